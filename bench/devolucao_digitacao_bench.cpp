@@ -38,6 +38,8 @@
 #include "model/impostos/tributos/imposto.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -157,7 +159,7 @@ int main(int argc, char** argv)
     op.SetDevcmp(QStringLiteral("N"));
     op.SetIcms(QStringLiteral("S"));
     motor.CdOperc = op;
-    motor.OpcaoItem = QStringLiteral("I");
+    motor.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     for (const auto& [campo, texto] : {std::pair{"CodPedido", "000100"}, {"CodCliente", "00000001"},
                                        {"CodOper", "009"}, {"CodProd", ""}})
         visao.textos[QLatin1String(campo)] = QLatin1String(texto);
@@ -175,7 +177,7 @@ int main(int argc, char** argv)
     const auto limpar = [&] {
         banco.executar(QStringLiteral("DELETE FROM PEDIDOIDEVOLUCAO"));
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
-        motor.OpcaoItem = QStringLiteral("I");
+        motor.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     };
     const Tempos gravacao =
         medir(kVezes, limpar, [&] { TDocumentosOrigemDigEmNf(motor).PSelecionaDocumentosOrigem(); });
@@ -223,9 +225,9 @@ int main(int argc, char** argv)
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000200'"));
         banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000200'"));
         motor.CdOperc = troca;
-        motor.TpOperacaoAtual = QStringLiteral("2");
-        motor.OpcaoCab = QStringLiteral("I");
-        motor.OpcaoItem.clear();
+        motor.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
+        motor.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
+        motor.Quadro().DefinirOpcaoItem({});
         for (const auto& [campo, texto] :
              {std::pair{"CodPedido", "00000200"}, {"CodCliente", "00000001"}, {"CodOper", "007"},
               {"DataPedido", "19/12/2026"}, {"CFOPCabec", "5102"}, {"CodProd", ""}})

@@ -124,8 +124,8 @@ class Digitacao {
 public:
     explicit Digitacao(TSQLConnection* Conexao) : motor(visao, Conexao)
     {
-        motor.NivelAcesso = QStringLiteral("3");
-        motor.UFEmpresa = QStringLiteral("SP");
+        motor.Quadro().DefinirNivelAcesso(QStringLiteral("3"));
+        motor.GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
     }
 
     // F2, the header typed field by field, OK: the new order and its items open.
@@ -135,7 +135,7 @@ public:
         // a sale: no returned order
         visao.Mostrar(QStringLiteral("TipoPedidoDevol"), false);
         visao.Mostrar(QStringLiteral("CodPedidoDevol"), false);
-        motor.UltimaTecla = 13;
+        motor.Quadro().DefinirUltimaTecla(13);
         digitar("CodOper", "007", [this] { motor.Cabecalho().CodOperExit(); });
         digitar("CodCliente", "00000001", [this] { motor.Cabecalho().CodClienteExit(); });
         digitar("CodVendedor", "0012", [this] { motor.Cabecalho().CodVendedorExit(); });
@@ -148,9 +148,9 @@ public:
     // The item of that number typed on the panel, ready for OK.
     void digitarItem(int Numero)
     {
-        if (motor.OpcaoItem.isEmpty())
+        if (motor.Quadro().OpcaoItem().isEmpty())
             motor.Quadro().BtIncItemClick();
-        motor.UltimaTecla = 13;
+        motor.Quadro().DefinirUltimaTecla(13);
         digitar("CodProd", qPrintable(QStringLiteral("%1").arg(Numero, 6, 10, QLatin1Char('0'))),
                 [this] { motor.Itens().CodProdExit(); });
         digitar("Quantidade", "2", [this] { motor.Itens().QuantidadeExit(); });
@@ -202,7 +202,7 @@ int main(int argc, char** argv)
 
     auto form = std::make_unique<Digitacao>(conexao);
     form->novoCabecalho();
-    if (!form->motor.EmItens) {
+    if (!form->motor.Quadro().EmItens()) {
         std::fprintf(stderr, "o cabeçalho não foi gravado\n");
         return 1;
     }

@@ -39,6 +39,11 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -153,8 +158,8 @@ int main(int argc, char** argv)
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
         banco.executar(QStringLiteral("DELETE FROM DOCUMENTOKIT"));
         motor.PedidoI.clear();
-        motor.VendaAtual = std::make_shared<TVendaNF>();
-        motor.VendaAtual->vCabecalho = std::make_shared<TPedidoc>(cab);
+        motor.VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
+        motor.VendaNF().VendaAtual()->vCabecalho = std::make_shared<TPedidoc>(cab);
     };
     const auto inserirKit = [&] {
         if (!motor.RegrasItem().KitsDocumento().FInsereItensKit(QStringLiteral("000900"), false))
@@ -168,7 +173,7 @@ int main(int argc, char** argv)
     if (listarComandos)
         imprimirMaisExecutados("(a)", 8, inserirKit, limparKit);
 
-    motor.IdItemAtual = 1;
+    motor.Itens().DefinirIdItemAtual(1);
     const QString produtoSerial = codigo(kComponentes + 1);
     const auto carregar = [&] { motor.RegrasItem().Seriais().PCarregaSeriesItem(produtoSerial, false); };
     const Tempos tempoSeriais = medir(kVezes, [] {}, carregar);
@@ -217,11 +222,11 @@ int main(int argc, char** argv)
         banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000200'"));
         motor.PedidoC.reset();
         motor.PedidoI.clear();
-        motor.VendaAtual.reset();
+        motor.VendaNF().DefinirVendaAtual(nullptr);
         motor.CdOperc.reset();
-        motor.OpcaoCab = QStringLiteral("I");
-        motor.OpcaoItem.clear();
-        motor.UFEmpresa = QStringLiteral("SP");
+        motor.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
+        motor.Quadro().DefinirOpcaoItem({});
+        motor.GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
         for (const auto& [campo, texto] :
              {std::pair{"CodPedido", "00000200"}, {"CodCliente", "00000001"}, {"CodOper", "007"},
               {"DataPedido", "19/12/2026"}, {"CodVendedor", "0012"}, {"CFOPCabec", "5102"}, {"CodPrazo", ""}})
@@ -253,10 +258,10 @@ int main(int argc, char** argv)
         limparOrcamento();
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = NULL WHERE TIPOPEDIDO = '55'"));
         motor.CdOperc = *TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("007"));
-        motor.TpOperacaoAtual = QStringLiteral("2");
+        motor.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         motor.Importacao().EmpresaPedidoImp = QStringLiteral("01");
         motor.Importacao().TipoPedidoImp = QStringLiteral("55");
-        motor.CodPedidoImp = QStringLiteral("00000777");
+        motor.Importacao().DefinirCodPedidoImp(QStringLiteral("00000777"));
     };
     const auto importarPdv = [&] {
         if (!motor.Importacao().PImportaPDV())

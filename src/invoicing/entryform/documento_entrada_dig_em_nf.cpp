@@ -13,6 +13,12 @@
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/venda_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
+#include "invoicing/entryform/commands/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace {
 IDocumentoEntrada* documentoAtual = nullptr;
@@ -41,12 +47,12 @@ TCamposEntrada TDocumentoEntradaDigEmNf::Campos() const
     c.MostraCliente = v.Texto(QStringLiteral("MostraCliente"));
     c.CodTranspt = v.Texto(QStringLiteral("CodTranspt"));
     c.CodVendedor = v.Texto(QStringLiteral("CodVendedor"));
-    c.MostraVendedor = descricaoNaLista(m_.ListaVendedores, v.Texto(QStringLiteral("MostraVendedor")));
+    c.MostraVendedor = descricaoNaLista(m_.Cabecalho().ListaVendedores(), v.Texto(QStringLiteral("MostraVendedor")));
     c.TipoVenda = v.Texto(QStringLiteral("TipoVenda"));
-    c.MostraTipoVenda = descricaoNaLista(m_.ListaTiposVenda, v.Texto(QStringLiteral("MostraTipoVenda")));
+    c.MostraTipoVenda = descricaoNaLista(m_.Cabecalho().ListaTiposVenda(), v.Texto(QStringLiteral("MostraTipoVenda")));
     c.DataPedido = v.Texto(QStringLiteral("DataPedido"));
     c.CodPrazo = v.Texto(QStringLiteral("CodPrazo"));
-    c.MostraPrazo = descricaoNaLista(m_.ListaPrazos, v.Texto(QStringLiteral("MostraPrazo")));
+    c.MostraPrazo = descricaoNaLista(m_.Cabecalho().ListaPrazos(), v.Texto(QStringLiteral("MostraPrazo")));
     c.CodPedidoDevol = v.Texto(QStringLiteral("CodPedidoDevol"));
     c.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol"));
     c.MostraTipoPedidoDevol = v.Texto(QStringLiteral("MostraTipoPedidoDevol"));
@@ -70,10 +76,10 @@ void TDocumentoEntradaDigEmNf::DefinirPedidoDevolvido(const QString& TipoPedidoD
     m_.Visao().DefinirTexto(QStringLiteral("TipoPedidoDevol"), TipoPedidoDevol);
     m_.Visao().DefinirTexto(QStringLiteral("CodPedidoDevol"), CodPedidoDevol);
     if (CodDocumentoDevolvido)
-        m_.DocumentoDevolvido = *CodDocumentoDevolvido;
+        m_.Devolucao().DefinirDocumentoDevolvido(*CodDocumentoDevolvido);
 }
 
-QString TDocumentoEntradaDigEmNf::CodDocumentoDevolvido() const { return m_.DocumentoDevolvido; }
+QString TDocumentoEntradaDigEmNf::CodDocumentoDevolvido() const { return m_.Devolucao().DocumentoDevolvido(); }
 
 bool TDocumentoEntradaDigEmNf::TipoPedidoDevolVisivel() const
 {
@@ -99,30 +105,39 @@ void TDocumentoEntradaDigEmNf::DefinirDesconto(double DescontoPerc, double Desco
 TPedidoc* TDocumentoEntradaDigEmNf::PedidoC() { return m_.PedidoC ? &*m_.PedidoC : nullptr; }
 QList<TPedidoi>& TDocumentoEntradaDigEmNf::PedidoI() { return m_.PedidoI; }
 const TCdoperc* TDocumentoEntradaDigEmNf::CdOperc() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
-const TCliente* TDocumentoEntradaDigEmNf::Cliente() const { return m_.Cliente.get(); }
+const TCliente* TDocumentoEntradaDigEmNf::Cliente() const { return m_.Cabecalho().Cliente().get(); }
 
-QString TDocumentoEntradaDigEmNf::Modo() const { return m_.OpcaoCab; }
-QString TDocumentoEntradaDigEmNf::TpOperacao() const { return m_.TpOperacaoAtual; }
-bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.SolicitaInssRetido; }
-double TDocumentoEntradaDigEmNf::ValorDescontoAtacado() const { return m_.ValorDescontoAtacado; }
-int TDocumentoEntradaDigEmNf::NumeroTroca() const { return m_.NumeroTroca; }
-bool TDocumentoEntradaDigEmNf::ImportadoDeOrcamento() const { return m_.OrcamentoImportado; }
-QString TDocumentoEntradaDigEmNf::ChaveCupomImportacao() const { return m_.ChaveCupomImportacao; }
-void TDocumentoEntradaDigEmNf::DefinirChaveCupomImportacao(const QString& Chave) { m_.ChaveCupomImportacao = Chave; }
+QString TDocumentoEntradaDigEmNf::Modo() const { return m_.Quadro().OpcaoCab(); }
+QString TDocumentoEntradaDigEmNf::TpOperacao() const { return m_.Cabecalho().TpOperacaoAtual(); }
+bool TDocumentoEntradaDigEmNf::SolicitaInssRetido() const { return m_.Cabecalho().SolicitaInssRetido(); }
+double TDocumentoEntradaDigEmNf::ValorDescontoAtacado() const
+{
+    return m_.RegrasItem().Descontos().ValorDescontoAtacado();
+}
+int TDocumentoEntradaDigEmNf::NumeroTroca() const { return m_.Importacao().NumeroTroca(); }
+bool TDocumentoEntradaDigEmNf::ImportadoDeOrcamento() const { return m_.Importacao().OrcamentoImportado(); }
+QString TDocumentoEntradaDigEmNf::ChaveCupomImportacao() const { return m_.Importacao().ChaveCupomImportacao(); }
+void TDocumentoEntradaDigEmNf::DefinirChaveCupomImportacao(const QString& Chave)
+{
+    m_.Importacao().DefinirChaveCupomImportacao(Chave);
+}
 bool TDocumentoEntradaDigEmNf::FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const
 {
     return m_.Importacao().FVerificaOrcImportado(CodEmpresa, CodOrc);
 }
-bool TDocumentoEntradaDigEmNf::BoletoConfigurado() const { return m_.BoletoConfigurado; }
-bool TDocumentoEntradaDigEmNf::ModoProposta() const { return m_.ModoProposta; }
-QString TDocumentoEntradaDigEmNf::CodPrazoMemorizado() const { return m_.CodPrazoMemorizado; }
-void TDocumentoEntradaDigEmNf::LimparPrazoMemorizado() { m_.CodPrazoMemorizado.clear(); }
-QString TDocumentoEntradaDigEmNf::TextoTributosAproximados() const { return m_.TextoTributosAproximados; }
-double TDocumentoEntradaDigEmNf::ValorFreteAnulado() const { return m_.NotaAnulada.Valor; }
-QString TDocumentoEntradaDigEmNf::NumeroNotaEntradaDevolvida() const { return m_.NotaEntradaEscolhida; }
-void TDocumentoEntradaDigEmNf::LimparReservaSeries() { m_.ReservaSeries = false; }
+bool TDocumentoEntradaDigEmNf::BoletoConfigurado() const { return m_.GravacaoCab().BoletoConfigurado(); }
+bool TDocumentoEntradaDigEmNf::ModoProposta() const { return m_.GravacaoCab().ModoProposta(); }
+QString TDocumentoEntradaDigEmNf::CodPrazoMemorizado() const { return m_.Importacao().CodPrazoMemorizado(); }
+void TDocumentoEntradaDigEmNf::LimparPrazoMemorizado() { m_.Importacao().DefinirCodPrazoMemorizado({}); }
+QString TDocumentoEntradaDigEmNf::TextoTributosAproximados() const
+{
+    return m_.Faturamento().TextoTributosAproximados();
+}
+double TDocumentoEntradaDigEmNf::ValorFreteAnulado() const { return m_.Devolucao().NotaAnulada().Valor; }
+QString TDocumentoEntradaDigEmNf::NumeroNotaEntradaDevolvida() const { return m_.Devolucao().NotaEntradaEscolhida(); }
+void TDocumentoEntradaDigEmNf::LimparReservaSeries() { m_.Faturamento().DefinirReservaSeries(false); }
 
-TVendaNF* TDocumentoEntradaDigEmNf::VendaNF() { return m_.VendaAtual.get(); }
+TVendaNF* TDocumentoEntradaDigEmNf::VendaNF() { return m_.VendaNF().VendaAtual().get(); }
 TDigitacaoEmissaoNfBO* TDocumentoEntradaDigEmNf::GetDigitacaoEmissaoNfBO() { return m_.GetDigitacaoEmissaoNfBO(); }
 
 double TDocumentoEntradaDigEmNf::PII_CalculaValorPedidoQ(const QString& CodEmpresa, const QString& TipoPedido,
@@ -150,7 +165,7 @@ bool TDocumentoEntradaDigEmNf::FImportadoDePreVenda() const
            cab->GetCodorc() == cab->GetCodpedidoimportado();
 }
 
-void TDocumentoEntradaDigEmNf::DefinirAvisoImpressaoFatura() { m_.AvisoImpressaoFatura = true; }
+void TDocumentoEntradaDigEmNf::DefinirAvisoImpressaoFatura() { m_.Faturamento().DefinirAvisoImpressaoFatura(true); }
 
 bool TDocumentoEntradaDigEmNf::FBaixaEstoqueNFAuto() { return m_.RegrasItem().Estoque().FBaixaEstoqueNFAuto(); }
 
@@ -171,14 +186,11 @@ bool TDocumentoEntradaDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, c
 
 void TDocumentoEntradaDigEmNf::Mostrar()
 {
-    if (m_.MostrarFormulario)
-        m_.MostrarFormulario();
+    if (m_.Quadro().MostrarFormulario())
+        m_.Quadro().MostrarFormulario()();
 }
 
-bool TDocumentoEntradaDigEmNf::EmItens() const
-{
-    return m_.EmItens;
-}
+bool TDocumentoEntradaDigEmNf::EmItens() const { return m_.Quadro().EmItens(); }
 
 bool TDocumentoEntradaDigEmNf::FMudaDeOpcao()
 {
@@ -189,7 +201,7 @@ bool TDocumentoEntradaDigEmNf::FMudaDeOpcao()
 
 void TDocumentoEntradaDigEmNf::DefinirTextoTributosAproximados(const QString& Texto)
 {
-    m_.TextoTributosAproximados = Texto;
+    m_.Faturamento().DefinirTextoTributosAproximados(Texto);
 }
 
 void TDocumentoEntradaDigEmNf::RetornaAoCabecalho(const QString& CodPedido)

@@ -56,7 +56,6 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       entrada_(std::make_unique<TDocumentoEntradaDigEmNf>(*this))
 {
     CriarTabelaLotesNota(MvLotesTmp, false);
-    CriarTabelaLotesNota(MvLotesTmpPesquisa, true);
     ligaSalas();
 }
 
@@ -79,7 +78,7 @@ void TMotorDigEmNf::ligaSalas()
     quadro.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };
     quadro.FExcluiItem = [this] { return exclusao_->FExcluiItem(); };
     quadro.FExcluiKit = [this](bool ComLog) {
-        const int posicao = PosicaoItem;
+        const int posicao = itens_->PosicaoItem();
         return posicao >= 0 && posicao < PedidoI.size()
             && regrasItem_->KitsDocumento().FExcluiKit(PedidoI.at(posicao).GetIdSeqKit(), ComLog);
     };

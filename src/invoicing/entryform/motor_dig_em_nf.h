@@ -134,202 +134,24 @@ public:
     bool FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
     bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
-    // --- State of the form ---------------------------------------------
-    QString OpcaoCab;        // header mode: "", I, A, E, C, L
-    QString OpcaoAnterior;   // last mode chosen by a mode button
-    QString OpcaoItem;       // item mode: "", I, A, E, C
-    bool EmItens = false;    // the item section is active
-    bool PedidoSelecionado = false;  // a saved header is shown
-    bool ItemSelecionado = false;    // a saved item is shown
-    bool ItensDaOrigem = false;      // the document may not receive items
-    QString TpOperacaoAtual;         // TpOperacao of the header operation
-    int UltimaTecla = 0;             // last key, 0 after its release
-    QString TipoMovSerieOperacao = QStringLiteral("51");
-    int QtdeTrocasDocumento = 0;     // exchange items of an entry
-    bool ImportadoDeTrocas = false;  // the document was filled by the exchange import
-    // The DIFAL of a DIFAL complement, typed on choosing its origin invoice:
-    // FCP and ICMS due to the destination state, ICMS due to the origin.
-    struct TDifalComplemento {
-        double FcpUfDest = 0, IcmsUfDest = 0, IcmsUfOrig = 0;
-    };
-    TDifalComplemento DifalComplemento;
-    bool FaltamSeriesImportadas = false;  // an imported item shown holds fewer serials than its quantity
-    // The standard kits opened with "&Kit" in this form, each with its
-    // components as the clerk left them.
-    struct TKitPadrao {
-        QString CodKit;
-        QList<IDialogosDigEmNf::TComponenteKit> Componentes;
-    };
-    QList<TKitPadrao> ColecaoKits;
-    int NumeroTroca = 0;             // kind of an exchange import (0, 1, 2)
-    bool OrcamentoImportado = false;
-    QString ChaveCupomImportacao;
-    bool VariosCFOP = false;
-    bool EmiteNFe = false;
-    bool CRTSimplesNacional = false;
-    QString UFEmpresa;
-    int IdItemAtual = 0;
-    QString DocumentoDevolvido;      // number of the returned document
-    QString NotaEntradaEscolhida;    // incoming invoice a purchase return names
-    bool EmiteNFSe = false;          // the branch issues NFS-e
-    bool LiberacaoBiometrica = false;  // billing asked the fingerprint release
-    double PercDiferimentoItem = 0;  // ICMS deferral of the item being edited
-
-    // --- state: frame ---
-    QString NivelAcesso = QStringLiteral("0");  // the user's level on the form: "1" consult, "2" enter, "3" delete
-    bool FormFechando = false;       // the window accepted to close: keys are ignored
-    bool PesquisandoPedido = false;  // the order search is open: Enter and Esc are ignored
-    bool MostrandoCabecalho = false; // the header is being shown: keys are ignored
-    bool PedidoNaoSelecionavel = false;  // the display refused the order (in use elsewhere)
-    bool ItensCopiados = false;      // items were copied in from another document since the header was cleared
-    bool FecharJanela = false;       // the frame asks the screen to close
-    bool FormAtivado = false;        // the window was activated once
-    bool CadeiaCertificadoAtualizada = false;  // the certificate chain was brought up to date once
-    bool IgnorarAtivacao = false;    // the measures dialog was shown: the next activation only clears this
-    bool CadastroProdutoAberto = false;  // the product register was opened from the form
-    bool PedeSegundoVendedor = false;    // the header asks for a second seller
-    // The main window started the calculator (answers and forgets it); not
-    // set: it never did.
-    std::function<bool()> RetornoDaCalculadora;
-    QStringList Observacoes = QStringList(3);  // the three observation lines of the header
-
-    // --- state: item rules (units, prices, stock, releases) ---
-    int NumPrecoAtual = 0;          // price list proposed (0 until the clerk cycles it)
-    QString StatusPrecoSalvo;       // status panel 1 as it stood when PrecoNf was entered
-    std::shared_ptr<const TProdunid> ProdunidAtual;  // sale unit chosen for the item, or none
-    QString GradeAtual = QStringLiteral("0000");     // grade of the item ("0000": none)
-    QStringList UnidadesItem;       // the sale units the Unidade list offers
-    bool DescPercDigitadoPorUltimo = false;  // of DescPerc and DescVlr, the percentage was typed last
-    // Products released by password (CodProd, CodGrade, Quantidade), and the
-    // products found short during an import, for the document being typed.
-    TClientDataSet ProdutosAutoriz;
+    // The products found short during an import, for the document being typed.
     TClientDataSet ProdutosSemEst;
     // The lots chosen for the item being edited and the lots the lot
     // dialogs offer (both open from the start).
     TClientDataSet MvLotesTmp;
-    TClientDataSet MvLotesTmpPesquisa;
 
-    // --- state: taxes of the item ---
-    // The sale of the document on the form and the item being edited, kept
-    // in step with the item panel; made on first need.
-    std::shared_ptr<TVendaNF> VendaAtual;
-    std::shared_ptr<TItem> ItemAtual;
     // The issuing object of the whole document, rebuilt at each billing
     // start; the issuing form reads it while it is open.
     std::unique_ptr<TDigitacaoEmissaoNfBO> DigitacaoEmissaoNfBO;
     TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() const { return DigitacaoEmissaoNfBO.get(); }
     // The form's PIS/COFINS validator, made once.
     std::unique_ptr<TValidaPisCofins> ValidaPisCofins;
-    QString CodMensagemTrib;        // first 3 characters of the item's tax message
-    QString CodEnqIPIItem;          // IPI enquadramento accepted for the item
-    int MotivoDesoneracaoItem = 0;
-    QString CodPedidoImp;           // the order an import is copying, empty when none
-    bool ValorIPIDigitadoPorUltimo = false;  // of AliqIpi and ValorIPI, the value was typed last
-
-    // --- state: header fields and checks ---
-    std::unique_ptr<TCliente> Cliente;  // the header's customer as last checked
-    QString IcmsOperacao;               // the operation's ICMS switch
-    bool SolicitaInssRetido = false;    // the operation asks for the INSS withheld
-    QString AtualEstOperacao;           // the operation moves stock (AtualEst)
-    QString GeraLivrosOperacao;         // the operation's fiscal books kind
-    QString CodFornecCliente;           // supplier linked to the customer
-    QString PessoaFJCliente;
-    double ValorDocumentoCliente = 0;   // document total when the customer was checked
-    QString UFDestino;                  // state the goods go to
-    QString UFLocalEntrega;             // state of the delivery place, empty: none
-    QString MensagemImportacao;         // appended to the CFOP notices while importing
-    bool TipoVendaClienteAplicado = false;  // the customer's sale type was applied
-    bool CodPedidoSaiuComEnter = false;
-    bool ReceberPelaEmissao = false;    // an imported quote's receivables follow the invoice date
-    // The entries (code, name) of the header's lookups.
-    QList<QPair<QString, QString>> ListaOperacoes, ListaVendedores, ListaTransportadoras, ListaTiposVenda,
-        ListaPrazos;
-
-    // --- state: item section ---
-    int IdItemOrigem = 0;        // ID_ITEM of the sold item a return item refers to
-    // The invoice of several orders a sales return names, loaded by the
-    // header; absent until it is (the process's object is used then).
-    std::shared_ptr<TDevolucaoBO> DevolucaoVariosPedidos;
-    QString NumNfDevolucaoVariosPedidos;  // number of that invoice as accepted
-    int PosicaoItem = 0;         // the cursor of PedidoI (the item grid's row); out of range: none
-    bool AvisoSemEstoque = false;    // "Não há estoque disponível." shown for this entry
-    bool ItemNaBaseISSQN = false;    // a goods item takes part in the ISSQN base
-    bool RepeticaoRecusada = false;  // the clerk declined to repeat a product
-    bool ProdutoPesquisado = false;  // the code came from the product search
-    QString EncontradoPor;           // "Código Produto", "Referência", "Referência Fabricante"
-    QString SegundaDescricao, TerceiraDescricao;
-    double QuantidadeNaEntrada = 0;
-    // The product row of the item being entered, by column name (upper
-    // case); empty when no product is open.
-    QVariantHash Produto;
-
-    // --- state: item save ---
-    bool RetornaListaItens = false;  // a saved change goes back to the item list
     // The serials chosen for the item being typed; absent while closed.
     std::optional<QList<TSerialSelecionado>> SeriaisSel;
 
-    // --- state: header display, save and opening ---
     // The installation's separate invoice database ("caminho.ini", section
     // DATABASENF), open for the form's life once found; absent: none.
     std::unique_ptr<TSQLConnection> DbNfRemota;
-    QString CodPedidoDevolucao;     // the chosen return document
-    bool ConectarBD = false;        // "Caminho.Dir" asks for the connection
-    // The slips after the invoice can be printed: on unless they are wanted
-    // but no wallet is configured for them (checked when the form opens).
-    bool BoletoConfigurado = true;
-    // Quotes are billed with their proposal: PARATLM's OrcComProposta is
-    // "S" (read when the form opens; off on a database without it).
-    bool ModoProposta = false;
-    bool UtilizaCNAE = false;       // the branch lists CNAEs (services)
-    QString CodCidadeFilial;        // the logged branch's city code
-    // The place of service of the order (NFS-e), absent when none.
-    std::shared_ptr<TMunicipionfse> MunicipioNFSeCab;
-    // The invoice of the order and its items, the product's components.
-    std::shared_ptr<TNfsaidc> NfSaidC;
-    std::shared_ptr<TColNfsaidi> NfSaidI;
-    std::shared_ptr<TCompprod> CompProd;
-    // The producer's note of a counter-note being typed, absent when none.
-    std::shared_ptr<TNotaProdutoRural> NotaProdutorRural;
-    // The accounting integration of the operation and the history the
-    // issuing form reads while it writes the invoice's entries.
-    std::shared_ptr<TIntcontabilc> IntContabilC;
-    std::shared_ptr<TColIntcontabili> IntContabilI;
-    std::shared_ptr<THistctb> HistCtb;
-    // The operation types the clerk may choose, by description.
-    QList<std::shared_ptr<TCdoperc>> CdOpercLista;
-
-    // --- state: billing start ---
-    // The delivery place of the header (its state is UFLocalEntrega).
-    struct TLocalEntrega {
-        QString Cep, Endereco, Numero, Complemento, Bairro, CodCidade;
-    };
-    TLocalEntrega LocalEntrega;
-    // The CT-e a freight-annulment note annuls; empty when none was chosen.
-    struct TNotaAnulada {
-        QString Numero, Serie, Chave;
-        QDateTime DataEmissao;
-        double Valor = 0;
-        QString CodFornec, CodCliente, Nop, ContribuinteIcms;
-        double TotalIcm = 0, BaseIcm = 0;
-    };
-    TNotaAnulada NotaAnulada;
-    double ValorCreditoIcmsOp = 0;      // ICMS OP credit of an adjustment note (its total typed)
-    QDateTime DataCreditamentoIcmsOp;   // its reference month (first day), invalid until typed
-    // The ICMS ST apuração of the document (period, ICMS ST and FEM) and
-    // the return notes an ST restitution claims back with its value;
-    // absent until typed or loaded.
-    std::shared_ptr<TNfsaidcapuracaoicmsst> ApuracaoST;
-    std::shared_ptr<TColRestituicaoicmsstdev> RestituicoesST;
-    double ValorRestituicaoST = 0;
-    // The last entry document an ST refund names, kept between calls.
-    std::shared_ptr<TNfsaidcressarcimentost> RessarcimentoST;
-    bool TipoVendaRecusado = false;     // billing stopped on an inactive sale type
-    bool FalhaAssinaturaA3 = false;     // the NF-e send could not sign with the A3 certificate
-    bool SelecaoNotasPeloBotao = false; // the issued-invoice selection runs from its button
-    bool AvisoImpressaoFatura = false;  // the issuing form warned about printing
-    QString TextoTributosAproximados;   // approximate-tax text of the billed document
-
-    // --- state: measures ---
     // The measures typed with F11, one entry per product, grade (first four
     // characters) and the item they were first typed for.
     struct TMedidaItem {
@@ -339,20 +161,7 @@ public:
         double NumPecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
     };
     QList<TMedidaItem> MedidasItens;
-    // The multiples setting, read when the form is created (or first needed).
-    std::optional<QString> ValidaMultiplos;
-    // An import checks the multiples of its items: the messages name the product.
-    bool ValidandoImportacao = false;
 
-    // --- state: what the billing screens read and call ---
-    double ValorDescontoAtacado = 0;  // the document's wholesale discount
-    QString CodPrazoMemorizado;       // term taken from the sale's payment forms
-    bool ReservaSeries = false;       // serials were reserved for the document
-    // The prescription products of the document and their numbers, kept
-    // between billing starts.
-    QList<TReceituarioItem> Receituarios;
-    // Brings the form's window back to the front (set by the screen).
-    std::function<void()> MostrarFormulario;
     // The document as the billing screens see it.
     IDocumentoEntrada& Entrada() { return *entrada_; }
 

@@ -6,6 +6,7 @@
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
 #include "params/faturamento/cdoperc.h"
 #include "support/venda_impostos_teste.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 // Branch "01" in SP under the normal regime with order 00000001 of customer
 // 00000001 on the sale operation "500" and product 000001 (goods, CST 000),
@@ -58,7 +59,7 @@ protected:
         TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
             motor->CdOperc = std::move(*op);
-        motor->UFEmpresa = QStringLiteral("SP");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
         for (const auto& [controle, valor] : {std::pair{"CodPedido", "00000001"}, std::pair{"CodCliente", "00000001"},
                                               std::pair{"CodOper", "500"}, std::pair{"CFOPCabec", "5102"}})
             visao.textos[QLatin1String(controle)] = QLatin1String(valor);

@@ -2,6 +2,8 @@
 
 #include "invoicing/entryform/motor_teste.h"
 #include "support/banco_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +17,11 @@ TEST_F(MotorDigEmNf, ComecaSemModoNoCabecalho)
 {
     VisaoDigEmNfFalsa visao;
     TMotorDigEmNf motor(visao, cn.get());
-    EXPECT_EQ(motor.OpcaoCab, QString());
-    EXPECT_EQ(motor.OpcaoItem, QString());
-    EXPECT_FALSE(motor.EmItens);
-    EXPECT_FALSE(motor.PedidoSelecionado);
-    EXPECT_EQ(motor.TipoMovSerieOperacao, QStringLiteral("51"));
+    EXPECT_EQ(motor.Quadro().OpcaoCab(), QString());
+    EXPECT_EQ(motor.Quadro().OpcaoItem(), QString());
+    EXPECT_FALSE(motor.Quadro().EmItens());
+    EXPECT_FALSE(motor.Quadro().PedidoSelecionado());
+    EXPECT_EQ(motor.GravacaoCab().TipoMovSerieOperacao(), QStringLiteral("51"));
     EXPECT_FALSE(motor.PedidoC.has_value());
     EXPECT_EQ(motor.Conexao(), cn.get());
 }

@@ -44,6 +44,9 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 using digEmNf::CodCliente;
 using digEmNf::CodGrade;
@@ -102,7 +105,7 @@ void TExclusaoDigEmNf::excluiCabecalho(const TPedidoc& Cab)
 
 void TExclusaoDigEmNf::voltaConsulta()
 {
-    if (m_.PedidoSelecionado)
+    if (m_.Quadro().PedidoSelecionado())
         m_.Quadro().VoltaConsCab();
     else
         m_.Quadro().PExecutaOpcaoCab(false);
@@ -204,7 +207,7 @@ void TExclusaoDigEmNf::excluiDocumento()
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = v.Texto(QStringLiteral("CodPedido"));
     const QString cliente = v.Texto(QStringLiteral("CodCliente"));
-    m_.OpcaoItem = QStringLiteral("E");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("E"));
     const TPedidoc cab = m_.PedidoC.value_or(TPedidoc());
     // Serial movements of entries and sales returns are kept under "06".
     const bool entrada = m_.CdOperc && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") ||
@@ -215,7 +218,7 @@ void TExclusaoDigEmNf::excluiDocumento()
         // The quote the order was made from gets its reservation back, read
         // from the order before it goes.
         TUtilitariosCabecalhoDigEmNf(m_).PRetornaReservasOrcamento();
-        if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaAtual) {
+        if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaNF().VendaAtual()) {
             try {
                 TNfSaidcCreditoICMSDao(cn).ExcluiDoPedido(filial, k51, pedido);
             } catch (const std::exception& e) {
@@ -229,7 +232,8 @@ void TExclusaoDigEmNf::excluiDocumento()
         for (const TPedidoi& item : itens)
             excluiItem(item, tipoMovSerie);
         // Every lot row of the document, once.
-        TMvlotesDao(cn).ExcluiMovimentosDoDocumento(cab.GetCodempresa(), m_.TipoMovSerieOperacao, cab.GetCodpedido());
+        TMvlotesDao(cn).ExcluiMovimentosDoDocumento(cab.GetCodempresa(), m_.GravacaoCab().TipoMovSerieOperacao(),
+                                                    cab.GetCodpedido());
         // The DAV goes back to not billed unless the branch uses DAVs.
         if (m_.FVerificaUtilizacaoDAV(filial, cab.GetTipopedidoimportado(), cab.GetCodpedidoimportado()) &&
             TParametrosBO::get(cn)->RetornaParaDivEmp(filial, QStringLiteral("UTILIZADAV"))->GetCampoInteger() == 0)
@@ -247,12 +251,14 @@ void TExclusaoDigEmNf::excluiDocumento()
                                 MensagemDe(e) + QLatin1Char('\r') + NomeClasseDe(e));
             }
         }
-        const bool servicoCnae = v.Visivel(QStringLiteral("edtCodCNAE")) && m_.TpOperacaoAtual == QLatin1String("1");
-        if (servicoCnae || m_.UFEmpresa == QLatin1String("DF"))
+        const bool servicoCnae =
+            v.Visivel(QStringLiteral("edtCodCNAE")) && m_.Cabecalho().TpOperacaoAtual() == QLatin1String("1");
+        if (servicoCnae || m_.GravacaoCab().UFEmpresa() == QLatin1String("DF"))
             TMunicipionfseDao(cn).Excluir(filial, k51, pedido);
         TPedidoestornoDAO(cn).ExcluiLinhaDoPedido(filial, k51, pedido);
         TValoresdescontoatacadoDao(cn).Excluir(filial, pedido, k51);
-        if (m_.QtdeTrocasDocumento > 0 && m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("A")) {
+        if (m_.Importacao().QtdeTrocasDocumento() > 0 && m_.CdOperc &&
+            m_.CdOperc->GetTpoperacao() == QLatin1String("A")) {
             try {
                 TTroca_itemDao(cn).SoltaDoPedidoExcluido(cliente, pedido);
             } catch (const std::exception& e) {
@@ -265,14 +271,14 @@ void TExclusaoDigEmNf::excluiDocumento()
     // transaction, only once the deletion is kept.
     if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual())
         selecao->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
-    m_.VendaAtual.reset();
+    m_.VendaNF().DefinirVendaAtual(nullptr);
     m_.PedidoI.clear();
     m_.PedidoC.reset();
 }
 
 void TExclusaoDigEmNf::recusaItem()
 {
-    if (m_.ItemSelecionado)
+    if (m_.Quadro().ItemSelecionado())
         m_.Itens().VoltaConsItem();
     else
         m_.Itens().PExecutaOpcaoItem();
@@ -292,14 +298,14 @@ bool TExclusaoDigEmNf::FExcluiItem()
         m_.Itens().VoltaConsItem();
     const QString produto = v.Texto(QStringLiteral("CodProd"));
     const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
-    TItem* itemVenda = m_.VendaAtual && m_.VendaAtual->vItens
-                           ? m_.VendaAtual->vItens->BuscaItem(produto, grade, m_.IdItemAtual)
+    TItem* itemVenda = m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens
+                           ? m_.VendaNF().VendaAtual()->vItens->BuscaItem(produto, grade, m_.Itens().IdItemAtual())
                            : nullptr;
     // The item row of the product, grade and id shown.
     const auto linha = std::find_if(m_.PedidoI.cbegin(), m_.PedidoI.cend(), [&](const TPedidoi& i) {
         const QString g = i.GetCodgrade().left(4).trimmed().isEmpty() ? QStringLiteral("0000") : i.GetCodgrade().left(4);
         return i.GetCodprod() == produto && g == (grade.trimmed().isEmpty() ? QStringLiteral("0000") : grade) &&
-               i.GetId_Item() == m_.IdItemAtual;
+               i.GetId_Item() == m_.Itens().IdItemAtual();
     });
     if (linha == m_.PedidoI.cend()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O item não existe no pedido!"));
@@ -321,16 +327,17 @@ bool TExclusaoDigEmNf::FExcluiItem()
                                                    CodPedido(item.GetCodpedido()));
             m_.GravacaoItem().PExcluiSeriaisDocumento(cod, entrada ? QStringLiteral("06") : k51, id);
             TMvlotesDao(cn).ExcluiMovimentosDoItem(m_.PedidoC ? m_.PedidoC->GetCodempresa() : item.GetCodempresa(),
-                                                   m_.TipoMovSerieOperacao,
+                                                   m_.GravacaoCab().TipoMovSerieOperacao(),
                                                    m_.PedidoC ? m_.PedidoC->GetCodpedido() : item.GetCodpedido(),
                                                    item.GetCodprod(), item.GetId_Item());
             // The run keeps the order's free descriptions: this deletion changes them.
             TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
             if (m_.GravacaoItem().FLocalizaPrdNCad(sessaoAtual::codigoFilial(), k51,
                                                    CodPedido(v.Texto(QStringLiteral("CodPedido"))), CodProd(produto),
-                                                   IdItem(m_.IdItemAtual)))
-                TPrdncadDao(cn).ExcluiTextoDoItem(sessaoAtual::codigoFilial(), k51, v.Texto(QStringLiteral("CodPedido")),
-                                                  produto, m_.IdItemAtual);
+                                                   IdItem(m_.Itens().IdItemAtual())))
+                TPrdncadDao(cn).ExcluiTextoDoItem(sessaoAtual::codigoFilial(), k51,
+                                                  v.Texto(QStringLiteral("CodPedido")), produto,
+                                                  m_.Itens().IdItemAtual());
             integracaoItem(item);
             excluiLinhasDoItem(item);
             if (temVeiculo) {
@@ -353,7 +360,7 @@ bool TExclusaoDigEmNf::FExcluiItem()
     // Only once the deletion is kept does the item leave the sale, its
     // kept measures and the form's rows.
     if (itemVenda)
-        m_.VendaAtual->vItens->Remove(itemVenda);
+        m_.VendaNF().VendaAtual()->vItens->Remove(itemVenda);
     const int indice = static_cast<int>(linha - m_.PedidoI.cbegin());
     m_.PedidoI.removeAt(indice);
     const QString gradeItem = item.GetCodgrade().left(4);
@@ -364,8 +371,9 @@ bool TExclusaoDigEmNf::FExcluiItem()
     const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(
         sessaoAtual::codigoFilial(), k51, v.Texto(QStringLiteral("CodPedido")), true,
         formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoPerc"))).value_or(0),
-        m_.OrcamentoImportado ? 0 : formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoVlr"))).value_or(0), 0, 0, 0,
-        0, QString(), 0, false);
+        m_.Importacao().OrcamentoImportado() ? 0
+                                             : formatoBR::lerNumero(v.Texto(QStringLiteral("DescontoVlr"))).value_or(0),
+        0, 0, 0, 0, QString(), 0, false);
     v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, total), 2));
     v.Habilitar(QStringLiteral("BtLeftItem"), true);
     v.Habilitar(QStringLiteral("BtRightItem"), true);
@@ -380,9 +388,9 @@ bool TExclusaoDigEmNf::FExcluiItem()
 void TExclusaoDigEmNf::semItens()
 {
     if (TMessageUtil::Perguntar(QStringLiteral("Deseja informar os itens do pedido atual?"))) {
-        m_.OpcaoItem.clear();
+        m_.Quadro().DefinirOpcaoItem({});
         m_.GravacaoItem().PCancelaItem();
-        m_.ItemSelecionado = false;
+        m_.Quadro().DefinirItemSelecionado(false);
         m_.Visao().Clicar(QStringLiteral("BtIncItem"));
         return;
     }

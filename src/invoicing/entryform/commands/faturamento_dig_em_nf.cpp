@@ -117,7 +117,7 @@ bool TFaturamentoDigEmNf::fatura()
             v.Focar(QStringLiteral("BtCancelCab"));
         return false;
     }
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Foi iniciada a inclusão de um produto na digitação da nota,\r"
                                                    "finalize ou cancele o procedimento para dar continuidade."));
         v.Focar(QStringLiteral("CodProd"));
@@ -129,21 +129,22 @@ bool TFaturamentoDigEmNf::fatura()
     // not change it.
     const TCdoperc op = operacao();
     const QString tpOperacao = op.GetTpoperacao().trimmed();
-    if (tpOperacao == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1 && m_.OpcaoCab == QLatin1String("I"))
+    if (tpOperacao == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1 &&
+        m_.Quadro().OpcaoCab() == QLatin1String("I"))
         m_.GravacaoCab().BtOkCabClick();
 
     m_.Itens().VoltaConsItem();
-    m_.TipoVendaRecusado = false;
-    m_.FalhaAssinaturaA3 = false;
-    m_.AvisoImpressaoFatura = false;
+    tipoVendaRecusado_ = false;
+    falhaAssinaturaA3_ = false;
+    avisoImpressaoFatura_ = false;
 
-    if (!m_.DocumentoDevolvido.trimmed().isEmpty()
-        && m_.RegimeAmbiente().FPedidoNaoFaturado(filial, m_.DocumentoDevolvido.trimmed(),
-                                                  texto(QStringLiteral("TipoPedidoDevol")).trimmed()))
+    if (!m_.Devolucao().DocumentoDevolvido().trimmed().isEmpty() &&
+        m_.RegimeAmbiente().FPedidoNaoFaturado(filial, m_.Devolucao().DocumentoDevolvido().trimmed(),
+                                               texto(QStringLiteral("TipoPedidoDevol")).trimmed()))
         return recusa(QStringLiteral("O pedido ") + texto(QStringLiteral("CodPedidoDevol"))
                       + QStringLiteral(" não pode ser devolvido, pois o mesmo não está faturado."));
 
-    if (!m_.OpcaoItem.isEmpty())
+    if (!m_.Quadro().OpcaoItem().isEmpty())
         m_.GravacaoItem().PCancelaItem();
 
     if (m_.Quadro().FNotaVinculadaPedido(QStringLiteral("faturar")))
@@ -156,8 +157,8 @@ bool TFaturamentoDigEmNf::fatura()
         return voltaCabecalho();
 
     if (op.GetNotaCreditoICMS() == 1) {
-        const bool temCredito = m_.VendaAtual && m_.VendaAtual->CreditoICMS
-                             && m_.VendaAtual->CreditoICMS->GetValor_Credito_ICMS() > 0.001;
+        const bool temCredito = m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->CreditoICMS &&
+                                m_.VendaNF().VendaAtual()->CreditoICMS->GetValor_Credito_ICMS() > 0.001;
         if (!temCredito)
             return recusa(QStringLiteral("É obrigatório informar os dados do crédito de ICMS."));
     }
@@ -175,7 +176,7 @@ bool TFaturamentoDigEmNf::fatura()
 
     if (v.Visivel(QStringLiteral("GridPedidoI"))) {
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
-        m_.ItemAtual.reset();
+        m_.VendaNF().DefinirItemAtual(nullptr);
         m_.Itens().VoltaConsItem();
     }
 
@@ -207,13 +208,13 @@ bool TFaturamentoDigEmNf::fatura()
         TMessageUtil::MostrarAlerta(QStringLiteral("Tipo de venda desativado."));
         const auto paranf = parametros->RetornaParanf();
         if (paranf && paranf->GetPermiteAlterarTpvCliente() == 1) {
-            m_.TipoVendaRecusado = true;
+            tipoVendaRecusado_ = true;
             return voltaCabecalho();
         }
         v.DefinirTexto(QStringLiteral("TipoVenda"), QString());
         v.DefinirTexto(QStringLiteral("MostraTipoVenda"), QString());
-        if (m_.VendaAtual && m_.VendaAtual->vCabecalho)
-            m_.VendaAtual->vCabecalho->SetCodtvenda(QString());
+        if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vCabecalho)
+            m_.VendaNF().VendaAtual()->vCabecalho->SetCodtvenda(QString());
     }
 
     if (!m_.Devolucao().FValidaDevolVendaProd())
@@ -225,13 +226,14 @@ bool TFaturamentoDigEmNf::fatura()
     if (!FValidaDescontoMaximoGrupo())
         return voltaCabecalho();
 
-    if (m_.TpOperacaoAtual == QLatin1String("C") && op.GetNfajusteicmsst() == 6 && !ressarcimentoEscolhido())
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") && op.GetNfajusteicmsst() == 6 &&
+        !ressarcimentoEscolhido())
         return recusa(QStringLiteral(
             "Atenção. É necessário que seja informada uma nota fiscal de entrada para dar sequência no "
             "preenchimento desta nota. Utilize o botão de seleção de notas posicionado à direita do campo de CFOP "
             "para executar esta ação."));
 
-    const auto& cte = m_.NotaAnulada;
+    const auto& cte = m_.Devolucao().NotaAnulada();
     if (tpOperacao == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1 && !cte.Numero.trimmed().isEmpty()
         && !cte.Serie.trimmed().isEmpty() && cte.DataEmissao.isValid()
         && cte.DataEmissao.secsTo(relogio::agora()) > kSessentaDias)
@@ -240,15 +242,17 @@ bool TFaturamentoDigEmNf::fatura()
     if (!validaApuracaoST())
         return false;
 
-    const bool semAjuste = m_.TpOperacaoAtual != QLatin1String("C") && m_.TpOperacaoAtual != QLatin1String("D")
-                        && m_.TpOperacaoAtual != QLatin1String("B") && m_.TpOperacaoAtual != QLatin1String("A")
-                        && op.GetNfajusteicmsst() != 3 && !eh(op.GetNfeajuste(), "3");
+    const bool semAjuste = m_.Cabecalho().TpOperacaoAtual() != QLatin1String("C") &&
+                           m_.Cabecalho().TpOperacaoAtual() != QLatin1String("D") &&
+                           m_.Cabecalho().TpOperacaoAtual() != QLatin1String("B") &&
+                           m_.Cabecalho().TpOperacaoAtual() != QLatin1String("A") && op.GetNfajusteicmsst() != 3 &&
+                           !eh(op.GetNfeajuste(), "3");
     if (semAjuste) {
         if (!validaDocumentoSemItens())
             return false;
-        if (m_.EmItens) {
+        if (m_.Quadro().EmItens()) {
             m_.Itens().PCamposNaoEnabledItem();
-            m_.ItemAtual.reset();
+            m_.VendaNF().DefinirItemAtual(nullptr);
             m_.Itens().PMostraDadosItem();
             m_.Quadro().HabilitaOpcaoItem(false);
         }
@@ -268,46 +272,46 @@ bool TFaturamentoDigEmNf::fatura()
 
     // The sale of the document is built when the header is shown; a
     // document shown before it existed gets it here.
-    if (!m_.VendaAtual)
+    if (!m_.VendaNF().VendaAtual())
         m_.VendaNF().PCarregaVendaNF(codPedido, true);
-    if (!m_.VendaAtual)
+    if (!m_.VendaNF().VendaAtual())
         throw Exception(QStringLiteral("O pedido \"") + codPedido + QStringLiteral("\" não foi encontrado."));
     m_.DigitacaoEmissaoNfBO.reset();
     m_.DigitacaoEmissaoNfBO = m_.VendaNF().FCriaDocumentoImpostos();
-    TImpostoBO::getInstancia(m_.Conexao(), filial)->CalcularImpostos(*m_.VendaAtual, false);
+    TImpostoBO::getInstancia(m_.Conexao(), filial)->CalcularImpostos(*m_.VendaNF().VendaAtual(), false);
 
     if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
-            m_.TpOperacaoAtual)) {
+            m_.Cabecalho().TpOperacaoAtual())) {
         TIBPTController* ibpt = TIBPTController::get();
         if (ibpt->CalculaTributosAproximados())
-            m_.VendaAtual->GetTextoTributosAproximados(m_.TextoTributosAproximados);
-        if (m_.VendaAtual->vItens)
-            ibpt->VerificaTributosAproximados(*m_.VendaAtual->vItens, true);
+            m_.VendaNF().VendaAtual()->GetTextoTributosAproximados(textoTributosAproximados_);
+        if (m_.VendaNF().VendaAtual()->vItens)
+            ibpt->VerificaTributosAproximados(*m_.VendaNF().VendaAtual()->vItens, true);
     } else {
-        m_.TextoTributosAproximados.clear();
+        textoTributosAproximados_.clear();
     }
 
     if (paratlm && eh(paratlm->GetBioliberafatcli(), "S"))
         m_.RegimeAmbiente().PLiberacaoBiometrica(texto(QStringLiteral("CodCliente")).trimmed());
 
-    if (m_.TpOperacaoAtual == QLatin1String("D") && eh(op.GetAntecipaicmsarroz(), "S"))
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("D") && eh(op.GetAntecipaicmsarroz(), "S"))
         TMessageUtil::MostrarInformacao(QStringLiteral(
             "De acordo com o Decreto nº 46.517 sobre a lei de antecipação do ICMS - arroz, \ros dados do "
             "destinatário da nota fiscal serão os mesmos do emitente."));
 
     descontoAtacado();
 
-    if (m_.VendaAtual->vItens)
-        m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
+    if (m_.VendaNF().VendaAtual()->vItens)
+        m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaNF().VendaAtual(), true);
 
-    m_.EmItens = true;
+    m_.Quadro().DefinirEmItens(true);
     m_.Itens().FMudaDeOpcao();
 
     if (tpOperacao == QLatin1String("C") && op.GetNotacomplementovalor() == 1 && !validaDocumentoSemItens())
         return false;
 
-    if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()
-        && m_.VendaAtual->GetTotalICMSST() > 0 && !eh(op.GetGerarec(), "S") && FPedidoImportadoFaturado())
+    if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty() &&
+        m_.VendaNF().VendaAtual()->GetTotalICMSST() > 0 && !eh(op.GetGerarec(), "S") && FPedidoImportadoFaturado())
         return recusa(QStringLiteral("O pedido não poderá ser faturado pois o sistema está configurado para "
                                      "calcular ST na saída,\rmas a operação da nota fiscal não gera receber."));
 
@@ -323,8 +327,8 @@ bool TFaturamentoDigEmNf::fatura()
 
 bool TFaturamentoDigEmNf::ressarcimentoEscolhido() const
 {
-    return m_.VendaAtual && m_.VendaAtual->RessarcimentoST
-        && !m_.VendaAtual->RessarcimentoST->GetNumnfentrada().trimmed().isEmpty();
+    return m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->RessarcimentoST &&
+           !m_.VendaNF().VendaAtual()->RessarcimentoST->GetNumnfentrada().trimmed().isEmpty();
 }
 
 bool TFaturamentoDigEmNf::usuarioPodeFaturar() const
@@ -338,8 +342,8 @@ bool TFaturamentoDigEmNf::usuarioPodeFaturar() const
 
 bool TFaturamentoDigEmNf::validaApuracaoST()
 {
-    return TDocumentosIcmsStDigEmNf(m_).FConfereApuracaoST(m_.VendaAtual ? m_.VendaAtual->ApuracaoICMSST.get()
-                                                                           : nullptr);
+    return TDocumentosIcmsStDigEmNf(m_).FConfereApuracaoST(
+        m_.VendaNF().VendaAtual() ? m_.VendaNF().VendaAtual()->ApuracaoICMSST.get() : nullptr);
 }
 
 bool TFaturamentoDigEmNf::validaDocumentoSemItens()
@@ -383,8 +387,8 @@ void TFaturamentoDigEmNf::descontoAtacado()
         return;
     if (m_.FVerificaUtilizacaoDAV() || m_.FImportadoDeCupom() || m_.GravacaoCab().FImportadoDeCupomSat())
         return;
-    if (m_.VendaAtual->vItens)
-        for (const auto& item : m_.VendaAtual->vItens->Itens())
+    if (m_.VendaNF().VendaAtual()->vItens)
+        for (const auto& item : m_.VendaNF().VendaAtual()->vItens->Itens())
             if (item && item->GetDevolucaoItens() && item->GetDevolucaoItens()->Count() > 0)
                 return;
     if (parafat->GetUtilizarDescAtcNFe() != 1)
@@ -397,14 +401,14 @@ void TFaturamentoDigEmNf::descontoAtacado()
 bool TFaturamentoDigEmNf::abreFormularioFatura()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (const auto& cab = m_.VendaAtual->vCabecalho) {
-        const auto& local = m_.LocalEntrega;
+    if (const auto& cab = m_.VendaNF().VendaAtual()->vCabecalho) {
+        const auto& local = m_.Importacao().LocalEntrega();
         cab->SetCep_Local_Entrega(local.Cep);
         cab->SetEndereco_Local_Entrega(local.Endereco);
         cab->SetNumero_Local_Entrega(local.Numero);
         cab->SetComplemento_Local_Entrega(local.Complemento);
         cab->SetBairro_Local_Entrega(local.Bairro);
-        cab->SetEstado_Local_Entrega(m_.UFLocalEntrega);
+        cab->SetEstado_Local_Entrega(m_.Cabecalho().UFLocalEntrega());
         cab->SetCodCidade_Local_Entrega(local.CodCidade);
     }
 
@@ -432,7 +436,7 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
 {
     const TCdoperc& op = operacao();
     const QString tp = op.GetTpoperacao().trimmed();
-    TVendaNF& venda = *m_.VendaAtual;
+    TVendaNF& venda = *m_.VendaNF().VendaAtual();
     const auto valor = [](double Valor) { return formatoBR::numero(Valor, 2); };
     const auto fixa = [&Fatura](double Valor, const QString& Linha) {
         Fatura.SetVlrNota(Valor);
@@ -460,9 +464,10 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
                  + notas.join(QStringLiteral(", ")) + QStringLiteral("."));
     }
     if (tp == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
-        fixa(m_.ValorCreditoIcmsOp, QStringLiteral("Creditamento de ICMS OP - Parágrafo 10-A do art. 66 do RICMS "
-                                                   "no valor de R$ ")
-                                        + valor(m_.ValorCreditoIcmsOp) + QStringLiteral("."));
+        fixa(m_.Devolucao().ValorCreditoIcmsOp(),
+             QStringLiteral("Creditamento de ICMS OP - Parágrafo 10-A do art. 66 do RICMS "
+                            "no valor de R$ ") +
+                 valor(m_.Devolucao().ValorCreditoIcmsOp()) + QStringLiteral("."));
     if (const auto* apuracao = venda.ApuracaoICMSST.get(); apuracao && apuracao->GetDt_emissao().isValid()) {
         const QString periodo = apuracao->GetDt_emissao().toString(QStringLiteral("MM/yyyy"));
         const double total = apuracao->GetValorfem() + apuracao->GetValoricmsst();
@@ -487,7 +492,7 @@ void TFaturamentoDigEmNf::aplicaDocumentoEspecial(IFormularioFatura& Fatura)
         }
         fixa(venda.ValorRestituicaoICMSST, linha);
     }
-    const auto& cte = m_.NotaAnulada;
+    const auto& cte = m_.Devolucao().NotaAnulada();
     if (!cte.Numero.trimmed().isEmpty() && !cte.Serie.trimmed().isEmpty() && !cte.Chave.trimmed().isEmpty()
         && cte.Valor > 0 && tp == QLatin1String("B") && op.GetNotaAnulacaoFrete() == 1)
         fixa(cte.Valor, QStringLiteral("Referente ao CT-e número ") + cte.Numero + QStringLiteral(", série ") + cte.Serie
@@ -502,7 +507,7 @@ bool TFaturamentoDigEmNf::FExisteVeiculoSemLocalEntrega()
     auto* parametros = TParametrosBO::getInstancia(m_.Conexao());
     if (parametros->RetornaParaDiv(QStringLiteral("EMITENFVEICULO"))->GetCampoInteger() != 1)
         return false;
-    if (!m_.LocalEntrega.Endereco.trimmed().isEmpty())
+    if (!m_.Importacao().LocalEntrega().Endereco.trimmed().isEmpty())
         return false;
     return TPedidoiVeiculoDAO(m_.Conexao())
         .ExisteVeiculoDeOperacao(sessaoAtual::codigoFilial(), QStringLiteral("51"),
@@ -523,13 +528,14 @@ bool TFaturamentoDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const 
 bool TFaturamentoDigEmNf::FValidaDescontoMaximoGrupo()
 {
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    if (!parafat || parafat->GetUltrapassarDescontoMaximoGrupo() <= 0 || !m_.VendaAtual || !m_.VendaAtual->vItens)
+    if (!parafat || parafat->GetUltrapassarDescontoMaximoGrupo() <= 0 || !m_.VendaNF().VendaAtual() ||
+        !m_.VendaNF().VendaAtual()->vItens)
         return true;
     IDescontoGrupoDigEmNf* grupos = Registro<IDescontoGrupoDigEmNf>::atual();
     if (!grupos)
         registroDetalhe::naoImplementada();
     // The header's money discount and its percentage of the sale total.
-    const TColItens& itens = *m_.VendaAtual->vItens;
+    const TColItens& itens = *m_.VendaNF().VendaAtual()->vItens;
     const double desconto = formatoBR::lerNumero(texto(QStringLiteral("DescontoVlr"))).value_or(0)
         + formatoBR::lerNumero(texto(QStringLiteral("DescontoPerc"))).value_or(0) * itens.RetornaTotal() / 100;
     const auto acima = grupos->ValidaDescontoItens(itens, desconto);
@@ -542,19 +548,20 @@ bool TFaturamentoDigEmNf::FValidaSaldoEntregaFutura() { return TEntregaFuturaDig
 
 bool TFaturamentoDigEmNf::FValidaDataBaixaEstoque()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->vItens || !eh(operacao().GetAtualest().trimmed(), "S"))
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens ||
+        !eh(operacao().GetAtualest().trimmed(), "S"))
         return true;
     const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
     if (!paratlm || paratlm->GetTipobaixaestdigemnf() != 1)
         return true;
-    const TPedidoc* cab = m_.VendaAtual->vCabecalho.get();
+    const TPedidoc* cab = m_.VendaNF().VendaAtual()->vCabecalho.get();
     const QDate dataPedido = cab ? cab->GetDatapedido().date()
                                  : formatoBR::lerData(texto(QStringLiteral("DataPedido")).trimmed());
     if (dataPedido == formatoBR::lerData(ValoresLogin().DataMovimento))
         return true;
     // A product that others are written off from moves its stock at billing:
     // it cannot take the order's date.
-    for (const std::shared_ptr<TItem>& item : m_.VendaAtual->vItens->Itens()) {
+    for (const std::shared_ptr<TItem>& item : m_.VendaNF().VendaAtual()->vItens->Itens()) {
         const QString codProd = item->GetProduto() ? item->GetProduto()->GetCodprod().trimmed() : QString();
         if (codProd.isEmpty() || !TItemBaixarBO::get()->ExisteProdutoBase(codProd))
             continue;

@@ -30,6 +30,22 @@ public:
     // warning, and true (refuse).
     bool FNFeDevolvidaNaoAutorizada();
 
+    // Billing stopped on an inactive sale type
+    bool TipoVendaRecusado() const { return tipoVendaRecusado_; }
+    void DefinirTipoVendaRecusado(bool Valor) { tipoVendaRecusado_ = Valor; }
+    // The NF-e send could not sign with the A3 certificate
+    bool FalhaAssinaturaA3() const { return falhaAssinaturaA3_; }
+    void DefinirFalhaAssinaturaA3(bool Valor) { falhaAssinaturaA3_ = Valor; }
+    // The issuing form warned about printing
+    bool AvisoImpressaoFatura() const { return avisoImpressaoFatura_; }
+    void DefinirAvisoImpressaoFatura(bool Valor) { avisoImpressaoFatura_ = Valor; }
+    // Approximate-tax text of the billed document
+    const QString& TextoTributosAproximados() const { return textoTributosAproximados_; }
+    void DefinirTextoTributosAproximados(QString Valor) { textoTributosAproximados_ = std::move(Valor); }
+    // Serials were reserved for the document
+    bool ReservaSeries() const { return reservaSeries_; }
+    void DefinirReservaSeries(bool Valor) { reservaSeries_ = Valor; }
+
 private:
     // The run itself; true when the issuing form was opened.
     bool fatura();
@@ -63,4 +79,9 @@ private:
     bool FPedidoImportadoFaturado();
 
     TMotorDigEmNf& m_;
+    bool tipoVendaRecusado_ = false;
+    bool falhaAssinaturaA3_ = false;
+    bool avisoImpressaoFatura_ = false;
+    QString textoTributosAproximados_;
+    bool reservaSeries_ = false;
 };

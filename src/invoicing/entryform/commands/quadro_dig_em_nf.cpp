@@ -24,6 +24,10 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 namespace {
 
@@ -71,10 +75,7 @@ TQuadroDigEmNf::TQuadroDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
 
 TQuadroDigEmNf::~TQuadroDigEmNf() = default;
 
-QString TQuadroDigEmNf::nivel() const
-{
-    return m_.NivelAcesso;
-}
+QString TQuadroDigEmNf::nivel() const { return nivelAcesso_; }
 
 bool TQuadroDigEmNf::pedidoAberto() const
 {
@@ -124,9 +125,10 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
 {
     if (!pedidoAberto())
         return false;
-    return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom()
-           || (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) || m_.QtdeTrocasDocumento >= 1
-           || m_.ImportadoDeTrocas || m_.NumeroTroca != 0;
+    return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom() ||
+           (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) ||
+           m_.Importacao().QtdeTrocasDocumento() >= 1 || m_.Importacao().ImportadoDeTrocas() ||
+           m_.Importacao().NumeroTroca() != 0;
 }
 
 // A billed order, or one of an operation only imports fill, takes no item
@@ -162,8 +164,8 @@ bool TQuadroDigEmNf::semItens()
 // A mode button: the mode chosen and the header prepared for it.
 void TQuadroDigEmNf::escolheModo(const QString& Modo)
 {
-    m_.OpcaoCab = Modo;
-    m_.OpcaoAnterior = Modo;
+    opcaoCab_ = Modo;
+    opcaoAnterior_ = Modo;
     PExecutaOpcaoCab(false);
 }
 
@@ -188,12 +190,12 @@ void TQuadroDigEmNf::HabilitaOpcaoCab()
 {
     IVisaoDigEmNf& v = m_.Visao();
     v.Habilitar(QStringLiteral("BtOkCab"), false);
-    v.Habilitar(QStringLiteral("BtCancelCab"), m_.OpcaoCab == QLatin1String("C"));
+    v.Habilitar(QStringLiteral("BtCancelCab"), opcaoCab_ == QLatin1String("C"));
     v.Habilitar(QStringLiteral("btnImportarDoc"), false);
     v.DefinirPainel(0, QStringLiteral("Cabeçalho"));
 
     const QString n = nivel();
-    const bool semModo = m_.OpcaoCab.isEmpty();
+    const bool semModo = opcaoCab_.isEmpty();
     const bool gravacao = n == QLatin1String("3") || n == QLatin1String("2");
     const bool consulta = gravacao || n == QLatin1String("1");
     v.Habilitar(QStringLiteral("BtIncCab"), gravacao);
@@ -215,8 +217,8 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
     IVisaoDigEmNf& v = m_.Visao();
     v.Habilitar(QStringLiteral("BtCancelCab"), true);
     habilita(botoesModoCab(), false);
-    m_.EmItens = false;
-    const QString& op = m_.OpcaoCab;
+    emItens_ = false;
+    const QString& op = opcaoCab_;
     if (op == QLatin1String("I") || op == QLatin1String("E") || op == QLatin1String("C") || op == QLatin1String("L"))
         v.Mostrar(QStringLiteral("CBReceberImpOrc"), false);
 
@@ -231,7 +233,7 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
         v.Habilitar(QStringLiteral("btnImportarDoc"), true);
         v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
     } else if (op == QLatin1String("A")) {
-        if (m_.PedidoSelecionado) {
+        if (pedidoSelecionado_) {
             v.DefinirPainel(1, QStringLiteral("Alteração"));
             if (v.Visivel(QStringLiteral("CBReceberImpOrc")))
                 v.Habilitar(QStringLiteral("CBReceberImpOrc"), true);
@@ -257,7 +259,7 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
         }
     } else if (op == QLatin1String("E")) {
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
-        if (m_.PedidoSelecionado) {
+        if (pedidoSelecionado_) {
             if (Vizinhos.PExcluiCab)
                 Vizinhos.PExcluiCab(Silencioso);
         } else {
@@ -275,8 +277,8 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
         v.Focar(QStringLiteral("CodPedido"));
     } else if (op == QLatin1String("L")) {
         v.DefinirPainel(1, QStringLiteral("Listagem"));
-        if (m_.PedidoSelecionado) {
-            const QString tipo = m_.TpOperacaoAtual.trimmed();
+        if (pedidoSelecionado_) {
+            const QString tipo = m_.Cabecalho().TpOperacaoAtual().trimmed();
             if (tipo == QLatin1String("C") || tipo == QLatin1String("D")) {
                 TMessageUtil::MostrarAlerta(
                     QStringLiteral("Não há itens para serem impressos, pois é uma Nota de Complemento."));
@@ -296,15 +298,15 @@ void TQuadroDigEmNf::VoltaConsCab()
 {
     IVisaoDigEmNf& v = m_.Visao();
     v.DefinirPainel(1, QStringLiteral("Consulta"));
-    m_.OpcaoCab = QStringLiteral("C");
+    opcaoCab_ = QStringLiteral("C");
     PCamposNaoEnabledCab();
-    m_.PedidoNaoSelecionavel = false;
+    pedidoNaoSelecionavel_ = false;
     if (Vizinhos.PMostraDadosCab)
         Vizinhos.PMostraDadosCab();
     v.Habilitar(QStringLiteral("BtOkCab"), false);
-    if (!m_.EmItens)
+    if (!emItens_)
         v.Habilitar(QStringLiteral("BtCancelCab"), true);
-    m_.PedidoSelecionado = !m_.PedidoNaoSelecionavel;
+    pedidoSelecionado_ = !pedidoNaoSelecionavel_;
     HabilitaOpcaoCab();
 }
 
@@ -312,7 +314,7 @@ void TQuadroDigEmNf::PTestaPermissao()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const QString n = nivel();
-    if (m_.EmItens) {
+    if (emItens_) {
         v.Habilitar(QStringLiteral("BtAltItem"), n == QLatin1String("3") || n == QLatin1String("2"));
         v.Habilitar(QStringLiteral("BtExcItem"), n == QLatin1String("3") || n == QLatin1String("2"));
     } else {
@@ -324,10 +326,10 @@ void TQuadroDigEmNf::PTestaPermissao()
         return;
     const bool preVenda = m_.FImportadoDeDAV();
     const bool alteraPdv = alteraPdvImportado();
-    const bool bloqueado = (preVenda && !alteraPdv) || davImportado()
-                           || m_.FImportadoDeCupom()
-                           || (m_.TpOperacaoAtual == QLatin1String("A") && m_.QtdeTrocasDocumento > 0)
-                           || m_.ItensCopiados;
+    const bool bloqueado =
+        (preVenda && !alteraPdv) || davImportado() || m_.FImportadoDeCupom() ||
+        (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A") && m_.Importacao().QtdeTrocasDocumento() > 0) ||
+        itensCopiados_;
     if (bloqueado)
         habilita({QStringLiteral("BtIncItem"), QStringLiteral("BtExcItem")}, false);
     if (preVenda && alteraPdv)
@@ -339,18 +341,18 @@ void TQuadroDigEmNf::BtIncCabClick()
     if (!PodeSairDoDocumento())
         return;
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
+    if (emItens_ && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
         Vizinhos.FMudaDeOpcao();
     navegacaoCab(false);
     TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
-    m_.OrcamentoImportado = false;
-    m_.ItensCopiados = false;
+    m_.Importacao().DefinirOrcamentoImportado(false);
+    itensCopiados_ = false;
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
     escolheModo(QStringLiteral("I"));
     // No order is shown until the new one is saved.
     m_.PedidoC.reset();
     m_.PedidoI.clear();
-    m_.PosicaoItem = -1;
+    m_.Itens().DefinirPosicaoItem(-1);
     v.AtualizarGrades();
 }
 
@@ -366,8 +368,9 @@ void TQuadroDigEmNf::BtAltCabClick()
             return;
         }
         const TCdoperc* oper = operacao();
-        if (oper && oper->GetFaturamentoEntregaFutura() == 2
-            && (m_.TpOperacaoAtual == QLatin1String("2") || m_.TpOperacaoAtual == QLatin1String("3"))) {
+        if (oper && oper->GetFaturamentoEntregaFutura() == 2 &&
+            (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("2") ||
+             m_.Cabecalho().TpOperacaoAtual() == QLatin1String("3"))) {
             habilita({QStringLiteral("CodTranspt"), QStringLiteral("MostraTransportadora"),
                       QStringLiteral("BtIncluirTransp")},
                      true);
@@ -385,12 +388,12 @@ void TQuadroDigEmNf::BtAltCabClick()
             return;
         }
     }
-    if (m_.EmItens && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
+    if (emItens_ && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
         Vizinhos.FMudaDeOpcao();
     navegacaoCab(false);
     escolheModo(QStringLiteral("A"));
     const TCdoperc* oper = operacao();
-    if (m_.TpOperacaoAtual == QLatin1String("B") && oper && oper->GetNotaAnulacaoFrete() == 1)
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("B") && oper && oper->GetNotaAnulacaoFrete() == 1)
         v.DefinirDica(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("Informar dados para anulação de frete"));
 }
 
@@ -404,7 +407,7 @@ void TQuadroDigEmNf::BtExcCabClick()
         return;
     }
     navegacaoCab(false);
-    m_.OpcaoCab = QStringLiteral("E");
+    opcaoCab_ = QStringLiteral("E");
     PExecutaOpcaoCab(false);
 }
 
@@ -420,29 +423,29 @@ void TQuadroDigEmNf::BtPesqCabClick()
 {
     if (!PodeSairDoDocumento())
         return;
-    m_.OpcaoCab = QStringLiteral("C");
+    opcaoCab_ = QStringLiteral("C");
     HabilitaOpcaoCab();
     QString codEmpresa, codPedidoEscolhido;
-    m_.PesquisandoPedido = true;
+    pesquisandoPedido_ = true;
     bool escolheu = false;
     try {
         escolheu = TMotorDigEmNf::Dialogos().PesquisaPedidos(codEmpresa, codPedidoEscolhido);
     } catch (...) {
-        m_.PesquisandoPedido = false;
+        pesquisandoPedido_ = false;
         throw;
     }
-    m_.PesquisandoPedido = false;
+    pesquisandoPedido_ = false;
     std::unique_ptr<TPedidoc> pedido;
     if (escolheu)
         pedido = TPedidocDaoImpl(m_.Conexao()).RetornaPedido(codEmpresa, kTipoPedido, codPedidoEscolhido, false);
     if (!pedido) {
-        m_.OpcaoCab.clear();
+        opcaoCab_.clear();
         HabilitaOpcaoCab();
         return;
     }
-    m_.OpcaoAnterior = QStringLiteral("C");
-    m_.OpcaoCab = QStringLiteral("C");
-    m_.PedidoSelecionado = true;
+    opcaoAnterior_ = QStringLiteral("C");
+    opcaoCab_ = QStringLiteral("C");
+    pedidoSelecionado_ = true;
     m_.PedidoC = std::move(*pedido);
     LinhaPedido = 0;
     IVisaoDigEmNf& v = m_.Visao();
@@ -467,7 +470,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
     }
     limpaCab();
     PCamposNaoEnabledCab();
-    m_.OpcaoCab.clear();
+    opcaoCab_.clear();
     HabilitaOpcaoCab();
     v.Mostrar(QStringLiteral("sbDocumentoOrigem"), false);
     PedidoEscolhidoNaGrade = true;
@@ -478,7 +481,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
 void TQuadroDigEmNf::GridPedidoIDblClick()
 {
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size())
         return;
     if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
         mostraItem();
@@ -488,7 +491,7 @@ void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
 {
     if (Tecla == 13) {
         m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-        if (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
+        if (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size())
             mostraItem();
     } else if (Tecla == 46) {
         PExcluiItemGrade();
@@ -497,12 +500,12 @@ void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
 
 void TQuadroDigEmNf::PExcluiItemGrade()
 {
-    if (!(m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) || nivel() == QLatin1String("2"))
+    if (!(opcaoCab_ == QLatin1String("I") || opcaoCab_ == QLatin1String("A")) || nivel() == QLatin1String("2"))
         return;
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size())
         return;
-    const TPedidoi& linha = m_.PedidoI.at(m_.PosicaoItem);
-    m_.IdItemAtual = linha.GetId_Item();
+    const TPedidoi& linha = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    m_.Itens().DefinirIdItemAtual(linha.GetId_Item());
     bool excluido = false;
     if (linha.GetIdSeqKit() != 0) {
         const auto paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
@@ -525,7 +528,7 @@ void TQuadroDigEmNf::navegaPedido(bool Proximo)
 {
     if (!PodeSairDoDocumento())
         return;
-    if (!(m_.OpcaoCab.isEmpty() || m_.OpcaoCab == QLatin1String("C") || m_.OpcaoCab == QLatin1String("L")))
+    if (!(opcaoCab_.isEmpty() || opcaoCab_ == QLatin1String("C") || opcaoCab_ == QLatin1String("L")))
         return;
     const auto& busca = Proximo ? Vizinhos.FProximoPedido : Vizinhos.FPedidoAnterior;
     if (!busca)
@@ -546,7 +549,7 @@ void TQuadroDigEmNf::navegaPedido(bool Proximo)
         return;
     }
     m_.PedidoC = std::move(*pedido);
-    m_.PedidoSelecionado = true;
+    pedidoSelecionado_ = true;
     VoltaConsCab();
 }
 
@@ -578,8 +581,8 @@ void TQuadroDigEmNf::BtCancelCabClick()
 {
     if (!PodeSairDoDocumento())
         return;
-    m_.OpcaoCab.clear();
-    m_.PedidoSelecionado = false;
+    opcaoCab_.clear();
+    pedidoSelecionado_ = false;
     TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
     limpaCab();
     PCamposNaoEnabledCab();
@@ -592,7 +595,7 @@ void TQuadroDigEmNf::BtSairClick()
 {
     if (!PodeSairDoDocumento())
         return;
-    m_.FecharJanela = true;
+    fecharJanela_ = true;
 }
 
 bool TQuadroDigEmNf::FNotaVinculadaPedido(const QString& Verbo)
@@ -640,7 +643,7 @@ bool TQuadroDigEmNf::FValidaSaidaPedidoImportado()
                                                                   "Deseja cancelar a importação?"),
                                              QString()))
         return false;
-    m_.OpcaoCab = QStringLiteral("E");
+    opcaoCab_ = QStringLiteral("E");
     PExecutaOpcaoCab(true);
     return comCliente;
 }
@@ -658,8 +661,8 @@ bool TQuadroDigEmNf::FValidaSaidaComplementoDifal()
             QString()))
         return false;
     navegacaoCab(false);
-    m_.PedidoSelecionado = true;
-    m_.OpcaoCab = QStringLiteral("E");
+    pedidoSelecionado_ = true;
+    opcaoCab_ = QStringLiteral("E");
     PExecutaOpcaoCab(true);
     return true;
 }
@@ -674,8 +677,8 @@ bool TQuadroDigEmNf::PodeSairDoDocumento()
 void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    m_.OpcaoItem.clear();
-    m_.ItemSelecionado = false;
+    opcaoItem_.clear();
+    itemSelecionado_ = false;
     habilita({QStringLiteral("BtReservaSerie"), QStringLiteral("BtOkItem"), QStringLiteral("BtCancelItem"),
               QStringLiteral("BtSerie"), QStringLiteral("btLote"), QStringLiteral("btKit"), QStringLiteral("lbGrade"),
               QStringLiteral("ComboGrade")},
@@ -686,8 +689,9 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
                 oper && ehSim(oper->GetDevcmp()) && !v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty());
 
     const QString n = nivel();
-    const bool ajusteSt = (m_.TpOperacaoAtual == QLatin1String("C") || m_.TpOperacaoAtual == QLatin1String("D"))
-                          && oper && oper->GetNfajusteicmsst() >= 3;
+    const bool ajusteSt = (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") ||
+                           m_.Cabecalho().TpOperacaoAtual() == QLatin1String("D")) &&
+                          oper && oper->GetNfajusteicmsst() >= 3;
     const QStringList comandos{QStringLiteral("BtIncItem"), QStringLiteral("BtAltItem"), QStringLiteral("BtExcItem"),
                                QStringLiteral("BtPesqItem")};
     QString foco;
@@ -718,26 +722,30 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 
 void TQuadroDigEmNf::mostraItem()
 {
-    m_.ItemSelecionado = true;
-    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
-    m_.IdItemAtual = item.GetId_Item();
+    itemSelecionado_ = true;
+    const TPedidoi& item = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    m_.Itens().DefinirIdItemAtual(item.GetId_Item());
     if (Vizinhos.VoltaConsItem)
         Vizinhos.VoltaConsItem();
 }
 
 void TQuadroDigEmNf::PItemAnterior()
 {
-    if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
+    if (!opcaoItem_.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    m_.PosicaoItem = m_.PosicaoItem <= 0 || m_.PosicaoItem > m_.PedidoI.size() ? int(m_.PedidoI.size()) - 1 : m_.PosicaoItem - 1;
+    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() <= 0 || m_.Itens().PosicaoItem() > m_.PedidoI.size()
+                                      ? int(m_.PedidoI.size()) - 1
+                                      : m_.Itens().PosicaoItem() - 1);
     mostraItem();
 }
 
 void TQuadroDigEmNf::PProximoItem()
 {
-    if (!m_.OpcaoItem.isEmpty() || m_.PedidoI.isEmpty())
+    if (!opcaoItem_.isEmpty() || m_.PedidoI.isEmpty())
         return;
-    m_.PosicaoItem = m_.PosicaoItem < 0 || m_.PosicaoItem + 1 >= m_.PedidoI.size() ? 0 : m_.PosicaoItem + 1;
+    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() + 1 >= m_.PedidoI.size()
+                                      ? 0
+                                      : m_.Itens().PosicaoItem() + 1);
     mostraItem();
 }
 
@@ -753,7 +761,7 @@ void TQuadroDigEmNf::BtIncItemClick()
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), oper && (ehSim(oper->GetDevvenda()) || ehSim(oper->GetDevcmp())));
     if (FNotaVinculadaPedido(QStringLiteral("adicionar")))
         return;
-    m_.OpcaoItem = QStringLiteral("I");
+    opcaoItem_ = QStringLiteral("I");
     if (Vizinhos.PExecutaOpcaoItem)
         Vizinhos.PExecutaOpcaoItem();
 }
@@ -769,7 +777,7 @@ void TQuadroDigEmNf::BtAltItemClick()
     const bool preVenda = m_.FImportadoDeDAV();
     if (bloqueadoPorImportacao() || (preVenda && alteraPdvImportado())) {
         if (preVenda && alteraPdvImportado()) {
-            m_.OpcaoItem = QStringLiteral("A");
+            opcaoItem_ = QStringLiteral("A");
             if (Vizinhos.PExecutaOpcaoItem)
                 Vizinhos.PExecutaOpcaoItem();
         } else {
@@ -779,7 +787,7 @@ void TQuadroDigEmNf::BtAltItemClick()
         }
     }
     habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, false);
-    m_.OpcaoItem = QStringLiteral("A");
+    opcaoItem_ = QStringLiteral("A");
     if (FNotaVinculadaPedido(QStringLiteral("alterar")))
         return;
     if (Vizinhos.PExecutaOpcaoItem)
@@ -792,7 +800,7 @@ void TQuadroDigEmNf::BtAltItemClick()
                 || (ehSim(parafat->GetControlelote()) && ehSim(parafat->GetBaixarlotenavenda()))))
             Vizinhos.PCamposNaoEnabledItem();
     }
-    if (m_.QtdeTrocasDocumento > 0)
+    if (m_.Importacao().QtdeTrocasDocumento() > 0)
         habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
                   QStringLiteral("DescPerc"), QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem")},
                  false);
@@ -811,7 +819,7 @@ void TQuadroDigEmNf::BtExcItemClick()
     habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, false);
     if (FNotaVinculadaPedido(QStringLiteral("excluir")))
         return;
-    m_.OpcaoItem = QStringLiteral("E");
+    opcaoItem_ = QStringLiteral("E");
     if (Vizinhos.PExecutaOpcaoItem)
         Vizinhos.PExecutaOpcaoItem();
     m_.Visao().Focar(QStringLiteral("BtExcItem"));
@@ -830,7 +838,7 @@ void TQuadroDigEmNf::BtCancelItemClick()
 void TQuadroDigEmNf::BtUpClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (opcaoItem_ == QLatin1String("I")) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Foi iniciada a inclusão de um produto na digitação da nota,\rfinalize ou cancele o "
                            "procedimento para dar continuidade."));
@@ -842,7 +850,7 @@ void TQuadroDigEmNf::BtUpClick()
     v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
     if (m_.FImportadoDeDAV()) {
         if (alteraPdvImportado()) {
-            m_.OpcaoItem = QStringLiteral("A");
+            opcaoItem_ = QStringLiteral("A");
             if (Vizinhos.PExecutaOpcaoItem)
                 Vizinhos.PExecutaOpcaoItem();
             v.Habilitar(QStringLiteral("BtDown"), false);
@@ -856,29 +864,28 @@ void TQuadroDigEmNf::BtUpClick()
         }
     }
     if (v.Habilitado(QStringLiteral("BtUp"))) {
-        if (m_.EmItens && Vizinhos.FMudaDeOpcao)
+        if (emItens_ && Vizinhos.FMudaDeOpcao)
             Vizinhos.FMudaDeOpcao();
-        m_.EmItens = false;
+        emItens_ = false;
     }
-    v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
+    v.Habilitar(QStringLiteral("BtDown"), !m_.GravacaoCab().ItensDaOrigem());
 }
 
 void TQuadroDigEmNf::BtDownClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc* oper = operacao();
-    if (oper
-        && ((m_.TpOperacaoAtual == QLatin1String("A") && oper->GetNfajusteicmsst() == 8)
-            || (m_.TpOperacaoAtual == QLatin1String("B") && oper->GetNotaAnulacaoFrete() == 1))) {
+    if (oper && ((m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A") && oper->GetNfajusteicmsst() == 8) ||
+                 (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("B") && oper->GetNotaAnulacaoFrete() == 1))) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Para o tipo de operação informado no cabeçalho, \rnão é permitido acessar os itens da NF-e."));
         return;
     }
     v.Habilitar(QStringLiteral("BtUp"), false);
-    if (v.Habilitado(QStringLiteral("BtDown")) && !m_.EmItens && Vizinhos.FMudaDeOpcao && Vizinhos.FMudaDeOpcao())
-        m_.EmItens = true;
+    if (v.Habilitado(QStringLiteral("BtDown")) && !emItens_ && Vizinhos.FMudaDeOpcao && Vizinhos.FMudaDeOpcao())
+        emItens_ = true;
     v.Habilitar(QStringLiteral("BtUp"), true);
-    if (oper && oper->GetNotaCreditoICMS() == 1 && m_.EmItens)
+    if (oper && oper->GetNotaCreditoICMS() == 1 && emItens_)
         TCreditoIcmsDigEmNf(m_).PMostraItemCredito();
 }
 
@@ -901,33 +908,41 @@ bool TQuadroDigEmNf::FExisteGrupo(const QString& Lista, const QString& Grupo)
 // An item is being included or altered.
 bool TQuadroDigEmNf::emDigitacaoDeItem() const
 {
-    return m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    return opcaoItem_ == QLatin1String("I") || opcaoItem_ == QLatin1String("A");
 }
 
 bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
+    if (formFechando_ || pesquisandoPedido_ || m_.GravacaoCab().MostrandoCabecalho())
         return false;
     const int f = Tecla - 111;  // 1 .. 12
     const bool gradeCab = v.Focado() == QLatin1String("GridPedidoC");
-    if (gradeCab && !(f == 8 && m_.EmItens))
+    if (gradeCab && !(f == 8 && emItens_))
         return false;
     QString botao;
     switch (f) {
-    case 2: botao = m_.EmItens ? QStringLiteral("BtIncItem") : QStringLiteral("BtIncCab"); break;
-    case 3: botao = m_.EmItens ? QStringLiteral("BtAltItem") : QStringLiteral("BtAltCab"); break;
-    case 4: botao = m_.EmItens ? QStringLiteral("BtExcItem") : QStringLiteral("BtExcCab"); break;
+    case 2:
+        botao = emItens_ ? QStringLiteral("BtIncItem") : QStringLiteral("BtIncCab");
+        break;
+    case 3:
+        botao = emItens_ ? QStringLiteral("BtAltItem") : QStringLiteral("BtAltCab");
+        break;
+    case 4:
+        botao = emItens_ ? QStringLiteral("BtExcItem") : QStringLiteral("BtExcCab");
+        break;
     case 5:
-        if (!m_.EmItens)
+        if (!emItens_)
             botao = QStringLiteral("BtConsCab");
         break;
     case 6: botao = QStringLiteral("BtFatCab"); break;
     case 7:
-        if (m_.EmItens)
+        if (emItens_)
             botao = QStringLiteral("btGradeSub");
         break;
-    case 8: botao = m_.EmItens ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab"); break;
+    case 8:
+        botao = emItens_ ? QStringLiteral("BtPesqItem") : QStringLiteral("BtPesqCab");
+        break;
     case 9: botao = QStringLiteral("BtImp"); break;
     case 10:
         // the free description, where the product allows one
@@ -964,7 +979,7 @@ bool TQuadroDigEmNf::PInformaMedidas()
     });
     TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
                                             ? *guardada
-                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.IdItemAtual};
+                                            : TMotorDigEmNf::TMedidaItem{produto, grade, m_.Itens().IdItemAtual()};
     if (!TMotorDigEmNf::Dialogos().Medidas(medida.NumPecas, medida.Comprimento, medida.Largura, medida.Espessura))
         return true;
     const double quantidade = medida.NumPecas * medida.Comprimento * medida.Largura * medida.Espessura;
@@ -980,7 +995,7 @@ bool TQuadroDigEmNf::PInformaMedidas()
 bool TQuadroDigEmNf::TeclaPagina(int Tecla)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
+    if (formFechando_ || pesquisandoPedido_ || m_.GravacaoCab().MostrandoCabecalho())
         return false;
     const QString foco = v.Focado();
     if (foco == QLatin1String("GridPedidoI") || foco == QLatin1String("GridPedidoC")
@@ -1008,9 +1023,9 @@ bool TQuadroDigEmNf::TeclaAcima()
 TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.FormFechando || m_.PesquisandoPedido || m_.MostrandoCabecalho)
+    if (formFechando_ || pesquisandoPedido_ || m_.GravacaoCab().MostrandoCabecalho())
         return TResultadoEsc::Nada;
-    m_.Observacoes = QStringList(3);
+    m_.GravacaoCab().DefinirObservacoes(QStringList(3));
     if (v.Visivel(QStringLiteral("gbGrade")) && !v.Habilitado(QStringLiteral("GBItems"))) {
         m_.RegrasItem().Grades().btCancelSubClick(false);
         return TResultadoEsc::Nada;
@@ -1018,15 +1033,15 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
     v.DefinirPainel(1, QString());
     v.DefinirPainel(2, QString());
     v.Habilitar(QStringLiteral("chkIcmsDesonerado"), false);
-    if (!m_.EmItens)
-        m_.PedidoSelecionado = false;
+    if (!emItens_)
+        pedidoSelecionado_ = false;
 
     const QString foco = v.Focado();
     if (foco == QLatin1String("GridPedidoC") && v.Visivel(QStringLiteral("GridPedidoC"))) {
         v.Mostrar(QStringLiteral("GridPedidoC"), false);
         limpaCab();
         PCamposNaoEnabledCab();
-        m_.OpcaoCab.clear();
+        opcaoCab_.clear();
         HabilitaOpcaoCab();
         return TResultadoEsc::Nada;
     }
@@ -1037,15 +1052,15 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
         HabilitaOpcaoItem(true);
         return TResultadoEsc::Nada;
     }
-    if (m_.OpcaoCab.isEmpty() && !m_.EmItens)
+    if (opcaoCab_.isEmpty() && !emItens_)
         return TResultadoEsc::FecharJanela;
-    if (!m_.EmItens) {
+    if (!emItens_) {
         if (TMessageUtil::Perguntar(QStringLiteral("Deseja sair da nota atual?")))
             v.Clicar(QStringLiteral("BtCancelCab"));
         return TResultadoEsc::Nada;
     }
     const bool produtoDigitado = !v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty();
-    if (!m_.OpcaoItem.isEmpty() || produtoDigitado) {
+    if (!opcaoItem_.isEmpty() || produtoDigitado) {
         if (!v.Habilitado(QStringLiteral("BtCancelItem"))) {
             if (TMessageUtil::Perguntar(QStringLiteral("Deseja voltar ao cabeçalho da nota?")))
                 v.Clicar(QStringLiteral("BtUp"));

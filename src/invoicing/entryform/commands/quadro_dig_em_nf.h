@@ -118,6 +118,53 @@ public:
     // The order was taken from the header grid.
     bool PedidoEscolhidoNaGrade = false;
 
+    // --- State of the form ---------------------------------------------
+    // Header mode: "", I, A, E, C, L
+    const QString& OpcaoCab() const { return opcaoCab_; }
+    void DefinirOpcaoCab(QString Valor) { opcaoCab_ = std::move(Valor); }
+    // Last mode chosen by a mode button
+    const QString& OpcaoAnterior() const { return opcaoAnterior_; }
+    void DefinirOpcaoAnterior(QString Valor) { opcaoAnterior_ = std::move(Valor); }
+    // Item mode: "", I, A, E, C
+    const QString& OpcaoItem() const { return opcaoItem_; }
+    void DefinirOpcaoItem(QString Valor) { opcaoItem_ = std::move(Valor); }
+    // The item section is active
+    bool EmItens() const { return emItens_; }
+    void DefinirEmItens(bool Valor) { emItens_ = Valor; }
+    // A saved header is shown
+    bool PedidoSelecionado() const { return pedidoSelecionado_; }
+    void DefinirPedidoSelecionado(bool Valor) { pedidoSelecionado_ = Valor; }
+    // A saved item is shown
+    bool ItemSelecionado() const { return itemSelecionado_; }
+    void DefinirItemSelecionado(bool Valor) { itemSelecionado_ = Valor; }
+    // --- state: frame ---
+    // The user's level on the form: "1" consult, "2" enter, "3" delete
+    const QString& NivelAcesso() const { return nivelAcesso_; }
+    void DefinirNivelAcesso(QString Valor) { nivelAcesso_ = std::move(Valor); }
+    // The window accepted to close: keys are ignored
+    bool FormFechando() const { return formFechando_; }
+    void DefinirFormFechando(bool Valor) { formFechando_ = Valor; }
+    // The order search is open: Enter and Esc are ignored
+    bool PesquisandoPedido() const { return pesquisandoPedido_; }
+    void DefinirPesquisandoPedido(bool Valor) { pesquisandoPedido_ = Valor; }
+    // The display refused the order (in use elsewhere)
+    bool PedidoNaoSelecionavel() const { return pedidoNaoSelecionavel_; }
+    void DefinirPedidoNaoSelecionavel(bool Valor) { pedidoNaoSelecionavel_ = Valor; }
+    // Items were copied in from another document since the header was cleared
+    bool ItensCopiados() const { return itensCopiados_; }
+    void DefinirItensCopiados(bool Valor) { itensCopiados_ = Valor; }
+    // The frame asks the screen to close
+    bool FecharJanela() const { return fecharJanela_; }
+    void DefinirFecharJanela(bool Valor) { fecharJanela_ = Valor; }
+
+    // Last key, 0 after its release
+    int UltimaTecla() const { return ultimaTecla_; }
+    void DefinirUltimaTecla(int Valor) { ultimaTecla_ = Valor; }
+
+    // Brings the form's window back to the front (set by the screen).
+    const std::function<void()>& MostrarFormulario() const { return mostrarFormulario_; }
+    void DefinirMostrarFormulario(std::function<void()> Valor) { mostrarFormulario_ = std::move(Valor); }
+
 private:
     QString nivel() const;
     bool nivelUm() const { return nivel() == QLatin1String("1"); }
@@ -139,5 +186,19 @@ private:
     void habilita(const QStringList& Controles, bool Sim);
 
     TMotorDigEmNf& m_;
+    std::function<void()> mostrarFormulario_;
+    int ultimaTecla_ = 0;
+    QString opcaoCab_;
+    QString opcaoAnterior_;
+    QString opcaoItem_;
+    bool emItens_ = false;
+    bool pedidoSelecionado_ = false;
+    bool itemSelecionado_ = false;
+    QString nivelAcesso_ = QStringLiteral("0");
+    bool formFechando_ = false;
+    bool pesquisandoPedido_ = false;
+    bool pedidoNaoSelecionavel_ = false;
+    bool itensCopiados_ = false;
+    bool fecharJanela_ = false;
     bool validandoSaida_ = false;
 };

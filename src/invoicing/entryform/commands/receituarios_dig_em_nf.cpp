@@ -10,6 +10,7 @@
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <QSet>
 
@@ -37,7 +38,7 @@ bool TReceituariosDigEmNf::FInformaReceituarios()
         && (m_.CdOperc->GetDevvenda().trimmed() == QLatin1String("S")
             || m_.CdOperc->GetDevcmp().trimmed() == QLatin1String("S")))
         return true;
-    QList<TReceituarioItem>& lista = m_.Receituarios;
+    QList<TReceituarioItem> lista = m_.Importacao().Receituarios();
     const auto naLista = [&](const QString& CodProd) {
         return std::any_of(lista.cbegin(), lista.cend(), [&](const TReceituarioItem& R) { return R.CodProd == CodProd; });
     };
@@ -56,9 +57,13 @@ bool TReceituariosDigEmNf::FInformaReceituarios()
         lista.append(novo);
     }
     lista.removeIf([&](const TReceituarioItem& R) { return !produtos.contains(R.CodProd); });
+    m_.Importacao().DefinirReceituarios(lista);
     if (lista.isEmpty())
         return true;
-    return TMotorDigEmNf::Dialogos().ControleReceituario(lista);
+    const bool informado = TMotorDigEmNf::Dialogos().ControleReceituario(lista);
+    // The numbers typed in the window stay with the document.
+    m_.Importacao().DefinirReceituarios(lista);
+    return informado;
 }
 
 void TReceituariosDigEmNf::PGravaReceituarios()
@@ -73,9 +78,10 @@ void TReceituariosDigEmNf::PGravaReceituarios()
             QSet<QString> gravados;
             for (const TPedidoi& item : m_.PedidoI) {
                 const QString codProd = item.GetCodprod().trimmed();
-                const auto entrada = std::find_if(m_.Receituarios.cbegin(), m_.Receituarios.cend(),
-                                                  [&](const TReceituarioItem& R) { return R.CodProd == codProd; });
-                if (entrada == m_.Receituarios.cend() || gravados.contains(codProd))
+                const auto entrada =
+                    std::find_if(m_.Importacao().Receituarios().cbegin(), m_.Importacao().Receituarios().cend(),
+                                 [&](const TReceituarioItem& R) { return R.CodProd == codProd; });
+                if (entrada == m_.Importacao().Receituarios().cend() || gravados.contains(codProd))
                     continue;
                 gravados.insert(codProd);
                 if (entrada->NumReceituario.trimmed().isEmpty())

@@ -15,6 +15,7 @@
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/pedido/orcamentos/orccabe_dao.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <QDate>
 
@@ -38,7 +39,7 @@ void TServicosDocumentoDigEmNf::PGravaLoteEntrada(const QString& CodEmpresa, con
                 QStringLiteral(" WHERE CODEMPRESA = :PCODEMPRESA AND TIPOMOV = :PTIPOMOV AND DOCUMENTO = :PDOCUMENTO"
                                " AND CODPROD = :PCODPROD AND ID_ITEM = :PIDITEM ORDER BY CODLOTE"),
                 {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
-                 {QStringLiteral("PTIPOMOV"), m_.TipoMovSerieOperacao},
+                 {QStringLiteral("PTIPOMOV"), m_.GravacaoCab().TipoMovSerieOperacao()},
                  {QStringLiteral("PDOCUMENTO"), Documento},
                  {QStringLiteral("PCODPROD"), CodProd},
                  {QStringLiteral("PIDITEM"), IdItem}}));

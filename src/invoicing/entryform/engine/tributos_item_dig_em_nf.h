@@ -199,6 +199,10 @@ public:
     static bool EdPedidoCompraKeyPress(QChar Tecla);
     static bool EdLinhaPedidoCompraKeyPress(QChar Tecla);
 
+    // Of AliqIpi and ValorIPI, the value was typed last
+    bool ValorIPIDigitadoPorUltimo() const { return valorIPIDigitadoPorUltimo_; }
+    void DefinirValorIPIDigitadoPorUltimo(bool Valor) { valorIPIDigitadoPorUltimo_ = Valor; }
+
 private:
     QString texto(const QString& Controle) const;
     double numero(const QString& Controle) const;
@@ -224,6 +228,7 @@ private:
     void fecharFCI();
 
     TMotorDigEmNf& m_;
+    bool valorIPIDigitadoPorUltimo_ = false;
     bool tabStopPisCofins_ = false;
     std::unique_ptr<TCliente> cliente_;
     std::unique_ptr<TProduto> produto_;

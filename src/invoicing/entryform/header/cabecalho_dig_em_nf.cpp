@@ -38,12 +38,20 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
 
 // --- shared helpers ------------------------------------------------------
+
+TCabecalhoDigEmNf::TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) { }
+
+TCabecalhoDigEmNf::~TCabecalhoDigEmNf() = default;
+
+void TCabecalhoDigEmNf::DefinirCliente(std::unique_ptr<TCliente> Valor) { cliente_ = std::move(Valor); }
 
 bool TCabecalhoDigEmNf::umDe(const QString& Valor, std::initializer_list<const char16_t*> Opcoes)
 {
@@ -65,9 +73,9 @@ TParametrosBO& TCabecalhoDigEmNf::parametrosBO() const { return *TParametrosBO::
 
 // UltimaTecla holds the keyboard's key code, as the screen records it:
 // 13 Enter (either key), 27 Esc.
-bool TCabecalhoDigEmNf::saiuComEnter() const { return m_.UltimaTecla == 13; }
+bool TCabecalhoDigEmNf::saiuComEnter() const { return m_.Quadro().UltimaTecla() == 13; }
 
-bool TCabecalhoDigEmNf::saiuComEsc() const { return m_.UltimaTecla == 27; }
+bool TCabecalhoDigEmNf::saiuComEsc() const { return m_.Quadro().UltimaTecla() == 27; }
 
 QString TCabecalhoDigEmNf::filial() const { return sessaoAtual::codigoFilial(); }
 
@@ -122,7 +130,7 @@ bool TCabecalhoDigEmNf::carregaOperacao(const QString& CodOper)
 QString TCabecalhoDigEmNf::condicaoOperacoes(QList<QPair<QString, QVariant>>& Parametros) const
 {
     QString condicao = u"COALESCE(ATIVO, 'S') = 'S' AND (TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "_s;
-    condicao += m_.UFEmpresa == u"MG"_s
+    condicao += m_.GravacaoCab().UFEmpresa() == u"MG"_s
                     ? u"TPOPERACAO IN ('C', 'D'))"_s
                     : u"(TPOPERACAO IN ('C', 'D') AND COALESCE(NFAPURACAOICMSST, 0) = 0))"_s;
     const QStringList doUsuario = parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario());
@@ -166,8 +174,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
 {
     return semExcecao([&]() -> bool {
         auto& v = m_.Visao();
-        const bool inclusaoOuAlteracao = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
-        m_.AtualEstOperacao.clear();
+        const bool inclusaoOuAlteracao = m_.Quadro().OpcaoCab() == u"I"_s || m_.Quadro().OpcaoCab() == u"A"_s;
+        atualEstOperacao_.clear();
         QString cod = v.Texto(u"CodOper"_s).trimmed();
         if (v.Habilitado(u"CodOper"_s) && !cod.isEmpty()) {
             const bool cabe = completaCodigo(cod, 3);
@@ -175,7 +183,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             if (!cabe || !carregaOperacao(cod)) {
                 TCdopercDaoImpl dao(m_.Conexao());
                 const auto linha = cabe ? dao.BuscaPorCodigo(cod) : nullptr;
-                if (m_.UFEmpresa != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
+                if (m_.GravacaoCab().UFEmpresa() != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
                     v.DefinirTexto(u"MostraOperacao"_s, QString());
                     recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
                 } else {
@@ -197,7 +205,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 return false;
             }
             auto paratlm = parametrosBO().RetornaParatlm();
-            if (m_.EmiteNFe && op.GetFreteincideicms() == S && paratlm && paratlm->GetIcmsfreteestado() == S) {
+            if (m_.GravacaoCab().EmiteNFe() && op.GetFreteincideicms() == S && paratlm &&
+                paratlm->GetIcmsfreteestado() == S) {
                 recusaOperacao(u"O tipo de operação selecionado possui o parâmetro \"Frete incide sobre o ICMS\" configurado e o parâmetro\r"
                                u"\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na digitação/emissão de NF.\r"
                                u"Esta configuração provocará rejeição da nota pela Sefaz."_s,
@@ -205,8 +214,9 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 m_.CdOperc.reset();
                 return false;
             }
-            if (m_.UFEmpresa != u"DF"_s && configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), cod) > 0
-                && !umDe(op.GetTpoperacao(), {u"2", u"3", u"A", u"B"})) {
+            if (m_.GravacaoCab().UFEmpresa() != u"DF"_s &&
+                configuracoesFiscais::FOperacaoExportacao(m_.Conexao(), cod) > 0 &&
+                !umDe(op.GetTpoperacao(), {u"2", u"3", u"A", u"B"})) {
                 TMessageUtil::MostrarAlerta(u"Para emissão de  nota fiscal de exportação o tipo de operação deve ser 2-Venda, 3- Revenda, A- Ent. Via doc Próprio ou B- Outras Saídas.\r"
                                             u"Verificar em Cadastros -> Tipos de Operação."_s);
                 v.Focar(u"CodOper"_s);
@@ -224,25 +234,25 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             if (saiuComEnter() && !focoEm(u"BtOkCab"_s))
                 v.Focar(u"DataPedido"_s);
         } else if (focoEm(u"BtOkCab"_s) && cod.isEmpty()) {
-            if (m_.OpcaoCab != u"C"_s)
+            if (m_.Quadro().OpcaoCab() != u"C"_s)
                 TMessageUtil::MostrarAlerta(u"Operação não pode ficar em branco.\rVerifique o tipo de operação ou as permissões do usuário."_s);
             v.Focar(u"CodOper"_s);
             return false;
         }
 
-        m_.TpOperacaoAtual.clear();
-        m_.IcmsOperacao.clear();
-        m_.SolicitaInssRetido = false;
+        tpOperacaoAtual_.clear();
+        icmsOperacao_.clear();
+        solicitaInssRetido_ = false;
         QString chave = cod;
         const bool cabe = completaCodigo(chave, 3);
         const bool mesmaOperacao = cabe && m_.CdOperc && m_.CdOperc->GetCodoper() == chave;
         if (!cod.isEmpty() && cabe && (mesmaOperacao || carregaOperacao(chave))) {
             const TCdoperc& op = *m_.CdOperc;
             v.DefinirTexto(u"MostraOperacao"_s, op.GetCodoper());
-            m_.TpOperacaoAtual = op.GetTpoperacao();
-            m_.IcmsOperacao = op.GetIcms().left(1);
-            m_.SolicitaInssRetido = op.GetSolicitainssretido() == S;
-            m_.AtualEstOperacao = op.GetAtualest();
+            tpOperacaoAtual_ = op.GetTpoperacao();
+            icmsOperacao_ = op.GetIcms().left(1);
+            solicitaInssRetido_ = op.GetSolicitainssretido() == S;
+            atualEstOperacao_ = op.GetAtualest();
             v.DefinirTexto(u"CFOPCabec"_s, op.GetNop());
             v.DefinirTexto(u"CFOPCabec2"_s, op.GetNop2());
             if (focoEm(u"CodOper"_s) || focoEm(u"MostraOperacao"_s) || focoEm(u"DataPedido"_s)) {
@@ -253,30 +263,31 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                         break;
             }
 
-            const bool entregaPorTipo = umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4"});
+            const bool entregaPorTipo = umDe(tpOperacaoAtual_, {u"2", u"3", u"4"});
             v.Habilitar(u"btnLocalEntrega"_s,
                         entregaPorTipo && inclusaoOuAlteracao
                             && parametrosBO().RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1);
 
             // Two CFOPs in the operation ("5102/6102") let each item take its
             // own; one fixes the items' CFOP to it.
-            m_.VariosCFOP = op.GetNop().mid(5, 1).trimmed().length() > 0;
+            variosCFOP_ = op.GetNop().mid(5, 1).trimmed().length() > 0;
             if (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"56"_s) {
-                m_.VariosCFOP = false;
+                variosCFOP_ = false;
                 v.DefinirTexto(u"CFOPItens"_s, u"5929"_s);
-            } else if (!m_.VariosCFOP) {
+            } else if (!variosCFOP_) {
                 v.DefinirTexto(u"CFOPItens"_s, op.GetNop().left(4));
             }
 
             PCamposDevolucaoOperacao(op);
             // A service operation of an NFS-e branch (any in the Federal
             // District) says where its services are rendered.
-            m_.Tributos().PHabilitaTributacaoNFSe(m_.Tributos().FEmiteNFSe() || m_.UFEmpresa == u"DF"_s);
+            m_.Tributos().PHabilitaTributacaoNFSe(m_.Tributos().FEmiteNFSe() ||
+                                                  m_.GravacaoCab().UFEmpresa() == u"DF"_s);
 
-            const bool complemento = umDe(m_.TpOperacaoAtual, {u"C", u"D"});
+            const bool complemento = umDe(tpOperacaoAtual_, {u"C", u"D"});
             auto parafat = parametrosBO().RetornaParafat();
             if (op.GetIcmsbasereduzida() == S) {
-                habilitaDescontosCab(!umDe(m_.TpOperacaoAtual, {u"2", u"3", u"4", u"C", u"D"}) && inclusaoOuAlteracao);
+                habilitaDescontosCab(!umDe(tpOperacaoAtual_, {u"2", u"3", u"4", u"C", u"D"}) && inclusaoOuAlteracao);
             } else if (parafat && parafat->GetDescontocab() == S && op.GetIcmsbasereduzida() == u"N"_s && !complemento
                        && inclusaoOuAlteracao) {
                 habilitaDescontosCab(true);
@@ -300,7 +311,7 @@ void TCabecalhoDigEmNf::CodOperExit()
         return;
     if (saiuComEsc())
         return;
-    const bool inclusaoOuAlteracao = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
+    const bool inclusaoOuAlteracao = m_.Quadro().OpcaoCab() == u"I"_s || m_.Quadro().OpcaoCab() == u"A"_s;
     const TCdoperc* op = operacao();
     const bool codigo = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
 
@@ -312,7 +323,7 @@ void TCabecalhoDigEmNf::CodOperExit()
             v.DefinirTexto(c, QString());
         }
     } else {
-        if (m_.OpcaoCab != u"C"_s) {
+        if (m_.Quadro().OpcaoCab() != u"C"_s) {
             v.DefinirTexto(u"EdtNotaComplemento"_s, QString());
             v.DefinirTexto(u"edSerieNfOrigem"_s, QString());
         }
@@ -329,7 +340,7 @@ void TCabecalhoDigEmNf::CodOperExit()
             v.DefinirTexto(c, QString());
         }
     }
-    if (saiuComEnter() && m_.TpOperacaoAtual == u"4"_s && configuracoesFiscais::FUtilizaNFSe(m_.Conexao()))
+    if (saiuComEnter() && tpOperacaoAtual_ == u"4"_s && configuracoesFiscais::FUtilizaNFSe(m_.Conexao()))
         TMessageUtil::MostrarInformacao(
             u"A emissão de nota fiscal de serviço eletrônica é feita para tipo de operação igual a \"Serviço\".\r"
             u"Para o tipo de operação informado, será realizada a emissão de nota fiscal comum."_s);
@@ -390,7 +401,7 @@ bool TCabecalhoDigEmNf::papelSelecaoNotas(const TCdoperc& Op)
         v.DefinirDica(selecao, u"Selecionar a NF-e de Simples Faturamento (Venda) para emissão da NF-e de Simples Remessa(Entrega)"_s);
         v.Focar(selecao);
     } else if (umDe(tipo, {u"C", u"D"}) && Op.GetNFApuracaoICMSST() != 0) {
-        if (m_.UFEmpresa != u"MG"_s) {
+        if (m_.GravacaoCab().UFEmpresa() != u"MG"_s) {
             m_.CdOperc.reset();
             v.DefinirTexto(u"MostraOperacao"_s, QString());
             recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
@@ -430,9 +441,9 @@ bool TCabecalhoDigEmNf::DataPedidoExit2()
             v.Focar(u"DataPedido"_s);
             return false;
         }
-        m_.GeraLivrosOperacao = m_.CdOperc ? m_.CdOperc->GetGeralivros().left(1) : QString();
+        geraLivrosOperacao_ = m_.CdOperc ? m_.CdOperc->GetGeralivros().left(1) : QString();
         const QDate data = formatoBR::lerData(texto);
-        if (m_.GeraLivrosOperacao != u"2"_s && data.isValid()) {
+        if (geraLivrosOperacao_ != u"2"_s && data.isValid()) {
             TFiliaisDao filiais(m_.Conexao());
             const auto f = filiais.Busca(filial());
             const QDate ini = f ? f->GetAbertoinifisc().date() : QDate();
@@ -457,7 +468,7 @@ void TCabecalhoDigEmNf::CodPedidoExit()
 {
     auto& v = m_.Visao();
     if (saiuComEnter()) {
-        m_.CodPedidoSaiuComEnter = true;
+        codPedidoSaiuComEnter_ = true;
         CodPedidoExit2();
     }
     QString cod = v.Texto(u"CodPedido"_s).trimmed();
@@ -482,7 +493,7 @@ bool TCabecalhoDigEmNf::FInclusaoSemAnulacaoFrete()
     if (!saiuComEnter() || !anulacaoFrete(operacao()) || !v.Habilitado(u"CodOper"_s)
         || !v.Habilitado(u"btnSelNFEmitidas"_s))
         return true;
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
     abreSelecaoAnulacaoFrete();
     return false;
 }
@@ -505,9 +516,9 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             if (parafat && parafat->GetNumerarpedauto() == S)
                 return true;
             // Not while the issued-invoice selection fills the header.
-            if (!m_.SelecaoNotasPeloBotao)
+            if (!m_.Devolucao().SelecaoNotasPeloBotao())
                 TMessageUtil::MostrarAlerta(u"Pedido não pode ficar em branco."_s);
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
             v.Focar(u"CodPedido"_s);
             return false;
         }
@@ -527,7 +538,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(filial(), u"51"_s, cod, false);
         if (!pedido) {
             m_.PedidoC.reset();
-            if (m_.OpcaoCab == u"I"_s)
+            if (m_.Quadro().OpcaoCab() == u"I"_s)
                 return FInclusaoSemAnulacaoFrete();
             TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
             v.DefinirTexto(u"CodPedido"_s, QString());
@@ -549,7 +560,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             v.Focar(u"CodPedido"_s);
             return false;
         }
-        if (m_.OpcaoCab == u"I"_s) {
+        if (m_.Quadro().OpcaoCab() == u"I"_s) {
             m_.PedidoC.reset();
             if (pedido->GetDatapedido().isValid()) {
                 TMessageUtil::MostrarAlerta(u"Pedido já cadastrado."_s);
@@ -569,7 +580,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             limpaCab();
             return false;
         };
-        if (m_.OpcaoCab == u"A"_s || m_.OpcaoCab == u"E"_s) {
+        if (m_.Quadro().OpcaoCab() == u"A"_s || m_.Quadro().OpcaoCab() == u"E"_s) {
             if (pedido->GetFaturado() == S)
                 return recusaAlteracao({});
             TCdopercDaoImpl operacoes(m_.Conexao());
@@ -585,13 +596,13 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
                 return false;
             }
         }
-        if (m_.OpcaoCab == u"E"_s) {
+        if (m_.Quadro().OpcaoCab() == u"E"_s) {
             if (!Acoes.PExcluiCab)
                 registroDetalhe::naoImplementada();
             Acoes.PExcluiCab(false);
             return false;
         }
-        if (m_.OpcaoCab == u"A"_s) {
+        if (m_.Quadro().OpcaoCab() == u"A"_s) {
             bool clienteBloqueado = false;
             if (!pedido->GetCodpedidoimportado().trimmed().isEmpty()) {
                 TClienteDao clientes(m_.Conexao());
@@ -607,11 +618,11 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             focaPrimeiroDisponivel({u"PedidoCliente"_s, u"CodPrazo"_s});
             return false;
         }
-        if (m_.OpcaoCab == u"C"_s) {
+        if (m_.Quadro().OpcaoCab() == u"C"_s) {
             v.Habilitar(u"BtOkCab"_s, false);
             if (Acoes.PCamposNaoEnabledCab)
                 Acoes.PCamposNaoEnabledCab();
-            m_.PedidoSelecionado = true;
+            m_.Quadro().DefinirPedidoSelecionado(true);
             if (Acoes.HabilitaOpcaoCab)
                 Acoes.HabilitaOpcaoCab();
             if (pedido->GetFaturado() == S)
@@ -620,7 +631,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             v.Habilitar(u"BtRightCab"_s, true);
             return true;
         }
-        if (m_.OpcaoCab == u"L"_s) {
+        if (m_.Quadro().OpcaoCab() == u"L"_s) {
             if (Acoes.LotesDoPedidoCompletos && !Acoes.LotesDoPedidoCompletos())
                 return false;
             TCdopercDaoImpl operacoes(m_.Conexao());
@@ -665,6 +676,6 @@ void TCabecalhoDigEmNf::PCamposDevolucaoOperacao(const TCdoperc& Op)
     const auto paratlm = parametrosBO().RetornaParatlm();
     const bool prontaEntrega = paratlm && !paratlm->GetCodoperprontaentredev().trimmed().isEmpty()
                                && paratlm->GetCodoperprontaentredev().trimmed() == Op.GetCodoper().trimmed();
-    const bool digitando = m_.OpcaoCab == u"I"_s || m_.OpcaoCab == u"A"_s;
+    const bool digitando = m_.Quadro().OpcaoCab() == u"I"_s || m_.Quadro().OpcaoCab() == u"A"_s;
     m_.Devolucao().PDevolucaoVisivel(Op.GetDevconsig() == S || prontaEntrega || (Op.GetDevvenda() == S && digitando));
 }

@@ -30,7 +30,8 @@ class TMotorDigEmNf;
 // caller's transaction; only the in-use mark of an order commits on its own.
 class TCabecalhoDigEmNf {
 public:
-    explicit TCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+    explicit TCabecalhoDigEmNf(TMotorDigEmNf& Motor);
+    ~TCabecalhoDigEmNf();
 
     // What the header hands on to the rooms of the form that own it: the
     // header's display, clearing, disabling and buttons, the deletion, the
@@ -157,6 +158,62 @@ public:
     // Nothing in the registers blocks the document's NF-e (or NFS-e).
     bool FValidaEmissaoNFe();
 
+    // TpOperacao of the header operation
+    const QString& TpOperacaoAtual() const { return tpOperacaoAtual_; }
+    void DefinirTpOperacaoAtual(QString Valor) { tpOperacaoAtual_ = std::move(Valor); }
+    bool VariosCFOP() const { return variosCFOP_; }
+    void DefinirVariosCFOP(bool Valor) { variosCFOP_ = Valor; }
+    // --- state: header fields and checks ---
+    // The header's customer as last checked
+    const std::unique_ptr<TCliente>& Cliente() const { return cliente_; }
+    void DefinirCliente(std::unique_ptr<TCliente> Valor);
+    // The operation's ICMS switch
+    const QString& IcmsOperacao() const { return icmsOperacao_; }
+    void DefinirIcmsOperacao(QString Valor) { icmsOperacao_ = std::move(Valor); }
+    // The operation asks for the INSS withheld
+    bool SolicitaInssRetido() const { return solicitaInssRetido_; }
+    void DefinirSolicitaInssRetido(bool Valor) { solicitaInssRetido_ = Valor; }
+    // The operation moves stock (AtualEst)
+    const QString& AtualEstOperacao() const { return atualEstOperacao_; }
+    void DefinirAtualEstOperacao(QString Valor) { atualEstOperacao_ = std::move(Valor); }
+    // The operation's fiscal books kind
+    const QString& GeraLivrosOperacao() const { return geraLivrosOperacao_; }
+    void DefinirGeraLivrosOperacao(QString Valor) { geraLivrosOperacao_ = std::move(Valor); }
+    // Supplier linked to the customer
+    const QString& CodFornecCliente() const { return codFornecCliente_; }
+    void DefinirCodFornecCliente(QString Valor) { codFornecCliente_ = std::move(Valor); }
+    const QString& PessoaFJCliente() const { return pessoaFJCliente_; }
+    void DefinirPessoaFJCliente(QString Valor) { pessoaFJCliente_ = std::move(Valor); }
+    // Document total when the customer was checked
+    double ValorDocumentoCliente() const { return valorDocumentoCliente_; }
+    void DefinirValorDocumentoCliente(double Valor) { valorDocumentoCliente_ = Valor; }
+    // State the goods go to
+    const QString& UFDestino() const { return uFDestino_; }
+    void DefinirUFDestino(QString Valor) { uFDestino_ = std::move(Valor); }
+    // State of the delivery place, empty: none
+    const QString& UFLocalEntrega() const { return uFLocalEntrega_; }
+    void DefinirUFLocalEntrega(QString Valor) { uFLocalEntrega_ = std::move(Valor); }
+    // The customer's sale type was applied
+    bool TipoVendaClienteAplicado() const { return tipoVendaClienteAplicado_; }
+    void DefinirTipoVendaClienteAplicado(bool Valor) { tipoVendaClienteAplicado_ = Valor; }
+    bool CodPedidoSaiuComEnter() const { return codPedidoSaiuComEnter_; }
+    void DefinirCodPedidoSaiuComEnter(bool Valor) { codPedidoSaiuComEnter_ = Valor; }
+    // An imported quote's receivables follow the invoice date
+    bool ReceberPelaEmissao() const { return receberPelaEmissao_; }
+    void DefinirReceberPelaEmissao(bool Valor) { receberPelaEmissao_ = Valor; }
+
+    // The entries (code, name) of the header's lookups.
+    const QList<QPair<QString, QString>>& ListaOperacoes() const { return listaOperacoes_; }
+    void DefinirListaOperacoes(QList<QPair<QString, QString>> Valor) { listaOperacoes_ = std::move(Valor); }
+    const QList<QPair<QString, QString>>& ListaVendedores() const { return listaVendedores_; }
+    void DefinirListaVendedores(QList<QPair<QString, QString>> Valor) { listaVendedores_ = std::move(Valor); }
+    const QList<QPair<QString, QString>>& ListaTransportadoras() const { return listaTransportadoras_; }
+    void DefinirListaTransportadoras(QList<QPair<QString, QString>> Valor) { listaTransportadoras_ = std::move(Valor); }
+    const QList<QPair<QString, QString>>& ListaTiposVenda() const { return listaTiposVenda_; }
+    void DefinirListaTiposVenda(QList<QPair<QString, QString>> Valor) { listaTiposVenda_ = std::move(Valor); }
+    const QList<QPair<QString, QString>>& ListaPrazos() const { return listaPrazos_; }
+    void DefinirListaPrazos(QList<QPair<QString, QString>> Valor) { listaPrazos_ = std::move(Valor); }
+
 private:
     static inline const QString S = QStringLiteral("S");
     static bool umDe(const QString& Valor, std::initializer_list<const char16_t*> Opcoes);
@@ -211,4 +268,24 @@ private:
     bool semExcecao(const std::function<bool()>& Verificacao);
 
     TMotorDigEmNf& m_;
+    QList<QPair<QString, QString>> listaOperacoes_;
+    QList<QPair<QString, QString>> listaVendedores_;
+    QList<QPair<QString, QString>> listaTransportadoras_;
+    QList<QPair<QString, QString>> listaTiposVenda_;
+    QList<QPair<QString, QString>> listaPrazos_;
+    QString tpOperacaoAtual_;
+    bool variosCFOP_ = false;
+    std::unique_ptr<TCliente> cliente_;
+    QString icmsOperacao_;
+    bool solicitaInssRetido_ = false;
+    QString atualEstOperacao_;
+    QString geraLivrosOperacao_;
+    QString codFornecCliente_;
+    QString pessoaFJCliente_;
+    double valorDocumentoCliente_ = 0;
+    QString uFDestino_;
+    QString uFLocalEntrega_;
+    bool tipoVendaClienteAplicado_ = false;
+    bool codPedidoSaiuComEnter_ = false;
+    bool receberPelaEmissao_ = false;
 };

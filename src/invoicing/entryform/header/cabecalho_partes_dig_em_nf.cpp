@@ -33,6 +33,8 @@
 #include "refdata/localidades/estados_dao.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +56,8 @@ bool mesmoCnpjDaFilial(TSQLConnection* Conexao, const QString& CodEmpresa, const
 bool TCabecalhoDigEmNf::carregaCliente(const QString& CodCliente)
 {
     TClienteDao dao(m_.Conexao());
-    m_.Cliente = dao.RetornaCliente(CodCliente);
-    return m_.Cliente != nullptr;
+    cliente_ = dao.RetornaCliente(CodCliente);
+    return cliente_ != nullptr;
 }
 
 void TCabecalhoDigEmNf::recusaCliente(const QString& Mensagem, bool Informacao)
@@ -78,8 +80,8 @@ void TCabecalhoDigEmNf::CodClienteExit()
         CodClienteExit2(u"CodCliente"_s);
     // Without its tax characteristic the customer's taxes cannot be asked
     // of the tax-data partner.
-    if (m_.Cliente && m_.Cliente->GetCaracteristica_Tributaria() == 99
-        && TParceiroTributarioBO::NovaInstancia(m_.Conexao())->UtilizaParceiroTributario())
+    if (cliente_ && cliente_->GetCaracteristica_Tributaria() == 99 &&
+        TParceiroTributarioBO::NovaInstancia(m_.Conexao())->UtilizaParceiroTributario())
         TMessageUtil::MostrarInformacao(u"Característica tributária deste cliente não foi configurada.\r"
                                         u"Não será possível realizar a Integração Tributária."_s);
 }
@@ -90,7 +92,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
     if (!v.Habilitado(u"CodCliente"_s))
         return true;
     const TCdoperc* op = operacao();
-    const QString tipo = m_.TpOperacaoAtual;
+    const QString tipo = tpOperacaoAtual_;
     const bool creditoIcms = op && op->GetNotaCreditoICMS() == 1;
     const bool ressarcimentoST = op && tipo == u"C"_s && op->GetNfajusteicmsst() == 6;
     const QString msgRessarcimento =
@@ -100,8 +102,8 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
     if (cod.isEmpty() && saiuComEnter() && !focoEm(u"BtOkCab"_s)) {
         const QString escolhido = TMotorDigEmNf::Dialogos().PesquisaCliente().trimmed();
         if (escolhido.isEmpty()) {
-            m_.CodFornecCliente.clear();
-            m_.UltimaTecla = 0;
+            codFornecCliente_.clear();
+            m_.Quadro().DefinirUltimaTecla(0);
             v.Focar(u"CodCliente"_s);
             return false;
         }
@@ -109,27 +111,27 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             recusaCliente(u"Cliente não cadastrado."_s, true);
             return false;
         }
-        m_.CodFornecCliente = m_.Cliente->GetCodfornec();
-        m_.PessoaFJCliente = m_.Cliente->GetPessoa_fj();
-        if (geraReceber() && m_.Cliente->GetClibloqueado() == S) {
+        codFornecCliente_ = cliente_->GetCodfornec();
+        pessoaFJCliente_ = cliente_->GetPessoa_fj();
+        if (geraReceber() && cliente_->GetClibloqueado() == S) {
             recusaCliente(u"Cliente bloqueado."_s);
             return false;
         }
-        if (m_.Cliente->GetAtivo() == u"N"_s) {
+        if (cliente_->GetAtivo() == u"N"_s) {
             recusaCliente(u"Cliente inativo."_s);
             return false;
         }
-        v.DefinirTexto(u"CodCliente"_s, m_.Cliente->GetCodcliente());
-        v.DefinirTexto(u"MostraCliente"_s, m_.Cliente->GetNome());
-        if (ressarcimentoST && !mesmoCnpjDaFilial(m_.Conexao(), filial(), *m_.Cliente)) {
+        v.DefinirTexto(u"CodCliente"_s, cliente_->GetCodcliente());
+        v.DefinirTexto(u"MostraCliente"_s, cliente_->GetNome());
+        if (ressarcimentoST && !mesmoCnpjDaFilial(m_.Conexao(), filial(), *cliente_)) {
             recusaCliente(msgRessarcimento);
             return false;
         }
-        if (creditoIcms && !mesmoCnpjDaFilial(m_.Conexao(), filial(), *m_.Cliente)) {
+        if (creditoIcms && !mesmoCnpjDaFilial(m_.Conexao(), filial(), *cliente_)) {
             recusaCliente(u"Para emitir uma NF-e de crédito de ICMS, é necessário que o cliente informado tenha CNPJ igual ao do cadastro da filial que está emitindo a NF-e."_s);
             return false;
         }
-        cod = m_.Cliente->GetCodcliente().trimmed();
+        cod = cliente_->GetCodcliente().trimmed();
     }
 
     if (!cod.isEmpty()) {
@@ -138,7 +140,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             return false;
         }
         v.DefinirTexto(u"CodCliente"_s, cod);
-        m_.CodFornecCliente.clear();
+        codFornecCliente_.clear();
         TClienteDao dao(m_.Conexao());
         const TBuscaCliente busca = [&dao](const QString& Codigo) -> std::optional<TClienteValidacao> {
             const auto c = dao.RetornaCliente(Codigo);
@@ -158,7 +160,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             recusaCliente(u"Cliente não cadastrado."_s, true);
             return false;
         }
-        const TCliente& cli = *m_.Cliente;
+        const TCliente& cli = *cliente_;
         if (creditoIcms && !mesmoCnpjDaFilial(m_.Conexao(), filial(), cli)) {
             recusaCliente(u"Para emitir uma NF-e de crédito de ICMS, é necessário que \r"
                           u"o cliente informado tenha CNPJ igual ao do cadastro da filial \r"
@@ -170,10 +172,10 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             CodOperExit2();
         }
         op = operacao();
-        if (op && m_.TpOperacaoAtual == u"C"_s && op->GetNfajusteicmsst() == 3 && !FValidaEnderecoFilialCliente())
+        if (op && tpOperacaoAtual_ == u"C"_s && op->GetNfajusteicmsst() == 3 && !FValidaEnderecoFilialCliente())
             return false;
-        if (op && m_.TpOperacaoAtual == u"C"_s && op->GetNfajusteicmsst() == 6
-            && !mesmoCnpjDaFilial(m_.Conexao(), filial(), cli)) {
+        if (op && tpOperacaoAtual_ == u"C"_s && op->GetNfajusteicmsst() == 6 &&
+            !mesmoCnpjDaFilial(m_.Conexao(), filial(), cli)) {
             recusaCliente(msgRessarcimento);
             return false;
         }
@@ -195,13 +197,13 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
                           true);
             return false;
         }
-        m_.CodFornecCliente = cli.GetCodfornec();
+        codFornecCliente_ = cli.GetCodfornec();
         v.DefinirTexto(u"MostraCliente"_s, cli.GetNome());
-        m_.PessoaFJCliente = cli.GetPessoa_fj();
+        pessoaFJCliente_ = cli.GetPessoa_fj();
 
         if (!clienteDoPedidoDevolvido(cli.GetCodcliente()))
             return false;
-        if (m_.OpcaoCab == u"I"_s && op && cli.GetCodfornec().trimmed().isEmpty()) {
+        if (m_.Quadro().OpcaoCab() == u"I"_s && op && cli.GetCodfornec().trimmed().isEmpty()) {
             if (op->GetDevconsignaovend() == S) {
                 recusaCliente(u"Este cliente não pode ser utilizado para operações de \"Devolução de Consignação Não Vendida\", pois não foi associado a nenhum fornecedor."_s);
                 return false;
@@ -233,33 +235,33 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
             v.DefinirTexto(u"CodTranspt"_s, cli.GetCodtranspt());
         }
 
-        m_.ValorDocumentoCliente = formatoBR::lerNumero(v.Texto(u"ValorTotal"_s)).value_or(0);
-        m_.UFDestino = !m_.UFLocalEntrega.trimmed().isEmpty() ? m_.UFLocalEntrega
-                       : !cli.GetEstadoent().trimmed().isEmpty() ? cli.GetEstadoent()
-                                                                 : cli.GetEstado();
+        valorDocumentoCliente_ = formatoBR::lerNumero(v.Texto(u"ValorTotal"_s)).value_or(0);
+        uFDestino_ = !uFLocalEntrega_.trimmed().isEmpty()      ? uFLocalEntrega_
+                     : !cli.GetEstadoent().trimmed().isEmpty() ? cli.GetEstadoent()
+                                                               : cli.GetEstado();
         const QString cfop1 = v.Texto(u"CFOPCabec"_s);
         const QString cfop2 = v.Texto(u"CFOPCabec2"_s);
-        if (!FValidaCFOPDestino(m_.TpOperacaoAtual, cfop1, cli.GetTipocliente(), cli.GetEstadoent()))
+        if (!FValidaCFOPDestino(tpOperacaoAtual_, cfop1, cli.GetTipocliente(), cli.GetEstadoent()))
             return false;
-        if (!cfop2.trimmed().isEmpty()
-            && !FValidaCFOPDestino(m_.TpOperacaoAtual, cfop2, cli.GetTipocliente(), cli.GetEstadoent()))
+        if (!cfop2.trimmed().isEmpty() &&
+            !FValidaCFOPDestino(tpOperacaoAtual_, cfop2, cli.GetTipocliente(), cli.GetEstadoent()))
             return false;
 
-        const bool outroEstado = m_.UFDestino != m_.UFEmpresa;
+        const bool outroEstado = uFDestino_ != m_.GravacaoCab().UFEmpresa();
         const bool consumidorFinal = cli.GetTipocliente() == u"0"_s;
         const auto interno = [](const QString& Cfop) {
             return Cfop.startsWith(u'5') || Cfop.startsWith(u'1');
         };
         const bool cfopInterno = interno(cfop1) || interno(cfop2);
-        if (outroEstado && m_.UFDestino == m_.UFLocalEntrega && consumidorFinal && cfopInterno) {
+        if (outroEstado && uFDestino_ == uFLocalEntrega_ && consumidorFinal && cfopInterno) {
             TMessageUtil::MostrarAlerta(textoEntregaInterestadual());
             v.Focar(u"CodOper"_s);
             return false;
         }
-        if (outroEstado && !m_.CRTSimplesNacional && !aliquotaEstadoCadastrada(m_.UFDestino)) {
-            TMessageUtil::MostrarAlerta(u"Não foi identificado a alíquota de ICMS no cadastro do estado \""_s
-                                        + m_.UFDestino
-                                        + u"\".\rFavor alterar o cadastro do estado e informar a devida aliquota."_s);
+        if (outroEstado && !m_.GravacaoCab().CRTSimplesNacional() && !aliquotaEstadoCadastrada(uFDestino_)) {
+            TMessageUtil::MostrarAlerta(u"Não foi identificado a alíquota de ICMS no cadastro do estado \""_s +
+                                        uFDestino_ +
+                                        u"\".\rFavor alterar o cadastro do estado e informar a devida aliquota."_s);
             v.Focar(u"CodCliente"_s);
             return false;
         }
@@ -272,14 +274,14 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         return false;
     }
 
-    if (m_.Cliente && !v.Texto(u"CodCliente"_s).trimmed().isEmpty()) {
+    if (cliente_ && !v.Texto(u"CodCliente"_s).trimmed().isEmpty()) {
         if (!FValidaCPFCNPJCliente() || !FValidaIECliente()) {
             v.Focar(u"CodCliente"_s);
             return false;
         }
     }
-    v.Habilitar(u"btnSelNFEmitidas"_s, !v.Texto(u"CodOper"_s).trimmed().isEmpty() && m_.OpcaoCab != u"E"_s
-                                           && !(m_.CdOperc && m_.CdOperc->GetNfajusteicmsst() == 3));
+    v.Habilitar(u"btnSelNFEmitidas"_s, !v.Texto(u"CodOper"_s).trimmed().isEmpty() && m_.Quadro().OpcaoCab() != u"E"_s &&
+                                           !(m_.CdOperc && m_.CdOperc->GetNfajusteicmsst() == 3));
     return true;
 }
 
@@ -293,9 +295,9 @@ void TCabecalhoDigEmNf::aplicaTipoVendaCliente(const TCliente& Cliente)
     const bool permiteAlterar = paranf && paranf->GetPermiteAlterarTpvCliente() == 1;
     const QStringList campos{u"TipoVenda"_s, u"MostraTipoVenda"_s, u"BtTipoVenda"_s, u"LabelTpvenda"_s};
     if (!Cliente.GetCodtvenda().trimmed().isEmpty()) {
-        if (!m_.TipoVendaClienteAplicado && v.Texto(u"TipoVenda"_s).trimmed().isEmpty()) {
+        if (!tipoVendaClienteAplicado_ && v.Texto(u"TipoVenda"_s).trimmed().isEmpty()) {
             v.DefinirTexto(u"TipoVenda"_s, Cliente.GetCodtvenda().trimmed());
-            m_.TipoVendaClienteAplicado = true;
+            tipoVendaClienteAplicado_ = true;
         }
         v.DefinirTexto(u"MostraTipoVenda"_s, v.Texto(u"TipoVenda"_s));
         for (const QString& c : campos)
@@ -347,8 +349,8 @@ bool TCabecalhoDigEmNf::clienteDoPedidoDevolvido(const QString& CodCliente)
         recusaCliente({});
         return false;
     }
-    v.DefinirTexto(u"CodCliente"_s, m_.Cliente->GetCodcliente());
-    v.DefinirTexto(u"MostraCliente"_s, m_.Cliente->GetNome());
+    v.DefinirTexto(u"CodCliente"_s, cliente_->GetCodcliente());
+    v.DefinirTexto(u"MostraCliente"_s, cliente_->GetNome());
     v.Focar(u"CodCliente"_s);
     return false;
 }
@@ -390,7 +392,7 @@ bool TCabecalhoDigEmNf::CodVendedorExit2(bool MantemComissao)
     QString cod = v.Texto(u"CodVendedor"_s).trimmed();
     if (cod.isEmpty()) {
         const TCdoperc* op = operacao();
-        const QString tipo = m_.TpOperacaoAtual;
+        const QString tipo = tpOperacaoAtual_;
         const bool dispensa =
             op
             && (op->GetDevcmp() == S || (tipo == u"C"_s && op->GetNotaComplementoFCP())

@@ -52,6 +52,10 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/financeiro/pericxa_dao.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <cmath>
 
@@ -82,9 +86,9 @@ double TCabecalhoDigEmNf::FTotalDebitoVencido(const QString& CodEmpresa, const Q
 
 bool TCabecalhoDigEmNf::FValidaCPFCNPJCliente()
 {
-    if (!m_.Cliente)
+    if (!cliente_)
         return true;
-    const TCliente& c = *m_.Cliente;
+    const TCliente& c = *cliente_;
     const QString cod = c.GetCodcliente().trimmed();
     auto parafat = parametrosBO().RetornaParafat();
     if (cod == u"00000000"_s || cod == u"99999999"_s || c.GetEstado() == u"EX"_s)
@@ -101,9 +105,9 @@ bool TCabecalhoDigEmNf::FValidaCPFCNPJCliente()
 
 bool TCabecalhoDigEmNf::FValidaIECliente()
 {
-    if (!m_.Cliente)
+    if (!cliente_)
         return true;
-    const TCliente& c = *m_.Cliente;
+    const TCliente& c = *cliente_;
     // Only the letters a to z are raised: "não inscrito" keeps its
     // accented letter and goes on to the check digits.
     QString ie = c.GetInscest().trimmed();
@@ -125,7 +129,7 @@ bool TCabecalhoDigEmNf::FValidaIECliente()
         TMessageUtil::MostrarAlerta(u"Inscrição estadual do cliente inválida."_s);
         return !bloqueia;
     }
-    if (!m_.EmiteNFe || m_.RegimeAmbiente().FAmbienteProducao()) {
+    if (!m_.GravacaoCab().EmiteNFe() || m_.RegimeAmbiente().FAmbienteProducao()) {
         TMessageUtil::MostrarInformacao(u"Cliente com inscrição estadual em branco."_s);
         return !bloqueia;
     }
@@ -199,22 +203,24 @@ void TCabecalhoDigEmNf::CodOperChange()
 
 void TCabecalhoDigEmNf::ObservacaoChange()
 {
-    if (m_.Observacoes.isEmpty())
-        m_.Observacoes.append(QString());
-    m_.Observacoes[0] = m_.Visao().Texto(u"Observacao"_s);
+    if (m_.GravacaoCab().Observacoes().isEmpty())
+        m_.GravacaoCab().DefinirObservacoes(QStringList(1));
+    m_.GravacaoCab().DefinirObservacao(0, m_.Visao().Texto(u"Observacao"_s));
 }
 
 void TCabecalhoDigEmNf::BtObsClick()
 {
-    QStringList& linhas = m_.Observacoes;
+    QStringList linhas = m_.GravacaoCab().Observacoes();
     while (linhas.size() < 3)
         linhas.append(QString());
     linhas[0] = m_.Visao().Texto(u"Observacao"_s);
+    m_.GravacaoCab().DefinirObservacoes(linhas);
     TMotorDigEmNf::Dialogos().ObservacaoEmNf(linhas[0], linhas[1], linhas[2]);
+    m_.GravacaoCab().DefinirObservacoes(linhas);
     // The header's edit shows the first line as the window left it.
     const QString primeira = linhas[0];
     m_.Visao().DefinirTexto(u"Observacao"_s, primeira);
-    m_.Observacoes[0] = primeira;
+    m_.GravacaoCab().DefinirObservacao(0, primeira);
 }
 
 void TCabecalhoDigEmNf::btPedVendClick() { TMotorDigEmNf::Dialogos().PedidosPorVendedor(); }
@@ -246,24 +252,24 @@ void TCabecalhoDigEmNf::PAbreListasCabecalho()
 {
     QList<QPair<QString, QVariant>> params;
     const QString condicao = condicaoOperacoes(params);
-    m_.ListaOperacoes.clear();
+    listaOperacoes_.clear();
     if (auto lista = TCdopercDaoImpl(m_.Conexao()).Lista(TCondicaoSQL(u"WHERE "_s + condicao, params)))
         for (const TCdoperc* op : lista->Itens())
-            m_.ListaOperacoes.append({op->GetCodoper(), op->GetDescricao()});
-    std::stable_sort(m_.ListaOperacoes.begin(), m_.ListaOperacoes.end(),
+            listaOperacoes_.append({op->GetCodoper(), op->GetDescricao()});
+    std::stable_sort(listaOperacoes_.begin(), listaOperacoes_.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
-    m_.ListaVendedores = aparados(TVendedorDaoImpl(m_.Conexao()).AtivosPorNome());
-    m_.ListaTransportadoras.clear();
+    listaVendedores_ = aparados(TVendedorDaoImpl(m_.Conexao()).AtivosPorNome());
+    listaTransportadoras_.clear();
     for (const TTransportadoraListada& t : TTransptDao(m_.Conexao()).ListaPorNome())
-        m_.ListaTransportadoras.append({t.CodTranspt, t.Nome});
-    m_.ListaPrazos = aparados(TCondpagDaoImpl(m_.Conexao()).PrazosAtivos());
+        listaTransportadoras_.append({t.CodTranspt, t.Nome});
+    listaPrazos_ = aparados(TCondpagDaoImpl(m_.Conexao()).PrazosAtivos());
     PAbreTiposVenda(false);
     IVisaoDigEmNf& v = m_.Visao();
-    v.DefinirLista(u"MostraOperacao"_s, m_.ListaOperacoes);
-    v.DefinirLista(u"MostraVendedor"_s, m_.ListaVendedores);
-    v.DefinirLista(u"MostraVendedor2"_s, m_.ListaVendedores);
-    v.DefinirLista(u"MostraTransportadora"_s, m_.ListaTransportadoras);
-    v.DefinirLista(u"MostraPrazo"_s, m_.ListaPrazos);
+    v.DefinirLista(u"MostraOperacao"_s, listaOperacoes_);
+    v.DefinirLista(u"MostraVendedor"_s, listaVendedores_);
+    v.DefinirLista(u"MostraVendedor2"_s, listaVendedores_);
+    v.DefinirLista(u"MostraTransportadora"_s, listaTransportadoras_);
+    v.DefinirLista(u"MostraPrazo"_s, listaPrazos_);
 }
 
 bool TCabecalhoDigEmNf::entraNaLista(const QString& Codigo, const QString& Lookup,
@@ -284,23 +290,23 @@ bool TCabecalhoDigEmNf::entraNaLista(const QString& Codigo, const QString& Looku
 
 bool TCabecalhoDigEmNf::MostraOperacaoEnter()
 {
-    return entraNaLista(u"CodOper"_s, u"MostraOperacao"_s, m_.ListaOperacoes);
+    return entraNaLista(u"CodOper"_s, u"MostraOperacao"_s, listaOperacoes_);
 }
 
 bool TCabecalhoDigEmNf::MostraVendedorEnter()
 {
-    return entraNaLista(u"CodVendedor"_s, u"MostraVendedor"_s, m_.ListaVendedores);
+    return entraNaLista(u"CodVendedor"_s, u"MostraVendedor"_s, listaVendedores_);
 }
 
 bool TCabecalhoDigEmNf::MostraTransportadoraEnter()
 {
-    return entraNaLista(u"CodTranspt"_s, u"MostraTransportadora"_s, m_.ListaTransportadoras);
+    return entraNaLista(u"CodTranspt"_s, u"MostraTransportadora"_s, listaTransportadoras_);
 }
 
 void TCabecalhoDigEmNf::PAbreTiposVenda(bool SomenteAtivos)
 {
-    m_.ListaTiposVenda = aparados(TTipovendaDao(m_.Conexao()).ListaPorDescricao(SomenteAtivos));
-    m_.Visao().DefinirLista(u"MostraTipoVenda"_s, m_.ListaTiposVenda);
+    listaTiposVenda_ = aparados(TTipovendaDao(m_.Conexao()).ListaPorDescricao(SomenteAtivos));
+    m_.Visao().DefinirLista(u"MostraTipoVenda"_s, listaTiposVenda_);
 }
 
 bool TCabecalhoDigEmNf::FTipoVendaAtivo(const QString& CodTVenda)
@@ -312,7 +318,7 @@ bool TCabecalhoDigEmNf::FTipoVendaAtivo(const QString& CodTVenda)
 
 bool TCabecalhoDigEmNf::FPrazoValido(const QString& CodPrazo)
 {
-    return TCondpagDaoImpl(m_.Conexao()).ExistePrazo(CodPrazo, modoEdicao(m_.OpcaoCab));
+    return TCondpagDaoImpl(m_.Conexao()).ExistePrazo(CodPrazo, modoEdicao(m_.Quadro().OpcaoCab()));
 }
 
 bool TCabecalhoDigEmNf::FOrcamentoRecebidoCaixa(const QString& CodOrc, const QString& CodEmpresa)
@@ -392,10 +398,10 @@ void TCabecalhoDigEmNf::PImprimePedido51()
     impressao.CodPedido = p.GetCodpedido();
     impressao.CodVendedor = p.GetCodvendedor();
     impressao.ImprimirPedido();
-    m_.EmItens = true;
+    m_.Quadro().DefinirEmItens(true);
     if (Acoes.FMudaDeOpcao)
         Acoes.FMudaDeOpcao();
-    m_.EmItens = false;
+    m_.Quadro().DefinirEmItens(false);
 }
 
 void TCabecalhoDigEmNf::PedidoCBeforeDelete()
@@ -444,14 +450,14 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
     v.DefinirCor(u"GBCab"_s, Qt::black);
     v.DefinirCor(u"GBItems"_s, Qt::gray);
     habilita({u"CodOper"_s, u"LbOperacao"_s, u"MostraOperacao"_s}, true);
-    const bool numeroAutomatico = param(&TParafat::GetNumerarpedauto) == S && m_.OpcaoCab == u"I"_s;
+    const bool numeroAutomatico = param(&TParafat::GetNumerarpedauto) == S && m_.Quadro().OpcaoCab() == u"I"_s;
     habilita({u"CodPedido"_s, u"LbPedido"_s}, !numeroAutomatico);
     habilita({u"DataPedido"_s, u"LbDataPedido"_s, u"PedidoCliente"_s, u"LbNPedido"_s, u"CodCliente"_s, u"LbCliente"_s,
               u"BtIncluirCliente"_s, u"MostraCliente"_s, u"TipoPedidoDevol"_s, u"LbTipoPedidoDevol"_s,
               u"MostraTipoPedidoDevol"_s, u"CodPedidoDevol"_s, u"LbCodPedidoDevol"_s},
              true);
     habilita({u"CodPrazo"_s, u"LbPrazo"_s, u"BtIncluirPrazo"_s, u"MostraPrazo"_s}, HabilitaPrazo);
-    if (m_.Tributos().FEmiteNFSe() || m_.UFEmpresa == u"DF"_s)
+    if (m_.Tributos().FEmiteNFSe() || m_.GravacaoCab().UFEmpresa() == u"DF"_s)
         m_.Tributos().PHabilitaTributacaoNFSe(true);
     if (p.RetornaParanfe(filial())->GetImprime_Endereco_Entrega() == 1)
         v.Habilitar(u"btnLocalEntrega"_s, true);
@@ -461,12 +467,13 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
              true);
     const TCdoperc* op = operacao();
     const bool operacao = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
-    v.Habilitar(u"btnSelNFEmitidas"_s, operacao && m_.OpcaoCab != u"E"_s && !(op && op->GetNfajusteicmsst() == 3));
+    v.Habilitar(u"btnSelNFEmitidas"_s,
+                operacao && m_.Quadro().OpcaoCab() != u"E"_s && !(op && op->GetNfajusteicmsst() == 3));
     const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
     v.Habilitar(u"btnContraNotaProdRural"_s,
-                operacao && op && op->GetContranotaprodutor() == S && !faturado && modoEdicao(m_.OpcaoCab));
-    if (param(&TParafat::GetDescontocab) == S && op && op->GetIcmsbasereduzida() == u"N"_s
-        && op->GetTpoperacao() != u"C"_s && op->GetTpoperacao() != u"D"_s && modoEdicao(m_.OpcaoCab))
+                operacao && op && op->GetContranotaprodutor() == S && !faturado && modoEdicao(m_.Quadro().OpcaoCab()));
+    if (param(&TParafat::GetDescontocab) == S && op && op->GetIcmsbasereduzida() == u"N"_s &&
+        op->GetTpoperacao() != u"C"_s && op->GetTpoperacao() != u"D"_s && modoEdicao(m_.Quadro().OpcaoCab()))
         habilitaDescontosCab(true);
     habilita({u"Observacao"_s, u"LbObs"_s, u"BtObs"_s}, true);
     auto paratlm = p.RetornaParatlm();
@@ -479,7 +486,7 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
         habilita({u"TipoVenda"_s, u"MostraTipoVenda"_s, u"BtTipoVenda"_s, u"LabelTpvenda"_s}, true);
     if (param(&TParafat::GetUsacontroleprojetos) == S)
         habilita({u"CodProj"_s, u"BtPesqCodProj"_s}, true);
-    if (m_.OpcaoCab == u"A"_s) {
+    if (m_.Quadro().OpcaoCab() == u"A"_s) {
         auto paranf = p.RetornaParanf();
         habilita({u"CodCliente"_s, u"LbCliente"_s, u"BtIncluirCliente"_s, u"MostraCliente"_s},
                  paranf && paranf->GetPermitealterarcliente() == S);
@@ -499,10 +506,7 @@ void TCabecalhoDigEmNf::MostraPrazoClick()
         m_.Visao().DefinirTexto(u"CodPrazo"_s, valor);
 }
 
-bool TCabecalhoDigEmNf::MostraPrazoEnter()
-{
-    return entraNaLista(u"CodPrazo"_s, u"MostraPrazo"_s, m_.ListaPrazos);
-}
+bool TCabecalhoDigEmNf::MostraPrazoEnter() { return entraNaLista(u"CodPrazo"_s, u"MostraPrazo"_s, listaPrazos_); }
 
 void TCabecalhoDigEmNf::MostraPrazoExit()
 {
@@ -517,9 +521,9 @@ void TCabecalhoDigEmNf::sbInformacaoPrazoClick()
 
 bool TCabecalhoDigEmNf::FLocPrazo()
 {
-    if (!m_.Cliente)
+    if (!cliente_)
         return true;
-    const QString liberados = m_.Cliente->GetPrazopgtoliberado().trimmed();
+    const QString liberados = cliente_->GetPrazopgtoliberado().trimmed();
     return liberados.isEmpty() || liberados.contains(m_.Visao().Texto(u"CodPrazo"_s));
 }
 
@@ -542,7 +546,7 @@ bool TCabecalhoDigEmNf::FOperacaoPermitidaUsuario()
 void TCabecalhoDigEmNf::PMostraReceberImportacao(bool GeraPelaDataNF)
 {
     auto& v = m_.Visao();
-    m_.ReceberPelaEmissao = GeraPelaDataNF;
+    receberPelaEmissao_ = GeraPelaDataNF;
     for (const QString& c : {u"Label9"_s, u"CBReceberImpOrc"_s}) {
         v.Mostrar(c, true);
         v.Habilitar(c, false);
@@ -677,26 +681,26 @@ bool TCabecalhoDigEmNf::FValidaCFOPDestino(const QString& TpOperacao, const QStr
                        + endereco + u" ou utilize\ruma operação com CFOP de fora do estado."_s;
     const QChar digito = cfop.at(0);
     const auto cabe = [digito](char16_t a, char16_t b) { return digito == QChar(a) || digito == QChar(b); };
-    const QString& destino = m_.UFDestino;
+    const QString& destino = uFDestino_;
     bool divergente = false;
-    if (destino == m_.UFEmpresa) {
+    if (destino == m_.GravacaoCab().UFEmpresa()) {
         if (!cabe(u'5', u'1')) {
             mensagem = u"Você está utilizando um CFOP para outro estado, porem o cliente é de dentro.\r"
                        u"Acesse o cadastro do cliente e verifique o endereço "_s
                        + endereco + u" ou utilize\ruma operação com CFOP de dentro do estado."_s;
             divergente = true;
         }
-    } else if (destino != m_.UFLocalEntrega && destino != u"EX"_s) {
+    } else if (destino != uFLocalEntrega_ && destino != u"EX"_s) {
         divergente = !cabe(u'6', u'2') && TipoCliente != u"0"_s;
-    } else if (destino == u"EX"_s && destino != m_.UFLocalEntrega) {
+    } else if (destino == u"EX"_s && destino != uFLocalEntrega_) {
         divergente = !cabe(u'7', u'3');
-    } else if (destino == m_.UFLocalEntrega) {
+    } else if (destino == uFLocalEntrega_) {
         divergente = !cabe(u'6', u'2') && TipoCliente != u"0"_s;
         mensagem = textoEntregaInterestadual();
     }
     if (!divergente)
         return true;
-    TMessageUtil::MostrarInformacao(mensagem + m_.MensagemImportacao);
+    TMessageUtil::MostrarInformacao(mensagem + m_.Importacao().MensagemImportacao());
     if (parafat && parafat->GetAvisarnoperro() == S) {
         v.Focar(u"CodOper"_s);
         return false;
@@ -711,12 +715,12 @@ bool TCabecalhoDigEmNf::FValidaEmissaoNFe()
                                     nullptr, u"Operação Cancelada"_s);
         return false;
     };
-    if (!m_.EmiteNFe && m_.EmiteNFSe) {
+    if (!m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().EmiteNFSe()) {
         const QString problemas = TDadosEmissaoFilial::FValidaCadastrosNFSe(m_.Conexao(), filial());
         if (!problemas.isEmpty())
             return recusa(problemas);
     }
-    if (!m_.EmiteNFe)
+    if (!m_.GravacaoCab().EmiteNFe())
         return true;
     const QString problemas =
         TValidacaoCadastrosNFe::FValidaCadastrosNFe(m_.Conexao(), filial(), m_.Visao().Texto(u"CodCliente"_s));

@@ -12,12 +12,13 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <cmath>
 
 void TCamposCabecalhoDigEmNf::CodProjExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         CodProjExit2();
 }
 
@@ -72,7 +73,7 @@ void TCamposCabecalhoDigEmNf::ComissaoExit(const QString& Campo)
 
 bool TCamposCabecalhoDigEmNf::MostraTipoVendaEnter()
 {
-    return m_.UltimaTecla == 13 && m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().isEmpty();
+    return m_.Quadro().UltimaTecla() == 13 && m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().isEmpty();
 }
 
 void TCamposCabecalhoDigEmNf::MostraTipoVendaClick()
@@ -87,7 +88,7 @@ void TCamposCabecalhoDigEmNf::MostraTipoVendaClick()
 
 void TCamposCabecalhoDigEmNf::MostraVendedor2Exit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         m_.GravacaoCab().CodVendedor2Exit2(false);
 }
 

@@ -85,27 +85,27 @@ namespace cab = digEmNf::cabecalho;
 bool TGravacaoCabecalhoDigEmNf::FormCreate()
 {
     TParametrosBO::destruirInstancia();
-    m_.ValidaMultiplos = m_.RegrasItem().Quantidades().FParametroValidaMultiplo();
-    m_.EmItens = false;
-    m_.PedidoSelecionado = false;
-    m_.OpcaoCab.clear();
-    m_.TpOperacaoAtual.clear();
-    m_.Observacoes = QStringList(3);
+    m_.Itens().DefinirValidaMultiplos(m_.RegrasItem().Quantidades().FParametroValidaMultiplo());
+    m_.Quadro().DefinirEmItens(false);
+    m_.Quadro().DefinirPedidoSelecionado(false);
+    m_.Quadro().DefinirOpcaoCab({});
+    m_.Cabecalho().DefinirTpOperacaoAtual({});
+    observacoes_ = QStringList(3);
     m_.Visao().DefinirPainel(0, QStringLiteral("Cabeçalho"));
 
     TFiliaisDao filiais(m_.Conexao());
     if (const auto f = filiais.Busca(cab::filial())) {
-        m_.UFEmpresa = f->GetEstado();
-        m_.CodCidadeFilial = f->GetCodcidade();
+        uFEmpresa_ = f->GetEstado();
+        codCidadeFilial_ = f->GetCodcidade();
     }
     // Whether the branch issues NF-e, under the simple national regime.
-    m_.EmiteNFe = configuracoesFiscais::FUtilizaNFe(m_.Conexao());
-    m_.CRTSimplesNacional = TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), cab::filial()) == QLatin1String("1");
+    emiteNFe_ = configuracoesFiscais::FUtilizaNFe(m_.Conexao());
+    cRTSimplesNacional_ = TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), cab::filial()) == QLatin1String("1");
     // A branch without its tax regime, or with one the NF-e settings
     // contradict, is only warned about.
     if (!m_.RegimeAmbiente().FRegimeTributarioNaoInformado() && m_.RegimeAmbiente().FRegimeInconsistente())
         m_.RegimeAmbiente().PAvisaRegimeInconsistente();
-    m_.UtilizaCNAE = TCnaeporfilialDao(m_.Conexao()).FilialTemCnae(cab::filial());
+    utilizaCNAE_ = TCnaeporfilialDao(m_.Conexao()).FilialTemCnae(cab::filial());
     m_.Tributos().PAbreListaCNAE();
     m_.Tributos().PMostraPedidoCompra();
 
@@ -121,7 +121,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     // from here.
     const QString quem = cab::usuario().trimmed().toUpper();
     v.Habilitar(QStringLiteral("BtModNF"), quem == QLatin1String("MESTRE") || quem == QLatin1String("ADMIN"));
-    const bool df = m_.UFEmpresa == QLatin1String("DF");
+    const bool df = uFEmpresa_ == QLatin1String("DF");
     v.Mostrar(QStringLiteral("chkTodosServMesmoMunic"), df);
     v.Mostrar(QStringLiteral("grbServPrestadoItem"), df);
     if (!df) {
@@ -131,7 +131,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
 
     // "Caminho.Dir" whose second line is CONECTARBD=S asks the form to
     // connect on its own; a file that cannot be read keeps the form shut.
-    m_.ConectarBD = false;
+    conectarBD_ = false;
     try {
         const QString caminho = plataforma::arquivoNaPasta(QStringLiteral("Caminho.Dir"));
         if (QFile::exists(caminho)) {
@@ -140,7 +140,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
                 throw Exception(arquivo.errorString());
             QTextStream leitor(&arquivo);
             leitor.readLine();
-            m_.ConectarBD = leitor.readLine().trimmed() == QLatin1String("CONECTARBD=S");
+            conectarBD_ = leitor.readLine().trimmed() == QLatin1String("CONECTARBD=S");
         }
     } catch (const std::exception& e) {
         PCancelaTransacao(m_.Conexao(), 1);
@@ -152,7 +152,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
     PVerificaCarteiraBoleto();
     {
         const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
-        m_.ModoProposta = paratlm && paratlm->GetOrccomproposta().trimmed() == QLatin1String("S");
+        modoProposta_ = paratlm && paratlm->GetOrccomproposta().trimmed() == QLatin1String("S");
     }
 
     TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
@@ -161,7 +161,7 @@ bool TGravacaoCabecalhoDigEmNf::FormCreate()
 
 void TGravacaoCabecalhoDigEmNf::PVerificaCarteiraBoleto()
 {
-    m_.BoletoConfigurado = true;
+    boletoConfigurado_ = true;
     TParametrosBO* parametros = TParametrosBO::getInstancia(m_.Conexao());
     const auto parafat = parametros->RetornaParafat();
     if (!parafat)
@@ -182,7 +182,7 @@ void TGravacaoCabecalhoDigEmNf::PVerificaCarteiraBoleto()
                        "Porém, a informação Carteira não foi configurada. O boleto não será impresso.\r"
                        "Para configurar a carteira, utilizar a rotina Cadastro - Parâmetros - Locais.\r"
                        "Informações para impressão de boleto no Agrup Docs e NF."));
-    m_.BoletoConfigurado = false;
+    boletoConfigurado_ = false;
 }
 
 void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
@@ -190,18 +190,18 @@ void TGravacaoCabecalhoDigEmNf::PMontaCdOperc()
     // Complements and refunds of the ICMS ST apuration exist only for
     // branches of Minas Gerais.
     QString condicao = QStringLiteral("WHERE (ATIVO = 'S' OR ATIVO IS NULL) AND ");
-    condicao += m_.UFEmpresa == QLatin1String("MG")
+    condicao += uFEmpresa_ == QLatin1String("MG")
                     ? QStringLiteral("TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B', 'C', 'D')")
                     : QStringLiteral("(TPOPERACAO IN ('1', '2', '3', '4', 'A', 'B') OR "
                                      "(TPOPERACAO IN ('C', 'D') AND COALESCE(NFAPURACAOICMSST, 0) = 0))");
     QString filtroUsuario;
     parametros::FFiltroOperacoesUsuario(m_.Conexao(), filtroUsuario);
     TCdopercDaoImpl operacoes(m_.Conexao());
-    m_.CdOpercLista.clear();
+    cdOpercLista_.clear();
     if (auto lista = operacoes.Lista(TCondicaoSQL(condicao + filtroUsuario)))
         for (TCdoperc* op : lista->Itens())
-            m_.CdOpercLista.append(std::make_shared<TCdoperc>(*op));
-    std::stable_sort(m_.CdOpercLista.begin(), m_.CdOpercLista.end(),
+            cdOpercLista_.append(std::make_shared<TCdoperc>(*op));
+    std::stable_sort(cdOpercLista_.begin(), cdOpercLista_.end(),
                      [](const auto& a, const auto& b) { return a->GetDescricao() < b->GetDescricao(); });
 }
 
@@ -244,11 +244,11 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
     // Back on the entry form, an issuing form left open is closed.
     if (const auto& fechaFatura = Registro<TFechaFormularioFatura>::atual())
         fechaFatura();
-    if (m_.FormFechando)
+    if (m_.Quadro().FormFechando())
         return;
     IVisaoDigEmNf& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
-    m_.EmiteNFSe = configuracoesFiscais::FUtilizaNFSe(cn);
+    emiteNFSe_ = configuracoesFiscais::FUtilizaNFSe(cn);
     m_.Cabecalho().PAbreListasCabecalho();
 
     TImportacaoDigEmNf& importacao = m_.Importacao();
@@ -265,7 +265,7 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
     // The header discounts exclude each other.
     const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
     if (parafat && parafat->GetDescontocab() == QLatin1String("S") &&
-        (m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) && op &&
+        (m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A")) && op &&
         op->GetIcmsbasereduzida() == QLatin1String("N") && op->GetTpoperacao() != QLatin1String("C") &&
         op->GetTpoperacao() != QLatin1String("D")) {
         v.Habilitar(QStringLiteral("LbDesc"), true);
@@ -276,49 +276,49 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
     for (const char* c : {"CodVendedor2", "BtIncluirVendedor2", "MostraVendedor2", "Comissao2", "LbVendedor2",
                           "LbComissao2"})
         v.Habilitar(QLatin1String(c), false);
-    m_.PedeSegundoVendedor = p->ParafatTemColuna(QStringLiteral("PEDE2VENDEDORESNF")) && parafat &&
-                             parafat->GetPede2vendedoresnf() == QLatin1String("S");
-    if (!m_.FormAtivado)
+    pedeSegundoVendedor_ = p->ParafatTemColuna(QStringLiteral("PEDE2VENDEDORESNF")) && parafat &&
+                           parafat->GetPede2vendedoresnf() == QLatin1String("S");
+    if (!formAtivado_)
         m_.Quadro().HabilitaOpcaoCab();
-    m_.FormAtivado = true;
+    formAtivado_ = true;
 
-    if (m_.RetornoDaCalculadora && m_.RetornoDaCalculadora())
+    if (retornoDaCalculadora_ && retornoDaCalculadora_())
         return;
-    if (m_.IgnorarAtivacao) {
-        m_.IgnorarAtivacao = false;
+    if (ignorarAtivacao_) {
+        ignorarAtivacao_ = false;
         return;
     }
-    if ((!m_.OpcaoCab.isEmpty() || !m_.OpcaoItem.isEmpty()) && m_.CodPedidoImp.isEmpty() &&
-        m_.ChaveCupomImportacao.isEmpty())
+    if ((!m_.Quadro().OpcaoCab().isEmpty() || !m_.Quadro().OpcaoItem().isEmpty()) &&
+        m_.Importacao().CodPedidoImp().isEmpty() && m_.Importacao().ChaveCupomImportacao().isEmpty())
         return;
     const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
     if (!pedido.isEmpty())
         v.DefinirTexto(QStringLiteral("CodPedido"), pedido.rightJustified(8, QLatin1Char('0')));
-    if (!m_.CodPedidoImp.isEmpty() && !importacao.PImportaPDV())
+    if (!m_.Importacao().CodPedidoImp().isEmpty() && !importacao.PImportaPDV())
         return;
-    if (m_.OpcaoCab == QLatin1String("C")) {
+    if (m_.Quadro().OpcaoCab() == QLatin1String("C")) {
         if (v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
             m_.Quadro().PExecutaOpcaoCab(false);
-        else if (!importacao.ImportacaoNestaAtivacao && !m_.CadastroProdutoAberto) {
-            m_.EmItens = true;
+        else if (!importacao.ImportacaoNestaAtivacao && !cadastroProdutoAberto_) {
+            m_.Quadro().DefinirEmItens(true);
             m_.Itens().FMudaDeOpcao();
         }
     }
-    if (m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) {
-        if (m_.ItemSelecionado)
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A")) {
+        if (m_.Quadro().ItemSelecionado())
             m_.Itens().VoltaConsItem();
-        else if (m_.OpcaoItem == QLatin1String("I"))
+        else if (m_.Quadro().OpcaoItem() == QLatin1String("I"))
             m_.Itens().PExecutaOpcaoItem();
     }
     IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
-    if (m_.EmiteNFe || m_.EmiteNFSe)
+    if (emiteNFe_ || emiteNFSe_)
         dialogos.VerificaValidadeCertificado();
-    if (m_.EmiteNFe)
+    if (emiteNFe_)
         m_.RegimeAmbiente().PAvisaHorarioVerao();
     // A message here would come back with every activation it causes: a
     // list that cannot be asked leaves the button hidden.
     bool pendentes = false;
-    if (m_.EmiteNFe) {
+    if (emiteNFe_) {
         try {
             pendentes = dialogos.ExibeNotasPendentes();
         } catch (const std::exception&) {
@@ -331,20 +331,20 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
 
 void TGravacaoCabecalhoDigEmNf::atualizaCadeiaCertificado()
 {
-    if (m_.CadeiaCertificadoAtualizada)
+    if (cadeiaCertificadoAtualizada_)
         return;
     // Whatever goes wrong here is only recorded: the form opens anyway.
-    if (m_.EmiteNFe) {
+    if (emiteNFe_) {
         IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
         TFuncoesNFe::AtualizarCadeiaCertificado([&] { return dialogos.CaminhoCertutil(); },
                                                 [&] { dialogos.AtualizaCadeiaCertificado(); });
     }
-    m_.CadeiaCertificadoAtualizada = true;
+    cadeiaCertificadoAtualizada_ = true;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FormClose()
 {
-    m_.FormFechando = true;
+    m_.Quadro().DefinirFormFechando(true);
     // The clerk's selections for several-orders billing go with the form
     // (skipped while that billing is not installed).
     if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual()) {
@@ -356,9 +356,9 @@ bool TGravacaoCabecalhoDigEmNf::FormClose()
     }
     m_.PedidoC.reset();
     m_.PedidoI.clear();
-    m_.NfSaidC.reset();
-    m_.NfSaidI.reset();
-    m_.CompProd.reset();
+    nfSaidC_.reset();
+    nfSaidI_.reset();
+    compProd_.reset();
     TClassControlePedido::LiberaRegistrosUsuario(cab::usuario(), m_.Conexao());
     TParametrosBO::destruirInstancia();
     return true;

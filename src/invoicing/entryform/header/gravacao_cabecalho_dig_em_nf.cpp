@@ -113,11 +113,11 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         return false;
     TCdopercDaoImpl operacoes(m_.Conexao());
     const auto op = operacoes.BuscaPorCodigo(v.Texto(QStringLiteral("CodOper")).trimmed());
-    const bool inclusao = m_.OpcaoCab == QLatin1String("I");
+    const bool inclusao = m_.Quadro().OpcaoCab() == QLatin1String("I");
     const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
     TDocumentosIcmsStDigEmNf icmsSt(m_);
-    if (icmsSt.OperacaoCreditamento()
-        && (!m_.DataCreditamentoIcmsOp.isValid() || !(m_.ValorCreditoIcmsOp > 0))) {
+    if (icmsSt.OperacaoCreditamento() &&
+        (!m_.Devolucao().DataCreditamentoIcmsOp().isValid() || !(m_.Devolucao().ValorCreditoIcmsOp() > 0))) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O Campo \"Período Referência\" e o campo \"Total ICMS OP\"\r devem "
                                                    "estar preenchidos."));
         icmsSt.PInformaCreditamentoIcmsOp();
@@ -136,7 +136,7 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         v.Focar(QStringLiteral("CodOper"));
         return false;
     }
-    if (foraMunicipio && !m_.MunicipioNFSeCab) {
+    if (foraMunicipio && !municipioNFSeCab_) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Habilitada a tributação fora do município.\rPorém não foi "
                                                    "informada a cidade onde o serviço foi prestado."));
         v.Focar(QStringLiteral("btnMunicipio"));
@@ -148,13 +148,15 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         return false;
     if (inclusao && !TEntregaFuturaDigEmNf(m_).FValidaContraNotaProdutor())
         return false;
-    if (icmsSt.OperacaoApuracao() && !icmsSt.FConfereApuracaoST(m_.ApuracaoST.get()))
+    if (icmsSt.OperacaoApuracao() && !icmsSt.FConfereApuracaoST(m_.Devolucao().ApuracaoST().get()))
         return false;
-    if (icmsSt.OperacaoRestituicao() && !(m_.RestituicoesST && m_.RestituicoesST->Count() > 0)) {
+    if (icmsSt.OperacaoRestituicao() &&
+        !(m_.Devolucao().RestituicoesST() && m_.Devolucao().RestituicoesST()->Count() > 0)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rÉ necessário que seja informado nota de devolução para a "
                                                    "nota Restituição de ICMS ST\rpara dar sequência no preenchimento "
                                                    "desta nota."));
-        if ((m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A")) && !m_.RestituicoesST)
+        if ((m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A")) &&
+            !m_.Devolucao().RestituicoesST())
             icmsSt.FSelecionaNotasRestituicaoST();
         return false;
     }
@@ -210,13 +212,13 @@ bool TGravacaoCabecalhoDigEmNf::confirmaSemDevolucao()
     }
     v.DefinirTexto(tipo, {});
     v.DefinirTexto(numero, {});
-    m_.CodPedidoDevolucao.clear();
+    codPedidoDevolucao_.clear();
     return true;
 }
 
 void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
 {
-    const QString modo = m_.OpcaoCab;
+    const QString modo = m_.Quadro().OpcaoCab();
     if (modo == QLatin1String("E")) {
         m_.Quadro().VoltaConsCab();
         return;
@@ -228,13 +230,13 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
 
     IVisaoDigEmNf& v = m_.Visao();
     const QString numeroDigitado = v.Texto(QStringLiteral("CodPedido"));
-    const QStringList observacoes = m_.Observacoes;
+    const QStringList observacoes = observacoes_;
     try {
         m_.Conexao()->ExecutarEmTransacao([&] { PGravaCamposPedidoC(modo); });
     } catch (const std::exception& e) {
         // Nothing of the header was kept: the clerk finds the fields as typed.
         v.DefinirTexto(QStringLiteral("CodPedido"), numeroDigitado);
-        m_.Observacoes = observacoes;
+        observacoes_ = observacoes;
         TMessageUtil::MostrarErro(QStringLiteral("Ocorreu um erro durante a gravação do cabeçalho:\r") +
                                   MensagemDe(e));
         return;
@@ -259,8 +261,7 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
     const auto op = operacoes.BuscaPorCodigo(m_.PedidoC ? m_.PedidoC->GetCodoper() : QString());
     if (FDocumentoSemItens(op.get()))
         v.Clicar(QStringLiteral("BtFatCab"));
-    else if (!(op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) &&
-             !m_.ItensDaOrigem)
+    else if (!(op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) && !itensDaOrigem_)
         v.Clicar(QStringLiteral("BtDown"));
 }
 
@@ -269,8 +270,8 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
 void TGravacaoCabecalhoDigEmNf::atualizaVendaAlterada()
 {
     const QString cliente = m_.Visao().Texto(QStringLiteral("CodCliente"));
-    if (m_.VendaAtual && m_.VendaAtual->vCabecalho) {
-        TPedidoc& venda = *m_.VendaAtual->vCabecalho;
+    if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vCabecalho) {
+        TPedidoc& venda = *m_.VendaNF().VendaAtual()->vCabecalho;
         const TCliente* atual = venda.GetCliente().get();
         if (!atual || atual->GetCodcliente() != cliente) {
             venda.SetCodcliente(cliente);
@@ -313,7 +314,7 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
     p.SetCodempresa(cab::filial());
     p.SetCodpedido(texto("CodPedido"));
     p.SetTipopedido(cab::kTipoPedido);
-    p.SetValorrestituicaoicmsst(m_.ValorRestituicaoST);
+    p.SetValorrestituicaoicmsst(m_.Devolucao().ValorRestituicaoST());
     p.SetPedidocliente(texto("PedidoCliente"));
     p.SetCodcliente(texto("CodCliente"));
     p.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
@@ -327,8 +328,8 @@ void TGravacaoCabecalhoDigEmNf::preencherPedido(TPedidoc& p, const QString& Modo
         p.SetObservacao1({});
     } else {
         p.SetObservacao1(v.Texto(QStringLiteral("Observacao")));
-        p.SetObservacao2(m_.Observacoes[1]);
-        p.SetObservacao3(m_.Observacoes[2]);
+        p.SetObservacao2(observacoes_[1]);
+        p.SetObservacao3(observacoes_[2]);
     }
     p.SetDescontoperc(cab::numero(texto("DescontoPerc")));
     p.SetDescontovlr(cab::numero(texto("DescontoVlr")));
@@ -359,7 +360,7 @@ void TGravacaoCabecalhoDigEmNf::gravarRetorno(TPedidoc& p, const TCdoperc* Op) c
     const QString numero = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed();
     const bool visiveis = v.Visivel(QStringLiteral("TipoPedidoDevol")) && v.Visivel(QStringLiteral("CodPedidoDevol"));
     const bool variosPedidos = Op && Op->GetDevolucaovariospedidos() == QLatin1String("S");
-    const QString escolhido = m_.CodPedidoDevolucao.isEmpty() ? numero : m_.CodPedidoDevolucao;
+    const QString escolhido = codPedidoDevolucao_.isEmpty() ? numero : codPedidoDevolucao_;
     if (tipo.isEmpty() || numero.isEmpty() || !visiveis) {
         if (Op && Op->GetDevcmp() == QLatin1String("S") && v.Visivel(QStringLiteral("CodPedidoDevol")) &&
             !numero.isEmpty()) {
@@ -437,10 +438,10 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
 
     PGravaNotaProdutorRural(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()));
 
-    if (m_.UFEmpresa == QLatin1String("DF") || (m_.TpOperacaoAtual == QLatin1String("1") && m_.UtilizaCNAE))
+    if (uFEmpresa_ == QLatin1String("DF") || (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("1") && utilizaCNAE_))
         PGravaMunicipioServico(p.GetCodempresa(), digEmNf::CodPedido(p.GetCodpedido()), cab::kTipoPedido);
 
-    m_.Observacoes = QStringList(3);
+    observacoes_ = QStringList(3);
 }
 
 // --- numbering, sellers, sale type ---------------------------------------
@@ -456,10 +457,10 @@ void TGravacaoCabecalhoDigEmNf::DsCdOpercDataChange(const QString& CodOper)
         v.DefinirTexto(QStringLiteral("CFOPCabec2"), op->GetNop2());
     }
     if (op) {
-        m_.TpOperacaoAtual = op->GetTpoperacao();
+        m_.Cabecalho().DefinirTpOperacaoAtual(op->GetTpoperacao());
         v.DefinirTexto(QStringLiteral("MostraOperacao"), op->GetDescricao());
     }
-    m_.TipoMovSerieOperacao =
+    tipoMovSerieOperacao_ =
         op && op->GetTpoperacao() == QLatin1String("A") ? QStringLiteral("06") : QStringLiteral("51");
 }
 

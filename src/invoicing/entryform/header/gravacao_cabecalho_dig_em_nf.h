@@ -5,7 +5,17 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <QStringList>
+#include <memory>
 
+class TColIntcontabili;
+class TColNfsaidi;
+class TCompprod;
+class THistctb;
+class TIntcontabilc;
+class TMunicipionfse;
+class TNfsaidc;
+class TNotaProdutoRural;
 class TMotorDigEmNf;
 class TCdoperc;
 class TPedidoc;
@@ -121,6 +131,93 @@ public:
     // default the item's proposed price (FPrecoPadrao without conversion).
     std::function<double(const TPedidoi&)> PrecoDoItem;
 
+    // The header is being shown: keys are ignored
+    bool MostrandoCabecalho() const { return mostrandoCabecalho_; }
+    void DefinirMostrandoCabecalho(bool Valor) { mostrandoCabecalho_ = Valor; }
+    // The window was activated once
+    bool FormAtivado() const { return formAtivado_; }
+    void DefinirFormAtivado(bool Valor) { formAtivado_ = Valor; }
+    // The certificate chain was brought up to date once
+    bool CadeiaCertificadoAtualizada() const { return cadeiaCertificadoAtualizada_; }
+    void DefinirCadeiaCertificadoAtualizada(bool Valor) { cadeiaCertificadoAtualizada_ = Valor; }
+    // The measures dialog was shown: the next activation only clears this
+    bool IgnorarAtivacao() const { return ignorarAtivacao_; }
+    void DefinirIgnorarAtivacao(bool Valor) { ignorarAtivacao_ = Valor; }
+    // The product register was opened from the form
+    bool CadastroProdutoAberto() const { return cadastroProdutoAberto_; }
+    void DefinirCadastroProdutoAberto(bool Valor) { cadastroProdutoAberto_ = Valor; }
+    // The header asks for a second seller
+    bool PedeSegundoVendedor() const { return pedeSegundoVendedor_; }
+    void DefinirPedeSegundoVendedor(bool Valor) { pedeSegundoVendedor_ = Valor; }
+    // The main window started the calculator (answers and forgets it); not
+    // Set: it never did.
+    const std::function<bool()>& RetornoDaCalculadora() const { return retornoDaCalculadora_; }
+    void DefinirRetornoDaCalculadora(std::function<bool()> Valor) { retornoDaCalculadora_ = std::move(Valor); }
+    bool EmiteNFe() const { return emiteNFe_; }
+    void DefinirEmiteNFe(bool Valor) { emiteNFe_ = Valor; }
+    bool CRTSimplesNacional() const { return cRTSimplesNacional_; }
+    void DefinirCRTSimplesNacional(bool Valor) { cRTSimplesNacional_ = Valor; }
+    const QString& UFEmpresa() const { return uFEmpresa_; }
+    void DefinirUFEmpresa(QString Valor) { uFEmpresa_ = std::move(Valor); }
+    // The branch issues NFS-e
+    bool EmiteNFSe() const { return emiteNFSe_; }
+    void DefinirEmiteNFSe(bool Valor) { emiteNFSe_ = Valor; }
+    // "Caminho.Dir" asks for the connection
+    bool ConectarBD() const { return conectarBD_; }
+    void DefinirConectarBD(bool Valor) { conectarBD_ = Valor; }
+    // The slips after the invoice can be printed: on unless they are wanted
+    // But no wallet is configured for them (checked when the form opens).
+    bool BoletoConfigurado() const { return boletoConfigurado_; }
+    void DefinirBoletoConfigurado(bool Valor) { boletoConfigurado_ = Valor; }
+    // Quotes are billed with their proposal: PARATLM's OrcComProposta is
+    // "S" (read when the form opens; off on a database without it).
+    bool ModoProposta() const { return modoProposta_; }
+    void DefinirModoProposta(bool Valor) { modoProposta_ = Valor; }
+    // The branch lists CNAEs (services)
+    bool UtilizaCNAE() const { return utilizaCNAE_; }
+    void DefinirUtilizaCNAE(bool Valor) { utilizaCNAE_ = Valor; }
+    // The logged branch's city code
+    const QString& CodCidadeFilial() const { return codCidadeFilial_; }
+    void DefinirCodCidadeFilial(QString Valor) { codCidadeFilial_ = std::move(Valor); }
+
+    // The chosen return document
+    const QString& CodPedidoDevolucao() const { return codPedidoDevolucao_; }
+    void DefinirCodPedidoDevolucao(QString Valor) { codPedidoDevolucao_ = std::move(Valor); }
+    // The place of service of the order (NFS-e), absent when none.
+    const std::shared_ptr<TMunicipionfse>& MunicipioNFSeCab() const { return municipioNFSeCab_; }
+    void DefinirMunicipioNFSeCab(std::shared_ptr<TMunicipionfse> Valor) { municipioNFSeCab_ = std::move(Valor); }
+    // The invoice of the order and its items, the product's components.
+    const std::shared_ptr<TNfsaidc>& NfSaidC() const { return nfSaidC_; }
+    void DefinirNfSaidC(std::shared_ptr<TNfsaidc> Valor) { nfSaidC_ = std::move(Valor); }
+    const std::shared_ptr<TColNfsaidi>& NfSaidI() const { return nfSaidI_; }
+    void DefinirNfSaidI(std::shared_ptr<TColNfsaidi> Valor) { nfSaidI_ = std::move(Valor); }
+    const std::shared_ptr<TCompprod>& CompProd() const { return compProd_; }
+    void DefinirCompProd(std::shared_ptr<TCompprod> Valor) { compProd_ = std::move(Valor); }
+    // The producer's note of a counter-note being typed, absent when none.
+    const std::shared_ptr<TNotaProdutoRural>& NotaProdutorRural() const { return notaProdutorRural_; }
+    void DefinirNotaProdutorRural(std::shared_ptr<TNotaProdutoRural> Valor) { notaProdutorRural_ = std::move(Valor); }
+    // The accounting integration of the operation and the history the
+    // Issuing form reads while it writes the invoice's entries.
+    const std::shared_ptr<TIntcontabilc>& IntContabilC() const { return intContabilC_; }
+    void DefinirIntContabilC(std::shared_ptr<TIntcontabilc> Valor) { intContabilC_ = std::move(Valor); }
+    const std::shared_ptr<TColIntcontabili>& IntContabilI() const { return intContabilI_; }
+    void DefinirIntContabilI(std::shared_ptr<TColIntcontabili> Valor) { intContabilI_ = std::move(Valor); }
+    const std::shared_ptr<THistctb>& HistCtb() const { return histCtb_; }
+    void DefinirHistCtb(std::shared_ptr<THistctb> Valor) { histCtb_ = std::move(Valor); }
+    // The operation types the clerk may choose, by description.
+    const QList<std::shared_ptr<TCdoperc>>& CdOpercLista() const { return cdOpercLista_; }
+    void DefinirCdOpercLista(QList<std::shared_ptr<TCdoperc>> Valor) { cdOpercLista_ = std::move(Valor); }
+    // The document may not receive items
+    bool ItensDaOrigem() const { return itensDaOrigem_; }
+    void DefinirItensDaOrigem(bool Valor) { itensDaOrigem_ = Valor; }
+    // The three observation lines of the header
+    const QStringList& Observacoes() const { return observacoes_; }
+    void DefinirObservacoes(QStringList Valor) { observacoes_ = std::move(Valor); }
+    void DefinirObservacao(int Linha, const QString& Texto) { observacoes_[Linha] = Texto; }
+
+    const QString& TipoMovSerieOperacao() const { return tipoMovSerieOperacao_; }
+    void DefinirTipoMovSerieOperacao(QString Valor) { tipoMovSerieOperacao_ = std::move(Valor); }
+
 private:
     bool validaCabecalho();
     // The machine's certificate chain, once per form (errors only logged).
@@ -142,5 +239,34 @@ private:
     bool numeracaoAutomatica() const;
 
     TMotorDigEmNf& m_;
+    QString tipoMovSerieOperacao_ = QStringLiteral("51");
+    QString codPedidoDevolucao_;
+    std::shared_ptr<TMunicipionfse> municipioNFSeCab_;
+    std::shared_ptr<TNfsaidc> nfSaidC_;
+    std::shared_ptr<TColNfsaidi> nfSaidI_;
+    std::shared_ptr<TCompprod> compProd_;
+    std::shared_ptr<TNotaProdutoRural> notaProdutorRural_;
+    std::shared_ptr<TIntcontabilc> intContabilC_;
+    std::shared_ptr<TColIntcontabili> intContabilI_;
+    std::shared_ptr<THistctb> histCtb_;
+    QList<std::shared_ptr<TCdoperc>> cdOpercLista_;
+    bool itensDaOrigem_ = false;
+    QStringList observacoes_ = QStringList(3);
+    bool mostrandoCabecalho_ = false;
+    bool formAtivado_ = false;
+    bool cadeiaCertificadoAtualizada_ = false;
+    bool ignorarAtivacao_ = false;
+    bool cadastroProdutoAberto_ = false;
+    bool pedeSegundoVendedor_ = false;
+    std::function<bool()> retornoDaCalculadora_;
+    bool emiteNFe_ = false;
+    bool cRTSimplesNacional_ = false;
+    QString uFEmpresa_;
+    bool emiteNFSe_ = false;
+    bool conectarBD_ = false;
+    bool boletoConfigurado_ = true;
+    bool modoProposta_ = false;
+    bool utilizaCNAE_ = false;
+    QString codCidadeFilial_;
     bool repreciarItens_ = false;  // the sale type changed: the save reprices
 };

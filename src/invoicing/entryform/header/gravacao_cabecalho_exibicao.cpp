@@ -64,6 +64,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <QColor>
 #include <algorithm>
@@ -107,32 +108,32 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidC(const QString& CodEmpresa, cons
                                                  const QString& Serie)
 {
     TNfsaidcDao dao(m_.Conexao());
-    m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidC(CodEmpresa, NumNF, Serie), false);
-    return m_.NfSaidC != nullptr;
+    nfSaidC_ = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidC(CodEmpresa, NumNF, Serie), false);
+    return nfSaidC_ != nullptr;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidCMP(const QString& CodEmpresa, const QString& TipoPedido,
                                                    const digEmNf::CodPedido& Pedido)
 {
     TNfsaidcDao dao(m_.Conexao());
-    m_.NfSaidC = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidCMP(CodEmpresa, TipoPedido, Pedido), false);
-    return m_.NfSaidC != nullptr;
+    nfSaidC_ = dao.BuscaPorFiltro(digEmNf::CondicaoNfSaidCMP(CodEmpresa, TipoPedido, Pedido), false);
+    return nfSaidC_ != nullptr;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FMontaSqlNfSaidI(const QString& CodEmpresa, const QString& NumNF,
                                                  const QString& Serie, const digEmNf::CodProd& Produto)
 {
     TNfsaidiDao dao(m_.Conexao());
-    m_.NfSaidI = dao.RetornaItens(digEmNf::CondicaoNfSaidI(CodEmpresa, NumNF, Serie, Produto));
-    return m_.NfSaidI && m_.NfSaidI->Count() > 0;
+    nfSaidI_ = dao.RetornaItens(digEmNf::CondicaoNfSaidI(CodEmpresa, NumNF, Serie, Produto));
+    return nfSaidI_ && nfSaidI_->Count() > 0;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FLocalizaCompProd(const QString& CodEmpresa, const digEmNf::CodProd& Produto,
                                                   const digEmNf::CodGrade& Grade)
 {
     TCompprodDaoImpl dao(m_.Conexao());
-    m_.CompProd = dao.RetornaCompprod(Produto.texto(), CodEmpresa, Grade.texto());
-    return m_.CompProd != nullptr;
+    compProd_ = dao.RetornaCompprod(Produto.texto(), CodEmpresa, Grade.texto());
+    return compProd_ != nullptr;
 }
 
 // --- display and clearing ----------------------------------------------
@@ -142,22 +143,22 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     IVisaoDigEmNf& v = m_.Visao();
     for (const QString& campo : cab::kCamposCabecalho)
         v.DefinirTexto(campo, {});
-    m_.Observacoes = QStringList(3);
-    m_.ItensCopiados = false;
-    m_.CodPedidoDevolucao.clear();
-    m_.ItensDaOrigem = false;
-    m_.ImportadoDeTrocas = false;
-    m_.DifalComplemento = {};
-    m_.MunicipioNFSeCab.reset();
-    m_.NotaProdutorRural.reset();
+    observacoes_ = QStringList(3);
+    m_.Quadro().DefinirItensCopiados(false);
+    codPedidoDevolucao_.clear();
+    itensDaOrigem_ = false;
+    m_.Importacao().DefinirImportadoDeTrocas(false);
+    m_.Devolucao().DefinirDifalComplemento({});
+    municipioNFSeCab_.reset();
+    notaProdutorRural_.reset();
     // The data of the ICMS ST documents belong to the header shown.
-    m_.ApuracaoST.reset();
-    m_.RestituicoesST.reset();
-    m_.ValorRestituicaoST = 0;
-    m_.DataCreditamentoIcmsOp = QDateTime();
-    m_.ValorCreditoIcmsOp = 0;
-    m_.ItemAtual.reset();
-    m_.VendaAtual.reset();
+    m_.Devolucao().DefinirApuracaoST(nullptr);
+    m_.Devolucao().DefinirRestituicoesST(nullptr);
+    m_.Devolucao().DefinirValorRestituicaoST(0);
+    m_.Devolucao().DefinirDataCreditamentoIcmsOp(QDateTime());
+    m_.Devolucao().DefinirValorCreditoIcmsOp(0);
+    m_.VendaNF().DefinirItemAtual(nullptr);
+    m_.VendaNF().DefinirVendaAtual(nullptr);
     TQuantidadesItemDigEmNf::PLimpaMedidas(m_.MedidasItens);
     for (const char* campo : {"edtCodCNAE", "lblCNAE", "MostraCNAE"})
         v.Mostrar(QLatin1String(campo), false);
@@ -180,8 +181,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
                                    cab::usuario()},
                                   m_.Conexao());
     // Keys wait while the header is filled.
-    m_.MostrandoCabecalho = true;
-    const std::shared_ptr<void> fim(nullptr, [this](void*) { m_.MostrandoCabecalho = false; });
+    mostrandoCabecalho_ = true;
+    const std::shared_ptr<void> fim(nullptr, [this](void*) { mostrandoCabecalho_ = false; });
     if (!controle.MarcaEmUso()) {
         TStatusPedido status;
         controle.RetornaStatus(status);
@@ -190,9 +191,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
         PCamposLimpaCab();
         for (const QString& campo : cab::kCamposCabecalho)
             v.Habilitar(campo, false);
-        m_.OpcaoCab.clear();
-        m_.PedidoSelecionado = false;
-        m_.PedidoNaoSelecionavel = true;
+        m_.Quadro().DefinirOpcaoCab({});
+        m_.Quadro().DefinirPedidoSelecionado(false);
+        m_.Quadro().DefinirPedidoNaoSelecionavel(true);
         m_.PedidoC.reset();
         m_.Quadro().HabilitaOpcaoCab();
         return;
@@ -210,7 +211,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     const auto op = p.GetCodoper().trimmed().isEmpty() ? nullptr : operacoes.BuscaPorCodigo(p.GetCodoper());
     // Unless the items carry CFOPs of their own, the header's is the
     // operation's.
-    if (op && !m_.VariosCFOP)
+    if (op && !m_.Cabecalho().VariosCFOP())
         v.DefinirTexto(QStringLiteral("CFOPCabec"), op->GetNop());
     v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
     v.DefinirTexto(QStringLiteral("DataPedido"), formatoBR::data(p.GetDatapedido().date()));
@@ -218,14 +219,14 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("CodCliente"), p.GetCodcliente());
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), p.GetNumNFOrigCompl());
 
-    m_.PessoaFJCliente.clear();
-    m_.CodFornecCliente.clear();
+    m_.Cabecalho().DefinirPessoaFJCliente({});
+    m_.Cabecalho().DefinirCodFornecCliente({});
     QString tipoVendaCliente;
     if (!p.GetCodcliente().trimmed().isEmpty()) {
         TClienteDao clientes(m_.Conexao());
         if (const auto c = clientes.RetornaCliente(p.GetCodcliente())) {
-            m_.PessoaFJCliente = c->GetPessoa_fj();
-            m_.CodFornecCliente = c->GetCodfornec();
+            m_.Cabecalho().DefinirPessoaFJCliente(c->GetPessoa_fj());
+            m_.Cabecalho().DefinirCodFornecCliente(c->GetCodfornec());
             tipoVendaCliente = c->GetCodtvenda();
             v.DefinirTexto(QStringLiteral("MostraCliente"), c->GetNome());
         }
@@ -237,8 +238,8 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 
     mostrarRetorno(p, op.get());
     // A document whose quote is stored came from it.
-    m_.OrcamentoImportado =
-        !p.GetCodorc().trimmed().isEmpty() && m_.Importacao().FVerificaOrcImportado(p.GetCodempresa(), p.GetCodorc());
+    m_.Importacao().DefinirOrcamentoImportado(!p.GetCodorc().trimmed().isEmpty() &&
+                                              m_.Importacao().FVerificaOrcImportado(p.GetCodempresa(), p.GetCodorc()));
     // A freight-annulment note shows the received CT-e it annuls.
     if (op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1
         && !p.GetNumeroCTEAnulacao().trimmed().isEmpty())
@@ -261,9 +262,9 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     // previous document had.
     const bool temObservacao = !(p.GetObservacao1().isEmpty() && p.GetObservacao2().isEmpty() &&
                                  p.GetObservacao3().isEmpty());
-    m_.Observacoes = temObservacao ? QStringList{p.GetObservacao1(), p.GetObservacao2(), p.GetObservacao3()}
-                                   : QStringList(3);
-    v.DefinirTexto(QStringLiteral("Observacao"), m_.Observacoes[0]);
+    observacoes_ =
+        temObservacao ? QStringList{p.GetObservacao1(), p.GetObservacao2(), p.GetObservacao3()} : QStringList(3);
+    v.DefinirTexto(QStringLiteral("Observacao"), observacoes_[0]);
 
     v.DefinirTexto(QStringLiteral("TipoVenda"), p.GetCodtvenda());
     if (!p.GetCodtvenda().trimmed().isEmpty()) {
@@ -304,7 +305,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     v.DefinirTexto(QStringLiteral("ValorTotal"), cab::textoNumero(total));
     v.DefinirPainel(2, {});
     if (faturado && FMontaSqlNfSaidCMP(p.GetCodempresa(), p.GetTipopedido(), digEmNf::CodPedido(p.GetCodpedido()))) {
-        const TNfsaidc& nf = *m_.NfSaidC;
+        const TNfsaidc& nf = *nfSaidC_;
         v.DefinirPainel(2, !nf.GetNumeronfse().trimmed().isEmpty()
                                ? QStringLiteral("Número NFS-e: ") + nf.GetNumeronfse()
                                : QStringLiteral("Número NF-e: ") + nf.GetNumnf() + QStringLiteral("/Série: ") +
@@ -317,10 +318,10 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     TPedidoestornoDAO estornos(m_.Conexao());
     const bool remessaEntregaFutura = op && !faturado && op->GetFaturamentoEntregaFutura() == 2 &&
                                       (op->GetTpoperacao() == QLatin1String("2") || op->GetTpoperacao() == QLatin1String("3"));
-    m_.ItensDaOrigem = remessaEntregaFutura ||
-                       estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
-    v.Habilitar(QStringLiteral("BtDown"), !m_.ItensDaOrigem);
-    if (m_.ItensDaOrigem)
+    itensDaOrigem_ = remessaEntregaFutura ||
+                     estornos.RetornaPedidoestorno(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido()) != nullptr;
+    v.Habilitar(QStringLiteral("BtDown"), !itensDaOrigem_);
+    if (itensDaOrigem_)
         v.Habilitar(QStringLiteral("BtAltCab"), false);
 
     for (const QString& campo : cab::kCamposCabecalho)
@@ -342,11 +343,11 @@ void TGravacaoCabecalhoDigEmNf::mostrarRetorno(const TPedidoc& p, const TCdoperc
 
     // A return of goods bought shows the supplier's own invoice number.
     QString numero = p.GetCodpedidodevolucao();
-    if (!numero.trimmed().isEmpty() && !m_.CodFornecCliente.trimmed().isEmpty()) {
+    if (!numero.trimmed().isEmpty() && !m_.Cabecalho().CodFornecCliente().trimmed().isEmpty()) {
         TNfentrcDao entradas(m_.Conexao());
-        if (const auto nota = entradas.RetornaNota(p.GetCodempresa(), m_.CodFornecCliente, numero))
+        if (const auto nota = entradas.RetornaNota(p.GetCodempresa(), m_.Cabecalho().CodFornecCliente(), numero))
             numero = nota->GetNumeronforiginal();
     }
     v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
-    m_.CodPedidoDevolucao = p.GetCodpedidodevolucao();
+    codPedidoDevolucao_ = p.GetCodpedidodevolucao();
 }

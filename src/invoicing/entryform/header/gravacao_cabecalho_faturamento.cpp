@@ -19,10 +19,12 @@
 #include "model/fiscal/contabil/integracao_contabil_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 void TGravacaoCabecalhoDigEmNf::BtModNFClick()
 {
-    if (!m_.OpcaoCab.isEmpty()) {
+    if (!m_.Quadro().OpcaoCab().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Para acessar as configurações saia do modo de ") +
                                     m_.Visao().Painel(1).toLower() + QStringLiteral("."));
         return;
@@ -67,16 +69,16 @@ bool TGravacaoCabecalhoDigEmNf::FLocaliza_IntContabil(const QString& CodEmpresa,
 {
     TIntcontabilcDao cabecalhos(m_.Conexao());
     TIntcontabiliDao regras(m_.Conexao());
-    m_.IntContabilC = cabecalhos.Retorna(CodEmpresa, CodOper);
-    m_.IntContabilI = regras.RetornaLista(TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODOPER = :CODOPER"),
-                                                       {{QStringLiteral("CODEMPRESA"), CodEmpresa},
-                                                        {QStringLiteral("CODOPER"), CodOper}}));
-    return m_.IntContabilC && m_.IntContabilI && m_.IntContabilI->Count() > 0;
+    intContabilC_ = cabecalhos.Retorna(CodEmpresa, CodOper);
+    intContabilI_ = regras.RetornaLista(
+        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODOPER = :CODOPER"),
+                     {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODOPER"), CodOper}}));
+    return intContabilC_ && intContabilI_ && intContabilI_->Count() > 0;
 }
 
 bool TGravacaoCabecalhoDigEmNf::FLocaliza_HistCtb(const QString& CodigoHis)
 {
     THistctbDao historicos(m_.Conexao());
-    m_.HistCtb = historicos.Busca(CodigoHis);
-    return m_.HistCtb != nullptr;
+    histCtb_ = historicos.Busca(CodigoHis);
+    return histCtb_ != nullptr;
 }

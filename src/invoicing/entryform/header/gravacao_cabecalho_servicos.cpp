@@ -58,6 +58,7 @@
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QColor>
 #include <algorithm>
@@ -73,12 +74,12 @@ void TGravacaoCabecalhoDigEmNf::PGravaMunicipioServico(const QString& CodEmpresa
 {
     IVisaoDigEmNf& v = m_.Visao();
     TMunicipionfseDao dao(m_.Conexao());
-    const QString modo = m_.OpcaoCab;
+    const QString modo = m_.Quadro().OpcaoCab();
     const bool todosNoMunicipio = v.Texto(QStringLiteral("chkTodosServMesmoMunic")) == QLatin1String("S");
     const bool foraMunicipio = v.Texto(QStringLiteral("cbxForaMunicipio")) == QLatin1String("S");
     if (!todosNoMunicipio) {
         if ((modo == QLatin1String("A") || modo == QLatin1String("E")) &&
-            (!m_.MunicipioNFSeCab || modo == QLatin1String("E")))
+            (!municipioNFSeCab_ || modo == QLatin1String("E")))
             dao.Excluir(CodEmpresa, TipoPedido, Pedido.texto());
         return;
     }
@@ -86,18 +87,18 @@ void TGravacaoCabecalhoDigEmNf::PGravaMunicipioServico(const QString& CodEmpresa
         dao.Excluir(CodEmpresa, TipoPedido, Pedido.texto());
         return;
     }
-    if (!m_.MunicipioNFSeCab || !foraMunicipio) {
-        m_.MunicipioNFSeCab = std::make_shared<TMunicipionfse>();
-        m_.MunicipioNFSeCab->SetUf(m_.UFEmpresa);
-        m_.MunicipioNFSeCab->SetCodcidade(m_.CodCidadeFilial);
+    if (!municipioNFSeCab_ || !foraMunicipio) {
+        municipioNFSeCab_ = std::make_shared<TMunicipionfse>();
+        municipioNFSeCab_->SetUf(uFEmpresa_);
+        municipioNFSeCab_->SetCodcidade(codCidadeFilial_);
     }
-    m_.MunicipioNFSeCab->SetCodempresa(CodEmpresa);
-    m_.MunicipioNFSeCab->SetCodpedido(Pedido.texto());
-    m_.MunicipioNFSeCab->SetTipopedido(TipoPedido);
+    municipioNFSeCab_->SetCodempresa(CodEmpresa);
+    municipioNFSeCab_->SetCodpedido(Pedido.texto());
+    municipioNFSeCab_->SetTipopedido(TipoPedido);
     if (modo == QLatin1String("A"))
         dao.Excluir(CodEmpresa, TipoPedido, Pedido.texto());
     if (foraMunicipio)
-        dao.Inserir(*m_.MunicipioNFSeCab);
+        dao.Inserir(*municipioNFSeCab_);
 }
 
 bool TGravacaoCabecalhoDigEmNf::FCondicaoPagamentoDesativada(const QString& CodPrazo)
@@ -142,34 +143,34 @@ void TGravacaoCabecalhoDigEmNf::btnContraNotaProdRuralClick()
     TClienteDao clientes(m_.Conexao());
     const auto c = clientes.RetornaCliente(cliente);
     PCarregaNotaProdutorRural();
-    TMotorDigEmNf::Dialogos().EditarNotaProdutorRural(*m_.NotaProdutorRural, c ? c->GetEstado() : QString());
+    TMotorDigEmNf::Dialogos().EditarNotaProdutorRural(*notaProdutorRural_, c ? c->GetEstado() : QString());
 }
 
 void TGravacaoCabecalhoDigEmNf::PCarregaNotaProdutorRural()
 {
-    if (m_.NotaProdutorRural)
+    if (notaProdutorRural_)
         return;
-    m_.NotaProdutorRural = std::make_shared<TNotaProdutoRural>();
-    if (m_.OpcaoCab != QLatin1String("A"))
+    notaProdutorRural_ = std::make_shared<TNotaProdutoRural>();
+    if (m_.Quadro().OpcaoCab() != QLatin1String("A"))
         return;
     TNotaProdutoRuralDao dao(m_.Conexao());
     if (auto gravada = dao.RetornarNotaProdutoRural(digEmNf::CodEmpresaConsulta(cab::filial()),
                                                    m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed(), cab::kTipoPedido))
-        m_.NotaProdutorRural = std::move(gravada);
+        notaProdutorRural_ = std::move(gravada);
 }
 
 void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpresa, const digEmNf::CodPedido& Pedido)
 {
-    if (!m_.NotaProdutorRural)
+    if (!notaProdutorRural_)
         return;
     // The note is let go whatever becomes of its write.
-    const std::shared_ptr<TNotaProdutoRural> nota = std::move(m_.NotaProdutorRural);
-    m_.NotaProdutorRural.reset();
+    const std::shared_ptr<TNotaProdutoRural> nota = std::move(notaProdutorRural_);
+    notaProdutorRural_.reset();
     nota->SetCodEmpresa(CodEmpresa);
     nota->SetCodPedido(Pedido.texto());
     nota->SetTipoPedido(cab::kTipoPedido);
     TNotaProdutoRuralDao dao(m_.Conexao());
-    if (m_.OpcaoCab == QLatin1String("A"))
+    if (m_.Quadro().OpcaoCab() == QLatin1String("A"))
         dao.Excluir(CodEmpresa, Pedido.texto(), cab::kTipoPedido);
     dao.Inserir(*nota);
     m_.Visao().Habilitar(QStringLiteral("btnContraNotaProdRural"), false);

@@ -79,7 +79,7 @@ void TUtilitariosCabecalhoDigEmNf::PRetornaReservasOrcamento()
 
 void TUtilitariosCabecalhoDigEmNf::PLimpaCTeAnulacao()
 {
-    auto& nota = m_.NotaAnulada;
+    auto nota = m_.Devolucao().NotaAnulada();
     nota.Numero.clear();
     nota.Serie.clear();
     nota.CodFornec.clear();
@@ -88,6 +88,7 @@ void TUtilitariosCabecalhoDigEmNf::PLimpaCTeAnulacao()
     nota.Chave.clear();
     nota.DataEmissao = QDateTime();
     nota.Valor = 0;
+    m_.Devolucao().DefinirNotaAnulada(nota);
 }
 
 void TUtilitariosCabecalhoDigEmNf::PCarregaCTeAnulacao(const QString& CodEmpresa, const QString& NumeroNF,
@@ -97,7 +98,7 @@ void TUtilitariosCabecalhoDigEmNf::PCarregaCTeAnulacao(const QString& CodEmpresa
         const auto cte = digEmNf::CTeAnulacao(m_.Conexao(), CodEmpresa, NumeroNF, Serie);
         if (!cte)
             return;
-        auto& nota = m_.NotaAnulada;
+        auto nota = m_.Devolucao().NotaAnulada();
         nota.Numero = cte->Numero;
         nota.Serie = cte->Serie;
         nota.DataEmissao = cte->DataEmissao;
@@ -109,6 +110,7 @@ void TUtilitariosCabecalhoDigEmNf::PCarregaCTeAnulacao(const QString& CodEmpresa
         nota.TotalIcm = cte->TotalIcm;
         nota.BaseIcm = cte->BaseIcm;
         nota.ContribuinteIcms = cte->ContribuinteIcms;
+        m_.Devolucao().DefinirNotaAnulada(nota);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Houve um erro ao carregar a nota de anulação utilizada.\r") + MensagemDe(e));
     }

@@ -54,12 +54,13 @@ void mostraPedidoCopiado(TMotorDigEmNf& m, const TPedidoc& Novo)
     v.DefinirTexto(QStringLiteral("CodPedido"), Novo.GetCodpedido());
     v.DefinirTexto(QStringLiteral("CodCliente"), Novo.GetCodcliente());
     // The header's customer is the copy's.
-    m.Cliente = TClienteDao(m.Conexao()).RetornaCliente(Novo.GetCodcliente());
-    v.DefinirTexto(QStringLiteral("MostraCliente"), m.Cliente ? m.Cliente->GetNome() : QString());
+    m.Cabecalho().DefinirCliente(TClienteDao(m.Conexao()).RetornaCliente(Novo.GetCodcliente()));
+    v.DefinirTexto(QStringLiteral("MostraCliente"),
+                   m.Cabecalho().Cliente() ? m.Cabecalho().Cliente()->GetNome() : QString());
     v.DefinirTexto(QStringLiteral("CodVendedor"), Novo.GetCodvendedor());
     v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(Novo.GetDescontoperc(), 2));
     v.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(Novo.GetDescontovlr(), 2));
-    m.VendaAtual.reset();
+    m.VendaNF().DefinirVendaAtual(nullptr);
     m.VendaNF().PCarregaVendaNF(Novo.GetCodpedido(), true);
     m.GravacaoCab().FMontaSqlPedidoC(Novo.GetCodempresa(), Novo.GetTipopedido(), CodPedido(Novo.GetCodpedido()));
     m.GravacaoCab().FMontaSqlPedidoI(Novo.GetCodempresa(), Novo.GetTipopedido(), CodPedido(Novo.GetCodpedido()),
@@ -68,7 +69,7 @@ void mostraPedidoCopiado(TMotorDigEmNf& m, const TPedidoc& Novo)
         Novo.GetCodempresa(), Novo.GetTipopedido(), Novo.GetCodpedido(), true, Novo.GetDescontoperc(),
         Novo.GetDescontovlr(), 0, 0, 0, 0, QString(), 2, true);
     v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
-    m.OpcaoItem = QStringLiteral("C");
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     m.Itens().PCamposNaoEnabledItem();
     m.Itens().PMostraDadosItem();
     v.AtualizarGrades();
@@ -116,11 +117,11 @@ void TImportacaoDigEmNf::N51e551Click()
         v.DefinirTexto(QStringLiteral("MostraPrazo"), QString());
     }
     IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
-    m_.ChaveCupomImportacao = dialogos.ImportaCupomFiscal(v.Texto(QStringLiteral("CodOper")).trimmed());
-    m_.OpcaoAnterior.clear();
+    chaveCupomImportacao_ = dialogos.ImportaCupomFiscal(v.Texto(QStringLiteral("CodOper")).trimmed());
+    m_.Quadro().DefinirOpcaoAnterior({});
     if (FDocumentoDeCupom())
-        m_.VariosCFOP = false;
-    const QString chave = m_.ChaveCupomImportacao;
+        m_.Cabecalho().DefinirVariosCFOP(false);
+    const QString chave = chaveCupomImportacao_;
     if (chave.isEmpty())
         return;
     int tipo = 0;
@@ -131,7 +132,7 @@ void TImportacaoDigEmNf::N51e551Click()
         return;
     if (pedidoCupom->GetVlracrescimo() > 0 &&
         !TMessageUtil::Perguntar(QStringLiteral("O pedido possui acréscimo. Deseja prosseguir?"))) {
-        m_.ChaveCupomImportacao.clear();
+        chaveCupomImportacao_.clear();
         return;
     }
     std::unique_ptr<TPedidoc> novo;
@@ -154,7 +155,7 @@ void TImportacaoDigEmNf::N51e551Click()
     m_.Quadro().HabilitaOpcaoItem(true);
     if (!novo->GetCodpedido().trimmed().isEmpty()) {
         m_.Quadro().BtDownClick();
-        m_.ChaveCupomImportacao.clear();
+        chaveCupomImportacao_.clear();
     }
 }
 
@@ -219,8 +220,9 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
     const TPedidoc& cab = *venda->vCabecalho;
     const TCliente* cliente = cab.GetCliente().get();
     if (cliente) {
-        if (m_.UFDestino.isEmpty())
-            m_.UFDestino = cliente->GetEstadoent().isEmpty() ? cliente->GetEstado() : cliente->GetEstadoent();
+        if (m_.Cabecalho().UFDestino().isEmpty())
+            m_.Cabecalho().DefinirUFDestino(cliente->GetEstadoent().isEmpty() ? cliente->GetEstado()
+                                                                              : cliente->GetEstadoent());
         if (m_.CdOperc && !m_.Cabecalho().FValidaCFOPDestino(m_.CdOperc->GetTpoperacao(), m_.CdOperc->GetNop(),
                                                              cliente->GetTipocliente(), cliente->GetEstadoent()))
             return nullptr;
@@ -229,7 +231,7 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
             TMessageUtil::MostrarInformacao(QStringLiteral("O cliente ") + nome +
                                             QStringLiteral(" está bloqueado, portanto, ") +
                                             QStringLiteral("não será habilitada a opção de forma de pagamento."));
-        if (m_.EmiteNFe && cliente->GetEmail().trimmed().isEmpty()) {
+        if (m_.GravacaoCab().EmiteNFe() && cliente->GetEmail().trimmed().isEmpty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O cliente ") + nome + QStringLiteral(" não possui endereço de ") +
                                         QStringLiteral("e-mail informado em seu cadastro.") + QStringLiteral("\r\n") +
                                         QStringLiteral("A nota fiscal eletrônica não poderá ser emitida."));
@@ -305,10 +307,10 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
     v.DefinirTexto(QStringLiteral("CodVendedor2"), novo->GetCodvendedor2());
     v.DefinirTexto(QStringLiteral("Comissao2"), formatoBR::numero(novo->GetComissao2(), 2));
     v.DefinirTexto(QStringLiteral("CodTranspt"), novo->GetCodtranspt());
-    m_.LocalEntrega = {novo->GetCep_Local_Entrega(),      novo->GetEndereco_Local_Entrega(),
-                       novo->GetNumero_Local_Entrega(),   novo->GetComplemento_Local_Entrega(),
-                       novo->GetBairro_Local_Entrega(),   novo->GetCodCidade_Local_Entrega()};
-    m_.UFLocalEntrega = novo->GetEstado_Local_Entrega();
+    localEntrega_ = {novo->GetCep_Local_Entrega(),    novo->GetEndereco_Local_Entrega(),
+                     novo->GetNumero_Local_Entrega(), novo->GetComplemento_Local_Entrega(),
+                     novo->GetBairro_Local_Entrega(), novo->GetCodCidade_Local_Entrega()};
+    m_.Cabecalho().DefinirUFLocalEntrega(novo->GetEstado_Local_Entrega());
     // The copy's sale type, unless the one shown is no longer active.
     if (!novo->GetCodtvenda().trimmed().isEmpty()) {
         m_.Cabecalho().PAbreTiposVenda(false);
@@ -322,31 +324,31 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
         }
     }
     // The term of the pre-sale's receivables where the copy has none.
-    m_.CodPrazoMemorizado.clear();
+    codPrazoMemorizado_.clear();
     const TCondpag* termo = preVenda->vPagamentos ? preVenda->vPagamentos->Receber().GetCondpag() : nullptr;
     const QString prazoPreVenda = termo ? termo->GetCodprazo().trimmed() : QString();
     if (!prazoPreVenda.isEmpty() && novo->GetCodprazo().trimmed().isEmpty()) {
-        m_.CodPrazoMemorizado = prazoPreVenda;
+        codPrazoMemorizado_ = prazoPreVenda;
         v.DefinirTexto(QStringLiteral("CodPrazo"), prazoPreVenda);
     } else {
         v.DefinirTexto(QStringLiteral("CodPrazo"), novo->GetCodprazo());
     }
     cupom::mostraPedidoCopiado(m_, *novo);
     // The rebuilt sale is a pre-sale's: its reservations go when it is billed.
-    if (m_.VendaAtual)
-        m_.VendaAtual->vExcluiPrevendaGravada = true;
+    if (m_.VendaNF().VendaAtual())
+        m_.VendaNF().VendaAtual()->vExcluiPrevendaGravada = true;
     if (Operacoes.PImportaLotesDAV)
         Operacoes.PImportaLotesDAV(*preVenda);
     else
         registroDetalhe::naoImplementada();
-    m_.OpcaoCab = QStringLiteral("C");
+    m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     for (const char* c : {"TipoVenda", "MostraTipoVenda", "BtTipoVenda"})
         v.Habilitar(QLatin1String(c), false);
     m_.GravacaoCab().PMostraDadosCab();
     if (!novo->GetCodpedido().trimmed().isEmpty()) {
         m_.Quadro().HabilitaOpcaoItem(true);
         m_.Quadro().BtDownClick();
-        m_.ChaveCupomImportacao.clear();
+        chaveCupomImportacao_.clear();
     }
     const QString aviso = FAvisoLotesSeries();
     if (!aviso.isEmpty())
@@ -356,12 +358,12 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
 QString TImportacaoDigEmNf::FAvisoLotesSeries() const
 {
     if (!m_.Entrada().FImportadoDePreVenda() || !m_.CdOperc || m_.CdOperc->GetAtualest() != QLatin1String("S") ||
-        !m_.VendaAtual || !m_.VendaAtual->vItens)
+        !m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens)
         return {};
     // Every item that needs its lots or serials, each on its own line.
     QString lotes, series;
     int numero = 0;
-    for (const auto& item : m_.VendaAtual->vItens->Itens()) {
+    for (const auto& item : m_.VendaNF().VendaAtual()->vItens->Itens()) {
         ++numero;
         const TProduto* produto = item ? item->GetProduto().get() : nullptr;
         if (!produto)

@@ -41,6 +41,8 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <cmath>
 
@@ -127,7 +129,7 @@ void TImportacaoDigEmNf::PAbreImportacaoPDV()
         v.DefinirTexto(QStringLiteral("CodPrazo"), QString());
         v.DefinirTexto(QStringLiteral("MostraPrazo"), QString());
     }
-    m_.OpcaoAnterior.clear();
+    m_.Quadro().DefinirOpcaoAnterior({});
     // With DAVs or the fiscal-device rules in use, PDV orders are offered
     // only when the branch's DAV settings say so.
     bool semPDV = false;
@@ -141,7 +143,7 @@ void TImportacaoDigEmNf::PAbreImportacaoPDV()
         return;
     EmpresaPedidoImp = escolha->CodEmpresa.left(2);
     TipoPedidoImp = escolha->TipoPedido;
-    m_.CodPedidoImp = escolha->CodPedido.left(8);
+    codPedidoImp_ = escolha->CodPedido.left(8);
     AlterarInfoItens = escolha->AlterarInfoItens;
 }
 
@@ -171,25 +173,25 @@ void TImportacaoDigEmNf::PImportaDAV()
                 QStringLiteral("O cliente deste DAV/Pré-venda está bloqueado, portanto, não será habilitada a opção "
                                "de forma de pagamento."));
         ImportacaoPreVendaPendente = false;
-        m_.CodPedidoImp = cab.GetCodpedido().left(8);
+        codPedidoImp_ = cab.GetCodpedido().left(8);
         TipoPedidoImp = cab.GetTipopedido();
         EmpresaPedidoImp = cab.GetCodempresa().left(2);
         IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual();
         if (!selecao)
             registroDetalhe::naoImplementada();
         const QString usuario = sessaoAtual::nomeUsuario();
-        if (selecao->PedidoSelecionadoOutroUsuario(usuario, EmpresaPedidoImp, TipoPedidoImp, m_.CodPedidoImp)) {
+        if (selecao->PedidoSelecionadoOutroUsuario(usuario, EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O DAV/Pré-venda selecionado já foi importado por outro "
                                                        "usuário.\rO DAV/Pré-venda não poderá ser importado."));
-            m_.CodPedidoImp.clear();
+            codPedidoImp_.clear();
             TipoPedidoImp.clear();
             EmpresaPedidoImp.clear();
             VendaImportacao.reset();
             return;
         }
-        selecao->RegistraPedidoSelecionado(usuario, EmpresaPedidoImp, TipoPedidoImp, m_.CodPedidoImp);
+        selecao->RegistraPedidoSelecionado(usuario, EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_);
         PFaixaProgresso(0, static_cast<int>(VendaImportacao->vItens ? VendaImportacao->vItens->Count() : 0) + 5);
-        m_.TipoVendaClienteAplicado = true;
+        m_.Cabecalho().DefinirTipoVendaClienteAplicado(true);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível importar DAV.\r") + MensagemDe(e));
     }
@@ -285,12 +287,13 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
             TListaServicosNfe dados;
             dados.CodigoAtividade = atividadeAnterior;
             consultasTributarias::PRetornaDadosISS(m_.Conexao(), codProd, sessaoAtual::codigoFilial(), QString(), dados);
-            if (m_.EmiteNFSe && tpOperacao == QLatin1String("1") && dados.CodigoAtividade.trimmed().isEmpty()) {
+            if (m_.GravacaoCab().EmiteNFSe() && tpOperacao == QLatin1String("1") &&
+                dados.CodigoAtividade.trimmed().isEmpty()) {
                 TMessageUtil::MostrarAlerta(QStringLiteral("Existem serviços a serem importados que não possuem um "
                                                            "código de \"Atividade NFS-e\" em seu cadastro."));
                 return false;
             }
-            if (m_.EmiteNFSe && tpOperacao != QLatin1String("4") && !atividadeAnterior.isEmpty() &&
+            if (m_.GravacaoCab().EmiteNFSe() && tpOperacao != QLatin1String("4") && !atividadeAnterior.isEmpty() &&
                 atividadeAnterior != dados.CodigoAtividade) {
                 TMessageUtil::MostrarAlerta(
                     QStringLiteral("A digitação de N.F. estando configurado com ambiente eletrônico não suporta a "
@@ -325,9 +328,9 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
         return false;
     }
     if (falhasMultiplo == 1) {
-        m_.ValidandoImportacao = true;
+        validandoImportacao_ = true;
         quantidades.FValidaMultiplo(produtoMultiplo, quantidadeMultiplo);
-        m_.ValidandoImportacao = false;
+        validandoImportacao_ = false;
         return false;
     }
     if (falhasMultiplo > 1) {
@@ -361,7 +364,7 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
             return false;
         }
     }
-    m_.TipoVendaClienteAplicado = true;
+    m_.Cabecalho().DefinirTipoVendaClienteAplicado(true);
     return true;
 }
 
@@ -436,13 +439,13 @@ void TImportacaoDigEmNf::PPreencheCabecalhoImportado(TPedidoc& p, const TCabecal
         p.SetCodtvenda(d.CodTVenda);
         p.SetOutrasdespesas(d.OutrasDespesas);
         p.SetObservacao(d.Observacao);
-        const TMotorDigEmNf::TLocalEntrega& l = m_.LocalEntrega;
+        const TLocalEntrega& l = localEntrega_;
         p.SetCep_Local_Entrega(l.Cep);
         p.SetEndereco_Local_Entrega(l.Endereco);
         p.SetNumero_Local_Entrega(l.Numero);
         p.SetComplemento_Local_Entrega(l.Complemento);
         p.SetBairro_Local_Entrega(l.Bairro);
-        p.SetEstado_Local_Entrega(m_.UFLocalEntrega);
+        p.SetEstado_Local_Entrega(m_.Cabecalho().UFLocalEntrega());
         p.SetCodCidade_Local_Entrega(l.CodCidade);
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));
@@ -480,11 +483,11 @@ void TImportacaoDigEmNf::PAdicionaItemImportado(const TItemImportado& d)
         r.SetCofins_st(d.COFINS_ST);
         r.SetCodEnqIPI(d.CodEnqIPI);
         QString cfop = d.CFOP;
-        if (d.ImportaCFOPOrcPDV != QLatin1String("S") || m_.VariosCFOP)
+        if (d.ImportaCFOPOrcPDV != QLatin1String("S") || m_.Cabecalho().VariosCFOP())
             m_.ImpostosItem().PRetornaCFOPImportacao(d.CodProd, d.CFOPCabec, cfop, d.CFOPCabec2);
-        if (m_.ItemAtual && m_.ItemAtual->GetImpostos() &&
-            !m_.ItemAtual->GetImpostos()->GetCFOP().trimmed().isEmpty())
-            cfop = m_.ItemAtual->GetImpostos()->GetCFOP();
+        if (m_.VendaNF().ItemAtual() && m_.VendaNF().ItemAtual()->GetImpostos() &&
+            !m_.VendaNF().ItemAtual()->GetImpostos()->GetCFOP().trimmed().isEmpty())
+            cfop = m_.VendaNF().ItemAtual()->GetImpostos()->GetCFOP();
         r.SetCfop(cfop);
         r.SetDescontovlr(d.DescontoVlr);
         r.SetUnidadesaida(d.UnidadeSaida);
@@ -520,7 +523,7 @@ bool TImportacaoDigEmNf::FDocumentoDeCupom() const
 {
     if (m_.PedidoC)
         return m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56");
-    return !m_.ChaveCupomImportacao.isEmpty();
+    return !chaveCupomImportacao_.isEmpty();
 }
 
 bool TImportacaoDigEmNf::FVerificaCodOperPdvImportadoAtualEstoque(const QString& CodPedidoImportado,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/receituario_item.h"
 
 #include <QList>
 #include <QPair>
@@ -9,6 +10,7 @@
 #include <QVariantHash>
 #include <functional>
 #include <memory>
+
 
 class TMotorDigEmNf;
 class TPedidoc;
@@ -183,6 +185,43 @@ public:
     // Runs when CodPedidoImp is pending; false when the activation ends here.
     bool PImportaPDV();
 
+    // The order an import is copying, empty when none
+    const QString& CodPedidoImp() const { return codPedidoImp_; }
+    void DefinirCodPedidoImp(QString Valor) { codPedidoImp_ = std::move(Valor); }
+    // Appended to the CFOP notices while importing
+    const QString& MensagemImportacao() const { return mensagemImportacao_; }
+    void DefinirMensagemImportacao(QString Valor) { mensagemImportacao_ = std::move(Valor); }
+
+    // Exchange items of an entry
+    int QtdeTrocasDocumento() const { return qtdeTrocasDocumento_; }
+    void DefinirQtdeTrocasDocumento(int Valor) { qtdeTrocasDocumento_ = Valor; }
+    // The document was filled by the exchange import
+    bool ImportadoDeTrocas() const { return importadoDeTrocas_; }
+    void DefinirImportadoDeTrocas(bool Valor) { importadoDeTrocas_ = Valor; }
+    // Kind of an exchange import (0, 1, 2)
+    int NumeroTroca() const { return numeroTroca_; }
+    bool OrcamentoImportado() const { return orcamentoImportado_; }
+    void DefinirOrcamentoImportado(bool Valor) { orcamentoImportado_ = Valor; }
+    const QString& ChaveCupomImportacao() const { return chaveCupomImportacao_; }
+    void DefinirChaveCupomImportacao(QString Valor) { chaveCupomImportacao_ = std::move(Valor); }
+    // Term taken from the sale's payment forms
+    const QString& CodPrazoMemorizado() const { return codPrazoMemorizado_; }
+    void DefinirCodPrazoMemorizado(QString Valor) { codPrazoMemorizado_ = std::move(Valor); }
+    // The prescription products of the document and their numbers, kept
+    // Between billing starts.
+    const QList<TReceituarioItem>& Receituarios() const { return receituarios_; }
+    void DefinirReceituarios(QList<TReceituarioItem> Valor) { receituarios_ = std::move(Valor); }
+    // An import checks the multiples of its items: the messages name the product.
+    bool ValidandoImportacao() const { return validandoImportacao_; }
+    void DefinirValidandoImportacao(bool Valor) { validandoImportacao_ = Valor; }
+
+    // The delivery place of the header (its state is UFLocalEntrega).
+    struct TLocalEntrega {
+        QString Cep, Endereco, Numero, Complemento, Bairro, CodCidade;
+    };
+    const TLocalEntrega& LocalEntrega() const { return localEntrega_; }
+    void DefinirLocalEntrega(const TLocalEntrega& Valor) { localEntrega_ = Valor; }
+
 private:
     enum class TResultadoCopia { Continua, Encerra };
     // The checks of the origin before the copy; Copiar false: nothing is
@@ -223,4 +262,15 @@ private:
     void limpaOperacao(const QString& Mensagem);
 
     TMotorDigEmNf& m_;
+    TLocalEntrega localEntrega_;
+    int qtdeTrocasDocumento_ = 0;
+    bool importadoDeTrocas_ = false;
+    int numeroTroca_ = 0;
+    bool orcamentoImportado_ = false;
+    QString chaveCupomImportacao_;
+    QString codPrazoMemorizado_;
+    QList<TReceituarioItem> receituarios_;
+    bool validandoImportacao_ = false;
+    QString codPedidoImp_;
+    QString mensagemImportacao_;
 };

@@ -135,8 +135,8 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
     if (escolha && escolha->AlterarInfoItens)
         AlterarInfoItens = *escolha->AlterarInfoItens;
     if (escolha && FImportaOrcamento(*escolha))
-        m_.OrcamentoImportado = true;
-    m_.OpcaoAnterior.clear();
+        orcamentoImportado_ = true;
+    m_.Quadro().DefinirOpcaoAnterior({});
 }
 
 bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEscolhido& Escolha)
@@ -178,9 +178,9 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
         TMessageUtil::MostrarAlerta(QStringLiteral("O vendedor do orçamento é diferente do vendedor que você já "
                                                    "informou.\rO sistema irá considerar o vendedor do orçamento."));
     v.DefinirTexto(QStringLiteral("CodCliente"), clienteOrc);
-    m_.MensagemImportacao = QStringLiteral("O Orçamento ") + codOrc + QStringLiteral(" não será importado.");
+    mensagemImportacao_ = QStringLiteral("O Orçamento ") + codOrc + QStringLiteral(" não será importado.");
     const bool clienteAceito = m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"));
-    m_.MensagemImportacao.clear();
+    mensagemImportacao_.clear();
     if (!clienteAceito) {
         v.DefinirTexto(QStringLiteral("CodCliente"), QString());
         return false;
@@ -217,14 +217,14 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     const auto paracad = p->RetornaParacad();
     const QString estadoCliente = TClienteDao(cn).EstadoEntrega(clienteOrc).toString();
     const bool rateia = paratlm && paratlm->GetRateiafreteaoimportar() == QLatin1String("S") &&
-                        m_.UFEmpresa == QLatin1String("DF") && estadoCliente == QLatin1String("DF");
+                        m_.GravacaoCab().UFEmpresa() == QLatin1String("DF") && estadoCliente == QLatin1String("DF");
     const double frete = orc::numeroDe(orcamento, "FRETE");
     const double taxaServico = orc::numeroDe(orcamento, "TAXASERVICO");
     try {
         cn->ExecutarEmTransacao([&] {
             // The header.
             v.DefinirTexto(QStringLiteral("CodVendedor"), vendedorOrc);
-            if (m_.PedeSegundoVendedor)
+            if (m_.GravacaoCab().PedeSegundoVendedor())
                 v.DefinirTexto(QStringLiteral("CodVendedor2"), orc::textoDe(orcamento, "CODVENDEDOR2"));
             const double descontoVlr = std::max(0.0, orc::numeroDe(orcamento, "DESCONTOVALOR"));
             const double descontoPerc = std::max(0.0, orc::numeroDe(orcamento, "DESCONTOPERC"));
@@ -254,7 +254,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             cab.SetCodcliente(clienteOrc);
             cab.SetDatapedido(formatoBR::lerData(texto("DataPedido")).startOfDay());
             cab.SetCodvendedor(texto("CodVendedor"));
-            if (m_.PedeSegundoVendedor)
+            if (m_.GravacaoCab().PedeSegundoVendedor())
                 cab.SetCodvendedor2(texto("CodVendedor2"));
             if (m_.CdOperc && tpOperacao == QLatin1String("C") &&
                 (m_.CdOperc->GetNotacomplementovalor() == 1 || m_.CdOperc->GetNotaComplementoFCP())) {
@@ -271,9 +271,9 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             cab.SetUsuario(sessaoAtual::nomeUsuario());
             cab.SetHora(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
             if (!texto("Observacao").isEmpty()) {
-                cab.SetObservacao1(m_.Observacoes.value(0));
-                cab.SetObservacao2(m_.Observacoes.value(1));
-                cab.SetObservacao3(m_.Observacoes.value(2));
+                cab.SetObservacao1(m_.GravacaoCab().Observacoes().value(0));
+                cab.SetObservacao2(m_.GravacaoCab().Observacoes().value(1));
+                cab.SetObservacao3(m_.GravacaoCab().Observacoes().value(2));
             }
             if (!(paranf && paranf->GetFreteorcamentodespacessorias() == QLatin1String("S"))) {
                 cab.SetDescontovlr(descontoVlr);
@@ -295,8 +295,8 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             // date, 1 the quote's.
             TPedidocDaoImpl(cn).GravaRecebimentoDataOrcamento(filial, orc::k51, cab.GetCodpedido(),
                                                               Escolha.ReceberPelaEmissao ? 0 : 1);
-            m_.Observacoes = QStringList(3);
-            m_.OpcaoItem = QStringLiteral("I");
+            m_.GravacaoCab().DefinirObservacoes(QStringList(3));
+            m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
             // The items: the dialog's list where the parameters take it,
             // else the quote's rows.
@@ -317,18 +317,19 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 if (m_.GravacaoCab().FMontaSqlPedidoI(empresaOrc, orc::k51, CodPedido(pedido), CodCliente(clienteOrc),
                                                       CodProd(codProd), CodGrade(grade), nullptr))
                     continue;
-                m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
+                m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(codProd));
                 const double quantidade = orc::numeroDe(item, "QUANTIDADE");
                 v.DefinirTexto(QStringLiteral("CodProd"), codProd);
                 v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(orc::numeroDe(item, "PRECOUNIT"), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
-                const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? grade.left(4) : QStringLiteral("0000");
+                const int tipoGrade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
+                m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? grade.left(4)
+                                                                                : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
                                                   m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
                 if (!estoqueItemOrcamento(item, codOrc, empresaOrc, acao, false)) {
-                    m_.ItemAtual.reset();
+                    m_.VendaNF().DefinirItemAtual(nullptr);
                     continue;
                 }
                 double preco = orc::numeroDe(item, "PRECOUNIT");
@@ -357,12 +358,13 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 d.AliqPis = numero("AliqPis");
                 d.CSTCofins = texto("CSTCofins");
                 d.AliqCofins = numero("AliqCofins");
-                d.CodCidadeServPrest = m_.MunicipioNFSeCab && !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
-                                           ? m_.MunicipioNFSeCab->GetCodcidade()
-                                           : m_.CodCidadeFilial;
+                d.CodCidadeServPrest = m_.GravacaoCab().MunicipioNFSeCab() &&
+                                               !m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade().isEmpty()
+                                           ? m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade()
+                                           : m_.GravacaoCab().CodCidadeFilial();
                 PAdicionaItemImportado(d);
                 registraItemOrcamento(orc::textoDe(item, "CODEMPRESA"), codOrc, d);
-                m_.ItemAtual.reset();
+                m_.VendaNF().DefinirItemAtual(nullptr);
             }
             m_.GravacaoCab().PExcluiReservaOrc();
             if (paratlm && paratlm->GetFinalizaorcnf() == QLatin1String("S") &&
@@ -380,7 +382,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     }
 
     const QString pedido = PMostraDocumentoImportado(clienteOrc);
-    if (m_.EmiteNFSe && m_.PedidoC)
+    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC)
         m_.GravacaoCab().PGravaMunicipioServico(filial, CodPedido(pedido), orc::k51);
     if (pedido.isEmpty())
         return false;
@@ -424,7 +426,7 @@ bool TImportacaoDigEmNf::FLocalizaOrcamentoECF(const QString& CodEmpresa, const 
 
 void TImportacaoDigEmNf::mostraReceberImportacao(bool PelaEmissao)
 {
-    m_.ReceberPelaEmissao = PelaEmissao;
+    m_.Cabecalho().DefinirReceberPelaEmissao(PelaEmissao);
     m_.Cabecalho().PMostraReceberImportacao(PelaEmissao);
 }
 
@@ -464,7 +466,9 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
         }
     }
     if (m_.CdOperc->GetDevconsignaovend() == QLatin1String("S")) {
-        const double maximo = m_.CompProd ? m_.CompProd->GetEstoqueconsig() - m_.CompProd->GetQuantbloqueada() : 0;
+        const double maximo = m_.GravacaoCab().CompProd() ? m_.GravacaoCab().CompProd()->GetEstoqueconsig() -
+                                                                m_.GravacaoCab().CompProd()->GetQuantbloqueada()
+                                                          : 0;
         if (FArredondaFormato(6, q) > FArredondaFormato(6, maximo)) {
             TMessageUtil::MostrarInformacao((DaLista ? QStringLiteral("A quantidade máxima deste produto que pode ser "
                                                                       "devolvida é de ")
@@ -527,11 +531,11 @@ TImportacaoDigEmNf::TItemImportado TImportacaoDigEmNf::FItemImportadoDoPainel(co
     d.CFOPCabec = texto("CFOPCabec");
     d.CFOPCabec2 = texto("CFOPCabec2");
     d.CFOP = texto("CFOPItens");
-    d.UnidadeSaida = m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
-    d.MensagemTrib = m_.CodMensagemTrib;
+    d.UnidadeSaida = m_.Itens().Produto().value(QStringLiteral("UNIDADESAIDA")).toString();
+    d.MensagemTrib = m_.ImpostosItem().CodMensagemTrib();
     d.CodProdAgrupado = texto("CodProdAgrup");
-    d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
-    d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+    d.PrecoTabela = m_.Itens().Produto().value(QStringLiteral("PRECO")).toDouble();
+    d.CodEnqIPI = m_.Itens().Produto().value(QStringLiteral("CODENQIPI")).toString();
     d.IdItem = IdItem;
     return d;
 }
@@ -565,7 +569,7 @@ void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmN
     const QString acao = paratlm ? paratlm->GetAcaonfsemestoque() : QString();
     int idItem = 0;
     for (const auto& linha : Itens) {
-        m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(linha.CodProd);
+        m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(linha.CodProd));
         v.DefinirTexto(QStringLiteral("CodProd"), linha.CodProd);
         m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("C"));
         m_.ImpostosItem().PSugereCFOPItem(v.Texto(QStringLiteral("CT")).trimmed(),
@@ -574,10 +578,10 @@ void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmN
         const QVariantHash item{{QStringLiteral("CODPROD"), linha.CodProd},
                                 {QStringLiteral("CODGRADE"), linha.CodGrade},
                                 {QStringLiteral("QUANTIDADE"), linha.Quantidade},
-                                {QStringLiteral("TIPOPROD"), m_.Produto.value(QStringLiteral("TIPOPROD"))},
-                                {QStringLiteral("GRADEPRODUTO"), m_.Produto.value(QStringLiteral("GRADE"))}};
+                                {QStringLiteral("TIPOPROD"), m_.Itens().Produto().value(QStringLiteral("TIPOPROD"))},
+                                {QStringLiteral("GRADEPRODUTO"), m_.Itens().Produto().value(QStringLiteral("GRADE"))}};
         if (!estoqueItemOrcamento(item, CodOrc, linha.CodEmpresa, acao, true)) {
-            m_.ItemAtual.reset();
+            m_.VendaNF().DefinirItemAtual(nullptr);
             continue;
         }
         const TItemImportado d =
@@ -585,15 +589,15 @@ void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmN
                                   ++idItem);
         PAdicionaItemImportado(d);
         registraItemOrcamento(linha.CodEmpresa, CodOrc, d);
-        m_.ItemAtual.reset();
+        m_.VendaNF().DefinirItemAtual(nullptr);
     }
 }
 
 int TImportacaoDigEmNf::FIdItemDoProduto(const QString& CodProd) const
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->vItens)
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens)
         return 0;
-    const TItem* item = m_.VendaAtual->vItens->BuscaItem(CodProd, QStringLiteral("0000"), 0);
+    const TItem* item = m_.VendaNF().VendaAtual()->vItens->BuscaItem(CodProd, QStringLiteral("0000"), 0);
     return item ? item->GetIdItem() : 0;
 }
 

@@ -83,8 +83,8 @@ bool TImportacaoDigEmNf::PImportaPDV()
     PAvancaProgresso(1);
     bool continua = true;
     try {
-        const auto origem = TPedidocDaoImpl(m_.Conexao())
-                                .RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, m_.CodPedidoImp, false);
+        const auto origem =
+            TPedidocDaoImpl(m_.Conexao()).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
         PAvancaProgresso(1);
         bool copiar = origem && origem->GetFaturado() != QLatin1String("X");
         if (copiar && verificaOrigem(*origem, copiar) == TResultadoCopia::Encerra) {
@@ -117,11 +117,11 @@ bool TImportacaoDigEmNf::PImportaPDV()
             passosFinais();
     } catch (...) {
         PMostraProgresso(false);
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         throw;
     }
     PMostraProgresso(false);
-    m_.CodPedidoImp.clear();
+    codPedidoImp_.clear();
     return continua;
 }
 
@@ -133,7 +133,7 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         TMessageUtil::MostrarAlerta(QStringLiteral("O pedido que você deseja importar não é de um cliente cadastrado."
                                                    "\rVocê terá que colocar uma código de cliente no PDV\rantes de "
                                                    "fazer a importação."));
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         Copiar = false;
         return TResultadoCopia::Continua;
     }
@@ -141,21 +141,21 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
     if (!cliente.isEmpty() && cliente != clienteOrigem) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O cliente do pedido é diferente do cliente que você já informou."
                                                    "\rA importação não será efetuada."));
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
     PAvancaProgresso(1);
-    if (m_.CdOperc && m_.CdOperc->GetGerarec() == QLatin1String("S") && FPDVDeTroca(m_.CodPedidoImp, EmpresaPedidoImp)) {
+    if (m_.CdOperc && m_.CdOperc->GetGerarec() == QLatin1String("S") && FPDVDeTroca(codPedidoImp_, EmpresaPedidoImp)) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("O pedido informado é um PDV de troca e o tipo de operação \rselecionado na "
                            "Digitação/Emissão de NF gera movimentação  \rfinanceira, dessa forma o pedido não será "
                            "importado.\r\rInforme um tipo de operação que não gere movimentação     \rfinanceira para "
                            "poder importar o pedido."));
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
-    if (!FValidaItensOrigem(EmpresaPedidoImp, m_.CodPedidoImp, TipoPedidoImp, QStringLiteral("PDV"), QString())) {
-        m_.CodPedidoImp.clear();
+    if (!FValidaItensOrigem(EmpresaPedidoImp, codPedidoImp_, TipoPedidoImp, QStringLiteral("PDV"), QString())) {
+        codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
     if (!verificaEstoqueOrigem())
@@ -173,14 +173,14 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         return TResultadoCopia::Encerra;
     }
     v.DefinirTexto(QStringLiteral("CodCliente"), clienteOrigem);
-    m_.MensagemImportacao = QStringLiteral("A importação do pedido ") + Origem.GetCodpedido() +
-                            QStringLiteral(" não será efetuada.");
+    mensagemImportacao_ =
+        QStringLiteral("A importação do pedido ") + Origem.GetCodpedido() + QStringLiteral(" não será efetuada.");
     if (!m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"))) {
-        m_.MensagemImportacao.clear();
+        mensagemImportacao_.clear();
         v.DefinirTexto(QStringLiteral("CodCliente"), QString());
         return TResultadoCopia::Encerra;
     }
-    m_.MensagemImportacao.clear();
+    mensagemImportacao_.clear();
     if (ImportacaoPreVendaPendente &&
         m_.GravacaoCab().FMontaSqlPedidoC(EmpresaPedidoImp, pdv::k51,
                                           CodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed())))
@@ -198,7 +198,7 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     if (acao == QLatin1String("I"))
         return true;
     QList<TPedidoi> linhas;
-    if (!m_.GravacaoCab().FMontaSqlPedidoI(EmpresaPedidoImp, TipoPedidoImp, CodPedido(m_.CodPedidoImp), {}, {}, {},
+    if (!m_.GravacaoCab().FMontaSqlPedidoI(EmpresaPedidoImp, TipoPedidoImp, CodPedido(codPedidoImp_), {}, {}, {},
                                            &linhas) ||
         linhas.isEmpty())
         return true;
@@ -206,11 +206,11 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     for (const TPedidoi& linha : linhas) {
         const QString codProd = linha.GetCodprod();
         const QVariantHash produto = TProdutoDaoImpl(m_.Conexao()).GradeETipo(codProd);
-        m_.GradeAtual =
-            produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000") : linha.GetCodgrade();
+        m_.Itens().DefinirGradeAtual(produto.value(QStringLiteral("GRADE")).toInt() == 2 ? QStringLiteral("0000")
+                                                                                         : linha.GetCodgrade());
         const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
         if (inicial != QLatin1Char('P') && inicial != QLatin1Char('S'))
-            m_.RegrasItem().FVerificaEst(codProd, m_.GradeAtual, linha.GetQuantidade());
+            m_.RegrasItem().FVerificaEst(codProd, m_.Itens().GradeAtual(), linha.GetQuantidade());
     }
     TClientDataSet& faltas = m_.ProdutosSemEst;
     if (!faltas.Active() || faltas.IsEmpty())
@@ -260,17 +260,18 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     }
     v.DefinirTexto(QStringLiteral("CodVendedor2"), Origem.GetCodvendedor2());
     const double comissao2 = Origem.GetComissao2();
-    m_.Observacoes = QStringList(3);
+    m_.GravacaoCab().DefinirObservacoes(QStringList(3));
     v.DefinirTexto(QStringLiteral("Observacao"), QString());
     if (!Origem.GetObservacao1().isEmpty() || !Origem.GetObservacao2().isEmpty() || !Origem.GetObservacao3().isEmpty()) {
-        m_.Observacoes = QStringList{Origem.GetObservacao1(), Origem.GetObservacao2(), Origem.GetObservacao3()};
+        m_.GravacaoCab().DefinirObservacoes(
+            QStringList{Origem.GetObservacao1(), Origem.GetObservacao2(), Origem.GetObservacao3()});
         v.DefinirTexto(QStringLiteral("Observacao"), Origem.GetObservacao1());
     }
     const QString filial = sessaoAtual::codigoFilial();
     double descontoVlr = 0;
     if (Origem.GetDescontovlr() >= 0) {
         descontoVlr = Origem.GetDescontovlr();
-        if (m_.FVerificaUtilizacaoDAV(filial, pdv::k51, m_.CodPedidoImp))
+        if (m_.FVerificaUtilizacaoDAV(filial, pdv::k51, codPedidoImp_))
             descontoVlr -= Origem.GetDescontoAtacado();
     }
     if (Origem.GetDescontotroca() > 0) {
@@ -292,8 +293,8 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     v.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(descontoPerc, 2));
     // A DAV whose service order is closed is known by that order.
     QString tipoOrigemDav = QStringLiteral("55");
-    QString codOrigemDav = m_.CodPedidoImp;
-    const QString idOS = PRetornaIdOS(cn, QStringLiteral("55"), m_.CodPedidoImp, texto("CodCliente"), EmpresaPedidoImp);
+    QString codOrigemDav = codPedidoImp_;
+    const QString idOS = PRetornaIdOS(cn, QStringLiteral("55"), codPedidoImp_, texto("CodCliente"), EmpresaPedidoImp);
     if (!idOS.trimmed().isEmpty()) {
         tipoOrigemDav = QStringLiteral("OS");
         codOrigemDav = idOS.trimmed().rightJustified(8, QLatin1Char('0'));
@@ -335,7 +336,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
             if (!Operacoes.PImportaLotesDAV || !Operacoes.FImportaDocumentoKitDAV)
                 registroDetalhe::naoImplementada();
             Operacoes.PImportaLotesDAV(*VendaImportacao);
-            auto kits = Operacoes.FImportaDocumentoKitDAV(EmpresaPedidoImp, TipoPedidoImp, pedido, m_.CodPedidoImp);
+            auto kits = Operacoes.FImportaDocumentoKitDAV(EmpresaPedidoImp, TipoPedidoImp, pedido, codPedidoImp_);
             if (kits) {
                 // A kit row that cannot be stored fails the import.
                 TDocumentokitDao dao(cn);
@@ -363,13 +364,13 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
     const bool receituario = parafat && parafat->GetControlereceituario() == QLatin1String("S");
     const QString importaCFOP = paranf ? paranf->GetImportacfoporcpdv() : QString();
 
-    m_.OpcaoItem = QStringLiteral("I");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     TPedidoiDaoImpl itensDao(cn);
     const TCondicaoSQL ondeOrigem(
         QStringLiteral("CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"),
         {{QStringLiteral("E"), EmpresaPedidoImp},
          {QStringLiteral("T"), TipoPedidoImp},
-         {QStringLiteral("P"), m_.CodPedidoImp}});
+         {QStringLiteral("P"), codPedidoImp_}});
     const QList<TPedidoi> itens = itensDao.RetornaLinhas(ondeOrigem, QStringLiteral("ID_ITEM"));
     QList<TPedidoi> troca;
     if (!Origem.GetCodpedidotroca().trimmed().isEmpty())
@@ -382,7 +383,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
     const bool sistemaTW = Origem.GetSistemaorigem() == QLatin1String("TW");
     const bool origemDav = m_.FVerificaUtilizacaoDAV(filial, TipoOrigemDav, CodOrigemDav);
     PFaixaProgresso(0, static_cast<int>(itens.size()) + 3);
-    m_.IdItemAtual = 0;
+    m_.Itens().DefinirIdItemAtual(0);
     QStringList copiadosTW;
 
     for (const TPedidoi& linha : itens) {
@@ -405,32 +406,35 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             CodGrade(linha.GetCodgrade()), nullptr, {}, IdItem(linha.GetId_Item()));
         if (quantidade > 0 && !jaCopiado) {
             // The product and the item panel.
-            m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(linha.GetCodprod());
-            if (somenteServicos_ && m_.Produto.value(QStringLiteral("TIPOPROD")).toString().trimmed() != QLatin1String("S")) {
+            m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(linha.GetCodprod()));
+            if (somenteServicos_ &&
+                m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString().trimmed() != QLatin1String("S")) {
                 PAvancaProgresso(1);
-                m_.ItemAtual.reset();
+                m_.VendaNF().DefinirItemAtual(nullptr);
                 continue;
             }
             v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
             v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(preco, 2));
             v.DefinirTexto(QStringLiteral("edtQtdAdic"), formatoBR::numero(linha.GetQuantidade_Adicional(), 3));
             v.DefinirTexto(QStringLiteral("CodProd"), linha.GetCodprod());
-            const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-            m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? linha.GetCodgrade().left(4) : QStringLiteral("0000");
+            const int tipoGrade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
+            m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? linha.GetCodgrade().left(4)
+                                                                            : QStringLiteral("0000"));
             // The item's taxes as a typed item gets them.
             m_.VendaNF().PCriaValidaPisCofins();
             m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
-            if (!m_.ItemAtual || !m_.ItemAtual->GetProduto()) {
-                m_.ItemAtual.reset();
+            if (!m_.VendaNF().ItemAtual() || !m_.VendaNF().ItemAtual()->GetProduto()) {
+                m_.VendaNF().DefinirItemAtual(nullptr);
                 continue;
             }
             m_.VendaNF().PAtribuiGradeItemAtual();
-            if (m_.ItemAtual->GetCodCidadeServPrest().isEmpty())
-                m_.ItemAtual->SetCodCidadeServPrest(m_.MunicipioNFSeCab &&
-                                                            !m_.MunicipioNFSeCab->GetCodcidade().isEmpty()
-                                                        ? m_.MunicipioNFSeCab->GetCodcidade()
-                                                        : m_.CodCidadeFilial);
-            TImposto* impostos = m_.ItemAtual->GetImpostos().get();
+            if (m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().isEmpty())
+                m_.VendaNF().ItemAtual()->SetCodCidadeServPrest(
+                    m_.GravacaoCab().MunicipioNFSeCab() &&
+                            !m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade().isEmpty()
+                        ? m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade()
+                        : m_.GravacaoCab().CodCidadeFilial());
+            TImposto* impostos = m_.VendaNF().ItemAtual()->GetImpostos().get();
             const QString cstIcms = impostos && impostos->GetICMS() && !impostos->GetICMS()->GetCST().isEmpty()
                                         ? impostos->GetICMS()->GetCST()
                                         : linha.GetCodtribut();
@@ -459,7 +463,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                     novo.SetNumreceituario(r->GetNumreceituario());
                     receituarios.Inserir(novo);
                 }
-                m_.Receituarios.clear();
+                receituarios_.clear();
             }
             // A DAV keeps its own PIS and COFINS.
             if (VendaImportacao) {
@@ -468,8 +472,8 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 v.DefinirTexto(QStringLiteral("AliqCofins"), formatoBR::numero(linha.GetAliqcofins(), 2));
                 v.DefinirTexto(QStringLiteral("CSTCofins"), linha.GetCstcofins());
             }
-            ++m_.IdItemAtual;
-            m_.ItemAtual->SetAcrescimo(linha.GetAcrescimovlr());
+            m_.Itens().DefinirIdItemAtual(m_.Itens().IdItemAtual() + 1);
+            m_.VendaNF().ItemAtual()->SetAcrescimo(linha.GetAcrescimovlr());
             m_.ImpostosItem().PAplicaMpDoBem();
             if (somenteServicos_)
                 zeraIssImportado();
@@ -486,7 +490,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.CodCsosn = texto("CodCsosn");
             d.CSTPis = texto("CSTPis");
             d.CSTIPI = texto("edtCstIpi");
-            d.CodEnqIPI = m_.Produto.value(QStringLiteral("CODENQIPI")).toString();
+            d.CodEnqIPI = m_.Itens().Produto().value(QStringLiteral("CODENQIPI")).toString();
             d.CSTCofins = texto("CSTCofins");
             d.ImportaCFOPOrcPDV = importaCFOP;
             d.CFOPCabec = texto("CFOPCabec");
@@ -494,11 +498,11 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.CFOP = texto("CFOPItens");
             d.UnidadeSaida = linha.GetUnidadesaida();
             d.CodProdAgrupado = texto("CodProdAgrup");
-            d.MensagemTrib = m_.CodMensagemTrib;
-            if (m_.Produto.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
-                d.CodCidadeServPrest = m_.ItemAtual->GetCodCidadeServPrest().isEmpty()
-                                           ? m_.CodCidadeFilial
-                                           : m_.ItemAtual->GetCodCidadeServPrest();
+            d.MensagemTrib = m_.ImpostosItem().CodMensagemTrib();
+            if (m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+                d.CodCidadeServPrest = m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().isEmpty()
+                                           ? m_.GravacaoCab().CodCidadeFilial()
+                                           : m_.VendaNF().ItemAtual()->GetCodCidadeServPrest();
             d.AliqIPI = numero("AliqIpi");
             d.AliqICM = numero("AliqIcm");
             d.AliqISS = numero("AliqISS");
@@ -509,24 +513,24 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             d.AliqCofins = numero("AliqCofins");
             d.DescontoVlr = linha.GetDescontovlr();
             d.ComissaoPerc = linha.GetComissaoperc();
-            d.PrecoTabela = m_.Produto.value(QStringLiteral("PRECO")).toDouble();
+            d.PrecoTabela = m_.Itens().Produto().value(QStringLiteral("PRECO")).toDouble();
             d.Peso = linha.GetPeso();
             d.PesoTotal = linha.GetPesoTotal();
             d.PIS_ST = impostos && impostos->GetPIS() && impostos->GetPIS()->GetST() ? 1 : 0;
             d.COFINS_ST = impostos && impostos->GetCOFINS() && impostos->GetCOFINS()->GetST() ? 1 : 0;
-            d.IdItem = m_.IdItemAtual;
+            d.IdItem = m_.Itens().IdItemAtual();
             d.IdSeqKit = linha.GetIdSeqKit();
             d.QuantidadeAdicional = linha.GetQuantidade_Adicional();
             PAdicionaItemImportado(d);
             m_.GravacaoItem().PCopiaDescricaoImportada(linha.GetCodempresa(), linha.GetTipopedido(),
                                                        CodPedido(linha.GetCodpedido()), CodProd(linha.GetCodprod()),
-                                                       IdItem(m_.IdItemAtual));
-            if (m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString() == QLatin1String("S")) {
+                                                       IdItem(m_.Itens().IdItemAtual()));
+            if (m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString() == QLatin1String("S")) {
                 if (!Operacoes.PImportaSeriesItem)
                     registroDetalhe::naoImplementada();
                 Operacoes.PImportaSeriesItem(linha.GetCodempresa(), linha.GetCodpedido(), linha.GetTipopedido(), filial,
                                              pedido, pdv::k51, linha.GetCodprod(), cliente, linha.GetId_Item(),
-                                             m_.IdItemAtual);
+                                             m_.Itens().IdItemAtual());
             }
             pdv::auditoriaImportacao(cn, QStringLiteral("PEDIDOI"),
                                      filial + pdv::k51 + pedido + cliente + linha.GetCodprod() + QStringLiteral("V") +
@@ -535,7 +539,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 copiadosTW << linha.GetCodprod();
         }
         PAvancaProgresso(1);
-        m_.ItemAtual.reset();
+        m_.VendaNF().DefinirItemAtual(nullptr);
     }
 }
 
@@ -557,7 +561,7 @@ TImportacaoDigEmNf::TCabecalhoImportado TImportacaoDigEmNf::cabecalhoImportadoDo
     d.Faturado = QStringLiteral("N");
     d.PedidoCompra = texto("EdPedidoCompra");
     d.TipoFrete = Origem.GetTipofrete();
-    d.CodPedidoImportado = m_.CodPedidoImp;
+    d.CodPedidoImportado = codPedidoImp_;
     d.CodEmpresaImportado = EmpresaPedidoImp;
     d.TipoPedidoImportado = TipoPedidoImp;
     d.CodTVenda = texto("TipoVenda");
@@ -576,13 +580,13 @@ QString TImportacaoDigEmNf::PMostraDocumentoImportado(const QString& CodCliente)
     };
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
-    m_.VendaAtual.reset();
+    m_.VendaNF().DefinirVendaAtual(nullptr);
     m_.VendaNF().PCarregaVendaNF(pedido, false);
     m_.GravacaoCab().FMontaSqlPedidoI(filial, pdv::k51, CodPedido(pedido), digEmNf::CodCliente(CodCliente), {}, {});
     const double valor = m_.ValorDocumento().PII_CalculaValorPedidoQ(
         filial, pdv::k51, pedido, true, numero("DescontoPerc"), numero("DescontoVlr"), 0, 0, 0, 0, QString(), 2, true);
     v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, valor), 2));
-    m_.OpcaoItem = QStringLiteral("C");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     m_.Itens().PCamposNaoEnabledItem();
     m_.Quadro().HabilitaOpcaoItem(true);
     v.AtualizarGrades();
@@ -591,10 +595,10 @@ QString TImportacaoDigEmNf::PMostraDocumentoImportado(const QString& CodCliente)
 
 void TImportacaoDigEmNf::passosFinais()
 {
-    if (m_.CodPedidoImp.isEmpty())
+    if (codPedidoImp_.isEmpty())
         return;
     confirmaItensImportados();
-    if (m_.EmiteNFSe && m_.PedidoC)
+    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC)
         m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
                                                 m_.PedidoC->GetTipopedido());
 }
@@ -613,14 +617,15 @@ void TImportacaoDigEmNf::confirmaItensImportados()
         m_.GravacaoCab().FMontaSqlPedidoI(sessaoAtual::codigoFilial(), pdv::k51, CodPedido(pedido), {}, {}, {});
         m_.Itens().PMostraDadosItem();
     };
-    if (m_.UFEmpresa != QLatin1String("DF")) {
-        if (paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S") && m_.VariosCFOP &&
+    if (m_.GravacaoCab().UFEmpresa() != QLatin1String("DF")) {
+        if (paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S") && m_.Cabecalho().VariosCFOP() &&
             !(perfil && perfil->GetObrigaPerfilImposto()))
             confirmaItens();
     } else if (AlterarInfoItens) {
         confirmaItens();
-        if (m_.VendaAtual && m_.VendaAtual->vItens && m_.VendaAtual->vItens->Count() > 0)
-            m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
+        if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens &&
+            m_.VendaNF().VendaAtual()->vItens->Count() > 0)
+            m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaNF().VendaAtual(), true);
         AlterarInfoItens = false;
     }
 }

@@ -82,14 +82,14 @@ bool TImportacaoDigEmNf::PPreparaImportacaoServicos()
         v.DefinirTexto(QStringLiteral("CodPrazo"), QString());
         v.DefinirTexto(QStringLiteral("MostraPrazo"), QString());
     }
-    m_.OpcaoCab.clear();
+    m_.Quadro().DefinirOpcaoCab({});
     const auto escolha =
         TMotorDigEmNf::Dialogos().ImportacaoPedido(v.Texto(QStringLiteral("CodOper")).trimmed(), true, false);
     if (!escolha || escolha->CodPedido.trimmed().isEmpty())
         return false;
     EmpresaPedidoImp = escolha->CodEmpresa;
     TipoPedidoImp = escolha->TipoPedido;
-    m_.CodPedidoImp = escolha->CodPedido;
+    codPedidoImp_ = escolha->CodPedido;
     AlterarInfoItens = escolha->AlterarInfoItens;
     return true;
 }
@@ -121,15 +121,16 @@ double TImportacaoDigEmNf::FDescontoServicos(const TPedidoc& Cabecalho, const QL
 void TImportacaoDigEmNf::zeraIssImportado()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    const QString retemIss = m_.Cliente ? m_.Cliente->GetRetemiss().trimmed() : QString();
+    const QString retemIss = m_.Cabecalho().Cliente() ? m_.Cabecalho().Cliente()->GetRetemiss().trimmed() : QString();
     bool zera = false;
     if (retemIss != QLatin1String("S")) {
         const auto filial = TFiliaisDao(m_.Conexao()).Busca(sessaoAtual::codigoFilial());
-        const auto cidade = TCidadesDao(m_.Conexao())
-                                .Busca(filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed());
+        const auto cidade =
+            TCidadesDao(m_.Conexao())
+                .Busca(filial ? filial->GetCodcidade().trimmed() : m_.GravacaoCab().CodCidadeFilial().trimmed());
         zera = cidade && cidade->GetCodmunicipio().trimmed() == importacaoServicos::kBrasilia;
     }
-    if (!zera && m_.EmiteNFSe) {
+    if (!zera && m_.GravacaoCab().EmiteNFSe()) {
         const auto paranfse = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfse();
         const int prefeitura = paranfse ? paranfse->GetALIQISSPREFEITURA() : 0;
         zera = prefeitura == 1 || (prefeitura == 2 && retemIss == QLatin1String("N"));
@@ -152,18 +153,18 @@ void TImportacaoDigEmNf::PGravaOrigemServicos(const QString& CodPedido, const QS
 void TImportacaoDigEmNf::PImportaPedidoServicos()
 {
     using importacaoServicos::k51;
-    if (m_.CodPedidoImp.trimmed().isEmpty())
+    if (codPedidoImp_.trimmed().isEmpty())
         return;
     IVisaoDigEmNf& v = m_.Visao();
     TSQLConnection* cn = m_.Conexao();
     const auto texto = [&](const char* Campo) { return v.Texto(QLatin1String(Campo)).trimmed(); };
     const auto fim = [&] {
         PMostraProgresso(false);
-        m_.CodPedidoImp.clear();
+        codPedidoImp_.clear();
     };
     PMostraProgresso(true);
     PFaixaProgresso(0, 4);
-    const auto origem = TPedidocDaoImpl(cn).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, m_.CodPedidoImp, false);
+    const auto origem = TPedidocDaoImpl(cn).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
     if (!origem || origem->GetFaturado() == QLatin1String("X"))
         return fim();
     if (origem->GetCodcliente().trimmed().isEmpty()) {
@@ -187,14 +188,14 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
         return fim();
     }
     v.DefinirTexto(QStringLiteral("CodCliente"), origem->GetCodcliente());
-    m_.MensagemImportacao =
+    mensagemImportacao_ =
         QStringLiteral("A importação do pedido ") + origem->GetCodpedido() + QStringLiteral(" não será efetuada.");
     if (!m_.Cabecalho().CodClienteExit2(QStringLiteral("CodCliente"))) {
-        m_.MensagemImportacao.clear();
+        mensagemImportacao_.clear();
         v.DefinirTexto(QStringLiteral("CodCliente"), QString());
         return fim();
     }
-    m_.MensagemImportacao.clear();
+    mensagemImportacao_.clear();
     if (ImportacaoPreVendaPendente
         && m_.GravacaoCab().FMontaSqlPedidoC(EmpresaPedidoImp, k51, digEmNf::CodPedido(texto("CodPedido"))))
         return fim();
@@ -204,7 +205,7 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
                                     "COALESCE(CANCELADO, 'N') = 'N'"),
                      {{QStringLiteral("E"), EmpresaPedidoImp},
                       {QStringLiteral("T"), TipoPedidoImp},
-                      {QStringLiteral("P"), m_.CodPedidoImp}}),
+                      {QStringLiteral("P"), codPedidoImp_}}),
         QStringLiteral("ID_ITEM"));
     if (!origem->GetCodtvenda().trimmed().isEmpty() && v.Habilitado(QStringLiteral("TipoVenda"))
         && v.Visivel(QStringLiteral("TipoVenda")))
@@ -236,13 +237,13 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
             PAvancaProgresso(1);
             somenteServicos_ = true;
             try {
-                copiaItens(*origem, TipoPedidoImp, m_.CodPedidoImp);
+                copiaItens(*origem, TipoPedidoImp, codPedidoImp_);
             } catch (...) {
                 somenteServicos_ = false;
                 throw;
             }
             somenteServicos_ = false;
-            PGravaOrigemServicos(m_.CodPedidoImp, TipoPedidoImp, EmpresaPedidoImp);
+            PGravaOrigemServicos(codPedidoImp_, TipoPedidoImp, EmpresaPedidoImp);
         });
     } catch (const std::exception& e) {
         m_.PedidoC.reset();

@@ -82,7 +82,7 @@ void TImportacaoTransferenciaDigEmNf::ImportarTransfernciaemTrnsito1Click()
     FImportaTransferenciaTransito(selecao.value_or(IDialogosDigEmNf::TTransferenciaImportada()));
     if (!selecao)
         m_.Importacao().PMostraProgresso(false);
-    m_.OpcaoAnterior.clear();
+    m_.Quadro().DefinirOpcaoAnterior({});
 }
 
 bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
@@ -128,21 +128,21 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
         cn->ExecutarEmTransacao([&] {
             TPedidoc cab = cabecalhoImportadoDigEmNf(m_);
             cab.SetTipopedidoimportado(QStringLiteral("99"));
-            if (m_.PedeSegundoVendedor)
+            if (m_.GravacaoCab().PedeSegundoVendedor())
                 cab.SetCodvendedor2(texto("CodVendedor2"));
             cab.SetCodtvenda(texto("TipoVenda"));
             cab.SetComissao(numero("Comissao"));
             cab.SetCodtranspt(texto("CodTranspt"));
             if (!texto("Observacao").isEmpty()) {
-                cab.SetObservacao1(m_.Observacoes.value(0));
-                cab.SetObservacao2(m_.Observacoes.value(1));
-                cab.SetObservacao3(m_.Observacoes.value(2));
+                cab.SetObservacao1(m_.GravacaoCab().Observacoes().value(0));
+                cab.SetObservacao2(m_.GravacaoCab().Observacoes().value(1));
+                cab.SetObservacao3(m_.GravacaoCab().Observacoes().value(2));
             }
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
             TPedidocDaoImpl(cn).GravaTransferenciaEstoque(filial, kTipo51, cab.GetCodpedido(), Selecao.Documento);
             m_.PedidoC = cab;
-            m_.Observacoes = QStringList(3);
+            m_.GravacaoCab().DefinirObservacoes(QStringList(3));
             {
                 TSQLQuery log(cn);
                 PGravaMovLogDbx(QStringLiteral("PedidoC"),
@@ -151,7 +151,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                                 QStringLiteral("I"), log, QString());
             }
             importacao.PAvancaProgresso(10);
-            m_.OpcaoItem = QStringLiteral("I");
+            m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
             const QString pedido = cab.GetCodpedido();
             int idItem = 0;
@@ -162,15 +162,15 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                 if (m_.GravacaoCab().FMontaSqlPedidoI(filial, kTipo51, CodPedido(pedido), CodCliente(cliente),
                                                       CodProd(codProd), CodGrade(grade), nullptr))
                     continue;
-                m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
+                m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(codProd));
                 const double quantidade = l.value(QStringLiteral("QUANTIDADE")).toDouble();
                 v.DefinirTexto(QStringLiteral("CodProd"), codProd);
                 v.DefinirTexto(QStringLiteral("PrecoNf"),
                                formatoBR::numero(l.value(QStringLiteral("PRECOCUSTO")).toDouble(), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
-                const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
-                                                                                        : QStringLiteral("0000");
+                const int tipoGrade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
+                m_.Itens().DefinirGradeAtual(
+                    (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4) : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
                                                   m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
@@ -186,7 +186,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                 d.AliqCofins = numero("AliqCofins");
                 d.CodCsosn = texto("CodCsosn");
                 d.ImportaCFOPOrcPDV = QStringLiteral("N");
-                d.CodCidadeServPrest = m_.CodCidadeFilial;
+                d.CodCidadeServPrest = m_.GravacaoCab().CodCidadeFilial();
                 importacao.PAdicionaItemImportado(d);
                 {
                     TSQLQuery log(cn);
@@ -194,7 +194,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                                     filial + kTipo51 + pedido + cliente + codProd + grade + QString::number(idItem),
                                     QStringLiteral("I"), log, QString());
                 }
-                m_.ItemAtual.reset();
+                m_.VendaNF().DefinirItemAtual(nullptr);
                 importacao.PAvancaProgresso(35);
             }
         });

@@ -109,10 +109,11 @@ void TImportacaoTrocasDigEmNf::PImportaTrocas(int SemDocumento)
     v.DefinirTexto(QStringLiteral("CodOper"), operacao);
     if (!m_.Cabecalho().CodOperExit2())
         return;
-    m_.QtdeTrocasDocumento = FImportaTroca(operacao);
-    if (m_.QtdeTrocasDocumento <= 0 || !m_.CdOperc || m_.CdOperc->GetDevvenda().trimmed() != QLatin1String("N")
-        || !v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty()
-        || !v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+    m_.Importacao().DefinirQtdeTrocasDocumento(FImportaTroca(operacao));
+    if (m_.Importacao().QtdeTrocasDocumento() <= 0 || !m_.CdOperc ||
+        m_.CdOperc->GetDevvenda().trimmed() != QLatin1String("N") ||
+        !v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() ||
+        !v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
         return;
     const auto cliente = TClienteDao(m_.Conexao()).RetornaCliente(v.Texto(QStringLiteral("CodCliente")).trimmed());
     QString cnpj;
@@ -142,7 +143,7 @@ int TImportacaoTrocasDigEmNf::FImportaTroca(const QString& CodOper)
     if (v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
         return 0;
     m_.Quadro().BtDownClick();
-    m_.TipoVendaClienteAplicado = true;
+    m_.Cabecalho().DefinirTipoVendaClienteAplicado(true);
     return selecao->Tipo;
 }
 
@@ -196,9 +197,9 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                                 QStringLiteral("I"), log, QString());
             }
             const QString pedido = cab.GetCodpedido();
-            m_.VendaAtual.reset();
+            m_.VendaNF().DefinirVendaAtual(nullptr);
             m_.VendaNF().PCarregaVendaNF(pedido, false);
-            m_.OpcaoItem = QStringLiteral("I");
+            m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
             TDocumentosOrigemDigEmNf origens(m_);
             TTrocaBO& trocas = *TTrocaBO::get();
 
@@ -206,13 +207,13 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
             for (const TPedidoi* l : linhas) {
                 const QString codProd = l->GetCodprod().trimmed();
                 const QString grade = l->GetCodgrade().trimmed();
-                m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
+                m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(codProd));
                 v.DefinirTexto(QStringLiteral("CodProd"), codProd);
                 v.DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(l->GetPrecounit(), 2));
                 v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(l->GetQuantidade(), 3));
-                const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
-                m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4)
-                                                                                        : QStringLiteral("0000");
+                const int tipoGrade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
+                m_.Itens().DefinirGradeAtual(
+                    (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4) : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
                 QString cfop;
                 m_.ImpostosItem().PRetornaCFOPCST(texto("CT"), cfop);
@@ -220,7 +221,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                     cfop = texto("CFOPCabec").left(4);
                 m_.ImpostosItem().PAplicaMpDoBem();
                 ++idItem;
-                m_.IdItemAtual = idItem;
+                m_.Itens().DefinirIdItemAtual(idItem);
 
                 TImportacaoDigEmNf::TItemImportado d = importacao.FItemImportadoDoPainel(
                     codProd, grade, l->GetQuantidade(), l->GetPrecounit(), 0, idItem);
@@ -237,7 +238,8 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                 // Serials and lots of the exchanged line come back into stock.
                 const QString idTroca = l->GetIdTroca();
                 const int itemTroca = l->GetSequencia();
-                if (m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString().trimmed() == QLatin1String("S")) {
+                if (m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString().trimmed() ==
+                    QLatin1String("S")) {
                     QList<TSerialSelecionado> seriais;
                     const auto series = TTroca_item_complemento_serieDao(cn).RetornaSeriesItem(idTroca, itemTroca);
                     for (int i = 0; series && i < series->Count(); ++i)
@@ -249,7 +251,8 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                         m_.SeriaisSel.reset();
                     }
                 }
-                if (m_.Produto.value(QStringLiteral("CONTROLELOTE")).toString().trimmed() == QLatin1String("S")) {
+                if (m_.Itens().Produto().value(QStringLiteral("CONTROLELOTE")).toString().trimmed() ==
+                    QLatin1String("S")) {
                     m_.MvLotesTmp.Close();
                     m_.MvLotesTmp.CreateDataSet();
                     const auto lotes = TTroca_item_complemento_loteDao(cn).RetornaLotesItem(idTroca, itemTroca);
@@ -282,7 +285,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                 importacao.PAvancaProgresso(1);
                 m_.VendaNF().FAtualizaImpostosItemAtual();
                 m_.VendaNF().PAtribuiGradeItemAtual();
-                if (m_.ItemAtual) {
+                if (m_.VendaNF().ItemAtual()) {
                     if (Selecao.Tipo == 1) {
                         auto devolvido = std::make_shared<TPedidoidevolucao>();
                         devolvido->SetCodempresa(filial);
@@ -292,7 +295,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                         devolvido->SetCodpedidoOrigem(l->GetCodpedido());
                         devolvido->SetCodprod(codProd);
                         devolvido->SetCodgrade(grade);
-                        devolvido->SetSequencia(m_.ItemAtual->GetSequencial());
+                        devolvido->SetSequencia(m_.VendaNF().ItemAtual()->GetSequencial());
                         devolvido->SetId_item(idItem);
                         devolvido->SetQuantidade(l->GetQuantidade());
                         devolvido->SetPreco(l->GetPrecounit());
@@ -300,19 +303,19 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                         devolvido->SetId_itemOrigem(l->GetId_Item());
                         devolvido->SetIdTroca(l->GetIdTroca());
                         devolvido->SetIdItemTroca(l->GetSequencia());
-                        const auto produto = m_.ItemAtual->GetProduto();
+                        const auto produto = m_.VendaNF().ItemAtual()->GetProduto();
                         devolvido->SetTipoEstoque(
                             importacaoTrocas::tipoEstoqueDevolvido(produto ? produto->GetTipoEstoque() : 2));
                         TDevolucaoVendaBO::getInstancia()->CarregaDocumentoOrigem(*devolvido, true);
-                        if (!m_.ItemAtual->GetDevolucaoItens())
-                            m_.ItemAtual->SetDevolucaoItens(std::make_shared<TColPedidoidevolucao>());
-                        m_.ItemAtual->GetDevolucaoItens()->Adiciona(devolvido);
+                        if (!m_.VendaNF().ItemAtual()->GetDevolucaoItens())
+                            m_.VendaNF().ItemAtual()->SetDevolucaoItens(std::make_shared<TColPedidoidevolucao>());
+                        m_.VendaNF().ItemAtual()->GetDevolucaoItens()->Adiciona(devolvido);
                     }
-                    origens.PGravaItensDevolucao(*m_.ItemAtual);
-                    if (m_.VendaAtual && m_.VendaAtual->vItens)
-                        m_.VendaAtual->vItens->Adiciona(m_.ItemAtual);
+                    origens.PGravaItensDevolucao(*m_.VendaNF().ItemAtual());
+                    if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens)
+                        m_.VendaNF().VendaAtual()->vItens->Adiciona(m_.VendaNF().ItemAtual());
                 }
-                m_.ItemAtual.reset();
+                m_.VendaNF().DefinirItemAtual(nullptr);
                 // The exchange items now name the new document.
                 trocas.AtualizaDocumentoTroca(filial, l->GetTipopedido(), l->GetIdTroca(), QString(),
                                               SemDocumento ? 2 : 0, QString(), QString(), pedido, kTipo51, cliente,
@@ -322,7 +325,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
     } catch (const std::exception& e) {
         m_.PedidoC.reset();
         m_.PedidoI.clear();
-        m_.VendaAtual.reset();
+        m_.VendaNF().DefinirVendaAtual(nullptr);
         m_.SeriaisSel.reset();
         importacao.PMostraProgresso(false);
         const auto* nossa = dynamic_cast<const EMovanta*>(&e);
@@ -332,6 +335,6 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
     importacao.PMostraProgresso(false);
 
     importacao.PMostraDocumentoImportado(cliente);
-    m_.ImportadoDeTrocas = true;
+    m_.Importacao().DefinirImportadoDeTrocas(true);
     return true;
 }

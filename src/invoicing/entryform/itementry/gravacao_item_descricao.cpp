@@ -26,6 +26,9 @@
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QRegularExpression>
 
@@ -81,7 +84,7 @@ void TGravacaoItemDigEmNf::gravaDescricao(Contexto& C)
     const QString filial = ValoresLogin().FilialLogada;
     const digEmNf::CodPedido pedido(texto(QStringLiteral("CodPedido")));
     const digEmNf::CodProd produto(texto(QStringLiteral("CodProd")));
-    const digEmNf::IdItem idItem(m_.IdItemAtual);
+    const digEmNf::IdItem idItem(m_.Itens().IdItemAtual());
     TPrdncadDao dao(m_.Conexao());
     if (texto(QStringLiteral("DescLivre")).trimmed().isEmpty()) {
         const auto paranf = C.Paranf();
@@ -164,7 +167,7 @@ void TGravacaoItemDigEmNf::btDescAvulsaClick()
 void TGravacaoItemDigEmNf::DescLivreExit()
 {
     // Up arrow: the clerk goes back to the memo's previous line, not out.
-    if (m_.UltimaTecla == 38)
+    if (m_.Quadro().UltimaTecla() == 38)
         return;
     IVisaoDigEmNf& v = m_.Visao();
     v.Mostrar(QStringLiteral("PanelProdSemCodigo"), false);
@@ -301,9 +304,9 @@ void TGravacaoItemDigEmNf::PCancelaItem()
     // The measures of a square or cubic metre item come back from its row
     // where the measures dialog is in use.
     IVisaoDigEmNf& v = m_.Visao();
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     const QString unidade = texto(QStringLiteral("Unidade")).toUpper();
-    if ((unidade == QLatin1String("M2") || unidade == QLatin1String("M3")) && m_.ItemAtual &&
+    if ((unidade == QLatin1String("M2") || unidade == QLatin1String("M3")) && m_.VendaNF().ItemAtual() &&
         parametros::FExibeTelaDeMedida(m_.Conexao()))
         m_.RegrasItem().Quantidades().PCarregaMedidasItem();
     m_.SeriaisSel.reset();
@@ -312,8 +315,8 @@ void TGravacaoItemDigEmNf::PCancelaItem()
     Contexto::chamar(operacoes_.PCamposNaoEnabledItem);
     v.Mostrar(QStringLiteral("Promocao"), false);
     Contexto::chamar(operacoes_.HabilitaOpcaoItem, true);
-    if (m_.PosicaoItem >= m_.PedidoI.size() && !m_.PedidoI.isEmpty())
-        m_.PosicaoItem = 0;
+    if (m_.Itens().PosicaoItem() >= m_.PedidoI.size() && !m_.PedidoI.isEmpty())
+        m_.Itens().DefinirPosicaoItem(0);
     static const QStringList modos = {QStringLiteral("I"), QStringLiteral("A"), QStringLiteral("E"),
                                       QStringLiteral("C")};
     if (modos.contains(modo))
@@ -356,7 +359,7 @@ double TGravacaoItemDigEmNf::FEstoqueDescontadoItens(const QString& CodEmpresa, 
     const auto itens = TConsultasItemDigEmNf(cn).ItensQueBaixamNoProduto(
         CodEmpresa, v.Texto(QStringLiteral("CodPedido")), v.Texto(QStringLiteral("CodCliente")), CodProdBaixa,
         gradeComum, CodGrade,
-        m_.OpcaoItem != QLatin1String("I") ? std::optional<QString>(codProdItem) : std::nullopt);
+        m_.Quadro().OpcaoItem() != QLatin1String("I") ? std::optional<QString>(codProdItem) : std::nullopt);
 
     // How a row of the base product itself counts: back through the
     // conversion of the product being typed.

@@ -39,6 +39,8 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <QHash>
 #include <algorithm>
@@ -121,8 +123,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
             "utilizar devolução por item."));
         return;
     }
-    if (v.Visivel(QStringLiteral("btnDadosVeiculo")) && !(m_.ItemAtual && m_.ItemAtual->GetPedidoiVeiculo())
-        && c.ExigeDadosVeiculo()) {
+    if (v.Visivel(QStringLiteral("btnDadosVeiculo")) &&
+        !(m_.VendaNF().ItemAtual() && m_.VendaNF().ItemAtual()->GetPedidoiVeiculo()) && c.ExigeDadosVeiculo()) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("O produto informado exige informações sobre o veículo.\rClique no botão \"Veículo\" para "
                            "informar."));
@@ -143,8 +145,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
 // The items of the form's order again, the cursor on the item it was on.
 void TGravacaoItemDigEmNf::refazPedidoI()
 {
-    const int idItem = (m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size())
-                           ? m_.PedidoI.at(m_.PosicaoItem).GetId_Item()
+    const int idItem = (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size())
+                           ? m_.PedidoI.at(m_.Itens().PosicaoItem()).GetId_Item()
                            : 0;
     TPedidoiDaoImpl dao(m_.Conexao());
     const TCondicaoSQL onde(
@@ -154,7 +156,7 @@ void TGravacaoItemDigEmNf::refazPedidoI()
          {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
          {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))}});
     m_.PedidoI = dao.RetornaLinhas(onde, QStringLiteral("ID_ITEM"));
-    m_.PosicaoItem = -1;
+    m_.Itens().DefinirPosicaoItem(-1);
     // The grid shows the item's free description when it has one, else its
     // product's: the descriptions of the products in one read.
     const bool semLivre = std::any_of(m_.PedidoI.cbegin(), m_.PedidoI.cend(), [](const TPedidoi& Item) {
@@ -170,10 +172,10 @@ void TGravacaoItemDigEmNf::refazPedidoI()
         const QString livre = item.GetDescricaoLivre().trimmed();
         item.SetDescricaoLivre((livre.isEmpty() ? descricoes.value(item.GetCodprod()) : livre).left(60));
         if (item.GetId_Item() == idItem)
-            m_.PosicaoItem = i;
+            m_.Itens().DefinirPosicaoItem(i);
     }
-    if (m_.PosicaoItem < 0 && !m_.PedidoI.isEmpty())
-        m_.PosicaoItem = 0;
+    if (m_.Itens().PosicaoItem() < 0 && !m_.PedidoI.isEmpty())
+        m_.Itens().DefinirPosicaoItem(0);
     m_.Visao().AtualizarGrades();
 }
 
@@ -197,16 +199,16 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
     listaRelida_ = true;
 
     IVisaoDigEmNf& v = m_.Visao();
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     if (modo == QLatin1String("A") || modo == QLatin1String("E")) {
-        if (m_.RetornaListaItens)
+        if (retornaListaItens_)
             Contexto::chamar(operacoes_.VoltaConsItem);
         else
             Contexto::chamar(operacoes_.PExecutaOpcaoItem);
     }
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     Contexto::chamar(operacoes_.PProximoItem);
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     Contexto::chamar(operacoes_.PItemAnterior);
     if (v.Habilitado(QStringLiteral("BtIncItem")) && v.Visivel(QStringLiteral("BtIncItem")))
         v.Focar(QStringLiteral("BtIncItem"));
@@ -215,7 +217,7 @@ void TGravacaoItemDigEmNf::PConfirmaItem()
 
 bool TGravacaoItemDigEmNf::FSTSemReferenciaNFe()
 {
-    if (!m_.EmiteNFe)
+    if (!m_.GravacaoCab().EmiteNFe())
         return false;
     if (valor(QStringLiteral("VlrIcmsST")) <= 0 && valor(QStringLiteral("BaseST")) <= 0
         && valor(QStringLiteral("AliqIcmsST")) <= 0)
@@ -244,7 +246,7 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
     QString codProd = texto(QStringLiteral("CodProd"));
     const double qtdePadrao = FConvQuantidade(codProd, QStringLiteral("N"), valor(QStringLiteral("Quantidade")));
     const QString filial = ValoresLogin().FilialLogada;
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     // A new item takes the panel's tax data into its sale item first: when
     // they cannot be taken (the user was told why) nothing is written.
     const bool novo = modo != QLatin1String("A");
@@ -257,36 +259,39 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
         PGravaCamposPedidoI(filial, modo == QLatin1String("A") ? QStringLiteral("A") : QStringLiteral("I"),
                             qtdePadrao);
         // The item's origin rows of a return are stored with it.
-        if (m_.ItemAtual)
-            TDocumentosOrigemDigEmNf(m_, C.Operacao()).PGravaItensDevolucao(*m_.ItemAtual);
-        const QString chave = filial + gravacaoItem::TipoPedido + texto(QStringLiteral("CodPedido"))
-                              + texto(QStringLiteral("CodCliente")) + texto(QStringLiteral("CodProd"))
-                              + codGradeDoPainel() + QString::number(m_.IdItemAtual);
+        if (m_.VendaNF().ItemAtual())
+            TDocumentosOrigemDigEmNf(m_, C.Operacao()).PGravaItensDevolucao(*m_.VendaNF().ItemAtual());
+        const QString chave = filial + gravacaoItem::TipoPedido + texto(QStringLiteral("CodPedido")) +
+                              texto(QStringLiteral("CodCliente")) + texto(QStringLiteral("CodProd")) +
+                              codGradeDoPainel() + QString::number(m_.Itens().IdItemAtual());
         TSQLQuery log(m_.Conexao());
         PGravaMovLogDbx(QStringLiteral("PEDIDOI"), chave, modo, log, QString());
 
         // The document total as its invoice will show it; an imported quote
         // keeps its own discount value out of it.
         const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(
-            filial, gravacaoItem::TipoPedido, texto(QStringLiteral("CodPedido")), true, valor(QStringLiteral("DescontoPerc")),
-            m_.OrcamentoImportado ? 0 : valor(QStringLiteral("DescontoVlr")), 0, 0, 0, 0, QString(), 0, false);
+            filial, gravacaoItem::TipoPedido, texto(QStringLiteral("CodPedido")), true,
+            valor(QStringLiteral("DescontoPerc")),
+            m_.Importacao().OrcamentoImportado() ? 0 : valor(QStringLiteral("DescontoVlr")), 0, 0, 0, 0, QString(), 0,
+            false);
         m_.Visao().DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, total), 2));
 
         const TProduto* produto = C.Produto();
         if (controleSerie(C) && produto && produto->GetControleserie() == QLatin1String("S"))
-            PGravaSeriaisItem(filial, gravacaoItem::TipoPedido, digEmNf::IdItem(0), digEmNf::IdItem(m_.IdItemAtual),
+            PGravaSeriaisItem(filial, gravacaoItem::TipoPedido, digEmNf::IdItem(0),
+                              digEmNf::IdItem(m_.Itens().IdItemAtual()),
                               digEmNf::CodProd(texto(QStringLiteral("CodProd"))),
                               digEmNf::CodPedido(texto(QStringLiteral("CodPedido"))));
         const auto parafat = C.Parafat();
         if (produto && parafat && produto->GetControlelote() == QLatin1String("S")
             && parafat->GetBaixarlotenavenda() == QLatin1String("S"))
-            m_.RegrasItem().Lotes().PGravaLotes(texto(QStringLiteral("CodProd")), m_.IdItemAtual, 0);
+            m_.RegrasItem().Lotes().PGravaLotes(texto(QStringLiteral("CodProd")), m_.Itens().IdItemAtual(), 0);
 
         gravaDescricao(C);
 
         const auto totalGravado = TPedidoiDaoImpl(m_.Conexao())
-                                      .TotalDoItem(filial, gravacaoItem::TipoPedido,
-                                                   texto(QStringLiteral("CodPedido")), m_.IdItemAtual);
+                                      .TotalDoItem(filial, gravacaoItem::TipoPedido, texto(QStringLiteral("CodPedido")),
+                                                   m_.Itens().IdItemAtual());
         const bool gravado = totalGravado.has_value();
         if (gravado)
             m_.Visao().DefinirTexto(QStringLiteral("edtTotalItem"), formatoBR::numero(*totalGravado, 2));
@@ -301,9 +306,10 @@ bool TGravacaoItemDigEmNf::gravar(Contexto& C)
         return true;
     // Only a saved item joins the document's sale, and only once.
     vendaNF.PAtribuiGradeItemAtual();
-    if (m_.VendaAtual && m_.VendaAtual->vItens && !m_.VendaAtual->vItens->Itens().contains(m_.ItemAtual)) {
-        m_.ItemAtual->SetVenda(m_.VendaAtual.get());
-        m_.VendaAtual->vItens->Adiciona(m_.ItemAtual);
+    if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens &&
+        !m_.VendaNF().VendaAtual()->vItens->Itens().contains(m_.VendaNF().ItemAtual())) {
+        m_.VendaNF().ItemAtual()->SetVenda(m_.VendaNF().VendaAtual().get());
+        m_.VendaNF().VendaAtual()->vItens->Adiciona(m_.VendaNF().ItemAtual());
     }
     return true;
 }
@@ -339,7 +345,7 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
          {QStringLiteral("CODCLIENTE"), texto(QStringLiteral("CodCliente"))},
          {QStringLiteral("CODPROD"), texto(QStringLiteral("CodProd"))},
          {QStringLiteral("CODGRADE"), codGrade},
-         {QStringLiteral("ID_ITEM"), m_.IdItemAtual}});
+         {QStringLiteral("ID_ITEM"), m_.Itens().IdItemAtual()}});
     std::unique_ptr<TPedidoi> linha;
     if (Modo == QLatin1String("A"))
         linha = dao.RetornaItem(onde);
@@ -354,13 +360,13 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     r.SetCodcliente(texto(QStringLiteral("CodCliente")));
     r.SetCodprod(texto(QStringLiteral("CodProd")));
     r.SetCodgrade(codGrade);
-    r.SetId_Item(m_.IdItemAtual);
+    r.SetId_Item(m_.Itens().IdItemAtual());
     r.SetCodtribut(texto(QStringLiteral("CT")));
     r.SetCfop(texto(QStringLiteral("CFOPItens")));
     r.SetCodcfps(QString());
     r.SetUnidadesaida(texto(QStringLiteral("Unidade")));
     r.SetAliqipi(valor(QStringLiteral("AliqIpi")));
-    r.SetCodEnqIPI(m_.CodEnqIPIItem);
+    r.SetCodEnqIPI(m_.ImpostosItem().CodEnqIPIItem());
     r.SetAliqicm(valor(QStringLiteral("AliqIcm")));
     r.SetBaseicm(valor(QStringLiteral("BaseIcm")));
     r.SetAliqiss(valor(QStringLiteral("AliqISS")));
@@ -382,14 +388,14 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     const QString fci = texto(QStringLiteral("EdtCodFCI")).trimmed();
     r.SetCodigoFCI(fci.size() == 36 ? fci : QString());
     r.SetIcmsdesonerado(c.IcmsDesonerado() ? 1 : 0);
-    r.SetMotivoDesoneracao(m_.MotivoDesoneracaoItem);
+    r.SetMotivoDesoneracao(m_.ImpostosItem().MotivoDesoneracaoItem());
     r.SetIdSeqKit(0);
     r.SetPeso(valor(QStringLiteral("edtPesoUnit")));
     r.SetPesoTotal(valor(QStringLiteral("edtPesoTotal")));
     // The item's returned quantity and the destination-state ICMS come with
     // the item's tax object; without one they keep what the row holds.
     if (inserir) {
-        r.SetMensagemtrib(m_.CodMensagemTrib);
+        r.SetMensagemtrib(m_.ImpostosItem().CodMensagemTrib());
         r.SetComissaoperc(0);
     }
     gravaColunasSt(c, r);
@@ -397,12 +403,13 @@ void TGravacaoItemDigEmNf::PGravaCamposPedidoI(const QString& CodEmpresa, const 
     r.SetComprimento(0);
     r.SetLargura(0);
     r.SetEspessura(0);
-    if (m_.EmiteNFSe)
+    if (m_.GravacaoCab().EmiteNFSe())
         r.SetCodCNAE(texto(QStringLiteral("edtCodCNAE")));
     if (!(c.Produto() && c.Produto()->GetTipoprod() == QLatin1String("S")))
         r.SetCodcidadeservprest(QString());
     r.SetUsaICMSSTDifal(texto(QStringLiteral("chkIcmsStDifal")) == QLatin1String("S") ? 1 : 0);
-    r.SetPercDiferim(texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51") ? m_.PercDiferimentoItem : 0);
+    r.SetPercDiferim(
+        texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51") ? m_.ImpostosItem().PercDiferimentoItem() : 0);
     if (valor(QStringLiteral("edtQtdAdic")) != 0)
         r.SetQuantidade_Adicional(valor(QStringLiteral("edtQtdAdic")));
 

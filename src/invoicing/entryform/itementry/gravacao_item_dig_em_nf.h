@@ -178,6 +178,11 @@ public:
     void PExcluiSeriaisDocumento(const digEmNf::CodProd& CodProd, const QString& TipoPedido, digEmNf::IdItem IdItem);
     int FQuantNumSerie(const digEmNf::CodProd& CodProd);
 
+    // --- state: item save ---
+    // A saved change goes back to the item list
+    bool RetornaListaItens() const { return retornaListaItens_; }
+    void DefinirRetornaListaItens(bool Valor) { retornaListaItens_ = Valor; }
+
 private:
     struct Contexto;
     bool controleSerie(Contexto& C);
@@ -212,6 +217,7 @@ private:
     QString texto(const QString& Campo) const;
 
     TMotorDigEmNf& m_;
+    bool retornaListaItens_ = false;
     TOperacoesItemDigEmNf operacoes_;
     std::optional<TPrdncad> prdNCad_;
 };

@@ -29,6 +29,11 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace {
 
@@ -45,7 +50,7 @@ void TGravacaoItemDigEmNf::PGravaPedidoIDoItem(const TItem& Item, const QString&
     const TProduto* produto = Item.GetProduto().get();
     const QString codProd = produto ? produto->GetCodprod() : QString();
     const QString codGrade = FStrZero(Item.GetCodGrade().isEmpty() ? QStringLiteral("0") : Item.GetCodGrade(), 4);
-    const int idItem = Item.GetIdItem() < 1 ? m_.IdItemAtual : Item.GetIdItem();
+    const int idItem = Item.GetIdItem() < 1 ? m_.Itens().IdItemAtual() : Item.GetIdItem();
     TPedidoiDaoImpl dao(m_.Conexao());
     std::unique_ptr<TPedidoi> linha;
     if (Modo == QLatin1String("A"))
@@ -106,7 +111,7 @@ void TGravacaoItemDigEmNf::PGravaPedidoIDoItem(const TItem& Item, const QString&
     }
     r.SetIdSeqKit(0);
     if (inserir || Modo == QLatin1String("I")) {
-        r.SetMensagemtrib(m_.CodMensagemTrib);
+        r.SetMensagemtrib(m_.ImpostosItem().CodMensagemTrib());
         r.SetComissaoperc(0);
     }
     // The ST columns carry the object's values only where the panel's would.
@@ -165,36 +170,38 @@ bool TGravacaoItemDigEmNf::PGravaItensObjeto(const QList<std::shared_ptr<TItem>>
                                               kTipoPedidoObjeto, QStringLiteral("S"), QStringLiteral("N")))
                     qtdePadrao = item->GetQuantidade();
             }
-            m_.IdItemAtual = item->GetIdItem() > 0 ? item->GetIdItem() : m_.IdItemAtual;
+            m_.Itens().DefinirIdItemAtual(item->GetIdItem() > 0 ? item->GetIdItem() : m_.Itens().IdItemAtual());
             PGravaPedidoIDoItem(*item, filial, qtdePadrao, QString(), 0, QStringLiteral("I"), QString(), codCliente,
                                 codPedido);
             TSQLQuery log(m_.Conexao());
             PGravaMovLogDbx(QStringLiteral("PEDIDOI"),
-                            filial + kTipoPedidoObjeto + codPedido + codCliente + codProd
-                                + FStrZero(item->GetCodGrade().isEmpty() ? QStringLiteral("0") : item->GetCodGrade(), 4)
-                                + QString::number(m_.IdItemAtual),
-                            m_.OpcaoItem, log, QString());
+                            filial + kTipoPedidoObjeto + codPedido + codCliente + codProd +
+                                FStrZero(item->GetCodGrade().isEmpty() ? QStringLiteral("0") : item->GetCodGrade(), 4) +
+                                QString::number(m_.Itens().IdItemAtual()),
+                            m_.Quadro().OpcaoItem(), log, QString());
             origens.PGravaItensDevolucao(*item);
             if (parafat && produto && parafat->GetControleserie() == QLatin1String("S")
                 && produto->GetControleserie() == QLatin1String("S") && m_.SeriaisSel)
-                PGravaSeriaisItem(filial, kTipoPedidoObjeto, digEmNf::IdItem(0), digEmNf::IdItem(m_.IdItemAtual),
-                                  digEmNf::CodProd(codProd), digEmNf::CodPedido(codPedido));
+                PGravaSeriaisItem(filial, kTipoPedidoObjeto, digEmNf::IdItem(0),
+                                  digEmNf::IdItem(m_.Itens().IdItemAtual()), digEmNf::CodProd(codProd),
+                                  digEmNf::CodPedido(codPedido));
             if (parafat && produto && parafat->GetControlelote() == QLatin1String("S")
                 && parafat->GetBaixarlotenavenda() == QLatin1String("S")
                 && produto->GetControlelote() == QLatin1String("S") && m_.MvLotesTmp.RecordCount() > 0)
-                m_.RegrasItem().Lotes().PGravaLotes(codProd, m_.IdItemAtual, 0);
+                m_.RegrasItem().Lotes().PGravaLotes(codProd, m_.Itens().IdItemAtual(), 0);
         }
         const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(
             filial, kTipoPedidoObjeto, codPedido, true, valor(QStringLiteral("DescontoPerc")),
-            m_.OrcamentoImportado ? 0 : valor(QStringLiteral("DescontoVlr")), 0, 0, 0, 0, QString(), 0, false);
+            m_.Importacao().OrcamentoImportado() ? 0 : valor(QStringLiteral("DescontoVlr")), 0, 0, 0, 0, QString(), 0,
+            false);
         m_.Visao().DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, total), 2));
     }, [](const QString& Texto) { TMessageUtil::MostrarErro(Texto); });
     if (!gravou)
         return false;
-    if (m_.VendaAtual && m_.VendaAtual->vItens)
+    if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens)
         for (const std::shared_ptr<TItem>& item : Itens) {
-            item->SetVenda(m_.VendaAtual.get());
-            m_.VendaAtual->vItens->Adiciona(item);
+            item->SetVenda(m_.VendaNF().VendaAtual().get());
+            m_.VendaNF().VendaAtual()->vItens->Adiciona(item);
         }
     return true;
 }

@@ -19,6 +19,9 @@
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
 
 #include <QSet>
 #include <cmath>
@@ -60,7 +63,7 @@ bool TGravacaoItemDigEmNf::FValidaSeriaisReservados()
     if (!controleSerie(c) || !produto || produto->GetControleserie() != QLatin1String("S") || operacaoDeEntrada(c))
         return true;
     // A document copied from a coupon keeps the serials its coupon sold.
-    if (!m_.ChaveCupomImportacao.trimmed().isEmpty() || !m_.SeriaisSel)
+    if (!m_.Importacao().ChaveCupomImportacao().trimmed().isEmpty() || !m_.SeriaisSel)
         return true;
     const QList<TSerialSelecionado>& sel = *m_.SeriaisSel;
     if ((!op || op->GetAtualest() != QLatin1String("S")) && sel.isEmpty())
@@ -82,7 +85,7 @@ bool TGravacaoItemDigEmNf::FValidaSeriaisReservados()
     QSet<QString> disponiveis;
     for (const QString& serie : TContserDaoImpl(m_.Conexao())
                                     .SeriesLivresParaItem(ValoresLogin().FilialLogada, texto(QStringLiteral("CodProd")),
-                                                          texto(QStringLiteral("CodPedido")), m_.IdItemAtual))
+                                                          texto(QStringLiteral("CodPedido")), m_.Itens().IdItemAtual()))
         disponiveis.insert(serie);
     if (disponiveis.isEmpty() && !sel.isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existem mais seriais disponíveis para esse produto."));
@@ -234,6 +237,6 @@ int TGravacaoItemDigEmNf::FQuantNumSerie(const digEmNf::CodProd& CodProd)
     const bool entrada = operacaoDeEntrada(c);
     return TConsultasItemDigEmNf(m_.Conexao())
         .QuantidadeSeriesDoItem(ValoresLogin().FilialLogada, texto(QStringLiteral("CodPedido")), CodProd.texto(),
-                                m_.IdItemAtual, entrada ? QStringLiteral("06") : QStringLiteral("51"),
+                                m_.Itens().IdItemAtual(), entrada ? QStringLiteral("06") : QStringLiteral("51"),
                                 entrada ? std::optional<QString>(texto(QStringLiteral("CodCliente"))) : std::nullopt);
 }

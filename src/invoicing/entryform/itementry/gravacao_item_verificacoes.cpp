@@ -39,6 +39,9 @@
 #include "params/vendas/paratlm.h"
 #include "invoicing/entryform/engine/campo_painel_dig_em_nf.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <array>
 #include <cmath>
@@ -181,7 +184,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!CodProdAgrupExit2(C))
         return false;
-    if (m_.OpcaoItem == QLatin1String("I") && !m_.RegrasItem().Grades().FGradeExit2())
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && !m_.RegrasItem().Grades().FGradeExit2())
         return false;
     if (!chamar(o.UnidadeExit2))
         return false;
@@ -191,9 +194,9 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
     // 6-8: CFOP among the header's, its link to the CST, the unit price.
     if (!chamar(o.CFOPItensExit2))
         return false;
-    if (!m_.CRTSimplesNacional
-        && !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), texto(QStringLiteral("CT")), texto(QStringLiteral("CFOPItens")),
-                                            QString(), 0))
+    if (!m_.GravacaoCab().CRTSimplesNacional() &&
+        !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), texto(QStringLiteral("CT")), texto(QStringLiteral("CFOPItens")),
+                                         QString(), 0))
         return false;
     if (!FValidaValorMaiorZero(QStringLiteral("PrecoNf"), QStringLiteral("Preço unitário")))
         return false;
@@ -252,7 +255,7 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!t.FValidaQuantidadeAdicional(produto))
         return false;
-    if (m_.UFEmpresa == QLatin1String("DF") && !t.FValidaMunicipioItem())
+    if (m_.GravacaoCab().UFEmpresa() == QLatin1String("DF") && !t.FValidaMunicipioItem())
         return false;
     if (!t.FValidaCFPS())
         return false;
@@ -330,7 +333,7 @@ void TGravacaoItemDigEmNf::CodProdAgrupChange()
 
 void TGravacaoItemDigEmNf::CodProdAgrupExit()
 {
-    if (m_.UltimaTecla != 13)
+    if (m_.Quadro().UltimaTecla() != 13)
         return;
     Contexto c(*this);
     CodProdAgrupExit2(c);
@@ -392,10 +395,11 @@ bool TGravacaoItemDigEmNf::FChecaAgrupamento()
         return true;
     const QList<std::array<QString, 3>> comparacoes = {
         {QStringLiteral("CODGRADE"), codGradeDoPainel(), QStringLiteral("- A grade está diferente")},
-        {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")), QStringLiteral("- O código tributário está diferente")},
+        {QStringLiteral("CODTRIBUT"), texto(QStringLiteral("CT")),
+         QStringLiteral("- O código tributário está diferente")},
         {QStringLiteral("UNIDADESAIDA"), texto(QStringLiteral("Unidade")),
          QStringLiteral("- A unidade de saída está diferente")},
-        {QStringLiteral("MENSAGEMTRIB"), m_.CodMensagemTrib,
+        {QStringLiteral("MENSAGEMTRIB"), m_.ImpostosItem().CodMensagemTrib(),
          QStringLiteral("- A mensagem tributária está diferente")},
         {QStringLiteral("CFOP"), texto(QStringLiteral("CFOPItens")), QStringLiteral("- O CFOP está diferente")},
     };
@@ -418,20 +422,20 @@ bool TGravacaoItemDigEmNf::verificaMotivoDesoneracao(Contexto& C)
     const bool marcada = v.Visivel(caixa) && texto(caixa) == QLatin1String("S");
     if (!((!v.Visivel(caixa) && C.ExigeDesoneracao()) || marcada))
         return true;
-    if (m_.MotivoDesoneracaoItem <= 0 || !m_.Tributos().FValidaMotivoDesoneracao()) {
+    if (m_.ImpostosItem().MotivoDesoneracaoItem() <= 0 || !m_.Tributos().FValidaMotivoDesoneracao()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Informe o motivo de desoneração de ICMS."));
         const QString cst = FStrZero(texto(QStringLiteral("CT")).trimmed(), 3);
-        m_.MotivoDesoneracaoItem =
-            TMotorDigEmNf::Dialogos().FInformaMotivoDesoneracao(cst, texto(QStringLiteral("CodCliente")));
-        if (m_.MotivoDesoneracaoItem == -5) {
+        m_.ImpostosItem().DefinirMotivoDesoneracaoItem(
+            TMotorDigEmNf::Dialogos().FInformaMotivoDesoneracao(cst, texto(QStringLiteral("CodCliente"))));
+        if (m_.ImpostosItem().MotivoDesoneracaoItem() == -5) {
             v.DefinirTexto(caixa, QStringLiteral("N"));
-            m_.MotivoDesoneracaoItem = 0;
+            m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0);
         }
     }
-    if (m_.MotivoDesoneracaoItem > 0)
+    if (m_.ImpostosItem().MotivoDesoneracaoItem() > 0)
         return true;
     if (v.Visivel(caixa) && texto(caixa) == QLatin1String("S")) {
-        m_.MotivoDesoneracaoItem = 9;
+        m_.ImpostosItem().DefinirMotivoDesoneracaoItem(9);
         return true;
     }
     return false;

@@ -29,6 +29,9 @@
 #include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <QColor>
 
@@ -210,19 +213,13 @@ const TCdoperc& TItensDigEmNf::Operacao()
     return m_.CdOperc ? *m_.CdOperc : nenhuma;
 }
 
-QString TItensDigEmNf::CampoProduto(const QString& Coluna) const
-{
-    return m_.Produto.value(Coluna.toUpper()).toString();
-}
+QString TItensDigEmNf::CampoProduto(const QString& Coluna) const { return produto_.value(Coluna.toUpper()).toString(); }
 
-double TItensDigEmNf::NumeroProduto(const QString& Coluna) const
-{
-    return m_.Produto.value(Coluna.toUpper()).toDouble();
-}
+double TItensDigEmNf::NumeroProduto(const QString& Coluna) const { return produto_.value(Coluna.toUpper()).toDouble(); }
 
 void TItensDigEmNf::abreProduto(const QString& CodProd)
 {
-    m_.Produto = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd);
+    produto_ = TProdutoDaoImpl(m_.Conexao()).ColunasDoProduto(CodProd);
 }
 
 double TItensDigEmNf::numero(const QString& Controle) const
@@ -258,9 +255,9 @@ bool TItensDigEmNf::FRegraLote()
 bool TItensDigEmNf::ipiPermitido()
 {
     const TCdoperc& op = Operacao();
-    const QString tp = m_.TpOperacaoAtual;
-    return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S"))
-        || op.GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN);
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
+    return tp == QLatin1String("2") || (tp == QLatin1String("B") && op.GetDevcmp() == QLatin1String("S")) ||
+           op.GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !itemNaBaseISSQN_);
 }
 
 // Services and returns of several orders take no IPI, whatever the
@@ -273,18 +270,18 @@ bool TItensDigEmNf::ipiFechadoPeloProduto()
 
 bool TItensDigEmNf::FSolicitaQuantidadeAdicional()
 {
-    return m_.EmItens && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1
-        && QStringList{"2", "3", "4", "B"}.contains(Operacao().GetTpoperacao());
+    return m_.Quadro().EmItens() && NumeroProduto(QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL")) == 1 &&
+           QStringList{"2", "3", "4", "B"}.contains(Operacao().GetTpoperacao());
 }
 
 // The saved row the item fields show: the one at the cursor, while its id
 // is the item's (a new item has an id of its own).
 const TPedidoi* TItensDigEmNf::itemAtual() const
 {
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size()
-        || m_.PedidoI.at(m_.PosicaoItem).GetId_Item() != m_.IdItemAtual || m_.IdItemAtual == 0)
+    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI.size() ||
+        m_.PedidoI.at(posicaoItem_).GetId_Item() != idItemAtual_ || idItemAtual_ == 0)
         return nullptr;
-    return &m_.PedidoI.at(m_.PosicaoItem);
+    return &m_.PedidoI.at(posicaoItem_);
 }
 
 bool TItensDigEmNf::itemDeKit() const
@@ -299,7 +296,7 @@ void TItensDigEmNf::alteraKit()
 {
     if (Dependencias.FAlteraKit)
         Dependencias.FAlteraKit();
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     if (Dependencias.PCancelaItem)
         Dependencias.PCancelaItem();
     m_.Visao().Habilitar(QStringLiteral("BtLeftItem"), true);
@@ -327,11 +324,11 @@ bool TItensDigEmNf::FMudaDeOpcao()
 {
     IVisaoDigEmNf& v = m_.Visao();
     if (documentoSemItens()) {
-        m_.EmItens = false;
+        m_.Quadro().DefinirEmItens(false);
         return false;
     }
-    if (m_.NivelAcesso == QLatin1String("1") && !m_.EmItens) {
-        m_.EmItens = true;
+    if (m_.Quadro().NivelAcesso() == QLatin1String("1") && !m_.Quadro().EmItens()) {
+        m_.Quadro().DefinirEmItens(true);
         v.Habilitar(QStringLiteral("BtLeftItem"), true);
         v.Habilitar(QStringLiteral("BtRightItem"), true);
         if (!m_.PedidoI.isEmpty())
@@ -342,7 +339,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
             v.Habilitar(QStringLiteral("BtReservaSerie"), true);
         return false;
     }
-    if (m_.EmItens) {
+    if (m_.Quadro().EmItens()) {
         PVoltaCabecalho();
         if (!v.Visivel(QStringLiteral("GridPedidoC"))) {
             v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
@@ -372,7 +369,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
             QStringLiteral("Não há nenhum cabeçalho cadastrado. Proibida a alteração de itens."));
         return false;
     }
-    if (m_.OpcaoCab == QLatin1String("I"))
+    if (m_.Quadro().OpcaoCab() == QLatin1String("I"))
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não se pode alterar os itens em um pedido que ainda não foi incluído."));
     v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
@@ -389,20 +386,20 @@ bool TItensDigEmNf::abreItens()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
 
-    m_.EmItens = true;
+    m_.Quadro().DefinirEmItens(true);
     v.DefinirPainel(0, QStringLiteral("Itens"));
     v.DefinirCor(QStringLiteral("GBItems"), kCorAtiva);
     v.DefinirCor(QStringLiteral("GBCab"), kCorInativa);
     habilitaCabecalho(false);
     for (const QString& b : kBotoesCabecalho)
         v.Habilitar(b, false);
-    m_.OpcaoCab = QStringLiteral("C");
+    m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
 
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    const bool modoPermite = m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
-        || m_.OpcaoItem == QLatin1String("A");
+    const bool modoPermite = m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
+                             m_.Quadro().OpcaoItem() == QLatin1String("A");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), devolucao && modoPermite);
     v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
     for (const QString& c : kCamposIPI)
@@ -438,7 +435,7 @@ bool TItensDigEmNf::abreItens()
         v.Clicar(QStringLiteral("BtIncItem"));
     } else if (!(op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)) {
         // The document's first item is shown on entry.
-        m_.PosicaoItem = 0;
+        posicaoItem_ = 0;
         VoltaConsItem();
     }
     v.Habilitar(QStringLiteral("lblQtdAdic"), FSolicitaQuantidadeAdicional());
@@ -455,7 +452,7 @@ bool TItensDigEmNf::leItens()
                        {QStringLiteral("CODCLIENTE"), m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed()}});
     // The rows and their free descriptions: the list needs no product.
     m_.PedidoI = TPedidoiDaoImpl(m_.Conexao()).RetornaLinhas(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
-    m_.PosicaoItem = 0;
+    posicaoItem_ = 0;
     m_.Visao().AtualizarGrades();
     return !m_.PedidoI.isEmpty();
 }
@@ -466,18 +463,18 @@ void TItensDigEmNf::PVoltaCabecalho()
     const TCdoperc& op = Operacao();
     if (m_.FImportadoDeDAV() && !permiteAlterarImportado()) {
         v.Habilitar(QStringLiteral("PedidoCliente"), false);
-        m_.EmItens = false;
+        m_.Quadro().DefinirEmItens(false);
         PCamposLimpaItem();
         if (Dependencias.HabilitaOpcaoCab)
             Dependencias.HabilitaOpcaoCab();
-        m_.OpcaoItem.clear();
-        m_.OpcaoCab = QStringLiteral("C");
+        m_.Quadro().DefinirOpcaoItem({});
+        m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
         if (v.Habilitado(QStringLiteral("BtFatCab")) && v.Visivel(QStringLiteral("BtFatCab")))
             v.Focar(QStringLiteral("BtFatCab"));
         return;
     }
 
-    m_.EmItens = false;
+    m_.Quadro().DefinirEmItens(false);
     v.DefinirPainel(1, QStringLiteral("Consulta"));
     if (v.Visivel(QStringLiteral("GridPedidoI")))
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
@@ -495,10 +492,10 @@ void TItensDigEmNf::PVoltaCabecalho()
         v.Habilitar(c, false);
     for (const QString& b : kBotoesItemTodos)
         v.Habilitar(b, false);
-    m_.ValorIPIDigitadoPorUltimo = false;
-    m_.DescPercDigitadoPorUltimo = false;
-    m_.OpcaoItem.clear();
-    m_.OpcaoCab = QStringLiteral("C");
+    m_.Tributos().DefinirValorIPIDigitadoPorUltimo(false);
+    m_.RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(false);
+    m_.Quadro().DefinirOpcaoItem({});
+    m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     if (op.GetTpoperacao() == QLatin1String("A") && op.GetNfajusteicmsst() == 8)
         v.Habilitar(QStringLiteral("BtDown"), false);
 }
@@ -525,7 +522,7 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         v.Habilitar(b, false);
     v.Mostrar(QStringLiteral("btnDadosVeiculo"), false);
 
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         v.DefinirPainel(1, QStringLiteral("Inclusão"));
         v.Habilitar(QStringLiteral("BtOkItem"), true);
         PCamposLimpaItem();
@@ -534,11 +531,11 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         PAjustaIcmsDesonerado();
         m_.UtilitariosItem().PZeraDiferimento();
         v.Focar(QStringLiteral("CodProd"));
-    } else if (m_.OpcaoItem == QLatin1String("C")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("C")) {
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
-    } else if (m_.OpcaoItem == QLatin1String("A")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
         v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
-        if (!m_.ItemSelecionado) {
+        if (!m_.Quadro().ItemSelecionado()) {
             PCamposNaoEnabledItem();
             v.Habilitar(QStringLiteral("CodProd"), true);
             v.Habilitar(QStringLiteral("MostraProduto"), true);
@@ -554,8 +551,8 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         v.Habilitar(QStringLiteral("btDescAvulsa"), true);
         // What came from another document keeps its values.
         const bool davUsado = m_.FVerificaUtilizacaoDAV();
-        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado()) || davUsado || m_.FImportadoDeCupom()
-            || m_.ItensDaOrigem)
+        if ((m_.FImportadoDeDAV() && !permiteAlterarImportado()) || davUsado || m_.FImportadoDeCupom() ||
+            m_.GravacaoCab().ItensDaOrigem())
             for (const QString& c : kCamposImportados)
                 v.Habilitar(c, false);
         PHabilitaCamposItemImportado();
@@ -574,9 +571,9 @@ void TItensDigEmNf::PExecutaOpcaoItem()
             v.Focar(QStringLiteral("Quantidade"));
         if (v.Habilitado(QStringLiteral("CodProdAgrup")))
             v.Focar(QStringLiteral("CodProdAgrup"));
-    } else if (m_.OpcaoItem == QLatin1String("E")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("E")) {
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
-        if (m_.ItemSelecionado) {
+        if (m_.Quadro().ItemSelecionado()) {
             if (itemDeKit()) {
                 if (Dependencias.FExcluiKit)
                     Dependencias.FExcluiKit();
@@ -597,7 +594,7 @@ void TItensDigEmNf::PCamposEnabledItem()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
     const bool autorizacaoSaida = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("66");
 
     if (op.GetDevcmp() == QLatin1String("S") || op.GetSubstribmanual() == QLatin1String("S")) {
@@ -616,9 +613,9 @@ void TItensDigEmNf::PCamposEnabledItem()
     auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
     if (tp == QLatin1String("1") || tp == QLatin1String("4"))
         v.Habilitar(QStringLiteral("AliqISS"),
-                    op.GetIsencaoiss() != QLatin1String("S")
-                        && !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S"))
-                        && m_.UFEmpresa != QLatin1String("DF"));
+                    op.GetIsencaoiss() != QLatin1String("S") &&
+                        !(paranf && paranf->GetDestacaisssomenteretido() == QLatin1String("S")) &&
+                        m_.GravacaoCab().UFEmpresa() != QLatin1String("DF"));
 
     const bool icms = autorizacaoSaida
         || (QStringList{"2", "3", "4", "A", "B"}.contains(tp) && op.GetIcms() == QLatin1String("S"));
@@ -645,9 +642,9 @@ void TItensDigEmNf::PCamposEnabledItem()
     v.Habilitar(QStringLiteral("DescVlr"), desconto);
     v.Habilitar(QStringLiteral("DescPerc"), desconto);
 
-    v.Habilitar(QStringLiteral("CFOPItens"), autorizacaoSaida || m_.VariosCFOP);
+    v.Habilitar(QStringLiteral("CFOPItens"), autorizacaoSaida || m_.Cabecalho().VariosCFOP());
     v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
-    v.Habilitar(QStringLiteral("CodCsosn"), m_.EmiteNFe && m_.CRTSimplesNacional);
+    v.Habilitar(QStringLiteral("CodCsosn"), m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().CRTSimplesNacional());
     for (const QString& c : {QStringLiteral("CSTPis"), QStringLiteral("AliqPis"), QStringLiteral("CSTCofins"),
                              QStringLiteral("AliqCofins")})
         v.Habilitar(c, true);
@@ -689,8 +686,8 @@ void TItensDigEmNf::PCamposNaoEnabledItem()
     m_.Tributos().PHabilitaServPrestadoItem(false);
     m_.Tributos().PHabilitaDadosVeiculo(false);
     m_.Tributos().PHabilitaIcmsStDifal(false);
-    m_.ValorIPIDigitadoPorUltimo = false;
-    m_.DescPercDigitadoPorUltimo = false;
+    m_.Tributos().DefinirValorIPIDigitadoPorUltimo(false);
+    m_.RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(false);
 }
 
 void TItensDigEmNf::PCamposLimpaItem()
@@ -708,9 +705,9 @@ void TItensDigEmNf::PCamposLimpaItem()
           QStringLiteral("CSTCofins"), QStringLiteral("AliqCofins"), QStringLiteral("edtQtdAdic"),
           QStringLiteral("edtTotalItem"), QStringLiteral("ComboGrade")})
         v.DefinirTexto(c, {});
-    m_.IdItemAtual = 0;
-    m_.IdItemOrigem = 0;
-    m_.GradeAtual = QStringLiteral("0000");
+    idItemAtual_ = 0;
+    idItemOrigem_ = 0;
+    gradeAtual_ = QStringLiteral("0000");
     v.Habilitar(QStringLiteral("ComboGrade"), false);
     v.Mostrar(QStringLiteral("PrimLinhaProdNaoCad"), false);
     v.Mostrar(QStringLiteral("Promocao"), false);
@@ -722,15 +719,15 @@ void TItensDigEmNf::CodProdChange()
     IVisaoDigEmNf& v = m_.Visao();
     if (v.Texto(QStringLiteral("CodProd")).size() > 1)
         return;
-    m_.IdItemAtual = 0;
-    m_.IdItemOrigem = 0;
+    idItemAtual_ = 0;
+    idItemOrigem_ = 0;
     for (const QString& c : {QStringLiteral("MostraProduto"), QStringLiteral("CodProdAgrup"),
                              QStringLiteral("MostraProdAgrup"), QStringLiteral("ComboGrade"),
                              QStringLiteral("Unidade")})
         v.DefinirTexto(c, {});
     for (const QString& c : {QStringLiteral("btKit"), QStringLiteral("btLote"), QStringLiteral("ComboGrade")})
         v.Habilitar(c, false);
-    m_.GradeAtual = QStringLiteral("0000");
+    gradeAtual_ = QStringLiteral("0000");
     for (const QString& c :
          {QStringLiteral("Quantidade"), QStringLiteral("EstoqueAtual"), QStringLiteral("PrecoNf"),
           QStringLiteral("DescVlr"), QStringLiteral("DescPerc"), QStringLiteral("AliqIpi"), QStringLiteral("ValorIPI"),
@@ -747,27 +744,26 @@ void TItensDigEmNf::VoltaConsItem()
     PCamposNaoEnabledItem();
     // The button set-up ends the item mode; the mode chosen still tells
     // which row the typed product selected.
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     if (Dependencias.HabilitaOpcaoItem)
         Dependencias.HabilitaOpcaoItem(false);
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (!codigo.isEmpty() && !modo.isEmpty())
         for (int i = 0; i < m_.PedidoI.size(); ++i)
             if (m_.PedidoI.at(i).GetCodprod() == codigo) {
-                m_.PosicaoItem = i;
+                posicaoItem_ = i;
                 break;
             }
     v.Habilitar(QStringLiteral("BtPesqItem"), true);
     PMostraDadosItem();
-    m_.ItemSelecionado = true;
+    m_.Quadro().DefinirItemSelecionado(true);
     v.Habilitar(QStringLiteral("btDescAvulsa"), false);
     CodProdChange();
     const TCdoperc& op = Operacao();
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
-                devolucao
-                    && (m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
-                        || m_.OpcaoItem == QLatin1String("A")));
+                devolucao && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
+                              m_.Quadro().OpcaoItem() == QLatin1String("A")));
     v.Focar(QStringLiteral("BtIncItem"));
 }
 
@@ -776,7 +772,7 @@ void TItensDigEmNf::BtPesqItemClick()
     IVisaoDigEmNf& v = m_.Visao();
     // The first press only reads the rows; the grid opens on the next one.
     if (m_.PedidoI.isEmpty()) {
-        if (m_.OpcaoItem != QLatin1String("I") && !leItens())
+        if (m_.Quadro().OpcaoItem() != QLatin1String("I") && !leItens())
             TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
         return;
     }

@@ -127,6 +127,51 @@ public:
     QString CampoProduto(const QString& Coluna) const;
     double NumeroProduto(const QString& Coluna) const;
 
+    // Sale unit chosen for the item, or none
+    const std::shared_ptr<const TProdunid>& ProdunidAtual() const { return produnidAtual_; }
+    void DefinirProdunidAtual(std::shared_ptr<const TProdunid> Valor) { produnidAtual_ = std::move(Valor); }
+    // Grade of the item ("0000": none)
+    const QString& GradeAtual() const { return gradeAtual_; }
+    void DefinirGradeAtual(QString Valor) { gradeAtual_ = std::move(Valor); }
+
+    // The cursor of PedidoI (the item grid's row); out of range: none
+    int PosicaoItem() const { return posicaoItem_; }
+    void DefinirPosicaoItem(int Valor) { posicaoItem_ = Valor; }
+    // "Não há estoque disponível." shown for this entry
+    bool AvisoSemEstoque() const { return avisoSemEstoque_; }
+    void DefinirAvisoSemEstoque(bool Valor) { avisoSemEstoque_ = Valor; }
+    // A goods item takes part in the ISSQN base
+    bool ItemNaBaseISSQN() const { return itemNaBaseISSQN_; }
+    void DefinirItemNaBaseISSQN(bool Valor) { itemNaBaseISSQN_ = Valor; }
+    // The clerk declined to repeat a product
+    bool RepeticaoRecusada() const { return repeticaoRecusada_; }
+    void DefinirRepeticaoRecusada(bool Valor) { repeticaoRecusada_ = Valor; }
+    // The code came from the product search
+    bool ProdutoPesquisado() const { return produtoPesquisado_; }
+    void DefinirProdutoPesquisado(bool Valor) { produtoPesquisado_ = Valor; }
+    // "Código Produto", "Referência", "Referência Fabricante"
+    const QString& EncontradoPor() const { return encontradoPor_; }
+    void DefinirEncontradoPor(QString Valor) { encontradoPor_ = std::move(Valor); }
+    double QuantidadeNaEntrada() const { return quantidadeNaEntrada_; }
+    void DefinirQuantidadeNaEntrada(double Valor) { quantidadeNaEntrada_ = Valor; }
+    // --- state: item section ---
+    // ID_ITEM of the sold item a return item refers to
+    int IdItemOrigem() const { return idItemOrigem_; }
+    void DefinirIdItemOrigem(int Valor) { idItemOrigem_ = Valor; }
+    // The multiples setting, read when the form is created (or first needed).
+    const std::optional<QString>& ValidaMultiplos() const { return validaMultiplos_; }
+    void DefinirValidaMultiplos(std::optional<QString> Valor) { validaMultiplos_ = std::move(Valor); }
+    int IdItemAtual() const { return idItemAtual_; }
+    void DefinirIdItemAtual(int Valor) { idItemAtual_ = Valor; }
+    // The product row of the item being entered, by column name (upper
+    // Case); empty when no product is open.
+    const QVariantHash& Produto() const { return produto_; }
+    void DefinirProduto(QVariantHash Valor) { produto_ = std::move(Valor); }
+    const QString& SegundaDescricao() const { return segundaDescricao_; }
+    void DefinirSegundaDescricao(QString Valor) { segundaDescricao_ = std::move(Valor); }
+    const QString& TerceiraDescricao() const { return terceiraDescricao_; }
+    void DefinirTerceiraDescricao(QString Valor) { terceiraDescricao_ = std::move(Valor); }
+
 private:
     struct Dados;
 
@@ -154,5 +199,20 @@ private:
     bool permiteAlterarImportado();
 
     TMotorDigEmNf& m_;
+    int posicaoItem_ = 0;
+    bool avisoSemEstoque_ = false;
+    bool itemNaBaseISSQN_ = false;
+    bool repeticaoRecusada_ = false;
+    bool produtoPesquisado_ = false;
+    QString encontradoPor_;
+    double quantidadeNaEntrada_ = 0;
+    int idItemOrigem_ = 0;
+    std::optional<QString> validaMultiplos_;
+    int idItemAtual_ = 0;
+    QVariantHash produto_;
+    QString segundaDescricao_;
+    QString terceiraDescricao_;
+    std::shared_ptr<const TProdunid> produnidAtual_;
+    QString gradeAtual_ = QStringLiteral("0000");
     std::unique_ptr<Dados> d_;
 };

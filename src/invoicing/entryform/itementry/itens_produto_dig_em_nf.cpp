@@ -34,6 +34,11 @@
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QRegularExpression>
 
@@ -53,10 +58,10 @@ bool ehCodigoAvulso(const QString& Codigo)
 
 void TItensDigEmNf::PMostraDadosItem()
 {
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size())
+    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI.size())
         return;
     IVisaoDigEmNf& v = m_.Visao();
-    const TPedidoi& item = m_.PedidoI.at(m_.PosicaoItem);
+    const TPedidoi& item = m_.PedidoI.at(posicaoItem_);
 
     v.Mostrar(QStringLiteral("GridPedidoI"), false);
     v.DefinirTexto(QStringLiteral("CodProd"), item.GetCodprod());
@@ -64,7 +69,7 @@ void TItensDigEmNf::PMostraDadosItem()
     defineNumero(QStringLiteral("Quantidade"), item.GetQuantidade() + item.GetQtauxrecporcfop(), kCasasQuantidade);
     defineNumero(QStringLiteral("PrecoNf"), item.GetPrecounit(), kCasasPreco);
     defineNumero(QStringLiteral("DescVlr"), item.GetDescontovlr(), kCasasPreco);
-    m_.IdItemAtual = item.GetId_Item();
+    idItemAtual_ = item.GetId_Item();
     v.DefinirTexto(QStringLiteral("CSTPis"), item.GetCstpis());
     defineNumero(QStringLiteral("AliqPis"), item.GetAliqpis(), 2);
     v.DefinirTexto(QStringLiteral("CSTCofins"), item.GetCstcofins());
@@ -81,8 +86,8 @@ void TItensDigEmNf::PMostraDadosItem()
     // The percentage follows the value only while the value drives it; a
     // price that rounds to nothing gives no percentage at all.
     double percentual = 0;
-    if (!m_.DescPercDigitadoPorUltimo && formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2)
-        && item.GetPrecounit() > 0)
+    if (!m_.RegrasItem().Descontos().DescPercDigitadoPorUltimo() &&
+        formatoBR::numero(item.GetPrecounit(), 2) != formatoBR::numero(0, 2) && item.GetPrecounit() > 0)
         percentual = item.GetDescontovlr() / item.GetPrecounit() * 100;
     defineNumero(QStringLiteral("DescPerc"), percentual, 2);
 
@@ -93,10 +98,10 @@ void TItensDigEmNf::PMostraDadosItem()
     // A deferred CST keeps the item's deferral, else the product's default.
     const bool diferido = item.GetCodtribut().mid(1, 2) == QLatin1String("51");
     if (diferido)
-        m_.PercDiferimentoItem = item.GetPercDiferim() > 0.0001 ? item.GetPercDiferim()
-            : NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO")) > 0.0001
-            ? NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO"))
-            : m_.PercDiferimentoItem;
+        m_.ImpostosItem().DefinirPercDiferimentoItem(item.GetPercDiferim() > 0.0001 ? item.GetPercDiferim()
+                                                     : NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO")) > 0.0001
+                                                         ? NumeroProduto(QStringLiteral("PERCPADRAODIFERIMENTO"))
+                                                         : m_.ImpostosItem().PercDiferimentoItem());
     v.Habilitar(QStringLiteral("btnICMSDiferim"), diferido);
 
     v.DefinirTexto(QStringLiteral("CFOPItens"), item.GetCfop());
@@ -132,16 +137,15 @@ void TItensDigEmNf::PMostraDadosItem()
             Dependencias.PMontaGrade(item.GetCodprod(), tipoGrade);
         v.DefinirTexto(QStringLiteral("ComboGrade"), item.GetCodgrade());
     }
-    m_.GradeAtual = (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4)
-                                                       : QStringLiteral("0000");
+    gradeAtual_ =
+        (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4) : QStringLiteral("0000");
 
     double estoque = 0;
-    const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), m_.GradeAtual);
+    const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), gradeAtual_);
     if (temEstoque && Dependencias.FEstoqueDisponivel) {
         const TCdoperc& op = Operacao();
-        const double baixado = Dependencias.FQuantidadeJaBaixada
-            ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), m_.GradeAtual)
-            : 0;
+        const double baixado =
+            Dependencias.FQuantidadeJaBaixada ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), gradeAtual_) : 0;
         const bool entrada = op.GetTpoperacao() == QLatin1String("A") || op.GetDevvenda() == QLatin1String("S");
         estoque = Dependencias.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
     }
@@ -190,11 +194,11 @@ void TItensDigEmNf::recusaProduto(const QString& Mensagem, bool LimpaDescricao)
 
 void TItensDigEmNf::CodProdExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         CodProdExit2(true, false);
     if (Dependencias.PCalculaValorIPI)
         Dependencias.PCalculaValorIPI();
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
 }
 
 bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
@@ -211,23 +215,24 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     for (const QString& b : {QStringLiteral("Unidade"), QStringLiteral("BtSerie"), QStringLiteral("BtReservaSerie"),
                              QStringLiteral("btLote"), QStringLiteral("btKit")})
         v.Habilitar(b, false);
-    if (Operacao().GetGeraicmsdesonerado() == 1 && v.Visivel(QStringLiteral("chkIcmsDesonerado"))
-        && !m_.CRTSimplesNacional)
+    if (Operacao().GetGeraicmsdesonerado() == 1 && v.Visivel(QStringLiteral("chkIcmsDesonerado")) &&
+        !m_.GravacaoCab().CRTSimplesNacional())
         v.DefinirTexto(QStringLiteral("chkIcmsDesonerado"), QStringLiteral("S"));
 
-    m_.ProdutoPesquisado = false;
+    produtoPesquisado_ = false;
     d_->tipoEncontrado = 0;
     d_->textoDigitado.clear();
-    if (m_.UltimaTecla == 13 && v.Texto(codProd).trimmed().isEmpty() && v.Focado() != QLatin1String("BtFatCab")) {
+    if (m_.Quadro().UltimaTecla() == 13 && v.Texto(codProd).trimmed().isEmpty() &&
+        v.Focado() != QLatin1String("BtFatCab")) {
         const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
         v.DefinirTexto(QStringLiteral("LbUnidade"), v.Texto(QStringLiteral("Unidade")));
         if (escolhido) {
             v.DefinirTexto(codProd, escolhido->first);
             v.DefinirTexto(QStringLiteral("MostraProduto"), escolhido->second);
-            m_.ProdutoPesquisado = true;
+            produtoPesquisado_ = true;
         } else {
             v.Focar(codProd);
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
         }
     }
     if (v.Texto(codProd).trimmed().isEmpty()) {
@@ -238,9 +243,9 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     // The typed text may be a code, a reference or a barcode.
     const QString digitado = v.Texto(codProd).trimmed().toUpper();
     if (!ehCodigoAvulso(digitado)) {
-        auto achado = (m_.ProdutoPesquisado || Exato)
-            ? classproduto::TClassProdutoDAO::RetornaProdutoPorCodigo(m_.Conexao(), digitado)
-            : classproduto::TClassProdutoDAO::PesquisaProduto(m_.Conexao(), digitado, false, false);
+        auto achado = (produtoPesquisado_ || Exato)
+                          ? classproduto::TClassProdutoDAO::RetornaProdutoPorCodigo(m_.Conexao(), digitado)
+                          : classproduto::TClassProdutoDAO::PesquisaProduto(m_.Conexao(), digitado, false, false);
         const int tipo = achado ? achado->TipoPesquisa : 0;
         d_->tipoEncontrado = tipo;
         d_->textoDigitado = digitado;
@@ -251,22 +256,22 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
                 recusaProduto(QStringLiteral("Código não cadastrado."));
                 return false;
             }
-            m_.EncontradoPor = tipo == 1 ? QStringLiteral("Código Produto")
-                : tipo == 2              ? QStringLiteral("Referência")
-                : tipo == 3              ? QStringLiteral("Referência Fabricante")
+            encontradoPor_ = tipo == 1   ? QStringLiteral("Código Produto")
+                             : tipo == 2 ? QStringLiteral("Referência")
+                             : tipo == 3 ? QStringLiteral("Referência Fabricante")
                                          : QString();
         }
     }
     const QString codigo = v.Texto(codProd).trimmed().toUpper();
-    if (m_.OpcaoItem == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S")
-        && m_.UtilitariosItem().FEntregaPendenteDevolucao(codigo.rightJustified(6, u'0'),
-                                                          v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
-                                                          v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed())) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S") &&
+        m_.UtilitariosItem().FEntregaPendenteDevolucao(codigo.rightJustified(6, u'0'),
+                                                       v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
+                                                       v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed())) {
         recusaProduto({});
         return false;
     }
     // Inclusion ends here for kits, refused or written as their components.
-    if (m_.OpcaoItem == QLatin1String("I") && kitNaInclusao(codigo))
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && kitNaInclusao(codigo))
         return false;
     if (ehCodigoAvulso(codigo))
         return produtoAvulso(codigo);
@@ -279,7 +284,8 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     tributos.PHabilitaServPrestadoItem(true);
     tributos.PHabilitaCFPS();
     tributos.PHabilitaIcmsStDifal(true);
-    tributos.PHabilitaDadosVeiculo(tributos.FProdutoEmiteNFVeiculo(m_.Produto.value(QStringLiteral("CODGRUPO")).toString()));
+    tributos.PHabilitaDadosVeiculo(
+        tributos.FProdutoEmiteNFVeiculo(produto_.value(QStringLiteral("CODGRUPO")).toString()));
     return true;
 }
 
@@ -322,7 +328,7 @@ bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
     v.Clicar(QStringLiteral("BtCancelItem"));
     v.Habilitar(QStringLiteral("BtLeftItem"), true);
     v.Habilitar(QStringLiteral("BtRightItem"), true);
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
     return true;
 }
 
@@ -338,21 +344,21 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     const QString ncm = clasfis.isEmpty()
         ? QString()
         : TClasfiscDao(m_.Conexao()).RetornaCodigoNcm(clasfis).value_or(QString()).trimmed();
-    if (!m_.Produto.isEmpty() && CampoProduto(QStringLiteral("TIPOPROD")) != QLatin1String("S")) {
+    if (!produto_.isEmpty() && CampoProduto(QStringLiteral("TIPOPROD")) != QLatin1String("S")) {
         if (!TNcmController::get()->FValidaNcm(ncm, true)) {
             recusaProduto({});
             return false;
         }
     }
-    m_.ItemNaBaseISSQN = false;
+    itemNaBaseISSQN_ = false;
     const bool servico = CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S");
     auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
     // A conjugated note needs a service: goods with a service activity may
     // join the ISSQN base when the clerk says so.
-    if (tp == QLatin1String("4") && !servico && !m_.Produto.isEmpty()
-        && paranf && paranf->GetPermiteprodbaseissqn() == QLatin1String("S")
-        && TServico_codatividadeDao(m_.Conexao()).TemCodigoAtividade(CampoProduto(QStringLiteral("CODPROD"))))
-        m_.ItemNaBaseISSQN = TMessageUtil::Perguntar(QStringLiteral(
+    if (tp == QLatin1String("4") && !servico && !produto_.isEmpty() && paranf &&
+        paranf->GetPermiteprodbaseissqn() == QLatin1String("S") &&
+        TServico_codatividadeDao(m_.Conexao()).TemCodigoAtividade(CampoProduto(QStringLiteral("CODPROD"))))
+        itemNaBaseISSQN_ = TMessageUtil::Perguntar(QStringLiteral(
             "Para nota conjugada é necessário que ao menos um item seja de serviço. \rO item fará parte da base de "
             "cálculo do ISSQN?                         \rCaso afirmativo, a alíquota e base de ICMS desse item serão "
             "zeradas e  \ro campo de ISS preenchido conforme lista de serviço."));
@@ -365,21 +371,21 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
                       false);
         return false;
     }
-    if (m_.Produto.isEmpty()) {
+    if (produto_.isEmpty()) {
         recusaProduto(QStringLiteral("Código não cadastrado."));
         return false;
     }
     if (v.Visivel(QStringLiteral("MostraProduto"))) {
         v.DefinirTexto(QStringLiteral("CodProd"), CampoProduto(QStringLiteral("CODPROD")));
-        m_.SegundaDescricao = CampoProduto(QStringLiteral("DESCRICAO2"));
-        m_.TerceiraDescricao = CampoProduto(QStringLiteral("DESCRICAO3"));
+        segundaDescricao_ = CampoProduto(QStringLiteral("DESCRICAO2"));
+        terceiraDescricao_ = CampoProduto(QStringLiteral("DESCRICAO3"));
     }
     const bool tresDescricoes = paranf && paranf->GetProduto3descricoes() == QLatin1String("S");
     if (tresDescricoes)
         v.DefinirTexto(QStringLiteral("DescLivre"),
-                       linhasSemBrancos(m_.Produto, {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO2"),
-                                                     QStringLiteral("DESCRICAO3")}));
-    m_.UltimaTecla = 13;
+                       linhasSemBrancos(produto_, {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO2"),
+                                                   QStringLiteral("DESCRICAO3")}));
+    m_.Quadro().DefinirUltimaTecla(13);
 
     if (CampoProduto(QStringLiteral("ATIVO")) == QLatin1String("N")) {
         recusaProduto(QStringLiteral("Produto desativado."));
@@ -431,8 +437,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
 
     // A product whose scale is not relevant must name its maker.
     auto paranfe = d_->parametros(m_.Conexao()).RetornaParanfe(sessaoAtual::codigoFilial());
-    if (paranfe && paranfe->GetVersaolayout() == QLatin1String("4.00") && m_.Produto.contains(QStringLiteral("ESCALARELEVANTE"))
-        && NumeroProduto(QStringLiteral("ESCALARELEVANTE")) == 0) {
+    if (paranfe && paranfe->GetVersaolayout() == QLatin1String("4.00") &&
+        produto_.contains(QStringLiteral("ESCALARELEVANTE")) && NumeroProduto(QStringLiteral("ESCALARELEVANTE")) == 0) {
         try {
             m_.ImpostosItem().PValidaFabricanteEscala(CampoProduto(QStringLiteral("CODFABRIC")));
         } catch (const Exception& e) {
@@ -443,7 +449,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
 
     QString descricao = CampoProduto(QStringLiteral("DESCRICAO"));
     if (tresDescricoes)
-        for (const QString& d : {m_.SegundaDescricao, m_.TerceiraDescricao})
+        for (const QString& d : {segundaDescricao_, terceiraDescricao_})
             if (!d.isEmpty())
                 descricao += u'\r' + d;
     v.DefinirTexto(QStringLiteral("MostraProduto"), descricao);
@@ -453,7 +459,7 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
     // a new item's identity, unit, price and stock.
     const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
     if (v.Focado() != QLatin1String("BtOkItem")) {
-        m_.GradeAtual = QStringLiteral("0000");
+        gradeAtual_ = QStringLiteral("0000");
         if (tipoGrade < 1) {
             v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
         } else {
@@ -474,20 +480,20 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         const bool noDocumento = itemJaNoDocumento();
         if (d_->recusado)
             return false;
-        if (noDocumento && m_.OpcaoItem != QLatin1String("I"))
-            return m_.OpcaoItem == QLatin1String("A");
+        if (noDocumento && m_.Quadro().OpcaoItem() != QLatin1String("I"))
+            return m_.Quadro().OpcaoItem() == QLatin1String("A");
     }
     // Deletion ends with the item found; a product with grade goes on to
     // have its grade chosen.
-    if (m_.OpcaoItem == QLatin1String("E") && tipoGrade <= 0)
+    if (m_.Quadro().OpcaoItem() == QLatin1String("E") && tipoGrade <= 0)
         return false;
 
     if (v.Focado() != QLatin1String("BtOkItem")) {
         // A new item is a new sale item: the one saved before stays in the
         // document's sale.
-        if (m_.OpcaoItem == QLatin1String("I")) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
             proximoIdItem();
-            m_.ItemAtual.reset();
+            m_.VendaNF().DefinirItemAtual(nullptr);
         }
         if (v.Texto(QStringLiteral("Unidade")).trimmed().isEmpty())
             v.DefinirTexto(QStringLiteral("Unidade"), CampoProduto(QStringLiteral("UNIDADESAIDA")));
@@ -504,44 +510,44 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         // inclusion, the clerk may choose among the product's units.
         const QString produto = CampoProduto(QStringLiteral("CODPROD"));
         const bool temUnidades = TProdunidDao(m_.Conexao()).TemUnidades(produto);
-        v.Habilitar(QStringLiteral("Unidade"), m_.OpcaoItem == QLatin1String("I") && temUnidades);
+        v.Habilitar(QStringLiteral("Unidade"), m_.Quadro().OpcaoItem() == QLatin1String("I") && temUnidades);
         if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
             Dependencias.PCarregaOutrasUnidades();
-        m_.ProdunidAtual.reset();
+        produnidAtual_.reset();
         if (d_->tipoEncontrado == 4) {
             auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
             const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
-            m_.ProdunidAtual = TProdunidDao(m_.Conexao())
-                                   .RetornaProdunidPorCodBarra(d_->textoDigitado,
-                                                               porFilial ? sessaoAtual::codigoFilial() : QString());
-            if (m_.ProdunidAtual) {
-                v.DefinirTexto(QStringLiteral("Unidade"), m_.ProdunidAtual->GetUnidade());
-                v.DefinirTexto(QStringLiteral("LbUnidade"), m_.ProdunidAtual->GetUnidade());
+            produnidAtual_ =
+                TProdunidDao(m_.Conexao())
+                    .RetornaProdunidPorCodBarra(d_->textoDigitado, porFilial ? sessaoAtual::codigoFilial() : QString());
+            if (produnidAtual_) {
+                v.DefinirTexto(QStringLiteral("Unidade"), produnidAtual_->GetUnidade());
+                v.DefinirTexto(QStringLiteral("LbUnidade"), produnidAtual_->GetUnidade());
                 v.Habilitar(QStringLiteral("Unidade"), false);
             }
         }
         defineNumero(QStringLiteral("edtPesoTotal"), NumeroProduto(QStringLiteral("PESO")) * numero(QStringLiteral("Quantidade")),
                      kCasasQuantidade);
         // A new item takes the tax data of its product.
-        if (m_.OpcaoItem == QLatin1String("I")) {
-            m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
-            if (m_.ItemAtual)
-                m_.ItemAtual->SetIdItem(m_.IdItemAtual);
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
+            m_.ImpostosItem().PCarregaTributacaoItem(m_.Quadro().OpcaoItem());
+            if (m_.VendaNF().ItemAtual())
+                m_.VendaNF().ItemAtual()->SetIdItem(idItemAtual_);
         }
         m_.ImpostosItem().PAplicaMpDoBem();
-        if (m_.OpcaoItem == QLatin1String("I") && m_.ProdunidAtual) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I") && produnidAtual_) {
             if (Dependencias.FPrecoPadraoPorUnidade)
-                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*m_.ProdunidAtual),
+                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*produnidAtual_),
                              kCasasPreco);
             v.Focar(QStringLiteral("PrecoNf"));
-        } else if (m_.OpcaoItem == QLatin1String("I") && Dependencias.FPrecoPadrao) {
+        } else if (m_.Quadro().OpcaoItem() == QLatin1String("I") && Dependencias.FPrecoPadrao) {
             defineNumero(QStringLiteral("PrecoNf"),
-                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual),
+                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), gradeAtual_),
                          kCasasPreco);
         }
     }
     if (tipoGrade <= 0 || tipoGrade == 2) {
-        const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), m_.GradeAtual);
+        const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), gradeAtual_);
         defineNumero(QStringLiteral("EstoqueAtual"),
                      temEstoque && Dependencias.FEstoqueDisponivel ? Dependencias.FEstoqueDisponivel(false) : 0,
                      kCasasQuantidade);
@@ -570,27 +576,27 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == Grade)
             linhas << i;
     if (linhas.isEmpty()) {
-        if (m_.OpcaoItem != QLatin1String("I")) {
+        if (m_.Quadro().OpcaoItem() != QLatin1String("I")) {
             recusaProduto(QStringLiteral("Item não cadastrado."));
             d_->recusado = true;
         }
         return false;
     }
-    if (m_.OpcaoItem == QLatin1String("I")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
             recusaProduto({});
             if (Dependencias.PCancelaItem)
                 Dependencias.PCancelaItem();
-            m_.UltimaTecla = 0;
-            m_.RepeticaoRecusada = true;
+            m_.Quadro().DefinirUltimaTecla(0);
+            repeticaoRecusada_ = true;
             d_->recusado = true;
             v.Clicar(QStringLiteral("BtIncItem"));
             return true;
         }
-        m_.RepeticaoRecusada = false;
+        repeticaoRecusada_ = false;
         return true;
     }
-    m_.PosicaoItem = linhas.first();
+    posicaoItem_ = linhas.first();
     if (linhas.size() > 1) {
         QList<IDialogosDigEmNf::TItemRepetido> repetidos;
         std::unique_ptr<TProduto> produto(TProdutoBO::get()->BuscaProduto(codigo, true));
@@ -602,24 +608,24 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
                                      QStringLiteral("SegundaDesc"), QStringLiteral("ComboGrade")})
                 v.DefinirTexto(c, {});
             v.Focar(QStringLiteral("CodProd"));
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
             d_->recusado = true;
             return true;
         }
         for (int i : linhas)
             if (m_.PedidoI.at(i).GetId_Item() == *escolhido)
-                m_.PosicaoItem = i;
+                posicaoItem_ = i;
     }
     PMostraDadosItem();
     if (m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"))
         return true;
-    const bool deKit = m_.PedidoI.at(m_.PosicaoItem).GetIdSeqKit() >= 1;
-    if (m_.OpcaoItem == QLatin1String("A") && deKit) {
+    const bool deKit = m_.PedidoI.at(posicaoItem_).GetIdSeqKit() >= 1;
+    if (m_.Quadro().OpcaoItem() == QLatin1String("A") && deKit) {
         alteraKit();
-    } else if (m_.OpcaoItem == QLatin1String("E") && deKit) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("E") && deKit) {
         if (Dependencias.FExcluiKit)
             Dependencias.FExcluiKit();
-    } else if (m_.OpcaoItem == QLatin1String("A") && PelaGrade) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("A") && PelaGrade) {
         // Altering the item of a grade: the product and its grade stay as
         // they are; only the item's own values are opened.
         PCamposEnabledItem();
@@ -639,7 +645,7 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         CodProdChange();
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
-    } else if (m_.OpcaoItem == QLatin1String("A")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
         PCamposEnabledItem();
         for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
                                  QStringLiteral("CodProdAgrup"), QStringLiteral("ComboGrade"),
@@ -649,10 +655,10 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         v.Habilitar(QStringLiteral("BtOkItem"), true);
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
-    } else if (m_.OpcaoItem == QLatin1String("E")) {
+    } else if (m_.Quadro().OpcaoItem() == QLatin1String("E")) {
         const bool excluiu = Dependencias.FExcluiItem && Dependencias.FExcluiItem();
         if (!excluiu) {
-            if (m_.ItemSelecionado)
+            if (m_.Quadro().ItemSelecionado())
                 VoltaConsItem();
             else
                 PExecutaOpcaoItem();
@@ -663,7 +669,7 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
 
 bool TItensDigEmNf::proximoIdItem()
 {
-    m_.IdItemAtual =
+    idItemAtual_ =
         TPedidoiDaoImpl(m_.Conexao()).MaiorIdItemPedidoNota(sessaoAtual::codigoFilial(), pedidoDigitado()) + 1;
     return true;
 }
@@ -678,7 +684,7 @@ bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
         return true;
     }
     abreProduto(normalizado);
-    if (m_.Produto.isEmpty()) {
+    if (produto_.isEmpty()) {
         recusaProduto(QStringLiteral("Código de produto avulso inválido."));
         return false;
     }
@@ -686,7 +692,7 @@ bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
     itemJaNoDocumento();
     if (d_->recusado)
         return false;
-    if (m_.OpcaoItem != QLatin1String("E")) {
+    if (m_.Quadro().OpcaoItem() != QLatin1String("E")) {
         const TCdoperc& op = Operacao();
         auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
         if (normalizado.startsWith(u'S')) {
@@ -702,9 +708,9 @@ bool TItensDigEmNf::produtoAvulso(const QString& Codigo)
         }
         // A new item is a new sale item: the one saved before stays in the
         // document's sale.
-        if (m_.OpcaoItem == QLatin1String("I")) {
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
             proximoIdItem();
-            m_.ItemAtual.reset();
+            m_.VendaNF().DefinirItemAtual(nullptr);
         }
     }
     caudaComum(true);
@@ -716,15 +722,15 @@ void TItensDigEmNf::caudaComum(bool Aceito)
     IVisaoDigEmNf& v = m_.Visao();
     if (Aceito)
         v.Habilitar(QStringLiteral("CodProd"), false);
-    if (m_.OpcaoItem == QLatin1String("I"))
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I"))
         v.DefinirPainel(1, QStringLiteral("Inclusão \\ Tecle F11 para informar medidas."));
-    else if (m_.OpcaoItem == QLatin1String("A"))
+    else if (m_.Quadro().OpcaoItem() == QLatin1String("A"))
         v.DefinirPainel(1, QStringLiteral("Alteração \\ Tecle F11 para informar medidas."));
 
     if (v.Texto(QStringLiteral("CFOPItens")).trimmed().isEmpty()) {
         const QString cabec = v.Texto(QStringLiteral("CFOPCabec"));
         if (cabec.size() > 5 && cabec.at(5) != u' ') {
-            m_.VariosCFOP = true;
+            m_.Cabecalho().DefinirVariosCFOP(true);
             v.DefinirTexto(QStringLiteral("CFOPItens"),
                            Dependencias.CST_CFOP ? Dependencias.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
                                                                  v.Texto(QStringLiteral("CT")))
@@ -733,23 +739,24 @@ void TItensDigEmNf::caudaComum(bool Aceito)
             v.DefinirTexto(QStringLiteral("CFOPItens"), cabec.left(4));
         }
     }
-    if (m_.VariosCFOP && m_.FImportadoDeCupom()) {
-        m_.VariosCFOP = false;
+    if (m_.Cabecalho().VariosCFOP() && m_.FImportadoDeCupom()) {
+        m_.Cabecalho().DefinirVariosCFOP(false);
         v.DefinirTexto(QStringLiteral("CFOPItens"), QStringLiteral("5929"));
     }
     // Serials are reserved here only where the invoice does not move stock.
     const TCdoperc& op = Operacao();
     auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
-    if ((m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) && !m_.Produto.isEmpty()
-        && op.GetAtualest() == QLatin1String("N") && parafat && parafat->GetControleserie() == QLatin1String("S")
-        && CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S")
-        && op.GetTpoperacao() != QLatin1String("A") && op.GetFaturamentoEntregaFutura() == 0)
+    if ((m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A")) &&
+        !produto_.isEmpty() && op.GetAtualest() == QLatin1String("N") && parafat &&
+        parafat->GetControleserie() == QLatin1String("S") &&
+        CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S") &&
+        op.GetTpoperacao() != QLatin1String("A") && op.GetFaturamentoEntregaFutura() == 0)
         v.Habilitar(QStringLiteral("BtReservaSerie"), true);
     if (FSolicitaQuantidadeAdicional())
         v.Habilitar(QStringLiteral("edtQtdAdic"), true);
     else
         v.Habilitar(QStringLiteral("lblQtdAdic"), false);
-    if (m_.ItemNaBaseISSQN) {
+    if (itemNaBaseISSQN_) {
         for (const QString& c : {QStringLiteral("ValorIPI"), QStringLiteral("AliqIpi"), QStringLiteral("AliqIcm"),
                                  QStringLiteral("BaseIcm"), QStringLiteral("VlrIcmsST"), QStringLiteral("BaseST"),
                                  QStringLiteral("AliqIcmsST"), QStringLiteral("edtBaseFCPST"),

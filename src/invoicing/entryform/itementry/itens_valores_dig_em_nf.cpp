@@ -18,6 +18,8 @@
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "rotinas/documentos/rotinas_pedido_documento.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <cmath>
 
@@ -36,7 +38,7 @@ bool maior(double A, double B, double Tolerancia)
 
 void TItensDigEmNf::QuantidadeEnter()
 {
-    m_.QuantidadeNaEntrada = numero(QStringLiteral("Quantidade"));
+    quantidadeNaEntrada_ = numero(QStringLiteral("Quantidade"));
     // A return of one origin order: the line of a product the order holds
     // twice is chosen once.
     if (m_.CdOperc)
@@ -45,10 +47,10 @@ void TItensDigEmNf::QuantidadeEnter()
 
 void TItensDigEmNf::QuantidadeExit()
 {
-    m_.AvisoSemEstoque = false;
-    if (m_.UltimaTecla == 13)
+    avisoSemEstoque_ = false;
+    if (m_.Quadro().UltimaTecla() == 13)
         QuantidadeExit2();
-    m_.AvisoSemEstoque = false;
+    avisoSemEstoque_ = false;
     if (Dependencias.PCalculaValorIPI)
         Dependencias.PCalculaValorIPI();
 }
@@ -65,7 +67,7 @@ bool TItensDigEmNf::QuantidadeExit2()
         return false;
     };
 
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
     if (v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Código do produto não pode ficar em branco."));
         v.DefinirTexto(campo, {});
@@ -92,9 +94,9 @@ bool TItensDigEmNf::QuantidadeExit2()
     }
 
     TQuantidadesItemDigEmNf& quantidades = m_.RegrasItem().Quantidades();
-    if (!m_.ValidaMultiplos)
-        m_.ValidaMultiplos = quantidades.FParametroValidaMultiplo();
-    if (*m_.ValidaMultiplos == QLatin1String("S") && !quantidades.FValidaMultiplo(codigo, quantidade))
+    if (!validaMultiplos_)
+        validaMultiplos_ = quantidades.FParametroValidaMultiplo();
+    if (*validaMultiplos_ == QLatin1String("S") && !quantidades.FValidaMultiplo(codigo, quantidade))
         return false;
     quantidades.PVerificaQuantidadeMedidas(v.Texto(QStringLiteral("Unidade")));
 
@@ -127,9 +129,9 @@ bool TItensDigEmNf::QuantidadeExit2()
             const double disponivel = FArredonda(casas, Dependencias.FEstoqueDisponivel(false));
             const bool autorizado = Dependencias.FQteProdAutorizada && Dependencias.FQteProdAutorizada(codigo, grade, quantidade);
             if (disponivel < necessario && acao != QLatin1String("S") && !autorizado) {
-                if (!m_.AvisoSemEstoque)
+                if (!avisoSemEstoque_)
                     TMessageUtil::MostrarAlerta(QStringLiteral("Não há estoque disponível."));
-                m_.AvisoSemEstoque = true;
+                avisoSemEstoque_ = true;
                 if (acao == QLatin1String("B")) {
                     v.Focar(campo);
                     return false;
@@ -145,9 +147,8 @@ bool TItensDigEmNf::QuantidadeExit2()
 
     const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
-                devolucao
-                    && (m_.OpcaoItem.isEmpty() || m_.OpcaoItem == QLatin1String("I")
-                        || m_.OpcaoItem == QLatin1String("A")));
+                devolucao && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
+                              m_.Quadro().OpcaoItem() == QLatin1String("A")));
     defineNumero(QStringLiteral("edtPesoTotal"), numero(QStringLiteral("edtPesoUnit")) * quantidade, kCasasQuantidade);
     return true;
 }
@@ -172,7 +173,7 @@ void TItensDigEmNf::PrecoNfExit()
             QStringLiteral("Valor unitário superior ao preço máximo de venda configurado, resultando no Valor ICMS ST "
                            "= 0.\rCadastro de produtos => aba preços/fornecedores => preço máximo venda = ")
             + formatarMascara(QStringLiteral("###,###,##0.00"), maximo));
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         PrecoNfExit2();
 }
 
@@ -208,14 +209,14 @@ bool TItensDigEmNf::DescVlrExit2()
             return false;
         }
     }
-    if (v.Focado() != QLatin1String("BtOkItem") && !m_.DescPercDigitadoPorUltimo)
+    if (v.Focado() != QLatin1String("BtOkItem") && !m_.RegrasItem().Descontos().DescPercDigitadoPorUltimo())
         defineNumero(QStringLiteral("DescPerc"), preco == 0 ? 0 : desconto / preco * 100, 2);
     return true;
 }
 
 void TItensDigEmNf::DescVlrExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         DescVlrExit2();
     if (Dependencias.PCalculaValorIPI)
         Dependencias.PCalculaValorIPI();
@@ -262,13 +263,13 @@ bool TItensDigEmNf::BaseIcmExit2()
 
 void TItensDigEmNf::AliqIcmExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         AliqIcmExit2();
 }
 
 void TItensDigEmNf::BaseIcmExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         BaseIcmExit2();
 }
 
@@ -293,9 +294,9 @@ double TItensDigEmNf::FPrecoTipoVenda()
                                       m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed().rightJustified(4, u'0'));
     const auto positivo = [](double x) { return x > 0 ? x : 0; };
     const auto custo = [&](const char* Coluna) {
-        const auto comp = TCompprodDaoImpl(m_.Conexao())
-                              .RetornaCompprod(CampoProduto(QStringLiteral("CODPROD")), sessaoAtual::codigoFilial(),
-                                               m_.GradeAtual);
+        const auto comp =
+            TCompprodDaoImpl(m_.Conexao())
+                .RetornaCompprod(CampoProduto(QStringLiteral("CODPROD")), sessaoAtual::codigoFilial(), gradeAtual_);
         if (!comp)
             return 0.0;
         return qstrcmp(Coluna, "PRECOMEDIO") == 0 ? comp->GetPrecomedio() : comp->GetPrecocusto();

@@ -20,6 +20,10 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <cmath>
 #include <optional>
@@ -68,14 +72,15 @@ void TDescontoAtacadoDigEmNf::PAdicionaDescontoAtacadoPerc(bool Parcial, const T
 
 void TDescontoAtacadoDigEmNf::PCalculaDescontoAtacado()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->vItens || m_.VendaAtual->vItens->Count() == 0)
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens ||
+        m_.VendaNF().VendaAtual()->vItens->Count() == 0)
         return;
     try {
-        TVendaNF& venda = *m_.VendaAtual;
+        TVendaNF& venda = *m_.VendaNF().VendaAtual();
         if (venda.vCabecalho)
             venda.vCabecalho->SetDescontoAtacado(0);
         venda.SetValoresDescontoAtacado(nullptr);
-        m_.ValorDescontoAtacado = 0;
+        m_.RegrasItem().Descontos().DefinirValorDescontoAtacado(0);
         const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
         const bool regraPorFilial = parafat && parafat->GetDescontoAtacado() == 2;
         const bool unidadePorFilial = parafat && parafat->GetPrecoporfilial().trimmed() == QLatin1String("S");
@@ -201,7 +206,7 @@ void TDescontoAtacadoDigEmNf::PCalculaDescontoAtacado()
             return;
         if (venda.vCabecalho)
             venda.vCabecalho->SetDescontoAtacado(total);
-        m_.ValorDescontoAtacado = total;
+        m_.RegrasItem().Descontos().DefinirValorDescontoAtacado(total);
         venda.SetValoresDescontoAtacado(lista);
     } catch (const EMovanta& e) {
         throw Exception(e.Message() + QStringLiteral("\r") + QString::fromLatin1(e.ClassName()));

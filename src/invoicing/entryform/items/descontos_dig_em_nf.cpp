@@ -17,6 +17,9 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ double TDescontosDigEmNf::percMaxDescNF()
 
 void TDescontosDigEmNf::DescontoPercExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         DescontoPercExit2();
 }
 
@@ -86,7 +89,7 @@ bool TDescontosDigEmNf::DescontoPercExit2()
 
 void TDescontosDigEmNf::DescontoVlrExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FVerificaDescontoVlrCab();
 }
 
@@ -108,7 +111,7 @@ bool TDescontosDigEmNf::FVerificaDescontoVlrCab()
 void TDescontosDigEmNf::DescPercExit()
 {
     auto& v = m_.Visao();
-    if (v.Focado() != QLatin1String("BtOkItem") && m_.DescPercDigitadoPorUltimo) {
+    if (v.Focado() != QLatin1String("BtOkItem") && descPercDigitadoPorUltimo_) {
         const double perc = valor(kDescPerc);
         const double preco = valor(kPrecoNf);
         const double descVlr = valor(kDescVlr);
@@ -117,7 +120,7 @@ void TDescontosDigEmNf::DescPercExit()
             || FArredondaFormato(2, perc) != FArredondaFormato(2, TFuncoes::Dividir(descVlr, preco) * 100))
             v.DefinirTexto(kDescVlr, formatoBR::numero(TFuncoes::CalcularPercentual(preco, perc), 2));
     }
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         DescPercExit2();
     m_.ImpostosItem().PAtualizaIPIItem();
 }
@@ -144,7 +147,7 @@ bool TDescontosDigEmNf::DescPercExit2()
             return false;
         }
     }
-    if (m_.DescPercDigitadoPorUltimo)
+    if (descPercDigitadoPorUltimo_)
         v.DefinirTexto(kDescVlr, formatoBR::numero(TFuncoes::CalcularPercentual(valor(kPrecoNf), perc), 2));
     return true;
 }
@@ -152,13 +155,13 @@ bool TDescontosDigEmNf::DescPercExit2()
 void TDescontosDigEmNf::DescVlrKeyPress(QChar Tecla)
 {
     if (teclaDeValor(Tecla))
-        m_.DescPercDigitadoPorUltimo = false;
+        descPercDigitadoPorUltimo_ = false;
 }
 
 void TDescontosDigEmNf::DescPercKeyPress(QChar Tecla)
 {
     if (teclaDeValor(Tecla))
-        m_.DescPercDigitadoPorUltimo = true;
+        descPercDigitadoPorUltimo_ = true;
 }
 
 bool TDescontosDigEmNf::FDescontoIgualOrigem()
@@ -236,7 +239,7 @@ bool TDescontosDigEmNf::FVerificaDescontoValorVenda()
 {
     static const QStringList kVendas{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                      QStringLiteral("4")};
-    if (!kVendas.contains(m_.TpOperacaoAtual) || valor(QStringLiteral("ValorTotal")) != 0)
+    if (!kVendas.contains(m_.Cabecalho().TpOperacaoAtual()) || valor(QStringLiteral("ValorTotal")) != 0)
         return true;
     const double perc = valor(kDescontoPerc);
     const double desconto = valor(kDescontoVlr);

@@ -30,10 +30,21 @@ public:
     double FTotalDescontoItens();
     bool FVerificaDescontoValorVenda();
 
+    // Of DescPerc and DescVlr, the percentage was typed last
+    bool DescPercDigitadoPorUltimo() const { return descPercDigitadoPorUltimo_; }
+    void DefinirDescPercDigitadoPorUltimo(bool Valor) { descPercDigitadoPorUltimo_ = Valor; }
+
+    // --- state: what the billing screens read and call ---
+    // The document's wholesale discount
+    double ValorDescontoAtacado() const { return valorDescontoAtacado_; }
+    void DefinirValorDescontoAtacado(double Valor) { valorDescontoAtacado_ = Valor; }
+
 private:
     double valor(const QString& Controle) const;
     void limparEFocar(const QString& Controle);
     double percMaxDescNF();
 
     TMotorDigEmNf& m_;
+    double valorDescontoAtacado_ = 0;
+    bool descPercDigitadoPorUltimo_ = false;
 };

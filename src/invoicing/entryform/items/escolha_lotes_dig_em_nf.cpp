@@ -28,6 +28,11 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <cmath>
 
@@ -95,15 +100,15 @@ QString TEscolhaLotesDigEmNf::CodPedido() const
 QString TEscolhaLotesDigEmNf::CodProd() const { return m_.Visao().Texto(QStringLiteral("CodProd")).trimmed(); }
 QString TEscolhaLotesDigEmNf::ProdutoControleLote() const
 {
-    return m_.Produto.value(QStringLiteral("CONTROLELOTE")).toString().trimmed();
+    return m_.Itens().Produto().value(QStringLiteral("CONTROLELOTE")).toString().trimmed();
 }
 QString TEscolhaLotesDigEmNf::ProdutoTipoProd() const
 {
-    return m_.Produto.value(QStringLiteral("TIPOPROD")).toString().trimmed();
+    return m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString().trimmed();
 }
 QString TEscolhaLotesDigEmNf::ProdutoUnidadeSaida() const
 {
-    return m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString().trimmed();
+    return m_.Itens().Produto().value(QStringLiteral("UNIDADESAIDA")).toString().trimmed();
 }
 bool TEscolhaLotesDigEmNf::UnidadeVisivel() const { return m_.Visao().Visivel(QStringLiteral("Unidade")); }
 QString TEscolhaLotesDigEmNf::Unidade() const { return m_.Visao().Texto(QStringLiteral("Unidade")).trimmed(); }
@@ -115,9 +120,9 @@ QString TEscolhaLotesDigEmNf::CodPedidoDevol() const
 {
     return m_.Visao().Texto(QStringLiteral("CodPedidoDevol")).trimmed();
 }
-QString TEscolhaLotesDigEmNf::CodFornecCliente() const { return m_.CodFornecCliente.trimmed(); }
+QString TEscolhaLotesDigEmNf::CodFornecCliente() const { return m_.Cabecalho().CodFornecCliente().trimmed(); }
 TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmp() { return &m_.MvLotesTmp; }
-TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmpPesquisa() { return &m_.MvLotesTmpPesquisa; }
+TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmpPesquisa() { return &mvLotesTmpPesquisa_; }
 
 // --- helpers -------------------------------------------------------------------
 
@@ -173,7 +178,8 @@ void TEscolhaLotesDigEmNf::btLoteClick()
         return;
     }
     if (operacaoConsignacao()) {
-        const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+        const bool editavel =
+            m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
         if (FLoteConsigActivate())
             TMotorDigEmNf::Dialogos().BaixaLotesConsignacao(
                 *this,
@@ -186,8 +192,8 @@ void TEscolhaLotesDigEmNf::btLoteClick()
             v.Focar(QStringLiteral("BtOkItem"));
         return;
     }
-    if (ConfLoteSaida() == 0 && tp != QLatin1String("A")
-        && !FPreencheLoteAuto(m_.Produto.value(QStringLiteral("CODPROD")).toString().trimmed())) {
+    if (ConfLoteSaida() == 0 && tp != QLatin1String("A") &&
+        !FPreencheLoteAuto(m_.Itens().Produto().value(QStringLiteral("CODPROD")).toString().trimmed())) {
         v.Focar(QStringLiteral("Quantidade"));
         return;
     }
@@ -200,7 +206,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
         return;
     }
     IDialogosDigEmNf::TAberturaLancaLote a;
-    a.Modo = m_.OpcaoItem;
+    a.Modo = m_.Quadro().OpcaoItem();
     const int casas = casasQuantidade();
     a.Mascara = QStringLiteral("0.") + QString(casas, u'0');
     a.Produto = CodProd() + QStringLiteral(" - ") + v.Texto(QStringLiteral("MostraProduto")).trimmed();
@@ -208,8 +214,8 @@ void TEscolhaLotesDigEmNf::btLoteClick()
     a.BloqueiaLotes = m_.FImportadoDeDAV() || m_.FImportadoDeCupom() || m_.FVerificaUtilizacaoDAV();
     if (!a.BloqueiaLotes)
         a.BloqueiaLotes = (marcado(DevVenda()) || marcado(DevCmp())) && porItem;
-    if (!m_.OpcaoItem.isEmpty() && m_.OpcaoItem != QLatin1String("C") && m_.FVerificaUtilizacaoDAV() && paranf
-        && marcado(paranf->GetPermitealterarpdvimportado())) {
+    if (!m_.Quadro().OpcaoItem().isEmpty() && m_.Quadro().OpcaoItem() != QLatin1String("C") &&
+        m_.FVerificaUtilizacaoDAV() && paranf && marcado(paranf->GetPermitealterarpdvimportado())) {
         if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()
             && m_.PedidoC->GetFaturado().trimmed() == QLatin1String("N"))
             a.Situacao = 4;
@@ -218,7 +224,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
     }
     if ((m_.FVerificaUtilizacaoDAV() || m_.Entrada().FImportadoDePreVenda()) && marcado(AtualEst()))
         a.BloqueiaLotes = false;
-    a.IdItem = m_.IdItemAtual;
+    a.IdItem = m_.Itens().IdItemAtual();
     TMotorDigEmNf::Dialogos().LancaLote(*this, a);
     if (v.Habilitado(QStringLiteral("BtOkItem")))
         v.Focar(QStringLiteral("BtOkItem"));
@@ -226,7 +232,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
 
 bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
 {
-    if (m_.OpcaoItem != QLatin1String("I"))
+    if (m_.Quadro().OpcaoItem() != QLatin1String("I"))
         return true;
     const auto [entradas, soma] = TLotesDaoImpl(m_.Conexao()).EntradasESaldoDoProduto(CodProd);
     const bool moveEstoque = marcado(AtualEst());
@@ -250,7 +256,7 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
             return false;
         }
     }
-    TClientDataSet& pesquisa = m_.MvLotesTmpPesquisa;
+    TClientDataSet& pesquisa = mvLotesTmpPesquisa_;
     pesquisa.Close();
     pesquisa.CreateDataSet();
     const QString filial = sessaoAtual::codigoFilial();
@@ -259,7 +265,7 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
     for (const TLotesDaoImpl::TLoteLivre& l : lotes) {
         pesquisa.Append();
         pesquisa.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(filial);
-        pesquisa.FieldByName(QStringLiteral("TIPOMOV")).SetValue(m_.TipoMovSerieOperacao);
+        pesquisa.FieldByName(QStringLiteral("TIPOMOV")).SetValue(m_.GravacaoCab().TipoMovSerieOperacao());
         pesquisa.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(pedido);
         pesquisa.FieldByName(QStringLiteral("DOCTOORIG")).SetValue(pedido);
         pesquisa.FieldByName(QStringLiteral("CODPROD")).SetValue(CodProd);
@@ -283,16 +289,16 @@ void TEscolhaLotesDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const Q
     TSQLConnection* cn = m_.Conexao();
     cn->ExecutarEmTransacao([&] {
         TLotemovbaixaDaoImpl dao(cn);
-        dao.ExcluirItem(CodEmpresa, m_.TipoMovSerieOperacao, Documento, CodProd, IdItem);
+        dao.ExcluirItem(CodEmpresa, m_.GravacaoCab().TipoMovSerieOperacao(), Documento, CodProd, IdItem);
         // A write-off row is keyed by its lot (not by the lot's origin
         // document or dates): a lot taken from several origins is one row.
-        const auto somas =
-            TMvlotesDao(cn).LotesDoItem(CodEmpresa, m_.TipoMovSerieOperacao, Documento, CodProd, IdItem);
+        const auto somas = TMvlotesDao(cn).LotesDoItem(CodEmpresa, m_.GravacaoCab().TipoMovSerieOperacao(), Documento,
+                                                       CodProd, IdItem);
         const QDateTime dia(DataMovimento.date(), QTime(0, 0));
         for (const TMvlotesDao::TLoteDoItem& s : somas) {
             TLotemovbaixa mov;
             mov.SetCodEmpresa(CodEmpresa);
-            mov.SetTipomov(m_.TipoMovSerieOperacao);
+            mov.SetTipomov(m_.GravacaoCab().TipoMovSerieOperacao());
             mov.SetDocumento(Documento);
             mov.SetCodProd(CodProd);
             mov.SetCodlote(s.CodLote.trimmed());
@@ -396,7 +402,7 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
     const QString agente = aoFornecedor ? CodFornecCliente() : v.Texto(QStringLiteral("CodCliente")).trimmed();
     const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
     const std::optional<QString> documentoDevolvido =
-        CodPedidoDevol().isEmpty() ? std::nullopt : std::optional<QString>(m_.DocumentoDevolvido);
+        CodPedidoDevol().isEmpty() ? std::nullopt : std::optional<QString>(m_.Devolucao().DocumentoDevolvido());
     const auto consignacoes = TConsignacaoDao(m_.Conexao())
                                   .ConsignacoesDoAgenteNoDocumento(filial, aoFornecedor ? QStringLiteral("F")
                                                                                         : QStringLiteral("C"),
@@ -434,16 +440,16 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
             // What the item already took of this lot and document.
             TClientDataSet& t = m_.MvLotesTmp;
             for (t.First(); !t.Eof(); t.Next())
-                if (t.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed() == produto
-                    && t.FieldByName(QStringLiteral("CODLOTE")).AsString().trimmed() == codLote
-                    && t.FieldByName(QStringLiteral("DOCTOORIG")).AsString().trimmed() == documento
-                    && t.FieldByName(QStringLiteral("ID_ITEM")).AsInteger() == m_.IdItemAtual)
+                if (t.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed() == produto &&
+                    t.FieldByName(QStringLiteral("CODLOTE")).AsString().trimmed() == codLote &&
+                    t.FieldByName(QStringLiteral("DOCTOORIG")).AsString().trimmed() == documento &&
+                    t.FieldByName(QStringLiteral("ID_ITEM")).AsInteger() == m_.Itens().IdItemAtual())
                     linha.Baixar = t.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
             if (linha.Baixar <= 0 && m_.PedidoC)
                 linha.Baixar = TMvlotesDao(m_.Conexao())
-                                   .QuantidadeDoLoteNaOrigem(filial, m_.TipoMovSerieOperacao,
-                                                             m_.PedidoC->GetCodpedido(), produto, m_.IdItemAtual,
-                                                             codLote, documento);
+                                   .QuantidadeDoLoteNaOrigem(filial, m_.GravacaoCab().TipoMovSerieOperacao(),
+                                                             m_.PedidoC->GetCodpedido(), produto,
+                                                             m_.Itens().IdItemAtual(), codLote, documento);
             LinhasConsignacao.append(linha);
         }
     }
@@ -509,7 +515,7 @@ bool TEscolhaLotesDigEmNf::btOkConsigClick()
             continue;
         t.Append();
         t.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(CodEmpresa());
-        t.FieldByName(QStringLiteral("TIPOMOV")).SetValue(m_.TipoMovSerieOperacao);
+        t.FieldByName(QStringLiteral("TIPOMOV")).SetValue(m_.GravacaoCab().TipoMovSerieOperacao());
         t.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(CodPedido());
         t.FieldByName(QStringLiteral("CODPROD")).SetValue(CodProd());
         t.FieldByName(QStringLiteral("CODLOTE")).SetValue(l.CodLote);
@@ -517,7 +523,7 @@ bool TEscolhaLotesDigEmNf::btOkConsigClick()
         t.FieldByName(QStringLiteral("DT_FABRICACAO")).SetValue(l.Fabricacao);
         t.FieldByName(QStringLiteral("DT_VALIDADE")).SetValue(l.Validade);
         t.FieldByName(QStringLiteral("DOCTOORIG")).SetValue(l.Documento.isEmpty() ? CodPedido() : l.Documento);
-        t.FieldByName(QStringLiteral("ID_ITEM")).SetValue(m_.IdItemAtual);
+        t.FieldByName(QStringLiteral("ID_ITEM")).SetValue(m_.Itens().IdItemAtual());
         t.FieldByName(QStringLiteral("CODFORNEC")).SetValue(CodFornecCliente());
         t.Post();
     }

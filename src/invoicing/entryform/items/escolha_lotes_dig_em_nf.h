@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interface/pesquisa/client_data_set.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@ class TVenda;
 // this class: it answers what they read of the form.
 class TEscolhaLotesDigEmNf : public IDigitacaoNotaLotes {
 public:
-    explicit TEscolhaLotesDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) {}
+    explicit TEscolhaLotesDigEmNf(TMotorDigEmNf& Motor) : m_(Motor) { CriarTabelaLotesNota(mvLotesTmpPesquisa_, true); }
 
     // "&Lote".
     void btLoteClick();
@@ -94,6 +95,7 @@ public:
     TClientDataSet* MvLotesTmp() override;
     TClientDataSet* MvLotesTmpPesquisa() override;
 
+
 private:
     bool operacaoConsignacao() const;
     bool devolucaoConsignada() const;
@@ -102,4 +104,6 @@ private:
     void pararNaQuantidade();
 
     TMotorDigEmNf& m_;
+    // The lots the lot dialogs offer, open from the start.
+    TClientDataSet mvLotesTmpPesquisa_;
 };

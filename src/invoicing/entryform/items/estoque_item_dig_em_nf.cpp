@@ -27,6 +27,8 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ double TEstoqueItemDigEmNf::FEstoqueDisponivel(bool IgnoraProdutoBaixa)
     }
 
     double s = 0;
-    if (const auto c = PAbreCompProdAuxiliar(codProd, m_.GradeAtual)) {
+    if (const auto c = PAbreCompProdAuxiliar(codProd, m_.Itens().GradeAtual())) {
         if (transito) {
             s = c->GetEstoque();
         } else {
@@ -117,7 +119,7 @@ double TEstoqueItemDigEmNf::FEstoqueDisponivel(bool IgnoraProdutoBaixa)
     QString grade;
     TProdutoVendaDigEmNf(m_).FGradeProduto(codProd, grade);
     if (!IgnoraProdutoBaixa || grade == QLatin1String("2"))
-        return mostrarEstoque(m_.GravacaoItem().FEstoqueDescontadoItens(filial, codProd, s, m_.GradeAtual));
+        return mostrarEstoque(m_.GravacaoItem().FEstoqueDescontadoItens(filial, codProd, s, m_.Itens().GradeAtual()));
     return s;
 }
 
@@ -128,7 +130,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
         return true;
 
     const int tipoGrade = produto ? produto->GetGrade() : 0;
-    m_.GradeAtual = (CodGrade.isEmpty() || tipoGrade == 0 || tipoGrade == 2) ? kGradeNenhuma : CodGrade;
+    m_.Itens().DefinirGradeAtual((CodGrade.isEmpty() || tipoGrade == 0 || tipoGrade == 2) ? kGradeNenhuma : CodGrade);
 
     QString codigo = CodProd;
     double quantidade = Quantidade;
@@ -154,14 +156,15 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
     // checked against its own stock and recorded when short; the kit itself
     // goes on.
     if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd)) {
-        const auto componentes = TConsultasItensDigEmNf(m_.Conexao())
-                                     .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp, m_.CodPedidoImp,
-                                                              CodProd);
+        const auto componentes =
+            TConsultasItensDigEmNf(m_.Conexao())
+                .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp, m_.Importacao().CodPedidoImp(), CodProd);
         for (const auto& [codigoLido, necessario] : componentes) {
             const QString componente = codigoLido.trimmed();
-            const auto c = PAbreCompProdAuxiliar(componente, m_.GradeAtual);
+            const auto c = PAbreCompProdAuxiliar(componente, m_.Itens().GradeAtual());
             if ((c ? c->GetEstoque() : 0) < necessario)
-                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.GradeAtual, necessario);
+                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.Itens().GradeAtual(),
+                                                            necessario);
         }
         return true;
     }
@@ -175,7 +178,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
     const TProduto* p = alvo ? alvo.get() : produto.get();
     if (p && p->GetTipoprod() == QLatin1String("S") && p->GetControleserie() != QLatin1String("S"))
         return true;
-    if (m_.TpOperacaoAtual == QLatin1String("A"))
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("A"))
         return true;
     if (FArredondaFormato(2, quantidade) > FArredondaFormato(2, c->GetEstoque())) {
         if (comecaComGenerico(codigo))
@@ -216,7 +219,7 @@ bool TEstoqueItemDigEmNf::FVerificaEstoqueKit(const QString& CodKit, const QStri
         return true;
     // The kit's components as this document moves them.
     const auto componentes = TConsultasItensDigEmNf(m_.Conexao())
-                                 .ComponentesBaixadosDoKit(ValoresLogin().FilialLogada, m_.GradeAtual,
+                                 .ComponentesBaixadosDoKit(ValoresLogin().FilialLogada, m_.Itens().GradeAtual(),
                                                            m_.Visao().Texto(QStringLiteral("CodPedido")), CodKit);
     for (const TConsultasItensDigEmNf::TComponenteBaixado& c : componentes) {
         if (c.TipoProd == QLatin1String("S"))
@@ -260,5 +263,5 @@ double TEstoqueItemDigEmNf::FQuantidadeLoteOutrosItens()
         return 0;
     return TMvlotesDao(m_.Conexao())
         .QuantidadeDosOutrosItens(ValoresLogin().FilialLogada, m_.PedidoC->GetCodpedido(),
-                                  m_.Visao().Texto(QStringLiteral("CodProd")), m_.IdItemAtual);
+                                  m_.Visao().Texto(QStringLiteral("CodProd")), m_.Itens().IdItemAtual());
 }

@@ -20,6 +20,9 @@
 #include "model/produto/grades/prodgrade_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <QSet>
 #include <algorithm>
@@ -49,8 +52,9 @@ void TGradesItemDigEmNf::PMontaGrade(const QString& CodProd, int TipoGrade)
     for (const TLinhaGrade& l : linhas)
         lista.append({l.codigo, l.codigo + QStringLiteral(" - ") + l.descricao});
     v.DefinirLista(QStringLiteral("ComboGrade"), lista);
-    const bool editando = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")
-                          || m_.OpcaoItem == QLatin1String("E");
+    const bool editando = m_.Quadro().OpcaoItem() == QLatin1String("I") ||
+                          m_.Quadro().OpcaoItem() == QLatin1String("A") ||
+                          m_.Quadro().OpcaoItem() == QLatin1String("E");
     v.Habilitar(QStringLiteral("lbGrade"), editando);
     v.Habilitar(QStringLiteral("ComboGrade"), editando);
     if (editando)
@@ -129,7 +133,7 @@ void TGradesItemDigEmNf::ListaEscolhida(const QString& Lista)
 
 void TGradesItemDigEmNf::Lista1Exit(const QString& Lista)
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         ListaEscolhida(Lista);
 }
 
@@ -148,7 +152,7 @@ void TGradesItemDigEmNf::btCancelSubClick(bool Ok)
 
 void TGradesItemDigEmNf::ComboGradeExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FGradeExit2();
 }
 
@@ -161,11 +165,12 @@ bool TGradesItemDigEmNf::FSaldoConsignacao(const QString& CodEmpresa, const QStr
         return false;
     IVisaoDigEmNf& v = m_.Visao();
     const bool aoFornecedor = sim(op->GetDevconsignaovend());
-    const QString agente = aoFornecedor ? m_.CodFornecCliente : v.Texto(QStringLiteral("CodCliente")).trimmed();
+    const QString agente =
+        aoFornecedor ? m_.Cabecalho().CodFornecCliente() : v.Texto(QStringLiteral("CodCliente")).trimmed();
     const std::optional<QString> empresa = CodEmpresa.isEmpty() ? std::nullopt : std::optional<QString>(CodEmpresa);
     const std::optional<QString> documento = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty()
                                                  ? std::nullopt
-                                                 : std::optional<QString>(m_.DocumentoDevolvido);
+                                                 : std::optional<QString>(m_.Devolucao().DocumentoDevolvido());
     double saldo = 0;
     for (const auto& [tipoLido, q] :
          TConsultasItensDigEmNf(m_.Conexao())
@@ -191,9 +196,9 @@ bool TGradesItemDigEmNf::FGradeExit2()
     TSQLConnection* cn = m_.Conexao();
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
-    if (m_.Produto.value(QStringLiteral("CODPROD")).toString().trimmed() != codProd)
-        m_.Produto = TProdutoDaoImpl(cn).ColunasDoProduto(codProd);
-    const int tipoGrade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
+    if (m_.Itens().Produto().value(QStringLiteral("CODPROD")).toString().trimmed() != codProd)
+        m_.Itens().DefinirProduto(TProdutoDaoImpl(cn).ColunasDoProduto(codProd));
+    const int tipoGrade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
     if (tipoGrade <= 0)
         return true;
     const QString combo = v.Texto(QStringLiteral("ComboGrade")).trimmed();
@@ -204,8 +209,8 @@ bool TGradesItemDigEmNf::FGradeExit2()
         v.Focar(QStringLiteral("ComboGrade"));
         return false;
     }
-    m_.GradeAtual = combo.left(4).rightJustified(4, QLatin1Char('0'));
-    if (!grades::TProdgradeDaoImpl(cn).GradeAtiva(codProd, m_.GradeAtual)) {
+    m_.Itens().DefinirGradeAtual(combo.left(4).rightJustified(4, QLatin1Char('0')));
+    if (!grades::TProdgradeDaoImpl(cn).GradeAtiva(codProd, m_.Itens().GradeAtual())) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Esta composição de grade não existe."), nullptr,
                                     QStringLiteral("Atenção"));
         if (v.Visivel(QStringLiteral("gbGrade")))
@@ -215,7 +220,7 @@ bool TGradesItemDigEmNf::FGradeExit2()
         return false;
     }
     double saldo = 0;
-    if (FSaldoConsignacao(QString(), codProd, saldo, m_.GradeAtual) && saldo <= 0) {
+    if (FSaldoConsignacao(QString(), codProd, saldo, m_.Itens().GradeAtual()) && saldo <= 0) {
         const TCdoperc& op = *m_.CdOperc;
         QString texto = QStringLiteral("Este produto não possui nenhuma quantidade disponível em consignação com esse "
                                        "cliente.");
@@ -230,17 +235,16 @@ bool TGradesItemDigEmNf::FGradeExit2()
         v.Focar(QStringLiteral("CodProd"));
         return false;
     }
-    if (!m_.Itens().FItemDaGrade(m_.GradeAtual) || m_.OpcaoItem == QLatin1String("E"))
+    if (!m_.Itens().FItemDaGrade(m_.Itens().GradeAtual()) || m_.Quadro().OpcaoItem() == QLatin1String("E"))
         return false;
     if (tipoGrade == 2 && v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
-        m_.GradeAtual = QStringLiteral("0000");
+        m_.Itens().DefinirGradeAtual(QStringLiteral("0000"));
     if (v.Focado() != QLatin1String("BtOkItem")) {
-        const bool temEstoque = m_.GravacaoCab().FLocalizaCompProd(sessaoAtual::codigoFilial(),
-                                                                    digEmNf::CodProd(codProd),
-                                                                    digEmNf::CodGrade(m_.GradeAtual));
+        const bool temEstoque = m_.GravacaoCab().FLocalizaCompProd(
+            sessaoAtual::codigoFilial(), digEmNf::CodProd(codProd), digEmNf::CodGrade(m_.Itens().GradeAtual()));
         v.DefinirTexto(QStringLiteral("EstoqueAtual"),
                        formatoBR::numero(temEstoque ? m_.RegrasItem().FEstoqueDisponivel(false) : 0, 2));
-        if (m_.OpcaoItem == QLatin1String("I"))
+        if (m_.Quadro().OpcaoItem() == QLatin1String("I"))
             v.DefinirTexto(QStringLiteral("PrecoNf"),
                            formatoBR::numero(m_.RegrasItem().FPrecoPadrao(false, codProd, combo.left(4)), 2));
     }

@@ -33,6 +33,10 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "rotinas/diarios/rotinas_diarios.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <algorithm>
 
@@ -71,8 +75,8 @@ bool TKitsDocumentoDigEmNf::FKitCadastroInvalido(const TColKititem& Itens)
 int TKitsDocumentoDigEmNf::FProximoSequencialKit() const
 {
     int maior = 0;
-    if (m_.VendaAtual && m_.VendaAtual->vItens)
-        for (const auto& item : m_.VendaAtual->vItens->Itens())
+    if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens)
+        for (const auto& item : m_.VendaNF().VendaAtual()->vItens->Itens())
             maior = std::max(maior, item->GetSequencialKit());
     // The stored rows count too: the sale may not hold every item yet.
     for (const TPedidoi& linha : m_.PedidoI)
@@ -154,7 +158,7 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
     }
     IDialogosDigEmNf::TAberturaKit a;
     a.CodKit = CodKit.trimmed();
-    a.Venda = m_.VendaAtual.get();
+    a.Venda = m_.VendaNF().VendaAtual().get();
     a.TipoVenda = v.Texto(QStringLiteral("TipoVenda")).trimmed();
     a.CodPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
     a.CfopCabecalho2 = v.Texto(QStringLiteral("CFOPCabec2")).trimmed();
@@ -162,7 +166,7 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
     a.CodOperacao = v.Texto(QStringLiteral("CodOper")).trimmed();
     a.CodCliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
     const std::shared_ptr<TColItens> itens = TMotorDigEmNf::Dialogos().DetalhamentoDeKit(kit, a);
-    m_.OpcaoItem = QStringLiteral("I");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     if (!itens || itens->Count() == 0)
         return false;
 
@@ -175,8 +179,8 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
             int id = ultimoIdItem();
             TItemBO* bo = TItemBO::getInstancia(cn, filial);
             for (const auto& item : itens->Itens()) {
-                if (m_.VendaAtual)
-                    item->SetVenda(m_.VendaAtual.get());
+                if (m_.VendaNF().VendaAtual())
+                    item->SetVenda(m_.VendaNF().VendaAtual().get());
                 item->SetSequencialKit(sequencial);
                 item->SetIdItem(++id);
                 std::unique_ptr<TPedidoi> linha = bo->ConvertePedidoi(*item);
@@ -206,14 +210,14 @@ bool TKitsDocumentoDigEmNf::FInsereItensKit(const QString& CodKit, bool GravaLog
                         + QLatin1Char('\r') + NomeClasseDe(e));
     }
     // Only once the run is kept do the items and the kit line join the sale.
-    if (m_.VendaAtual) {
-        if (!m_.VendaAtual->vItens)
-            m_.VendaAtual->vItens = std::make_shared<TColItens>(m_.VendaAtual.get());
+    if (m_.VendaNF().VendaAtual()) {
+        if (!m_.VendaNF().VendaAtual()->vItens)
+            m_.VendaNF().VendaAtual()->vItens = std::make_shared<TColItens>(m_.VendaNF().VendaAtual().get());
         for (const auto& item : itens->Itens())
-            m_.VendaAtual->vItens->Adiciona(item);
-        if (!m_.VendaAtual->vDocumentosKit)
-            m_.VendaAtual->vDocumentosKit = std::make_shared<TColDocumentokit>();
-        m_.VendaAtual->vDocumentosKit->Add(std::move(documento));
+            m_.VendaNF().VendaAtual()->vItens->Adiciona(item);
+        if (!m_.VendaNF().VendaAtual()->vDocumentosKit)
+            m_.VendaNF().VendaAtual()->vDocumentosKit = std::make_shared<TColDocumentokit>();
+        m_.VendaNF().VendaAtual()->vDocumentosKit->Add(std::move(documento));
     }
     m_.GravacaoCab().FMontaSqlPedidoI(filial, QStringLiteral("51"), CodPedido(pedido), {}, {}, {});
     m_.Itens().PExecutaOpcaoItem();
@@ -237,7 +241,7 @@ void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi
             for (const QString& s : variacao->Series())
                 m_.SeriaisSel->append({s, {}, id, 0});
         }
-        m_.GravacaoItem().PGravaSeriaisItem(filial, m_.TipoMovSerieOperacao, IdItem(0), IdItem(id),
+        m_.GravacaoItem().PGravaSeriaisItem(filial, m_.GravacaoCab().TipoMovSerieOperacao(), IdItem(0), IdItem(id),
                                             CodProd(Linha.GetCodprod()), CodPedido(pedido));
     }
     if (controlaLote && produto && ativo(produto->GetControlelote()) && variacao) {
@@ -247,8 +251,8 @@ void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi
         m_.MvLotesTmp.Close();
         m_.MvLotesTmp.CreateDataSet();
         for (const IVariacaoEstoque::TLoteItem& l : variacao->Lotes())
-            lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.TpOperacaoAtual, pedido, Linha.GetCodprod(),
-                                 l.Codlote, {}, {}, pedido,
+            lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.Cabecalho().TpOperacaoAtual(), pedido,
+                                 Linha.GetCodprod(), l.Codlote, {}, {}, pedido,
                                  l.Codfornec.isEmpty() ? QStringLiteral("000000") : l.Codfornec, l.Quantidade, id, 0);
         m_.RegrasItem().Lotes().PGravaLotes(Linha.GetCodprod(), id, 0);
     }
@@ -256,17 +260,17 @@ void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi
 
 bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
 {
-    if (IdSeqKit == 0 || !m_.VendaAtual)
+    if (IdSeqKit == 0 || !m_.VendaNF().VendaAtual())
         return false;
     TSQLConnection* cn = m_.Conexao();
     IVisaoDigEmNf& v = m_.Visao();
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
     // The kit line of that sequence: the sale's, else the stored one.
-    if (!m_.VendaAtual->vDocumentosKit)
-        m_.VendaAtual->vDocumentosKit = std::make_shared<TColDocumentokit>();
+    if (!m_.VendaNF().VendaAtual()->vDocumentosKit)
+        m_.VendaNF().VendaAtual()->vDocumentosKit = std::make_shared<TColDocumentokit>();
     TDocumentokit* entrada = nullptr;
-    for (TDocumentokit* d : m_.VendaAtual->vDocumentosKit->Itens())
+    for (TDocumentokit* d : m_.VendaNF().VendaAtual()->vDocumentosKit->Itens())
         if (d->GetIdseqkit() == IdSeqKit)
             entrada = d;
     if (!entrada) {
@@ -275,8 +279,9 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
                          {{QStringLiteral("E"), filial}, {QStringLiteral("D"), pedido}, {QStringLiteral("S"), IdSeqKit}}));
         if (!lidas || lidas->Count() == 0)
             return false;
-        m_.VendaAtual->vDocumentosKit->Add(std::make_unique<TDocumentokit>(*lidas->GetItem(0)));
-        entrada = m_.VendaAtual->vDocumentosKit->GetItem(m_.VendaAtual->vDocumentosKit->Count() - 1);
+        m_.VendaNF().VendaAtual()->vDocumentosKit->Add(std::make_unique<TDocumentokit>(*lidas->GetItem(0)));
+        entrada =
+            m_.VendaNF().VendaAtual()->vDocumentosKit->GetItem(m_.VendaNF().VendaAtual()->vDocumentosKit->Count() - 1);
     }
     std::unique_ptr<TKitcab> kit = TKitcabDao(cn, TItemBO::getInstancia(cn, filial)).RetornaKit(entrada->GetId_kit());
     if (!kit)
@@ -290,8 +295,8 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
     // The kit's items as the document holds them; a component sold in a
     // grade keeps it.
     QList<std::shared_ptr<TItem>> doKit;
-    if (m_.VendaAtual->vItens)
-        for (const auto& item : m_.VendaAtual->vItens->Itens())
+    if (m_.VendaNF().VendaAtual()->vItens)
+        for (const auto& item : m_.VendaNF().VendaAtual()->vItens->Itens())
             if (item->GetSequencialKit() == IdSeqKit)
                 doKit.append(item);
     for (int i = 0; i < doKit.size(); ++i) {
@@ -305,7 +310,7 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
     const bool deDav = m_.FVerificaUtilizacaoDAV() || m_.FImportadoDeDAV();
     IDialogosDigEmNf::TAberturaKit a;
     a.CodKit = kit->GetCodprod();
-    a.Venda = m_.VendaAtual.get();
+    a.Venda = m_.VendaNF().VendaAtual().get();
     a.OrigemDav = deDav;
     a.OrigemCupom = deCupom;
     a.BloqueiaAlteracao = deDav || deCupom;
@@ -339,7 +344,7 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
                 for (const auto& i : todos)
                     Lista->Adiciona(i);
             }
-        } religa{m_.VendaAtual->vItens.get()};
+        } religa{m_.VendaNF().VendaAtual()->vItens.get()};
         itens = TMotorDigEmNf::Dialogos().DetalhamentoDeKit(kit, a);
     }
     if (!itens || itens->Count() == 0)
@@ -361,7 +366,7 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
         cn->ExecutarEmTransacao([&] {
             TItemBO* bo = TItemBO::getInstancia(cn, filial);
             for (const auto& devolvido : itens->Itens()) {
-                devolvido->SetVenda(m_.VendaAtual.get());
+                devolvido->SetVenda(m_.VendaNF().VendaAtual().get());
                 devolvido->SetAlterado(true);
                 const QString codProd = TProduto::CodprodDe(devolvido->GetProduto().get());
                 for (const auto& doc : doKit) {
@@ -444,7 +449,7 @@ bool TKitsDocumentoDigEmNf::FExcluiKit(int IdSeqKit, bool GravaLog)
     if (!TMessageUtil::Perguntar(QStringLiteral("Esse item pertence ao kit \"") + codKit
                                  + QStringLiteral("\". Ao excluir esse item os outros itens desse kit também serão "
                                                   "excluídos.\rDeseja excluir o kit completo?"))) {
-        if (v.Focado() == QLatin1String("GridPedidoI") || m_.ItemSelecionado)
+        if (v.Focado() == QLatin1String("GridPedidoI") || m_.Quadro().ItemSelecionado())
             m_.Itens().VoltaConsItem();
         else
             m_.Itens().PExecutaOpcaoItem();
@@ -466,16 +471,16 @@ bool TKitsDocumentoDigEmNf::FExcluiKit(int IdSeqKit, bool GravaLog)
         throw Exception(QStringLiteral("Houve um problema ao excluir o kit selecionado.\r") + MensagemDe(e)
                         + QLatin1Char('\r') + NomeClasseDe(e));
     }
-    if (m_.VendaAtual) {
-        if (m_.VendaAtual->vDocumentosKit)
-            for (int i = m_.VendaAtual->vDocumentosKit->Count() - 1; i >= 0; --i)
-                if (m_.VendaAtual->vDocumentosKit->GetItem(i)->GetIdseqkit() == IdSeqKit)
-                    m_.VendaAtual->vDocumentosKit->Remove(i);
-        if (m_.VendaAtual->vItens)
-            for (int i = m_.VendaAtual->vItens->Count() - 1; i >= 0; --i) {
-                TItem* item = m_.VendaAtual->vItens->GetItem(i);
+    if (m_.VendaNF().VendaAtual()) {
+        if (m_.VendaNF().VendaAtual()->vDocumentosKit)
+            for (int i = m_.VendaNF().VendaAtual()->vDocumentosKit->Count() - 1; i >= 0; --i)
+                if (m_.VendaNF().VendaAtual()->vDocumentosKit->GetItem(i)->GetIdseqkit() == IdSeqKit)
+                    m_.VendaNF().VendaAtual()->vDocumentosKit->Remove(i);
+        if (m_.VendaNF().VendaAtual()->vItens)
+            for (int i = m_.VendaNF().VendaAtual()->vItens->Count() - 1; i >= 0; --i) {
+                TItem* item = m_.VendaNF().VendaAtual()->vItens->GetItem(i);
                 if (item->GetSequencialKit() == IdSeqKit)
-                    m_.VendaAtual->vItens->Remove(item);
+                    m_.VendaNF().VendaAtual()->vItens->Remove(item);
             }
     }
     m_.PedidoI.removeIf([IdSeqKit](const TPedidoi& L) { return L.GetIdSeqKit() == IdSeqKit; });

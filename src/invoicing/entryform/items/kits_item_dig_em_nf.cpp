@@ -13,6 +13,8 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <QHash>
 
@@ -29,7 +31,7 @@ double TKitsItemDigEmNf::FEstoqueKit(const QString& CodKit)
 {
     // A kit opened in the form counts with its components as the clerk
     // left them.
-    for (const TMotorDigEmNf::TKitPadrao& kit : m_.ColecaoKits) {
+    for (const TKitPadrao& kit : colecaoKits_) {
         if (kit.CodKit != CodKit.trimmed())
             continue;
         double menor = kSemLimiteKit;
@@ -85,19 +87,20 @@ void TKitsItemDigEmNf::btKitClick()
         porComponente.insert(codProd, l);
     }
     int indice = -1;
-    for (int i = 0; i < m_.ColecaoKits.size(); ++i)
-        if (m_.ColecaoKits.at(i).CodKit == codKit)
+    for (int i = 0; i < colecaoKits_.size(); ++i)
+        if (colecaoKits_.at(i).CodKit == codKit)
             indice = i;
-    TMotorDigEmNf::TKitPadrao kit{codKit, doCadastro};
+    TKitPadrao kit{codKit, doCadastro};
     if (indice >= 0) {
         // A kit opened before keeps its components, with the quantities
         // the document wrote off (an item being altered) or the register's,
         // and the register's prices.
-        kit = m_.ColecaoKits.at(indice);
+        kit = colecaoKits_.at(indice);
         QList<QPair<QString, double>> baixas;
-        const TPedidoi* item = m_.PosicaoItem >= 0 && m_.PosicaoItem < m_.PedidoI.size() ? &m_.PedidoI.at(m_.PosicaoItem)
-                                                                                          : nullptr;
-        if (m_.OpcaoItem == QLatin1String("A")) {
+        const TPedidoi* item = m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size()
+                                   ? &m_.PedidoI.at(m_.Itens().PosicaoItem())
+                                   : nullptr;
+        if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
             for (const auto& [produto, quantidade] : consultas.BaixasDoKit(
                      sessaoAtual::codigoFilial(), v.Texto(QStringLiteral("CodPedido")).trimmed(), codKit))
                 baixas.append({produto.trimmed(), quantidade});
@@ -118,14 +121,15 @@ void TKitsItemDigEmNf::btKitClick()
         }
     }
     const auto paranf = p->RetornaParanf();
-    const bool editavel = paranf && paranf->GetAlteracomponenteskit().trimmed() == QLatin1String("S") &&
-                          (m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"));
+    const bool editavel =
+        paranf && paranf->GetAlteracomponenteskit().trimmed() == QLatin1String("S") &&
+        (m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A"));
     if (const auto editados = TMotorDigEmNf::Dialogos().AlteraKit(codKit, kit.Componentes, editavel))
         kit.Componentes = *editados;
     if (indice >= 0)
-        m_.ColecaoKits[indice] = kit;
+        colecaoKits_[indice] = kit;
     else
-        m_.ColecaoKits.append(kit);
+        colecaoKits_.append(kit);
     v.DefinirTexto(QStringLiteral("EstoqueAtual"), formatoBR::numero(FEstoqueKit(codKit), 2));
     if (v.Habilitado(QStringLiteral("BtOkItem")))
         v.Focar(QStringLiteral("BtOkItem"));

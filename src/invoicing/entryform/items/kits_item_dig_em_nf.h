@@ -1,5 +1,8 @@
 #pragma once
 
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+
+#include <QList>
 #include <QString>
 
 class TMotorDigEmNf;
@@ -25,6 +28,15 @@ public:
     // uses kits.
     void btKitClick();
 
+    // The standard kits opened with "&Kit" in this form, each with its
+    // components as the clerk left them.
+    struct TKitPadrao {
+        QString CodKit;
+        QList<IDialogosDigEmNf::TComponenteKit> Componentes;
+    };
+    const QList<TKitPadrao>& ColecaoKits() const { return colecaoKits_; }
+
 private:
     TMotorDigEmNf& m_;
+    QList<TKitPadrao> colecaoKits_;
 };

@@ -53,7 +53,7 @@ bool TLiberacaoQuantidadeDigEmNf::FQteProdAutorizada(const QString& CodProd, con
 {
     if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd))
         return true;
-    TClientDataSet& autoriz = m_.ProdutosAutoriz;
+    TClientDataSet& autoriz = produtosAutoriz_;
     PreparaLista(autoriz);
     if (!autoriz.Locate(kCodProd + QLatin1Char(';') + kCodGrade, {CodProd, CodGrade}))
         return false;
@@ -69,7 +69,7 @@ bool TLiberacaoQuantidadeDigEmNf::FAutorizQteProd(const QString& CodProd, const 
 {
     if (!FQteProdAutorizada(CodProd, CodGrade, Quantidade) && !FSenhaAutoriz())
         return false;
-    PLogaQuantProd(m_.ProdutosAutoriz, CodProd, CodGrade, Quantidade);
+    PLogaQuantProd(produtosAutoriz_, CodProd, CodGrade, Quantidade);
     return true;
 }
 
@@ -89,7 +89,7 @@ bool TLiberacaoQuantidadeDigEmNf::FAutorizQteProds(TClientDataSet& Lista)
     if (!FSenhaAutoriz())
         return false;
     for (Lista.First(); !Lista.Eof(); Lista.Next())
-        PLogaQuantProd(m_.ProdutosAutoriz, Lista.FieldByName(kCodProd).AsString(),
+        PLogaQuantProd(produtosAutoriz_, Lista.FieldByName(kCodProd).AsString(),
                        Lista.FieldByName(kCodGrade).AsString(), Lista.FieldByName(kQuantidade).AsFloat());
     return true;
 }

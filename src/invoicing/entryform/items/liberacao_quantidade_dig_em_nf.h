@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interface/pesquisa/client_data_set.h"
+
 #include <QString>
 
 class TClientDataSet;
@@ -26,6 +28,11 @@ public:
     // A list of that shape ready for use (ProdutosAutoriz, ProdutosSemEst).
     static void PreparaLista(TClientDataSet& Lista);
 
+    // Products released by password (CodProd, CodGrade, Quantidade) for the
+    // Document being typed.
+    const TClientDataSet& ProdutosAutoriz() const { return produtosAutoriz_; }
+
 private:
     TMotorDigEmNf& m_;
+    TClientDataSet produtosAutoriz_;
 };

@@ -19,6 +19,9 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <cmath>
 
@@ -98,8 +101,8 @@ void TLotesItemDigEmNf::PGravaLotes(const QString& CodProd, int IdItem, int IdIt
     const TPedidoc& cab = *m_.PedidoC;
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
-            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.TipoMovSerieOperacao, cab.GetCodpedido(), CodProd,
-                             IdItem);
+            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.GravacaoCab().TipoMovSerieOperacao(),
+                               cab.GetCodpedido(), CodProd, IdItem);
             if (IdItemImportado > 0)
                 for (m_.MvLotesTmp.First(); !m_.MvLotesTmp.Eof(); m_.MvLotesTmp.Next())
                     if (m_.MvLotesTmp.FieldByName(QStringLiteral("ID_ITEMIMPORTADO")).AsInteger() == IdItemImportado) {
@@ -136,14 +139,14 @@ void TLotesItemDigEmNf::PGravaLotesImportados(const lotesSelecionados::TColProds
         for (int p = 0; p < Lotes.Count(); ++p) {
             const lotesSelecionados::TProdColLotes& produto = *Lotes.GetItem(p);
             const int idItem = IdItemDoProduto(produto.GetCodProd());
-            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.TipoMovSerieOperacao, cab.GetCodpedido(),
-                               produto.GetCodProd(), idItem);
+            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.GravacaoCab().TipoMovSerieOperacao(),
+                               cab.GetCodpedido(), produto.GetCodProd(), idItem);
             const lotesSelecionados::TColLotes* lotes = produto.GetLotes();
             for (int i = 0; lotes && i < lotes->Count(); ++i) {
                 const lotesSelecionados::TLotes& lote = *lotes->GetItem(i);
                 TMvlotes l;
                 l.SetCodempresa(filial);
-                l.SetTipomov(m_.TipoMovSerieOperacao);
+                l.SetTipomov(m_.GravacaoCab().TipoMovSerieOperacao());
                 l.SetDocumento(documento);
                 l.SetCodprod(produto.GetCodProd());
                 l.SetCodlote(lote.GetCodLote());
@@ -167,8 +170,8 @@ void TLotesItemDigEmNf::PExcluiLotes(const QString& CodProd, int IdItem)
     if (m_.PedidoC) {
         const TPedidoc& cab = *m_.PedidoC;
         m_.Conexao()->ExecutarEmTransacao([&] {
-            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.TipoMovSerieOperacao, cab.GetCodpedido(), CodProd,
-                             IdItem);
+            apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.GravacaoCab().TipoMovSerieOperacao(),
+                               cab.GetCodpedido(), CodProd, IdItem);
         });
     }
     m_.MvLotesTmp.Close();
@@ -183,7 +186,7 @@ std::unique_ptr<TColMvlotes> TLotesItemDigEmNf::lotesGravados(const QString& Cod
                                                                 "DOCUMENTO = :D AND CODPROD = :P AND ID_ITEM = :I "
                                                                 "ORDER BY CODLOTE"),
                                                  {{QStringLiteral("E"), CodEmpresa},
-                                                  {QStringLiteral("T"), m_.TipoMovSerieOperacao},
+                                                  {QStringLiteral("T"), m_.GravacaoCab().TipoMovSerieOperacao()},
                                                   {QStringLiteral("D"), Documento},
                                                   {QStringLiteral("P"), CodProd},
                                                   {QStringLiteral("I"), IdItem}}));
@@ -197,7 +200,7 @@ void TLotesItemDigEmNf::PMostraLotes()
     if (!m_.PedidoC)
         return;
     const auto lotes = lotesGravados(m_.PedidoC->GetCodempresa(), m_.PedidoC->GetCodpedido(),
-                                     m_.Visao().Texto(QStringLiteral("CodProd")).trimmed(), m_.IdItemAtual);
+                                     m_.Visao().Texto(QStringLiteral("CodProd")).trimmed(), m_.Itens().IdItemAtual());
     for (const TMvlotes* l : lotes->Itens()) {
         m_.MvLotesTmp.Append();
         m_.MvLotesTmp.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(l->GetCodempresa());
@@ -250,7 +253,7 @@ bool TLotesItemDigEmNf::FVerificaLote()
 bool TLotesItemDigEmNf::FVerificaLotePedidoI(const QString& CodEmpresa, const QString& DocPreVenda, int IdItem,
                                              double Quantidade, const QString& CodProd, const QString& CodPedido)
 {
-    if (m_.OpcaoCab == QLatin1String("L"))
+    if (m_.Quadro().OpcaoCab() == QLatin1String("L"))
         return true;
     const auto lotes = lotesGravados(CodEmpresa, CodPedido, CodProd, IdItem);
     if (lotes->Count() == 0) {

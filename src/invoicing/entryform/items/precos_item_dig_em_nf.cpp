@@ -28,6 +28,8 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QDate>
 
@@ -52,10 +54,11 @@ bool TPrecosItemDigEmNf::precoPorFilial()
 
 void TPrecosItemDigEmNf::mostrarLista(int Numero, const QString& Proximo)
 {
-    m_.Visao().DefinirPainel(1, m_.StatusPrecoSalvo + QStringLiteral(" - (Preço %1) - Pressione <Seta p/ Baixo> p/ "
-                                                                      "visualizar Preço ")
-                                    .arg(Numero)
-                                    + Proximo);
+    m_.Visao().DefinirPainel(1, statusPrecoSalvo_ +
+                                    QStringLiteral(" - (Preço %1) - Pressione <Seta p/ Baixo> p/ "
+                                                   "visualizar Preço ")
+                                        .arg(Numero) +
+                                    Proximo);
 }
 
 double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, const QString& CodGrade)
@@ -82,8 +85,8 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
         // A purchase return keeps the price the product was bought at on the
         // incoming invoice being returned.
         return TDocumentosOrigemDigEmNf(m_).FPrecoNotaEntrada(
-            ValoresLogin().FilialLogada, m_.DocumentoDevolvido, grade.isEmpty() ? QStringLiteral("0000") : grade,
-            CodProd, v.Texto(QStringLiteral("CodCliente")).trimmed());
+            ValoresLogin().FilialLogada, m_.Devolucao().DocumentoDevolvido(),
+            grade.isEmpty() ? QStringLiteral("0000") : grade, CodProd, v.Texto(QStringLiteral("CodCliente")).trimmed());
 
     double preco = 0;
     if (const auto pg = grades::TProdgradeDaoImpl(cn).RetornaGrade(CodProd, grade);
@@ -116,10 +119,10 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
     if (preco == 0 && m_.Itens().FTipoVendaDefinePreco())
         preco = m_.Itens().FPrecoTipoVenda();
     if (preco == 0 && porLista) {
-        const int proximo = TUsuarioBO::getInstancia()->RetornaProximoPreco(ValoresLogin().UsuarioLogado,
-                                                                            m_.NumPrecoAtual, false, false);
+        const int proximo =
+            TUsuarioBO::getInstancia()->RetornaProximoPreco(ValoresLogin().UsuarioLogado, numPrecoAtual_, false, false);
         const QString n = QString::number(proximo);
-        switch (m_.NumPrecoAtual) {
+        switch (numPrecoAtual_) {
         case 1: preco = produto->GetPreco(); mostrarLista(1, n); break;
         case 2: preco = produto->GetPreco2(); mostrarLista(2, n); break;
         case 3: preco = produto->GetPreco3(); mostrarLista(3, n); break;
@@ -160,7 +163,7 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
 double TPrecosItemDigEmNf::FPrecoPadraoPorUnidade(const TProdunid& Produnid)
 {
     try {
-        int numero = m_.NumPrecoAtual;
+        int numero = numPrecoAtual_;
         if (m_.Itens().FTipoVendaDefinePreco()) {
             const auto tv = TTipovendaDao(m_.Conexao())
                                 .RetornaTipovenda(FStrZero(m_.Visao().Texto(QStringLiteral("TipoVenda")).trimmed(), 4));
@@ -196,7 +199,7 @@ void TPrecosItemDigEmNf::UnidadeClick()
         std::shared_ptr<const TProdunid> row = TProdunidDao(m_.Conexao())
                                                    .RetornaProdunid(FStrZero(codProd, 6), v.Texto(QStringLiteral("Unidade")),
                                                                     ValoresLogin().FilialLogada, precoPorFilial());
-        m_.ProdunidAtual = row;
+        m_.Itens().DefinirProdunidAtual(row);
         const double preco = row ? FPrecoPadraoPorUnidade(*row) : FPrecoPadrao(false, codProd, QString());
         v.DefinirTexto(QStringLiteral("PrecoNf"), digEmNf::TextoPreco(m_.Conexao(), preco));
     } catch (const std::exception& e) {
@@ -208,7 +211,7 @@ void TPrecosItemDigEmNf::PCarregaOutrasUnidades()
 {
     auto& v = m_.Visao();
     v.Habilitar(QStringLiteral("Unidade"), true);
-    m_.UnidadesItem.clear();
+    unidadesItem_.clear();
     const QString codProd = v.Texto(QStringLiteral("CodProd"));
     const QString empresa = precoPorFilial() ? ValoresLogin().FilialLogada : QString();
     const auto rows = TProdunidDao(m_.Conexao())
@@ -217,9 +220,9 @@ void TPrecosItemDigEmNf::PCarregaOutrasUnidades()
                                                           {QStringLiteral("CODEMPRESA"), empresa}}));
     if (rows)
         for (const TProdunid* p : rows->Itens())
-            m_.UnidadesItem << p->GetUnidade();
+            unidadesItem_ << p->GetUnidade();
     if (const auto produto = digEmNf::LerProduto(m_.Conexao(), codProd))
-        m_.UnidadesItem << produto->GetUnidadesaida();
+        unidadesItem_ << produto->GetUnidadesaida();
     v.AtualizarGrades();
     v.Focar(QStringLiteral("Unidade"));
 }
@@ -244,10 +247,10 @@ void TPrecosItemDigEmNf::PCarregaUnidadesPedidoDevol(const QString& UnidadePadra
             if (u == UnidadePadrao)
                 padraoUsada = true;
             else
-                m_.UnidadesItem << u;
+                unidadesItem_ << u;
         }
         if (padraoUsada)
-            m_.UnidadesItem << UnidadePadrao;
+            unidadesItem_ << UnidadePadrao;
         v.AtualizarGrades();
     } catch (const std::exception& e) {
         relancar(e);
@@ -284,7 +287,7 @@ bool TPrecosItemDigEmNf::UnidadeExit2()
 
 void TPrecosItemDigEmNf::UnidadeExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         UnidadeExit2();
 }
 
@@ -323,6 +326,6 @@ void TPrecosItemDigEmNf::FColunaPrecoLista(int NumeroPreco, QString& Coluna)
 
 void TPrecosItemDigEmNf::PrecoNfEnter()
 {
-    m_.StatusPrecoSalvo = m_.Visao().Painel(1);
-    m_.Visao().DefinirPainel(1, m_.StatusPrecoSalvo + kStatusPrecoNf);
+    statusPrecoSalvo_ = m_.Visao().Painel(1);
+    m_.Visao().DefinirPainel(1, statusPrecoSalvo_ + kStatusPrecoNf);
 }

@@ -42,6 +42,17 @@ public:
     static void FColunaPrecoLista(int NumeroPreco, QString& Coluna);
     void PrecoNfEnter();
 
+    // --- state: item rules (units, prices, stock, releases) ---
+    // Price list proposed (0 until the clerk cycles it)
+    int NumPrecoAtual() const { return numPrecoAtual_; }
+    void DefinirNumPrecoAtual(int Valor) { numPrecoAtual_ = Valor; }
+    // Status panel 1 as it stood when PrecoNf was entered
+    const QString& StatusPrecoSalvo() const { return statusPrecoSalvo_; }
+    void DefinirStatusPrecoSalvo(QString Valor) { statusPrecoSalvo_ = std::move(Valor); }
+    // The sale units the Unidade list offers
+    const QStringList& UnidadesItem() const { return unidadesItem_; }
+    void DefinirUnidadesItem(QStringList Valor) { unidadesItem_ = std::move(Valor); }
+
 private:
     struct Unidade {
         QString multDivide;
@@ -52,4 +63,7 @@ private:
     void mostrarLista(int Numero, const QString& Proximo);
 
     TMotorDigEmNf& m_;
+    int numPrecoAtual_ = 0;
+    QString statusPrecoSalvo_;
+    QStringList unidadesItem_;
 };

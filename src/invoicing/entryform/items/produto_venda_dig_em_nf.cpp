@@ -14,6 +14,7 @@
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "model/produto/unidades/unidades.h"
 #include "model/produto/unidades/unidades_dao.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ double TProdutoVendaDigEmNf::FQuantReservaOrc(const QString& CodEmpresa, const Q
 
 void TProdutoVendaDigEmNf::PAvisaPrecoMaximo()
 {
-    if (!m_.EmiteNFe)
+    if (!m_.GravacaoCab().EmiteNFe())
         return;
     const QString codProd = m_.Visao().Texto(QStringLiteral("CodProd"));
     const auto produto = digEmNf::LerProduto(m_.Conexao(), codProd);

@@ -13,6 +13,8 @@
 #include "params/dav/paramdav.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <cmath>
 
@@ -68,7 +70,7 @@ bool TQuantidadesItemDigEmNf::FQuantidadeEhMultiplo(const QString& CodProd, doub
         + QStringLiteral(".\rCorrija a quantidade para continuar.");
     IVisaoDigEmNf& v = m_.Visao();
     const QString campo = QStringLiteral("Quantidade");
-    if (m_.ValidandoImportacao)
+    if (m_.Importacao().ValidandoImportacao())
         TMessageUtil::MostrarAlerta(onde + QStringLiteral("Quantidade informada para o produto ") + CodProd + fim);
     else if (!v.Texto(QStringLiteral("CodProd")).trimmed().isEmpty())
         TMessageUtil::MostrarAlerta(onde + QStringLiteral("Quantidade informada") + fim);
@@ -98,9 +100,9 @@ double TQuantidadesItemDigEmNf::FConverteQuantidadeUnidade(double Quantidade)
     if (!v.Visivel(QStringLiteral("Unidade")) || unidade.isEmpty())
         return Quantidade;
     // The product open on the item, or else the one typed.
-    const QString saida = m_.Produto.isEmpty()
-        ? TProdutoDaoImpl(m_.Conexao()).UnidadeSaida(v.Texto(QStringLiteral("CodProd")).trimmed())
-        : m_.Produto.value(QStringLiteral("UNIDADESAIDA")).toString();
+    const QString saida = m_.Itens().Produto().isEmpty()
+                              ? TProdutoDaoImpl(m_.Conexao()).UnidadeSaida(v.Texto(QStringLiteral("CodProd")).trimmed())
+                              : m_.Itens().Produto().value(QStringLiteral("UNIDADESAIDA")).toString();
     if (unidade == saida.trimmed())
         return Quantidade;
     const QString multDivide = FMultDivideUnidade();
@@ -157,8 +159,8 @@ void TQuantidadesItemDigEmNf::PVerificaQuantidadeMedidas(const QString& Unidade)
         return;
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
-    const int indice
-        = FIndiceMedidas(m_.MedidasItens, m_.IdItemAtual, v.Texto(QStringLiteral("ComboGrade")).left(4), codProd);
+    const int indice = FIndiceMedidas(m_.MedidasItens, m_.Itens().IdItemAtual(),
+                                      v.Texto(QStringLiteral("ComboGrade")).left(4), codProd);
     const double quantidade = formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0);
     if (indice < 0 || FQuantidadeConfereMedidas(m_.MedidasItens, codProd, quantidade))
         return;
@@ -190,11 +192,11 @@ void TQuantidadesItemDigEmNf::PCarregaMedidasItem()
                              {QStringLiteral("CODPEDIDO"), m_.PedidoC->GetCodpedido()},
                              {QStringLiteral("CODPROD"), codProd},
                              {QStringLiteral("CODGRADE"), grade},
-                             {QStringLiteral("ID_ITEM"), m_.IdItemAtual}});
+                             {QStringLiteral("ID_ITEM"), m_.Itens().IdItemAtual()}});
     const auto linha = TPedidoiDaoImpl(m_.Conexao()).RetornaItem(onde);
     if (!linha)
         return;
-    const int indice = FIndiceMedidas(m_.MedidasItens, m_.IdItemAtual, grade, codProd);
+    const int indice = FIndiceMedidas(m_.MedidasItens, m_.Itens().IdItemAtual(), grade, codProd);
     if (indice < 0) {
         if (linha->GetNumpecas() != 0 && linha->GetComprimento() != 0)
             m_.MedidasItens.append(TMedidas{codProd, linha->GetCodgrade(), linha->GetId_Item(), linha->GetNumpecas(),

@@ -23,6 +23,10 @@
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <cmath>
 
@@ -71,9 +75,11 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     IDialogosDigEmNf::TAberturaSeriais a;
     a.Tipo = devVenda ? QStringLiteral("D") : QStringLiteral("E");
     a.CodEmpresa = sessaoAtual::codigoFilial();
-    a.SomenteLeitura = !(m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A")) || (devVenda && porItem);
+    a.SomenteLeitura =
+        !(m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A")) ||
+        (devVenda && porItem);
     a.TipoPedidoDevol = v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed();
-    a.DocumentoDevolvido = m_.DocumentoDevolvido;
+    a.DocumentoDevolvido = m_.Devolucao().DocumentoDevolvido();
     a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));
     a.CodProd = codProd;
     a.CodPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
@@ -83,7 +89,7 @@ void TSeriaisItemDigEmNf::BtSerieClick()
         m_.SeriaisSel.emplace();
     TMotorDigEmNf::Dialogos().DevEntSeriais(*m_.SeriaisSel, a);
     for (TSerialSelecionado& s : *m_.SeriaisSel)
-        s.idItem = m_.IdItemAtual;
+        s.idItem = m_.Itens().IdItemAtual();
     SeriaisSelAfterPost();
     if (v.Habilitado(QStringLiteral("BtOkItem")))
         v.Focar(QStringLiteral("BtOkItem"));
@@ -105,17 +111,18 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
     a.CodEmpresa = filial;
     a.CodProd = codProd;
     a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));
-    a.IdItem = m_.IdItemAtual;
+    a.IdItem = m_.Itens().IdItemAtual();
     if (!m_.SeriaisSel)
         m_.SeriaisSel.emplace();
 
     // While the item is typed the clerk picks among the free serials,
     // unless the document's origin fixes them.
-    if (!m_.OpcaoItem.isEmpty() && m_.OpcaoItem != QLatin1String("C")) {
+    if (!m_.Quadro().OpcaoItem().isEmpty() && m_.Quadro().OpcaoItem() != QLatin1String("C")) {
         const bool origemFixa = m_.FImportadoDeDAV() && paranf &&
                                 paranf->GetPermitealterarpdvimportado().trimmed() == QLatin1String("N");
         if (!origemFixa && !m_.FVerificaUtilizacaoDAV() && !m_.FImportadoDeCupom() &&
-            !m_.GravacaoCab().FImportadoDeCupomSat() && m_.QtdeTrocasDocumento <= 0 && !(op && ligado(op->GetDevcmp()))) {
+            !m_.GravacaoCab().FImportadoDeCupomSat() && m_.Importacao().QtdeTrocasDocumento() <= 0 &&
+            !(op && ligado(op->GetDevcmp()))) {
             a.TipoDestino = QStringLiteral("51");
             a.CodDestino = codPedido;
             TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel, a);
@@ -127,8 +134,8 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
 
     const QString importado = m_.PedidoC ? m_.PedidoC->GetCodpedidoimportado().trimmed() : QString();
     a.PorDocumento = true;
-    if (!importado.isEmpty() && m_.PedidoC->GetFaturado() == QLatin1String("N") && !m_.FaltamSeriesImportadas &&
-        !m_.OrcamentoImportado && !(op && op->GetFaturamentoEntregaFutura() == 2)) {
+    if (!importado.isEmpty() && m_.PedidoC->GetFaturado() == QLatin1String("N") && !faltamSeriesImportadas_ &&
+        !m_.Importacao().OrcamentoImportado() && !(op && op->GetFaturamentoEntregaFutura() == 2)) {
         a.Modo = 5;
         a.TipoOrigem = m_.PedidoC->GetTipopedidoimportado().trimmed();
         a.CodOrigem = importado;
@@ -141,14 +148,14 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
     }
     const bool carregados = TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel, a);
     for (TSerialSelecionado& s : *m_.SeriaisSel)
-        s.idItem = m_.IdItemAtual;
+        s.idItem = m_.Itens().IdItemAtual();
     SeriaisSelAfterPost();
     if (!importado.isEmpty() && !carregados && m_.GravacaoItem().FValidaSeriaisReservados()) {
         try {
             m_.Conexao()->ExecutarEmTransacao([&] {
                 m_.GravacaoItem().PGravaSeriaisItem(filial, QStringLiteral("51"), digEmNf::IdItem(0),
-                                                    digEmNf::IdItem(m_.IdItemAtual), digEmNf::CodProd(codProd),
-                                                    digEmNf::CodPedido(codPedido));
+                                                    digEmNf::IdItem(m_.Itens().IdItemAtual()),
+                                                    digEmNf::CodProd(codProd), digEmNf::CodPedido(codPedido));
             });
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a gravação do serial do item:\r") +

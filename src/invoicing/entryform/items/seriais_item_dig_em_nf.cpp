@@ -11,6 +11,8 @@
 #include "model/estoque/series/contser_dao.h"
 #include "model/estoque/series/mvusoserial_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 void TSeriaisItemDigEmNf::PGravaUsoSerial(const QString& CodEmpresa, const QString& CodDocto, const QString& TipoDocto,
                                           const QString& CodCliente, const QString& CodProd, const QString& NumSerie,
@@ -57,7 +59,7 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
         && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") || m_.CdOperc->GetDevvenda() == QLatin1String("S"));
     TContserDaoImpl series(cn);
     if (entrada) {
-        const auto devolvidas = series.SeriesDevolvidasDoItem(filial, CodProd, codPedido, m_.IdItemAtual);
+        const auto devolvidas = series.SeriesDevolvidasDoItem(filial, CodProd, codPedido, m_.Itens().IdItemAtual());
         if (!m_.SeriaisSel)
             m_.SeriaisSel.emplace();
         bool achou = false;
@@ -78,16 +80,16 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
     if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()) {
         const QString tipo = m_.PedidoC->GetTipopedidoimportado().trimmed();
         const QString origem = m_.PedidoC->GetCodpedidoimportado().trimmed();
-        if (m_.OrcamentoImportado)
+        if (m_.Importacao().OrcamentoImportado())
             chaves.append({QStringLiteral("51"), origem, 0});
         else
-            chaves.append({tipo, origem, tipo == QLatin1String("56") || OrigemPreVenda ? m_.IdItemAtual : 0});
+            chaves.append({tipo, origem, tipo == QLatin1String("56") || OrigemPreVenda ? m_.Itens().IdItemAtual() : 0});
     }
-    chaves.append({QStringLiteral("51"), codPedido, m_.IdItemAtual});
+    chaves.append({QStringLiteral("51"), codPedido, m_.Itens().IdItemAtual()});
     const QStringList numeros = series.SeriesDosItens(filial, CodProd, chaves);
     m_.SeriaisSel.emplace();
     for (const QString& numero : numeros)
-        m_.SeriaisSel->append({numero.trimmed(), {}, m_.IdItemAtual, 0});
+        m_.SeriaisSel->append({numero.trimmed(), {}, m_.Itens().IdItemAtual(), 0});
 }
 
 void TSeriaisItemDigEmNf::PImportaSeriesItem(const QString& CodEmpresaOrig, const QString& CodPedidoOrig,

@@ -67,6 +67,10 @@ public:
     bool FMontaSqlCtPermu(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                           const QString& CodProdNovo);
 
+    // An imported item shown holds fewer serials than its quantity
+    bool FaltamSeriesImportadas() const { return faltamSeriesImportadas_; }
+
 private:
     TMotorDigEmNf& m_;
+    bool faltamSeriesImportadas_ = false;
 };

@@ -16,6 +16,8 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramentrega.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 namespace {
 
@@ -108,19 +110,17 @@ void TUtilitariosItemDigEmNf::PPermiteAlterarImportado()
     }
 }
 
-void TUtilitariosItemDigEmNf::PZeraDiferimento()
-{
-    m_.PercDiferimentoItem = 0;
-}
+void TUtilitariosItemDigEmNf::PZeraDiferimento() { m_.ImpostosItem().DefinirPercDiferimentoItem(0); }
 
 void TUtilitariosItemDigEmNf::btnICMSDiferimClick()
 {
     if (!diferimento(m_.Visao().Texto(QStringLiteral("CT"))))
         return;
-    const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
-    double percentual = m_.PercDiferimentoItem;
+    const bool editavel =
+        m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
+    double percentual = m_.ImpostosItem().PercDiferimentoItem();
     if (TMotorDigEmNf::Dialogos().InformaPercentualDiferimento(percentual, editavel) && editavel)
-        m_.PercDiferimentoItem = percentual;
+        m_.ImpostosItem().DefinirPercDiferimentoItem(percentual);
 }
 
 void TUtilitariosItemDigEmNf::PCalculaValorFCPST()

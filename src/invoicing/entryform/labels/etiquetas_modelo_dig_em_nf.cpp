@@ -12,6 +12,7 @@
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QDateTime>
 
@@ -93,7 +94,8 @@ void TEtiquetasVolumeDigEmNf::rbEtqPadraoClick()
 
 void TEtiquetasVolumeDigEmNf::BtConfgEtqNfClick()
 {
-    TMotorDigEmNf::Dialogos().ConfiguraEtiquetaNF(m_.NivelAcesso, v_.Texto(QStringLiteral("CodEtq")).trimmed());
+    TMotorDigEmNf::Dialogos().ConfiguraEtiquetaNF(m_.Quadro().NivelAcesso(),
+                                                  v_.Texto(QStringLiteral("CodEtq")).trimmed());
     PCarregaModelosEtiqueta();
     PMontaColunasModelo();
 }

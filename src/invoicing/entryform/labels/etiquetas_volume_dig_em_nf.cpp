@@ -21,6 +21,7 @@
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
 #include "rotinas/impressao/configura_impressao.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QHash>
 
@@ -432,8 +433,8 @@ void TEtiquetasVolumeDigEmNf::BtEmiteEtqClick()
     }
     const QString destino = TMotorDigEmNf::Dialogos().DestinoImpressao(kFormularioEtq);
     if (destino == QLatin1String("C")) {
-        if (m_.MostrarFormulario)
-            m_.MostrarFormulario();
+        if (m_.Quadro().MostrarFormulario())
+            m_.Quadro().MostrarFormulario()();
         return;
     }
     if (personalizado()) {

@@ -33,6 +33,8 @@
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/menu/screens/menu_prin.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -71,18 +73,18 @@ TFDigEmNf::TFDigEmNf(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     ligarBotoes();
     connect(qApp, &QApplication::focusChanged, this, &TFDigEmNf::focoMudou);
 
-    motor_->NivelAcesso = FNivelAcessoNomeForm(objectName());
+    motor_->Quadro().DefinirNivelAcesso(FNivelAcessoNomeForm(objectName()));
     motor_->Quadro().PCamposNaoEnabledCab();
     motor_->Quadro().HabilitaOpcaoCab();
-    motor_->RetornoDaCalculadora = [] {
+    motor_->GravacaoCab().DefinirRetornoDaCalculadora([] {
         const auto& retorno = Registro<TMenuPrin::FuncaoRetornoFerramenta>::atual();
         return retorno && retorno();
-    };
-    motor_->MostrarFormulario = [this] {
+    });
+    motor_->Quadro().DefinirMostrarFormulario([this] {
         show();
         raise();
         activateWindow();
-    };
+    });
     entryform::definirAtual(&motor_->Entrada());
 }
 
@@ -512,9 +514,9 @@ void TFDigEmNf::ligarBotoes()
         {"BtSair",
          [this, &q] {
              q.BtSairClick();
-             if (motor_->FecharJanela) {
+             if (motor_->Quadro().FecharJanela()) {
                  // the leave checks were made: closing does not ask again
-                 motor_->FormFechando = true;
+                 motor_->Quadro().DefinirFormFechando(true);
                  Fechar();
              }
          }},
@@ -783,7 +785,7 @@ void TFDigEmNf::ligarBotoes()
         protegido([&q] { q.GridPedidoCDblClick(); });
     });
     connect(gridPedidoI_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
-        motor_->PosicaoItem = Indice.row();
+        motor_->Itens().DefinirPosicaoItem(Indice.row());
         protegido([&q] { q.GridPedidoIDblClick(); });
     });
 }
@@ -870,14 +872,14 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
 {
     // Keys wait while the window closes, the header is shown or another
     // key is still at work (a message it opened, say).
-    if (motor_->FormFechando || motor_->MostrandoCabecalho || tratandoTecla_)
+    if (motor_->Quadro().FormFechando() || motor_->GravacaoCab().MostrandoCabecalho() || tratandoTecla_)
         return true;
     tratandoTecla_ = true;
     struct Fim {
         bool& b;
         ~Fim() { b = false; }
     } fim{tratandoTecla_};
-    motor_->UltimaTecla = CodigoTecla(Evento);
+    motor_->Quadro().DefinirUltimaTecla(CodigoTecla(Evento));
     if (Evento->key() == Qt::Key_D && Evento->modifiers() == Qt::AltModifier) {
         QWidget* diferimento = controle(QStringLiteral("btnICMSDiferim"));
         if (gbItems_->isEnabled() && !gbItems_->isHidden() && diferimento->isEnabled()) {
@@ -903,9 +905,9 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
                 motor_->Tributos().ValorIPIKeyPress();
         }
     }
-    const int tecla = motor_->UltimaTecla;
+    const int tecla = motor_->Quadro().UltimaTecla();
     if (focusWidget() == gridPedidoI_ && (tecla == VK_RETURN || tecla == 46)) {
-        motor_->PosicaoItem = gridPedidoI_->currentIndex().row();
+        motor_->Itens().DefinirPosicaoItem(gridPedidoI_->currentIndex().row());
         protegido([this, tecla] { motor_->Quadro().GridPedidoIKeyDown(tecla); });
         return true;
     }
@@ -920,7 +922,7 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
 bool TFDigEmNf::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Evento->type() == QEvent::KeyRelease)
-        motor_->UltimaTecla = 0;
+        motor_->Quadro().DefinirUltimaTecla(0);
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 
@@ -946,7 +948,7 @@ bool TFDigEmNf::TeclaF10(int& Tecla) { return teclaFuncao(Tecla); }
 bool TFDigEmNf::TeclaEsc(int& Tecla)
 {
     Tecla = 0;
-    if (motor_->PesquisandoPedido)
+    if (motor_->Quadro().PesquisandoPedido())
         return true;
     // A dropped list is closed first; a lookup's code is cleared with it.
     if (ListaAberta()) {
@@ -980,7 +982,7 @@ bool TFDigEmNf::TeclaEsc(int& Tecla)
 
 bool TFDigEmNf::TeclaEnter(int& Tecla)
 {
-    if (motor_->PesquisandoPedido) {
+    if (motor_->Quadro().PesquisandoPedido()) {
         Tecla = 0;
         return true;
     }
@@ -1006,7 +1008,7 @@ bool TFDigEmNf::TeclaAcima(int& Tecla)
 
 void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
 {
-    if (motor_->FormFechando)
+    if (motor_->Quadro().FormFechando())
         return;
     const QString saiu = Antes && isAncestorOf(Antes) ? nomeControle(Antes) : QString();
     const QString entrou = Depois && isAncestorOf(Depois) ? nomeControle(Depois) : QString();
@@ -1042,7 +1044,7 @@ void TFDigEmNf::showEvent(QShowEvent* Evento)
 void TFDigEmNf::closeEvent(QCloseEvent* Evento)
 {
     bool pode = true;
-    if (!motor_->FormFechando)
+    if (!motor_->Quadro().FormFechando())
         protegido([&] { pode = motor_->Quadro().PodeSairDoDocumento(); });
     if (pode)
         protegido([&] { pode = motor_->GravacaoCab().FormClose(); });
@@ -1050,6 +1052,6 @@ void TFDigEmNf::closeEvent(QCloseEvent* Evento)
         Evento->ignore();
         return;
     }
-    motor_->FormFechando = true;
+    motor_->Quadro().DefinirFormFechando(true);
     TFrmChildBasico::closeEvent(Evento);
 }

@@ -16,6 +16,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace {
 
@@ -41,13 +42,13 @@ void TChecagensDevolucaoDigEmNf::PCopiaProfissionalDevolucao()
     const QString cliente = v.Texto(QStringLiteral("CodCliente"));
     TSQLConnection* cn = m_.Conexao();
     const auto profissional = TComppedidocDaoImpl(cn).ProfissionalDoPedido(
-        empresa, v.Texto(QStringLiteral("TipoPedidoDevol")), m_.DocumentoDevolvido, cliente);
+        empresa, v.Texto(QStringLiteral("TipoPedidoDevol")), documentoDevolvido_, cliente);
     if (!profissional)
         return;
     cn->ExecutarEmTransacao([&] {
         TComppedidocDaoImpl complementos(cn);
         const QString pedido = v.Texto(QStringLiteral("CodPedido"));
-        if (m_.OpcaoCab == QLatin1String("I"))
+        if (m_.Quadro().OpcaoCab() == QLatin1String("I"))
             complementos.InsereProfissional(empresa, QStringLiteral("51"), pedido, cliente, *profissional);
         else
             complementos.AtualizaProfissional(empresa, QStringLiteral("51"), pedido, cliente, *profissional);
@@ -134,10 +135,7 @@ void TChecagensDevolucaoDigEmNf::FFornecedorDoCliente(const QString& CodCliente,
     CodFornec = TClienteDao(m_.Conexao()).RetornaCodFornecedor(CodCliente);
 }
 
-void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange()
-{
-    m_.NotaEntradaEscolhida.clear();
-}
+void TChecagensDevolucaoDigEmNf::CodPedidoDevolChange() { notaEntradaEscolhida_.clear(); }
 
 bool TChecagensDevolucaoDigEmNf::FCfopGeraNotaEstorno(const QString& CFOP)
 {

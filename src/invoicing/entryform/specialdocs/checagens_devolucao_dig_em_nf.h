@@ -2,8 +2,14 @@
 
 #include <QString>
 #include <optional>
+#include <QDateTime>
+#include <memory>
 
 class TCdoperc;
+class TColRestituicaoicmsstdev;
+class TDevolucaoBO;
+class TNfsaidcapuracaoicmsst;
+class TNfsaidcressarcimentost;
 class TMotorDigEmNf;
 
 // The checks and small copies of return documents (sales returns of kind
@@ -86,10 +92,79 @@ public:
     void PDevCompraVisivel();
     bool CodPedidoDevolEntradaExit2();
 
+    // The invoice of several orders a sales return names, loaded by the
+    // Header; absent until it is (the process's object is used then).
+    const std::shared_ptr<TDevolucaoBO>& DevolucaoVariosPedidos() const { return devolucaoVariosPedidos_; }
+    void DefinirDevolucaoVariosPedidos(std::shared_ptr<TDevolucaoBO> Valor)
+    {
+        devolucaoVariosPedidos_ = std::move(Valor);
+    }
+    // Number of that invoice as accepted
+    const QString& NumNfDevolucaoVariosPedidos() const { return numNfDevolucaoVariosPedidos_; }
+    void DefinirNumNfDevolucaoVariosPedidos(QString Valor) { numNfDevolucaoVariosPedidos_ = std::move(Valor); }
+    // Number of the returned document
+    const QString& DocumentoDevolvido() const { return documentoDevolvido_; }
+    void DefinirDocumentoDevolvido(QString Valor) { documentoDevolvido_ = std::move(Valor); }
+    // Incoming invoice a purchase return names
+    const QString& NotaEntradaEscolhida() const { return notaEntradaEscolhida_; }
+    void DefinirNotaEntradaEscolhida(QString Valor) { notaEntradaEscolhida_ = std::move(Valor); }
+    // The ICMS ST apuração of the document (period, ICMS ST and FEM) and
+    // the return notes an ST restitution claims back with its value;
+    // Absent until typed or loaded.
+    const std::shared_ptr<TNfsaidcapuracaoicmsst>& ApuracaoST() const { return apuracaoST_; }
+    void DefinirApuracaoST(std::shared_ptr<TNfsaidcapuracaoicmsst> Valor) { apuracaoST_ = std::move(Valor); }
+    const std::shared_ptr<TColRestituicaoicmsstdev>& RestituicoesST() const { return restituicoesST_; }
+    void DefinirRestituicoesST(std::shared_ptr<TColRestituicaoicmsstdev> Valor) { restituicoesST_ = std::move(Valor); }
+    double ValorRestituicaoST() const { return valorRestituicaoST_; }
+    void DefinirValorRestituicaoST(double Valor) { valorRestituicaoST_ = Valor; }
+    // ICMS OP credit of an adjustment note (its total typed)
+    double ValorCreditoIcmsOp() const { return valorCreditoIcmsOp_; }
+    void DefinirValorCreditoIcmsOp(double Valor) { valorCreditoIcmsOp_ = Valor; }
+    // Its reference month (first day), invalid until typed
+    const QDateTime& DataCreditamentoIcmsOp() const { return dataCreditamentoIcmsOp_; }
+    void DefinirDataCreditamentoIcmsOp(QDateTime Valor) { dataCreditamentoIcmsOp_ = std::move(Valor); }
+    // The last entry document an ST refund names, kept between calls.
+    const std::shared_ptr<TNfsaidcressarcimentost>& RessarcimentoST() const { return ressarcimentoST_; }
+    void DefinirRessarcimentoST(std::shared_ptr<TNfsaidcressarcimentost> Valor) { ressarcimentoST_ = std::move(Valor); }
+    // The issued-invoice selection runs from its button
+    bool SelecaoNotasPeloBotao() const { return selecaoNotasPeloBotao_; }
+    void DefinirSelecaoNotasPeloBotao(bool Valor) { selecaoNotasPeloBotao_ = Valor; }
+
+    // The DIFAL of a DIFAL complement, typed on choosing its origin invoice:
+    // FCP and ICMS due to the destination state, ICMS due to the origin.
+    struct TDifalComplemento {
+        double FcpUfDest = 0, IcmsUfDest = 0, IcmsUfOrig = 0;
+    };
+    const TDifalComplemento& DifalComplemento() const { return difalComplemento_; }
+    void DefinirDifalComplemento(const TDifalComplemento& Valor) { difalComplemento_ = Valor; }
+    // The CT-e a freight-annulment note annuls; empty when none was chosen.
+    struct TNotaAnulada {
+        QString Numero, Serie, Chave;
+        QDateTime DataEmissao;
+        double Valor = 0;
+        QString CodFornec, CodCliente, Nop, ContribuinteIcms;
+        double TotalIcm = 0, BaseIcm = 0;
+    };
+    const TNotaAnulada& NotaAnulada() const { return notaAnulada_; }
+    void DefinirNotaAnulada(const TNotaAnulada& Valor) { notaAnulada_ = Valor; }
+
 private:
     // Some document of the branch (type "51" or "56") was imported from
     // the order.
     bool origemJaImportada(const QString& TipoPedido, const QString& CodPedido);
 
     TMotorDigEmNf& m_;
+    TDifalComplemento difalComplemento_;
+    TNotaAnulada notaAnulada_;
+    std::shared_ptr<TDevolucaoBO> devolucaoVariosPedidos_;
+    QString numNfDevolucaoVariosPedidos_;
+    QString documentoDevolvido_;
+    QString notaEntradaEscolhida_;
+    std::shared_ptr<TNfsaidcapuracaoicmsst> apuracaoST_;
+    std::shared_ptr<TColRestituicaoicmsstdev> restituicoesST_;
+    double valorRestituicaoST_ = 0;
+    double valorCreditoIcmsOp_ = 0;
+    QDateTime dataCreditamentoIcmsOp_;
+    std::shared_ptr<TNfsaidcressarcimentost> ressarcimentoST_;
+    bool selecaoNotasPeloBotao_ = false;
 };

@@ -12,6 +12,7 @@
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 bool TCreditoIcmsDigEmNf::preenchido(const char* Campo, const char* Mensagem)
 {
@@ -49,9 +50,9 @@ bool TCreditoIcmsDigEmNf::FValidaCodAjusteSPED()
 
 void TCreditoIcmsDigEmNf::aoSairComEnter(bool (TCreditoIcmsDigEmNf::*Checagem)())
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         (this->*Checagem)();
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
 }
 
 void TCreditoIcmsDigEmNf::edtDescricaoExit() { aoSairComEnter(&TCreditoIcmsDigEmNf::FValidaDescricaoCredito); }
@@ -96,7 +97,8 @@ bool TCreditoIcmsDigEmNf::faturado() const { return m_.PedidoC && m_.PedidoC->Ge
 
 bool TCreditoIcmsDigEmNf::temCredito() const
 {
-    return m_.VendaAtual && m_.VendaAtual->CreditoICMS && m_.VendaAtual->CreditoICMS->GetValor_Credito_ICMS() > 0.001;
+    return m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->CreditoICMS &&
+           m_.VendaNF().VendaAtual()->CreditoICMS->GetValor_Credito_ICMS() > 0.001;
 }
 
 void TCreditoIcmsDigEmNf::habilitaGrupo(bool Editando)
@@ -116,7 +118,7 @@ void TCreditoIcmsDigEmNf::btnIncluirClick()
         TMessageUtil::MostrarAlerta(creditoIcmsDetalhe::kItemFaturado);
         return;
     }
-    m_.OpcaoItem = QStringLiteral("I");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     m_.Visao().DefinirPainel(1, QStringLiteral("Inclusão"));
     habilitaGrupo(true);
     m_.Visao().DefinirTexto(QStringLiteral("edtDescricao"), QStringLiteral("Creditamento de ICMS"));
@@ -133,7 +135,7 @@ void TCreditoIcmsDigEmNf::btnAlterarClick()
         TMessageUtil::MostrarAlerta(QStringLiteral("Não existe item cadastrado para este pedido."));
         return;
     }
-    m_.OpcaoItem = QStringLiteral("A");
+    m_.Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     m_.Visao().DefinirPainel(1, QStringLiteral("Alteração"));
     habilitaGrupo(true);
     m_.Visao().Focar(QStringLiteral("edtDescricao"));
@@ -163,8 +165,8 @@ void TCreditoIcmsDigEmNf::btnCancelarClick()
     for (const QString& c : kCampos)
         v.DefinirTexto(c, QString());
     // The stored row again, not what was typed.
-    if (m_.VendaAtual)
-        m_.VendaAtual->CreditoICMS.reset();
+    if (m_.VendaNF().VendaAtual())
+        m_.VendaNF().VendaAtual()->CreditoICMS.reset();
     consultaGrupo();
     PMostraItemCredito();
 }
@@ -183,10 +185,10 @@ void TCreditoIcmsDigEmNf::PMostraItemCredito()
 
 void TCreditoIcmsDigEmNf::PPreencheCreditoICMS(bool IncluiCampos)
 {
-    if (!operacaoCredito() || !m_.VendaAtual)
+    if (!operacaoCredito() || !m_.VendaNF().VendaAtual())
         return;
     IVisaoDigEmNf& v = m_.Visao();
-    auto& credito = m_.VendaAtual->CreditoICMS;
+    auto& credito = m_.VendaNF().VendaAtual()->CreditoICMS;
     if (!credito)
         credito = std::make_shared<TNfSaidcCreditoICMS>();
     credito->SetCodEmpresa(sessaoAtual::codigoFilial());
@@ -203,10 +205,10 @@ void TCreditoIcmsDigEmNf::PPreencheCreditoICMS(bool IncluiCampos)
 
 void TCreditoIcmsDigEmNf::PInsereCreditoICMS()
 {
-    if (!operacaoCredito() || !m_.VendaAtual || !m_.VendaAtual->CreditoICMS)
+    if (!operacaoCredito() || !m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->CreditoICMS)
         return;
     try {
-        TNfSaidcCreditoICMSDao(m_.Conexao()).Inserir(TObjetoRtti(m_.VendaAtual->CreditoICMS.get()));
+        TNfSaidcCreditoICMSDao(m_.Conexao()).Inserir(TObjetoRtti(m_.VendaNF().VendaAtual()->CreditoICMS.get()));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Falha ao salvar dados da nota.") + MensagemDe(e));
     }
@@ -231,9 +233,9 @@ void TCreditoIcmsDigEmNf::PGravaCreditoNovoCabecalho(const QString& CodEmpresa, 
 
 void TCreditoIcmsDigEmNf::PAtualizaCreditoICMS()
 {
-    if (!operacaoCredito() || !m_.VendaAtual || !m_.VendaAtual->CreditoICMS)
+    if (!operacaoCredito() || !m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->CreditoICMS)
         return;
-    const TNfSaidcCreditoICMS& credito = *m_.VendaAtual->CreditoICMS;
+    const TNfSaidcCreditoICMS& credito = *m_.VendaNF().VendaAtual()->CreditoICMS;
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
             TNfSaidcCreditoICMSDao(m_.Conexao())
@@ -247,13 +249,13 @@ void TCreditoIcmsDigEmNf::PAtualizaCreditoICMS()
 
 void TCreditoIcmsDigEmNf::PCarregaCreditoICMS()
 {
-    if (!operacaoCredito() || !m_.VendaAtual || !m_.VendaAtual->vCabecalho)
+    if (!operacaoCredito() || !m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vCabecalho)
         return;
-    const TPedidoc& cab = *m_.VendaAtual->vCabecalho;
+    const TPedidoc& cab = *m_.VendaNF().VendaAtual()->vCabecalho;
     try {
         auto lido = TNfSaidcCreditoICMSDao(m_.Conexao())
                         .Retornar(chaveCredito(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido()));
-        m_.VendaAtual->CreditoICMS = std::shared_ptr<TNfSaidcCreditoICMS>(std::move(lido));
+        m_.VendaNF().VendaAtual()->CreditoICMS = std::shared_ptr<TNfSaidcCreditoICMS>(std::move(lido));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Falha ao buscar dados da nota.") + MensagemDe(e));
     }
@@ -261,9 +263,9 @@ void TCreditoIcmsDigEmNf::PCarregaCreditoICMS()
 
 void TCreditoIcmsDigEmNf::PExcluiCreditoICMS()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->vCabecalho)
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vCabecalho)
         return;
-    const TPedidoc& cab = *m_.VendaAtual->vCabecalho;
+    const TPedidoc& cab = *m_.VendaNF().VendaAtual()->vCabecalho;
     try {
         TNfSaidcCreditoICMSDao(m_.Conexao())
             .Excluir(chaveCredito(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido()));
@@ -274,9 +276,9 @@ void TCreditoIcmsDigEmNf::PExcluiCreditoICMS()
 
 void TCreditoIcmsDigEmNf::PMostraCreditoICMS()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->CreditoICMS)
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->CreditoICMS)
         return;
-    const TNfSaidcCreditoICMS& c = *m_.VendaAtual->CreditoICMS;
+    const TNfSaidcCreditoICMS& c = *m_.VendaNF().VendaAtual()->CreditoICMS;
     IVisaoDigEmNf& v = m_.Visao();
     v.DefinirTexto(QStringLiteral("edtDescricao"), c.GetDescricao());
     v.DefinirTexto(QStringLiteral("edtVlrCreditoICMS"), formatoBR::numero(c.GetValor_Credito_ICMS(), 2));

@@ -24,6 +24,7 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 namespace devolucaoCabecalho {
 
@@ -75,7 +76,7 @@ bool TChecagensDevolucaoDigEmNf::TipoPedidoDevolExit2()
         TMessageUtil::MostrarAlerta(QStringLiteral("Tipo pedido/documento devolução inválido."));
         v.DefinirTexto(kTipo, QString());
         v.DefinirTexto(kNumero, QString());
-        m_.DocumentoDevolvido.clear();
+        documentoDevolvido_.clear();
         v.Focar(kTipo);
         return false;
     }
@@ -118,7 +119,7 @@ void TChecagensDevolucaoDigEmNf::TipoPedidoDevolChange()
     }
     v.DefinirTexto(kLista, QString());
     v.DefinirTexto(kNumero, QString());
-    m_.DocumentoDevolvido.clear();
+    documentoDevolvido_.clear();
 }
 
 bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolClick()
@@ -126,7 +127,8 @@ bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolClick()
     IVisaoDigEmNf& v = m_.Visao();
     v.DefinirTexto(kTipo, v.Texto(kLista).left(2));
     // Esc, Enter, Up and Down choose without leaving the list.
-    const bool avanca = m_.UltimaTecla != 27 && m_.UltimaTecla != 13 && m_.UltimaTecla != 38 && m_.UltimaTecla != 40;
+    const bool avanca = m_.Quadro().UltimaTecla() != 27 && m_.Quadro().UltimaTecla() != 13 &&
+                        m_.Quadro().UltimaTecla() != 38 && m_.Quadro().UltimaTecla() != 40;
     if (m_.CdOperc && (sim(m_.CdOperc->GetDevcmp()) || devolucaoPorItem(m_)))
         TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
     return avanca;
@@ -135,7 +137,7 @@ bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolClick()
 bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolEnter()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.UltimaTecla != 13 || !v.Texto(kTipo).trimmed().isEmpty())
+    if (m_.Quadro().UltimaTecla() != 13 || !v.Texto(kTipo).trimmed().isEmpty())
         return false;
     v.DefinirTexto(kLista, QStringLiteral("51"));
     v.DefinirTexto(kTipo, QStringLiteral("51"));
@@ -144,16 +146,16 @@ bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolEnter()
 
 void TChecagensDevolucaoDigEmNf::TipoPedidoDevolExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         TipoPedidoDevolExit2();
 }
 
 void TChecagensDevolucaoDigEmNf::CodPedidoDevolExit()
 {
-    m_.DocumentoDevolvido = m_.Visao().Texto(kNumero);
-    if (m_.UltimaTecla != 13)
+    documentoDevolvido_ = m_.Visao().Texto(kNumero);
+    if (m_.Quadro().UltimaTecla() != 13)
         return;
-    m_.NotaEntradaEscolhida.clear();
+    notaEntradaEscolhida_.clear();
     CodPedidoDevolExit2(kNumero);
 }
 
@@ -200,7 +202,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
         TMessageUtil::MostrarAlerta(Mensagem);
         if (Limpar) {
             v.DefinirTexto(kNumero, QString());
-            m_.DocumentoDevolvido.clear();
+            documentoDevolvido_.clear();
         }
         v.Focar(kNumero);
         return false;
@@ -214,7 +216,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
                                      "outro pedido."),
                       false);
     v.DefinirTexto(kNumero, numero);
-    m_.DocumentoDevolvido = numero;
+    documentoDevolvido_ = numero;
     if (!FLocalizaPedidoCDevol(sessaoAtual::codigoFilial(), tipo, numero, QString()))
         return recusa(QStringLiteral("Número do pedido de devolução não localizado."), true);
     const TPedidoCDevol& origem = *PedidoCDevol;
@@ -240,7 +242,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
         TMessageUtil::MostrarInformacao(QStringLiteral("Este é um pedido de devolução. Por isso, ele não pode ser "
                                                        "devolvido."));
         v.DefinirTexto(kNumero, QString());
-        m_.DocumentoDevolvido.clear();
+        documentoDevolvido_.clear();
         v.Focar(kNumero);
         return false;
     }
@@ -257,7 +259,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
         TMessageUtil::MostrarAlerta(QStringLiteral("Este é um pedido de devolução de compras. Por isso, ele não pode "
                                                    "ser devolvido."));
         v.DefinirTexto(kNumero, QString());
-        m_.DocumentoDevolvido.clear();
+        documentoDevolvido_.clear();
         return false;
     }
     if (m_.CdOperc && sim(m_.CdOperc->GetDevvenda()) && m_.Faturamento().FNFeDevolvidaNaoAutorizada()) {
@@ -301,7 +303,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolEntradaExit2()
     if (v.Texto(kNumero).isEmpty()) {
         const QString escolhida = TMotorDigEmNf::Dialogos().SelecionaNotaEntrada(fornecedor).trimmed();
         v.DefinirTexto(kNumero, escolhida);
-        m_.DocumentoDevolvido = escolhida;
+        documentoDevolvido_ = escolhida;
         if (escolhida.isEmpty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O número da nota de entrada deve ser informado."));
             v.Mostrar(kNumero, true);
@@ -309,16 +311,16 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolEntradaExit2()
             return false;
         }
     }
-    if (m_.NotaEntradaEscolhida.isEmpty()) {
-        m_.DocumentoDevolvido =
-            TNotasMesmoNumBO(m_.Conexao()).PSelecionaNotaFornecedor(m_.DocumentoDevolvido, fornecedor, empresa);
+    if (notaEntradaEscolhida_.isEmpty()) {
+        documentoDevolvido_ =
+            TNotasMesmoNumBO(m_.Conexao()).PSelecionaNotaFornecedor(documentoDevolvido_, fornecedor, empresa);
         QString original;
-        FNumeroNFOriginal(m_.DocumentoDevolvido, fornecedor, original);
-        v.DefinirTexto(kNumero, original.isEmpty() ? m_.DocumentoDevolvido : original);
-        m_.NotaEntradaEscolhida = m_.DocumentoDevolvido;
+        FNumeroNFOriginal(documentoDevolvido_, fornecedor, original);
+        v.DefinirTexto(kNumero, original.isEmpty() ? documentoDevolvido_ : original);
+        notaEntradaEscolhida_ = documentoDevolvido_;
     }
     const auto desconto =
-        TConsultasDevolucaoDigEmNf(m_.Conexao()).DescontoForaNotaEntrada(empresa, cliente, m_.DocumentoDevolvido);
+        TConsultasDevolucaoDigEmNf(m_.Conexao()).DescontoForaNotaEntrada(empresa, cliente, documentoDevolvido_);
     if (!desconto) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Nota de entrada não localizada."));
         v.DefinirTexto(kNumero, QString());

@@ -24,6 +24,9 @@
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <vector>
 
@@ -50,7 +53,8 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
     if (!op || !simOrigemUnica(op->GetDevolucaovariospedidos()) || !simOrigemUnica(op->GetDevvenda())
         || texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
         return true;
-    TDevolucaoBO& nota = m_.DevolucaoVariosPedidos ? *m_.DevolucaoVariosPedidos : *TDevolucaoBO::getInstancia();
+    TDevolucaoBO& nota = m_.Devolucao().DevolucaoVariosPedidos() ? *m_.Devolucao().DevolucaoVariosPedidos()
+                                                                 : *TDevolucaoBO::getInstancia();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     const QString grade = texto(QStringLiteral("ComboGrade")).left(4);
     const double quantidade = valor(QStringLiteral("Quantidade"));
@@ -70,17 +74,19 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
     };
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     const bool atualiza = simOrigemUnica(op->GetAtualest());
-    const bool series = parafat && simOrigemUnica(parafat->GetControleserie())
-                        && simOrigemUnica(m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString()) && atualiza;
-    const bool lotes = parafat && simOrigemUnica(parafat->GetControlelote())
-                       && simOrigemUnica(m_.Produto.value(QStringLiteral("CONTROLELOTE")).toString()) && atualiza;
+    const bool series = parafat && simOrigemUnica(parafat->GetControleserie()) &&
+                        simOrigemUnica(m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString()) &&
+                        atualiza;
+    const bool lotes = parafat && simOrigemUnica(parafat->GetControlelote()) &&
+                       simOrigemUnica(m_.Itens().Produto().value(QStringLiteral("CONTROLELOTE")).toString()) &&
+                       atualiza;
 
     if (!nota.ProdutoPertenceNota(codProd, grade)) {
         QString texto;
         TDevolucaoBO::RetornaMensagemPadrao(1, texto);
         return recusa(texto, true);
     }
-    if (m_.Produto.value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
+    if (m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
         return recusa(QStringLiteral("Não é possível realizar a devolução de um serviço."), false);
     if (series
         && !nota.ValidarSeriaisDisponiveis(codProd, quantidade, m_.SeriaisSel ? m_.SeriaisSel->size() : 0))
@@ -99,7 +105,8 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
         m_.Visao().Focar(QStringLiteral("Quantidade"));
         return false;
     }
-    if (m_.OpcaoItem == QLatin1String("I") && !nota.ValidarTotalmenteDevolvido(codProd, grade, quantidade, codPedido))
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") &&
+        !nota.ValidarTotalmenteDevolvido(codProd, grade, quantidade, codPedido))
         return recusa(mensagem(), false);
     if (series && nota.QuantidadeSeriaisNota(codProd) == 0) {
         QString texto;
@@ -112,15 +119,15 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
 void TDocumentosOrigemDigEmNf::PLimpaProdutoDevolucao()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    m_.UltimaTecla = 0;
+    m_.Quadro().DefinirUltimaTecla(0);
     m_.Itens().PCamposLimpaItem();
     m_.Itens().PCamposNaoEnabledItem();
-    m_.ItemAtual.reset();
+    m_.VendaNF().DefinirItemAtual(nullptr);
     m_.SeriaisSel.reset();
     v.DefinirTexto(QStringLiteral("CodProd"), QString());
     v.DefinirTexto(QStringLiteral("MostraProduto"), QString());
-    m_.SegundaDescricao.clear();
-    m_.TerceiraDescricao.clear();
+    m_.Itens().DefinirSegundaDescricao({});
+    m_.Itens().DefinirTerceiraDescricao({});
     if (v.Habilitado(QStringLiteral("BtIncItem")) && v.Visivel(QStringLiteral("BtIncItem")))
         v.Focar(QStringLiteral("BtIncItem"));
 }
@@ -140,7 +147,8 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
     IVisaoDigEmNf& v = m_.Visao();
     const QString tipoDevol = texto(QStringLiteral("TipoPedidoDevol")).trimmed();
     const QString pedidoDevol = texto(QStringLiteral("CodPedidoDevol")).trimmed();
-    if (!devolucaoVenda() || porItem() || tipoDevol.isEmpty() || pedidoDevol.isEmpty() || m_.IdItemOrigem != 0)
+    if (!devolucaoVenda() || porItem() || tipoDevol.isEmpty() || pedidoDevol.isEmpty() ||
+        m_.Itens().IdItemOrigem() != 0)
         return;
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     // The lines of the origin order holding the product (never of a
@@ -187,31 +195,31 @@ void TDocumentosOrigemDigEmNf::PEscolheItemOrigemRepetido()
     q.Close();
     if (itens.isEmpty())
         return;
-    if (FItemRepetido(itens, codProd, m_.GradeAtual)) {
+    if (FItemRepetido(itens, codProd, m_.Itens().GradeAtual())) {
         QList<IDialogosDigEmNf::TItemRepetido> repetidos;
         for (qsizetype i = 0; i < itens.size(); ++i)
-            if (gradeDoItem(*itens[i]) == m_.GradeAtual)
+            if (gradeDoItem(*itens[i]) == m_.Itens().GradeAtual())
                 repetidos << itensDigEmNf::itemRepetido(*linhas[static_cast<size_t>(i)], itens[i]->GetProduto().get());
         const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(
             codProd, repetidos,
             QStringLiteral("ATENÇÃO: Há mais de uma ocorrência para o item digitado no pedido de origem."));
         if (escolhido) {
-            m_.IdItemOrigem = *escolhido;
+            m_.Itens().DefinirIdItemOrigem(*escolhido);
         } else {
             for (const char* c : {"CodProd", "MostraProduto", "SegundaDesc", "ComboGrade"})
                 v.DefinirTexto(QLatin1String(c), QString());
-            m_.SegundaDescricao.clear();
-            m_.TerceiraDescricao.clear();
+            m_.Itens().DefinirSegundaDescricao({});
+            m_.Itens().DefinirTerceiraDescricao({});
             if (v.Habilitado(QStringLiteral("CodProd")) && v.Visivel(QStringLiteral("CodProd")))
                 v.Focar(QStringLiteral("CodProd"));
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
             return;
         }
     } else {
-        m_.IdItemOrigem = itens.first()->GetIdItem();
+        m_.Itens().DefinirIdItemOrigem(itens.first()->GetIdItem());
     }
     if (tipoGrade == 2)
-        m_.GradeAtual = QStringLiteral("0000");
+        m_.Itens().DefinirGradeAtual(QStringLiteral("0000"));
 }
 
 double TDocumentosOrigemDigEmNf::FPrecoNotaEntrada(const QString& CodEmpresa, const QString& NumeroNF,

@@ -20,6 +20,9 @@
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <cmath>
 
@@ -66,9 +69,9 @@ bool TDocumentosIcmsStDigEmNf::FInformaValorApuracaoST()
 {
     const TCdoperc* op = operacao();
     const int apuracao = op ? op->GetNFApuracaoICMSST() : 0;
-    if (!m_.ApuracaoST)
-        m_.ApuracaoST = std::make_shared<TNfsaidcapuracaoicmsst>();
-    m_.ApuracaoST->SetTipoApuracao(apuracao);
+    if (!m_.Devolucao().ApuracaoST())
+        m_.Devolucao().DefinirApuracaoST(std::make_shared<TNfsaidcapuracaoicmsst>());
+    m_.Devolucao().ApuracaoST()->SetTipoApuracao(apuracao);
     const QString tipo = op ? op->GetTpoperacao() : QString();
     QString tipoNota;
     if (tipo == QLatin1String("C") && apuracao == 2)
@@ -76,15 +79,15 @@ bool TDocumentosIcmsStDigEmNf::FInformaValorApuracaoST()
     else if (tipo == QLatin1String("D") && apuracao == 1)
         tipoNota = QStringLiteral("Ressarcimento");
 
-    auto editado = std::make_unique<TNfsaidcapuracaoicmsst>(*m_.ApuracaoST);
+    auto editado = std::make_unique<TNfsaidcapuracaoicmsst>(*m_.Devolucao().ApuracaoST());
     const TNfsaidcapuracaoicmsst* antes = editado.get();
     TMotorDigEmNf::Dialogos().InformaValoresApuracaoICMSST(tipoNota, editado);
     // On OK the dialog hands back a new record; on Cancel the kept one stays.
     if (editado && editado.get() != antes)
-        m_.ApuracaoST = std::shared_ptr<TNfsaidcapuracaoicmsst>(std::move(editado));
-    m_.ApuracaoST->SetTipopedido(documentosIcmsSt::kTipoPedidoSt);
-    m_.ApuracaoST->SetCodpedido(codPedido());
-    if (m_.ApuracaoST->GetValoricmsst() > 0 || m_.ApuracaoST->GetValorfem() > 0)
+        m_.Devolucao().DefinirApuracaoST(std::shared_ptr<TNfsaidcapuracaoicmsst>(std::move(editado)));
+    m_.Devolucao().ApuracaoST()->SetTipopedido(documentosIcmsSt::kTipoPedidoSt);
+    m_.Devolucao().ApuracaoST()->SetCodpedido(codPedido());
+    if (m_.Devolucao().ApuracaoST()->GetValoricmsst() > 0 || m_.Devolucao().ApuracaoST()->GetValorfem() > 0)
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. É necessário que seja informado o valor do") + tipoNota
                                 + QStringLiteral(" para dar") + QStringLiteral(" sequência no preenchimento desta nota. "
@@ -111,7 +114,7 @@ bool TDocumentosIcmsStDigEmNf::FConfereApuracaoST(const TNfsaidcapuracaoicmsst* 
         tipo = QStringLiteral("Ressarcimento");
     TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rÉ necessário que seja informado período e valor para ") + tipo
                                 + QStringLiteral("\r") + QStringLiteral("para dar sequência no preenchimento desta nota."));
-    const bool emEdicao = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    const bool emEdicao = m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A");
     const bool pedeValores = !Dados || (Dados->GetValoricmsst() != 0 && !Dados->GetDt_emissao().isValid())
                              || Dados->GetValoricmsst() == 0;
     if (emEdicao && !m_.Visao().Texto(QStringLiteral("CodOper")).trimmed().isEmpty() && pedeValores)
@@ -121,39 +124,39 @@ bool TDocumentosIcmsStDigEmNf::FConfereApuracaoST(const TNfsaidcapuracaoicmsst* 
 
 void TDocumentosIcmsStDigEmNf::PChaveApuracaoST()
 {
-    if (!OperacaoApuracao() || !m_.ApuracaoST)
+    if (!OperacaoApuracao() || !m_.Devolucao().ApuracaoST())
         return;
-    m_.ApuracaoST->SetCodempresa(sessaoAtual::codigoFilial());
-    m_.ApuracaoST->SetTipopedido(documentosIcmsSt::kTipoPedidoSt);
-    m_.ApuracaoST->SetCodpedido(codPedido());
+    m_.Devolucao().ApuracaoST()->SetCodempresa(sessaoAtual::codigoFilial());
+    m_.Devolucao().ApuracaoST()->SetTipopedido(documentosIcmsSt::kTipoPedidoSt);
+    m_.Devolucao().ApuracaoST()->SetCodpedido(codPedido());
 }
 
 void TDocumentosIcmsStDigEmNf::PGravaApuracaoST()
 {
-    if (!OperacaoApuracao() || !m_.ApuracaoST)
+    if (!OperacaoApuracao() || !m_.Devolucao().ApuracaoST())
         return;
-    if (!(m_.ApuracaoST->GetValoricmsst() > 0 || m_.ApuracaoST->GetValorfem() > 0))
+    if (!(m_.Devolucao().ApuracaoST()->GetValoricmsst() > 0 || m_.Devolucao().ApuracaoST()->GetValorfem() > 0))
         return;
     TNfsaidcapuracaoicmsstDAO dao(m_.Conexao());
     dao.Excluir(sessaoAtual::codigoFilial(), documentosIcmsSt::kTipoPedidoSt, codPedido());
-    dao.Inserir(*m_.ApuracaoST);
+    dao.Inserir(*m_.Devolucao().ApuracaoST());
 }
 
 void TDocumentosIcmsStDigEmNf::PCarregaApuracaoST()
 {
-    if (!OperacaoApuracao() || !m_.VendaAtual)
+    if (!OperacaoApuracao() || !m_.VendaNF().VendaAtual())
         return;
-    if (!m_.ApuracaoST) {
-        const TPedidoc* cab = m_.VendaAtual->vCabecalho.get();
+    if (!m_.Devolucao().ApuracaoST()) {
+        const TPedidoc* cab = m_.VendaNF().VendaAtual()->vCabecalho.get();
         if (!cab)
             return;
         auto lida = TNfsaidcapuracaoicmsstDAO(m_.Conexao())
                         .RetornarApuracao(cab->GetCodempresa(), cab->GetTipopedido(), cab->GetCodpedido());
         if (!lida)
             return;
-        m_.ApuracaoST = std::shared_ptr<TNfsaidcapuracaoicmsst>(std::move(lida));
+        m_.Devolucao().DefinirApuracaoST(std::shared_ptr<TNfsaidcapuracaoicmsst>(std::move(lida)));
     }
-    m_.VendaAtual->ApuracaoICMSST = m_.ApuracaoST;
+    m_.VendaNF().VendaAtual()->ApuracaoICMSST = m_.Devolucao().ApuracaoST();
 }
 
 bool TDocumentosIcmsStDigEmNf::clienteDaFilial(const QString& Aviso)
@@ -189,8 +192,12 @@ bool TDocumentosIcmsStDigEmNf::FSelecionaNotasRestituicaoST()
     IVisaoDigEmNf& v = m_.Visao();
     try {
         QString cliente = v.Texto(QStringLiteral("CodCliente")).trimmed();
-        TMotorDigEmNf::Dialogos().SelecionaNotasRestituicaoST(m_.RestituicoesST, cliente, m_.ValorRestituicaoST);
-        if (!m_.RestituicoesST) {
+        std::shared_ptr<TColRestituicaoicmsstdev> notas = m_.Devolucao().RestituicoesST();
+        double valor = m_.Devolucao().ValorRestituicaoST();
+        TMotorDigEmNf::Dialogos().SelecionaNotasRestituicaoST(notas, cliente, valor);
+        m_.Devolucao().DefinirRestituicoesST(notas);
+        m_.Devolucao().DefinirValorRestituicaoST(valor);
+        if (!m_.Devolucao().RestituicoesST()) {
             TMessageUtil::MostrarAlerta(QStringLiteral(
                 "É necessário que seja informada uma nota fiscal de devolução e entrada para dar sequência no "
                 "preenchimento desta nota. Utilize o botão de seleção de notas posicionado à direita do campo de "
@@ -198,7 +205,7 @@ bool TDocumentosIcmsStDigEmNf::FSelecionaNotasRestituicaoST()
             v.Focar(QStringLiteral("CodOper"));
             return false;
         }
-        for (TRestituicaoicmsstdev* r : m_.RestituicoesST->Itens()) {
+        for (TRestituicaoicmsstdev* r : m_.Devolucao().RestituicoesST()->Itens()) {
             r->SetTipopedido(documentosIcmsSt::kTipoPedidoSt);
             r->SetCodpedido(codPedido());
         }
@@ -217,9 +224,9 @@ bool TDocumentosIcmsStDigEmNf::FSelecionaNotasRestituicaoST()
 
 void TDocumentosIcmsStDigEmNf::PChaveRestituicaoST()
 {
-    if (!m_.RestituicoesST)
+    if (!m_.Devolucao().RestituicoesST())
         return;
-    for (TRestituicaoicmsstdev* r : m_.RestituicoesST->Itens()) {
+    for (TRestituicaoicmsstdev* r : m_.Devolucao().RestituicoesST()->Itens()) {
         r->SetCodempresa(sessaoAtual::codigoFilial());
         r->SetTipopedido(documentosIcmsSt::kTipoPedidoSt);
         r->SetCodpedido(codPedido());
@@ -228,12 +235,12 @@ void TDocumentosIcmsStDigEmNf::PChaveRestituicaoST()
 
 void TDocumentosIcmsStDigEmNf::PGravaRestituicaoST()
 {
-    if (!OperacaoRestituicao() || !m_.RestituicoesST)
+    if (!OperacaoRestituicao() || !m_.Devolucao().RestituicoesST())
         return;
     TRestituicaoicmsstdevDAO dao(m_.Conexao());
     TRestituicaoicmsstentdevDAO entradas(m_.Conexao());
     dao.Excluir(sessaoAtual::codigoFilial(), documentosIcmsSt::kTipoPedidoSt, codPedido());
-    for (TRestituicaoicmsstdev* r : m_.RestituicoesST->Itens()) {
+    for (TRestituicaoicmsstdev* r : m_.Devolucao().RestituicoesST()->Itens()) {
         dao.Inserir(*r);
         const int id = dao.RetornarId(r->GetCodempresa(), r->GetTipopedido(), r->GetCodpedido(),
                                       r->GetNumnfdevolucao(), r->GetSerienfdevolucao());
@@ -247,11 +254,11 @@ void TDocumentosIcmsStDigEmNf::PGravaRestituicaoST()
 
 void TDocumentosIcmsStDigEmNf::PCarregaRestituicaoST()
 {
-    if (!OperacaoRestituicao() || !m_.VendaAtual)
+    if (!OperacaoRestituicao() || !m_.VendaNF().VendaAtual())
         return;
-    const TPedidoc* cab = m_.VendaAtual->vCabecalho.get();
-    if (!m_.RestituicoesST && cab && !cab->GetTipopedido().trimmed().isEmpty()
-        && !cab->GetCodpedido().trimmed().isEmpty()) {
+    const TPedidoc* cab = m_.VendaNF().VendaAtual()->vCabecalho.get();
+    if (!m_.Devolucao().RestituicoesST() && cab && !cab->GetTipopedido().trimmed().isEmpty() &&
+        !cab->GetCodpedido().trimmed().isEmpty()) {
         auto lista = TRestituicaoicmsstdevDAO(m_.Conexao())
                          .RetornarLista(TCondicaoSQL(QStringLiteral("WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
                                                                     "CODPEDIDO = :P"),
@@ -260,18 +267,18 @@ void TDocumentosIcmsStDigEmNf::PCarregaRestituicaoST()
                                                       {QStringLiteral("P"), cab->GetCodpedido()}}),
                                         true);
         if (lista && lista->Count() > 0) {
-            m_.RestituicoesST = std::shared_ptr<TColRestituicaoicmsstdev>(std::move(lista));
-            m_.VendaAtual->RestituicoesICMSST = m_.RestituicoesST;
+            m_.Devolucao().DefinirRestituicoesST(std::shared_ptr<TColRestituicaoicmsstdev>(std::move(lista)));
+            m_.VendaNF().VendaAtual()->RestituicoesICMSST = m_.Devolucao().RestituicoesST();
         }
     }
     if (cab)
-        m_.ValorRestituicaoST = cab->GetValorrestituicaoicmsst();
-    m_.VendaAtual->ValorRestituicaoICMSST = m_.ValorRestituicaoST;
+        m_.Devolucao().DefinirValorRestituicaoST(cab->GetValorrestituicaoicmsst());
+    m_.VendaNF().VendaAtual()->ValorRestituicaoICMSST = m_.Devolucao().ValorRestituicaoST();
 }
 
 void TDocumentosIcmsStDigEmNf::PExcluiRestituicaoST()
 {
-    if (!OperacaoRestituicao() || !m_.RestituicoesST)
+    if (!OperacaoRestituicao() || !m_.Devolucao().RestituicoesST())
         return;
     TRestituicaoicmsstdevDAO(m_.Conexao()).Excluir(sessaoAtual::codigoFilial(), documentosIcmsSt::kTipoPedidoSt, codPedido());
 }
@@ -280,12 +287,13 @@ void TDocumentosIcmsStDigEmNf::PExcluiRestituicaoST()
 
 void TDocumentosIcmsStDigEmNf::PInformaCreditamentoIcmsOp()
 {
-    QDateTime periodo = m_.DataCreditamentoIcmsOp;
-    double total = m_.ValorCreditoIcmsOp;
+    QDateTime periodo = m_.Devolucao().DataCreditamentoIcmsOp();
+    double total = m_.Devolucao().ValorCreditoIcmsOp();
     if (TMotorDigEmNf::Dialogos().InformaCreditamentoIcmsOp(periodo, total)) {
         const QDate d = periodo.date();
-        m_.DataCreditamentoIcmsOp = d.isValid() ? QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0)) : QDateTime();
-        m_.ValorCreditoIcmsOp = total;
+        m_.Devolucao().DefinirDataCreditamentoIcmsOp(d.isValid() ? QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0))
+                                                                 : QDateTime());
+        m_.Devolucao().DefinirValorCreditoIcmsOp(total);
     }
     IVisaoDigEmNf& v = m_.Visao();
     if (v.Habilitado(QStringLiteral("PedidoCliente")) && v.Visivel(QStringLiteral("PedidoCliente")))

@@ -33,6 +33,10 @@
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -180,7 +184,7 @@ void TDocumentosOrigemDigEmNf::PHabilitaDocumentoOrigem()
 {
     IVisaoDigEmNf& v = m_.Visao();
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), false);
-    const QString modo = m_.OpcaoItem;
+    const QString modo = m_.Quadro().OpcaoItem();
     if ((devolucaoVenda() || devolucaoCompra())
         && (modo.isEmpty() || modo == QLatin1String("I") || modo == QLatin1String("A")))
         v.Habilitar(QStringLiteral("sbDocumentoOrigem"), true);
@@ -193,7 +197,8 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     const bool comProduto = !codProd.isEmpty();
-    const bool digitando = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool digitando =
+        m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     auto linhasLocais = std::make_shared<TColPedidoidevolucao>();
 
     if (!operacao())
@@ -202,15 +207,15 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
         const auto& quantidadeExit2 = m_.GravacaoItem().Operacoes().QuantidadeExit2;
         if (digitando && !(quantidadeExit2 ? quantidadeExit2() : m_.Itens().QuantidadeExit2()))
             return;
-        if (!m_.ItemAtual) {
-            m_.ItemAtual = std::make_shared<TItem>();
-            m_.ItemAtual->SetProduto(produtoDevolvido(codProd));
+        if (!m_.VendaNF().ItemAtual()) {
+            m_.VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+            m_.VendaNF().ItemAtual()->SetProduto(produtoDevolvido(codProd));
         }
-        m_.ItemAtual->SetQuantidade(valor(QStringLiteral("Quantidade")));
-        m_.ItemAtual->SetPrecoVenda(valor(QStringLiteral("PrecoNf")));
-        m_.ItemAtual->SetUnidade(texto(QStringLiteral("Unidade")));
-        if (!m_.ItemAtual->GetDevolucaoItens())
-            m_.ItemAtual->SetDevolucaoItens(std::make_shared<TColPedidoidevolucao>());
+        m_.VendaNF().ItemAtual()->SetQuantidade(valor(QStringLiteral("Quantidade")));
+        m_.VendaNF().ItemAtual()->SetPrecoVenda(valor(QStringLiteral("PrecoNf")));
+        m_.VendaNF().ItemAtual()->SetUnidade(texto(QStringLiteral("Unidade")));
+        if (!m_.VendaNF().ItemAtual()->GetDevolucaoItens())
+            m_.VendaNF().ItemAtual()->SetDevolucaoItens(std::make_shared<TColPedidoidevolucao>());
     }
 
     const TCdoperc& op = *operacao();
@@ -220,10 +225,10 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
         return;
     }
     if (!devolucaoVenda() && comProduto) {
-        m_.GradeAtual = QStringLiteral("0000");
-        const int grade = m_.Produto.value(QStringLiteral("GRADE")).toInt();
+        m_.Itens().DefinirGradeAtual(QStringLiteral("0000"));
+        const int grade = m_.Itens().Produto().value(QStringLiteral("GRADE")).toInt();
         if (grade == 1 || grade == 3)
-            m_.GradeAtual = texto(QStringLiteral("ComboGrade")).left(4);
+            m_.Itens().DefinirGradeAtual(texto(QStringLiteral("ComboGrade")).left(4));
         if (op.GetAtualest() == kS) {
             const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
             const int casas = paratlm ? paratlm->GetDecimaisqtdedignf() : 0;
@@ -233,9 +238,9 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
             if (estoque < quantidade && acao != QLatin1String("I")) {
                 TMessageUtil::MostrarAlerta(QStringLiteral("O produto \"") + codProd
                                             + QStringLiteral("\" não tem estoque."));
-                if (acao == QLatin1String("B")
-                    || (acao == QLatin1String("S")
-                        && !m_.RegrasItem().Liberacao().FAutorizQteProd(codProd, m_.GradeAtual, quantidade))) {
+                if (acao == QLatin1String("B") ||
+                    (acao == QLatin1String("S") &&
+                     !m_.RegrasItem().Liberacao().FAutorizQteProd(codProd, m_.Itens().GradeAtual(), quantidade))) {
                     v.Focar(QStringLiteral("Quantidade"));
                     return;
                 }
@@ -246,13 +251,13 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
     if (digitando && v.Focado() == QLatin1String("BtCancelItem"))
         return;
     IDialogosDigEmNf::TAberturaDocumentoOrigem a;
-    a.CRTSimplesNacional = m_.CRTSimplesNacional;
-    a.AtualizaEstoque = m_.AtualEstOperacao == kS;
+    a.CRTSimplesNacional = m_.GravacaoCab().CRTSimplesNacional();
+    a.AtualizaEstoque = m_.Cabecalho().AtualEstOperacao() == kS;
     {
         const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
         a.ProntaEntrega = paratlm && op.GetCodoper() == paratlm->GetCodoperprontaentredev();
     }
-    a.Alteracao = m_.OpcaoItem == QLatin1String("A");
+    a.Alteracao = m_.Quadro().OpcaoItem() == QLatin1String("A");
     a.Consulta = !digitando;
     a.DevolucaoCompra = devolucaoCompra();
     a.DevolucaoVenda = devolucaoVenda();
@@ -263,18 +268,18 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
     TColPedidoidevolucao* destino = linhasLocais.get();
     if (comProduto) {
         a.CodGrade = texto(QStringLiteral("ComboGrade")).left(4);
-        destino = m_.ItemAtual->GetDevolucaoItens().get();
+        destino = m_.VendaNF().ItemAtual()->GetDevolucaoItens().get();
     } else {
         a.CodCliente = texto(QStringLiteral("CodCliente")).trimmed();
     }
-    const bool ok = TMotorDigEmNf::Dialogos().SelecaoDocumentoOrigem(a, comProduto ? m_.ItemAtual.get() : nullptr,
-                                                                      *destino);
+    const bool ok = TMotorDigEmNf::Dialogos().SelecaoDocumentoOrigem(
+        a, comProduto ? m_.VendaNF().ItemAtual().get() : nullptr, *destino);
     if (!ok) {
         v.Focar(comProduto ? QStringLiteral("Quantidade") : QStringLiteral("CodProd"));
         return;
     }
-    if (comProduto && digitando && m_.ItemAtual->GetDevolucaoItens()->Count() > 0) {
-        preencheCamposDaLinha(*m_.ItemAtual->GetDevolucaoItens()->GetItem(0));
+    if (comProduto && digitando && m_.VendaNF().ItemAtual()->GetDevolucaoItens()->Count() > 0) {
+        preencheCamposDaLinha(*m_.VendaNF().ItemAtual()->GetDevolucaoItens()->GetItem(0));
         return;
     }
     if (linhasLocais->Count() == 0 || !digitando)
@@ -288,12 +293,12 @@ void TDocumentosOrigemDigEmNf::PSelecionaDocumentosOrigem()
     m_.Itens().VoltaConsItem();
     v.Habilitar(QStringLiteral("BtLeftItem"), true);
     v.Habilitar(QStringLiteral("BtRightItem"), true);
-    if (m_.Produto.value(QStringLiteral("CONTROLESERIE")).toString() == kS && op.GetTpoperacao() != QLatin1String("A")
-        && op.GetFaturamentoEntregaFutura() == 0)
+    if (m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString() == kS &&
+        op.GetTpoperacao() != QLatin1String("A") && op.GetFaturamentoEntregaFutura() == 0)
         v.Habilitar(QStringLiteral("BtReservaSerie"), !v.Habilitado(QStringLiteral("BtSerie")));
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    if (parafat && parafat->GetControlelote() == kS && m_.Produto.value(QStringLiteral("CONTROLELOTE")).toString() == kS
-        && op.GetAtualest() == kS)
+    if (parafat && parafat->GetControlelote() == kS &&
+        m_.Itens().Produto().value(QStringLiteral("CONTROLELOTE")).toString() == kS && op.GetAtualest() == kS)
         v.Habilitar(QStringLiteral("btLote"), true);
 }
 
@@ -310,7 +315,7 @@ void TDocumentosOrigemDigEmNf::preencheCamposDaLinha(const TPedidoidevolucao& Li
         v.Habilitar(QStringLiteral("PrecoNf"), false);
     v.DefinirTexto(QStringLiteral("DescVlr"), formatoBR::numero(Linha.GetDesconto(), 5));
     if (Linha.GetImpostos())
-        m_.ItemAtual->SetImpostos(std::shared_ptr<TImposto>(TFuncoes::ClonarObjeto(Linha.GetImpostos())));
+        m_.VendaNF().ItemAtual()->SetImpostos(std::shared_ptr<TImposto>(TFuncoes::ClonarObjeto(Linha.GetImpostos())));
     const TICMS* icms = Linha.GetImpostos() ? Linha.GetImpostos()->GetICMS() : nullptr;
     if (op.GetIcms() != kS) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
@@ -322,12 +327,13 @@ void TDocumentosOrigemDigEmNf::preencheCamposDaLinha(const TPedidoidevolucao& Li
         QString cfop = texto(QStringLiteral("CFOPItens"));
         m_.ImpostosItem().PRetornaCFOPCST(icms->GetCST(), cfop);
         v.DefinirTexto(QStringLiteral("CFOPItens"), cfop);
-        m_.PercDiferimentoItem = icms->GetPercDiferimento();
+        m_.ImpostosItem().DefinirPercDiferimentoItem(icms->GetPercDiferimento());
         if (icms->GetCST().mid(1, 2) == QLatin1String("51")) {
             v.Habilitar(QStringLiteral("btnICMSDiferim"), true);
             const double limite = compra ? 0 : 0.0001;
             if (!(icms->GetPercDiferimento() > limite))
-                m_.PercDiferimentoItem = m_.Produto.value(QStringLiteral("PERCDIFERIMENTO")).toDouble();
+                m_.ImpostosItem().DefinirPercDiferimentoItem(
+                    m_.Itens().Produto().value(QStringLiteral("PERCDIFERIMENTO")).toDouble());
         }
         v.DefinirTexto(QStringLiteral("CodCsosn"), icms->GetCSOSN());
         v.DefinirTexto(QStringLiteral("AliqIcm"), numero(icms->GetAliquota()));
@@ -351,14 +357,14 @@ void TDocumentosOrigemDigEmNf::preencheCamposDaLinha(const TPedidoidevolucao& Li
                 v.Habilitar(QLatin1String(c), true);
     }
     v.Habilitar(QStringLiteral("ComboGrade"), false);
-    if (m_.ItemAtual)
-        PPreencheLotesSeriaisDevolucao(*m_.ItemAtual);
+    if (m_.VendaNF().ItemAtual())
+        PPreencheLotesSeriaisDevolucao(*m_.VendaNF().ItemAtual());
 }
 
 // The single origin order of the header gives the item its one row.
 void TDocumentosOrigemDigEmNf::preencheOrigemUnica()
 {
-    TItem& item = *m_.ItemAtual;
+    TItem& item = *m_.VendaNF().ItemAtual();
     TColPedidoidevolucao& linhas = *item.GetDevolucaoItens();
     std::shared_ptr<TPedidoidevolucao> linha;
     if (linhas.Count() > 0) {
@@ -375,9 +381,9 @@ void TDocumentosOrigemDigEmNf::preencheOrigemUnica()
     linha->SetCodprod(texto(QStringLiteral("CodProd")).trimmed());
     linha->SetCodgrade(texto(QStringLiteral("ComboGrade")).left(4));
     linha->SetSequencia(item.GetSequencial());
-    linha->SetId_item(item.GetIdItem() > 0 ? item.GetIdItem() : m_.IdItemAtual);
+    linha->SetId_item(item.GetIdItem() > 0 ? item.GetIdItem() : m_.Itens().IdItemAtual());
     linha->SetCodEstoque(QString());
-    linha->SetId_itemOrigem(m_.IdItemOrigem);
+    linha->SetId_itemOrigem(m_.Itens().IdItemOrigem());
     const TProduto* produto = item.GetProduto().get();
     const uint8_t tipo = produto ? produto->GetTipoEstoque() : TProduto::EstoqueSimples;
     linha->SetTipoEstoque(tipo >= TProduto::EstoqueGradeComum  ? QStringLiteral("G")
@@ -400,11 +406,12 @@ void TDocumentosOrigemDigEmNf::preencheOrigemUnica()
     m_.ImpostosItem().PRetornaCFOPCST(texto(QStringLiteral("CT")), cfop);
     v.DefinirTexto(QStringLiteral("CFOPItens"), cfop);
     if (icms->GetPercDiferimento() > 0.0001)
-        m_.PercDiferimentoItem = icms->GetPercDiferimento();
+        m_.ImpostosItem().DefinirPercDiferimentoItem(icms->GetPercDiferimento());
     if (texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51")) {
         v.Habilitar(QStringLiteral("btnICMSDiferim"), true);
         if (!(icms->GetPercDiferimento() > 0.0001))
-            m_.PercDiferimentoItem = m_.Produto.value(QStringLiteral("PERCDIFERIMENTO")).toDouble();
+            m_.ImpostosItem().DefinirPercDiferimentoItem(
+                m_.Itens().Produto().value(QStringLiteral("PERCDIFERIMENTO")).toDouble());
     }
     if (!icms->GetCSOSN().isEmpty())
         v.DefinirTexto(QStringLiteral("CodCsosn"), icms->GetCSOSN());
@@ -458,7 +465,7 @@ QList<std::shared_ptr<TItem>> TDocumentosOrigemDigEmNf::FMontaItensDevolucao(con
                 icms->SetAliquota(0);
                 icms->SetBasePerc(0);
             }
-            m_.PercDiferimentoItem = 0;
+            m_.ImpostosItem().DefinirPercDiferimentoItem(0);
         }
         std::shared_ptr<TItem> item = itens.Localiza(*linha);
         if (item) {
@@ -472,13 +479,13 @@ QList<std::shared_ptr<TItem>> TDocumentosOrigemDigEmNf::FMontaItensDevolucao(con
             const int id = ultimoIdPorProduto.value(codProd, ultimo) + 1;
             ultimoIdPorProduto.insert(codProd, id);
             item->SetIdItem(id);
-            m_.IdItemAtual = id;
+            m_.Itens().DefinirIdItemAtual(id);
             item->SetPrecoVenda(linha->GetPreco());
             item->SetQuantidade(linha->GetQuantidade());
             item->SetUnidade(linha->GetUnidade());
             item->SetHoraInclusao(hora);
             item->SetSequencial(linha->GetSequencia());
-            item->SetVenda(m_.VendaAtual.get());
+            item->SetVenda(m_.VendaNF().VendaAtual().get());
             item->SetCodGrade(linha->GetCodgrade());
             item->SetProduto(*p);
             if (linha->GetImpostos())
@@ -495,8 +502,9 @@ QList<std::shared_ptr<TItem>> TDocumentosOrigemDigEmNf::FMontaItensDevolucao(con
 
 void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
 {
-    const bool aplica = devolucaoVenda() || devolucaoCompra()
-                        || (m_.ItensDaOrigem && operacao() && operacao()->GetFaturamentoEntregaFutura() != 2);
+    const bool aplica =
+        devolucaoVenda() || devolucaoCompra() ||
+        (m_.GravacaoCab().ItensDaOrigem() && operacao() && operacao()->GetFaturamentoEntregaFutura() != 2);
     const auto& linhas = Item.GetDevolucaoItens();
     const TProduto* produto = Item.GetProduto().get();
     if (!aplica || !linhas || linhas->Count() == 0 || !produto)
@@ -511,20 +519,24 @@ void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
         m_.MvLotesTmp.Close();
         m_.MvLotesTmp.CreateDataSet();
     }
-    if (m_.AtualEstOperacao != kS)
+    if (m_.Cabecalho().AtualEstOperacao() != kS)
         return;
-    const TPedidoc* cab = m_.VendaAtual && m_.VendaAtual->vCabecalho ? m_.VendaAtual->vCabecalho.get() : nullptr;
+    const TPedidoc* cab = m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vCabecalho
+                              ? m_.VendaNF().VendaAtual()->vCabecalho.get()
+                              : nullptr;
     const QString empresa = cab ? cab->GetCodempresa() : sessaoAtual::codigoFilial();
     const QString tipoMov = operacao() && operacao()->GetTpoperacao() == QLatin1String("A")
                                 ? QStringLiteral("06")
                                 : (cab ? cab->GetTipopedido() : QStringLiteral("51"));
     const QString documento = texto(QStringLiteral("CodPedido")).trimmed();
-    const QString fornecedor = m_.CodFornecCliente.trimmed().isEmpty() ? QStringLiteral("000000") : m_.CodFornecCliente;
+    const QString fornecedor = m_.Cabecalho().CodFornecCliente().trimmed().isEmpty()
+                                   ? QStringLiteral("000000")
+                                   : m_.Cabecalho().CodFornecCliente();
     for (const std::shared_ptr<TPedidoidevolucao>& linha : linhas->Itens()) {
         if (serie) {
             TSerialSelecionado s;
             s.serial = linha->GetCodEstoque();
-            s.idItem = m_.IdItemAtual;
+            s.idItem = m_.Itens().IdItemAtual();
             m_.SeriaisSel->append(s);
             continue;
         }
@@ -541,7 +553,7 @@ void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
         t.FieldByName(QStringLiteral("DT_FABRICACAO")).SetValue(fabricacao);
         t.FieldByName(QStringLiteral("DT_VALIDADE")).SetValue(validade);
         t.FieldByName(QStringLiteral("DOCTOORIG")).SetValue(linha->GetCodpedidoOrigem());
-        t.FieldByName(QStringLiteral("ID_ITEM")).SetValue(m_.IdItemAtual);
+        t.FieldByName(QStringLiteral("ID_ITEM")).SetValue(m_.Itens().IdItemAtual());
         t.FieldByName(QStringLiteral("CODFORNEC")).SetValue(fornecedor);
         t.Post();
     }
@@ -568,16 +580,16 @@ void TDocumentosOrigemDigEmNf::datasDoLoteDevolvido(const QString& CodEmpresa, c
 
 bool TDocumentosOrigemDigEmNf::FConfirmaQuantidadeDevolucao()
 {
-    if (!m_.ItemAtual)
+    if (!m_.VendaNF().ItemAtual())
         return false;
-    TItem& item = *m_.ItemAtual;
+    TItem& item = *m_.VendaNF().ItemAtual();
     const auto& linhas = item.GetDevolucaoItens();
     if (item.GetQuantidade() > 0 && std::abs(item.GetQuantidade() - valor(QStringLiteral("Quantidade"))) > 0.001
         && linhas) {
         if (TMessageUtil::Perguntar(QStringLiteral(
                 "Existem documentos de origem já informados, se alterar a quantidade, os documentos serão \rexcluídos "
                 "para que seja realizado um novo lançamento de documentos de origem. \rDeseja prosseguir?"))) {
-            if (m_.OpcaoItem == QLatin1String("A"))
+            if (m_.Quadro().OpcaoItem() == QLatin1String("A"))
                 PExcluiItensDevolucao();
             linhas->Limpa();
         } else {
@@ -597,8 +609,8 @@ bool TDocumentosOrigemDigEmNf::validaItem(bool Aplica, const QString& AvisoSemOr
         PSelecionaDocumentosOrigem();
         return false;
     }
-    if (std::abs(valor(QStringLiteral("Quantidade")) - m_.ItemAtual->GetDevolucaoItens()->RetornaTotalQuantidade())
-        > 0.001) {
+    if (std::abs(valor(QStringLiteral("Quantidade")) -
+                 m_.VendaNF().ItemAtual()->GetDevolucaoItens()->RetornaTotalQuantidade()) > 0.001) {
         TMessageUtil::MostrarAlerta(QStringLiteral("A quantidade informada para o item difere da quantidade informada "
                                                    "nos documentos de origem referenciados."));
         return false;
@@ -626,8 +638,8 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoCompraItem()
 
 void TDocumentosOrigemDigEmNf::PGravaItensDevolucao()
 {
-    if (m_.ItemAtual)
-        PGravaItensDevolucao(*m_.ItemAtual);
+    if (m_.VendaNF().ItemAtual())
+        PGravaItensDevolucao(*m_.VendaNF().ItemAtual());
 }
 
 // The rows go through the form's attachment, inside the item's save, so a
@@ -655,7 +667,9 @@ void TDocumentosOrigemDigEmNf::PAtualizaChavesDevolucao(TItem& Item)
 {
     if (!Item.GetDevolucaoItens())
         return;
-    const TPedidoc* cab = m_.VendaAtual && m_.VendaAtual->vCabecalho ? m_.VendaAtual->vCabecalho.get() : nullptr;
+    const TPedidoc* cab = m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vCabecalho
+                              ? m_.VendaNF().VendaAtual()->vCabecalho.get()
+                              : nullptr;
     const QString empresa = cab ? cab->GetCodempresa() : sessaoAtual::codigoFilial();
     const QString tipo = cab ? cab->GetTipopedido() : QStringLiteral("51");
     const QString pedido = cab ? cab->GetCodpedido() : texto(QStringLiteral("CodPedido"));
@@ -669,7 +683,7 @@ void TDocumentosOrigemDigEmNf::PAtualizaChavesDevolucao(TItem& Item)
         l->SetTipopedido(tipo);
         l->SetCodpedido(pedido);
         l->SetSequencia(Item.GetSequencial());
-        l->SetId_item(Item.GetIdItem() > 0 ? Item.GetIdItem() : m_.IdItemAtual);
+        l->SetId_item(Item.GetIdItem() > 0 ? Item.GetIdItem() : m_.Itens().IdItemAtual());
         l->SetCodprod(codProd);
         l->SetCodgrade(grade);
         if (unica)
@@ -679,9 +693,10 @@ void TDocumentosOrigemDigEmNf::PAtualizaChavesDevolucao(TItem& Item)
 
 void TDocumentosOrigemDigEmNf::PExcluiItensDevolucao()
 {
-    if (m_.PosicaoItem < 0 || m_.PosicaoItem >= m_.PedidoI.size() || (!devolucaoVenda() && !devolucaoCompra()))
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size() ||
+        (!devolucaoVenda() && !devolucaoCompra()))
         return;
-    const TPedidoi& r = m_.PedidoI.at(m_.PosicaoItem);
+    const TPedidoi& r = m_.PedidoI.at(m_.Itens().PosicaoItem());
     try {
         TPedidoidevolucaoDao(m_.Conexao())
             .Exclui(r.GetCodempresa(), r.GetTipopedido(), r.GetCodpedido(), r.GetCodprod(), r.GetCodgrade(),
@@ -710,9 +725,10 @@ void TDocumentosOrigemDigEmNf::PCarregaItensDevolucao(TVenda& Venda)
 
 QString TDocumentosOrigemDigEmNf::FTipoDocumentoOrigem()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->vItens || m_.VendaAtual->vItens->Count() == 0)
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens ||
+        m_.VendaNF().VendaAtual()->vItens->Count() == 0)
         return {};
-    const auto& linhas = m_.VendaAtual->vItens->GetItem(0)->GetDevolucaoItens();
+    const auto& linhas = m_.VendaNF().VendaAtual()->vItens->GetItem(0)->GetDevolucaoItens();
     if (!linhas || linhas->Count() == 0)
         return {};
     return linhas->GetItem(0)->GetTipoDoctoOrigem() == QLatin1String("PD") ? QStringLiteral("PD")
@@ -721,9 +737,10 @@ QString TDocumentosOrigemDigEmNf::FTipoDocumentoOrigem()
 
 void TDocumentosOrigemDigEmNf::PAvisaClienteDevolucaoFilial()
 {
-    if ((m_.OpcaoCab != QLatin1String("I") && m_.OpcaoCab != QLatin1String("A")) || !devolucaoVenda())
+    if ((m_.Quadro().OpcaoCab() != QLatin1String("I") && m_.Quadro().OpcaoCab() != QLatin1String("A")) ||
+        !devolucaoVenda())
         return;
-    if (porItem() && TDevolucaoVendaBO::getInstancia()->ClienteDevolucaoEhFilial(m_.VendaAtual.get()))
+    if (porItem() && TDevolucaoVendaBO::getInstancia()->ClienteDevolucaoEhFilial(m_.VendaNF().VendaAtual().get()))
         TMessageUtil::MostrarInformacao(QStringLiteral(
             "O cliente da devolução está configurado com o CNPJ/CPF da filial!  \rNesta condição, serão apresentados "
             "pedidos de ECF, NFC-e e CF-e/SAT\rde todos os cliente e não gerará crédito."));

@@ -54,7 +54,8 @@ bool TEntregaFuturaDigEmNf::FValidaContraNotaProdutor()
 {
     if (!m_.CdOperc || m_.CdOperc->GetContranotaprodutor() != QLatin1String("S"))
         return true;
-    if (m_.NotaProdutorRural && !m_.NotaProdutorRural->GetNumNfProdutor().trimmed().isEmpty())
+    if (m_.GravacaoCab().NotaProdutorRural() &&
+        !m_.GravacaoCab().NotaProdutorRural()->GetNumNfProdutor().trimmed().isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral(
         "Para emissão de NF-e com tipo de operação configurado para \"Contra nota Produtor Rural\" \rserá necessário "

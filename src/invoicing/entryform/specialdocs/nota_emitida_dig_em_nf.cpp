@@ -34,6 +34,9 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace notaEmitidaDetalhe {
 
@@ -73,13 +76,14 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
         return true;
     }
     TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
-    m_.ItensDaOrigem = true;
+    m_.GravacaoCab().DefinirItensDaOrigem(true);
     if (!entregaFutura() && !escolha.Seriais.isEmpty())
         m_.SeriaisSel.reset();
     if (!PCopiaCabecalhoNotaOrigem(escolha))
         return false;
     if (!entregaFutura())
-        m_.DifalComplemento = {escolha.ValorFCPUFDestino, escolha.ValorICMSUFDestino, escolha.ValorICMSUFOrigem};
+        m_.Devolucao().DefinirDifalComplemento(
+            {escolha.ValorFCPUFDestino, escolha.ValorICMSUFDestino, escolha.ValorICMSUFOrigem});
     TEntregaFuturaDigEmNf(m_).FValidaEntregaFutura();
     return true;
 }
@@ -128,7 +132,7 @@ void TNotaEmitidaDigEmNf::preencheCabecalho(const IDialogosDigEmNf::TNotaEmitida
 // its product, written with their links to the billed lines.
 void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)
 {
-    if (!Escolha.Relacionados || Escolha.Relacionados->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
+    if (!Escolha.Relacionados || Escolha.Relacionados->Count() == 0 || m_.Quadro().OpcaoCab() == QLatin1String("E"))
         return;
     const TCdoperc* op = operacao();
     TDocumentosOrigemDigEmNf origens(m_, op);
@@ -168,7 +172,7 @@ void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitida
             item->SetDesconto(linha->GetDesconto());
             item->SetUnidade(linha->GetUnidade());
             item->SetHoraInclusao(hora);
-            item->SetVenda(m_.VendaAtual.get());
+            item->SetVenda(m_.VendaNF().VendaAtual().get());
             if (linha->GetImpostos())
                 item->SetImpostos(std::shared_ptr<TImposto>(TFuncoes::ClonarObjeto(linha->GetImpostos())));
             item->SetItensRelacionados(std::make_shared<TColPedidoIRelacionado>());
@@ -219,7 +223,7 @@ void TNotaEmitidaDigEmNf::gravaItens(const IDialogosDigEmNf::TNotaEmitidaEscolhi
         gravaItensEntrega(Escolha);
         return;
     }
-    if (!Escolha.Devolvidos || Escolha.Devolvidos->Count() == 0 || m_.OpcaoCab == QLatin1String("E"))
+    if (!Escolha.Devolvidos || Escolha.Devolvidos->Count() == 0 || m_.Quadro().OpcaoCab() == QLatin1String("E"))
         return;
     const TCdoperc* op = operacao();
     TDocumentosOrigemDigEmNf origens(m_, op);
@@ -236,7 +240,7 @@ bool TNotaEmitidaDigEmNf::iniciaFaturamento() const
     const TCdoperc* op = operacao();
     if (!op)
         return false;
-    const QString tp = m_.TpOperacaoAtual;
+    const QString tp = m_.Cabecalho().TpOperacaoAtual();
     const bool c = tp == QLatin1String("C"), d = tp == QLatin1String("D");
     return (c && op->GetNotacomplementovalor() == 0) || (c && !op->GetNotaComplementoFCP())
            || (d && op->GetNotaComplementoImportacao() == 0)
@@ -248,7 +252,7 @@ bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNot
 {
     IVisaoDigEmNf& v = m_.Visao();
     preencheCabecalho(Escolha);
-    const bool inclusao = m_.OpcaoCab == QLatin1String("I");
+    const bool inclusao = m_.Quadro().OpcaoCab() == QLatin1String("I");
     const QString numeroDigitado = v.Texto(QStringLiteral("CodPedido"));
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
@@ -285,7 +289,7 @@ bool TNotaEmitidaDigEmNf::PCopiaCabecalhoNotaOrigem(const IDialogosDigEmNf::TNot
     m_.GravacaoCab().FMontaSqlPedidoI(sessaoAtual::codigoFilial(), QStringLiteral("51"),
                                       digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed()),
                                       digEmNf::CodCliente(v.Texto(QStringLiteral("CodCliente")).trimmed()), {}, {});
-    m_.OpcaoItem.clear();
+    m_.Quadro().DefinirOpcaoItem({});
     if (!entregaFutura())
         v.Habilitar(QStringLiteral("BtDown"), false);
     if (inclusao && iniciaFaturamento())

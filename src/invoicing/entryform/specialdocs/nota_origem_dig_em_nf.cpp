@@ -18,6 +18,8 @@
 #include "model/fiscal/notas/nfsaidi_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 namespace {
 
@@ -78,9 +80,9 @@ void TNotaOrigemDigEmNf::PHabilitaNotaOrigem()
     }
     if (complementoValorOuFcp()) {
         mostrar(devolucao, false);
-        if (m_.OpcaoCab == QLatin1String("I")) {
+        if (m_.Quadro().OpcaoCab() == QLatin1String("I")) {
             habilitar(origem, true);
-        } else if (m_.OpcaoCab == QLatin1String("A")) {
+        } else if (m_.Quadro().OpcaoCab() == QLatin1String("A")) {
             FValidaNotaOrigem();
             habilitar(origem, true);
         }
@@ -150,7 +152,7 @@ void TNotaOrigemDigEmNf::preencheCliente(const QString& CodCliente)
 
 bool TNotaOrigemDigEmNf::FValidaNotaOrigem()
 {
-    const bool editando = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    const bool editando = m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A");
     if (texto(kSerieOrigem).trimmed().isEmpty()) {
         if (editando) {
             TMessageUtil::MostrarAlerta(QStringLiteral("A série da nota fiscal de origem não pode ficar em branco."));
@@ -183,7 +185,7 @@ void TNotaOrigemDigEmNf::edSerieNfOrigemExit()
     const TCdoperc* op = operacao();
     if (!op || op->GetTpoperacao() != QLatin1String("C"))
         return;
-    const bool enter = m_.UltimaTecla == 13;
+    const bool enter = m_.Quadro().UltimaTecla() == 13;
     if (!complementoValorOuFcp()) {
         if (enter)
             FValidaOrigemDevolucao();
@@ -193,7 +195,7 @@ void TNotaOrigemDigEmNf::edSerieNfOrigemExit()
         if (texto(kSerieOrigem).trimmed().isEmpty()) {
             TMessageUtil::MostrarAlerta(QStringLiteral("A série da nota fiscal de origem não pode ficar em branco."));
             focar(kSerieOrigem);
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
             return;
         }
         if (!FValidaNotaOrigem() && complementoFcp()) {
@@ -215,21 +217,21 @@ bool TNotaOrigemDigEmNf::FValidaOrigemDevolucao()
         return true;
     const TCdoperc* op = operacao();
     if (op && op->GetDevolucaovariospedidos() == QLatin1String("S")) {
-        if (!m_.DevolucaoVariosPedidos)
-            m_.DevolucaoVariosPedidos = std::make_shared<TDevolucaoBO>(m_.Conexao());
-        TDevolucaoBO& nota = *m_.DevolucaoVariosPedidos;
+        if (!m_.Devolucao().DevolucaoVariosPedidos())
+            m_.Devolucao().DefinirDevolucaoVariosPedidos(std::make_shared<TDevolucaoBO>(m_.Conexao()));
+        TDevolucaoBO& nota = *m_.Devolucao().DevolucaoVariosPedidos();
         const QString numero = FStrZero(texto(QStringLiteral("CodPedidoDevol")).trimmed(), 8);
         if (!nota.CarregarNotaVariosPedidos(sessaoAtual::codigoFilial(), numero, serie)) {
             QString mensagem;
             nota.RetornaMensagem(mensagem);
             TMessageUtil::MostrarAlerta(mensagem);
             v.DefinirTexto(QStringLiteral("CodPedidoDevol"), QString());
-            m_.NumNfDevolucaoVariosPedidos.clear();
+            m_.Devolucao().DefinirNumNfDevolucaoVariosPedidos({});
             focar(QStringLiteral("CodPedidoDevol"));
             return false;
         }
         v.DefinirTexto(QStringLiteral("CodPedidoDevol"), numero);
-        m_.NumNfDevolucaoVariosPedidos = numero;
+        m_.Devolucao().DefinirNumNfDevolucaoVariosPedidos(numero);
         v.DefinirTexto(kSerieOrigem, nota.Nota()->Serie);
         if (const auto cliente = TConsultasNotaOrigemDigEmNf(m_.Conexao())
                                      .ClienteDaNota(sessaoAtual::codigoFilial(), nota.Nota()->Numnf, nota.Nota()->Serie)) {
@@ -252,8 +254,8 @@ bool TNotaOrigemDigEmNf::FValidaOrigemDevolucao()
 bool TNotaOrigemDigEmNf::FCarregaItemNotaOrigem()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.UltimaTecla == 13 && texto(QStringLiteral("CodProd")).trimmed().isEmpty()
-        && v.Focado() != QLatin1String("BtFatCab")) {
+    if (m_.Quadro().UltimaTecla() == 13 && texto(QStringLiteral("CodProd")).trimmed().isEmpty() &&
+        v.Focado() != QLatin1String("BtFatCab")) {
         const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
         v.DefinirTexto(QStringLiteral("LbUnidPadrao"), texto(QStringLiteral("Unidade")));
         if (escolhido) {
@@ -261,7 +263,7 @@ bool TNotaOrigemDigEmNf::FCarregaItemNotaOrigem()
             v.DefinirTexto(QStringLiteral("MostraProduto"), escolhido->second);
         } else {
             focar(QStringLiteral("CodProd"));
-            m_.UltimaTecla = 0;
+            m_.Quadro().DefinirUltimaTecla(0);
         }
     }
     const QString codProd = FStrZero(texto(QStringLiteral("CodProd")).trimmed(), 6);
@@ -295,7 +297,8 @@ bool TNotaOrigemDigEmNf::FCarregaItemNotaOrigem()
     const QString csosn = campo("CODCSOSN").AsString().trimmed();
     v.DefinirTexto(QStringLiteral("CodCsosn"), csosn.isEmpty() ? QString() : FStrZero(csosn, 4));
     const TCdoperc* op = operacao();
-    const bool consumidor = m_.Cliente && m_.Cliente->GetTipocliente() == QLatin1String("0");
+    const bool consumidor =
+        m_.Cabecalho().Cliente() && m_.Cabecalho().Cliente()->GetTipocliente() == QLatin1String("0");
     const bool copiaSt = op && (op->GetDevcmp() == QLatin1String("S")
                                 || (!consumidor && op->GetSubstribmanual() == QLatin1String("S")));
     const std::pair<const char*, const char*> st[] = {{"VlrIcmsST", "VLRICMSST"},    {"BaseST", "VLRBASEICMSST"},

@@ -22,22 +22,24 @@
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <QCoreApplication>
 
 void TSelecaoOrigemDigEmNf::btnSelNFEmitidasClick()
 {
+    m_.Devolucao().DefinirSelecaoNotasPeloBotao(true);
     struct TPeloBotao {
-        bool& b;
-        ~TPeloBotao() { b = false; }
-    } peloBotao{m_.SelecaoNotasPeloBotao = true};
+        TChecagensDevolucaoDigEmNf& d;
+        ~TPeloBotao() { d.DefinirSelecaoNotasPeloBotao(false); }
+    } peloBotao{m_.Devolucao()};
     PSelecionaDocumentoOrigem(false);
 }
 
 void TSelecaoOrigemDigEmNf::gravaEFatura()
 {
     QCoreApplication::processEvents();
-    if (m_.OpcaoCab != QLatin1String("I"))
+    if (m_.Quadro().OpcaoCab() != QLatin1String("I"))
         return;
     m_.GravacaoCab().BtOkCabClick();
     m_.Faturamento().BtFatCabClick();
@@ -71,7 +73,7 @@ void TSelecaoOrigemDigEmNf::PSelecionaDocumentoOrigem(bool SaidaCabecalho)
         selecionaNotaEmitida();
         return;
     }
-    const auto& nota = m_.NotaAnulada;
+    const auto& nota = m_.Devolucao().NotaAnulada();
     if (!nota.Numero.trimmed().isEmpty() && !nota.Serie.trimmed().isEmpty() && SaidaCabecalho) {
         gravaEFatura();
         return;
@@ -84,7 +86,7 @@ void TSelecaoOrigemDigEmNf::PSelecionaDocumentoOrigem(bool SaidaCabecalho)
 bool TSelecaoOrigemDigEmNf::FSelecionaCTeAnulacao(bool& Confirmado)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    auto& nota = m_.NotaAnulada;
+    auto nota = m_.Devolucao().NotaAnulada();
     IDialogosDigEmNf::TCTeRecebido cte;
     cte.Numeronf = nota.Numero;
     cte.Serie = nota.Serie;
@@ -98,7 +100,8 @@ bool TSelecaoOrigemDigEmNf::FSelecionaCTeAnulacao(bool& Confirmado)
     cte.TotalIcm = nota.TotalIcm;
     cte.BaseIcm = nota.BaseIcm;
     try {
-        Confirmado = TMotorDigEmNf::Dialogos().SelecionaCTeRecebido(cte, m_.OpcaoCab, v.Texto(QStringLiteral("CodPedido")));
+        Confirmado = TMotorDigEmNf::Dialogos().SelecionaCTeRecebido(cte, m_.Quadro().OpcaoCab(),
+                                                                    v.Texto(QStringLiteral("CodPedido")));
     } catch (const EMovanta& e) {
         throw Exception(QStringLiteral("Houve um erro ao verificar o CTE utilizado para anulação de frete.\r")
                         + e.Message());
@@ -108,7 +111,7 @@ bool TSelecaoOrigemDigEmNf::FSelecionaCTeAnulacao(bool& Confirmado)
             "É necessário que seja informado um CT-e recebido para dar sequência na emissão da nota de anulação de "
             "frete.\rUtilize o botão \"Informar dados para anulação de frete\" localizado à direita do campo de CFOP "
             "para selecionar o CT-e."));
-        m_.UltimaTecla = 0;
+        m_.Quadro().DefinirUltimaTecla(0);
         return false;
     }
     nota.Numero = cte.Numeronf;
@@ -122,6 +125,7 @@ bool TSelecaoOrigemDigEmNf::FSelecionaCTeAnulacao(bool& Confirmado)
     nota.ContribuinteIcms = cte.Contribuinteicms;
     nota.TotalIcm = cte.TotalIcm;
     nota.BaseIcm = cte.BaseIcm;
+    m_.Devolucao().DefinirNotaAnulada(nota);
     v.DefinirTexto(QStringLiteral("CodCliente"), nota.CodCliente);
     v.DefinirTexto(QStringLiteral("ValorTotal"), formatoBR::numero(FArredondaFormato(2, nota.Valor), 2));
     if (!m_.Cabecalho().CodClienteExit2(QString()))
@@ -154,15 +158,15 @@ bool TSelecaoOrigemDigEmNf::FPreparaRessarcimentoST()
     if (m_.CdOperc && !m_.CdOperc->GetNop().contains(QLatin1String("5603"))
         && !m_.CdOperc->GetNop2().contains(QLatin1String("5603")))
         return recusa(QStringLiteral("Para nota de ressarcimento de ICMS-ST use CFOP 5603."));
-    if (!m_.RessarcimentoST)
-        m_.RessarcimentoST = std::make_shared<TNfsaidcressarcimentost>();
-    const bool ok = TMotorDigEmNf::Dialogos().IndicaDocumentoEntrada(*m_.RessarcimentoST);
-    if (!ok || m_.RessarcimentoST->GetNumnfentrada().trimmed().isEmpty())
+    if (!m_.Devolucao().RessarcimentoST())
+        m_.Devolucao().DefinirRessarcimentoST(std::make_shared<TNfsaidcressarcimentost>());
+    const bool ok = TMotorDigEmNf::Dialogos().IndicaDocumentoEntrada(*m_.Devolucao().RessarcimentoST());
+    if (!ok || m_.Devolucao().RessarcimentoST()->GetNumnfentrada().trimmed().isEmpty())
         return recusa(QStringLiteral(
             "Atenção. É necessário que seja informada uma nota fiscal de entrada para dar sequência no preenchimento "
             "desta nota. Utilize o botão de seleção de notas posicionado à direita do campo de CFOP para executar esta "
             "ação."));
-    m_.UltimaTecla = 13;
+    m_.Quadro().DefinirUltimaTecla(13);
     v.DefinirTexto(QStringLiteral("CodCliente"), cliente);
     if (m_.Cabecalho().CodClienteExit2(QString())) {
         if (v.Habilitado(QStringLiteral("CodPrazo")) && v.Visivel(QStringLiteral("CodPrazo")))

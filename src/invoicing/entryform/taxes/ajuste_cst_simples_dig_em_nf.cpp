@@ -8,6 +8,7 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool mantem(const TPedidoi& Item, const QStringList& Validas)
 
 bool TAjusteCSTSimplesDigEmNf::FAjustaCSTSimplesNacional()
 {
-    if (!m_.EmiteNFe || !m_.CdOperc || !m_.CRTSimplesNacional)
+    if (!m_.GravacaoCab().EmiteNFe() || !m_.CdOperc || !m_.GravacaoCab().CRTSimplesNacional())
         return true;
     const TCdoperc& op = *m_.CdOperc;
     if (op.GetNfeajuste() == QLatin1String("1") || op.GetDevcmp() == QLatin1String("S") || m_.FOperacaoImportacao())

@@ -19,6 +19,9 @@
 #include "model/pedidos/itens/descricoes/prdncad_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace {
 
@@ -72,17 +75,17 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         const QString codProd = item.GetCodprod();
         const QString cst = item.GetCodtribut();
         const QString csosn = item.GetCodcsosn();
-        if (!m_.CRTSimplesNacional && !vazio(cst) && !vazio(item.GetCfop())
-            && !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), cst, item.GetCfop(), codProd, 0))
+        if (!m_.GravacaoCab().CRTSimplesNacional() && !vazio(cst) && !vazio(item.GetCfop()) &&
+            !TFuncoes::ValidarVinculoCSTCFOP(m_.Conexao(), cst, item.GetCfop(), codProd, 0))
             return false;
         if (vazio(cst))
             juntarCodigo(semCst, contador, codProd);
         if (vazio(item.GetCfop()))
             juntarCodigo(semCfop, contador, codProd);
-        if (m_.EmiteNFe && m_.CRTSimplesNacional && vazio(csosn))
+        if (m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().CRTSimplesNacional() && vazio(csosn))
             juntarCodigo(semCsosn, contadorCsosn, codProd);
-        if (m_.EmiteNFe && !regras.FProdutoServico(codProd) && vazio(FCestProduto(codProd))
-            && consultasTributarias::FCSTComSubstituicao(csosn, cst, m_.CRTSimplesNacional))
+        if (m_.GravacaoCab().EmiteNFe() && !regras.FProdutoServico(codProd) && vazio(FCestProduto(codProd)) &&
+            consultasTributarias::FCSTComSubstituicao(csosn, cst, m_.GravacaoCab().CRTSimplesNacional()))
             juntarCodigo(semCest, contadorCest, codProd);
         if (!regras.FProdutoTemClassificacao(codProd))
             return alerta(QStringLiteral("Informar Classificação Fiscal no Cadastro de Produtos => aba Dados Tributários "
@@ -141,7 +144,8 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
 
     // A Simples Nacional purchase return credits no ICMS of goods the branch
     // bought under substitution or without credit.
-    if (m_.EmiteNFe && m_.CRTSimplesNacional && op && op->GetDevcmp() == QLatin1String("S")) {
+    if (m_.GravacaoCab().EmiteNFe() && m_.GravacaoCab().CRTSimplesNacional() && op &&
+        op->GetDevcmp() == QLatin1String("S")) {
         static const QStringList csosns{QStringLiteral("0101"), QStringLiteral("0102"), QStringLiteral("0201"),
                                         QStringLiteral("0202"), QStringLiteral("0500")};
         QList<TPedidoi> itens = m_.PedidoI;
@@ -167,7 +171,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
 
     // Exports leave without ICMS: immune under Simples Nacional, exempt
     // otherwise.
-    if (m_.EmiteNFe && texto(QStringLiteral("CFOPCabec")).startsWith(QLatin1Char('7'))) {
+    if (m_.GravacaoCab().EmiteNFe() && texto(QStringLiteral("CFOPCabec")).startsWith(QLatin1Char('7'))) {
         QList<TPedidoi> itens = m_.PedidoI;
         bool mudar = false;
         for (const TPedidoi& item : itens)
@@ -180,8 +184,9 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                 item.SetAliqicm(0);
                 item.SetBaseicm(0);
             }
-            const QString codigo = m_.CRTSimplesNacional ? QStringLiteral("o CSOSN alterado para 0300 (Imune).")
-                                                         : QStringLiteral("o CST alterado para 041 (Isento).");
+            const QString codigo = m_.GravacaoCab().CRTSimplesNacional()
+                                       ? QStringLiteral("o CSOSN alterado para 0300 (Imune).")
+                                       : QStringLiteral("o CST alterado para 041 (Isento).");
             try {
                 gravarItens(itens, [&] {
                     TMessageUtil::MostrarAlerta(QStringLiteral("Para notas de exportação, as alíquotas e base de ICMS "
@@ -218,12 +223,14 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                                                            "caso serão zeradas."));
                 gravarItens(itens);
             }
-            if (m_.ItemAtual) {
-                const std::unique_ptr<TPrdncad> descricao = TPrdncadDao(m_.Conexao()).RetornaPrdncad(
-                    codEmpresa(), QStringLiteral("51"), texto(QStringLiteral("CodPedido")).trimmed(),
-                    texto(QStringLiteral("CodProd")).trimmed(), m_.IdItemAtual);
+            if (m_.VendaNF().ItemAtual()) {
+                const std::unique_ptr<TPrdncad> descricao =
+                    TPrdncadDao(m_.Conexao())
+                        .RetornaPrdncad(codEmpresa(), QStringLiteral("51"),
+                                        texto(QStringLiteral("CodPedido")).trimmed(),
+                                        texto(QStringLiteral("CodProd")).trimmed(), m_.Itens().IdItemAtual());
                 if (descricao && !descricao->GetDesclivre().isEmpty())
-                    m_.ItemAtual->SetDescricaoLivre(descricao->GetDesclivre());
+                    m_.VendaNF().ItemAtual()->SetDescricaoLivre(descricao->GetDesclivre());
             }
         } catch (const std::exception& e) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu o seguinte erro ao tentar zerar a aliquota de "

@@ -32,6 +32,10 @@
 #include "refdata/fiscal/cst_cfop_dao.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace {
 
@@ -72,7 +76,8 @@ QString TImpostosItemDigEmNf::juntarNaoVazios(const Slots& S)
 
 bool TImpostosItemDigEmNf::crtSimplesComNFe() const
 {
-    return m_.EmiteNFe && TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), codEmpresa()) == QLatin1String("1");
+    return m_.GravacaoCab().EmiteNFe() &&
+           TDadosEmissaoFilial::FRetornaCRT(m_.Conexao(), codEmpresa()) == QLatin1String("1");
 }
 
 bool TImpostosItemDigEmNf::CTKeyPress(int Tecla)
@@ -88,7 +93,7 @@ bool TImpostosItemDigEmNf::CodCsosnKeyPress(int Tecla)
 bool TImpostosItemDigEmNf::CTExit2()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (v.Habilitado(campoCT) || (m_.ItemAtual && m_.ItemAtual->GetBloquearAlteracaoItemNF())) {
+    if (v.Habilitado(campoCT) || (m_.VendaNF().ItemAtual() && m_.VendaNF().ItemAtual()->GetBloquearAlteracaoItemNF())) {
         if (vazio(texto(campoCT)))
             return alerta(QStringLiteral("Código tributário não pode ficar em branco."), campoCT);
         const QString cst = FStrZero(texto(campoCT).trimmed(), 3);
@@ -132,7 +137,7 @@ bool TImpostosItemDigEmNf::CTExit2()
 
 void TImpostosItemDigEmNf::CTExit()
 {
-    if (m_.UltimaTecla != 13)
+    if (m_.Quadro().UltimaTecla() != 13)
         return;
     if (!vazio(texto(campoCT)) && CTExit2()) {
         const QString cst = texto(campoCT).trimmed();
@@ -142,24 +147,24 @@ void TImpostosItemDigEmNf::CTExit()
         if (!v.Visivel(caixa)) {
             const TCdoperc* op = operacao();
             const TCliente* cliente =
-                m_.VendaAtual ? m_.VendaAtual->vCabecalho->GetCliente().get() : nullptr;
+                m_.VendaNF().VendaAtual() ? m_.VendaNF().VendaAtual()->vCabecalho->GetCliente().get() : nullptr;
             desonera = TMotivoDesoneracaoController::get()->ExigeIcmsDesonerado(
                 cst, op ? op->GetGeraicmsdesonerado() : 0, cliente, numero(QStringLiteral("AliqIcm")),
                 numero(QStringLiteral("BaseIcm")), 0, false);
         }
-        if (desonera && m_.MotivoDesoneracaoItem <= 0 && modoEditavel(m_.OpcaoItem)) {
+        if (desonera && motivoDesoneracaoItem_ <= 0 && modoEditavel(m_.Quadro().OpcaoItem())) {
             const int motivo = FInformaMotivoDesoneracao();
             if (motivo == -5) {
                 v.DefinirTexto(caixa, QStringLiteral("N"));
-                m_.MotivoDesoneracaoItem = 0;
+                motivoDesoneracaoItem_ = 0;
             } else {
-                m_.MotivoDesoneracaoItem = motivo;
+                motivoDesoneracaoItem_ = motivo;
             }
         }
         if (cst.mid(1, 2) == QLatin1String("51")) {
-            const TProduto* produto = m_.ItemAtual ? m_.ItemAtual->GetProduto().get() : nullptr;
+            const TProduto* produto = m_.VendaNF().ItemAtual() ? m_.VendaNF().ItemAtual()->GetProduto().get() : nullptr;
             if (produto && produto->GetPercPadraoDiferimento() > 0.0001)
-                m_.PercDiferimentoItem = produto->GetPercPadraoDiferimento();
+                percDiferimentoItem_ = produto->GetPercPadraoDiferimento();
             else
                 m_.UtilitariosItem().btnICMSDiferimClick();
         }
@@ -185,7 +190,8 @@ bool TImpostosItemDigEmNf::FValidaCSTSemTributacao(const QString& CST)
 
 bool TImpostosItemDigEmNf::CFOPItensExit2()
 {
-    if (!m_.Visao().Habilitado(campoCFOPItem) && !(m_.ItemAtual && m_.ItemAtual->GetBloquearAlteracaoItemNF()))
+    if (!m_.Visao().Habilitado(campoCFOPItem) &&
+        !(m_.VendaNF().ItemAtual() && m_.VendaNF().ItemAtual()->GetBloquearAlteracaoItemNF()))
         return true;
     const QString cfop = texto(campoCFOPItem);
     if (vazio(cfop))
@@ -203,7 +209,7 @@ bool TImpostosItemDigEmNf::CFOPItensExit2()
 
 void TImpostosItemDigEmNf::CFOPItensExit()
 {
-    if (m_.UltimaTecla != 13 || !CFOPItensExit2())
+    if (m_.Quadro().UltimaTecla() != 13 || !CFOPItensExit2())
         return;
     const QString cst = texto(campoCT);
     const QString cfop = texto(campoCFOPItem);
@@ -232,8 +238,8 @@ void TImpostosItemDigEmNf::PRetornaCFOPCST(const QString& CST, QString& CFOP)
         CFOP = texto(campoCFOPItem);
         return;
     }
-    if (!m_.ChaveCupomImportacao.isEmpty()
-        || (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56"))) {
+    if (!m_.Importacao().ChaveCupomImportacao().isEmpty() ||
+        (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56"))) {
         CFOP = QStringLiteral("5929");
         return;
     }
@@ -247,7 +253,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPCST(const QString& CST, QString& CFOP)
 
 void TImpostosItemDigEmNf::PSugereCFOPItem(const QString& CST, const QString& Nop, const QString& Nop2)
 {
-    if (m_.CRTSimplesNacional)
+    if (m_.GravacaoCab().CRTSimplesNacional())
         return;
     const QStringList vinculados = TCst_cfopDao(m_.Conexao()).CfopsCadastrados(CST);
     if (vinculados.isEmpty()) {
@@ -276,7 +282,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPImportacao(const QString& CodProd, const 
         return;
     }
     const QString cst = texto(campoCT);
-    if (!vazio(m_.CodPedidoImp)) {
+    if (!vazio(m_.Importacao().CodPedidoImp())) {
         QString daOperacao;
         TCFOPTratamento::RetornaCFOPOperacao(m_.Conexao(), CodProd, daOperacao, CFOPs1, CFOPs2, texto(campoCsosn), cst);
         if (!daOperacao.isEmpty()) {
@@ -287,8 +293,8 @@ void TImpostosItemDigEmNf::PRetornaCFOPImportacao(const QString& CodProd, const 
     const std::unique_ptr<TCliente> cliente =
         TClienteDao(m_.Conexao()).RetornaCliente(texto(QStringLiteral("CodCliente")).trimmed());
     QString doProduto;
-    consultasTributarias::PRetornaCFOPProduto(CodProd, m_.UFEmpresa, cliente ? cliente->GetEstado() : QString(),
-                                              m_.Conexao(), doProduto);
+    consultasTributarias::PRetornaCFOPProduto(CodProd, m_.GravacaoCab().UFEmpresa(),
+                                              cliente ? cliente->GetEstado() : QString(), m_.Conexao(), doProduto);
     if (!vazio(doProduto) && FExisteCSTCFOP(doProduto)) {
         CFOP = doProduto;
         return;
@@ -330,7 +336,8 @@ void TImpostosItemDigEmNf::PRetornaCsosnProduto(const QString& CodProd, QString&
 bool TImpostosItemDigEmNf::FValidaCsosn()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (!v.Habilitado(campoCsosn) && m_.ItemAtual && !m_.ItemAtual->GetBloquearAlteracaoItemNF())
+    if (!v.Habilitado(campoCsosn) && m_.VendaNF().ItemAtual() &&
+        !m_.VendaNF().ItemAtual()->GetBloquearAlteracaoItemNF())
         return true;
     if (vazio(texto(campoCsosn))) {
         if (configuracoesFiscais::FUtilizaNFe(m_.Conexao())
@@ -352,7 +359,7 @@ bool TImpostosItemDigEmNf::FValidaCsosn()
 
 void TImpostosItemDigEmNf::CodCsosnExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaCsosn();
 }
 

@@ -36,6 +36,11 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace {
 
@@ -101,7 +106,7 @@ const TCdoperc* TImpostosItemDigEmNf::operacao() const
 
 bool TImpostosItemDigEmNf::prioridadePerfilSimples()
 {
-    if (!FPriorizaPerfilSimplesBA() || m_.ChaveCupomImportacao.startsWith(QLatin1String("NFCE")))
+    if (!FPriorizaPerfilSimplesBA() || m_.Importacao().ChaveCupomImportacao().startsWith(QLatin1String("NFCE")))
         return false;
     const TCdoperc* op = operacao();
     return op && op->GetImprimenf() != QLatin1String("N") && op->GetDevvenda() == QLatin1String("N");
@@ -129,7 +134,7 @@ void TImpostosItemDigEmNf::PCarregaTributacaoItem(const QString& Modo)
 
 void TImpostosItemDigEmNf::atualizarVenda()
 {
-    if (m_.VendaAtual)
+    if (m_.VendaNF().VendaAtual())
         return;
     auto venda = std::make_shared<TVendaNF>();
     TPedidoc& cab = *venda->vCabecalho;
@@ -140,13 +145,13 @@ void TImpostosItemDigEmNf::atualizarVenda()
     cab.SetCodcliente(cliente);
     cab.SetFilial(std::shared_ptr<TFiliais>(TFiliaisDao(m_.Conexao()).Busca(empresa)));
     cab.SetCliente(std::shared_ptr<TCliente>(TClienteDao(m_.Conexao()).RetornaCliente(cliente)));
-    m_.VendaAtual = std::move(venda);
+    m_.VendaNF().DefinirVendaAtual(std::move(venda));
 }
 
 void TImpostosItemDigEmNf::atualizarItem(const QString& Modo)
 {
     TImpostoBO* impostos = TImpostoBO::getInstancia(m_.Conexao(), codEmpresa());
-    const bool novo = !m_.ItemAtual;
+    const bool novo = !m_.VendaNF().ItemAtual();
     if (novo) {
         if (Modo != QLatin1String("I"))
             return;
@@ -157,17 +162,17 @@ void TImpostosItemDigEmNf::atualizarItem(const QString& Modo)
         std::unique_ptr<TProduto> produto = vendaBC->GetItemBO()->RetornaProdutoComEstoque(
             texto(QStringLiteral("CodProd")).trimmed(), codEmpresa(), false, true, false, false, false);
         item->SetProduto(std::shared_ptr<TProduto>(std::move(produto)));
-        m_.ItemAtual = std::move(item);
+        m_.VendaNF().DefinirItemAtual(std::move(item));
     }
-    TItem& item = *m_.ItemAtual;
+    TItem& item = *m_.VendaNF().ItemAtual();
     item.SetQuantidade(numero(QStringLiteral("Quantidade")));
     item.SetPrecoVenda(numero(QStringLiteral("PrecoNf")));
     item.SetDesconto(numero(QStringLiteral("DescVlr")));
-    item.SetVenda(m_.VendaAtual.get());
+    item.SetVenda(m_.VendaNF().VendaAtual().get());
     item.SetUnidade(texto(QStringLiteral("Unidade")));
-    if (m_.MunicipioNFSeCab && !vazio(m_.MunicipioNFSeCab->GetCodcidade()) && item.GetProduto() &&
-        item.GetProduto()->GetTipoprod() == QLatin1String("S"))
-        item.SetCodCidadeServPrest(m_.MunicipioNFSeCab->GetCodcidade());
+    if (m_.GravacaoCab().MunicipioNFSeCab() && !vazio(m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade()) &&
+        item.GetProduto() && item.GetProduto()->GetTipoprod() == QLatin1String("S"))
+        item.SetCodCidadeServPrest(m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade());
     if (novo) {
         const double adicional = numero(QStringLiteral("edtQtdAdic"));
         if (adicional != 0)
@@ -182,7 +187,7 @@ void TImpostosItemDigEmNf::validarFabricante()
 {
     if (texto(QStringLiteral("CodProd")).trimmed().startsWith(QLatin1Char('S')))
         return;
-    const TProduto* produto = m_.ItemAtual ? m_.ItemAtual->GetProduto().get() : nullptr;
+    const TProduto* produto = m_.VendaNF().ItemAtual() ? m_.VendaNF().ItemAtual()->GetProduto().get() : nullptr;
     if (!produto || produto->GetEscalaRelevante() == 1)
         return;
     const auto paranfe = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanfe(codEmpresa());
@@ -209,11 +214,11 @@ void TImpostosItemDigEmNf::PValidaFabricanteEscala(const QString& CodFabric)
 // imported document) was given up.
 bool TImpostosItemDigEmNf::preencherPeloPerfil()
 {
-    const TItem& item = *m_.ItemAtual;
+    const TItem& item = *m_.VendaNF().ItemAtual();
     const TProduto* produto = item.GetProduto().get();
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     const QString clasfis = produto ? produto->GetCodclasfis() : QString();
-    const TCliente* cliente = m_.VendaAtual->vCabecalho->GetCliente().get();
+    const TCliente* cliente = m_.VendaNF().VendaAtual()->vCabecalho->GetCliente().get();
     const QString segmento = cliente ? cliente->GetCodsegmento() : QString();
     TPerfilImpostoController* perfis = TPerfilImpostoController::getInstancia();
     const std::unique_ptr<TPerfilimposto> perfil = perfis->RetornaPerfilImposto(
@@ -236,12 +241,12 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
                        QStringLiteral("Perfil de imposto não vinculado."));
 
     const TPerfilimposto_tributacao_uf& primeira = *perfil->GetTributacoesUF()->GetItem(0);
-    const bool doEstado = primeira.GetUf() == m_.UFEmpresa;
+    const bool doEstado = primeira.GetUf() == m_.GravacaoCab().UFEmpresa();
     const QString csosn = primeira.GetCsosn();
-    TICMS& icms = *m_.ItemAtual->GetImpostos()->GetICMS();
+    TICMS& icms = *m_.VendaNF().ItemAtual()->GetImpostos()->GetICMS();
     if (doEstado && (csosn == QLatin1String("0101") || csosn == QLatin1String("0102"))) {
         QString operacaoST;
-        POperacaoPerfilImposto(codProd, m_.UFEmpresa, codEmpresa(), operacaoST);
+        POperacaoPerfilImposto(codProd, m_.GravacaoCab().UFEmpresa(), codEmpresa(), operacaoST);
         const std::unique_ptr<TPerfilimposto> perfilST =
             perfis->RetornaPerfilImpostoST(codProd, codEmpresa(), operacaoST, clasfis, segmento);
         if (semLinhas(perfilST.get()))
@@ -273,7 +278,8 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
         if (vazio(texto(QStringLiteral("CT"))))
             definir(QStringLiteral("CT"), QStringLiteral("041"));
         preencherDoItem();
-        definir(QStringLiteral("CFOPItens"), isento ? QStringLiteral("5405") : m_.ItemAtual->GetImpostos()->GetCFOP());
+        definir(QStringLiteral("CFOPItens"),
+                isento ? QStringLiteral("5405") : m_.VendaNF().ItemAtual()->GetImpostos()->GetCFOP());
         definir(QStringLiteral("edtPercMVA"), icms.GetPercMVAICMSST());
         definir(QStringLiteral("AliqIcmsST"), icms.GetAliquotaICMSST());
         definir(QStringLiteral("BaseST"), icms.GetBaseICMSST());
@@ -284,8 +290,8 @@ bool TImpostosItemDigEmNf::preencherPeloPerfil()
 // The IPI rate and the discount value drive their pairs.
 void TImpostosItemDigEmNf::aliquotaIpiEDescontoLideram()
 {
-    m_.ValorIPIDigitadoPorUltimo = false;
-    m_.DescPercDigitadoPorUltimo = false;
+    m_.Tributos().DefinirValorIPIDigitadoPorUltimo(false);
+    m_.RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(false);
 }
 
 // A state row of a profile and its taxation; CT and the CFOP are the
@@ -293,14 +299,14 @@ void TImpostosItemDigEmNf::aliquotaIpiEDescontoLideram()
 void TImpostosItemDigEmNf::preencherDaLinhaDoPerfil(const TPerfilimposto& Perfil,
                                                     const TPerfilimposto_tributacao_uf& Linha)
 {
-    TImposto& impostos = *m_.ItemAtual->GetImpostos();
+    TImposto& impostos = *m_.VendaNF().ItemAtual()->GetImpostos();
     const TPerfilimposto_tributacao* tributacao = Perfil.GetTributacao();
     aliquotaIpiEDescontoLideram();
     definir(QStringLiteral("AliqIcm"), Linha.GetAliqicms());
     definir(QStringLiteral("BaseIcm"), Linha.GetBaseicms());
     definir(QStringLiteral("AliqIpi"), tributacao ? tributacao->GetAliqipi() : 0.0);
     definir(QStringLiteral("edtCstIpi"), tributacao ? tributacao->GetCstipi() : QString());
-    m_.CodEnqIPIItem = impostos.GetIPI()->GetCodEnq();
+    codEnqIPIItem_ = impostos.GetIPI()->GetCodEnq();
     definir(QStringLiteral("AliqISS"), impostos.GetISS()->GetAliquota());
     regraDiferimento();
     definir(QStringLiteral("CodCsosn"), Linha.GetCsosn());
@@ -317,14 +323,14 @@ void TImpostosItemDigEmNf::preencherDaLinhaDoPerfil(const TPerfilimposto& Perfil
 // The item's own tax object, CT aside.
 void TImpostosItemDigEmNf::preencherDoItem()
 {
-    TImposto& impostos = *m_.ItemAtual->GetImpostos();
+    TImposto& impostos = *m_.VendaNF().ItemAtual()->GetImpostos();
     const TICMS& icms = *impostos.GetICMS();
     aliquotaIpiEDescontoLideram();
     definir(QStringLiteral("AliqIcm"), icms.GetAliquota());
     definir(QStringLiteral("BaseIcm"), icms.GetBasePerc());
     definir(QStringLiteral("AliqIpi"), impostos.GetIPI()->GetAliquota());
     definir(QStringLiteral("edtCstIpi"), impostos.GetIPI()->GetCST());
-    m_.CodEnqIPIItem = impostos.GetIPI()->GetCodEnq();
+    codEnqIPIItem_ = impostos.GetIPI()->GetCodEnq();
     definir(QStringLiteral("AliqISS"), impostos.GetISS()->GetAliquota());
     regraDiferimento();
     definir(QStringLiteral("CodCsosn"), icms.GetCSOSN());
@@ -337,7 +343,7 @@ void TImpostosItemDigEmNf::preencherDoItem()
 
 void TImpostosItemDigEmNf::preencherPadrao()
 {
-    definir(QStringLiteral("CT"), m_.ItemAtual->GetImpostos()->GetICMS()->GetCST());
+    definir(QStringLiteral("CT"), m_.VendaNF().ItemAtual()->GetImpostos()->GetICMS()->GetCST());
     if (vazio(texto(QStringLiteral("CT"))))
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não foi identificado um CST para o produto informado, será necessário\ro seu "
@@ -351,19 +357,19 @@ void TImpostosItemDigEmNf::regraDiferimento()
     if (texto(QStringLiteral("CT")).mid(1, 2) != QLatin1String("51"))
         return;
     m_.Visao().Habilitar(QStringLiteral("btnICMSDiferim"), true);
-    if (const TProduto* produto = m_.ItemAtual->GetProduto().get())
-        m_.PercDiferimentoItem = produto->GetPercPadraoDiferimento();
+    if (const TProduto* produto = m_.VendaNF().ItemAtual()->GetProduto().get())
+        percDiferimentoItem_ = produto->GetPercPadraoDiferimento();
 }
 
 void TImpostosItemDigEmNf::caudaComum()
 {
-    TItem& item = *m_.ItemAtual;
-    m_.CodMensagemTrib = item.GetImpostos()->GetICMS()->GetMensagemTrib().left(3);
+    TItem& item = *m_.VendaNF().ItemAtual();
+    codMensagemTrib_ = item.GetImpostos()->GetICMS()->GetMensagemTrib().left(3);
     const TCdoperc* op = operacao();
     if (op && op->GetTpoperacao() == QLatin1String("C") && op->GetNotacomplementovalor() == 1)
         FCarregaItemNotaOrigem();
     PCalculaAliquotaIPI(numero(QStringLiteral("ValorIPI")));
-    m_.MotivoDesoneracaoItem = item.GetMotivoDesoneracao();
+    motivoDesoneracaoItem_ = item.GetMotivoDesoneracao();
 }
 
 // Without the profile the item cannot be taxed: the findings are shown and
@@ -396,11 +402,11 @@ void TImpostosItemDigEmNf::perfilAusente()
 
 bool TImpostosItemDigEmNf::FPriorizaPerfilSimplesBA()
 {
-    if (!m_.VendaAtual)
+    if (!m_.VendaNF().VendaAtual())
         return false;
     // The engine answers the same rule for an item of the sale.
     TItem consulta;
-    consulta.SetVenda(m_.VendaAtual.get());
+    consulta.SetVenda(m_.VendaNF().VendaAtual().get());
     return TImpostoBO::getInstancia(m_.Conexao(), codEmpresa())->UsaPerfilImposto(consulta);
 }
 

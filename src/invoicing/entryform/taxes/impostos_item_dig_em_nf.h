@@ -89,6 +89,19 @@ public:
     // The item's IPI brought up to date (the item discount calls it).
     void PAtualizaIPIItem();
 
+    // First 3 characters of the item's tax message
+    const QString& CodMensagemTrib() const { return codMensagemTrib_; }
+    void DefinirCodMensagemTrib(QString Valor) { codMensagemTrib_ = std::move(Valor); }
+    // IPI enquadramento accepted for the item
+    const QString& CodEnqIPIItem() const { return codEnqIPIItem_; }
+    void DefinirCodEnqIPIItem(QString Valor) { codEnqIPIItem_ = std::move(Valor); }
+    int MotivoDesoneracaoItem() const { return motivoDesoneracaoItem_; }
+    void DefinirMotivoDesoneracaoItem(int Valor) { motivoDesoneracaoItem_ = Valor; }
+
+    // ICMS deferral of the item being edited
+    double PercDiferimentoItem() const { return percDiferimentoItem_; }
+    void DefinirPercDiferimentoItem(double Valor) { percDiferimentoItem_ = Valor; }
+
 private:
     // The header CFOP slots of CFOPCabec and CFOPCabec2 (or of the two
     // "xxxx/yyyy" texts given), in slot order.
@@ -142,4 +155,8 @@ private:
     bool FCarregaItemNotaOrigem();
 
     TMotorDigEmNf& m_;
+    double percDiferimentoItem_ = 0;
+    QString codMensagemTrib_;
+    QString codEnqIPIItem_;
+    int motivoDesoneracaoItem_ = 0;
 };

@@ -19,6 +19,8 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ void TRegimeAmbienteDigEmNf::PAvisaHorarioVerao()
 
 void TRegimeAmbienteDigEmNf::PAvisaValorZerado()
 {
-    if (!m_.EmiteNFSe || m_.TpOperacaoAtual != QLatin1String("1"))
+    if (!m_.GravacaoCab().EmiteNFSe() || m_.Cabecalho().TpOperacaoAtual() != QLatin1String("1"))
         return;
     IVisaoDigEmNf& v = m_.Visao();
     const bool itemZerado = TPedidoiDaoImpl(m_.Conexao())
@@ -125,7 +127,7 @@ bool TRegimeAmbienteDigEmNf::FPedidoNaoFaturado(const QString& CodEmpresa, const
 
 void TRegimeAmbienteDigEmNf::PLiberacaoBiometrica(const QString& CodCliente)
 {
-    m_.LiberacaoBiometrica = true;
+    liberacaoBiometrica_ = true;
     TMotorDigEmNf::Dialogos().SenhaBiometrica(FStrZero(CodCliente, 8));
 }
 

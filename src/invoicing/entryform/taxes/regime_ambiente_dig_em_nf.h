@@ -35,6 +35,11 @@ public:
     // The NF-e still pending at the tax authority.
     void btnStatusNfeClick();
 
+    // Billing asked the fingerprint release
+    bool LiberacaoBiometrica() const { return liberacaoBiometrica_; }
+    void DefinirLiberacaoBiometrica(bool Valor) { liberacaoBiometrica_ = Valor; }
+
 private:
     TMotorDigEmNf& m_;
+    bool liberacaoBiometrica_ = false;
 };

@@ -26,6 +26,9 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <typeinfo>
 
@@ -81,7 +84,7 @@ bool TTributosItemDigEmNf::FValidaQuantidadeAdicional(const TProduto* p)
     const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
     if (!paratlm || paratlm->GetUtiliza_Quantidade_Adicional() < 1)
         return true;
-    QString tipo = m_.TpOperacaoAtual;
+    QString tipo = m_.Cabecalho().TpOperacaoAtual();
     if (tipo.isEmpty() && operacao())
         tipo = operacao()->GetTpoperacao();
     if (tipo.isEmpty() || !QStringLiteral("2;3;4;B").split(QLatin1Char(';')).contains(tipo))
@@ -96,7 +99,7 @@ bool TTributosItemDigEmNf::FValidaQuantidadeAdicional(const TProduto* p)
 
 void TTributosItemDigEmNf::edtQtdAdicExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaQuantidadeAdicional();
 }
 
@@ -105,8 +108,8 @@ void TTributosItemDigEmNf::edtQtdAdicExit()
 // partner is told so, and the item keeps its taxes.
 void TTributosItemDigEmNf::PConsultaParceiroTributario()
 {
-    if (m_.ItemAtual)
-        m_.ItemAtual->SetTributacaoAtualizada(false);
+    if (m_.VendaNF().ItemAtual())
+        m_.VendaNF().ItemAtual()->SetTributacaoAtualizada(false);
     if (!TParceiroTributarioBO::getInstancia(m_.Conexao())->UtilizaParceiroTributario())
         return;
     registroDetalhe::naoImplementada();
@@ -126,7 +129,7 @@ bool TTributosItemDigEmNf::FProdutoEmiteNFVeiculo(const QString& CodGrupo)
 
 void TTributosItemDigEmNf::PHabilitaDadosVeiculo(bool Habilita)
 {
-    const QString tipo = m_.TpOperacaoAtual;
+    const QString tipo = m_.Cabecalho().TpOperacaoAtual();
     const bool habilitar = (tipo == QLatin1String("2") || tipo == QLatin1String("3")) && Habilita;
     m_.Visao().Habilitar(QStringLiteral("btnDadosVeiculo"), habilitar);
     m_.Visao().Mostrar(QStringLiteral("btnDadosVeiculo"), habilitar);
@@ -139,19 +142,21 @@ void TTributosItemDigEmNf::btnDadosVeiculoClick()
 
 void TTributosItemDigEmNf::PInformaDadosVeiculo(const QString& CodProd, const QString& Descricao)
 {
-    if (!m_.ItemAtual)
+    if (!m_.VendaNF().ItemAtual())
         return;
-    auto veiculo = m_.ItemAtual->GetPedidoiVeiculo() ? std::make_shared<TPedidoiVeiculo>(*m_.ItemAtual->GetPedidoiVeiculo())
-                                                     : std::make_shared<TPedidoiVeiculo>();
-    const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    auto veiculo = m_.VendaNF().ItemAtual()->GetPedidoiVeiculo()
+                       ? std::make_shared<TPedidoiVeiculo>(*m_.VendaNF().ItemAtual()->GetPedidoiVeiculo())
+                       : std::make_shared<TPedidoiVeiculo>();
+    const bool editavel =
+        m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     if (TMotorDigEmNf::Dialogos().InformaDadosVeiculo(*veiculo, CodProd, Descricao, editavel) && editavel)
-        m_.ItemAtual->SetPedidoiVeiculo(std::move(veiculo));
+        m_.VendaNF().ItemAtual()->SetPedidoiVeiculo(std::move(veiculo));
 }
 
 bool TTributosItemDigEmNf::FGravaDadosVeiculo(int IdItem, const QString& CodPedido, const QString& CodProd,
                                               const QString& CodGrade, const QString& Modo)
 {
-    const auto veiculo = m_.ItemAtual ? m_.ItemAtual->GetPedidoiVeiculo() : nullptr;
+    const auto veiculo = m_.VendaNF().ItemAtual() ? m_.VendaNF().ItemAtual()->GetPedidoiVeiculo() : nullptr;
     if (!veiculo || CodPedido.trimmed().isEmpty() || CodProd.trimmed().isEmpty())
         return false;
     try {
@@ -199,9 +204,9 @@ bool TTributosItemDigEmNf::FExcluiDadosVeiculo(const QString& CodEmpresa, const 
 
 bool TTributosItemDigEmNf::FVeiculoVendaDireta()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->vItens)
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens)
         return false;
-    for (const auto& item : m_.VendaAtual->vItens->Itens())
+    for (const auto& item : m_.VendaNF().VendaAtual()->vItens->Itens())
         if (item && item->GetPedidoiVeiculo() && item->GetPedidoiVeiculo()->GetTipoOperacao().trimmed() == QLatin1String("2"))
             return true;
     return false;
@@ -209,12 +214,14 @@ bool TTributosItemDigEmNf::FVeiculoVendaDireta()
 
 void TTributosItemDigEmNf::btnLocalEntregaClick()
 {
-    auto& local = m_.LocalEntrega;
-    IDialogosDigEmNf::TLocalEntregaDialogo dados{local.Cep,    local.Endereco,   local.Numero,  local.Complemento,
-                                                 local.Bairro, m_.UFLocalEntrega, local.CodCidade};
+    const auto& local = m_.Importacao().LocalEntrega();
+    IDialogosDigEmNf::TLocalEntregaDialogo dados{local.Cep,         local.Endereco, local.Numero,
+                                                 local.Complemento, local.Bairro,   m_.Cabecalho().UFLocalEntrega(),
+                                                 local.CodCidade};
     if (TMotorDigEmNf::Dialogos().DefineLocalEntrega(texto(QStringLiteral("CodCliente")).trimmed(), dados)) {
-        local = {dados.Cep, dados.Endereco, dados.Numero, dados.Complemento, dados.Bairro, dados.CodCidade};
-        m_.UFLocalEntrega = dados.Estado;
+        m_.Importacao().DefinirLocalEntrega(
+            {dados.Cep, dados.Endereco, dados.Numero, dados.Complemento, dados.Bairro, dados.CodCidade});
+        m_.Cabecalho().DefinirUFLocalEntrega(dados.Estado);
     }
     m_.Cabecalho().CodClienteExit2(QStringLiteral("btnLocalEntrega"));
 }
@@ -229,7 +236,7 @@ QString TTributosItemDigEmNf::FCIVazio()
 void TTributosItemDigEmNf::BtFCIClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.OpcaoItem == QLatin1String("A")) {
+    if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
         // The field's mask literals alone are no code.
         const QString digitado =
             QString(texto(kCodFCI)).remove(QLatin1Char('-')).trimmed().isEmpty() ? QString() : texto(kCodFCI);
@@ -279,7 +286,7 @@ void TTributosItemDigEmNf::BtSairFCIClick()
 
 void TTributosItemDigEmNf::EdtCodFCIExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         m_.Visao().Focar(QStringLiteral("BtOkFCI"));
 }
 
@@ -293,7 +300,7 @@ bool TTributosItemDigEmNf::FUsaPedidoCompra()
 
 void TTributosItemDigEmNf::PMostraPedidoCompra()
 {
-    const bool mostra = m_.EmiteNFe && FUsaPedidoCompra();
+    const bool mostra = m_.GravacaoCab().EmiteNFe() && FUsaPedidoCompra();
     for (const char* c : {"EdPedidoCompra", "LbPedidoCompra", "EdLinhaPedidoCompra", "LbLinhaPedidoCompra"})
         m_.Visao().Mostrar(QLatin1String(c), mostra);
 }
@@ -344,13 +351,13 @@ bool TTributosItemDigEmNf::LinhaPedidoCompraExit2()
 
 void TTributosItemDigEmNf::EdPedidoCompraExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         CodPedidoCompraExit2();
 }
 
 void TTributosItemDigEmNf::EdLinhaPedidoCompraExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         LinhaPedidoCompraExit2();
 }
 

@@ -33,6 +33,10 @@
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_ipi_dao.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <cmath>
 
@@ -158,7 +162,7 @@ void TTributosItemDigEmNf::PCalculaValorIPI()
         return recusaAliquota(QStringLiteral("Aliq. IPI não pode ser menor que 0%."));
     if (aliquota > 100 && !devCmp)
         return recusaAliquota(QStringLiteral("Aliq. IPI não pode ser maior que 100%."));
-    if (m_.ValorIPIDigitadoPorUltimo)
+    if (valorIPIDigitadoPorUltimo_)
         return;
     const double quantidade = numero(QStringLiteral("Quantidade"));
     double base = (numero(QStringLiteral("PrecoNf")) + valorImportacaoUnitario()) * quantidade;
@@ -173,7 +177,7 @@ void TTributosItemDigEmNf::PCalculaAliquotaIPI(double Valor)
     const double quantidade = numero(QStringLiteral("Quantidade"));
     const double desconto = numero(QStringLiteral("DescVlr")) * quantidade;
     const double bruto = (preco + valorImportacaoUnitario()) * quantidade;
-    if (m_.ValorIPIDigitadoPorUltimo && bruto > 0 && bruto > desconto)
+    if (valorIPIDigitadoPorUltimo_ && bruto > 0 && bruto > desconto)
         definir(kAliqIpi, Valor * 100 / (descontoAbateIpi() ? bruto - desconto : bruto));
     const bool comBase = preco > 0 && quantidade > 0;
     const TCdoperc* op = operacao();
@@ -196,15 +200,15 @@ void TTributosItemDigEmNf::PAtualizaIPIItem()
     if (!op)
         return;
     const QString tipo = op->GetTpoperacao();
-    const bool comIpi = tipo == QLatin1String("2")
-                        || (tipo == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S"))
-                        || op->GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN);
+    const bool comIpi =
+        tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op->GetDevcmp() == QLatin1String("S")) ||
+        op->GetIpi() == QLatin1String("S") || (m_.FOperacaoImportacao() && !m_.Itens().ItemNaBaseISSQN());
     if (!comIpi)
         return;
     PCalculaValorIPI();
     const TProduto* p = produto();
     if (p && p->GetAliqipi() <= 0 && p->GetValoripi() > 0) {
-        m_.ValorIPIDigitadoPorUltimo = true;
+        valorIPIDigitadoPorUltimo_ = true;
         const double quantidade = numero(QStringLiteral("Quantidade"));
         definir(kValorIPI, quantidade != 0 ? quantidade * p->GetValoripi() : p->GetValoripi());
     }
@@ -243,7 +247,7 @@ bool TTributosItemDigEmNf::FValidaCstIpiItem()
     if (!texto(kCstIpi).trimmed().isEmpty()) {
         if (!FValidaCSTIPI())
             return false;
-        if (m_.UltimaTecla == 13 && !FValidaCSTIPISemTributacao(texto(kCstIpi).trimmed()))
+        if (m_.Quadro().UltimaTecla() == 13 && !FValidaCSTIPISemTributacao(texto(kCstIpi).trimmed()))
             return false;
     } else if (numero(kAliqIpi) > 0 || m_.FOperacaoImportacao()) {
         return recusa(QStringLiteral("CST do IPI não pode ficar em branco!"), kCstIpi);
@@ -256,14 +260,14 @@ bool TTributosItemDigEmNf::FValidaCstIpiItem()
 bool TTributosItemDigEmNf::FValidaEnquadramentoIPI()
 {
     const QString cst = texto(kCstIpi).trimmed();
-    QString codigo = m_.CodEnqIPIItem;
+    QString codigo = m_.ImpostosItem().CodEnqIPIItem();
     if (codigo.trimmed().isEmpty()) {
         const TProduto* p = produto();
         codigo = p ? p->GetCodEnqIpi().trimmed() : QString();
     }
     if (!codigo.trimmed().isEmpty()) {
         if (TImpostosItemDigEmNf::FCstIpiCompativelEnquadramento(codigo, cst)) {
-            m_.CodEnqIPIItem = codigo;
+            m_.ImpostosItem().DefinirCodEnqIPIItem(codigo);
             return true;
         }
         return recusa(QStringLiteral("O CST informado não pode ser utilizado com o código de enquadramento ") + codigo
@@ -273,7 +277,7 @@ bool TTributosItemDigEmNf::FValidaEnquadramentoIPI()
     QString informado;
     TMotorDigEmNf::Dialogos().SolicitaCodEnquadramentoIPI(texto(QStringLiteral("CodProd")).trimmed(), informado);
     if (TImpostosItemDigEmNf::FCstIpiCompativelEnquadramento(informado, cst)) {
-        m_.CodEnqIPIItem = informado;
+        m_.ImpostosItem().DefinirCodEnqIPIItem(informado);
         return true;
     }
     return recusa(QStringLiteral("O cst informado não pode ser utilizado com o código de enquadramento ") + informado
@@ -310,29 +314,20 @@ void TTributosItemDigEmNf::ValorIPIExit()
     PCalculaAliquotaIPI(numero(kValorIPI));
 }
 
-void TTributosItemDigEmNf::AliqIpiKeyPress()
-{
-    m_.ValorIPIDigitadoPorUltimo = false;
-}
+void TTributosItemDigEmNf::AliqIpiKeyPress() { valorIPIDigitadoPorUltimo_ = false; }
 
-void TTributosItemDigEmNf::ValorIPIKeyPress()
-{
-    m_.ValorIPIDigitadoPorUltimo = true;
-}
+void TTributosItemDigEmNf::ValorIPIKeyPress() { valorIPIDigitadoPorUltimo_ = true; }
 
 bool TTributosItemDigEmNf::edtCstIpiKeyPress(int Tecla)
 {
     return Tecla == 8 || (Tecla >= '0' && Tecla <= '9');
 }
 
-void TTributosItemDigEmNf::edtCstIpiChange()
-{
-    m_.CodEnqIPIItem.clear();
-}
+void TTributosItemDigEmNf::edtCstIpiChange() { m_.ImpostosItem().DefinirCodEnqIPIItem({}); }
 
 void TTributosItemDigEmNf::edtCstIpiExit()
 {
-    if (m_.UltimaTecla != 13)
+    if (m_.Quadro().UltimaTecla() != 13)
         return;
     if (!FValidaCstIpiItem())
         return;
@@ -367,7 +362,7 @@ enum class SaidaPisCofins { CSTPis, AliqPis, CSTCofins, AliqCofins };
 
 static void saidaPisCofins(TMotorDigEmNf& M, TTributosItemDigEmNf& T, SaidaPisCofins Campo)
 {
-    if (M.UltimaTecla == 13 && M.ValidaPisCofins) {
+    if (M.Quadro().UltimaTecla() == 13 && M.ValidaPisCofins) {
         const bool naoGera = M.CdOperc && M.CdOperc->GetNaogerapiscofins() == 1;
         const bool pis = Campo == SaidaPisCofins::CSTPis || Campo == SaidaPisCofins::AliqPis;
         const bool aliquota = Campo == SaidaPisCofins::AliqPis || Campo == SaidaPisCofins::AliqCofins;
@@ -377,10 +372,10 @@ static void saidaPisCofins(TMotorDigEmNf& M, TTributosItemDigEmNf& T, SaidaPisCo
             M.ValidaPisCofins->ValidaCSTPis(cst, aliq, false, naoGera, true, aliquota);
         else
             M.ValidaPisCofins->ValidaCSTCofins(cst, aliq, false, naoGera, true, aliquota);
-    } else if (M.UltimaTecla != 13) {
+    } else if (M.Quadro().UltimaTecla() != 13) {
         T.PTabStopPisCofins(false);
     }
-    M.UltimaTecla = 0;
+    M.Quadro().DefinirUltimaTecla(0);
 }
 
 void TTributosItemDigEmNf::CSTPisExit() { saidaPisCofins(m_, *this, SaidaPisCofins::CSTPis); }
@@ -424,12 +419,12 @@ void TTributosItemDigEmNf::PHabilitaCamposIPI(const QString& CodProd)
     const TCdoperc* op = operacao();
     if (tipoProduto == QLatin1String("S") || (op && op->GetDevolucaovariospedidos() == QLatin1String("S"))) {
         habilitar(false);
-        m_.ValorIPIDigitadoPorUltimo = false;
+        valorIPIDigitadoPorUltimo_ = false;
         return;
     }
-    const QString tipo = m_.TpOperacaoAtual;
-    if (tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op && op->GetDevcmp() == QLatin1String("S"))
-        || (op && op->GetIpi() == QLatin1String("S")) || (m_.FOperacaoImportacao() && !m_.ItemNaBaseISSQN))
+    const QString tipo = m_.Cabecalho().TpOperacaoAtual();
+    if (tipo == QLatin1String("2") || (tipo == QLatin1String("B") && op && op->GetDevcmp() == QLatin1String("S")) ||
+        (op && op->GetIpi() == QLatin1String("S")) || (m_.FOperacaoImportacao() && !m_.Itens().ItemNaBaseISSQN()))
         habilitar(true);
 }
 
@@ -477,9 +472,9 @@ QString textoParaDiv(TSQLConnection* Conexao, const char* Chave)
 
 bool TTributosItemDigEmNf::FExigeCodigoBeneficio(const QString& CST, const QString& CodProd)
 {
-    if (m_.CRTSimplesNacional)
+    if (m_.GravacaoCab().CRTSimplesNacional())
         return false;
-    const QString uf = m_.UFEmpresa.trimmed();
+    const QString uf = m_.GravacaoCab().UFEmpresa().trimmed();
     if (uf.isEmpty() || !textoParaDiv(m_.Conexao(), "UF_OBRIGA_CBENEF").contains(uf))
         return false;
     auto* controller = TCodigoBeneficioController::getInstancia();
@@ -499,11 +494,11 @@ bool TTributosItemDigEmNf::FExigeCodigoBeneficio(const QString& CST, const QStri
 
 bool TTributosItemDigEmNf::FValidaCodigoBeneficio()
 {
-    if (!m_.EmiteNFe)
+    if (!m_.GravacaoCab().EmiteNFe())
         return true;
     const QString ct = texto(QStringLiteral("CT"));
     const QString cst = ct.mid(1, 2);
-    const QString uf = m_.UFEmpresa.trimmed();
+    const QString uf = m_.GravacaoCab().UFEmpresa().trimmed();
     const bool bloqueia = !uf.isEmpty() && textoParaDiv(m_.Conexao(), "BLOQUEIAVENDA_CBENEF").contains(uf);
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     if (ct.trimmed().isEmpty() || codProd.isEmpty() || !FExigeCodigoBeneficio(cst, codProd))

@@ -31,6 +31,9 @@
 #include "rotinas/fiscal/consultas_tributarias.h"
 #include "refdata/localidades/cidades.h"
 #include "refdata/localidades/cidades_dao.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 namespace tributosServicos {
 
@@ -55,13 +58,14 @@ bool TTributosItemDigEmNf::FValidaAtividadeNFSe()
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc* op = operacao();
-    if (!op || op->GetTpoperacao() != QLatin1String("1") || !m_.EmiteNFSe)
+    if (!op || op->GetTpoperacao() != QLatin1String("1") || !m_.GravacaoCab().EmiteNFSe())
         return true;
     const TCliente* c = cliente();
     const QString retemIss = c ? c->GetRetemiss().trimmed() : QString();
     const QString empresa = sessaoAtual::codigoFilial();
     const auto filial = TFiliaisDao(m_.Conexao()).Busca(empresa);
-    const QString cidadeFilial = filial ? filial->GetCodcidade().trimmed() : m_.CodCidadeFilial.trimmed();
+    const QString cidadeFilial =
+        filial ? filial->GetCodcidade().trimmed() : m_.GravacaoCab().CodCidadeFilial().trimmed();
     if (retemIss != QLatin1String("S")) {
         const auto cidade = TCidadesDao(m_.Conexao()).Busca(cidadeFilial);
         if (cidade && cidade->GetCodmunicipio().trimmed() == kBrasilia)
@@ -74,12 +78,13 @@ bool TTributosItemDigEmNf::FValidaAtividadeNFSe()
 
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     const bool mesmoMunicipio = marcado(v, "chkTodosServMesmoMunic");
-    const QString cidadeCab = m_.MunicipioNFSeCab ? m_.MunicipioNFSeCab->GetCodcidade().trimmed() : QString();
+    const QString cidadeCab =
+        m_.GravacaoCab().MunicipioNFSeCab() ? m_.GravacaoCab().MunicipioNFSeCab()->GetCodcidade().trimmed() : QString();
     QString cidade;
     if (!cidadeCab.isEmpty())
         cidade = cidadeCab;
-    else if (!mesmoMunicipio && m_.ItemAtual)
-        cidade = m_.ItemAtual->GetCodCidadeServPrest().trimmed();
+    else if (!mesmoMunicipio && m_.VendaNF().ItemAtual())
+        cidade = m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().trimmed();
     TListaServicosNfe servico;
     consultasTributarias::PRetornaDadosISS(m_.Conexao(), codProd, empresa, cidade, servico);
     if (servico.CodigoAtividade.trimmed().isEmpty())
@@ -150,7 +155,7 @@ bool TTributosItemDigEmNf::FValidaAliquotaISS()
         if (!(filial && filial->GetGeraRetencaoISS() == 1 && c && c->GetRetemiss() == QLatin1String("S")))
             return true;
     }
-    if (!m_.EmiteNFe || m_.EmiteNFSe)
+    if (!m_.GravacaoCab().EmiteNFe() || m_.GravacaoCab().EmiteNFSe())
         return true;
     const TProduto* p = produto();
     if (p && p->GetTipoprod() == QLatin1String("S") && numero(kAliqISS) <= 0) {
@@ -241,19 +246,19 @@ bool TTributosItemDigEmNf::FValidaCNAE()
 
 void TTributosItemDigEmNf::AliqISSExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaAliquotaISS();
 }
 
 void TTributosItemDigEmNf::edtCFPSExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaCFPS();
 }
 
 void TTributosItemDigEmNf::edtCodCNAEExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaCNAE();
 }
 
@@ -279,17 +284,17 @@ bool TTributosItemDigEmNf::MostraCNAEClick()
     const QString codigo = texto(QStringLiteral("MostraCNAE"));
     if (!codigo.isEmpty())
         definir(kCNAE, codigo);
-    return m_.UltimaTecla != 27 && m_.UltimaTecla != 13;
+    return m_.Quadro().UltimaTecla() != 27 && m_.Quadro().UltimaTecla() != 13;
 }
 
 bool TTributosItemDigEmNf::MostraCNAEEnter()
 {
-    return (m_.UltimaTecla == 13 || m_.UltimaTecla == 40) && texto(kCNAE).trimmed().isEmpty();
+    return (m_.Quadro().UltimaTecla() == 13 || m_.Quadro().UltimaTecla() == 40) && texto(kCNAE).trimmed().isEmpty();
 }
 
 void TTributosItemDigEmNf::MostraCNAEExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         edtCodCNAEChange();
 }
 
@@ -298,7 +303,7 @@ void TTributosItemDigEmNf::MostraCNAEExit()
 bool TTributosItemDigEmNf::FEmiteNFSe()
 {
     const TCdoperc* op = operacao();
-    return m_.EmiteNFSe && op && op->GetTpoperacao() == QLatin1String("1");
+    return m_.GravacaoCab().EmiteNFSe() && op && op->GetTpoperacao() == QLatin1String("1");
 }
 
 namespace tributosServicos {
@@ -329,14 +334,14 @@ void TTributosItemDigEmNf::PHabilitaTributacaoNFSe(bool Habilita)
             v.Habilitar(QLatin1String(c), false);
     } else {
         PMostraMunicipioNFSe();
-        if (m_.OpcaoCab == QLatin1String("I")) {
-            v.Habilitar(QStringLiteral("chkTodosServMesmoMunic"), m_.UFEmpresa == QLatin1String("DF"));
+        if (m_.Quadro().OpcaoCab() == QLatin1String("I")) {
+            v.Habilitar(QStringLiteral("chkTodosServMesmoMunic"), m_.GravacaoCab().UFEmpresa() == QLatin1String("DF"));
             if (marcado(v, "chkTodosServMesmoMunic")) {
                 for (const char* c : {"grbTributacaoNFSe", "cbxForaMunicipio", "lblCidadeUF"})
                     v.Habilitar(QLatin1String(c), true);
                 v.Habilitar(QStringLiteral("btnMunicipio"), marcado(v, "cbxForaMunicipio"));
             } else {
-                m_.MunicipioNFSeCab.reset();
+                m_.GravacaoCab().DefinirMunicipioNFSeCab(nullptr);
                 for (const char* c : {"grbTributacaoNFSe", "cbxForaMunicipio", "btnMunicipio"})
                     v.Habilitar(QLatin1String(c), false);
                 v.DefinirTexto(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
@@ -354,43 +359,45 @@ void TTributosItemDigEmNf::PMostraCidadeUF()
     else if (marcado(v, "cbxForaMunicipio"))
         PMostraMunicipioNFSe();
     else
-        definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.Conexao(), m_.CodCidadeFilial));
+        definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.Conexao(), m_.GravacaoCab().CodCidadeFilial()));
 }
 
 void TTributosItemDigEmNf::PMostraMunicipioNFSe()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->GetMunicipioNFSe())
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->GetMunicipioNFSe())
         return;
-    const TMunicipionfse& local = *m_.VendaAtual->GetMunicipioNFSe();
+    const TMunicipionfse& local = *m_.VendaNF().VendaAtual()->GetMunicipioNFSe();
     const QString cidade = local.GetCodcidade().trimmed();
-    const bool fora = !local.GetUf().trimmed().isEmpty() && !cidade.isEmpty() && cidade != m_.CodCidadeFilial.trimmed();
+    const bool fora = !local.GetUf().trimmed().isEmpty() && !cidade.isEmpty() &&
+                      cidade != m_.GravacaoCab().CodCidadeFilial().trimmed();
     definir(QStringLiteral("cbxForaMunicipio"), fora ? QStringLiteral("S") : QStringLiteral("N"));
-    definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.Conexao(), fora ? cidade : m_.CodCidadeFilial));
+    definir(QStringLiteral("lblCidadeUF"), cidadeUF(m_.Conexao(), fora ? cidade : m_.GravacaoCab().CodCidadeFilial()));
     m_.Visao().Habilitar(QStringLiteral("btnMunicipio"), false);
 }
 
 void TTributosItemDigEmNf::PPreparaMunicipioNFSe()
 {
-    if (m_.VendaAtual && m_.MunicipioNFSeCab)
-        m_.VendaAtual->SetMunicipioNFSe(m_.MunicipioNFSeCab);
-    if (m_.VendaAtual && (m_.OpcaoCab == QLatin1String("A") || m_.OpcaoCab == QLatin1String("C")))
-        m_.MunicipioNFSeCab = m_.VendaAtual->GetMunicipioNFSe();
-    if (!m_.MunicipioNFSeCab)
-        m_.MunicipioNFSeCab = std::make_shared<TMunicipionfse>();
+    if (m_.VendaNF().VendaAtual() && m_.GravacaoCab().MunicipioNFSeCab())
+        m_.VendaNF().VendaAtual()->SetMunicipioNFSe(m_.GravacaoCab().MunicipioNFSeCab());
+    if (m_.VendaNF().VendaAtual() &&
+        (m_.Quadro().OpcaoCab() == QLatin1String("A") || m_.Quadro().OpcaoCab() == QLatin1String("C")))
+        m_.GravacaoCab().DefinirMunicipioNFSeCab(m_.VendaNF().VendaAtual()->GetMunicipioNFSe());
+    if (!m_.GravacaoCab().MunicipioNFSeCab())
+        m_.GravacaoCab().DefinirMunicipioNFSeCab(std::make_shared<TMunicipionfse>());
 }
 
 void TTributosItemDigEmNf::btnMunicipioClick()
 {
     PPreparaMunicipioNFSe();
-    TMunicipionfse& local = *m_.MunicipioNFSeCab;
+    TMunicipionfse& local = *m_.GravacaoCab().MunicipioNFSeCab();
     const TCliente* c = cliente();
-    const bool editavel = m_.OpcaoCab == QLatin1String("I") || m_.OpcaoCab == QLatin1String("A");
+    const bool editavel = m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A");
     if (editavel && local.GetCodcidade().trimmed().isEmpty() && c && !c->GetEstado().trimmed().isEmpty())
         TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, c->GetEstado(), c->GetCodcidade());
     else
         TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, QString(), QString());
     definir(QStringLiteral("lblCidadeUF"), local.GetDescricaoCidade());
-    if (local.GetCodcidade().trimmed() == m_.CodCidadeFilial.trimmed()) {
+    if (local.GetCodcidade().trimmed() == m_.GravacaoCab().CodCidadeFilial().trimmed()) {
         definir(QStringLiteral("cbxForaMunicipio"), QStringLiteral("N"));
         local.SetUf(QString());
         local.SetCodcidade(QString());
@@ -402,19 +409,20 @@ void TTributosItemDigEmNf::cbxForaMunicipioClick()
 {
     const bool fora = marcado(m_.Visao(), "cbxForaMunicipio");
     m_.Visao().Habilitar(QStringLiteral("btnMunicipio"), fora);
-    definir(QStringLiteral("lblCidadeUF"), fora ? QString() : cidadeUF(m_.Conexao(), m_.CodCidadeFilial));
+    definir(QStringLiteral("lblCidadeUF"),
+            fora ? QString() : cidadeUF(m_.Conexao(), m_.GravacaoCab().CodCidadeFilial()));
 }
 
 void TTributosItemDigEmNf::chkTodosServMesmoMunicClick()
 {
-    if (FEmiteNFSe() || m_.UFEmpresa == QLatin1String("DF"))
+    if (FEmiteNFSe() || m_.GravacaoCab().UFEmpresa() == QLatin1String("DF"))
         PHabilitaTributacaoNFSe(true);
 }
 
 void TTributosItemDigEmNf::PHabilitaServPrestadoItem(bool Habilita)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (Habilita && m_.UFEmpresa == QLatin1String("DF")) {
+    if (Habilita && m_.GravacaoCab().UFEmpresa() == QLatin1String("DF")) {
         for (const char* c : {"grbServPrestadoItem", "chkForaMunicItem", "lblCidadeUFItem"})
             v.Habilitar(QLatin1String(c), true);
         v.Mostrar(QStringLiteral("lblCidadeUFItem"), true);
@@ -428,27 +436,29 @@ void TTributosItemDigEmNf::PHabilitaServPrestadoItem(bool Habilita)
 
 void TTributosItemDigEmNf::PMarcaForaMunicItem()
 {
-    if (!m_.VendaAtual || !m_.VendaAtual->GetMunicipioNFSe())
+    if (!m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->GetMunicipioNFSe())
         return;
-    const TMunicipionfse& local = *m_.VendaAtual->GetMunicipioNFSe();
+    const TMunicipionfse& local = *m_.VendaNF().VendaAtual()->GetMunicipioNFSe();
     const QString uf = local.GetUf().trimmed();
     const QString cidade = local.GetCodcidade().trimmed();
-    if (!uf.isEmpty() && !cidade.isEmpty() && uf != m_.UFEmpresa.trimmed() && cidade != m_.CodCidadeFilial.trimmed())
+    if (!uf.isEmpty() && !cidade.isEmpty() && uf != m_.GravacaoCab().UFEmpresa().trimmed() &&
+        cidade != m_.GravacaoCab().CodCidadeFilial().trimmed())
         definir(QStringLiteral("chkForaMunicItem"), QStringLiteral("S"));
     m_.Visao().Habilitar(QStringLiteral("btnMunicipioItem"), false);
 }
 
 void TTributosItemDigEmNf::PMostraMunicipioItem()
 {
-    if (!m_.ItemAtual) {
+    if (!m_.VendaNF().ItemAtual()) {
         definir(QStringLiteral("lblCidadeUFItem"), QString());
         return;
     }
-    if (m_.UFEmpresa != QLatin1String("DF"))
+    if (m_.GravacaoCab().UFEmpresa() != QLatin1String("DF"))
         return;
     if (!marcado(m_.Visao(), "chkForaMunicItem"))
-        m_.ItemAtual->SetCodCidadeServPrest(m_.CodCidadeFilial);
-    definir(QStringLiteral("lblCidadeUFItem"), cidadeUF(m_.Conexao(), m_.ItemAtual->GetCodCidadeServPrest()));
+        m_.VendaNF().ItemAtual()->SetCodCidadeServPrest(m_.GravacaoCab().CodCidadeFilial());
+    definir(QStringLiteral("lblCidadeUFItem"),
+            cidadeUF(m_.Conexao(), m_.VendaNF().ItemAtual()->GetCodCidadeServPrest()));
 }
 
 void TTributosItemDigEmNf::chkForaMunicItemClick()
@@ -456,48 +466,54 @@ void TTributosItemDigEmNf::chkForaMunicItemClick()
     IVisaoDigEmNf& v = m_.Visao();
     if (marcado(v, "chkForaMunicItem")) {
         v.Habilitar(QStringLiteral("btnMunicipioItem"),
-                    m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A"));
+                    m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A"));
         definir(QStringLiteral("lblCidadeUFItem"), QString());
         return;
     }
     v.Habilitar(QStringLiteral("btnMunicipioItem"), false);
     PMostraMunicipioItem();
-    m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+    m_.ImpostosItem().PCarregaTributacaoItem(m_.Quadro().OpcaoItem());
 }
 
 void TTributosItemDigEmNf::btnMunicipioItemClick()
 {
-    if (m_.UFEmpresa != QLatin1String("DF"))
+    if (m_.GravacaoCab().UFEmpresa() != QLatin1String("DF"))
         return;
     TMunicipionfse local;
-    const bool consulta = m_.OpcaoItem == QLatin1String("A") || m_.OpcaoItem == QLatin1String("C");
-    if (consulta && m_.VendaAtual && m_.ItemAtual && !m_.ItemAtual->GetCodCidadeServPrest().trimmed().isEmpty()) {
-        const auto cidade = TCidadesDao(m_.Conexao()).Busca(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
+    const bool consulta =
+        m_.Quadro().OpcaoItem() == QLatin1String("A") || m_.Quadro().OpcaoItem() == QLatin1String("C");
+    if (consulta && m_.VendaNF().VendaAtual() && m_.VendaNF().ItemAtual() &&
+        !m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().trimmed().isEmpty()) {
+        const auto cidade =
+            TCidadesDao(m_.Conexao()).Busca(m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().trimmed());
         if (cidade) {
             local.SetUf(cidade->GetEstado().trimmed());
-            local.SetCodcidade(m_.ItemAtual->GetCodCidadeServPrest().trimmed());
+            local.SetCodcidade(m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().trimmed());
         }
     }
     const TCliente* c = cliente();
-    const bool editavel = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool editavel =
+        m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     if (editavel && local.GetCodcidade().isEmpty() && c && !c->GetEstado().trimmed().isEmpty())
         TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, c->GetEstado(), c->GetCodcidade());
     else
         TMotorDigEmNf::Dialogos().InformaMunicipioNFSe(local, QString(), QString());
-    if (!local.GetCodcidade().trimmed().isEmpty() && m_.ItemAtual)
-        m_.ItemAtual->SetCodCidadeServPrest(local.GetCodcidade().trimmed());
+    if (!local.GetCodcidade().trimmed().isEmpty() && m_.VendaNF().ItemAtual())
+        m_.VendaNF().ItemAtual()->SetCodCidadeServPrest(local.GetCodcidade().trimmed());
     PMostraMunicipioItem();
-    if (m_.ItemAtual && m_.ItemAtual->GetCodCidadeServPrest().trimmed() == m_.CodCidadeFilial.trimmed())
+    if (m_.VendaNF().ItemAtual() &&
+        m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().trimmed() == m_.GravacaoCab().CodCidadeFilial().trimmed())
         definir(QStringLiteral("chkForaMunicItem"), QStringLiteral("N"));
-    m_.ImpostosItem().PCarregaTributacaoItem(m_.OpcaoItem);
+    m_.ImpostosItem().PCarregaTributacaoItem(m_.Quadro().OpcaoItem());
 }
 
 bool TTributosItemDigEmNf::FValidaMunicipioItem()
 {
     if (!marcado(m_.Visao(), "chkForaMunicItem"))
         return true;
-    const QString cidade = m_.ItemAtual ? m_.ItemAtual->GetCodCidadeServPrest().trimmed() : QString();
-    if (!cidade.isEmpty() && cidade != m_.CodCidadeFilial.trimmed())
+    const QString cidade =
+        m_.VendaNF().ItemAtual() ? m_.VendaNF().ItemAtual()->GetCodCidadeServPrest().trimmed() : QString();
+    if (!cidade.isEmpty() && cidade != m_.GravacaoCab().CodCidadeFilial().trimmed())
         return true;
     return recusa(QStringLiteral("Habilitada a tributação fora do município no item.\rPorém não foi informada a cidade "
                                  "onde o serviço foi prestado."),
@@ -507,14 +523,15 @@ bool TTributosItemDigEmNf::FValidaMunicipioItem()
 bool TTributosItemDigEmNf::FConfirmaMunicipioServico(bool Importacao)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.OpcaoCab != QLatin1String("I") || !marcado(v, "chkTodosServMesmoMunic") || marcado(v, "cbxForaMunicipio"))
+    if (m_.Quadro().OpcaoCab() != QLatin1String("I") || !marcado(v, "chkTodosServMesmoMunic") ||
+        marcado(v, "cbxForaMunicipio"))
         return true;
     QString pergunta = Importacao ? QStringLiteral("Atenção!\r\rAo concluir a importação, o município de prestação do "
                                                    "serviço não poderá mais ser alterado!\rMunicípio: ")
                                   : QStringLiteral("Atenção!\r\rAo gravar o cabeçalho do pedido, o município de "
                                                    "prestação do serviço não poderá mais ser alterado!\rMunicípio: ");
     pergunta += texto(QStringLiteral("lblCidadeUF")) + QStringLiteral("\r\r");
-    const bool df = m_.UFEmpresa == QLatin1String("DF");
+    const bool df = m_.GravacaoCab().UFEmpresa() == QLatin1String("DF");
     if (df)
         pergunta += QStringLiteral("O campo 'Alíq ISS' do serviço será zerado, pois a alíquota será determinada pela "
                                    "prefeitura.\r\r");

@@ -24,6 +24,10 @@
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <cmath>
 
@@ -48,7 +52,8 @@ using namespace tributosSt;
 // A disabled field is not checked, unless the item may not be changed.
 static bool campoConferido(TMotorDigEmNf& M, const QString& Campo)
 {
-    return M.Visao().Habilitado(Campo) || (M.ItemAtual && M.ItemAtual->GetBloquearAlteracaoItemNF());
+    return M.Visao().Habilitado(Campo) ||
+           (M.VendaNF().ItemAtual() && M.VendaNF().ItemAtual()->GetBloquearAlteracaoItemNF());
 }
 
 bool TTributosItemDigEmNf::FValidaValorIcmsST()
@@ -113,8 +118,8 @@ bool TTributosItemDigEmNf::FValidaConsistenciaST()
         resultado = false;
     }
     const TCdoperc* op = operacao();
-    if (m_.EmiteNFe && base > 0 && valor > 0 && zero(numero(QStringLiteral("edtPercMVA"))) && op
-        && op->GetSubstribmanual() == QLatin1String("S"))
+    if (m_.GravacaoCab().EmiteNFe() && base > 0 && valor > 0 && zero(numero(QStringLiteral("edtPercMVA"))) && op &&
+        op->GetSubstribmanual() == QLatin1String("S"))
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Para a modalidade de determinação da base do ICMS ST como Margem Valor Agregado (MVA)\r"
                            "o percentual da margem de valor adicionado do ICMS ST (MVA) deve ser maior que zero.\r"
@@ -158,15 +163,15 @@ bool TTributosItemDigEmNf::FValidaRegiaoST(const QString& CodProd)
 bool TTributosItemDigEmNf::FValidaCsosnST(const QString& CodProd)
 {
     const QString csosn = texto(QStringLiteral("CodCsosn")).trimmed();
-    if (!m_.CRTSimplesNacional || csosn.size() < 4
-        || !QStringLiteral("101/102/103/300/400/500").contains(csosn.mid(1, 3)))
+    if (!m_.GravacaoCab().CRTSimplesNacional() || csosn.size() < 4 ||
+        !QStringLiteral("101/102/103/300/400/500").contains(csosn.mid(1, 3)))
         return true;
     const TCliente* c = cliente();
     if (!c || c->GetTipocliente() == QLatin1String("0"))
         return true;
     bool comSt = false;
-    if (m_.ItemAtual && m_.ItemAtual->GetId_PerfilImposto_Tributacao() > 0) {
-        const auto& impostos = m_.ItemAtual->GetImpostos();
+    if (m_.VendaNF().ItemAtual() && m_.VendaNF().ItemAtual()->GetId_PerfilImposto_Tributacao() > 0) {
+        const auto& impostos = m_.VendaNF().ItemAtual()->GetImpostos();
         const TICMS* icms = impostos ? impostos->GetICMS() : nullptr;
         comSt = icms && (icms->GetAliquotaICMSST() > 0 || icms->GetBasePercICMSST() > 0);
     } else {
@@ -191,19 +196,19 @@ bool TTributosItemDigEmNf::FValidaCsosnST(const QString& CodProd)
 
 void TTributosItemDigEmNf::VlrIcmsSTExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaValorIcmsST();
 }
 
 void TTributosItemDigEmNf::BaseSTExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaBaseST();
 }
 
 void TTributosItemDigEmNf::AliqIcmsSTExit()
 {
-    if (m_.UltimaTecla == 13)
+    if (m_.Quadro().UltimaTecla() == 13)
         FValidaAliquotaST();
 }
 
@@ -217,7 +222,8 @@ void TTributosItemDigEmNf::edtFCPSTExit()
 void TTributosItemDigEmNf::PHabilitaIcmsDesonerado(bool Habilita)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    const bool emEdicao = m_.OpcaoItem == QLatin1String("I") || m_.OpcaoItem == QLatin1String("A");
+    const bool emEdicao =
+        m_.Quadro().OpcaoItem() == QLatin1String("I") || m_.Quadro().OpcaoItem() == QLatin1String("A");
     v.Habilitar(kDesonerado, emEdicao && Habilita);
     const QString ct = texto(QStringLiteral("CT")).trimmed();
     if (ct.size() >= 3 && QStringList{QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("60")}.contains(ct.mid(1, 2))) {
@@ -229,14 +235,14 @@ void TTributosItemDigEmNf::PHabilitaIcmsDesonerado(bool Habilita)
 void TTributosItemDigEmNf::PVerificaIcmsDesonerado()
 {
     const QString ct = texto(QStringLiteral("CT")).trimmed();
-    if (ct.size() < 3 || !m_.VendaAtual)
+    if (ct.size() < 3 || !m_.VendaNF().VendaAtual())
         return;
     const TCdoperc* op = operacao();
     const int gera = op ? op->GetGeraicmsdesonerado() : 0;
     auto* controlador = TMotivoDesoneracaoController::getInstancia();
     if (!controlador->ExigeIcmsDesonerado(QString(), gera, nullptr, 0, 0, 0, true))
         return;
-    m_.MotivoDesoneracaoItem = 0;
+    m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0);
     PHabilitaIcmsDesonerado(true);
     if (m_.Visao().Habilitado(kDesonerado)
         && !controlador->ExigeIcmsDesonerado(ct, gera, cliente(), numero(QStringLiteral("AliqIcm")),
@@ -247,17 +253,15 @@ void TTributosItemDigEmNf::PVerificaIcmsDesonerado()
 void TTributosItemDigEmNf::CTChange()
 {
     PVerificaIcmsDesonerado();
-    if (texto(QStringLiteral("CT")).mid(1, 2) != QLatin1String("51") || !m_.ItemAtual || !m_.ItemAtual->GetProduto())
+    if (texto(QStringLiteral("CT")).mid(1, 2) != QLatin1String("51") || !m_.VendaNF().ItemAtual() ||
+        !m_.VendaNF().ItemAtual()->GetProduto())
         return;
-    const double padrao = m_.ItemAtual->GetProduto()->GetPercPadraoDiferimento();
-    if (padrao > 0 && m_.PercDiferimentoItem <= 0)
-        m_.PercDiferimentoItem = padrao;
+    const double padrao = m_.VendaNF().ItemAtual()->GetProduto()->GetPercPadraoDiferimento();
+    if (padrao > 0 && m_.ImpostosItem().PercDiferimentoItem() <= 0)
+        m_.ImpostosItem().DefinirPercDiferimentoItem(padrao);
 }
 
-void TTributosItemDigEmNf::chkIcmsDesoneradoClick()
-{
-    m_.MotivoDesoneracaoItem = 0;
-}
+void TTributosItemDigEmNf::chkIcmsDesoneradoClick() { m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0); }
 
 int TTributosItemDigEmNf::FInformaMotivoDesoneracao()
 {
@@ -289,13 +293,13 @@ bool TTributosItemDigEmNf::FValidaMotivoDesoneracao()
             ct, op ? op->GetGeraicmsdesonerado() : 0, cliente(), numero(QStringLiteral("AliqIcm")),
             numero(QStringLiteral("BaseIcm")), 0, false))
         return true;
-    return MotivoAceitoPeloCST(ct, m_.MotivoDesoneracaoItem);
+    return MotivoAceitoPeloCST(ct, m_.ImpostosItem().MotivoDesoneracaoItem());
 }
 
 void TTributosItemDigEmNf::PHabilitaIcmsStDifal(bool Habilita)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    bool habilitar = Habilita && m_.ItemAtual;
+    bool habilitar = Habilita && m_.VendaNF().ItemAtual();
     if (habilitar) {
         const auto paracad = TParametrosBO::getInstancia(m_.Conexao())->RetornaParacad();
         const TCliente* c = cliente();
@@ -304,8 +308,8 @@ void TTributosItemDigEmNf::PHabilitaIcmsStDifal(bool Habilita)
         ufFilial = ufFilial.trimmed();
         habilitar = paracad && paracad->GetSubstribsaida() == QLatin1String("S") && c && c->GetContribuinteICMS() == 1
                     && c->GetEstado().trimmed() != ufFilial;
-        if (habilitar && !m_.CRTSimplesNacional) {
-            const auto& impostos = m_.ItemAtual->GetImpostos();
+        if (habilitar && !m_.GravacaoCab().CRTSimplesNacional()) {
+            const auto& impostos = m_.VendaNF().ItemAtual()->GetImpostos();
             const TICMS* icms = impostos ? impostos->GetICMS() : nullptr;
             habilitar = icms && icms->GetAliquotaICMSST() > 0 && icms->GetBasePercICMSST() > 0;
         }

@@ -47,6 +47,10 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "refdata/fiscal/info_importacao_nfe.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 namespace {
 
@@ -95,7 +99,7 @@ const TCdoperc* TVendaNFDigEmNf::operacao(const TVendaNF* Venda) const
 
 const TCliente* TVendaNFDigEmNf::clienteDaVenda() const
 {
-    return m_.VendaAtual && m_.VendaAtual->vCabecalho ? m_.VendaAtual->vCabecalho->GetCliente().get() : nullptr;
+    return vendaAtual_ && vendaAtual_->vCabecalho ? vendaAtual_->vCabecalho->GetCliente().get() : nullptr;
 }
 
 // --- the sale of the document ---------------------------------------------------
@@ -106,14 +110,14 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
     const QString empresa = codEmpresa();
     // The sale of another document is not this one's: a document shown in
     // its place is built afresh.
-    if (m_.VendaAtual) {
-        const TPedidoc* atual = m_.VendaAtual->vCabecalho.get();
+    if (vendaAtual_) {
+        const TPedidoc* atual = vendaAtual_->vCabecalho.get();
         if (!atual || (atual->GetCodpedido() == CodPedido && atual->GetCodempresa() == empresa)) {
-            PAtualizaImpostosVendaNF(*m_.VendaAtual, true);
+            PAtualizaImpostosVendaNF(*vendaAtual_, true);
             return;
         }
-        m_.ItemAtual.reset();
-        m_.VendaAtual.reset();
+        itemAtual_.reset();
+        vendaAtual_.reset();
     }
 
     TVendaBC* vendaBC = TVendaBC::getInstancia(m_.Conexao(), 0, empresa);
@@ -129,12 +133,12 @@ void TVendaNFDigEmNf::PCarregaVendaNF(const QString& CodPedido, bool AplicaDados
     // Read on the form's connection, so a billing run sees its own rows.
     TVendaBO vendaBO(m_.Conexao());
     const std::shared_ptr<TVenda> venda = vendaBO.ConsultaDAV(pedido, 9);
-    m_.VendaAtual = std::shared_ptr<TVendaNF>(TVendaNF::CreateDeVenda(*venda));
-    TVendaNF& vendaNF = *m_.VendaAtual;
+    vendaAtual_ = std::shared_ptr<TVendaNF>(TVendaNF::CreateDeVenda(*venda));
+    TVendaNF& vendaNF = *vendaAtual_;
     TPedidoc& cab = *vendaNF.vCabecalho;
 
     const TCdoperc* op = operacao(&vendaNF);
-    if ((op && op->GetTpoperacao() == QLatin1String("1")) || m_.EmiteNFSe) {
+    if ((op && op->GetTpoperacao() == QLatin1String("1")) || m_.GravacaoCab().EmiteNFSe()) {
         const QString cnae = texto(QStringLiteral("edtCodCNAE")).trimmed();
         if (!cnae.isEmpty()) {
             cab.SetCodCNAE(cnae);
@@ -182,11 +186,11 @@ void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
     // place (ConsultaDAV); the header takes it and shows it.
     m_.Tributos().PPreparaMunicipioNFSe();
     m_.Tributos().PMostraMunicipioNFSe();
-    const TMunicipionfse* lugar = m_.MunicipioNFSeCab.get();
+    const TMunicipionfse* lugar = m_.GravacaoCab().MunicipioNFSeCab().get();
     if (lugar && !(lugar->GetUf().trimmed().isEmpty() && lugar->GetCodcidade().trimmed().isEmpty()
                    && lugar->GetDescricaoCidade().trimmed().isEmpty()))
         m_.Visao().DefinirTexto(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("S"));
-    else if (m_.UFEmpresa == QLatin1String("DF"))
+    else if (m_.GravacaoCab().UFEmpresa() == QLatin1String("DF"))
         m_.Visao().DefinirTexto(QStringLiteral("chkTodosServMesmoMunic"), QStringLiteral("N"));
 
     // ICMS ST refund, restitution and apuration, ICMS OP crediting, the
@@ -196,17 +200,17 @@ void TVendaNFDigEmNf::carregaDocumentosEspeciais(TVendaNF& Venda)
         return;
     const QString tipo = op->GetTpoperacao();
     const int ajusteSt = op->GetNfajusteicmsst();
-    if (m_.TpOperacaoAtual == QLatin1String("C") && m_.RessarcimentoST && ajusteSt == 6)
-        Venda.RessarcimentoST = m_.RessarcimentoST;
-    if (tipo == QLatin1String("C") && ajusteSt == 7 && m_.RestituicoesST) {
-        Venda.RestituicoesICMSST = m_.RestituicoesST;
-        Venda.ValorRestituicaoICMSST = m_.ValorRestituicaoST;
+    if (m_.Cabecalho().TpOperacaoAtual() == QLatin1String("C") && m_.Devolucao().RessarcimentoST() && ajusteSt == 6)
+        Venda.RessarcimentoST = m_.Devolucao().RessarcimentoST();
+    if (tipo == QLatin1String("C") && ajusteSt == 7 && m_.Devolucao().RestituicoesST()) {
+        Venda.RestituicoesICMSST = m_.Devolucao().RestituicoesST();
+        Venda.ValorRestituicaoICMSST = m_.Devolucao().ValorRestituicaoST();
     }
     if (tipo == QLatin1String("A") && ajusteSt == 8) {
-        Venda.DtCreditamentoIcmsOp = m_.DataCreditamentoIcmsOp;
-        Venda.SetTotalICMS(m_.ValorCreditoIcmsOp);
+        Venda.DtCreditamentoIcmsOp = m_.Devolucao().DataCreditamentoIcmsOp();
+        Venda.SetTotalICMS(m_.Devolucao().ValorCreditoIcmsOp());
     }
-    const auto& cte = m_.NotaAnulada;
+    const auto& cte = m_.Devolucao().NotaAnulada();
     if (!cte.Numero.trimmed().isEmpty() && !cte.Serie.trimmed().isEmpty() && cte.Valor > 0
         && tipo == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) {
         Venda.NumeroCTEAnulacao = cte.Numero;
@@ -334,8 +338,8 @@ void TVendaNFDigEmNf::aplicaLinhaGravada(TItem& Item, const TPedidoi& Linha)
 
     // A row whose taxes were settled (by the clerk or the tax partner) keeps
     // its ST; so does an item under the Simples Nacional profile priority.
-    const TCdoperc* op = operacao(m_.VendaAtual.get());
-    const TPedidoc* cab = m_.VendaAtual ? m_.VendaAtual->vCabecalho.get() : nullptr;
+    const TCdoperc* op = operacao(vendaAtual_.get());
+    const TPedidoc* cab = vendaAtual_ ? vendaAtual_->vCabecalho.get() : nullptr;
     const bool stDoPerfil = m_.ImpostosItem().FPriorizaPerfilSimplesBA()
                             && !(cab && cab->GetTipopedidoimportado() == QLatin1String("56")) && op
                             && op->GetImprimenf() != QLatin1String("N") && op->GetDevvenda() == QLatin1String("N");
@@ -357,7 +361,7 @@ void TVendaNFDigEmNf::defineIcmsDesonerado(TItem& Item, const TPedidoi* Linha)
         return;
     }
     const TICMS& icms = *Item.GetImpostos()->GetICMS();
-    const TCdoperc* op = operacao(m_.VendaAtual.get());
+    const TCdoperc* op = operacao(vendaAtual_.get());
     Item.SetTemICMSDesonerado(TMotivoDesoneracaoController::getInstancia()->ExigeIcmsDesonerado(
         icms.GetCST(), op ? op->GetGeraicmsdesonerado() : 0, clienteDaVenda(), icms.GetAliquota(), icms.GetBasePerc(),
         0, false));
@@ -368,15 +372,15 @@ void TVendaNFDigEmNf::defineIcmsDesonerado(TItem& Item, const TPedidoi* Linha)
 bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
 {
     try {
-        if (!m_.ItemAtual)
-            m_.ItemAtual = std::make_shared<TItem>();
-        TItem& item = *m_.ItemAtual;
-        item.SetIdItem(m_.IdItemAtual);
+        if (!itemAtual_)
+            itemAtual_ = std::make_shared<TItem>();
+        TItem& item = *itemAtual_;
+        item.SetIdItem(m_.Itens().IdItemAtual());
         item.SetDesconto(numero(QStringLiteral("DescVlr")));
         item.SetQuantidade(numero(QStringLiteral("Quantidade")));
         item.SetPrecoVenda(numero(QStringLiteral("PrecoNf")));
         item.SetUsaICMSSTDifal(texto(QStringLiteral("chkIcmsStDifal")) == QLatin1String("S"));
-        item.SetMotivoDesoneracao(m_.MotivoDesoneracaoItem);
+        item.SetMotivoDesoneracao(m_.ImpostosItem().MotivoDesoneracaoItem());
         TImposto& impostos = *item.GetImpostos();
         impostos.SetCFOP(texto(QStringLiteral("CFOPItens")));
         TICMS& icms = *impostos.GetICMS();
@@ -385,7 +389,7 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
         icms.SetAliquota(numero(QStringLiteral("AliqIcm")));
         icms.SetBasePerc(numero(QStringLiteral("BaseIcm")));
         impostos.GetIPI()->SetCST(texto(QStringLiteral("edtCstIpi")));
-        impostos.GetIPI()->SetCodEnq(m_.CodEnqIPIItem);
+        impostos.GetIPI()->SetCodEnq(m_.ImpostosItem().CodEnqIPIItem());
         impostos.GetIPI()->SetAliquota(numero(QStringLiteral("AliqIpi")));
         impostos.GetISS()->SetAliquota(numero(QStringLiteral("AliqISS")));
         impostos.GetPIS()->SetCST(texto(QStringLiteral("CSTPis")));
@@ -400,8 +404,8 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
         if (!item.GetProduto())
             item.SetProduto(std::make_shared<TProduto>());
         TProduto& produto = *item.GetProduto();
-        if (m_.ProdunidAtual)
-            produto.SetProdunid(std::make_unique<TProdunid>(*m_.ProdunidAtual));
+        if (m_.Itens().ProdunidAtual())
+            produto.SetProdunid(std::make_unique<TProdunid>(*m_.Itens().ProdunidAtual()));
 
         const QString livre = texto(QStringLiteral("DescLivre")).trimmed();
         const QString mostrada = texto(QStringLiteral("MostraProduto")).trimmed();
@@ -416,8 +420,8 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
 
         defineIcmsDesonerado(item, nullptr);
 
-        icms.SetPercDiferimento(texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51") ? m_.PercDiferimentoItem
-                                                                                            : 0);
+        icms.SetPercDiferimento(
+            texto(QStringLiteral("CT")).mid(1, 2) == QLatin1String("51") ? m_.ImpostosItem().PercDiferimentoItem() : 0);
         const double adicional = numero(QStringLiteral("edtQtdAdic"));
         if (adicional != 0)
             item.SetQuantidade_Adicional(adicional);
@@ -431,9 +435,9 @@ bool TVendaNFDigEmNf::FAtualizaImpostosItemAtual()
 void TVendaNFDigEmNf::PAtribuiGradeItemAtual()
 {
     const QString escolhida = texto(QStringLiteral("ComboGrade"));
-    if (escolhida.isEmpty() || !m_.ItemAtual || !m_.ItemAtual->GetProduto() || m_.ItemAtual->GetEstoqueVariacao())
+    if (escolhida.isEmpty() || !itemAtual_ || !itemAtual_->GetProduto() || itemAtual_->GetEstoqueVariacao())
         return;
-    TItem& item = *m_.ItemAtual;
+    TItem& item = *itemAtual_;
     const TProduto& produto = *item.GetProduto();
     const std::shared_ptr<IEstoque>& grades = produto.GetEstoqueGrade();
     if (!grades || grades->Count() == 0)
@@ -455,7 +459,7 @@ std::unique_ptr<TDigitacaoEmissaoNfBO> TVendaNFDigEmNf::FCriaDocumentoImpostos()
     const QString empresa = codEmpresa();
     auto documento = std::make_unique<TDigitacaoEmissaoNfBO>(cn);
     TDigitacaoEmissaoNfBO& d = *documento;
-    if (const TCdoperc* op = operacao(m_.VendaAtual.get())) {
+    if (const TCdoperc* op = operacao(vendaAtual_.get())) {
         documentoImpostos::TIncidenciasPisCofins& inc = d.Incidencias;
         inc.PisCofinsIncideFrete = simVendaNF(op->GetPiscofinsincidefrete());
         inc.PisCofinsIncideEncargos = simVendaNF(op->GetPiscofinsincideencargos());
@@ -509,7 +513,7 @@ std::unique_ptr<TDigitacaoEmissaoNfBO> TVendaNFDigEmNf::FCriaDocumentoImpostos()
         classproduto::TClassProdutoDAO::RetornaCodigoNBS(cn, linha.GetCodprod(), item->CodigoNBS);
         item->IdItem = linha.GetId_Item();
         // A Simples Nacional branch pays PIS and COFINS in its single levy.
-        if (m_.CRTSimplesNacional) {
+        if (m_.GravacaoCab().CRTSimplesNacional()) {
             item->CstPis = item->CstCofins = QStringLiteral("99");
             item->AliqPis = item->AliqCofins = 0;
         } else {

@@ -49,6 +49,14 @@ public:
     // The PIS/COFINS validator of the form, made once.
     void PCriaValidaPisCofins();
 
+    // --- state: taxes of the item ---
+    // The sale of the document on the form and the item being edited, kept
+    // In step with the item panel; made on first need.
+    const std::shared_ptr<TVendaNF>& VendaAtual() const { return vendaAtual_; }
+    void DefinirVendaAtual(std::shared_ptr<TVendaNF> Valor) { vendaAtual_ = std::move(Valor); }
+    const std::shared_ptr<TItem>& ItemAtual() const { return itemAtual_; }
+    void DefinirItemAtual(std::shared_ptr<TItem> Valor) { itemAtual_ = std::move(Valor); }
+
 private:
     // The special-document data of PCarregaVendaNF's last steps.
     void carregaDocumentosEspeciais(TVendaNF& Venda);
@@ -65,4 +73,6 @@ private:
     double numero(const QString& Campo) const;
 
     TMotorDigEmNf& m_;
+    std::shared_ptr<TVendaNF> vendaAtual_;
+    std::shared_ptr<TItem> itemAtual_;
 };

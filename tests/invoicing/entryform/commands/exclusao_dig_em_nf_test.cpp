@@ -5,6 +5,8 @@
 #include "core/funcoes/excecao.h"
 #include "invoicing/entryform/motor_teste.h"
 #include "support/falha.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ protected:
         cab.SetCodcliente(QStringLiteral("000001"));
         cab.SetCodvendedor(QStringLiteral("0012"));
         motor->PedidoC = cab;
-        motor->PedidoSelecionado = true;
+        motor->Quadro().DefinirPedidoSelecionado(true);
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000151"));
         visao.DefinirTexto(QStringLiteral("CodCliente"), QStringLiteral("000001"));
     }
@@ -83,10 +85,10 @@ protected:
             i.SetQuantidade(1);
             motor->PedidoI.append(i);
         }
-        motor->EmItens = true;
-        motor->OpcaoItem = QStringLiteral("E");
-        motor->ItemSelecionado = true;
-        motor->IdItemAtual = Id;
+        motor->Quadro().DefinirEmItens(true);
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("E"));
+        motor->Quadro().DefinirItemSelecionado(true);
+        motor->Itens().DefinirIdItemAtual(Id);
         visao.DefinirTexto(QStringLiteral("CodProd"), QStringLiteral("00001%1").arg(Id));
         visao.DefinirTexto(QStringLiteral("ComboGrade"), QString());
     }

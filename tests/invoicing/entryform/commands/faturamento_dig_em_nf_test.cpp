@@ -30,6 +30,9 @@
 #include "refdata/fiscal/cst_cfop_dao.h"
 #include "support/falha.h"
 #include "support/venda_impostos_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +61,7 @@ public:
         banco.executar(QStringLiteral("UPDATE CDOPERC SET %1 WHERE CODOPER = '500'").arg(Atribuicoes));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
             motor->CdOperc = std::move(*op);
-        motor->TpOperacaoAtual = motor->CdOperc->GetTpoperacao();
+        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc->GetTpoperacao());
     }
     // The billing users' list, with the clerk "CAIX" logged in.
     void usuariosQueFaturam(const QString& Lista)
@@ -97,9 +100,9 @@ protected:
         banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-        motor->TpOperacaoAtual = QStringLiteral("2");
-        motor->OpcaoCab = QStringLiteral("C");
-        motor->NivelAcesso = QStringLiteral("3");
+        motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
+        motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
         visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("19/12/2026");
         visao.ocultos << QStringLiteral("GridPedidoI");
         item();
@@ -187,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRecusa{"SemPedido", [](FaturamentoDigEmNf& t) { t.visao.textos[QStringLiteral("CodPedido")].clear(); }, "",
                    "BtCancelCab"},
-        CasoRecusa{"InclusaoDeItemAberta", [](FaturamentoDigEmNf& t) { t.motor->OpcaoItem = QStringLiteral("I"); },
+        CasoRecusa{"InclusaoDeItemAberta",
+                   [](FaturamentoDigEmNf& t) { t.motor->Quadro().DefinirOpcaoItem(QStringLiteral("I")); },
                    "Foi iniciada a inclusão de um produto na digitação da nota,\rfinalize ou cancele o procedimento "
                    "para dar continuidade.",
                    "CodProd"},
@@ -196,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusa{"CreditoDeIcmsQuaseZero",
                    [](FaturamentoDigEmNf& t) {
                        t.operacaoCom(QStringLiteral("NOTACREDITOICMS = 1"));
-                       t.motor->VendaAtual = std::make_shared<TVendaNF>();
-                       t.motor->VendaAtual->CreditoICMS = std::make_shared<TNfSaidcCreditoICMS>();
-                       t.motor->VendaAtual->CreditoICMS->SetValor_Credito_ICMS(0.0005);
+                       t.motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
+                       t.motor->VendaNF().VendaAtual()->CreditoICMS = std::make_shared<TNfSaidcCreditoICMS>();
+                       t.motor->VendaNF().VendaAtual()->CreditoICMS->SetValor_Credito_ICMS(0.0005);
                    },
                    "É obrigatório informar os dados do crédito de ICMS.", ""},
         CasoRecusa{"UsuarioSemAutorizacao",
@@ -228,9 +232,11 @@ TEST_P(CTeDaAnulacao, SessentaDiasNoMaximo)
     const QString recusa = QStringLiteral("O CT-e selecionado foi emitido há mais de 60 dias.");
     relogio::fixar(agora);
     operacaoCom(QStringLiteral("TPOPERACAO = 'B', NOTAANULACAOFRETE = 1"));
-    motor->NotaAnulada.Numero = QStringLiteral("123");
-    motor->NotaAnulada.Serie = QStringLiteral("1");
-    motor->NotaAnulada.DataEmissao = agora.addDays(-60).addSecs(-segundosAlem);
+    TChecagensDevolucaoDigEmNf::TNotaAnulada anulada = motor->Devolucao().NotaAnulada();
+    anulada.Numero = QStringLiteral("123");
+    anulada.Serie = QStringLiteral("1");
+    anulada.DataEmissao = agora.addDays(-60).addSecs(-segundosAlem);
+    motor->Devolucao().DefinirNotaAnulada(anulada);
     EXPECT_EQ(faturar(), QString());
     if (segundosAlem > 0)
         EXPECT_THAT(dialogos.textos(), ElementsAre(recusa));
@@ -275,19 +281,19 @@ TEST_P(TipoDeVendaDesativado, ParaOuLimpa)
     banco.executar(QStringLiteral("UPDATE PARANF SET PERMITEALTERARTPVCLIENTE = %1").arg(permite));
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("02");
     visao.textos[QStringLiteral("MostraTipoVenda")] = QStringLiteral("02");
-    motor->VendaAtual->vCabecalho->SetCodtvenda(QStringLiteral("02"));
+    motor->VendaNF().VendaAtual()->vCabecalho->SetCodtvenda(QStringLiteral("02"));
     EXPECT_EQ(faturar(), QString());
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Tipo de venda desativado.")));
     EXPECT_EQ(faturaAberta(), permite != 1);
     if (permite == 1) {
-        EXPECT_TRUE(motor->TipoVendaRecusado);
+        EXPECT_TRUE(motor->Faturamento().TipoVendaRecusado());
         EXPECT_EQ(visao.Texto(QStringLiteral("TipoVenda")), QStringLiteral("02"));
-        EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodtvenda(), QStringLiteral("02"));
+        EXPECT_EQ(motor->VendaNF().VendaAtual()->vCabecalho->GetCodtvenda(), QStringLiteral("02"));
     } else {
-        EXPECT_FALSE(motor->TipoVendaRecusado);
+        EXPECT_FALSE(motor->Faturamento().TipoVendaRecusado());
         EXPECT_EQ(visao.Texto(QStringLiteral("TipoVenda")), QString());
         EXPECT_EQ(visao.Texto(QStringLiteral("MostraTipoVenda")), QString());
-        EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodtvenda(), QString());
+        EXPECT_EQ(motor->VendaNF().VendaAtual()->vCabecalho->GetCodtvenda(), QString());
     }
     EXPECT_TRUE(botaoFaturarHabilitado());
 }
@@ -307,7 +313,7 @@ TEST_P(DataDaBaixaDoEstoque, ProdutoPrincipalDeItensABaixar)
     if (principal)
         banco.executar("INSERT INTO ITEMBAIXAR (CODPRODBASE, CODPROD, PERCENTUAL, FATORCONVERSAO) "
                        "VALUES ('000001', '000002', 100, 1)");
-    motor->VendaAtual->vCabecalho->SetDatapedido(QDateTime(QDate(2026, 12, 18), QTime()));
+    motor->VendaNF().VendaAtual()->vCabecalho->SetDatapedido(QDateTime(QDate(2026, 12, 18), QTime()));
     EXPECT_EQ(faturar(), QString());
     if (principal) {
         ASSERT_EQ(dialogos.textos().size(), 1);
@@ -366,14 +372,14 @@ TEST_F(FaturamentoDigEmNf, EntregaODocumentoTributadoAoFormularioDeFatura)
     ASSERT_TRUE(motor->DigitacaoEmissaoNfBO);
     EXPECT_EQ(fatura.documento, motor->DigitacaoEmissaoNfBO.get());
     EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
-    ASSERT_TRUE(motor->VendaAtual && motor->VendaAtual->vItens);
-    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 1);
-    const TICMS& icms = *motor->VendaAtual->vItens->GetItem(0)->GetImpostos()->GetICMS();
+    ASSERT_TRUE(motor->VendaNF().VendaAtual() && motor->VendaNF().VendaAtual()->vItens);
+    ASSERT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 1);
+    const TICMS& icms = *motor->VendaNF().VendaAtual()->vItens->GetItem(0)->GetImpostos()->GetICMS();
     EXPECT_DOUBLE_EQ(icms.GetBase(), 20);
     EXPECT_DOUBLE_EQ(icms.GetValor(), 3.6);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtOkCab")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_FALSE(motor->Quadro().EmItens());
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
 }
 
@@ -420,7 +426,7 @@ TEST_F(FaturamentoDigEmNf, RessarcimentoDeSTFixaOValorENomeiaAsNotas)
         itens->Add(std::move(item));
     }
     ressarcimento->SetItens(std::move(itens));
-    motor->VendaAtual->RessarcimentoST = ressarcimento;
+    motor->VendaNF().VendaAtual()->RessarcimentoST = ressarcimento;
     EXPECT_EQ(faturar(), QString());
     EXPECT_DOUBLE_EQ(fatura.vlrNota, 1234.5);
     EXPECT_TRUE(fatura.vlrNotaSomenteLeitura);
@@ -435,8 +441,9 @@ TEST_F(FaturamentoDigEmNf, AnulacaoDeFreteFixaOValorDoCTe)
 {
     relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)));
     operacaoCom(QStringLiteral("TPOPERACAO = 'B', NOTAANULACAOFRETE = 1"));
-    motor->NotaAnulada = {QStringLiteral("123"), QStringLiteral("1"), QStringLiteral("35261211222333000181570010000001231000001234"),
-                          QDateTime(QDate(2026, 11, 20), QTime(8, 30)), 150.5};
+    motor->Devolucao().DefinirNotaAnulada({QStringLiteral("123"), QStringLiteral("1"),
+                                           QStringLiteral("35261211222333000181570010000001231000001234"),
+                                           QDateTime(QDate(2026, 11, 20), QTime(8, 30)), 150.5});
     fatura.dadosAdic = QStringList{QStringLiteral("Linha anterior")};
     EXPECT_EQ(faturar(), QString());
     EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("VlrNota"),

@@ -4,6 +4,8 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
 #include "support/conexao_parametros.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ protected:
     void SetUp() override
     {
         MotorDigEmNfTeste::SetUp();
-        motor->NivelAcesso = QStringLiteral("3");
+        motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
         auto& viz = quadro().Vizinhos;
         viz.PCamposLimpaCab = [this] { chamadas << "PCamposLimpaCab"; };
         viz.PMostraDadosCab = [this] { chamadas << "PMostraDadosCab"; };
@@ -30,7 +32,7 @@ protected:
             chamadas << "FMudaDeOpcao";
             return true;
         };
-        viz.PExecutaOpcaoItem = [this] { chamadas << "PExecutaOpcaoItem:" + motor->OpcaoItem; };
+        viz.PExecutaOpcaoItem = [this] { chamadas << "PExecutaOpcaoItem:" + motor->Quadro().OpcaoItem(); };
         viz.VoltaConsItem = [this] { chamadas << "VoltaConsItem"; };
         viz.PImprimePedido = [this] { chamadas << "PImprimePedido"; };
     }
@@ -52,7 +54,7 @@ protected:
         p.SetCodpedido(QStringLiteral("00000007"));
         p.SetFaturado(Faturado);
         motor->PedidoC = p;
-        motor->PedidoSelecionado = true;
+        motor->Quadro().DefinirPedidoSelecionado(true);
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000007"));
     }
 
@@ -92,11 +94,11 @@ TEST_F(QuadroDigEmNf, BotoesDoCabecalhoPorNivelDeAcesso)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nivel) + "/" + c.modo);
-        motor->NivelAcesso = QString::fromLatin1(c.nivel);
-        motor->OpcaoCab = QString::fromLatin1(c.modo);
+        motor->Quadro().DefinirNivelAcesso(QString::fromLatin1(c.nivel));
+        motor->Quadro().DefinirOpcaoCab(QString::fromLatin1(c.modo));
         quadro().HabilitaOpcaoCab();
         EXPECT_EQ(habilitados(kBotoesCab), c.ligados);
-        EXPECT_EQ(visao.Habilitado("BtCancelCab"), motor->OpcaoCab == "C");
+        EXPECT_EQ(visao.Habilitado("BtCancelCab"), motor->Quadro().OpcaoCab() == "C");
         EXPECT_EQ(visao.Focado(), QString::fromLatin1(c.foco));
         EXPECT_EQ(visao.Painel(0), QStringLiteral("Cabeçalho"));
     }
@@ -110,11 +112,11 @@ TEST_F(QuadroDigEmNf, ModosDoCabecalho)
     ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
     quadro().Vizinhos.PHabilitaCamposCab = [this](bool Prazo) { chamadas << (Prazo ? "Habilita(true)" : "Habilita(false)"); };
     visao.Mostrar("CBReceberImpOrc", true);
-    motor->EmItens = true;
+    motor->Quadro().DefinirEmItens(true);
     quadro().BtIncCabClick();
-    EXPECT_EQ(motor->OpcaoCab, "I");
-    EXPECT_EQ(motor->OpcaoAnterior, "I");
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), "I");
+    EXPECT_EQ(motor->Quadro().OpcaoAnterior(), "I");
+    EXPECT_FALSE(motor->Quadro().EmItens());
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Inclusão"));
     EXPECT_EQ(habilitados(kBotoesCab), QStringList{"BtOkCab"});
     EXPECT_TRUE(visao.Habilitado("BtCancelCab"));
@@ -127,7 +129,7 @@ TEST_F(QuadroDigEmNf, ModosDoCabecalho)
 
     chamadas.clear();
     quadro().BtConsCabClick();
-    EXPECT_EQ(motor->OpcaoCab, "C");
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
     EXPECT_TRUE(visao.Habilitado("CodPedido"));
     EXPECT_EQ(visao.Focado(), "CodPedido");
@@ -149,7 +151,7 @@ TEST_F(QuadroDigEmNf, PedidoFaturadoNaoSeAlteraNemSeExclui)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("O pedido \"00000007\" está faturado. Não poderá ser alterado.",
                             "O pedido \"00000007\" está faturado. Não poderá ser excluído."));
-    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
+    EXPECT_TRUE(motor->Quadro().OpcaoCab().isEmpty());
     EXPECT_THAT(chamadas, IsEmpty());
 }
 
@@ -165,7 +167,7 @@ TEST_F(QuadroDigEmNf, NotaVinculadaAoPedidoRecusa)
     quadro().BtExcCabClick();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("Não se pode excluir, pois Nota Fiscal 00000123, já está vinculada ao pedido."));
-    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
+    EXPECT_TRUE(motor->Quadro().OpcaoCab().isEmpty());
     EXPECT_THAT(chamadas, IsEmpty());
 }
 
@@ -174,16 +176,16 @@ TEST_F(QuadroDigEmNf, NotaVinculadaAoPedidoRecusa)
 TEST_F(QuadroDigEmNf, ListagemDeComplementoRecusada)
 {
     pedidoMostrado("N");
-    motor->TpOperacaoAtual = QStringLiteral("C");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("C"));
     quadro().BtImpClick();
-    EXPECT_EQ(motor->OpcaoCab, "L");
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), "L");
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Listagem"));
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("Não há itens para serem impressos, pois é uma Nota de Complemento."));
     EXPECT_THAT(visao.cliques, ElementsAre("BtCancelCab"));
     EXPECT_THAT(chamadas, IsEmpty());
 
-    motor->TpOperacaoAtual = QStringLiteral("2");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
     quadro().BtImpClick();
     EXPECT_THAT(chamadas, ElementsAre("PImprimePedido"));
 }
@@ -197,7 +199,7 @@ TEST_F(QuadroDigEmNf, SaidaDeComplementoDifalPergunta)
     difal.SetCodoper(QStringLiteral("600"));
     difal.SetNotacomplementodifal(true);
     motor->CdOperc = difal;
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     dialogos.responder(false);
     quadro().BtConsCabClick();
     EXPECT_THAT(chamadas, IsEmpty());
@@ -234,7 +236,7 @@ TEST_F(QuadroDigEmNf, SaidaDePedidoImportadoDeDav)
 // except the item search.
 TEST_F(QuadroDigEmNf, TeclasDeFuncaoPelosBotoesDaSecao)
 {
-    motor->EmItens = true;
+    motor->Quadro().DefinirEmItens(true);
     EXPECT_TRUE(quadro().TeclaFuncao(113));
     EXPECT_FALSE(quadro().TeclaFuncao(116));  // F5: header consultation only
     visao.Habilitar("BtAltItem", false);
@@ -248,7 +250,7 @@ TEST_F(QuadroDigEmNf, TeclasDeFuncaoPelosBotoesDaSecao)
     quadro().Vizinhos.PMostraDescricaoLivre = [&descricoes] { ++descricoes; };
     visao.Focar("CodProd");
     EXPECT_FALSE(quadro().TeclaFuncao(121));
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     EXPECT_TRUE(quadro().TeclaFuncao(121));
     EXPECT_EQ(descricoes, 1);
     // Up on the quantity opens it for a loose code only
@@ -258,15 +260,15 @@ TEST_F(QuadroDigEmNf, TeclasDeFuncaoPelosBotoesDaSecao)
     visao.DefinirTexto("CodProd", "S12");
     EXPECT_TRUE(quadro().TeclaAcima());
     EXPECT_EQ(descricoes, 2);
-    motor->OpcaoItem.clear();
+    motor->Quadro().DefinirOpcaoItem({});
     visao.DefinirTexto("CodProd", QString());
 
     visao.cliques.clear();
-    motor->EmItens = false;
+    motor->Quadro().DefinirEmItens(false);
     visao.Focar("CodOper");
     EXPECT_TRUE(quadro().TeclaFuncao(113));
     EXPECT_TRUE(quadro().TeclaFuncao(116));
-    motor->PesquisandoPedido = true;
+    motor->Quadro().DefinirPesquisandoPedido(true);
     EXPECT_FALSE(quadro().TeclaFuncao(120));
     EXPECT_THAT(visao.cliques, ElementsAre("BtIncCab", "BtConsCab"));
 }
@@ -277,7 +279,7 @@ TEST_F(QuadroDigEmNf, CadeiaDoEsc)
 {
     EXPECT_EQ(quadro().TeclaEsc(), TQuadroDigEmNf::TResultadoEsc::FecharJanela);
 
-    motor->OpcaoCab = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     visao.DefinirPainel(1, "Inclusão");
     dialogos.responder(false).responder(true);
     EXPECT_EQ(quadro().TeclaEsc(), TQuadroDigEmNf::TResultadoEsc::Nada);
@@ -287,14 +289,14 @@ TEST_F(QuadroDigEmNf, CadeiaDoEsc)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja sair da nota atual?", "Deseja sair da nota atual?"));
     EXPECT_TRUE(visao.Painel(1).isEmpty());
 
-    motor->EmItens = true;
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirEmItens(true);
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     EXPECT_EQ(quadro().TeclaEsc(), TQuadroDigEmNf::TResultadoEsc::Nada);
     EXPECT_THAT(chamadas, ElementsAre("FMudaDeOpcao"));
 
     // an item being typed: with Cancel off the clerk is asked to go back
     // to the header; with Cancel on the item is abandoned
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     visao.Habilitar("BtCancelItem", false);
     dialogos.responder(true);
     quadro().TeclaEsc();
@@ -302,17 +304,17 @@ TEST_F(QuadroDigEmNf, CadeiaDoEsc)
     EXPECT_EQ(visao.cliques.last(), "BtUp");
     visao.Habilitar("BtCancelItem", true);
     quadro().TeclaEsc();
-    EXPECT_TRUE(motor->OpcaoItem.isEmpty());
+    EXPECT_TRUE(motor->Quadro().OpcaoItem().isEmpty());
     EXPECT_TRUE(visao.Habilitado("BtCancelItem"));
     EXPECT_EQ(visao.Focado(), "BtCancelItem");
     EXPECT_FALSE(visao.Visivel("DescLivre"));
 
     // the header grid shown after a search: Esc leaves it with no mode
-    motor->EmItens = false;
+    motor->Quadro().DefinirEmItens(false);
     visao.Focar("GridPedidoC");
     EXPECT_EQ(quadro().TeclaEsc(), TQuadroDigEmNf::TResultadoEsc::Nada);
     EXPECT_FALSE(visao.Visivel("GridPedidoC"));
-    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
+    EXPECT_TRUE(motor->Quadro().OpcaoCab().isEmpty());
 }
 
 // The item commands an access level allows; OK, Cancel and the serial and
@@ -333,10 +335,10 @@ TEST_F(QuadroDigEmNf, ComandosDeItemPorNivelDeAcesso)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nivel);
-        motor->NivelAcesso = QString::fromLatin1(c.nivel);
-        motor->OpcaoItem = QStringLiteral("A");
+        motor->Quadro().DefinirNivelAcesso(QString::fromLatin1(c.nivel));
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
         quadro().HabilitaOpcaoItem(true);
-        EXPECT_TRUE(motor->OpcaoItem.isEmpty());
+        EXPECT_TRUE(motor->Quadro().OpcaoItem().isEmpty());
         EXPECT_EQ(habilitados(comandos), c.ligados);
         EXPECT_EQ(visao.Focado(), QString::fromLatin1(c.foco));
         EXPECT_EQ(visao.Painel(0), "Itens");
@@ -352,19 +354,19 @@ TEST_F(QuadroDigEmNf, NavegacaoEntreItensDaVolta)
         i.SetId_Item(id);
         motor->PedidoI << i;
     }
-    motor->PosicaoItem = 0;  // the first item is shown
+    motor->Itens().DefinirPosicaoItem(0); // the first item is shown
     quadro().PItemAnterior();
-    EXPECT_EQ(motor->IdItemAtual, 3);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 3);
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 1);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 1);
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 2);
-    EXPECT_TRUE(motor->ItemSelecionado);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 2);
+    EXPECT_TRUE(motor->Quadro().ItemSelecionado());
     EXPECT_EQ(chamadas.count("VoltaConsItem"), 3);
 
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     quadro().PProximoItem();
-    EXPECT_EQ(motor->IdItemAtual, 2);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 2);
 }
 
 // Starting an item inclusion: the item mode "I" goes to the item room;
@@ -377,7 +379,7 @@ TEST_F(QuadroDigEmNf, InclusaoDeItem)
     EXPECT_FALSE(visao.Habilitado("BtLeftItem"));
 
     chamadas.clear();
-    motor->OpcaoItem.clear();
+    motor->Quadro().DefinirOpcaoItem({});
     motor->PedidoC->SetFaturado("S");
     quadro().BtIncItemClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre("Não é permitida a alteração dos itens de um pedido faturado."));
@@ -438,13 +440,13 @@ TEST_F(QuadroDigEmNf, NavegacaoEntrePedidos)
     quadro().BtRightCabClick();
     ASSERT_TRUE(motor->PedidoC.has_value());
     EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000002");
-    EXPECT_TRUE(motor->PedidoSelecionado);
-    EXPECT_EQ(motor->OpcaoCab, "C");
+    EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
     EXPECT_EQ(visao.Painel(1), "Consulta");
     EXPECT_THAT(chamadas, ElementsAre("PMostraDadosCab"));
 
     // while typing a header the buttons do not move
-    motor->OpcaoCab = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     chamadas.clear();
     quadro().BtRightCabClick();
     EXPECT_THAT(chamadas, IsEmpty());
@@ -455,18 +457,18 @@ TEST_F(QuadroDigEmNf, NavegacaoEntrePedidos)
 TEST_F(QuadroDigEmNf, PedidoDaGradeEmUsoNaoEhMostrado)
 {
     pedidoMostrado("S");
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     quadro().Vizinhos.FVerificaPedidoEmUso = [] { return false; };
     quadro().GridPedidoCDblClick();
     EXPECT_FALSE(visao.Visivel("GridPedidoC"));
-    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
+    EXPECT_TRUE(motor->Quadro().OpcaoCab().isEmpty());
     EXPECT_TRUE(quadro().PedidoEscolhidoNaGrade);
     EXPECT_THAT(chamadas, ElementsAre("PCamposLimpaCab"));
 
     quadro().Vizinhos.FVerificaPedidoEmUso = [] { return true; };
     chamadas.clear();
     quadro().GridPedidoCDblClick();
-    EXPECT_EQ(motor->OpcaoCab, "C");
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
     EXPECT_THAT(chamadas, ElementsAre("PMostraDadosCab"));
 }
 
@@ -487,17 +489,17 @@ TEST_F(QuadroDigEmNf, PesquisaDePedidos)
     Registro<IDialogosDigEmNf>::Substituicao registrada(&pesquisa);
 
     quadro().BtPesqCabClick();
-    EXPECT_TRUE(motor->OpcaoCab.isEmpty());
-    EXPECT_FALSE(motor->PedidoSelecionado);
-    EXPECT_FALSE(motor->PesquisandoPedido);
+    EXPECT_TRUE(motor->Quadro().OpcaoCab().isEmpty());
+    EXPECT_FALSE(motor->Quadro().PedidoSelecionado());
+    EXPECT_FALSE(motor->Quadro().PesquisandoPedido());
 
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000009')");
     pesquisa.escolhido = QStringLiteral("00000009");
     visao.Mostrar("GridPedidoC", false);
     quadro().BtPesqCabClick();
-    EXPECT_EQ(motor->OpcaoCab, "C");
-    EXPECT_EQ(motor->OpcaoAnterior, "C");
-    EXPECT_TRUE(motor->PedidoSelecionado);
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
+    EXPECT_EQ(motor->Quadro().OpcaoAnterior(), "C");
+    EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
     ASSERT_TRUE(motor->PedidoC.has_value());
     EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000009");
     EXPECT_TRUE(visao.Visivel("GridPedidoC"));
@@ -513,11 +515,11 @@ TEST_F(QuadroDigEmNf, PesquisaDePedidos)
 // level; an order from a fiscal coupon takes no new or deleted item.
 TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
 {
-    motor->NivelAcesso = QStringLiteral("2");
+    motor->Quadro().DefinirNivelAcesso(QStringLiteral("2"));
     quadro().PTestaPermissao();
     EXPECT_TRUE(visao.Habilitado("BtAltCab"));
     EXPECT_FALSE(visao.Habilitado("BtExcCab"));
-    motor->EmItens = true;
+    motor->Quadro().DefinirEmItens(true);
     quadro().PTestaPermissao();
     EXPECT_TRUE(visao.Habilitado("BtAltItem"));
     EXPECT_TRUE(visao.Habilitado("BtExcItem"));
@@ -536,8 +538,8 @@ TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
 TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
 {
     quadro().Vizinhos.FExcluiItem = [this] {
-        chamadas << "FExcluiItem:" + QString::number(motor->IdItemAtual);
-        motor->PedidoI.removeAt(motor->PosicaoItem);
+        chamadas << "FExcluiItem:" + QString::number(motor->Itens().IdItemAtual());
+        motor->PedidoI.removeAt(motor->Itens().PosicaoItem());
         return true;
     };
     quadro().Vizinhos.FExcluiKit = [this](bool ComLog) {
@@ -549,16 +551,16 @@ TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
     kit.SetId_Item(5);
     kit.SetIdSeqKit(1);
     motor->PedidoI << solto << kit;
-    motor->PosicaoItem = 0;
+    motor->Itens().DefinirPosicaoItem(0);
 
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     quadro().GridPedidoIKeyDown(46);
-    motor->OpcaoCab = QStringLiteral("A");
-    motor->NivelAcesso = QStringLiteral("2");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
+    motor->Quadro().DefinirNivelAcesso(QStringLiteral("2"));
     quadro().GridPedidoIKeyDown(46);
     EXPECT_THAT(chamadas, IsEmpty());
 
-    motor->NivelAcesso = QStringLiteral("3");
+    motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
     quadro().GridPedidoIKeyDown(46);
     EXPECT_THAT(chamadas, ElementsAre("FExcluiItem:4"));
     EXPECT_EQ(visao.Focado(), "GridPedidoI");
@@ -607,8 +609,8 @@ TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
     MedidasInformadas janela;
     Registro<IDialogosDigEmNf>::Substituicao registro{&janela};
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'S'");
-    motor->OpcaoItem = QStringLiteral("I");
-    motor->IdItemAtual = 7;
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+    motor->Itens().DefinirIdItemAtual(7);
     visao.DefinirTexto("CodProd", "000010");
     visao.DefinirTexto("ComboGrade", "0001 - AZUL");
     visao.DefinirTexto("Unidade", "UN");

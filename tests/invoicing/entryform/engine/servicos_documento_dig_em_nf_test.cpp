@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
 // lot an earlier entry brought keeps its dates and price.
 TEST_F(ServicosDocumentoDigEmNf, LotesDaEntradaSomamNoMesmoLote)
 {
-    motor->TipoMovSerieOperacao = QStringLiteral("06");
+    motor->GravacaoCab().DefinirTipoMovSerieOperacao(QStringLiteral("06"));
     movimento(QStringLiteral("L1"), 2);
     movimento(QStringLiteral("L1"), 3);
     movimento(QStringLiteral("L2"), 4);
@@ -60,7 +61,7 @@ TEST_F(ServicosDocumentoDigEmNf, LotesDaEntradaSomamNoMesmoLote)
 // failure carries the lot message.
 TEST_F(ServicosDocumentoDigEmNf, FalhaNoLoteNaoDeixaNenhum)
 {
-    motor->TipoMovSerieOperacao = QStringLiteral("06");
+    motor->GravacaoCab().DefinirTipoMovSerieOperacao(QStringLiteral("06"));
     movimento(QStringLiteral("L1"), 2);
     // A supplier code longer than the lot entries take.
     movimento(QStringLiteral("L2"), 3, QStringLiteral("F0000002"));

@@ -4,6 +4,8 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/engine/formulario_fatura.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -59,21 +61,21 @@ TEST_F(AtivacaoFormulario, GuardasDaAtivacao)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         bool calculadora = c.calculadora;
-        motor->RetornoDaCalculadora = [&calculadora] { return std::exchange(calculadora, false); };
-        motor->IgnorarAtivacao = c.medidas;
-        motor->OpcaoCab = QString::fromLatin1(c.opcaoCab);
-        motor->FormAtivado = false;
+        motor->GravacaoCab().DefinirRetornoDaCalculadora([&calculadora] { return std::exchange(calculadora, false); });
+        motor->GravacaoCab().DefinirIgnorarAtivacao(c.medidas);
+        motor->Quadro().DefinirOpcaoCab(QString::fromLatin1(c.opcaoCab));
+        motor->GravacaoCab().DefinirFormAtivado(false);
         gravacao().FormActivate();
         EXPECT_FALSE(chegouAoFim());
-        EXPECT_FALSE(motor->IgnorarAtivacao);
-        EXPECT_TRUE(motor->FormAtivado);
-        EXPECT_FALSE(motor->CadeiaCertificadoAtualizada);
+        EXPECT_FALSE(motor->GravacaoCab().IgnorarAtivacao());
+        EXPECT_TRUE(motor->GravacaoCab().FormAtivado());
+        EXPECT_FALSE(motor->GravacaoCab().CadeiaCertificadoAtualizada());
     }
     // The next activation of an idle form runs through.
-    motor->OpcaoCab.clear();
+    motor->Quadro().DefinirOpcaoCab({});
     gravacao().FormActivate();
     EXPECT_TRUE(chegouAoFim());
-    EXPECT_TRUE(motor->CadeiaCertificadoAtualizada);
+    EXPECT_TRUE(motor->GravacaoCab().CadeiaCertificadoAtualizada());
     EXPECT_FALSE(visao.Visivel(QStringLiteral("btnStatusNfe")));
     EXPECT_EQ(certificado.avisos, 0);
 }
@@ -84,11 +86,11 @@ TEST_F(AtivacaoFormulario, FechaOFormularioDeFaturamentoAberto)
 {
     int fechamentos = 0;
     Registro<TFechaFormularioFatura>::Substituicao fecha([&fechamentos] { ++fechamentos; });
-    motor->FormFechando = true;
+    motor->Quadro().DefinirFormFechando(true);
     gravacao().FormActivate();
     EXPECT_EQ(fechamentos, 1);
-    EXPECT_FALSE(motor->FormAtivado);
-    motor->FormFechando = false;
+    EXPECT_FALSE(motor->GravacaoCab().FormAtivado());
+    motor->Quadro().DefinirFormFechando(false);
     gravacao().FormActivate();
     EXPECT_EQ(fechamentos, 2);
     EXPECT_TRUE(chegouAoFim());
@@ -100,7 +102,7 @@ TEST_F(AtivacaoFormulario, DescontosDoCabecalho)
 {
     banco.executar("UPDATE PARAFAT SET DESCONTOCAB = 'S'");
     banco.executar("UPDATE CDOPERC SET ICMSBASEREDUZIDA = 'N'");
-    motor->OpcaoCab = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("5,00");
     visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("0,00");
     for (const char* tipo : {"2", "C"}) {
@@ -125,7 +127,7 @@ TEST_F(AtivacaoFormulario, CertificadoDeQuemEmiteNFe)
     bde.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
     bde.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
     Registro<TDatabase>::registrar(&bde);
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     certificado.pendentes = true;
     banco.executar("DELETE FROM MOVLOG");
     gravacao().FormActivate();
@@ -138,7 +140,7 @@ TEST_F(AtivacaoFormulario, CertificadoDeQuemEmiteNFe)
                   .toInt(),
               1);
 
-    motor->CadeiaCertificadoAtualizada = false;
+    motor->GravacaoCab().DefinirCadeiaCertificadoAtualizada(false);
     certificado.caminho = QStringLiteral("C:\\WINDOWS\\certutil.exe");
     gravacao().FormActivate();
     EXPECT_EQ(certificado.atualizacoes, 1);
@@ -162,7 +164,7 @@ TEST_F(AtivacaoFormulario, SemListaDePendentesOBotaoFicaOculto)
 {
     SoCertificado so;
     Registro<IDialogosDigEmNf>::registrar(&so);
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     visao.Mostrar(QStringLiteral("btnStatusNfe"), true);
     EXPECT_NO_THROW(gravacao().FormActivate());
     EXPECT_FALSE(visao.Visivel(QStringLiteral("btnStatusNfe")));

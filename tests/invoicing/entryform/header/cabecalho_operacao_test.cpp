@@ -1,6 +1,9 @@
 #include "cabecalho_teste.h"
 
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -22,11 +25,11 @@ TEST_F(CabecalhoOperacao, CodigoCurtoCompletadoEAceito)
     cab().CodOperExit();
     EXPECT_EQ(visao.Texto("CodOper"), "007");
     EXPECT_EQ(visao.Texto("MostraOperacao"), "007");
-    EXPECT_EQ(motor->TpOperacaoAtual, "2");
-    EXPECT_EQ(motor->IcmsOperacao, "S");
-    EXPECT_EQ(motor->AtualEstOperacao, "S");
+    EXPECT_EQ(motor->Cabecalho().TpOperacaoAtual(), "2");
+    EXPECT_EQ(motor->Cabecalho().IcmsOperacao(), "S");
+    EXPECT_EQ(motor->Cabecalho().AtualEstOperacao(), "S");
     EXPECT_EQ(visao.Texto("CFOPCabec"), "5102/6102");
-    EXPECT_TRUE(motor->VariosCFOP);
+    EXPECT_TRUE(motor->Cabecalho().VariosCFOP());
     EXPECT_EQ(visao.foco, "DataPedido");
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
@@ -37,7 +40,7 @@ TEST_F(CabecalhoOperacao, UmCFOPFixaOCFOPDosItens)
     banco.executar("UPDATE CDOPERC SET NOP = '5102/    ' WHERE CODOPER = '001'");
     visao.textos["CodOper"] = "1";
     EXPECT_TRUE(cab().CodOperExit2());
-    EXPECT_FALSE(motor->VariosCFOP);
+    EXPECT_FALSE(motor->Cabecalho().VariosCFOP());
     EXPECT_EQ(visao.Texto("CFOPItens"), "5102");
 }
 
@@ -96,12 +99,12 @@ TEST_F(CabecalhoOperacao, OperacaoDeOutroUsuarioRecusada)
 TEST_F(CabecalhoOperacao, CampoTravadoSoCarregaAOperacao)
 {
     banco.executar("UPDATE CDOPERC SET NOP = '    /    '");
-    motor->OpcaoCab = "A";
+    motor->Quadro().DefinirOpcaoCab("A");
     visao.textos["CodOper"] = "1";
     visao.Habilitar("CodOper", false);
     EXPECT_TRUE(cab().CodOperExit2());
     EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
-    EXPECT_EQ(motor->TpOperacaoAtual, "2");
+    EXPECT_EQ(motor->Cabecalho().TpOperacaoAtual(), "2");
     EXPECT_EQ(visao.Texto("MostraOperacao"), "001");
 }
 
@@ -145,7 +148,7 @@ TEST_F(CabecalhoOperacao, SaidaPreparaOCabecalho)
 TEST_F(CabecalhoOperacao, OperacaoDeServicoAbreOLugarDoServico)
 {
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = '1'");
-    motor->UFEmpresa = QStringLiteral("DF");
+    motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("DF"));
     visao.textos["chkTodosServMesmoMunic"] = "S";
     visao.textos["CodOper"] = "1";
     enter();
@@ -154,7 +157,7 @@ TEST_F(CabecalhoOperacao, OperacaoDeServicoAbreOLugarDoServico)
     EXPECT_TRUE(visao.Habilitado("chkTodosServMesmoMunic"));
     EXPECT_TRUE(visao.Habilitado("cbxForaMunicipio"));
 
-    motor->UFEmpresa = QStringLiteral("SP");
+    motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = '2'");
     motor->CdOperc.reset();
     enter();
@@ -270,7 +273,7 @@ TEST_F(CabecalhoNumeroPedido, NovoNumeroNaInclusaoAceito)
     cab().CodPedidoExit();
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_EQ(visao.Texto("CodPedido"), "00000077");
-    EXPECT_TRUE(motor->CodPedidoSaiuComEnter);
+    EXPECT_TRUE(motor->Cabecalho().CodPedidoSaiuComEnter());
 }
 
 // An empty number passes only with automatic numbering.
@@ -283,14 +286,14 @@ TEST_F(CabecalhoNumeroPedido, VazioSoComNumeracaoAutomatica)
     enter();
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não pode ficar em branco."));
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
     EXPECT_EQ(visao.foco, "CodPedido");
 }
 
 // A billed order is silently turned away in alteration, the header emptied.
 TEST_F(CabecalhoNumeroPedido, FaturadoRecusadoNaAlteracao)
 {
-    motor->OpcaoCab = "A";
+    motor->Quadro().DefinirOpcaoCab("A");
     visao.textos["CodPedido"] = "9";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_TRUE(dialogos.textos().isEmpty());
@@ -304,7 +307,7 @@ TEST_F(CabecalhoNumeroPedido, ComNotaRecusadoNaAlteracao)
 {
     banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
                    "VALUES ('01', '000123', '1', '51', '00000005')");
-    motor->OpcaoCab = "A";
+    motor->Quadro().DefinirOpcaoCab("A");
     visao.textos["CodPedido"] = "5";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Esse pedido não pode ser alterado pois a Nota Fiscal 000123 está "
@@ -314,7 +317,7 @@ TEST_F(CabecalhoNumeroPedido, ComNotaRecusadoNaAlteracao)
 // In alteration the stored order is shown and the keys are locked.
 TEST_F(CabecalhoNumeroPedido, AlteracaoMostraETravaAsChaves)
 {
-    motor->OpcaoCab = "A";
+    motor->Quadro().DefinirOpcaoCab("A");
     visao.textos["CodPedido"] = "5";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_EQ(exibicoes, 1);
@@ -329,10 +332,10 @@ TEST_F(CabecalhoNumeroPedido, AlteracaoMostraETravaAsChaves)
 // In consultation the order is selected; a billed one may not be billed again.
 TEST_F(CabecalhoNumeroPedido, ConsultaSelecionaOPedido)
 {
-    motor->OpcaoCab = "C";
+    motor->Quadro().DefinirOpcaoCab("C");
     visao.textos["CodPedido"] = "9";
     EXPECT_TRUE(cab().CodPedidoExit2());
-    EXPECT_TRUE(motor->PedidoSelecionado);
+    EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
     EXPECT_FALSE(visao.Habilitado("BtOkCab"));
     EXPECT_FALSE(visao.Habilitado("BtFatCab"));
 }
@@ -341,7 +344,7 @@ TEST_F(CabecalhoNumeroPedido, ConsultaSelecionaOPedido)
 TEST_F(CabecalhoNumeroPedido, ImpressaoDeComplementoRecusada)
 {
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'C'");
-    motor->OpcaoCab = "L";
+    motor->Quadro().DefinirOpcaoCab("L");
     visao.textos["CodPedido"] = "5";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Não há itens para serem impressos, pois é uma Nota de Complemento."));
@@ -351,20 +354,20 @@ TEST_F(CabecalhoNumeroPedido, ImpressaoDeComplementoRecusada)
 // A number longer than eight digits is never cut into another order's.
 TEST_F(CabecalhoNumeroPedido, NumeroLongoDemaisRecusado)
 {
-    motor->OpcaoCab = "C";
+    motor->Quadro().DefinirOpcaoCab("C");
     visao.textos["CodPedido"] = "100000005";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não cadastrado para esta empresa."));
     EXPECT_FALSE(motor->PedidoC);
     visao.textos["CodPedido"] = "100000005";
-    motor->UltimaTecla = 0;
+    motor->Quadro().DefinirUltimaTecla(0);
     cab().CodPedidoExit();
     EXPECT_EQ(visao.Texto("CodPedido"), "100000005");
 }
 
 TEST_F(CabecalhoNumeroPedido, InexistenteForaDaInclusaoRecusado)
 {
-    motor->OpcaoCab = "C";
+    motor->Quadro().DefinirOpcaoCab("C");
     visao.textos["CodPedido"] = "6";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não cadastrado para esta empresa."));
@@ -376,7 +379,7 @@ TEST_F(CabecalhoNumeroPedido, InexistenteForaDaInclusaoRecusado)
 TEST_F(CabecalhoNumeroPedido, OperacaoDoPedidoNaoPermitidaAoUsuario)
 {
     banco.executar("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('002', 'JOAO')");
-    motor->OpcaoCab = "C";
+    motor->Quadro().DefinirOpcaoCab("C");
     visao.textos["CodPedido"] = "5";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("O usuário JOAO não pode utilizar o tipo de operação 001,\n\rfavor "

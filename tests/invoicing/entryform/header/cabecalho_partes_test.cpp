@@ -3,6 +3,9 @@
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -44,8 +47,8 @@ TEST_F(CabecalhoCliente, AceitoComSeusPadroes)
     EXPECT_EQ(visao.Texto("CodVendedor"), "0012");
     EXPECT_EQ(visao.Texto("Comissao"), "3,50");
     EXPECT_EQ(visao.Texto("CodTranspt"), "0003");
-    EXPECT_EQ(motor->UFDestino, "SP");
-    ASSERT_TRUE(motor->Cliente);
+    EXPECT_EQ(motor->Cabecalho().UFDestino(), "SP");
+    ASSERT_TRUE(motor->Cabecalho().Cliente());
 }
 
 // The term of an imported order is not replaced by the customer's.
@@ -149,7 +152,7 @@ TEST_F(CabecalhoCliente, AliquotaDoEstadoDeDestino)
     EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
     EXPECT_THAT(dialogos.textos(), ElementsAre("Não foi identificado a alíquota de ICMS no cadastro do estado \"RJ\".\r"
                                                "Favor alterar o cadastro do estado e informar a devida aliquota."));
-    motor->CRTSimplesNacional = true;
+    motor->GravacaoCab().DefinirCRTSimplesNacional(true);
     dialogos.limpar();
     EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
 }
@@ -209,7 +212,7 @@ TEST_F(CabecalhoCliente, PesquisaSemEscolha)
     ASSERT_TRUE(operacao());
     enter();
     EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
 }
 
 TEST_F(CabecalhoCliente, VazioAoConfirmarRecusado)
@@ -289,7 +292,7 @@ TEST_F(CabecalhoPrazo, DesativadoSoNaConsulta)
         EXPECT_THAT(dialogos.textos(), ElementsAre("Código do prazo não cadastrado ou desativado."));
         EXPECT_EQ(visao.Texto("CodPrazo"), "");
     }
-    motor->OpcaoCab = "C";
+    motor->Quadro().DefinirOpcaoCab("C");
     visao.textos["CodPrazo"] = "60";
     EXPECT_TRUE(cab().FValidaPrazo());
     EXPECT_EQ(visao.Texto("CodPrazo"), "060");

@@ -5,6 +5,9 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +29,7 @@ protected:
         c->SetEstado(Estado);
         c->SetInscest(InscEst);
         c->SetCgccpf("11222333000181");
-        motor->Cliente = std::move(c);
+        motor->Cabecalho().DefinirCliente(std::move(c));
     }
 };
 
@@ -54,13 +57,13 @@ TEST_F(CabecalhoTestesCliente, InscricaoInvalidaSoAvisaSemBloqueio)
 TEST_F(CabecalhoTestesCliente, CNPJInvalido)
 {
     clienteJuridico("SP", "ISENTO");
-    motor->Cliente->SetCgccpf("11222333000100");
+    motor->Cabecalho().Cliente()->SetCgccpf("11222333000100");
     EXPECT_TRUE(cab().FValidaCPFCNPJCliente());
     EXPECT_THAT(dialogos.textos(), ElementsAre("CNPJ do cliente inválido."));
     banco.executar("UPDATE PARACAD SET BLOQCGCINVCLI = 'S'");
     parametrosMudaram();
     EXPECT_FALSE(cab().FValidaCPFCNPJCliente());
-    motor->Cliente->SetCodcliente("99999999");
+    motor->Cabecalho().Cliente()->SetCodcliente("99999999");
     EXPECT_TRUE(cab().FValidaCPFCNPJCliente());
 }
 
@@ -123,12 +126,12 @@ TEST_F(CabecalhoTestesCliente, LinhasDeObservacao)
     EXPECT_EQ(janela.recebida, "PRIMEIRA");
     // The edit shows line 1 as the window left it.
     EXPECT_EQ(visao.Texto("Observacao"), "PRIMEIRA ALTERADA");
-    EXPECT_EQ(motor->Observacoes.value(0), "PRIMEIRA ALTERADA");
-    EXPECT_EQ(motor->Observacoes.value(1), "SEGUNDA");
-    EXPECT_EQ(motor->Observacoes.value(2), "TERCEIRA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(0), "PRIMEIRA ALTERADA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(1), "SEGUNDA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(2), "TERCEIRA");
     visao.textos["Observacao"] = "OUTRA";
     cab().ObservacaoChange();
-    EXPECT_EQ(motor->Observacoes.value(0), "OUTRA");
+    EXPECT_EQ(motor->GravacaoCab().Observacoes().value(0), "OUTRA");
 }
 
 TEST_F(CabecalhoTestesCliente, CodigosAceitamSoDigitos)
@@ -164,19 +167,19 @@ TEST_F(CabecalhoVerificacoes, ListaDeOperacoes)
         return r;
     };
     cab().PAbreListasCabecalho();
-    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("060", "001"));
-    EXPECT_THAT(codigos(motor->ListaVendedores), ElementsAre("0012"));
-    EXPECT_THAT(codigos(motor->ListaTransportadoras), ElementsAre("0003"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaOperacoes()), ElementsAre("060", "001"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaVendedores()), ElementsAre("0012"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaTransportadoras()), ElementsAre("0003"));
     // The lookups list what the engine read.
-    EXPECT_EQ(visao.listas.value("MostraOperacao"), motor->ListaOperacoes);
-    EXPECT_EQ(visao.listas.value("MostraVendedor2"), motor->ListaVendedores);
-    EXPECT_EQ(visao.listas.value("MostraTipoVenda"), motor->ListaTiposVenda);
-    motor->UFEmpresa = "MG";
+    EXPECT_EQ(visao.listas.value("MostraOperacao"), motor->Cabecalho().ListaOperacoes());
+    EXPECT_EQ(visao.listas.value("MostraVendedor2"), motor->Cabecalho().ListaVendedores());
+    EXPECT_EQ(visao.listas.value("MostraTipoVenda"), motor->Cabecalho().ListaTiposVenda());
+    motor->GravacaoCab().DefinirUFEmpresa("MG");
     cab().PAbreListasCabecalho();
-    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050", "060", "001"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaOperacoes()), ElementsAre("050", "060", "001"));
     banco.executar("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('050', 'JOAO')");
     cab().PAbreListasCabecalho();
-    EXPECT_THAT(codigos(motor->ListaOperacoes), ElementsAre("050"));
+    EXPECT_THAT(codigos(motor->Cabecalho().ListaOperacoes()), ElementsAre("050"));
 }
 
 // Enter on an empty lookup puts it on the first entry and drops it down;
@@ -186,7 +189,7 @@ TEST_F(CabecalhoVerificacoes, EntradaNasListas)
     banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('000', 'A VISTA', 'S')");
     banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')");
     cab().PAbreListasCabecalho();
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     EXPECT_TRUE(cab().MostraPrazoEnter());
     EXPECT_EQ(visao.Texto("MostraPrazo"), "030");
     EXPECT_TRUE(cab().MostraVendedorEnter());
@@ -194,7 +197,7 @@ TEST_F(CabecalhoVerificacoes, EntradaNasListas)
     visao.textos["CodOper"] = "001";
     EXPECT_FALSE(cab().MostraOperacaoEnter());
     EXPECT_EQ(visao.Texto("MostraOperacao"), "001");
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     EXPECT_FALSE(cab().MostraTransportadoraEnter());
     EXPECT_EQ(visao.Texto("MostraTransportadora"), "");
 }
@@ -302,7 +305,7 @@ TEST_F(CabecalhoHabilitacao, NumeroDoPedidoComNumeracaoAutomatica)
     cab().PHabilitaCamposCab(true);
     EXPECT_FALSE(visao.Habilitado("CodPedido"));
     EXPECT_TRUE(visao.Habilitado("CodPrazo"));
-    motor->OpcaoCab = "A";
+    motor->Quadro().DefinirOpcaoCab("A");
     cab().PHabilitaCamposCab(false);
     EXPECT_TRUE(visao.Habilitado("CodPedido"));
     EXPECT_FALSE(visao.Habilitado("CodPrazo"));
@@ -468,8 +471,8 @@ TEST_F(CabecalhoCFOPDestino, Casos)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        motor->UFDestino = c.destino;
-        motor->UFLocalEntrega = c.localEntrega;
+        motor->Cabecalho().DefinirUFDestino(c.destino);
+        motor->Cabecalho().DefinirUFLocalEntrega(c.localEntrega);
         dialogos.limpar();
         visao.foco.clear();
         const bool aceito = cab().FValidaCFOPDestino(c.tipo, c.cfop, c.tipoCliente, c.localEntrega);
@@ -488,7 +491,7 @@ TEST_F(CabecalhoCFOPDestino, Casos)
 // is never tested.
 TEST_F(CabecalhoCFOPDestino, AvisoSemBloqueioEClienteAvulso)
 {
-    motor->UFDestino = "RJ";
+    motor->Cabecalho().DefinirUFDestino("RJ");
     EXPECT_TRUE(cab().FValidaCFOPDestino("2", "5102", "1", ""));
     EXPECT_EQ(dialogos.textos().size(), 1);
     banco.executar("UPDATE PARAFAT SET AVISARNOPERRO = 'S', GERANFCLIENTEAV = 'S', CLIENTEAV = '00000001'");
@@ -504,7 +507,7 @@ TEST_F(CabecalhoCFOPDestino, AvisoSemBloqueioEClienteAvulso)
 TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
 {
     EXPECT_TRUE(cab().FValidaEmissaoNFe());
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     EXPECT_THROW(cab().FValidaEmissaoNFe(), Exception);  // no NF-e builder registered
     QString cliente;
     Registro<TValidacaoCadastrosNFe>::Substituicao validacao(
@@ -526,7 +529,7 @@ TEST_F(CabecalhoCFOPDestino, EmissaoDaNFe)
 // An NFS-e branch without its city in the register may not issue.
 TEST_F(CabecalhoCFOPDestino, EmissaoDaNFSeSemCidade)
 {
-    motor->EmiteNFSe = true;
+    motor->GravacaoCab().DefinirEmiteNFSe(true);
     EXPECT_FALSE(cab().FValidaEmissaoNFe());
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().first().titulo, "Operação Cancelada");

@@ -3,6 +3,8 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +28,8 @@ protected:
                        "'52998224725', '')");
         banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'ANA', 'S', 3.5)");
         banco.executar("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0003', 'RAPIDO')");
-        motor->UFEmpresa = QStringLiteral("SP");
-        motor->OpcaoCab = QStringLiteral("I");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     }
     void TearDown() override
     {
@@ -37,7 +39,7 @@ protected:
 
     TCabecalhoDigEmNf& cab() { return motor->Cabecalho(); }
     // The field is left with Enter.
-    void enter() { motor->UltimaTecla = 13; }
+    void enter() { motor->Quadro().DefinirUltimaTecla(13); }
     // The settings read again after a test changed them.
     void parametrosMudaram() { TParametrosBO::destruirInstancia(); }
 };

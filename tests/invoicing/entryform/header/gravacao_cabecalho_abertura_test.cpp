@@ -2,6 +2,8 @@
 
 #include "invoicing/documents/pedidos_selecionados.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ protected:
     QStringList operacoes() const
     {
         QStringList r;
-        for (const auto& op : motor->CdOpercLista)
+        for (const auto& op : motor->GravacaoCab().CdOpercLista())
             r << op->GetCodoper();
         return r;
     }
@@ -50,7 +52,7 @@ TEST_F(AberturaFormulario, ConectarBDSegueASegundaLinhaDoCaminhoDir)
         else
             QFile::remove(caminhoDir());
         EXPECT_TRUE(gravacao().FormCreate());
-        EXPECT_EQ(motor->ConectarBD, c.conectar);
+        EXPECT_EQ(motor->GravacaoCab().ConectarBD(), c.conectar);
     }
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(visao.Painel(0), QStringLiteral("Cabeçalho"));
@@ -90,15 +92,15 @@ TEST_F(AberturaFormulario, NFeERegimeSimplesDaFilial)
                    "MATCHING (CODEMPRESA)");
     TParametrosBO::destruirInstancia();
     ASSERT_TRUE(gravacao().FormCreate());
-    EXPECT_TRUE(motor->EmiteNFe);
-    EXPECT_TRUE(motor->CRTSimplesNacional);
+    EXPECT_TRUE(motor->GravacaoCab().EmiteNFe());
+    EXPECT_TRUE(motor->GravacaoCab().CRTSimplesNacional());
 
     banco.executar("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'N'");
     banco.executar("UPDATE PARANFE SET TIPOAMBIENTE = NULL, CODREGTRIBUT = '3'");
     TParametrosBO::destruirInstancia();
     ASSERT_TRUE(gravacao().FormCreate());
-    EXPECT_FALSE(motor->EmiteNFe);
-    EXPECT_FALSE(motor->CRTSimplesNacional);
+    EXPECT_FALSE(motor->GravacaoCab().EmiteNFe());
+    EXPECT_FALSE(motor->GravacaoCab().CRTSimplesNacional());
 }
 
 // Complements of the ICMS ST apuration are offered only to branches of
@@ -130,7 +132,7 @@ TEST_F(AberturaFormulario, AbrirEFecharLiberamOsPedidosDoUsuario)
     banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'JOAO'");
     EXPECT_TRUE(gravacao().FormClose());
     EXPECT_EQ(banco.valor("SELECT REGISTROEMUSO FROM PEDIDOC").toString(), QStringLiteral("N"));
-    EXPECT_TRUE(motor->FormFechando);
+    EXPECT_TRUE(motor->Quadro().FormFechando());
 }
 
 }  // namespace
@@ -214,7 +216,7 @@ TEST_F(AberturaFormulario, BoletoAposFaturarSemCarteiraEDesligado)
                                .arg(c.filialTipo)
                                .arg(QLatin1String(c.filialCarteira)));
         ASSERT_TRUE(gravacao().FormCreate());
-        EXPECT_EQ(motor->BoletoConfigurado, c.configurado);
+        EXPECT_EQ(motor->GravacaoCab().BoletoConfigurado(), c.configurado);
         if (c.configurado)
             EXPECT_THAT(dialogos.textos(), IsEmpty());
         else
@@ -244,7 +246,7 @@ TEST_F(AberturaFormulario, ModoPropostaDaInstalacao)
             banco.executar("ALTER TABLE PARATLM DROP ORCCOMPROPOSTA");
         TParametrosBO::destruirInstancia();
         ASSERT_TRUE(gravacao().FormCreate());
-        EXPECT_EQ(motor->ModoProposta, c.proposta);
+        EXPECT_EQ(motor->GravacaoCab().ModoProposta(), c.proposta);
     }
 }
 

@@ -6,6 +6,10 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -102,7 +106,7 @@ TEST_F(ExibicaoCabecalho, MostraOPedidoSemObservacaoDoAnterior)
 
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_EQ(visao.Texto("Observacao"), QString());
-    EXPECT_EQ(motor->Observacoes[0], QString());
+    EXPECT_EQ(motor->GravacaoCab().Observacoes()[0], QString());
     EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000150"));
     EXPECT_EQ(visao.Texto("MostraCliente"), QStringLiteral("MARIA"));
     EXPECT_EQ(visao.Texto("MostraOperacao"), QStringLiteral("VENDA"));
@@ -119,13 +123,13 @@ TEST_F(ExibicaoCabecalho, PedidoEmUsoPorOutroUsuarioNaoEMostrado)
 {
     banco.executar("UPDATE PEDIDOC SET REGISTROEMUSO = 'S', USADOPOR = 'ANA', USUARIO = 'ANA', "
                    "OBSERVACAO1 = 'X'");
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     ASSERT_TRUE(mostrar("00000150"));
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("O pedido selecionado está em uso pelo usuário ANA.\rA operação será cancelada.")));
     EXPECT_EQ(visao.Texto("Observacao"), QString());
-    EXPECT_EQ(motor->OpcaoCab, QString());
-    EXPECT_FALSE(motor->PedidoSelecionado);
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QString());
+    EXPECT_FALSE(motor->Quadro().PedidoSelecionado());
     EXPECT_FALSE(visao.Habilitado("CodPedido"));
 }
 
@@ -135,7 +139,7 @@ TEST_F(ExibicaoCabecalho, PedidoEstornadoNaoVaiAosItens)
 {
     banco.executar("INSERT INTO PEDIDOESTORNO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO) VALUES ('01', '51', '00000150')");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_TRUE(motor->ItensDaOrigem);
+    EXPECT_TRUE(motor->GravacaoCab().ItensDaOrigem());
     EXPECT_FALSE(visao.Habilitado("BtDown"));
     EXPECT_FALSE(visao.Habilitado("BtAltCab"));
 }
@@ -159,10 +163,10 @@ TEST_F(ExibicaoCabecalho, LimparCabecalhoLiberaPedidosEMantemAConexao)
 TEST_F(ExibicaoCabecalho, MostrarCarregaAVendaDoDocumento)
 {
     ASSERT_TRUE(mostrar("00000150"));
-    ASSERT_TRUE(motor->VendaAtual);
-    EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodpedido(), QStringLiteral("00000150"));
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
+    EXPECT_EQ(motor->VendaNF().VendaAtual()->vCabecalho->GetCodpedido(), QStringLiteral("00000150"));
     gravacao().PCamposLimpaCab();
-    EXPECT_FALSE(motor->VendaAtual);
+    EXPECT_FALSE(motor->VendaNF().VendaAtual());
 }
 
 }  // namespace
@@ -183,13 +187,13 @@ TEST_F(ExibicaoCabecalho, DocumentoDeOrcamentoGuardado)
 {
     banco.executar("UPDATE PEDIDOC SET CODORC = '00000050', CODEMPRESAORC = '01' WHERE CODPEDIDO = '00000150'");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_FALSE(motor->OrcamentoImportado);
+    EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
     banco.executar("INSERT INTO ORCCABE (CODEMPRESA, CODORC, CODCLIENTE) VALUES ('01', '00000050', '00000001')");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_TRUE(motor->OrcamentoImportado);
+    EXPECT_TRUE(motor->Importacao().OrcamentoImportado());
     banco.executar("UPDATE PEDIDOC SET CODORC = NULL WHERE CODPEDIDO = '00000150'");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_FALSE(motor->OrcamentoImportado);
+    EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
 }
 
 // A delivery of a future-delivery sale may not go to its items until it
@@ -200,12 +204,12 @@ TEST_F(ExibicaoCabecalho, RemessaDeEntregaFuturaNaoVaiAosItens)
                    "VALUES ('050', 'REMESSA', '2', 'S', 2)");
     banco.executar("UPDATE PEDIDOC SET CODOPER = '050'");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_TRUE(motor->ItensDaOrigem);
+    EXPECT_TRUE(motor->GravacaoCab().ItensDaOrigem());
     EXPECT_FALSE(visao.Habilitado("BtDown"));
 
     banco.executar("UPDATE PEDIDOC SET FATURADO = 'S'");
     ASSERT_TRUE(mostrar("00000150"));
-    EXPECT_FALSE(motor->ItensDaOrigem);
+    EXPECT_FALSE(motor->GravacaoCab().ItensDaOrigem());
     EXPECT_TRUE(visao.Habilitado("BtDown"));
 }
 

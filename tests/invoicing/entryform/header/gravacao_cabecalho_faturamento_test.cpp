@@ -4,6 +4,7 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "support/falha.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -55,12 +56,12 @@ TEST_F(FaturamentoCabecalho, ReservasDaCotacaoSaoExcluidas)
 // The invoice-number settings do not open while a header mode is on.
 TEST_F(FaturamentoCabecalho, ConfiguracaoDaNumeracaoForaDosModos)
 {
-    motor->OpcaoCab = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     visao.DefinirPainel(1, QStringLiteral("Inclusão"));
     gravacao().BtModNFClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Para acessar as configurações saia do modo de inclusão.")));
 
-    motor->OpcaoCab.clear();
+    motor->Quadro().DefinirOpcaoCab({});
     EXPECT_EQ(falha([&] { gravacao().BtModNFClick(); }), QStringLiteral("Rotina não implementada!"));
 }
 

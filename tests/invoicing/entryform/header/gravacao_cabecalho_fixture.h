@@ -4,6 +4,7 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
         // the form asks the test's session.
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         Registro<ISessaoAtual>::registrar(&sessao);
-        motor->UFEmpresa = QStringLiteral("SP");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
     }
     void TearDown() override
     {
@@ -53,7 +54,7 @@ protected:
     // and types operation, date, client and seller.
     void digitarCabecalhoNovo()
     {
-        motor->OpcaoCab = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         visao.Mostrar(QStringLiteral("TipoPedidoDevol"), false);
         visao.Mostrar(QStringLiteral("CodPedidoDevol"), false);
         visao.textos[QStringLiteral("CodOper")] = QStringLiteral("007");
@@ -66,7 +67,7 @@ protected:
     // fixes its place of service.
     void emBrasilia()
     {
-        motor->UFEmpresa = QStringLiteral("DF");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("DF"));
         banco.executar("UPDATE FILIAIS SET ESTADO = 'DF'");
         banco.executar("UPDATE CLIENTE SET ESTADO = 'DF', ESTADOENT = 'DF'");
         banco.executar("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('DF', 18) MATCHING (ESTADO)");

@@ -3,6 +3,8 @@
 #include "core/db/sql_query.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -40,8 +42,8 @@ TEST_F(GravacaoCabecalho, NovoCabecalhoGanhaNumeroAcimaDoMaiorDaFilial)
     EXPECT_EQ(banco.valor("SELECT CHAVE FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'").toString(),
               QStringLiteral("015100000151000000 01V0012").remove(QLatin1Char(' ')));
     EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000151"));
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
-    EXPECT_TRUE(motor->PedidoSelecionado);
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("C"));
+    EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
     ASSERT_TRUE(motor->PedidoC.has_value());
     EXPECT_EQ(motor->PedidoC->GetCodpedido(), QStringLiteral("00000151"));
     EXPECT_THAT(visao.cliques, ElementsAre("BtDown"));
@@ -80,7 +82,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
         emBrasilia();
         visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
         visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
-        motor->MunicipioNFSeCab = cidadeEscolhida();
+        motor->GravacaoCab().DefinirMunicipioNFSeCab(cidadeEscolhida());
         digitarCabecalhoNovo();
         dialogos.limpar();
 
@@ -93,7 +95,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
         EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVLOG"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE"), 0);
-        EXPECT_EQ(motor->OpcaoCab, QStringLiteral("I"));
+        EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("I"));
         EXPECT_EQ(visao.Texto("CodPedido"), QString());
         EXPECT_FALSE(cn->InTransaction());
     }
@@ -104,7 +106,7 @@ TEST_F(GravacaoCabecalho, FalhaNumaLinhaCompanheiraNaoDeixaNada)
 TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
 {
     emBrasilia();
-    motor->CodCidadeFilial = QStringLiteral("5300108");
+    motor->GravacaoCab().DefinirCodCidadeFilial(QStringLiteral("5300108"));
     visao.textos["chkTodosServMesmoMunic"] = QStringLiteral("S");
     visao.textos["cbxForaMunicipio"] = QStringLiteral("S");
     digitarCabecalhoNovo();
@@ -114,7 +116,7 @@ TEST_F(GravacaoCabecalho, CidadeDoServicoForaDoMunicipioGravadaComOCabecalho)
     EXPECT_EQ(visao.foco, QStringLiteral("btnMunicipio"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
 
-    motor->MunicipioNFSeCab = cidadeEscolhida();
+    motor->GravacaoCab().DefinirMunicipioNFSeCab(cidadeEscolhida());
     gravacao().BtOkCabClick();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MUNICIPIONFSE WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' "
                      "AND CODPEDIDO = '00000151' AND UF = 'GO' AND CODCIDADE = '5208707'"),
@@ -132,7 +134,7 @@ TEST_F(GravacaoCabecalho, ServicoNoProprioMunicipioPerguntaAntesDeGravar)
     visao.textos["cbxForaMunicipio"] = QStringLiteral("N");
     banco.executar("UPDATE OR INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00007', 'BRASILIA', 'DF') "
                    "MATCHING (CODCIDADE)");
-    motor->CodCidadeFilial = QStringLiteral("00007");  // the question names the branch's own city
+    motor->GravacaoCab().DefinirCodCidadeFilial(QStringLiteral("00007")); // the question names the branch's own city
     digitarCabecalhoNovo();
     visao.textos["CodOper"] = QStringLiteral("070");
     dialogos.responder(false);
@@ -231,7 +233,7 @@ TEST_F(GravacaoCabecalho, TrocaDoClienteNaAlteracaoReescreveOsItens)
                            .arg(id));
     ASSERT_TRUE(gravacao().FMontaSqlPedidoC("1", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
     gravacao().PMostraDadosCab();
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     visao.desabilitados = {QStringLiteral("CodOper"), QStringLiteral("CodPedido")};  // as alteration leaves them
     visao.textos["CodCliente"] = QStringLiteral("00000002");
     visao.textos["DataPedido"] = QStringLiteral("19/12/2026");
@@ -304,7 +306,7 @@ TEST_F(GravacaoCabecalho, DadosDaDevolucao)
         SCOPED_TRACE(c.operacao + std::string(" ") + c.tipo);
         visao.textos.clear();
         visao.desabilitados.clear();
-        motor->CodPedidoDevolucao.clear();
+        motor->GravacaoCab().DefinirCodPedidoDevolucao({});
         digitarCabecalhoNovo();
         visao.textos["CodOper"] = QLatin1String(c.operacao);
         visao.textos["TipoPedidoDevol"] = QLatin1String(c.tipo);

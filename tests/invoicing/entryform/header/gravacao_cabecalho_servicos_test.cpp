@@ -2,6 +2,8 @@
 
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "model/fiscal/notas/nota_produto_rural.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +30,7 @@ protected:
 TEST_F(ServicosCabecalho, MunicipioDoServicoConformeOsCheckboxes)
 {
     emBrasilia();
-    motor->CodCidadeFilial = QStringLiteral("5300108");
+    motor->GravacaoCab().DefinirCodCidadeFilial(QStringLiteral("5300108"));
     struct Caso {
         const char* modo;
         const char* todosNoMunicipio;
@@ -50,8 +52,8 @@ TEST_F(ServicosCabecalho, MunicipioDoServicoConformeOsCheckboxes)
         banco.executar("DELETE FROM MUNICIPIONFSE");
         if (c.antes)
             cidadeGravada();
-        motor->MunicipioNFSeCab.reset();
-        motor->OpcaoCab = QLatin1String(c.modo);
+        motor->GravacaoCab().DefinirMunicipioNFSeCab(nullptr);
+        motor->Quadro().DefinirOpcaoCab(QLatin1String(c.modo));
         visao.textos["chkTodosServMesmoMunic"] = QLatin1String(c.todosNoMunicipio);
         visao.textos["cbxForaMunicipio"] = QLatin1String(c.foraMunicipio);
         gravacao().PGravaMunicipioServico("01", CodPedido(QStringLiteral("00000150")), "51");
@@ -144,7 +146,7 @@ TEST_F(ServicosCabecalho, NotaDoProdutorRuralGravadaComOCabecalho)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Informe o cliente antes de acessar a rotina de \"Contra nota Produto Rural\".")));
     EXPECT_EQ(visao.foco, QStringLiteral("CodCliente"));
-    EXPECT_FALSE(motor->NotaProdutorRural);
+    EXPECT_FALSE(motor->GravacaoCab().NotaProdutorRural());
 
     banco.executar("UPDATE CLIENTE SET ESTADO = 'PR'");
     digitarCabecalhoNovo();
@@ -157,7 +159,7 @@ TEST_F(ServicosCabecalho, NotaDoProdutorRuralGravadaComOCabecalho)
                           "AND CODPEDIDO = '00000151' AND TIPOPEDIDO = '51'")
                   .toString(),
               QStringLiteral("4455"));
-    EXPECT_FALSE(motor->NotaProdutorRural);
+    EXPECT_FALSE(motor->GravacaoCab().NotaProdutorRural());
     EXPECT_FALSE(visao.Habilitado("btnContraNotaProdRural"));
 }
 
@@ -179,13 +181,13 @@ TEST_F(ServicosCabecalho, ContraNotaSemNotaDoProdutorRecusada)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000151'"), 0);
 
     // A note with a series but no number is no note.
-    motor->NotaProdutorRural = std::make_shared<TNotaProdutoRural>();
-    motor->NotaProdutorRural->SetSerieNfProdutor(QStringLiteral("1"));
+    motor->GravacaoCab().DefinirNotaProdutorRural(std::make_shared<TNotaProdutoRural>());
+    motor->GravacaoCab().NotaProdutorRural()->SetSerieNfProdutor(QStringLiteral("1"));
     visao.Habilitar(QStringLiteral("btnContraNotaProdRural"), true);
     dialogos.limpar();
     gravacao().BtOkCabClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
-    EXPECT_EQ(motor->NotaProdutorRural->GetNumNfProdutor(), QStringLiteral("4455"));
+    EXPECT_EQ(motor->GravacaoCab().NotaProdutorRural()->GetNumNfProdutor(), QStringLiteral("4455"));
 
     dialogos.limpar();
     gravacao().BtOkCabClick();

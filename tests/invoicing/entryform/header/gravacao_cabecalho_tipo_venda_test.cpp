@@ -2,6 +2,9 @@
 
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -34,9 +37,9 @@ TEST_F(TipoVendaCabecalho, TipoMovSerieOperacaoSegueOTipoDaOperacao)
     const std::pair<const char*, const char*> casos[] = {{"008", "06"}, {"007", "51"}, {"009", "51"}, {"", "51"}};
     for (const auto& [operacao, tipo] : casos) {
         SCOPED_TRACE(operacao);
-        motor->TipoMovSerieOperacao = QStringLiteral("xx");
+        motor->GravacaoCab().DefinirTipoMovSerieOperacao(QStringLiteral("xx"));
         gravacao().DsCdOpercDataChange(QLatin1String(operacao));
-        EXPECT_EQ(motor->TipoMovSerieOperacao, QLatin1String(tipo));
+        EXPECT_EQ(motor->GravacaoCab().TipoMovSerieOperacao(), QLatin1String(tipo));
     }
 }
 
@@ -47,7 +50,7 @@ TEST_F(TipoVendaCabecalho, EscolhaNaListaDeOperacoesPreencheOsCampos)
     gravacao().DsCdOpercDataChange(QStringLiteral("007"));
     EXPECT_EQ(visao.Texto("CodOper"), QStringLiteral("007"));
     EXPECT_EQ(visao.Texto("CFOPCabec"), QStringLiteral("5102"));
-    EXPECT_EQ(motor->TpOperacaoAtual, QStringLiteral("2"));
+    EXPECT_EQ(motor->Cabecalho().TpOperacaoAtual(), QStringLiteral("2"));
 }
 
 // A sale type is padded and must be active; a cash-only one accepts only
@@ -126,7 +129,7 @@ TEST_F(TipoVendaCabecalho, TrocaDoTipoDeVendaRepreciaOsItensEAvisaAsFalhas)
     };
     ASSERT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
     gravacao().PMostraDadosCab();
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     visao.desabilitados = {QStringLiteral("CodOper"), QStringLiteral("CodPedido")};  // as alteration leaves them
     visao.textos["DataPedido"] = QStringLiteral("19/12/2026");
     visao.textos["CodPrazo"] = QStringLiteral("000");

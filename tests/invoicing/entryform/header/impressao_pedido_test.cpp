@@ -60,7 +60,7 @@ protected:
         campo({.posicao = ++p, .nome = "CAMPOLIVRE FIM", .linha = 1});
         campo({.posicao = ++p, .nome = "Fim", .impresso = "N", .linha = 1});
         campo({.posicao = 90, .nome = "Qtd. De Itens", .fixo = "S", .tamanho = 5});
-        motor->NivelAcesso = QStringLiteral("3");
+        motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
     }
     void TearDown() override
     {
@@ -96,7 +96,7 @@ protected:
     {
         ASSERT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
         motor->Quadro().VoltaConsCab();
-        ASSERT_TRUE(motor->PedidoSelecionado);
+        ASSERT_TRUE(motor->Quadro().PedidoSelecionado());
     }
     // The page file of the run, in the program folder.
     std::string paginas()
@@ -123,9 +123,9 @@ TEST_F(ImpressaoPedido, F9ImprimeOPedidoMostradoIgualAoArquivoGuardado)
     EXPECT_EQ(paginas(), esperado.readAll().toStdString());
     QFile impressora(banco.pasta().arquivo(QStringLiteral("saida.prn")));
     EXPECT_TRUE(impressora.open(QIODevice::ReadOnly) && impressora.size() > 0);
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("C"));
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_FALSE(motor->Quadro().EmItens());
     EXPECT_FALSE(visao.Habilitado("BtOkCab"));
 }
 

@@ -3,6 +3,7 @@
 #include "invoicing/entryform/motor_teste.h"
 
 #include "invoicing/entryform/header/utilitarios_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ TEST_F(UtilitariosCabecalho, CTeDaAnulacaoCarregadoEEsquecido)
                            .arg(QLatin1String(linha)));
     TUtilitariosCabecalhoDigEmNf u(*motor);
     u.PCarregaCTeAnulacao(QStringLiteral("02"), QStringLiteral("000000321"), QStringLiteral("1"));
-    EXPECT_TRUE(motor->NotaAnulada.Numero.isEmpty());
+    EXPECT_TRUE(motor->Devolucao().NotaAnulada().Numero.isEmpty());
 
     u.PCarregaCTeAnulacao(QStringLiteral("01"), QStringLiteral("000000321"), QStringLiteral("1"));
-    const auto& n = motor->NotaAnulada;
+    const auto& n = motor->Devolucao().NotaAnulada();
     EXPECT_EQ(n.Numero, QStringLiteral("000000321"));
     EXPECT_EQ(n.Serie, QStringLiteral("1"));
     EXPECT_EQ(n.DataEmissao.date(), QDate(2026, 3, 2));

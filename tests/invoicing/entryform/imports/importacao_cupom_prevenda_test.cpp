@@ -14,6 +14,9 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -121,7 +124,7 @@ TEST_F(ImportacaoCupomPreVenda, CupomComAcrescimoPergunta)
         dialogos.responder(sim);
         importacao().N51e551Click();
         EXPECT_THAT(dialogos.textos(), ::testing::Contains(QStringLiteral("O pedido possui acréscimo. Deseja prosseguir?")));
-        EXPECT_EQ(motor->ChaveCupomImportacao.isEmpty(), !sim);
+        EXPECT_EQ(motor->Importacao().ChaveCupomImportacao().isEmpty(), !sim);
         EXPECT_EQ(copia.copias, sim ? QStringList{QStringLiteral("1:12001234")} : QStringList());
         dialogos.limpar();
     }
@@ -144,7 +147,7 @@ TEST_F(ImportacaoCupomPreVenda, CupomCopiadoMostraONovoPedido)
     EXPECT_EQ(visao.Texto(QStringLiteral("CodPedido")), QStringLiteral("00000200"));
     EXPECT_EQ(visao.Texto(QStringLiteral("MostraCliente")), QStringLiteral("MARIA"));
     EXPECT_EQ(visao.Texto(QStringLiteral("CodPrazo")), QStringLiteral("030"));
-    EXPECT_TRUE(motor->ChaveCupomImportacao.isEmpty());
+    EXPECT_TRUE(motor->Importacao().ChaveCupomImportacao().isEmpty());
 }
 
 // A pre-sale whose digital-wallet payments were none of them effected is
@@ -204,8 +207,8 @@ TEST_F(ImportacaoCupomPreVenda, LembreteDeLotesESeriesNomeiaTodos)
     cab.SetCodpedidoimportado(QStringLiteral("00000888"));
     cab.SetTipopedidoimportado(QStringLiteral("55"));
     motor->PedidoC = cab;
-    motor->VendaAtual = std::make_shared<TVendaNF>();
-    motor->VendaAtual->vItens = std::make_shared<TColItens>(motor->VendaAtual.get());
+    motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
+    motor->VendaNF().VendaAtual()->vItens = std::make_shared<TColItens>(motor->VendaNF().VendaAtual().get());
     struct Produto {
         const char *codigo, *descricao, *lote, *serie;
     };
@@ -218,7 +221,7 @@ TEST_F(ImportacaoCupomPreVenda, LembreteDeLotesESeriesNomeiaTodos)
         produto->SetControleserie(QString::fromLatin1(p.serie));
         auto item = std::make_shared<TItem>();
         item->SetProduto(produto);
-        motor->VendaAtual->vItens->Adiciona(item);
+        motor->VendaNF().VendaAtual()->vItens->Adiciona(item);
     }
     EXPECT_EQ(importacao().FAvisoLotesSeries(),
               QStringLiteral("Antes de faturar a nota fiscal, informe os lotes/séries dos produtos abaixo:\r\r"
@@ -286,7 +289,7 @@ TEST_F(ImportacaoCupomPreVenda, PreVendaCopiadaComOperacaoPrazoETipoDeVenda)
         SCOPED_TRACE(c.tipoMostrado);
         digitarCabecalhoNovo();
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
-        motor->UFDestino = QStringLiteral("SP");
+        motor->Cabecalho().DefinirUFDestino(QStringLiteral("SP"));
         visao.textos[QStringLiteral("TipoVenda")] = QString::fromLatin1(c.tipoMostrado);
         visao.Mostrar(QStringLiteral("TipoVenda"), true);
         preVenda.operacoes.clear();
@@ -300,7 +303,7 @@ TEST_F(ImportacaoCupomPreVenda, PreVendaCopiadaComOperacaoPrazoETipoDeVenda)
             << textosLegiveis(dialogos.textos());
         // An inactive sale type shown leaves only the active ones to choose.
         QStringList tipos;
-        for (const auto& t : motor->ListaTiposVenda)
+        for (const auto& t : motor->Cabecalho().ListaTiposVenda())
             tipos << t.first.trimmed();
         const QStringList esperados = c.desativado ? QStringList{QStringLiteral("02")}
                                                    : QStringList{QStringLiteral("01"), QStringLiteral("02")};

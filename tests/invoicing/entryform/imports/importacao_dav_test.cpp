@@ -100,15 +100,15 @@ TEST_F(ImportacaoDav, SelecaoDoDav)
         selecao.donoDoPedido = QString::fromLatin1(c.dono);
         selecao.registrados.clear();
         dialogosDav.motivo = QString::fromLatin1(c.motivo);
-        motor->CodPedidoImp.clear();
+        motor->Importacao().DefinirCodPedidoImp({});
         importacao().ImportacaoPreVendaPendente = true;
         dialogos.limpar();
         importacao().PImportaDAV();
         EXPECT_EQ(dialogos.textos(), c.avisos);
-        EXPECT_EQ(!motor->CodPedidoImp.isEmpty(), c.pendente);
+        EXPECT_EQ(!motor->Importacao().CodPedidoImp().isEmpty(), c.pendente);
         EXPECT_EQ(bool(importacao().VendaImportacao), c.pendente);
         if (c.pendente) {
-            EXPECT_EQ(importacao().EmpresaPedidoImp + importacao().TipoPedidoImp + motor->CodPedidoImp,
+            EXPECT_EQ(importacao().EmpresaPedidoImp + importacao().TipoPedidoImp + motor->Importacao().CodPedidoImp(),
                       QStringLiteral("015500000888"));
             EXPECT_FALSE(importacao().ImportacaoPreVendaPendente);
             EXPECT_EQ(selecao.registrados.size(), 1);

@@ -5,6 +5,7 @@
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
 #include "refdata/fiscal/cst_cfop_dao.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -113,7 +114,7 @@ protected:
 TEST_F(ImportacaoOrcamento, CopiaOOrcamento)
 {
     importacao().ImportarOramento1Click();
-    EXPECT_TRUE(motor->OrcamentoImportado) << textosLegiveis(dialogos.textos());
+    EXPECT_TRUE(motor->Importacao().OrcamentoImportado()) << textosLegiveis(dialogos.textos());
     EXPECT_EQ(linhas().toStdString(), "000123:6000:1,000456:4000:2");
     EXPECT_EQ(cabecalho("CODORC || ':' || CODPEDIDOIMPORTADO || ':' || TIPOPEDIDOIMPORTADO").toStdString(),
               "00000050:00000050:99");
@@ -153,7 +154,7 @@ TEST_F(ImportacaoOrcamento, FalhaNoTerceiroItemNaoDeixaNada)
     item("000789", "0000", 1, 1);
     falhaAoGravar("000789");
     importacao().ImportarOramento1Click();
-    EXPECT_FALSE(motor->OrcamentoImportado);
+    EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
     EXPECT_EQ(linhasImportadas(), 0);
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Ocorreu um erro durante a importação do orçamento:\r")));
@@ -184,7 +185,7 @@ TEST_F(ImportacaoOrcamento, ItensDaListaDoDialogo)
     dialogosOrcamento.lista = {i};
     dialogosOrcamento.pelaEmissao = false;
     importacao().ImportarOramento1Click();
-    EXPECT_TRUE(motor->OrcamentoImportado) << textosLegiveis(dialogos.textos());
+    EXPECT_TRUE(motor->Importacao().OrcamentoImportado()) << textosLegiveis(dialogos.textos());
     EXPECT_EQ(linhas().toStdString(), "000456:2100:1");
     EXPECT_EQ(banco.valor("SELECT TRIM(DOCTORESERVA) || ':' || TIPODOCRESERVA FROM CONTSER WHERE NUMSERIE = 'S1'")
                   .toString(),
@@ -233,7 +234,7 @@ TEST_F(ImportacaoOrcamento, OrcamentoNaoEncontradoNaoMarcaNada)
 {
     dialogosOrcamento.codOrc = QStringLiteral("00000099");
     importacao().ImportarOramento1Click();
-    EXPECT_FALSE(motor->OrcamentoImportado);
+    EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
     EXPECT_TRUE(importacao().CodOrcImportado.isEmpty());
     EXPECT_EQ(linhasImportadas(), 0);
 }
@@ -334,7 +335,7 @@ TEST_F(ImportacaoOrcamento, RecusasAntesDoDialogo)
         if (c.focado)
             EXPECT_EQ(visao.Focado(), QLatin1String(c.focado));
         EXPECT_EQ(linhasImportadas(), 0);
-        EXPECT_FALSE(motor->OrcamentoImportado);
+        EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
     }
 }
 
@@ -349,7 +350,7 @@ TEST_F(ImportacaoOrcamento, PrazoDoOrcamento)
     EXPECT_THAT(dialogos.textos(),
                 ::testing::Contains(QStringLiteral(
                     "O prazo informado não será aproveitado pela importação, portanto ele será apagado.")));
-    EXPECT_TRUE(motor->OrcamentoImportado) << textosLegiveis(dialogos.textos());
+    EXPECT_TRUE(motor->Importacao().OrcamentoImportado()) << textosLegiveis(dialogos.textos());
     EXPECT_EQ(visao.Texto(QStringLiteral("CodPrazo")), QString());
     EXPECT_EQ(cabecalho("COALESCE(CODPRAZO, '')").toStdString(), "");
 }

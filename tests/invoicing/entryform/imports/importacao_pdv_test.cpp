@@ -44,7 +44,7 @@ protected:
     {
         importacao().EmpresaPedidoImp = QStringLiteral("01");
         importacao().TipoPedidoImp = QStringLiteral("55");
-        motor->CodPedidoImp = QStringLiteral("00000777");
+        motor->Importacao().DefinirCodPedidoImp(QStringLiteral("00000777"));
     }
 
     QString statusOrigem()
@@ -70,7 +70,7 @@ TEST_F(ImportacaoPdv, CopiaCabecalhoEItensEMarcaAOrigem)
                   .toString(),
               QStringLiteral("000123:0102:2:10:1,000456:0000:3:4:2"));
     EXPECT_EQ(statusOrigem(), QStringLiteral("02"));
-    EXPECT_TRUE(motor->CodPedidoImp.isEmpty());
+    EXPECT_TRUE(motor->Importacao().CodPedidoImp().isEmpty());
     EXPECT_FALSE(visao.Visivel(QStringLiteral("painelDaBarra")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
 }
@@ -100,7 +100,7 @@ TEST_F(ImportacaoPdv, ClienteDaOrigemRecusado)
         ASSERT_EQ(dialogos.textos().size(), 1);
         EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr(c.aviso));
         EXPECT_EQ(linhasImportadas(), 0);
-        EXPECT_TRUE(motor->CodPedidoImp.isEmpty());
+        EXPECT_TRUE(motor->Importacao().CodPedidoImp().isEmpty());
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(ImportacaoPdv, FalhaNoMeioDaCopiaNaoDeixaNada)
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r")));
     EXPECT_THAT(dialogos.textos().last().toStdString(), HasSubstr("falha do teste"));
-    EXPECT_TRUE(motor->CodPedidoImp.isEmpty());
+    EXPECT_TRUE(motor->Importacao().CodPedidoImp().isEmpty());
 }
 
 // A locked pre-sale is checked for stock first: "A" names every short

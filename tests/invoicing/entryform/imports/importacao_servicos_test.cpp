@@ -1,4 +1,5 @@
 #include "invoicing/entryform/imports/importacao_teste.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(ImportacaoServicos, SomenteOsServicosComSuaParteDoDesconto)
     EXPECT_EQ(banco.valor("SELECT LIST(CODPROD) FROM PEDIDOI WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000200'")
                   .toString(),
               QStringLiteral("000789"));
-    EXPECT_TRUE(motor->CodPedidoImp.isEmpty());
+    EXPECT_TRUE(motor->Importacao().CodPedidoImp().isEmpty());
 }
 
 // A pre-sale of another client is refused before anything is written.
@@ -82,7 +83,7 @@ TEST_F(ImportacaoServicos, OutroClienteRecusado)
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("O cliente do pedido é diferente do cliente que você já "
                                                               "informou.\rA importação não será efetuada.")));
     EXPECT_EQ(linhasImportadas(), 0);
-    EXPECT_TRUE(motor->CodPedidoImp.isEmpty());
+    EXPECT_TRUE(motor->Importacao().CodPedidoImp().isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ protected:
         produto("000123", "CANETA", 5, 1);
         produto("000456", "LAPIS", 2, 0);
         motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
-        motor->TpOperacaoAtual = QStringLiteral("2");
+        motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         digitarCabecalhoNovo();
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
         visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102");

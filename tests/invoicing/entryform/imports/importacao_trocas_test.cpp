@@ -4,6 +4,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -105,8 +106,8 @@ TEST_F(ImportacaoTrocas, ItensELotesDaTroca)
                      "'000000' AND CAST(DT_VALIDADE AS DATE) = '2999-12-31' AND CAST(DT_FABRICACAO AS DATE) = "
                      "'1950-01-01'"),
               1);
-    EXPECT_EQ(motor->QtdeTrocasDocumento, 2);
-    EXPECT_TRUE(motor->ImportadoDeTrocas);
+    EXPECT_EQ(motor->Importacao().QtdeTrocasDocumento(), 2);
+    EXPECT_TRUE(motor->Importacao().ImportadoDeTrocas());
 }
 
 // A failure on an item leaves neither the header nor any item, and the
@@ -118,7 +119,7 @@ TEST_F(ImportacaoTrocas, FalhaNaoDeixaCabecalho)
     EXPECT_EQ(linhasImportadas(), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MVLOTES WHERE DOCUMENTO = '00000200'"), 0);
     EXPECT_FALSE(cn->InTransaction());
-    EXPECT_EQ(motor->QtdeTrocasDocumento, 0);
+    EXPECT_EQ(motor->Importacao().QtdeTrocasDocumento(), 0);
 }
 
 // Without the exchange parameters nothing opens.

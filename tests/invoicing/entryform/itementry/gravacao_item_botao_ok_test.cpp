@@ -4,6 +4,8 @@
 
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,14 +40,14 @@ TEST_F(BotaoOkItem, RefazListaDeItensNoMesmoItem)
         item.SetId_Item(id);
         motor->PedidoI.append(item);
     }
-    motor->PosicaoItem = 1;  // the cursor on item 2
-    motor->IdItemAtual = 3;
+    motor->Itens().DefinirPosicaoItem(1); // the cursor on item 2
+    motor->Itens().DefinirIdItemAtual(3);
     painel({{"EdtCodFCI", "12345678-1234-1234-1234-123456789012"}});
 
     clicarOk();
 
     ASSERT_EQ(motor->PedidoI.size(), 3);
-    EXPECT_EQ(motor->PedidoI.at(motor->PosicaoItem).GetId_Item(), 2);
+    EXPECT_EQ(motor->PedidoI.at(motor->Itens().PosicaoItem()).GetId_Item(), 2);
     EXPECT_EQ(motor->PedidoI.at(0).GetDescricaoLivre(), QStringLiteral("CANETA AZUL"));
     EXPECT_EQ(motor->PedidoI.at(1).GetDescricaoLivre().size(), 60);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBCab")));
@@ -70,7 +72,7 @@ TEST_F(BotaoOkItem, DevolucaoDeNFCeRecusadaSemDevolucaoPorItem)
     cab.SetCodpedidodevolucao(QStringLiteral("000900"));
     motor->PedidoC = cab;
     itemGravado(1, "000001");
-    motor->IdItemAtual = 2;
+    motor->Itens().DefinirIdItemAtual(2);
 
     clicarOk();
 
@@ -111,9 +113,9 @@ TEST_F(BotaoOkItem, ProdutoComDadosDoVeiculoGrava)
                    "MATCHING (ID_DESCRICAO)");
     banco.executar("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('EMITENFVEICULOGRUPO', "
                    "'S', '005;001') MATCHING (ID_DESCRICAO)");
-    if (!motor->ItemAtual)
-        motor->ItemAtual = std::make_shared<TItem>();
-    motor->ItemAtual->SetPedidoiVeiculo(std::make_shared<TPedidoiVeiculo>());
+    if (!motor->VendaNF().ItemAtual())
+        motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->VendaNF().ItemAtual()->SetPedidoiVeiculo(std::make_shared<TPedidoiVeiculo>());
 
     clicarOk();
 

@@ -8,6 +8,8 @@
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_cfop_dao.h"
 #include "support/banco_dbmovanta.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <QStringList>
 #include <memory>
@@ -43,9 +45,9 @@ protected:
         banco.executar("UPDATE PARACAD SET USARLOG = 'N', USARDESCMAXPROD = 'N'");
 
         motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
-        motor->OpcaoItem = QStringLiteral("I");
-        motor->EmItens = true;
-        motor->IdItemAtual = 1;
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+        motor->Quadro().DefinirEmItens(true);
+        motor->Itens().DefinirIdItemAtual(1);
         painel({{"CodPedido", "000100"}, {"CodCliente", "00000001"}, {"CodOper", "001"}, {"CFOPCabec", "5102"},
                 {"CodProd", "000001"}, {"MostraProduto", "CANETA AZUL"}, {"Unidade", "UN"},
                 {"Quantidade", "2,00"}, {"PrecoNf", "10,00"}, {"DescVlr", "0,00"}, {"CT", "000"},

@@ -8,6 +8,12 @@
 #include "params/faturamento/cdoperc.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "core/interface/pesquisa/client_data_set.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <QQueue>
 #include <gmock/gmock.h>
@@ -55,7 +61,7 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
     EXPECT_DOUBLE_EQ(banco.valor("SELECT QTDEUNIDPADRAO FROM PEDIDOI").toDouble(), 2.0);
     EXPECT_DOUBLE_EQ(banco.valor("SELECT PRECOTABELA FROM PEDIDOI").toDouble(), 10.0);
     EXPECT_EQ(visao.Texto(QStringLiteral("ValorTotal")), QStringLiteral("20,00"));
-    EXPECT_EQ(motor->OpcaoItem, QString());
+    EXPECT_EQ(motor->Quadro().OpcaoItem(), QString());
     EXPECT_EQ(visao.foco, QStringLiteral("BtIncItem"));
     EXPECT_FALSE(visao.Visivel(QStringLiteral("Promocao")));
 }
@@ -63,22 +69,22 @@ TEST_F(ConfirmacaoItem, GravaItemNovoDepoisDeTodasAsVerificacoesEmOrdem)
 // A saved new item takes the panel's tax data into the document's sale.
 TEST_F(ConfirmacaoItem, ItemNovoGravadoEntraNaVendaDoDocumento)
 {
-    motor->VendaAtual = std::make_shared<TVendaNF>();
+    motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     confirmar();
     ASSERT_EQ(itensGravados(), 1);
-    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 1);
-    TItem* item = motor->VendaAtual->vItens->GetItem(0);
-    EXPECT_EQ(item, motor->ItemAtual.get());
+    ASSERT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 1);
+    TItem* item = motor->VendaNF().VendaAtual()->vItens->GetItem(0);
+    EXPECT_EQ(item, motor->VendaNF().ItemAtual().get());
     EXPECT_EQ(item->GetIdItem(), 1);
     EXPECT_EQ(item->GetImpostos()->GetICMS()->GetBasePerc(), 20);
-    EXPECT_EQ(item->GetVenda(), motor->VendaAtual.get());
+    EXPECT_EQ(item->GetVenda(), motor->VendaNF().VendaAtual().get());
 }
 
 // When the panel's tax data cannot be taken the clerk is told and nothing
 // of the item is written.
 TEST_F(ConfirmacaoItem, FalhaNosImpostosDoItemNaoGrava)
 {
-    motor->VendaAtual = std::make_shared<TVendaNF>();
+    motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     // The branch leaves the session after the checks, so the relief rule
     // of the item's tax data cannot be asked.
     gravacao().Operacoes().FValidaFatorConversao = [this](const QString&) {
@@ -88,7 +94,7 @@ TEST_F(ConfirmacaoItem, FalhaNosImpostosDoItemNaoGrava)
     };
     confirmar();
     EXPECT_EQ(itensGravados(), 0);
-    EXPECT_EQ(motor->VendaAtual->vItens->Count(), 0);
+    EXPECT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 0);
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Erro ao atualizar dados de impostos. \r")));
 }
@@ -100,8 +106,8 @@ TEST_F(ConfirmacaoItem, AlteracaoVoltaParaListaOuRepeteComando)
     confirmar();
     for (bool volta : {true, false}) {
         chamadas.clear();
-        motor->OpcaoItem = QStringLiteral("A");
-        motor->RetornaListaItens = volta;
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
+        motor->GravacaoItem().DefinirRetornaListaItens(volta);
         painel({{"Quantidade", volta ? "3,00" : "4,00"}});
         confirmar();
         EXPECT_TRUE(chamadas.contains(volta ? QStringLiteral("VoltaConsItem") : QStringLiteral("PExecutaOpcaoItem")));
@@ -121,7 +127,7 @@ TEST_F(ConfirmacaoItem, PrimeiraVerificacaoRecusadaEncerraSemGravar)
     confirmar();
     EXPECT_THAT(chamadas, ElementsAre("CodProdExit2", "UnidadeExit2", "QuantidadeExit2"));
     EXPECT_EQ(itensGravados(), 0);
-    EXPECT_EQ(motor->OpcaoItem, QStringLiteral("I"));
+    EXPECT_EQ(motor->Quadro().OpcaoItem(), QStringLiteral("I"));
 }
 
 // A price of 0 is refused by the unit-price check before the CST is looked at.
@@ -156,7 +162,7 @@ TEST_F(ConfirmacaoItem, DescontoMaximoDoProdutoPedeSenhaAcimaDoLiberado)
         SenhaRoteirizada senha;
         senha.respostas.enqueue(std::nullopt);
         painel({{"DescVlr", "1,00"}});
-        motor->OpcaoItem = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
         confirmar();
 
@@ -214,7 +220,7 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
         SCOPED_TRACE(caso.valor);
         banco.executar("DELETE FROM PEDIDOI");
         dialogos.limpar();
-        motor->OpcaoItem = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         painel({{"edtValorFCPST", ""}, {"edtBaseFCPST", ""}});
         visao.textos[QString::fromUtf8(caso.campo)] = QString::fromUtf8(caso.valor);
         confirmar();
@@ -277,7 +283,7 @@ TEST_F(ConfirmacaoItem, DescontoMaximoDoGrupoDoProduto)
         if (caso.regra != 1)
             dialogos.responder(caso.resposta);
         painel({{"DescVlr", "1,00"}});
-        motor->OpcaoItem = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         confirmar();
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
         EXPECT_EQ(itensGravados(), caso.grava ? 1 : 0);
@@ -290,7 +296,7 @@ TEST_F(ConfirmacaoItem, GradeDoItemVerificadaAntesDeGravar)
 {
     banco.executar("UPDATE PRODUTO SET GRADE = 1");
     TParametrosBO::destruirInstancia();
-    motor->Produto.clear();
+    motor->Itens().DefinirProduto({});
     painel({{"ComboGrade", ""}});
     confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));
@@ -415,13 +421,13 @@ TEST_F(ConfirmacaoItem, MotivoDeDesoneracaoPedidoQuandoFalta)
 
     motivo.resposta = 2;  // not a motive of CST 40: asked again
     painel({{"chkIcmsDesonerado", "S"}});
-    motor->MotivoDesoneracaoItem = 2;
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->ImpostosItem().DefinirMotivoDesoneracaoItem(2);
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     confirmar();
     EXPECT_EQ(motivo.pedidos.size(), 2);
 
-    motor->MotivoDesoneracaoItem = 10;
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->ImpostosItem().DefinirMotivoDesoneracaoItem(10);
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     banco.executar("DELETE FROM PEDIDOI");
     painel({{"chkIcmsDesonerado", "S"}});
     confirmar();
@@ -446,7 +452,7 @@ TEST_F(ConfirmacaoItem, QuantidadeAdicionalEntreZeroE9999)
                              Caso{"9.999,99", nullptr}}) {
         SCOPED_TRACE(caso.valor);
         dialogos.limpar();
-        motor->OpcaoItem = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         painel({{"edtQtdAdic", caso.valor}});
         confirmar();
         if (caso.mensagem) {
@@ -475,7 +481,7 @@ TEST_F(ConfirmacaoItem, ProdutoAgrupado)
                    "CODTRIBUT, UNIDADESAIDA, CFOP, CODPRODAGRUPADO, CANCELADO, MENSAGEMTRIB) VALUES ('01', '51', "
                    "'000100', '00000001', '000001', '0001', 9, '000', 'UN', '5405', '000001', 'N', '010')");
     dialogos.limpar();
-    motor->CodMensagemTrib = QStringLiteral("010");
+    motor->ImpostosItem().DefinirCodMensagemTrib(QStringLiteral("010"));
     painel({{"CodProdAgrup", "1"}});
     confirmar();
     EXPECT_THAT(dialogos.textos(),
@@ -517,7 +523,7 @@ TEST_F(ConfirmacaoItem, LinhaDoPedidoDeCompra)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
         dialogos.limpar();
-        motor->OpcaoItem = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         painel({{"EdPedidoCompra", caso.pedido}, {"EdLinhaPedidoCompra", caso.linha}});
         confirmar();
         if (caso.mensagem) {
@@ -551,7 +557,7 @@ TEST_F(ConfirmacaoItem, STSemReferenciaNaNFe)
         const char* ct;
         bool recusa;
     };
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     painel({{"VlrIcmsST", "3,00"}});
     for (const Caso& caso : {Caso{"000", true}, Caso{"040", true}, Caso{"151", true}, Caso{"010", false},
                              Caso{"060", false}}) {
@@ -561,7 +567,7 @@ TEST_F(ConfirmacaoItem, STSemReferenciaNaNFe)
         EXPECT_EQ(gravacao().FSTSemReferenciaNFe(), caso.recusa);
         EXPECT_EQ(dialogos.textos().size(), caso.recusa ? 1 : 0);
     }
-    motor->EmiteNFe = false;
+    motor->GravacaoCab().DefinirEmiteNFe(false);
     EXPECT_FALSE(gravacao().FSTSemReferenciaNFe());
 }
 

@@ -1,5 +1,6 @@
 #include "gravacao_item_cenario.h"
 #include "support/falha.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(DescricaoItem, MemoVazioSegueAsTresDescricoes)
 
     banco.executar("UPDATE PARANF SET PRODUTO3DESCRICOES = 'N'");
     TParametrosBO::destruirInstancia();
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     painel({{"DescLivre", ""}});
     confirmar();
     EXPECT_EQ(linhasPrdncad(), 0);
@@ -48,7 +49,7 @@ TEST_F(DescricaoItem, AlteracaoReescreveALinhaDoItem)
 {
     painel({{"DescLivre", "PRIMEIRA"}});
     confirmar();
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     painel({{"DescLivre", "OUTRA\nSEGUNDA"}});
     confirmar();
     EXPECT_EQ(linhasPrdncad(), 1);
@@ -73,11 +74,11 @@ TEST_F(DescricaoItem, ItemAvulsoTomaPrimeiroCodigoGenericoLivre)
 TEST_F(DescricaoItem, SaidaDoMemoTiraAcentos)
 {
     painel({{"DescLivre", "CANETA AÇÃO"}});
-    motor->UltimaTecla = 38;
+    motor->Quadro().DefinirUltimaTecla(38);
     gravacao().DescLivreExit();
     EXPECT_TRUE(visao.focos.isEmpty());
 
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     gravacao().DescLivreExit();
     EXPECT_EQ(visao.Texto(QStringLiteral("DescLivre")), QStringLiteral("CANETA ACAO"));
     EXPECT_EQ(visao.Texto(QStringLiteral("PrimLinhaProdNaoCad")), QStringLiteral("CANETA ACAO"));

@@ -1,4 +1,6 @@
 #include "gravacao_item_cenario.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ TEST_F(LinhaItem, CodigoFciIncompletoGravadoVazio)
 // The deferral percentage is kept only for the deferral CST (x51).
 TEST_F(LinhaItem, PercentualDeDiferimentoSoParaCst51)
 {
-    motor->PercDiferimentoItem = 33.33;
+    motor->ImpostosItem().DefinirPercDiferimentoItem(33.33);
     struct Caso {
         const char* ct;
         double perc;
@@ -77,7 +79,7 @@ TEST_F(LinhaItem, ColunasDeStSoNaOperacaoComStManual)
 // row with the same item id is written instead of failing.
 TEST_F(LinhaItem, AlteracaoDeItemExcluidoPorOutraEstacaoIncluiDeNovo)
 {
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     gravacao().PGravaCamposPedidoI(QStringLiteral("01"), QStringLiteral("I"), 2);
     painel({{"Quantidade", "5,00"}, {"edtQtdAdic", "3,00"}});
     gravacao().PGravaCamposPedidoI(QStringLiteral("01"), QStringLiteral("A"), 5);
@@ -105,7 +107,7 @@ TEST_F(LinhaItem, IntegracaoRecebeOItem)
 
     banco.executar("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))");
     banco.executar("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')");
-    motor->IdItemAtual = 2;
+    motor->Itens().DefinirIdItemAtual(2);
     gravacao().PGravaCamposPedidoI(QStringLiteral("01"), QStringLiteral("I"), 2);
     EXPECT_EQ(banco.valor("SELECT TABELA || '|' || ACAO || '|' || CHAVE FROM MVINTEG").toString(),
               QStringLiteral("PEDIDOI|I|01;51;000100;00000001;000001;0000;2"));

@@ -1,4 +1,5 @@
 #include "gravacao_item_cenario.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
     {
         motor->SeriaisSel = QList<TSerialSelecionado>();
         for (const char* s : Series)
-            motor->SeriaisSel->append({QString::fromLatin1(s), QString(), motor->IdItemAtual, 0});
+            motor->SeriaisSel->append({QString::fromLatin1(s), QString(), motor->Itens().IdItemAtual(), 0});
     }
     QString reservados(const char* Pedido = "000100")
     {

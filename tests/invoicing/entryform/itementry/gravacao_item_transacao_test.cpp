@@ -1,5 +1,6 @@
 #include "gravacao_item_cenario.h"
 #include "support/falha.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST_F(TransacaoItem, FalhaNaDescricaoNaoDeixaNadaDoItem)
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_THAT(dialogos.textos().at(0).toStdString(), StartsWith("Ocorreu um erro durante a gravação do item:\r"));
     EXPECT_THAT(dialogos.textos().at(0).toStdString(), testing::HasSubstr("PRDNCAD recusada"));
-    EXPECT_EQ(motor->OpcaoItem, QStringLiteral("I"));
+    EXPECT_EQ(motor->Quadro().OpcaoItem(), QStringLiteral("I"));
     EXPECT_FALSE(chamadas.contains(QStringLiteral("PExecutaOpcaoItem")));
 
     // Once the cause is gone the same OK writes the item.

@@ -1,4 +1,6 @@
 #include "itens_fixture.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(ItensExibicao, MostraALinhaDoItem)
     EXPECT_EQ(visao.Texto(QStringLiteral("SegundaDesc")), QStringLiteral("SEM GAS"));
     EXPECT_EQ(visao.Texto(QStringLiteral("CFOPItens")), QStringLiteral("5102"));
     EXPECT_EQ(visao.Texto(QStringLiteral("ComboGrade")), QStringLiteral("0000 - GRADE PADRÃO"));
-    EXPECT_EQ(motor->IdItemAtual, 4);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 4);
     EXPECT_FALSE(visao.Visivel(QStringLiteral("PrimLinhaProdNaoCad")));
 }
 
@@ -75,7 +77,7 @@ TEST_F(ItensExibicao, GradeDoisFicaNaPadrao)
     };
     abreItens();
     EXPECT_EQ(montagens, 1);
-    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0000"));
+    EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
 }
 
 // The stock shown adds back what this document already took in a sale and
@@ -133,12 +135,12 @@ TEST_F(ItensExibicao, DiferimentoDoItemOuDoProduto)
     item(QStringLiteral("000010"), 1, 2, 10, QStringLiteral("PERCDIFERIM"), QStringLiteral("20"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODTRIBUT = '051'"));
     mostra();
-    EXPECT_DOUBLE_EQ(motor->PercDiferimentoItem, 20);
+    EXPECT_DOUBLE_EQ(motor->ImpostosItem().PercDiferimentoItem(), 20);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
 
     motor->PedidoI.first().SetPercDiferim(0);
     itens().PMostraDadosItem();
-    EXPECT_DOUBLE_EQ(motor->PercDiferimentoItem, 33.33);
+    EXPECT_DOUBLE_EQ(motor->ImpostosItem().PercDiferimentoItem(), 33.33);
 
     motor->PedidoI.first().SetCodtribut(QStringLiteral("000"));
     itens().PMostraDadosItem();

@@ -12,6 +12,9 @@
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -67,8 +70,8 @@ protected:
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         Registro<ISessaoAtual>::registrar(&sessaoItens);
         visao.ocultos << QStringLiteral("GridPedidoI");
-        motor->UFEmpresa = QStringLiteral("SP");
-        motor->NivelAcesso = QStringLiteral("3");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
+        motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
     }
     void TearDown() override
     {
@@ -92,7 +95,7 @@ protected:
                            .arg(Colunas.isEmpty() ? QString() : QStringLiteral(", ") + Colunas, Tipo,
                                 Valores.isEmpty() ? QString() : QStringLiteral(", ") + Valores));
         visao.textos[QStringLiteral("CodOper")] = QStringLiteral("001");
-        motor->TpOperacaoAtual = Tipo;
+        motor->Cabecalho().DefinirTpOperacaoAtual(Tipo);
     }
     // A registered goods product with a fiscal classification and its NCM,
     // taxed in full (CST "000") for a new item.
@@ -173,14 +176,14 @@ protected:
     // The clerk chooses a mode button.
     void modo(const QString& Opcao)
     {
-        motor->OpcaoItem = Opcao;
+        motor->Quadro().DefinirOpcaoItem(Opcao);
         itens().PExecutaOpcaoItem();
     }
     // The clerk types a code in CodProd and leaves it with Enter.
     bool digitaProduto(const QString& Codigo)
     {
         visao.textos[QStringLiteral("CodProd")] = Codigo;
-        motor->UltimaTecla = 13;
+        motor->Quadro().DefinirUltimaTecla(13);
         return itens().CodProdExit2(true, false);
     }
 

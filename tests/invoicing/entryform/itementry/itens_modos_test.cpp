@@ -1,4 +1,7 @@
 #include "itens_fixture.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -34,12 +37,12 @@ TEST_F(ItensModos, InclusaoLimpaEEsperaOProduto)
 {
     abreItens();
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("3");
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     modo(QStringLiteral("I"));
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Inclusão"));
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QString());
-    EXPECT_EQ(motor->IdItemAtual, 0);
-    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0000"));
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 0);
+    EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtOkItem")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtIncItem")));
@@ -50,7 +53,7 @@ TEST_F(ItensModos, InclusaoLimpaEEsperaOProduto)
 TEST_F(ItensModos, ExclusaoSemItemSelecionadoEsperaOProduto)
 {
     abreItens();
-    motor->ItemSelecionado = false;
+    motor->Quadro().DefinirItemSelecionado(false);
     modo(QStringLiteral("E"));
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Exclusão"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
@@ -68,7 +71,7 @@ TEST_F(ItensModos, AlteracaoDeItemDeCupomNaoLiberaValores)
     motor->PedidoC->SetCodpedidoimportado(QStringLiteral("000777"));
     item(QStringLiteral("000010"), 1);
     abreItens();
-    ASSERT_TRUE(motor->ItemSelecionado);
+    ASSERT_TRUE(motor->Quadro().ItemSelecionado());
     modo(QStringLiteral("A"));
     for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "DescPerc"})
         EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
@@ -110,7 +113,7 @@ TEST_F(ItensModos, CamposDaOperacao)
         banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1', ICMS = '%2', IPI = '%3'")
                            .arg(QString::fromLatin1(c.tipo), QString::fromLatin1(c.icms), QString::fromLatin1(c.ipi)));
         TMotorDigEmNf novo(visao, cn.get());
-        novo.TpOperacaoAtual = QString::fromLatin1(c.tipo);
+        novo.Cabecalho().DefinirTpOperacaoAtual(QString::fromLatin1(c.tipo));
         novo.Itens().PCamposEnabledItem();
         EXPECT_EQ(visao.Habilitado(QStringLiteral("DescVlr")), c.desconto);
         EXPECT_EQ(visao.Habilitado(QStringLiteral("AliqIcm")), c.aliqIcm);
@@ -146,16 +149,16 @@ TEST_F(ItensModos, CodigoCurtoLimpaOItem)
         visao.textos[QString::fromLatin1(c)] = QStringLiteral("5,00");
     visao.textos[QStringLiteral("MostraProduto")] = QStringLiteral("AGUA");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0001 - AZUL");
-    motor->GradeAtual = QStringLiteral("0001");
-    motor->IdItemAtual = 4;
+    motor->Itens().DefinirGradeAtual(QStringLiteral("0001"));
+    motor->Itens().DefinirIdItemAtual(4);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("0");
     itens().CodProdChange();
     for (const char* c : {"Quantidade", "PrecoNf", "DescVlr", "AliqIcm", "EstoqueAtual", "VlrIcmsST"})
         EXPECT_EQ(visao.Texto(QString::fromLatin1(c)), QStringLiteral("0,00")) << c;
     EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());
     EXPECT_EQ(visao.Texto(QStringLiteral("ComboGrade")), QString());
-    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0000"));
-    EXPECT_EQ(motor->IdItemAtual, 0);
+    EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 0);
 
     // Two characters are a code being typed: nothing changes.
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("5,00");
@@ -185,7 +188,7 @@ TEST_F(ItensModos, ComponenteDeKitAlteraOuExcluiOKitInteiro)
     itens().Dependencias.PCancelaItem = [&] { chamadas << QStringLiteral("cancela"); };
     visao.Habilitar(QStringLiteral("BtRightItem"), false);
     modo(QStringLiteral("A"));
-    EXPECT_EQ(motor->OpcaoItem, QString());
+    EXPECT_EQ(motor->Quadro().OpcaoItem(), QString());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtRightItem")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("Quantidade")));
 

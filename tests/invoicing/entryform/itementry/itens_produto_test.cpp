@@ -4,6 +4,10 @@
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/unidades/produnid.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -37,14 +41,14 @@ TEST_F(ItensProduto, CodigoVazioAbreAPesquisa)
     EXPECT_FALSE(digitaProduto({}));
     EXPECT_EQ(janelas.pesquisas, 1);
     EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 
     // A product chosen in the search fills the code and is accepted.
     produto(QStringLiteral("000010"));
     janelas.escolha = QPair<QString, QString>(QStringLiteral("000010"), QStringLiteral("AGUA 000010"));
     EXPECT_TRUE(digitaProduto({}));
-    EXPECT_TRUE(motor->ProdutoPesquisado);
+    EXPECT_TRUE(motor->Itens().ProdutoPesquisado());
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
 }
 
@@ -73,7 +77,7 @@ TEST_F(ItensProduto, ProdutoAceitoNaInclusao)
     EXPECT_EQ(visao.Texto(QStringLiteral("EstoqueAtual")), QStringLiteral("8,000"));
     EXPECT_EQ(visao.Texto(QStringLiteral("CFOPItens")), QStringLiteral("5102"));
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Inclusão \\ Tecle F11 para informar medidas."));
-    EXPECT_EQ(motor->IdItemAtual, 1);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 1);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodProd")));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
@@ -117,11 +121,11 @@ TEST_F(ItensProduto, RecusasDoCadastro)
             banco.executar(QStringLiteral("UPDATE PRODUTO SET ") + ajuste + QStringLiteral(" WHERE CODPROD = '000010'"));
         operacao(QString::fromLatin1(c.tipoOperacao));
         TMotorDigEmNf novo(visao, cn.get());
-        novo.TpOperacaoAtual = QString::fromLatin1(c.tipoOperacao);
-        novo.OpcaoItem = QStringLiteral("I");
+        novo.Cabecalho().DefinirTpOperacaoAtual(QString::fromLatin1(c.tipoOperacao));
+        novo.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         visao.Habilitar(QStringLiteral("CodProd"), true);
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
-        novo.UltimaTecla = 13;
+        novo.Quadro().DefinirUltimaTecla(13);
         dialogos.limpar();
         EXPECT_FALSE(novo.Itens().CodProdExit2(true, false));
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
@@ -142,10 +146,10 @@ TEST_F(ItensProduto, ServicoEUsoEConsumoConformeAOperacao)
     produto(QStringLiteral("000030"), QStringLiteral("CODTIPOPRODUTO"), QStringLiteral("'07'"));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A'"));
     TMotorDigEmNf entrada(visao, cn.get());
-    entrada.OpcaoItem = QStringLiteral("I");
+    entrada.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     visao.Habilitar(QStringLiteral("CodProd"), true);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000030");
-    entrada.UltimaTecla = 13;
+    entrada.Quadro().DefinirUltimaTecla(13);
     EXPECT_TRUE(entrada.Itens().CodProdExit2(true, false));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
@@ -183,14 +187,14 @@ TEST_F(ItensProduto, ProdutoRepetidoNaInclusao)
     };
     dialogos.responder(false);
     EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
-    EXPECT_TRUE(motor->RepeticaoRecusada);
+    EXPECT_TRUE(motor->Itens().RepeticaoRecusada());
     EXPECT_EQ(inclusoes, 1);
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
 
     dialogos.responder(true);
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
-    EXPECT_FALSE(motor->RepeticaoRecusada);
-    EXPECT_EQ(motor->IdItemAtual, 5);
+    EXPECT_FALSE(motor->Itens().RepeticaoRecusada());
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 5);
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Item já cadastrado. Deseja repetir o item?"),
                                                QStringLiteral("Item já cadastrado. Deseja repetir o item?")));
 }
@@ -205,7 +209,7 @@ TEST_F(ItensProduto, AlteracaoPeloProdutoDigitado)
     item(QStringLiteral("000010"), 1, 2);
     item(QStringLiteral("000011"), 2, 7);
     abreItens();
-    motor->ItemSelecionado = false;
+    motor->Quadro().DefinirItemSelecionado(false);
     modo(QStringLiteral("A"));
     EXPECT_FALSE(digitaProduto(QStringLiteral("000012")));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Código não cadastrado.")));
@@ -218,7 +222,7 @@ TEST_F(ItensProduto, AlteracaoPeloProdutoDigitado)
 
     visao.Habilitar(QStringLiteral("CodProd"), true);
     EXPECT_TRUE(digitaProduto(QStringLiteral("000011")));
-    EXPECT_EQ(motor->IdItemAtual, 2);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 2);
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("7,000"));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodProd")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("Quantidade")));
@@ -256,7 +260,7 @@ TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
         return CST == QLatin1String("060") ? QStringLiteral("5405") : QStringLiteral("5102");
     };
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
-    EXPECT_TRUE(motor->VariosCFOP);
+    EXPECT_TRUE(motor->Cabecalho().VariosCFOP());
     EXPECT_EQ(visao.Texto(QStringLiteral("CFOPItens")), QStringLiteral("5405"));
 }
 
@@ -273,13 +277,13 @@ TEST_F(ItensProduto, ProdutoIncluidoTrazSuaTributacao)
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102");
     ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
 
-    ASSERT_TRUE(motor->VendaAtual);
-    ASSERT_TRUE(motor->ItemAtual);
-    const std::shared_ptr<TItem> primeiro = motor->ItemAtual;
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
+    ASSERT_TRUE(motor->VendaNF().ItemAtual());
+    const std::shared_ptr<TItem> primeiro = motor->VendaNF().ItemAtual();
     ASSERT_TRUE(primeiro->GetProduto());
     EXPECT_EQ(primeiro->GetProduto()->GetCodprod(), QStringLiteral("000010"));
     EXPECT_EQ(primeiro->GetIdItem(), 1);
-    EXPECT_EQ(primeiro->GetVenda(), motor->VendaAtual.get());
+    EXPECT_EQ(primeiro->GetVenda(), motor->VendaNF().VendaAtual().get());
     EXPECT_EQ(primeiro->GetImpostos()->GetICMS()->GetCST(), QStringLiteral("000"));
     EXPECT_EQ(visao.Texto(QStringLiteral("CT")), QStringLiteral("000"));
     EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcm")), QStringLiteral("18,00"));
@@ -288,12 +292,12 @@ TEST_F(ItensProduto, ProdutoIncluidoTrazSuaTributacao)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 
     // The item saved, the clerk includes the next one.
-    motor->VendaAtual->vItens->Adiciona(primeiro);
+    motor->VendaNF().VendaAtual()->vItens->Adiciona(primeiro);
     modo(QStringLiteral("I"));
     ASSERT_TRUE(digitaProduto(QStringLiteral("000020")));
-    ASSERT_TRUE(motor->ItemAtual);
-    EXPECT_NE(motor->ItemAtual, primeiro);
-    EXPECT_EQ(motor->ItemAtual->GetProduto()->GetCodprod(), QStringLiteral("000020"));
+    ASSERT_TRUE(motor->VendaNF().ItemAtual());
+    EXPECT_NE(motor->VendaNF().ItemAtual(), primeiro);
+    EXPECT_EQ(motor->VendaNF().ItemAtual()->GetProduto()->GetCodprod(), QStringLiteral("000020"));
     EXPECT_EQ(primeiro->GetProduto()->GetCodprod(), QStringLiteral("000010"));
     EXPECT_EQ(primeiro->GetImpostos()->GetICMS()->GetAliquota(), 18);
     EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcm")), QStringLiteral("0,00"));
@@ -313,7 +317,7 @@ protected:
         item(QStringLiteral("000010"), 1, 2);
         item(QStringLiteral("000010"), 3, 9);
         abreItens();
-        motor->ItemSelecionado = false;
+        motor->Quadro().DefinirItemSelecionado(false);
         modo(QStringLiteral("A"));
     }
 };
@@ -330,7 +334,7 @@ TEST_F(ItensProdutoRepetido, EscolheAOcorrencia)
     EXPECT_DOUBLE_EQ(janelas.itensRepetidos[1].Quantidade, 9);
     EXPECT_EQ(janelas.itensRepetidos[1].CodProd, QStringLiteral("000010"));
     EXPECT_EQ(janelas.itensRepetidos[1].Grade, QStringLiteral("GRADE PADRÃO"));
-    EXPECT_EQ(motor->IdItemAtual, 3);
+    EXPECT_EQ(motor->Itens().IdItemAtual(), 3);
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("9,000"));
 }
 
@@ -355,7 +359,7 @@ TEST_F(ItensProduto, ItemNaBaseDoISSQN)
     visao.textos[QStringLiteral("AliqIcm")] = QStringLiteral("18");
     dialogos.responder(true);
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
-    EXPECT_TRUE(motor->ItemNaBaseISSQN);
+    EXPECT_TRUE(motor->Itens().ItemNaBaseISSQN());
     EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcm")), QStringLiteral("0,00"));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("AliqIcm")));
     ASSERT_EQ(dialogos.textos().size(), 1);
@@ -405,7 +409,7 @@ TEST_F(ItensProduto, ExclusaoPeloProdutoDigitado)
     produto(QStringLiteral("000010"));
     item(QStringLiteral("000010"), 1);
     abreItens();
-    motor->ItemSelecionado = false;
+    motor->Quadro().DefinirItemSelecionado(false);
     modo(QStringLiteral("E"));
     int exclusoes = 0;
     bool excluir = false;
@@ -452,7 +456,7 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("Unidade")));
     EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("55,00"));
     EXPECT_EQ(unidade, QStringLiteral("CX"));
-    ASSERT_TRUE(motor->ProdunidAtual);
+    ASSERT_TRUE(motor->Itens().ProdunidAtual());
     EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
 
     modo(QStringLiteral("I"));
@@ -496,7 +500,7 @@ TEST_F(ItensProduto, KitNaInclusao)
                                   "'0000', 1)"));
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '2'"));
     motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     visao.Habilitar(QStringLiteral("CodProd"), true);
     EXPECT_FALSE(digitaProduto(QStringLiteral("000050")));
     EXPECT_THAT(dialogos.textos(),

@@ -1,5 +1,11 @@
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "itens_fixture.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +39,7 @@ TEST_F(ItensSecoes, DocumentosSemItensRecusamEmSilencio)
         operacao(QString::fromLatin1(c.tipo), QString::fromLatin1(c.colunas), QString::fromLatin1(c.valores));
         TMotorDigEmNf novo(visao, cn.get());
         EXPECT_FALSE(novo.Itens().FMudaDeOpcao());
-        EXPECT_FALSE(novo.EmItens);
+        EXPECT_FALSE(novo.Quadro().EmItens());
     }
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
@@ -47,7 +53,7 @@ TEST_F(ItensSecoes, SemCabecalhoGravadoAvisaEFicaNoCabecalho)
     visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("000999");
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("000001");
     EXPECT_FALSE(itens().FMudaDeOpcao());
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_FALSE(motor->Quadro().EmItens());
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Nenhum pedido selecionado.\rNão é possível incluir ou alterar itens."),
                             QStringLiteral("Não há nenhum cabeçalho cadastrado. Proibida a alteração de itens.")));
@@ -61,9 +67,9 @@ TEST_F(ItensSecoes, CabecalhoSemClienteDigitado)
     banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ID_DAVPV) VALUES ('01', "
                                   "'51', '000123', ' ')"));
     visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("000123");
-    motor->OpcaoCab = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     EXPECT_TRUE(itens().FMudaDeOpcao());
-    EXPECT_FALSE(motor->EmItens);
+    EXPECT_FALSE(motor->Quadro().EmItens());
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Não se pode alterar os itens em um pedido que ainda não foi incluído.")));
 }
@@ -75,8 +81,8 @@ TEST_F(ItensSecoes, CabecalhoSemItensAbreNaInclusao)
     operacao(QStringLiteral("2"));
     pedido();
     EXPECT_TRUE(itens().FMudaDeOpcao());
-    EXPECT_TRUE(motor->EmItens);
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
+    EXPECT_TRUE(motor->Quadro().EmItens());
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("C"));
     EXPECT_EQ(visao.Painel(0), QStringLiteral("Itens"));
     EXPECT_EQ(visao.cores.value(QStringLiteral("GBItems")), QColor(Qt::black));
     EXPECT_EQ(visao.cores.value(QStringLiteral("GBCab")), QColor(Qt::gray));
@@ -117,7 +123,7 @@ TEST_F(ItensSecoes, CabecalhoComItensMostraOPrimeiro)
     EXPECT_EQ(motor->PedidoI.size(), 2);
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("3,000"));
-    EXPECT_TRUE(motor->ItemSelecionado);
+    EXPECT_TRUE(motor->Quadro().ItemSelecionado());
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
     EXPECT_THAT(visao.cliques, IsEmpty());
 }
@@ -130,7 +136,7 @@ TEST_F(ItensSecoes, ComplementoDeImportacaoAbreSemCabecalho)
     visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("000123");
     visao.Cliques[QStringLiteral("BtIncItem")] = [] {};
     EXPECT_TRUE(itens().FMudaDeOpcao());
-    EXPECT_TRUE(motor->EmItens);
+    EXPECT_TRUE(motor->Quadro().EmItens());
 
     produto(QStringLiteral("000010"));
     pedido();
@@ -139,14 +145,14 @@ TEST_F(ItensSecoes, ComplementoDeImportacaoAbreSemCabecalho)
     visao.textos[QStringLiteral("CodProd")].clear();
     EXPECT_TRUE(outro.Itens().FMudaDeOpcao());
     EXPECT_EQ(outro.PedidoI.size(), 1);
-    EXPECT_FALSE(outro.ItemSelecionado);
+    EXPECT_FALSE(outro.Quadro().ItemSelecionado());
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
 }
 
 // A user of access level 1 only browses the items.
 TEST_F(ItensSecoes, NivelUmSoConsulta)
 {
-    motor->NivelAcesso = QStringLiteral("1");
+    motor->Quadro().DefinirNivelAcesso(QStringLiteral("1"));
     operacao(QStringLiteral("2"));
     produto(QStringLiteral("000010"));
     pedido();
@@ -154,10 +160,10 @@ TEST_F(ItensSecoes, NivelUmSoConsulta)
     visao.Habilitar(QStringLiteral("BtLeftItem"), false);
     motor->PedidoI.clear();
     EXPECT_FALSE(itens().FMudaDeOpcao());
-    EXPECT_TRUE(motor->EmItens);
+    EXPECT_TRUE(motor->Quadro().EmItens());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtLeftItem")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtRightItem")));
-    EXPECT_EQ(motor->OpcaoCab, QString());
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QString());
 }
 
 // Back to the header: consultation of the header, every item control off,
@@ -167,16 +173,16 @@ TEST_F(ItensSecoes, VoltaAoCabecalho)
     operacao(QStringLiteral("2"));
     pedido();
     abreItens();
-    motor->OpcaoItem = QStringLiteral("I");
-    motor->ValorIPIDigitadoPorUltimo = true;
-    motor->DescPercDigitadoPorUltimo = true;
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+    motor->Tributos().DefinirValorIPIDigitadoPorUltimo(true);
+    motor->RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(true);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.ocultos << QStringLiteral("GridPedidoC");
 
     EXPECT_TRUE(itens().FMudaDeOpcao());
-    EXPECT_FALSE(motor->EmItens);
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
-    EXPECT_EQ(motor->OpcaoItem, QString());
+    EXPECT_FALSE(motor->Quadro().EmItens());
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("C"));
+    EXPECT_EQ(motor->Quadro().OpcaoItem(), QString());
     EXPECT_EQ(visao.Painel(0), QStringLiteral("Cabeçalho"));
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
     EXPECT_EQ(visao.cores.value(QStringLiteral("GBCab")), QColor(Qt::black));
@@ -184,8 +190,8 @@ TEST_F(ItensSecoes, VoltaAoCabecalho)
     for (const char* c : {"CodProd", "Quantidade", "PrecoNf", "BtIncItem", "BtOkItem", "BtRightItem"})
         EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtEtqVol")));
-    EXPECT_FALSE(motor->ValorIPIDigitadoPorUltimo);
-    EXPECT_FALSE(motor->DescPercDigitadoPorUltimo);
+    EXPECT_FALSE(motor->Tributos().ValorIPIDigitadoPorUltimo());
+    EXPECT_FALSE(motor->RegrasItem().Descontos().DescPercDigitadoPorUltimo());
 
     // With the header grid shown, the grid takes the focus instead.
     abreItens();
@@ -205,8 +211,8 @@ TEST_F(ItensSecoes, PreVendaFechadaVoltaParaOFaturamento)
     const auto cores = visao.cores;
     const QString modo = visao.Painel(1);
     itens().PVoltaCabecalho();
-    EXPECT_FALSE(motor->EmItens);
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("C"));
+    EXPECT_FALSE(motor->Quadro().EmItens());
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("C"));
     EXPECT_EQ(visao.cores, cores);
     EXPECT_EQ(visao.Painel(1), modo);
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("PedidoCliente")));

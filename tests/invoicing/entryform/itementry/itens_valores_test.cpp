@@ -1,4 +1,6 @@
 #include "itens_fixture.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +30,7 @@ protected:
     bool quantidade(const QString& Texto)
     {
         visao.textos[QStringLiteral("Quantidade")] = Texto;
-        motor->UltimaTecla = 13;
+        motor->Quadro().DefinirUltimaTecla(13);
         return itens().QuantidadeExit2();
     }
     void semEstoque(const QString& Acao, double Disponivel, double JaBaixado = 0)
@@ -68,10 +70,10 @@ TEST_F(ItensValores, EstoqueBloqueiaComAvisoACadaSaida)
     semEstoque(QStringLiteral("B"), 0);
     itens().QuantidadeEnter();
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("1");
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     itens().QuantidadeExit();
     EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     itens().QuantidadeExit();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Não há estoque disponível."), QStringLiteral("Não há estoque disponível.")));
@@ -240,7 +242,7 @@ TEST_F(ItensValores, PrecoPorTipoDeVenda)
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PRECO = 10, PRECO2 = 20, PRECO3 = 0, PRECO4 = 40"));
     estoque(QStringLiteral("000010"), 1);
     banco.executar(QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = 5, PRECOMEDIO = 6"));
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     ASSERT_TRUE(digitaProduto(QStringLiteral("000010")));
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("1");
     struct Caso {
@@ -277,7 +279,7 @@ TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
                                   "MATCHING (CODPROD)"));
     item();
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1300");
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     itens().PrecoNfExit();
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("1000");
     itens().PrecoNfExit();

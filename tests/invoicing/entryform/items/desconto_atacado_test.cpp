@@ -7,6 +7,10 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/precos/valoresdescontoatacado.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -20,8 +24,8 @@ protected:
         banco.executar("INSERT INTO PARAFAT (DESCONTOATACADO) SELECT 1 FROM RDB$DATABASE "
                        "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
         TParametrosBO::destruirInstancia();
-        motor->VendaAtual = std::make_shared<TVendaNF>();
-        motor->VendaAtual->vCabecalho->SetCodpedido(QStringLiteral("00000010"));
+        motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
+        motor->VendaNF().VendaAtual()->vCabecalho->SetCodpedido(QStringLiteral("00000010"));
         produtoDaVenda = std::make_shared<TProduto>();
         produtoDaVenda->SetCodprod(QStringLiteral("000010"));
         visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("10/03/2026");
@@ -44,19 +48,19 @@ protected:
         i->SetPrecoVenda(preco);
         i->SetStatus(status);
         i->SetUnidade(QString::fromLatin1(unidade));
-        i->SetIdItem(motor->VendaAtual->vItens->Count() + 1);
-        i->SetVenda(motor->VendaAtual.get());
-        motor->VendaAtual->vItens->Adiciona(i);
+        i->SetIdItem(motor->VendaNF().VendaAtual()->vItens->Count() + 1);
+        i->SetVenda(motor->VendaNF().VendaAtual().get());
+        motor->VendaNF().VendaAtual()->vItens->Adiciona(i);
     }
     // The rows as "item:value" and the header's total.
     QString calcula()
     {
         TDescontoAtacadoDigEmNf(*motor).PCalculaDescontoAtacado();
         QStringList linhas;
-        if (const auto& lista = motor->VendaAtual->GetValoresDescontoAtacado())
+        if (const auto& lista = motor->VendaNF().VendaAtual()->GetValoresDescontoAtacado())
             for (const TValoresdescontoatacado* l : lista->Itens())
                 linhas << QStringLiteral("%1:%2").arg(l->GetId_item()).arg(l->GetVlrdesconto(), 0, 'f', 2);
-        linhas << QString::number(motor->VendaAtual->vCabecalho->GetDescontoAtacado(), 'f', 2);
+        linhas << QString::number(motor->VendaNF().VendaAtual()->vCabecalho->GetDescontoAtacado(), 'f', 2);
         return linhas.join(u' ');
     }
     std::shared_ptr<TProduto> produtoDaVenda;
@@ -68,7 +72,7 @@ TEST_F(DescontoAtacado, PacotesInteirosDoMultiplo)
     item(10);
     item(7);
     EXPECT_EQ(calcula(), QStringLiteral("1:5.00 2:1.00 6.00"));
-    EXPECT_DOUBLE_EQ(motor->ValorDescontoAtacado, 6);
+    EXPECT_DOUBLE_EQ(motor->RegrasItem().Descontos().ValorDescontoAtacado(), 6);
 }
 
 TEST_F(DescontoAtacado, MenosQueUmPacoteNaoTemDesconto)
@@ -96,7 +100,7 @@ TEST_F(DescontoAtacado, QuantidadeMinimaComTolerancia)
     regra(0, 10, 1, 0);
     for (const Caso& c : {Caso{9.9995, "1:10.00 10.00"}, Caso{9.99, "0.00"}}) {
         SCOPED_TRACE(c.quantidade);
-        motor->VendaAtual = std::make_shared<TVendaNF>();
+        motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
         item(c.quantidade);
         EXPECT_EQ(calcula(), QString::fromLatin1(c.esperado));
     }
@@ -116,9 +120,9 @@ TEST_F(DescontoAtacado, ItensForaDoDescontoETransferencia)
 
     banco.executar("UPDATE CDOPERC SET TRANSFENTREFILIAIS = 1");
     operacao(QStringLiteral("001"));
-    motor->VendaAtual->vCabecalho->SetDescontoAtacado(0);
+    motor->VendaNF().VendaAtual()->vCabecalho->SetDescontoAtacado(0);
     EXPECT_EQ(calcula(), QStringLiteral("0.00"));
-    EXPECT_FALSE(motor->VendaAtual->GetValoresDescontoAtacado());
+    EXPECT_FALSE(motor->VendaNF().VendaAtual()->GetValoresDescontoAtacado());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "support/falha.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -44,12 +45,12 @@ protected:
                        "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
         banco.executar("UPDATE PARAFAT SET ULTRAPASSARDESCONTOMAXIMOGRUPO = 1");
         TParametrosBO::destruirInstancia();
-        motor->VendaAtual = std::make_shared<TVendaNF>();
+        motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
         for (double preco : {120.0, 80.0}) {
             auto i = std::make_shared<TItem>();
             i->SetQuantidade(1);
             i->SetPrecoVenda(preco);
-            motor->VendaAtual->vItens->Adiciona(i);
+            motor->VendaNF().VendaAtual()->vItens->Adiciona(i);
         }
         visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("10,00");
         visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("5,00");

@@ -4,6 +4,8 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 
 #include "model/pedidos/itens/pedidoi.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -81,7 +83,7 @@ TEST_F(Descontos, ValorDoItemSegueOPercentualDigitadoPorUltimo)
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("50,00");
     visao.textos[QStringLiteral("DescPerc")] = QStringLiteral("10,00");
     descontos().DescPercKeyPress(QLatin1Char('0'));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
 
     descontos().DescPercExit();
     EXPECT_EQ(visao.Texto(QStringLiteral("DescVlr")), QStringLiteral("5,00"));
@@ -130,12 +132,12 @@ TEST_F(Descontos, DescontoQueEngoleAVendaRecusadoNaVendaAceitoNaDevolucao)
     EXPECT_THAT(mensagens.textos(),
                 ElementsAre(QStringLiteral("Desconto não pode ser maior ou igual o valor da venda.")));
 
-    motor->TpOperacaoAtual = QStringLiteral("A");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("A"));
     EXPECT_TRUE(regras().FVerificaDescontoValorVenda());
 
     // A total that still shows something is not looked at; neither is a
     // document without header discount.
-    motor->TpOperacaoAtual = QStringLiteral("1");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("1"));
     visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("0,99");
     EXPECT_TRUE(regras().FVerificaDescontoValorVenda());
     visao.textos[QStringLiteral("ValorTotal")] = QStringLiteral("0,00");

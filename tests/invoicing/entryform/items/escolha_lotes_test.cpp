@@ -9,6 +9,11 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -47,10 +52,10 @@ protected:
         cab.SetTipopedido(QStringLiteral("51"));
         cab.SetCodpedido(QStringLiteral("00000010"));
         motor->PedidoC = cab;
-        motor->OpcaoItem = QStringLiteral("I");
-        motor->IdItemAtual = 1;
-        motor->Produto = {{QStringLiteral("CODPROD"), QStringLiteral("000010")},
-                          {QStringLiteral("CONTROLELOTE"), QStringLiteral("S")}};
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+        motor->Itens().DefinirIdItemAtual(1);
+        motor->Itens().DefinirProduto({{QStringLiteral("CODPROD"), QStringLiteral("000010")},
+                                       {QStringLiteral("CONTROLELOTE"), QStringLiteral("S")}});
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
         visao.textos[QStringLiteral("MostraProduto")] = QStringLiteral("PRODUTO 000010");
     }
@@ -68,7 +73,7 @@ protected:
     QStringList candidatos()
     {
         QStringList r;
-        TClientDataSet& t = motor->MvLotesTmpPesquisa;
+        TClientDataSet& t = *motor->RegrasItem().EscolhaLotes().MvLotesTmpPesquisa();
         for (t.First(); !t.Eof(); t.Next())
             r << t.FieldByName(QStringLiteral("CODLOTE")).AsString() + QLatin1Char(':')
                      + QString::number(t.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
@@ -137,7 +142,7 @@ TEST_F(EscolhaLotes, ProdutoSemLotesPorAviso)
         EXPECT_THAT(candidatos(), IsEmpty());
     }
     // Outside an inclusion nothing is asked.
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     mensagens.limpar();
     EXPECT_TRUE(escolha().FPreencheLoteAuto(QStringLiteral("000010")));
     EXPECT_THAT(mensagens.textos(), IsEmpty());
@@ -295,7 +300,7 @@ TEST_F(LotesConsignacao, SaldoConsignadoDosLotes)
     // A return to the supplier offers no more than the lot has free.
     banco.executar("UPDATE CDOPERC SET FATURAMENTOCONSIGNACAO = 'N', DEVCONSIGNAOVEND = 'S'");
     operacao(QStringLiteral("001"));
-    motor->CodFornecCliente = QStringLiteral("000007");
+    motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("000007"));
     consignacao(2, QStringLiteral("F"), QStringLiteral("000007"), QStringLiteral("00000060"));
     movimento(6, 2, QStringLiteral("01"), QStringLiteral("L1"), 8);
     loteConsignado(2, QStringLiteral("L1"));
@@ -304,7 +309,7 @@ TEST_F(LotesConsignacao, SaldoConsignadoDosLotes)
     EXPECT_DOUBLE_EQ(escolha().LinhasConsignacao[0].Consignado, 5);
 
     // Nothing consigned to the agent closes the box.
-    motor->CodFornecCliente = QStringLiteral("000099");
+    motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("000099"));
     mensagens.limpar();
     EXPECT_FALSE(escolha().FLoteConsigActivate());
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Não foram encontrados movimentos de consignação para "
@@ -354,7 +359,7 @@ TEST_F(LotesConsignacao, QuantidadesDigitadasEOk)
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("A quantidade informada para os lotes não pode ser "
                                                                "maior que a quantidade total do produto.")));
     escolha().LinhasConsignacao[1].Baixar = 4;
-    motor->CodFornecCliente = QStringLiteral("000007");
+    motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("000007"));
     EXPECT_TRUE(escolha().btOkConsigClick());
     QStringList lotes;
     TClientDataSet& t = motor->MvLotesTmp;

@@ -5,6 +5,11 @@
 
 #include "core/interface/pesquisa/client_data_set.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/items/kits_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -53,7 +58,7 @@ TEST_F(EstoqueItem, EstoqueLivreDescontaBloqueadoEOsOutrosItensDoDocumento)
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO) "
                    "VALUES ('01', '51', '00000010', '00000001', '001', 'N')");
     item(QStringLiteral("000200"), 1.5, 1);
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
 
     paratlm(QStringLiteral("DECIMAISQTDEDIGNF = 2"));
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(false), 2.5);
@@ -118,7 +123,7 @@ TEST_F(EstoqueItem, ProdutoComLoteDescontaOsLotesDosOutrosItens)
     c.SetCodempresa(QStringLiteral("01"));
     c.SetCodpedido(QStringLiteral("00000010"));
     motor->PedidoC = c;
-    motor->IdItemAtual = 3;
+    motor->Itens().DefinirIdItemAtual(3);
 
     // 4 free, less the 2 in lots of items 1 and 2.
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(false), 2);
@@ -164,7 +169,7 @@ TEST_F(EstoqueItem, DevolucaoCodigoGenericoEServicoNaoFaltam)
 
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("P00001"), QStringLiteral("0000"), 3));
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000300"), QStringLiteral("0000"), 3));
-    motor->TpOperacaoAtual = QStringLiteral("A");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("A"));
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000200"), QStringLiteral("0000"), 99));
     EXPECT_THAT(emFalta(), IsEmpty());
     // No stock row at all is a shortage, whatever the operation.
@@ -275,7 +280,7 @@ TEST_F(EstoqueKit, KitDaPreVendaImportadaRegistraOsComponentesCurtos)
                                       "QUANTIDADE, CODKIT) VALUES ('01', '55', %1, '000400')")
                            .arg(QLatin1String(linha)));
     motor->Importacao().EmpresaPedidoImp = QStringLiteral("01");
-    motor->CodPedidoImp = QStringLiteral("00000077");
+    motor->Importacao().DefinirCodPedidoImp(QStringLiteral("00000077"));
 
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000400"), QStringLiteral("0000"), 2));
     EXPECT_THAT(emFalta(), ElementsAre(QStringLiteral("000200/0000/6")));
@@ -354,7 +359,7 @@ TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000500");
     regras().Kits().btKitClick();
     EXPECT_TRUE(dialogo.vistos.isEmpty());
-    EXPECT_TRUE(motor->ColecaoKits.isEmpty());
+    EXPECT_TRUE(motor->RegrasItem().Kits().ColecaoKits().isEmpty());
 
     banco.executar("INSERT INTO PARAFAT (USAKIT) SELECT 'S' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
     banco.executar("INSERT INTO PARANF (ALTERACOMPONENTESKIT) SELECT 'S' FROM RDB$DATABASE "
@@ -362,16 +367,16 @@ TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
     banco.executar("UPDATE PARAFAT SET USAKIT = 'S'");
     banco.executar("UPDATE PARANF SET ALTERACOMPONENTESKIT = 'S'");
     TParametrosBO::destruirInstancia();
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     regras().Kits().btKitClick();
-    ASSERT_EQ(motor->ColecaoKits.size(), 1);
+    ASSERT_EQ(motor->RegrasItem().Kits().ColecaoKits().size(), 1);
     EXPECT_DOUBLE_EQ(regras().Kits().FEstoqueKit(QStringLiteral("000500")), 5);
     EXPECT_EQ(visao.textos.value(QStringLiteral("EstoqueAtual")), QStringLiteral("5,00"));
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     regras().Kits().btKitClick();
     EXPECT_THAT(dialogo.vistos, ElementsAre(QStringLiteral("000501:2:4 000502:3:6 E"),
                                             QStringLiteral("000501:2:4 000502:3:6")));
-    EXPECT_EQ(motor->ColecaoKits.size(), 1);
+    EXPECT_EQ(motor->RegrasItem().Kits().ColecaoKits().size(), 1);
 }
 
 }  // namespace

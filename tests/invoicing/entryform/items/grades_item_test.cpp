@@ -1,6 +1,8 @@
 // The grades an item offers: plain grades described by GRADE, subdivided
 // ones by their two halves, in code or description order.
 #include "invoicing/entryform/items/regras_item_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +28,7 @@ protected:
         banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 1)");
         banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'BRANCO', 2)");
         banco.executar("INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'PRETO', 2)");
-        motor->OpcaoItem = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     }
     QStringList combo() const
     {
@@ -48,7 +50,7 @@ TEST_F(GradesItem, GradesSimplesPorCodigoOuDescricao)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btGradeSub")));
     banco.executar("UPDATE PARAFAT SET ORDEMEXIBICAOGRADE = 1");
     TParametrosBO::destruirInstancia();
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     regras().Grades().PMontaGrade(QStringLiteral("000040"), 2);
     EXPECT_THAT(combo(), ElementsAre(QStringLiteral("0103|0103 - "), QStringLiteral("0201|0201 - AZUL"),
                                      QStringLiteral("0102|0102 - VERDE")));
@@ -67,7 +69,7 @@ TEST_F(GradesItem, VerificacaoDaGradeDoItem)
     TGradesItemDigEmNf& grades = regras().Grades();
     EXPECT_TRUE(grades.FGradeExit2());
     banco.executar("UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000040'");
-    motor->Produto.clear();
+    motor->Itens().DefinirProduto({});
     struct Caso {
         const char* combo;
         bool aceita;
@@ -85,7 +87,7 @@ TEST_F(GradesItem, VerificacaoDaGradeDoItem)
         else
             EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QStringLiteral(" | ")).toStdString();
     }
-    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0102"));
+    EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0102"));
 
     // The grade is already an item: not repeated, the entry stops.
     banco.executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, ID_ITEM, "
@@ -95,7 +97,7 @@ TEST_F(GradesItem, VerificacaoDaGradeDoItem)
     mensagens.responder(false);
     EXPECT_FALSE(grades.FGradeExit2());
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Item já cadastrado. Deseja repetir o item?")));
-    EXPECT_TRUE(motor->RepeticaoRecusada);
+    EXPECT_TRUE(motor->Itens().RepeticaoRecusada());
 
     // Billing consigned goods with nothing consigned of the product.
     banco.executar("DELETE FROM PEDIDOI");
@@ -125,7 +127,7 @@ TEST_F(GradesItem, AlteracaoDoItemDaGradeAbreSoOsValoresDoItem)
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0102 - VERDE");
     for (const char* c : {"BtReservaSerie", "btLote", "BtOkItem"})
         visao.Habilitar(QLatin1String(c), false);
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
 
     EXPECT_TRUE(regras().Grades().FGradeExit2());
     for (const char* c : {"CodProd", "MostraProduto", "CodProdAgrup", "MostraProdAgrup", "btGradeSub", "lbGrade",
@@ -209,7 +211,7 @@ TEST_F(GradesItem, CaixaDaGradeSubdividida)
     grades.btCancelSubClick(true);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(visao.foco, QStringLiteral("Quantidade"));
-    EXPECT_EQ(motor->GradeAtual, QStringLiteral("0102"));
+    EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0102"));
 }
 
 // The grade combo's exit checks only when left with Enter; a blank grade
@@ -222,10 +224,10 @@ TEST_F(GradesItem, SaidaDaGradeComEnter)
     TGradesItemDigEmNf& grades = regras().Grades();
     grades.PMontaGrade(QStringLiteral("000040"), 1);
     visao.textos[QStringLiteral("ComboGrade")].clear();
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     grades.ComboGradeExit();
     EXPECT_TRUE(mensagens.textos().isEmpty());
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     grades.ComboGradeExit();
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Grade não pode ficar em branco.")));
     EXPECT_EQ(visao.textos.value(QStringLiteral("ComboGrade")), QStringLiteral("0102 - VERDE"));

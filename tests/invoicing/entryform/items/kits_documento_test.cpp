@@ -13,6 +13,7 @@
 #include "model/pedidos/kits/kititem.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -69,13 +70,13 @@ protected:
         banco.executar("INSERT INTO KITCAB (ID_KIT, CODPROD, TIPOPRECO) VALUES (7, '000090', 0)");
         banco.executar("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE) VALUES (7, '000091', '0000', 1)");
         banco.executar("INSERT INTO KITITEM (ID_KIT, CODPROD, CODGRADE, QUANTIDADE) VALUES (7, '000092', '0000', 1)");
-        motor->VendaAtual = std::make_shared<TVendaNF>();
+        motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
         auto cab = std::make_shared<TPedidoc>();
         cab->SetCodempresa(QStringLiteral("01"));
         cab->SetTipopedido(QStringLiteral("51"));
         cab->SetCodpedido(QStringLiteral("00000010"));
         cab->SetCodcliente(QStringLiteral("00000001"));
-        motor->VendaAtual->vCabecalho = cab;
+        motor->VendaNF().VendaAtual()->vCabecalho = cab;
         motor->PedidoC = *cab;
     }
     void TearDown() override
@@ -176,9 +177,9 @@ TEST_F(KitsDocumento, AlteracaoDoKit)
                           "CAST(PCOUNITARIO AS INTEGER), ' ') FROM (SELECT * FROM DOCUMENTOKIT ORDER BY IDSEQKIT)")
                   .toString(),
               QStringLiteral("1:2:10 2:3:12"));
-    ASSERT_EQ(motor->VendaAtual->vItens->Count(), 4);
-    EXPECT_DOUBLE_EQ(motor->VendaAtual->vItens->GetItem(2)->GetQuantidade(), 3);
-    EXPECT_DOUBLE_EQ(motor->VendaAtual->vItens->RetornaTotal(), 2 * 10 + 2 * 18);
+    ASSERT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 4);
+    EXPECT_DOUBLE_EQ(motor->VendaNF().VendaAtual()->vItens->GetItem(2)->GetQuantidade(), 3);
+    EXPECT_DOUBLE_EQ(motor->VendaNF().VendaAtual()->vItens->RetornaTotal(), 2 * 10 + 2 * 18);
 
     dialogo.desiste = true;
     dialogo.quantidade = 9;

@@ -4,6 +4,8 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 
 #include "core/interface/pesquisa/client_data_set.h"
+#include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +35,7 @@ TEST_F(LiberacaoQuantidade, UmaLiberacaoValeSoParaAQuantidadeLiberada)
     EXPECT_FALSE(regras().Liberacao().FQteProdAutorizada(QStringLiteral("000010"), QStringLiteral("0000"), 10));
     // Another grade of the product was never released.
     EXPECT_FALSE(regras().Liberacao().FQteProdAutorizada(QStringLiteral("000010"), QStringLiteral("0001"), 8));
-    EXPECT_EQ(motor->ProdutosAutoriz.RecordCount(), 1);
+    EXPECT_EQ(motor->RegrasItem().Liberacao().ProdutosAutoriz().RecordCount(), 1);
 }
 
 TEST_F(LiberacaoQuantidade, SenhaErradaPedeDeNovoECancelarRecusa)

@@ -7,6 +7,8 @@
 #include "core/funcoes/excecao.h"
 #include "core/interface/pesquisa/client_data_set.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -31,7 +33,7 @@ protected:
         cab.SetCodpedido(QStringLiteral("00000010"));
         motor->PedidoC = cab;
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
-        motor->IdItemAtual = 1;
+        motor->Itens().DefinirIdItemAtual(1);
     }
     void loteEscolhido(const QString& lote, double quantidade, const QString& fornecedor = {},
                        const QString& origem = QStringLiteral("00000010"))
@@ -39,14 +41,14 @@ protected:
         TClientDataSet& t = motor->MvLotesTmp;
         t.Append();
         t.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(QStringLiteral("01"));
-        t.FieldByName(QStringLiteral("TIPOMOV")).SetValue(motor->TipoMovSerieOperacao);
+        t.FieldByName(QStringLiteral("TIPOMOV")).SetValue(motor->GravacaoCab().TipoMovSerieOperacao());
         t.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(QStringLiteral("00000010"));
         t.FieldByName(QStringLiteral("CODPROD")).SetValue(QStringLiteral("000010"));
         t.FieldByName(QStringLiteral("CODLOTE")).SetValue(lote);
         t.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(quantidade);
         t.FieldByName(QStringLiteral("CODFORNEC")).SetValue(fornecedor);
         t.FieldByName(QStringLiteral("DOCTOORIG")).SetValue(origem);
-        t.FieldByName(QStringLiteral("ID_ITEM")).SetValue(motor->IdItemAtual);
+        t.FieldByName(QStringLiteral("ID_ITEM")).SetValue(motor->Itens().IdItemAtual());
         t.Post();
     }
     QString lotesGravados()
@@ -89,7 +91,7 @@ TEST_F(LotesItem, GravaSomandoMostraEExclui)
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVLOTES").toInt(), 0);
     EXPECT_TRUE(motor->MvLotesTmp.IsEmpty());
 
-    motor->TipoMovSerieOperacao = QStringLiteral("06");
+    motor->GravacaoCab().DefinirTipoMovSerieOperacao(QStringLiteral("06"));
     loteEscolhido(QStringLiteral("L3"), 1);
     lotes().PGravaLotes(QStringLiteral("000010"), 1, 0);
     EXPECT_EQ(lotesGravados(), QStringLiteral("L3:1.0000:000000:06"));

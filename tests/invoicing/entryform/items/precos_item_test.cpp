@@ -7,6 +7,11 @@
 #include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/unidades/produnid.h"
+#include "invoicing/entryform/items/precos_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -46,7 +51,7 @@ TEST_F(PrecosItem, GradeAtivaVenceAPromocaoOTipoDeVendaEAsListas)
     banco.executar("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, PRECOGRADE) VALUES ('000100', '0001', 'S', 15)");
     banco.executar("INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, PRECOGRADE) VALUES ('000100', '0002', 'N', 15)");
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("2");
-    motor->NumPrecoAtual = 3;
+    motor->RegrasItem().Precos().DefinirNumPrecoAtual(3);
 
     EXPECT_DOUBLE_EQ(preco(QStringLiteral("0001")), 15);
     // An inactive grade has no price of its own; the sale type leaves the
@@ -98,9 +103,9 @@ TEST_F(PrecosItem, TipoDeVendaOuListaEscolhidaComSetaParaBaixo)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         visao.paineis.clear();
-        motor->StatusPrecoSalvo = QStringLiteral("Itens");
+        motor->RegrasItem().Precos().DefinirStatusPrecoSalvo(QStringLiteral("Itens"));
         visao.textos[QStringLiteral("TipoVenda")] = QLatin1String(c.tipoVenda);
-        motor->NumPrecoAtual = c.numPreco;
+        motor->RegrasItem().Precos().DefinirNumPrecoAtual(c.numPreco);
         EXPECT_DOUBLE_EQ(preco(), c.esperado);
         EXPECT_EQ(visao.Painel(1), QString::fromUtf8(c.painel));
     }
@@ -138,7 +143,7 @@ TEST_F(PrecosItem, DevolucaoDeCompraFicaComOPrecoDaNotaDeEntrada)
     banco.executar("UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = 1");
     TParametrosBO::destruirInstancia();
     operacao(QStringLiteral("003"));
-    motor->DocumentoDevolvido = QStringLiteral("000321");
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("000321"));
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
     visao.textos[QStringLiteral("CodPrazo")] = QStringLiteral("001");
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("CX");
@@ -183,21 +188,21 @@ TEST_F(PrecosItem, PrecoDaUnidadePeloTipoDeVendaOuPelaLista)
     cx.SetPreco(100);
     cx.SetPreco2(90);
     cx.SetPreco3(0);
-    motor->StatusPrecoSalvo = QStringLiteral("Itens");
+    motor->RegrasItem().Precos().DefinirStatusPrecoSalvo(QStringLiteral("Itens"));
 
-    motor->NumPrecoAtual = 2;
+    motor->RegrasItem().Precos().DefinirNumPrecoAtual(2);
     EXPECT_DOUBLE_EQ(regras().FPrecoPadraoPorUnidade(cx), 90);
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Itens - (Preço 2) - Pressione <Seta p/ Baixo> p/ visualizar Preço 3"));
     // A list without a price falls back on the unit's first.
-    motor->NumPrecoAtual = 3;
+    motor->RegrasItem().Precos().DefinirNumPrecoAtual(3);
     EXPECT_DOUBLE_EQ(regras().FPrecoPadraoPorUnidade(cx), 100);
     // A cost sale type has no unit price: the first.
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("0006");
-    motor->NumPrecoAtual = 2;
+    motor->RegrasItem().Precos().DefinirNumPrecoAtual(2);
     EXPECT_DOUBLE_EQ(regras().FPrecoPadraoPorUnidade(cx), 100);
     // A sale type of price 2 decides over the list.
     visao.textos[QStringLiteral("TipoVenda")] = QStringLiteral("0002");
-    motor->NumPrecoAtual = 1;
+    motor->RegrasItem().Precos().DefinirNumPrecoAtual(1);
     EXPECT_DOUBLE_EQ(regras().FPrecoPadraoPorUnidade(cx), 90);
 }
 
@@ -208,15 +213,15 @@ TEST_F(PrecosItem, CliqueNaUnidadeLeALinhaDaUnidadeEPropoeSeuPreco)
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("CX");
 
     regras().Precos().UnidadeClick();
-    ASSERT_TRUE(motor->ProdunidAtual);
-    EXPECT_EQ(motor->ProdunidAtual->GetUnidade(), QStringLiteral("CX"));
+    ASSERT_TRUE(motor->Itens().ProdunidAtual());
+    EXPECT_EQ(motor->Itens().ProdunidAtual()->GetUnidade(), QStringLiteral("CX"));
     EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("115,00"));
 
     // A disabled unit list is not looked at.
     visao.Habilitar(QStringLiteral("Unidade"), false);
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("UN");
     regras().Precos().UnidadeClick();
-    EXPECT_EQ(motor->ProdunidAtual->GetUnidade(), QStringLiteral("CX"));
+    EXPECT_EQ(motor->Itens().ProdunidAtual()->GetUnidade(), QStringLiteral("CX"));
 }
 
 TEST_F(PrecosItem, UnidadeValidadaSoAoSairComEnter)
@@ -225,16 +230,16 @@ TEST_F(PrecosItem, UnidadeValidadaSoAoSairComEnter)
                    "VALUES ('000100', 'CX', '', 'M', 12, 115)");
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("FD");
 
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     regras().Precos().UnidadeExit();
     EXPECT_THAT(mensagens.textos(), IsEmpty());
 
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     regras().Precos().UnidadeExit();
     EXPECT_THAT(mensagens.textos(TipoMensagem::Alerta),
                 ElementsAre(QStringLiteral("Unidade não cadastrada ou não disponibilizada\rpara venda deste produto.")));
     // The list is offered again, the product's own unit last.
-    EXPECT_EQ(motor->UnidadesItem, (QStringList{QStringLiteral("CX"), QStringLiteral("UN")}));
+    EXPECT_EQ(motor->RegrasItem().Precos().UnidadesItem(), (QStringList{QStringLiteral("CX"), QStringLiteral("UN")}));
 
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("CX");
     EXPECT_TRUE(regras().UnidadeExit2());
@@ -254,7 +259,7 @@ TEST_F(PrecosItem, DevolucaoOfereceAsUnidadesDoPedidoDevolvido)
 
     // The returned order has no item of the product: its units of sale.
     regras().Precos().PCarregaUnidadesPedidoDevol(QStringLiteral("UN"));
-    EXPECT_EQ(motor->UnidadesItem, (QStringList{QStringLiteral("CX"), QStringLiteral("UN")}));
+    EXPECT_EQ(motor->RegrasItem().Precos().UnidadesItem(), (QStringList{QStringLiteral("CX"), QStringLiteral("UN")}));
 
     int sequencia = 0;
     for (const char* unidade : {"UN", "CX", "DZ"})
@@ -263,15 +268,15 @@ TEST_F(PrecosItem, DevolucaoOfereceAsUnidadesDoPedidoDevolvido)
                                       "'00000005', '00000001', '000100', '0000', %1, %1, 1, '%2')")
                            .arg(++sequencia)
                            .arg(QLatin1String(unidade)));
-    motor->UnidadesItem.clear();
+    motor->RegrasItem().Precos().DefinirUnidadesItem({});
     regras().Precos().PCarregaUnidadesPedidoDevol(QStringLiteral("UN"));
     // The default unit last, when the order used it.
-    ASSERT_EQ(motor->UnidadesItem.size(), 3);
-    EXPECT_EQ(motor->UnidadesItem.last(), QStringLiteral("UN"));
-    motor->UnidadesItem.clear();
+    ASSERT_EQ(motor->RegrasItem().Precos().UnidadesItem().size(), 3);
+    EXPECT_EQ(motor->RegrasItem().Precos().UnidadesItem().last(), QStringLiteral("UN"));
+    motor->RegrasItem().Precos().DefinirUnidadesItem({});
     regras().Precos().PCarregaUnidadesPedidoDevol(QStringLiteral("PC"));
-    EXPECT_EQ(motor->UnidadesItem.size(), 3);
-    EXPECT_FALSE(motor->UnidadesItem.contains(QStringLiteral("PC")));
+    EXPECT_EQ(motor->RegrasItem().Precos().UnidadesItem().size(), 3);
+    EXPECT_FALSE(motor->RegrasItem().Precos().UnidadesItem().contains(QStringLiteral("PC")));
 }
 
 TEST_F(PrecosItem, UnidadePeloCodigoDeBarrasDaFilialQuandoOPrecoEPorFilial)

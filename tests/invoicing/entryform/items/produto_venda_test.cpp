@@ -2,6 +2,7 @@
 // refused (also behind the product they move and inside a kit), units
 // without conversion factors, goods without classification or NCM.
 #include "invoicing/entryform/items/regras_item_teste.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -111,7 +112,7 @@ TEST_F(ProdutoVenda, MedicamentoSemPrecoMaximoSoAvisa)
 
     checagens().PAvisaPrecoMaximo();
     EXPECT_THAT(mensagens.textos(), IsEmpty());  // the branch does not issue NF-e
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     checagens().PAvisaPrecoMaximo();
     EXPECT_THAT(mensagens.textos(),
                 ElementsAre(QStringLiteral(

@@ -6,6 +6,9 @@
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -75,12 +78,12 @@ TEST_F(QuantidadesItem, MensagensDePreVendaEImportacao)
     EXPECT_EQ(quantidades().FParametroValidaMultiplo(), QStringLiteral("S"));
 
     EXPECT_FALSE(quantidades().FQuantidadeEhMultiplo(QStringLiteral("000010"), 1, 0.3));
-    motor->ValidandoImportacao = true;
+    motor->Importacao().DefinirValidandoImportacao(true);
     EXPECT_FALSE(quantidades().FQuantidadeEhMultiplo(QStringLiteral("000010"), 1, 0.3));
     EXPECT_THAT(mensagens.textos(),
                 ElementsAre(kFimPreVenda + QStringLiteral("Quantidade informada para o produto 000010 não é "
                                                           "múltiplo de 0,3.\rCorrija a quantidade para continuar.")));
-    motor->ValidandoImportacao = false;
+    motor->Importacao().DefinirValidandoImportacao(false);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     mensagens.limpar();
     EXPECT_FALSE(quantidades().FQuantidadeEhMultiplo(QStringLiteral("000010"), 1, 0.3));
@@ -96,7 +99,9 @@ TEST_F(QuantidadesItem, FatorDaUnidade)
     banco.executar("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('DZ', 12, 'D')");
     banco.executar("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('CX', 6, 'M')");
     banco.executar("INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO, MULTDIVIDE) VALUES ('PC', 0, 'M')");
-    motor->Produto[QStringLiteral("UNIDADESAIDA")] = QStringLiteral("UN");
+    QVariantHash produto = motor->Itens().Produto();
+    produto[QStringLiteral("UNIDADESAIDA")] = QStringLiteral("UN");
+    motor->Itens().DefinirProduto(produto);
     struct Caso {
         const char* unidade;
         double esperada;
@@ -151,7 +156,7 @@ TEST_F(QuantidadesItem, ListaDeMedidas)
 // Yes forgets the measures.
 TEST_F(QuantidadesItem, QuantidadeDiferenteDasMedidas)
 {
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
     motor->MedidasItens = {medida("000010", "0000", 7, 2, 3, 1.5, 1)};
@@ -190,7 +195,7 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
     TPedidoc cabecalho;
     cabecalho.SetCodpedido(QStringLiteral("00000010"));
     motor->PedidoC = cabecalho;
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
     const auto medidas = [&] {
@@ -209,7 +214,7 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
     // Through the item's cancel, only for a measured unit with the
     // measures dialog in use.
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'");
-    motor->ItemAtual = std::make_shared<TItem>();
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("M2");
     motor->GravacaoItem().PCancelaItem();
     EXPECT_THAT(motor->MedidasItens, IsEmpty());
@@ -217,14 +222,14 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("M2");
-    motor->ItemAtual = std::make_shared<TItem>();
-    motor->IdItemAtual = 7;
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->Itens().DefinirIdItemAtual(7);
     motor->GravacaoItem().PCancelaItem();
     EXPECT_THAT(medidas(), ElementsAre(QStringLiteral("000010:0000:7:2x3x1.5x1")));
 
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
-    motor->IdItemAtual = 7;
+    motor->Itens().DefinirIdItemAtual(7);
     motor->MedidasItens = {medida("000010", "0000", 7, 1, 1, 1, 1)};
     quantidades().PCarregaMedidasItem();
     EXPECT_THAT(medidas(), ElementsAre(QStringLiteral("000010:0000:7:2x3x1.5x1")));

@@ -15,6 +15,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <QDateTime>
 #include <QQueue>
@@ -58,7 +59,7 @@ protected:
         s->DefineUsuario(QStringLiteral("MARIA"));
         s->DefineDataMovimento(QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
         motor = std::make_unique<TMotorDigEmNf>(visao, TConexao::getInstancia()->GetConexao());
-        motor->TpOperacaoAtual = QStringLiteral("1");
+        motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("1"));
         operacao(QStringLiteral("001"));
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000010");

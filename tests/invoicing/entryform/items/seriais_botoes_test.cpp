@@ -3,6 +3,9 @@
 #include "invoicing/entryform/items/regras_item_teste.h"
 
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -46,8 +49,8 @@ protected:
         produto(QStringLiteral("000021"), 10);
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000020");
         visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("2,7");
-        motor->OpcaoItem = QStringLiteral("I");
-        motor->IdItemAtual = 3;
+        motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+        motor->Itens().DefinirIdItemAtual(3);
     }
     TSeriaisItemDigEmNf& seriais() { return regras().Seriais(); }
 
@@ -79,7 +82,7 @@ TEST_F(SeriaisBotoes, AbreEntradaComQuantidadeInteira)
     // is read only and runs in return mode.
     banco.executar("UPDATE CDOPERC SET DEVVENDA = 'S'");
     operacao(QStringLiteral("001"));
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     seriais().BtSerieClick();
     EXPECT_EQ(dialogo.aberturas.last().Tipo, QStringLiteral("D"));
     EXPECT_TRUE(dialogo.aberturas.last().SomenteLeitura);
@@ -105,7 +108,7 @@ TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtReservaSerie")), QStringLiteral("&Reserva Série (2)"));
     EXPECT_EQ(visao.foco, QStringLiteral("BtOkItem"));
 
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     motor->SeriaisSel.reset();
     seriais().BtReservaSerieClick();
     EXPECT_TRUE(dialogo.reservas.last().PorDocumento);
@@ -117,7 +120,7 @@ TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
     cab.SetCodpedidoimportado(QStringLiteral("00000777"));
     cab.SetFaturado(QStringLiteral("N"));
     motor->PedidoC = cab;
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) SELECT 'N' FROM RDB$DATABASE "
                    "WHERE NOT EXISTS (SELECT 1 FROM PARANF)");
     banco.executar("UPDATE PARANF SET PERMITEALTERARPDVIMPORTADO = 'N'");
@@ -129,7 +132,7 @@ TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
     EXPECT_EQ(porDav.TipoOrigem + porDav.CodOrigem + ">" + porDav.TipoDestino + porDav.CodDestino,
               QStringLiteral("5500000777>5100000010"));
     // Once the document came from a quote its own serials are shown.
-    motor->OrcamentoImportado = true;
+    motor->Importacao().DefinirOrcamentoImportado(true);
     seriais().BtReservaSerieClick();
     EXPECT_EQ(dialogo.reservas.last().Modo, 3);
 }

@@ -4,6 +4,7 @@
 
 #include "model/estoque/series/col_serial.h"
 #include "model/pedidos/pedido/pedidoc.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +19,7 @@ protected:
     {
         TesteRegrasItem::SetUp();
         produto(QStringLiteral("000010"), 10, 0, 0, 0, QStringLiteral("CONTROLESERIE"), QStringLiteral("'S'"));
-        motor->IdItemAtual = 2;
+        motor->Itens().DefinirIdItemAtual(2);
     }
     void serial(const QString& numero, const QString& tipoMov, const QString& documento, int idItem,
                 const QString& extras = {}, const QString& valores = {})

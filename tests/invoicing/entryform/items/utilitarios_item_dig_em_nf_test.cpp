@@ -4,6 +4,8 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
 #include "model/pedidos/devolucoes/devolucao_venda_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -117,22 +119,22 @@ TEST_F(UtilitariosItem, EntregaPendenteNaDevolucao)
 TEST_F(UtilitariosItem, DiferimentoSoParaCST51)
 {
     alcada.percentual = 33.33;
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     for (const char* cst : {"000", "020"}) {
         visao.DefinirTexto(QStringLiteral("CT"), QLatin1String(cst));
         util().btnICMSDiferimClick();
     }
     EXPECT_EQ(alcada.pedidos, 0);
     visao.DefinirTexto(QStringLiteral("CT"), QStringLiteral("051"));
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     util().btnICMSDiferimClick();
-    EXPECT_EQ(motor->PercDiferimentoItem, 0);
-    motor->OpcaoItem = QStringLiteral("A");
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 0);
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     util().btnICMSDiferimClick();
-    EXPECT_EQ(motor->PercDiferimentoItem, 33.33);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 33.33);
     EXPECT_EQ(alcada.pedidos, 2);
     util().PZeraDiferimento();
-    EXPECT_EQ(motor->PercDiferimentoItem, 0);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 0);
 }
 
 TEST_F(UtilitariosItem, FcpStLoteReservadoECamposDeImposto)

@@ -21,6 +21,7 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,7 +96,7 @@ protected:
     void TearDown() override
     {
         if (tela) {
-            tela->Motor().FormFechando = true;
+            tela->Motor().Quadro().DefinirFormFechando(true);
             delete tela;
         }
         RemoverTelaMenu(QStringLiteral("DigEmNf"));
@@ -159,11 +160,11 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     tela = qobject_cast<TFDigEmNf*>(fabrica());
     ASSERT_NE(tela, nullptr) << mensagens();
     mostrarAtiva(*tela);
-    EXPECT_EQ(tela->Motor().NivelAcesso, QStringLiteral("3"));
+    EXPECT_EQ(tela->Motor().Quadro().NivelAcesso(), QStringLiteral("3"));
 
     // F2: a new header, the operation first.
     tecla(Qt::Key_F2);
-    ASSERT_EQ(tela->Motor().OpcaoCab, QStringLiteral("I"));
+    ASSERT_EQ(tela->Motor().Quadro().OpcaoCab(), QStringLiteral("I"));
     EXPECT_EQ(tela->Focado(), QStringLiteral("CodOper"));
 
     digitar("CodOper", "7");
@@ -194,9 +195,9 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     EXPECT_EQ(banco.valor("SELECT CHAVE FROM MOVLOG WHERE NOMETAB = 'PEDIDOC'").toString(),
               QStringLiteral("015100000151000000 01V0012").remove(QLatin1Char(' ')));
     EXPECT_EQ(texto("CodPedido"), "00000151");
-    ASSERT_TRUE(tela->Motor().EmItens) << mensagens();
+    ASSERT_TRUE(tela->Motor().Quadro().EmItens()) << mensagens();
     EXPECT_EQ(tela->Painel(0), QStringLiteral("Itens"));
-    EXPECT_EQ(tela->Motor().OpcaoItem, QStringLiteral("I"));
+    EXPECT_EQ(tela->Motor().Quadro().OpcaoItem(), QStringLiteral("I"));
     EXPECT_EQ(tela->Focado(), QStringLiteral("CodProd"));
 
     // Two items typed and confirmed: the first in the inclusion the items
@@ -204,11 +205,11 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     // products' tax data are not brought to the item panel.
     for (const char* produto : {"000001", "000002"}) {
         SCOPED_TRACE(produto);
-        if (tela->Motor().OpcaoItem.isEmpty()) {
+        if (tela->Motor().Quadro().OpcaoItem().isEmpty()) {
             EXPECT_EQ(tela->Focado(), QStringLiteral("BtIncItem"));
             tecla(Qt::Key_F2);
         }
-        ASSERT_EQ(tela->Motor().OpcaoItem, QStringLiteral("I")) << mensagens();
+        ASSERT_EQ(tela->Motor().Quadro().OpcaoItem(), QStringLiteral("I")) << mensagens();
         digitar("CodProd", produto);
         digitar("Quantidade", "2");
         digitar("AliqIcm", "18");
@@ -230,7 +231,7 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
     EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
     ASSERT_NE(fatura.documento, nullptr);
     EXPECT_EQ(fatura.documento, tela->Motor().GetDigitacaoEmissaoNfBO());
-    EXPECT_FALSE(tela->Motor().EmItens);
+    EXPECT_FALSE(tela->Motor().Quadro().EmItens());
     EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("BtOkCab"))->isEnabled());
     EXPECT_TRUE(tela->findChild<QWidget*>(QStringLiteral("BtFatCab"))->isEnabled());
 }

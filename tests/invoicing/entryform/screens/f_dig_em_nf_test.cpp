@@ -23,6 +23,9 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -59,7 +62,7 @@ protected:
     void TearDown() override
     {
         if (tela) {
-            tela->Motor().FormFechando = true;
+            tela->Motor().Quadro().DefinirFormFechando(true);
             delete tela;
         }
         RemoverTelaMenu(QStringLiteral("DigEmNf"));
@@ -72,7 +75,7 @@ protected:
     // The form open at an access level, the focus in a header field.
     void abrir(const char* Nivel)
     {
-        tela->Motor().NivelAcesso = QString::fromLatin1(Nivel);
+        tela->Motor().Quadro().DefinirNivelAcesso(QString::fromLatin1(Nivel));
         tela->Motor().Quadro().HabilitaOpcaoCab();
         mostrarAtiva(*tela);
         w("CodOper")->setEnabled(true);
@@ -89,12 +92,12 @@ protected:
 // (the calculator) through the main window's own ask, which forgets it.
 TEST_F(TelaDigEmNf, RetornoDaFerramentaDaJanelaPrincipal)
 {
-    ASSERT_TRUE(tela->Motor().RetornoDaCalculadora);
-    EXPECT_FALSE(tela->Motor().RetornoDaCalculadora());
+    ASSERT_TRUE(tela->Motor().GravacaoCab().RetornoDaCalculadora());
+    EXPECT_FALSE(tela->Motor().GravacaoCab().RetornoDaCalculadora()());
     int tag = 2;
     Registro<TMenuPrin::FuncaoRetornoFerramenta>::Substituicao retorno([&tag] { return std::exchange(tag, 0) != 0; });
-    EXPECT_TRUE(tela->Motor().RetornoDaCalculadora());
-    EXPECT_FALSE(tela->Motor().RetornoDaCalculadora());
+    EXPECT_TRUE(tela->Motor().GravacaoCab().RetornoDaCalculadora()());
+    EXPECT_FALSE(tela->Motor().GravacaoCab().RetornoDaCalculadora()());
 }
 
 // The menu item creates the entry form; it fits a 1366×768 desktop's main
@@ -112,9 +115,9 @@ TEST_F(TelaDigEmNf, MenuAbreOFormulario)
 
     // a name the form lacks would raise here
     TMotorDigEmNf& m = tela->Motor();
-    m.NivelAcesso = QStringLiteral("3");
+    m.Quadro().DefinirNivelAcesso(QStringLiteral("3"));
     for (const char* modo : {"I", "A", "E", "C", "L"}) {
-        m.OpcaoCab = QString::fromLatin1(modo);
+        m.Quadro().DefinirOpcaoCab(QString::fromLatin1(modo));
         EXPECT_NO_THROW(m.Quadro().PExecutaOpcaoCab(true)) << modo;
     }
     EXPECT_NO_THROW(m.Quadro().HabilitaOpcaoItem(true));
@@ -129,23 +132,23 @@ TEST_F(TelaDigEmNf, TeclasDeFuncaoChegamAosBotoes)
 {
     abrir("3");
     QTest::keyClick(tela->focusWidget(), Qt::Key_F5);
-    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("C"));
+    EXPECT_EQ(tela->Motor().Quadro().OpcaoCab(), QStringLiteral("C"));
     EXPECT_EQ(tela->Painel(1), QStringLiteral("Consulta"));
     EXPECT_EQ(tela->Focado(), QStringLiteral("CodPedido"));
 
-    tela->Motor().OpcaoCab.clear();
+    tela->Motor().Quadro().DefinirOpcaoCab({});
     tela->Motor().Quadro().HabilitaOpcaoCab();
     w("CodOper")->setEnabled(true);
     w("CodOper")->setFocus();
     QTest::keyClick(w("CodOper"), Qt::Key_F2);
-    EXPECT_EQ(tela->Motor().OpcaoCab, QStringLiteral("I"));
+    EXPECT_EQ(tela->Motor().Quadro().OpcaoCab(), QStringLiteral("I"));
     EXPECT_EQ(tela->Painel(1), QStringLiteral("Inclusão"));
     EXPECT_FALSE(w("BtIncCab")->isEnabled());
 
-    tela->Motor().OpcaoCab.clear();
+    tela->Motor().Quadro().DefinirOpcaoCab({});
     abrir("1");
     QTest::keyClick(w("CodOper"), Qt::Key_F2);
-    EXPECT_TRUE(tela->Motor().OpcaoCab.isEmpty());
+    EXPECT_TRUE(tela->Motor().Quadro().OpcaoCab().isEmpty());
     EXPECT_FALSE(w("BtIncCab")->isEnabled());
 }
 
@@ -153,13 +156,13 @@ TEST_F(TelaDigEmNf, TeclasDeFuncaoChegamAosBotoes)
 TEST_F(TelaDigEmNf, EscSemModoFechaOFormulario)
 {
     abrir("3");
-    tela->Motor().OpcaoCab = QStringLiteral("C");
+    tela->Motor().Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     dialogos.responder(false);
     QTest::keyClick(w("CodOper"), Qt::Key_Escape);
     EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja sair da nota atual?"));
     EXPECT_FALSE(telaFechada(tela));
 
-    tela->Motor().OpcaoCab.clear();
+    tela->Motor().Quadro().DefinirOpcaoCab({});
     QTest::keyClick(w("CodOper"), Qt::Key_Escape);
     EXPECT_TRUE(telaFechada(tela));
 }
@@ -180,8 +183,8 @@ TEST_F(TelaDigEmNf, PesquisaCanceladaEOFormularioContinua)
     Registro<dialogoModal::Executor>::registrar({});
     EXPECT_EQ(titulo, QStringLiteral("Pesquisa de Pedidos"));
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join("|").toStdString();
-    EXPECT_FALSE(tela->Motor().PesquisandoPedido);
-    EXPECT_TRUE(tela->Motor().OpcaoCab.isEmpty());
+    EXPECT_FALSE(tela->Motor().Quadro().PesquisandoPedido());
+    EXPECT_TRUE(tela->Motor().Quadro().OpcaoCab().isEmpty());
     EXPECT_FALSE(telaFechada(tela));
 }
 
@@ -189,7 +192,7 @@ TEST_F(TelaDigEmNf, PesquisaCanceladaEOFormularioContinua)
 // before its controls go.
 TEST_F(TelaDigEmNf, DestruidaNaoOuveMaisOFoco)
 {
-    tela->Motor().FormFechando = true;
+    tela->Motor().Quadro().DefinirFormFechando(true);
     TFDigEmNf* t = tela;
     tela.clear();
     EXPECT_FALSE(ouviaFocoAoSerDestruida(t, t->findChild<QWidget*>(QStringLiteral("CodOper"))));
@@ -280,9 +283,9 @@ TEST_F(TelaDigEmNf, LugarDoServicoPeloCabecalhoEPeloItem)
 {
     abrir("3");
     TMotorDigEmNf& m = tela->Motor();
-    m.UFEmpresa = QStringLiteral("DF");
-    m.OpcaoCab = QStringLiteral("I");
-    m.OpcaoItem = QStringLiteral("I");
+    m.GravacaoCab().DefinirUFEmpresa(QStringLiteral("DF"));
+    m.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     w("grbTributacaoNFSe")->setEnabled(true);
     auto* todos = w<QCheckBox>("chkTodosServMesmoMunic");
     todos->setEnabled(true);
@@ -309,7 +312,7 @@ TEST_F(TelaDigEmNf, LugarDoServicoPeloCabecalhoEPeloItem)
 TEST_F(TelaDigEmNf, CaixaDoCodigoFCI)
 {
     abrir("3");
-    tela->Motor().OpcaoItem = QStringLiteral("I");
+    tela->Motor().Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     w("GBItems")->setEnabled(true);
     w("BtFCI")->setEnabled(true);
     QTest::mouseClick(w("BtFCI"), Qt::LeftButton);
@@ -331,7 +334,7 @@ TEST_F(TelaDigEmNf, FaturarChegaAoInicioDoFaturamento)
 {
     abrir("3");
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("000123"));
-    tela->Motor().OpcaoItem = QStringLiteral("I");
+    tela->Motor().Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     w("CodProd")->setEnabled(true);
     w("BtFatCab")->setEnabled(true);
     QTest::mouseClick(w<QPushButton>("BtFatCab"), Qt::LeftButton);
@@ -383,8 +386,8 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
     m.CdOperc = TCdoperc();
     m.CdOperc->SetTpoperacao(QStringLiteral("1"));
     m.CdOperc->SetAtualest(QStringLiteral("S"));
-    m.OpcaoItem = QStringLiteral("I");
-    m.IdItemAtual = 1;
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+    m.Itens().DefinirIdItemAtual(1);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
     w<QLineEdit>("MostraProduto")->setText(QStringLiteral("PARAFUSO"));
@@ -441,8 +444,8 @@ TEST_F(TelaDigEmNf, ReservaSerieGuardaOsSeriaisMarcados)
     TMotorDigEmNf& m = tela->Motor();
     m.CdOperc = TCdoperc();
     m.CdOperc->SetTpoperacao(QStringLiteral("1"));
-    m.OpcaoItem = QStringLiteral("I");
-    m.IdItemAtual = 1;
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+    m.Itens().DefinirIdItemAtual(1);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
     w<QLineEdit>("Quantidade")->setText(QStringLiteral("2"));
@@ -499,8 +502,8 @@ TEST_F(TelaDigEmNf, GradeSubdivididaPelaCaixa)
     } fimSessao;
     abrir("3");
     TMotorDigEmNf& m = tela->Motor();
-    m.OpcaoItem = QStringLiteral("I");
-    m.EmItens = true;
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+    m.Quadro().DefinirEmItens(true);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000040"));
     w("GBItems")->setEnabled(true);
@@ -525,7 +528,7 @@ TEST_F(TelaDigEmNf, GradeSubdivididaPelaCaixa)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(w("gbGrade")->isVisible());
     EXPECT_TRUE(w("GBItems")->isEnabled());
-    EXPECT_EQ(m.GradeAtual, QStringLiteral("0102"));
+    EXPECT_EQ(m.Itens().GradeAtual(), QStringLiteral("0102"));
     EXPECT_EQ(tela->focusWidget(), w("Quantidade"));
 }
 
@@ -536,7 +539,7 @@ TEST_F(TelaDigEmNf, BaixaDeLotesNaConsignacao)
 {
     abrir("3");
     TMotorDigEmNf& m = tela->Motor();
-    m.OpcaoItem = QStringLiteral("I");
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     w<QLineEdit>("Quantidade")->setText(QStringLiteral("6"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
     auto& lotes = m.RegrasItem().EscolhaLotes();
@@ -587,7 +590,7 @@ TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
     importar->trigger();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Antes de importar o pedido, informe o código da operação.")));
-    EXPECT_TRUE(tela->Motor().CodPedidoImp.isEmpty());
+    EXPECT_TRUE(tela->Motor().Importacao().CodPedidoImp().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -121,8 +122,8 @@ TEST_F(ChecagensDevolucao, NumeroOriginalEProfissional)
                                   "CODEMPRESAPROF, COMISSAOPROF) VALUES ('01', '51', '00000100', '000001', 'P01', "
                                   "'01', 2.5)"));
     operacao("A", "S", "N");
-    motor->OpcaoCab = QStringLiteral("I");
-    motor->DocumentoDevolvido = QStringLiteral("00000100");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("00000100"));
     visao.DefinirTexto(QStringLiteral("TipoPedidoDevol"), QStringLiteral("51"));
     visao.DefinirTexto(QStringLiteral("CodCliente"), QStringLiteral("000001"));
     visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000151"));

@@ -1,6 +1,7 @@
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,13 +50,13 @@ TEST_F(CreditoIcms, CamposDoCredito)
     // The exits check only after Enter.
     dialogos.limpar();
     visao.DefinirTexto(QStringLiteral("edtVlrCreditoICMS"), QStringLiteral("0,00"));
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     credito().edtVlrCreditoICMSExit();
     EXPECT_TRUE(dialogos.textos().isEmpty());
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     credito().edtVlrCreditoICMSExit();
     EXPECT_EQ(dialogos.textos().size(), 1);
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "invoicing/entryform/motor_teste.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST_F(PedidoDevolvido, NumeroCompletadoComZerosTrazVendedorECliente)
     EXPECT_TRUE(numero("123"));
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_EQ(campo("CodPedidoDevol"), QStringLiteral("00000123"));
-    EXPECT_EQ(motor->DocumentoDevolvido, QStringLiteral("00000123"));
+    EXPECT_EQ(motor->Devolucao().DocumentoDevolvido(), QStringLiteral("00000123"));
     EXPECT_EQ(campo("CodVendedor"), QStringLiteral("0007"));
     EXPECT_EQ(campo("Comissao"), QStringLiteral("2,50"));
     EXPECT_EQ(campo("CodCliente"), QStringLiteral("00000001"));
@@ -73,7 +74,7 @@ TEST_F(PedidoDevolvido, OrigemCanceladaOuNaoFaturadaRecusada)
     EXPECT_FALSE(numero("124"));
     EXPECT_THAT(dialogos.textos(), ElementsAre("Número do pedido de devolução não localizado."));
     EXPECT_EQ(campo("CodPedidoDevol"), QString());
-    EXPECT_EQ(motor->DocumentoDevolvido, QString());
+    EXPECT_EQ(motor->Devolucao().DocumentoDevolvido(), QString());
     EXPECT_EQ(visao.foco, QStringLiteral("CodPedidoDevol"));
 
     EXPECT_FALSE(numero("125"));
@@ -142,10 +143,10 @@ TEST_F(PedidoDevolvido, NotaDeEntradaDaDevolucaoDeCompra)
 
     banco.executar("UPDATE CLIENTE SET CODFORNEC = '000010'");
     banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000010', 'FORNECEDOR')");
-    motor->NotaEntradaEscolhida.clear();
-    motor->DocumentoDevolvido = QStringLiteral("00000777");
+    motor->Devolucao().DefinirNotaEntradaEscolhida({});
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("00000777"));
     EXPECT_TRUE(numero("00000777"));
-    EXPECT_EQ(motor->DocumentoDevolvido, QStringLiteral("00000777"));
+    EXPECT_EQ(motor->Devolucao().DocumentoDevolvido(), QStringLiteral("00000777"));
     EXPECT_EQ(campo("CodPedidoDevol"), QStringLiteral("777"));
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("A nota fiscal a ser devolvida possui desconto")));
@@ -183,15 +184,15 @@ TEST_F(PedidoDevolvido, ListaDeTiposDoPedidoDevolvido)
 
     // No type: the list and the returned number are emptied.
     visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000123");
-    motor->DocumentoDevolvido = QStringLiteral("00000123");
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("00000123"));
     visao.textos[QStringLiteral("TipoPedidoDevol")] = QString();
     d.TipoPedidoDevolChange();
     EXPECT_EQ(campo("MostraTipoPedidoDevol"), QString());
     EXPECT_EQ(campo("CodPedidoDevol"), QString());
-    EXPECT_EQ(motor->DocumentoDevolvido, QString());
+    EXPECT_EQ(motor->Devolucao().DocumentoDevolvido(), QString());
 
     // Enter on an empty type picks "51"; with a type nothing changes.
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     EXPECT_TRUE(d.MostraTipoPedidoDevolEnter());
     EXPECT_EQ(campo("TipoPedidoDevol"), QStringLiteral("51"));
     EXPECT_FALSE(d.MostraTipoPedidoDevolEnter());
@@ -201,7 +202,7 @@ TEST_F(PedidoDevolvido, ListaDeTiposDoPedidoDevolvido)
         bool avanca;
     } teclas[] = {{0, true}, {13, false}, {27, false}, {38, false}, {40, false}};
     for (const auto& t : teclas) {
-        motor->UltimaTecla = t.tecla;
+        motor->Quadro().DefinirUltimaTecla(t.tecla);
         visao.textos[QStringLiteral("MostraTipoPedidoDevol")] = QStringLiteral("56");
         EXPECT_EQ(d.MostraTipoPedidoDevolClick(), t.avanca) << t.tecla;
         EXPECT_EQ(campo("TipoPedidoDevol"), QStringLiteral("56"));

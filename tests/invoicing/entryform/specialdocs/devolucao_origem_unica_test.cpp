@@ -4,6 +4,8 @@
 #include "invoicing/entryform/itementry/gravacao_item_cenario.h"
 #include "model/estoque/documentos/devolucao_bo.h"
 #include "support/dialogos_roteirizados.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -80,8 +82,8 @@ protected:
 TEST_F(DevolucaoOrigemUnica, ItemContraNotaDeVariosPedidos)
 {
     auto notas = std::make_shared<NotasDeVariosPedidos>();
-    motor->DevolucaoVariosPedidos = std::make_shared<TDevolucaoBO>(cn.get(), notas);
-    ASSERT_TRUE(motor->DevolucaoVariosPedidos->CarregarNotaVariosPedidos("01", "00000555", "01"));
+    motor->Devolucao().DefinirDevolucaoVariosPedidos(std::make_shared<TDevolucaoBO>(cn.get(), notas));
+    ASSERT_TRUE(motor->Devolucao().DevolucaoVariosPedidos()->CarregarNotaVariosPedidos("01", "00000555", "01"));
     painel({{"CodPedidoDevol", "00000555"}});
     struct Caso {
         const char *codProd, *tipoProd, *quantidade;
@@ -101,7 +103,7 @@ TEST_F(DevolucaoOrigemUnica, ItemContraNotaDeVariosPedidos)
         SCOPED_TRACE(c.codProd);
         dialogos.limpar();
         painel({{"CodProd", c.codProd}, {"Quantidade", c.quantidade}, {"ComboGrade", "0000"}});
-        motor->Produto = {{QStringLiteral("TIPOPROD"), QLatin1String(c.tipoProd)}};
+        motor->Itens().DefinirProduto({{QStringLiteral("TIPOPROD"), QLatin1String(c.tipoProd)}});
         EXPECT_EQ(origens().FValidaDevolucaoVariosPedidos(), c.aceito);
         EXPECT_EQ(visao.textos.value(QStringLiteral("CodProd")), QLatin1String(c.codProdDepois));
         EXPECT_EQ(visao.textos.value(QStringLiteral("Quantidade")), QLatin1String(c.quantidadeDepois));
@@ -131,7 +133,7 @@ TEST_F(DevolucaoOrigemUnica, LinhaDoPedidoDeOrigem)
     painel({{"TipoPedidoDevol", "55"}, {"CodPedidoDevol", "00000777"}, {"CodProd", "000001"}});
     repetidos.Escolha = 7;
     origens().PEscolheItemOrigemRepetido();
-    EXPECT_EQ(motor->IdItemOrigem, 7);
+    EXPECT_EQ(motor->Itens().IdItemOrigem(), 7);
     EXPECT_THAT(repetidos.Oferecidas, ElementsAre(3, 7));
     // Each occurrence goes with the data of its line.
     ASSERT_EQ(repetidos.Itens.size(), 2);
@@ -148,17 +150,17 @@ TEST_F(DevolucaoOrigemUnica, LinhaDoPedidoDeOrigem)
     EXPECT_TRUE(repetidos.Oferecidas.isEmpty());
 
     // Cancel clears the product.
-    motor->IdItemOrigem = 0;
+    motor->Itens().DefinirIdItemOrigem(0);
     repetidos.Escolha.reset();
     origens().PEscolheItemOrigemRepetido();
-    EXPECT_EQ(motor->IdItemOrigem, 0);
+    EXPECT_EQ(motor->Itens().IdItemOrigem(), 0);
     EXPECT_TRUE(visao.textos.value(QStringLiteral("CodProd")).isEmpty());
 
     banco.executar("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000777' AND ID_ITEM = 7");
     painel({{"CodProd", "000001"}});
     repetidos.Oferecidas.clear();
     origens().PEscolheItemOrigemRepetido();
-    EXPECT_EQ(motor->IdItemOrigem, 3);
+    EXPECT_EQ(motor->Itens().IdItemOrigem(), 3);
     EXPECT_TRUE(repetidos.Oferecidas.isEmpty());
 }
 

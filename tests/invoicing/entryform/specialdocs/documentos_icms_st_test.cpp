@@ -11,6 +11,11 @@
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstentdev.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -102,7 +107,7 @@ protected:
                                           "NFAJUSTEICMSST, NOTACREDITOICMS, NOP2, ATIVO, ICMS, GERALIVROS) VALUES "
                                           "(%1, '', 'S', 'S', '1')")
                                .arg(QLatin1String(valores)));
-        motor->UFEmpresa = QStringLiteral("MG");
+        motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("MG"));
         Registro<IDialogosDigEmNf>::registrar(&falsos);
     }
     void TearDown() override
@@ -113,7 +118,7 @@ protected:
     void operacao(const char* Codigo)
     {
         motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QLatin1String(Codigo));
-        motor->TpOperacaoAtual = motor->CdOperc->GetTpoperacao();
+        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc->GetTpoperacao());
     }
     void cabecalhoNovo(const char* Operacao, const char* Cliente = "00000009")
     {
@@ -140,16 +145,16 @@ TEST_F(DocumentosIcmsSt, ApuracaoPedeOValorPeloTipo)
     } casos[] = {{"081", "Complemento"}, {"082", "Ressarcimento"}, {"083", ""}};
     for (const Caso& c : casos) {
         operacao(c.operacao);
-        motor->ApuracaoST.reset();
+        motor->Devolucao().DefinirApuracaoST(nullptr);
         falsos.Tipos.clear();
         falsos.IcmsSt = 10;
         EXPECT_TRUE(icmsSt().FInformaValorApuracaoST()) << c.operacao;
         EXPECT_EQ(falsos.Tipos, QStringList{QLatin1String(c.tipo)});
-        ASSERT_TRUE(motor->ApuracaoST);
-        EXPECT_EQ(motor->ApuracaoST->GetValoricmsst(), 10);
+        ASSERT_TRUE(motor->Devolucao().ApuracaoST());
+        EXPECT_EQ(motor->Devolucao().ApuracaoST()->GetValoricmsst(), 10);
     }
 
-    motor->ApuracaoST.reset();
+    motor->Devolucao().DefinirApuracaoST(nullptr);
     falsos.Ok = false;
     dialogos.limpar();
     EXPECT_FALSE(icmsSt().FInformaValorApuracaoST());
@@ -182,13 +187,13 @@ TEST_F(DocumentosIcmsSt, ApuracaoGravadaComOCabecalho)
               12.5);
 
     visao.textos[QStringLiteral("CodPedido")] = pedido;
-    motor->ApuracaoST->SetValoricmsst(20);
+    motor->Devolucao().ApuracaoST()->SetValoricmsst(20);
     cn->ExecutarEmTransacao([&] { icmsSt().PGravaApuracaoST(); });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM NFSAIDCAPURACAOICMSST"), 1);
     EXPECT_EQ(banco.valor("SELECT VALORICMSST FROM NFSAIDCAPURACAOICMSST").toDouble(), 20);
 
-    motor->ApuracaoST->SetValoricmsst(0);
-    motor->ApuracaoST->SetValorfem(0);
+    motor->Devolucao().ApuracaoST()->SetValoricmsst(0);
+    motor->Devolucao().ApuracaoST()->SetValorfem(0);
     cn->ExecutarEmTransacao([&] { icmsSt().PGravaApuracaoST(); });
     EXPECT_EQ(banco.valor("SELECT VALORICMSST FROM NFSAIDCAPURACAOICMSST").toDouble(), 20);
 }
@@ -226,16 +231,16 @@ TEST_F(DocumentosIcmsSt, RestituicaoComNotasEscolhidas)
               1);
 
     // Read again for the document shown.
-    motor->RestituicoesST.reset();
-    motor->ValorRestituicaoST = 0;
-    ASSERT_TRUE(motor->VendaAtual);
+    motor->Devolucao().DefinirRestituicoesST(nullptr);
+    motor->Devolucao().DefinirValorRestituicaoST(0);
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
     icmsSt().PCarregaRestituicaoST();
-    ASSERT_TRUE(motor->RestituicoesST);
-    ASSERT_EQ(motor->RestituicoesST->Count(), 1);
-    const TRestituicaoicmsstdev* lida = motor->RestituicoesST->Itens().first();
+    ASSERT_TRUE(motor->Devolucao().RestituicoesST());
+    ASSERT_EQ(motor->Devolucao().RestituicoesST()->Count(), 1);
+    const TRestituicaoicmsstdev* lida = motor->Devolucao().RestituicoesST()->Itens().first();
     ASSERT_TRUE(lida->GetEntradas());
     EXPECT_EQ(lida->GetEntradas()->Itens().first()->GetNumnfentrada(), QStringLiteral("00009876"));
-    EXPECT_EQ(motor->ValorRestituicaoST, 42.5);
+    EXPECT_EQ(motor->Devolucao().ValorRestituicaoST(), 42.5);
 }
 
 // A crediting header without month and total is refused and the dialog
@@ -252,8 +257,8 @@ TEST_F(DocumentosIcmsSt, CreditamentoIcmsOpPedeMesETotal)
 
     falsos.Ok = true;
     TSelecaoOrigemDigEmNf(*motor).PSelecionaDocumentoOrigem();
-    EXPECT_EQ(motor->DataCreditamentoIcmsOp.date(), QDate(2026, 5, 1));
-    EXPECT_EQ(motor->ValorCreditoIcmsOp, 80);
+    EXPECT_EQ(motor->Devolucao().DataCreditamentoIcmsOp().date(), QDate(2026, 5, 1));
+    EXPECT_EQ(motor->Devolucao().ValorCreditoIcmsOp(), 80);
     EXPECT_EQ(visao.foco, QStringLiteral("PedidoCliente"));
 
     // Another client than the branch's is refused at the client check.
@@ -305,7 +310,7 @@ TEST_F(DocumentosIcmsSt, ComandosDoItemCredito)
     gravacao().BtOkCabClick();
     const QString pedido = novoPedido();
     ASSERT_FALSE(pedido.isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(motor->VendaAtual);
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
     visao.textos[QStringLiteral("CodPedido")] = pedido;
     TCreditoIcmsDigEmNf credito(*motor);
     credito.PMostraItemCredito();
@@ -313,11 +318,11 @@ TEST_F(DocumentosIcmsSt, ComandosDoItemCredito)
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnAlterar")));
 
     // The operation shows the credit group in place of the items.
-    motor->OpcaoCab = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
     motor->Cabecalho().CodOperExit();
     EXPECT_FALSE(visao.Visivel(QStringLiteral("GBItems")));
     EXPECT_TRUE(visao.Visivel(QStringLiteral("grpItemCreditoICMS")));
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
 
     dialogos.limpar();
     credito.btnAlterarClick();

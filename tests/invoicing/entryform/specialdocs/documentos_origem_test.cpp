@@ -9,6 +9,8 @@
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
 #include "support/dialogos_roteirizados.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,12 +73,12 @@ protected:
     // The item on the panel with its rows, the panel's quantity as typed.
     void itemComLinhas(double QuantidadeItem, std::initializer_list<double> Quantidades)
     {
-        motor->ItemAtual = std::make_shared<TItem>();
-        motor->ItemAtual->SetQuantidade(QuantidadeItem);
+        motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+        motor->VendaNF().ItemAtual()->SetQuantidade(QuantidadeItem);
         auto lista = std::make_shared<TColPedidoidevolucao>();
         for (double q : Quantidades)
             lista->Adiciona(linha("000001", 10, q));
-        motor->ItemAtual->SetDevolucaoItens(lista);
+        motor->VendaNF().ItemAtual()->SetDevolucaoItens(lista);
     }
 
     DialogosRoteirizados dialogos;
@@ -155,8 +157,8 @@ TEST_F(DocumentosOrigem, QuantidadeDoItemContraAsLinhas)
 
     dialogos.limpar();
     painel({{"CodProd", ""}});
-    motor->ItemAtual = std::make_shared<TItem>();
-    motor->ItemAtual->SetQuantidade(10);
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->VendaNF().ItemAtual()->SetQuantidade(10);
     selecao.Ok = false;
     EXPECT_FALSE(origens().FValidaDevolucaoVendaItem());
     EXPECT_EQ(selecao.Aberturas, 1);
@@ -183,7 +185,7 @@ TEST_F(DocumentosOrigem, QuantidadeAlteradaComLinhas)
     painel({{"Quantidade", "4,00"}});
     dialogos.responder(true);
     EXPECT_FALSE(origens().FConfirmaQuantidadeDevolucao());
-    EXPECT_EQ(motor->ItemAtual->GetDevolucaoItens()->Count(), 0);
+    EXPECT_EQ(motor->VendaNF().ItemAtual()->GetDevolucaoItens()->Count(), 0);
 }
 
 // Chosen without a product typed, the rows become the document's items:
@@ -230,24 +232,24 @@ TEST_F(DocumentosOrigem, FalhaNumItemNaoDeixaNenhum)
 // document is that of its first row.
 TEST_F(DocumentosOrigem, LinhasGravadasECarregadas)
 {
-    motor->VendaAtual = std::make_shared<TVendaNF>();
+    motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     auto cab = std::make_shared<TPedidoc>();
     cab->SetCodempresa(QStringLiteral("01"));
     cab->SetTipopedido(QStringLiteral("51"));
     cab->SetCodpedido(QStringLiteral("000100"));
-    motor->VendaAtual->vCabecalho = cab;
+    motor->VendaNF().VendaAtual()->vCabecalho = cab;
     painel({{"CodProd", ""}, {"Quantidade", ""}});
     auto pedido = linha("000002", 5, 2);
     pedido->SetTipoDoctoOrigem(QStringLiteral("PD"));
     selecao.Linhas = {pedido, linha("000002", 5, 1)};
     origens().PSelecionaDocumentosOrigem();
     ASSERT_EQ(itensGravados(), 1);
-    ASSERT_TRUE(motor->VendaAtual);
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
     EXPECT_EQ(origens().FTipoDocumentoOrigem(), QStringLiteral("PD"));
 
-    TItem& item = *motor->VendaAtual->vItens->Itens().first();
+    TItem& item = *motor->VendaNF().VendaAtual()->vItens->Itens().first();
     item.SetDevolucaoItens({});
-    origens().PCarregaItensDevolucao(*motor->VendaAtual);
+    origens().PCarregaItensDevolucao(*motor->VendaNF().VendaAtual());
     ASSERT_TRUE(item.GetDevolucaoItens());
     EXPECT_EQ(item.GetDevolucaoItens()->Count(), 2);
     EXPECT_EQ(item.GetDevolucaoItens()->RetornaTotalQuantidade(), 3);
@@ -265,13 +267,13 @@ TEST_F(DocumentosOrigem, BotaoDeOrigem)
     EXPECT_TRUE(visao.Visivel(QStringLiteral("TipoPedidoDevol")));
 
     for (const char* modo : {"", "I", "A", "E"}) {
-        motor->OpcaoItem = QLatin1String(modo);
+        motor->Quadro().DefinirOpcaoItem(QLatin1String(modo));
         origens().PHabilitaDocumentoOrigem();
         EXPECT_EQ(visao.Habilitado(QStringLiteral("sbDocumentoOrigem")), QLatin1String(modo) != QLatin1String("E"))
             << modo;
     }
     motor->CdOperc->SetDevvenda(QStringLiteral("N"));
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     origens().PHabilitaDocumentoOrigem();
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("sbDocumentoOrigem")));
 }

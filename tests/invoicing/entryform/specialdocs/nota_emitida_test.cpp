@@ -8,6 +8,11 @@
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
 #include "model/pedidos/itens/relacionados/pedidoirelacionado.h"
 #include "support/dialogos_roteirizados.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,9 +80,9 @@ protected:
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) VALUES ('01', '00000500', "
                        "'1', '35261211222333000181650010000005001000005000')");
         motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
-        motor->TpOperacaoAtual = QStringLiteral("2");
-        motor->OpcaoCab = QStringLiteral("A");
-        motor->OpcaoItem.clear();
+        motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
+        motor->Quadro().DefinirOpcaoItem({});
         Registro<IDialogosDigEmNf>::registrar(&selecao);
 
         auto& e = selecao.Escolha;
@@ -129,7 +134,7 @@ TEST_F(NotaEmitida, ItensEVinculoDoEstorno)
                   .toString()
                   .trimmed(),
               QString());
-    EXPECT_TRUE(motor->ItensDaOrigem);
+    EXPECT_TRUE(motor->GravacaoCab().ItensDaOrigem());
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtDown")));
 }
 
@@ -175,7 +180,7 @@ protected:
         banco.executar("UPDATE PEDIDOC SET CODPRAZO = '030', CODVENDEDOR = '0012' WHERE CODPEDIDO = '00000150'");
         digitarCabecalhoNovo();
         motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
-        motor->TpOperacaoAtual = QStringLiteral("2");
+        motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         selecao.Escolha.CodCliente = QStringLiteral("00000001");
         selecao.Escolha.CodVendedor = QStringLiteral("0012");
         selecao.Escolha.TipoPedidoOrigem = QStringLiteral("51");
@@ -208,7 +213,7 @@ TEST_F(NotaEmitidaCabecalho, CabecalhoEVinculoNumaSoExecucao)
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_TRUE(dialogos.textos().first().startsWith(QStringLiteral("Falha ao gravar notas fiscais de estorno. \r")));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC"), 1);
-    EXPECT_EQ(motor->OpcaoCab, QStringLiteral("I"));
+    EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("I"));
 
     falha("NULL");
     dialogos.limpar();
@@ -224,7 +229,7 @@ TEST_F(NotaEmitidaCabecalho, CabecalhoEVinculoNumaSoExecucao)
                   .toString()
                   .trimmed(),
               QStringLiteral("00000600"));
-    EXPECT_NE(motor->OpcaoCab, QStringLiteral("I"));
+    EXPECT_NE(motor->Quadro().OpcaoCab(), QStringLiteral("I"));
 }
 
 // The delivery of a future-delivery sale: lines of one product at one
@@ -281,9 +286,9 @@ TEST_F(NotaEmitida, ValoresDoDifalFicamComODocumento)
     e.ValorICMSUFDestino = 7.5;
     e.ValorICMSUFOrigem = 0.4;
     ASSERT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
-    EXPECT_DOUBLE_EQ(motor->DifalComplemento.FcpUfDest, 1.25);
-    EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfDest, 7.5);
-    EXPECT_DOUBLE_EQ(motor->DifalComplemento.IcmsUfOrig, 0.4);
+    EXPECT_DOUBLE_EQ(motor->Devolucao().DifalComplemento().FcpUfDest, 1.25);
+    EXPECT_DOUBLE_EQ(motor->Devolucao().DifalComplemento().IcmsUfDest, 7.5);
+    EXPECT_DOUBLE_EQ(motor->Devolucao().DifalComplemento().IcmsUfOrig, 0.4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "invoicing/entryform/motor_teste.h"
 #include "params/faturamento/cdoperc.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
         op.SetDevvenda(QStringLiteral("N"));
         op.SetDevcmp(QStringLiteral("N"));
         motor->CdOperc = op;
-        motor->OpcaoCab = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     }
     TNotaOrigemDigEmNf nota() { return TNotaOrigemDigEmNf(*motor); }
     void origem(const char* Numero, const char* Serie)
@@ -93,7 +94,7 @@ TEST_F(NotaOrigem, NotaDeOrigemConferida)
 
     // Consultation says nothing of blank fields.
     dialogos.limpar();
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     origem("", "");
     EXPECT_FALSE(nota().FValidaNotaOrigem());
     EXPECT_TRUE(dialogos.textos().isEmpty());

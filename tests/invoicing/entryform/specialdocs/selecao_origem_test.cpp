@@ -6,6 +6,8 @@
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ protected:
         MotorDigEmNfTeste::SetUp();
         banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, CGC, ESTADO) VALUES ('01', '11.222.333/0001-81', "
                        "'SP') MATCHING (CODEMPRESA)");
-        motor->OpcaoCab = QStringLiteral("I");
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         Registro<IDialogosDigEmNf>::registrar(&falsos);
     }
     void TearDown() override
@@ -101,8 +103,8 @@ TEST_F(SelecaoOrigem, RessarcimentoDeST)
     falsos.NotaEntrada = QStringLiteral("000456");
     EXPECT_TRUE(selecao().FPreparaRessarcimentoST());
     EXPECT_EQ(visao.Texto(QStringLiteral("CodCliente")), QStringLiteral("00000009"));
-    ASSERT_TRUE(motor->RessarcimentoST);
-    EXPECT_EQ(motor->RessarcimentoST->GetNumnfentrada(), QStringLiteral("000456"));
+    ASSERT_TRUE(motor->Devolucao().RessarcimentoST());
+    EXPECT_EQ(motor->Devolucao().RessarcimentoST()->GetNumnfentrada(), QStringLiteral("000456"));
 }
 
 // A freight annulment needs a received CT-e: cancelling without one warns;
@@ -119,19 +121,21 @@ TEST_F(SelecaoOrigem, CTeDaAnulacaoDeFrete)
         QStringLiteral("É necessário que seja informado um CT-e recebido para dar sequência")));
 
     clienteDaFilial();
-    motor->NotaAnulada.Numero = QStringLiteral("000777");
-    motor->NotaAnulada.Serie = QStringLiteral("1");
-    motor->NotaAnulada.Valor = 150.456;
-    motor->NotaAnulada.CodCliente = QStringLiteral("00000009");
+    TChecagensDevolucaoDigEmNf::TNotaAnulada anulada = motor->Devolucao().NotaAnulada();
+    anulada.Numero = QStringLiteral("000777");
+    anulada.Serie = QStringLiteral("1");
+    anulada.Valor = 150.456;
+    anulada.CodCliente = QStringLiteral("00000009");
+    motor->Devolucao().DefinirNotaAnulada(anulada);
     dialogos.limpar();
     EXPECT_TRUE(selecao().FSelecionaCTeAnulacao(confirmado));
     EXPECT_FALSE(confirmado);
-    EXPECT_EQ(motor->NotaAnulada.Numero, QStringLiteral("000777"));
+    EXPECT_EQ(motor->Devolucao().NotaAnulada().Numero, QStringLiteral("000777"));
     EXPECT_EQ(visao.Texto(QStringLiteral("CodCliente")), QStringLiteral("00000009"));
     EXPECT_EQ(visao.Texto(QStringLiteral("ValorTotal")), QStringLiteral("150,46"));
 
     // From the operation exit with the CT-e already chosen: no dialog.
-    motor->OpcaoCab = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     falsos.CTes = 0;
     selecao().PSelecionaDocumentoOrigem(true);
     EXPECT_EQ(falsos.CTes, 0);
@@ -144,8 +148,8 @@ TEST_F(SelecaoOrigem, SaidaDoPedidoAbreOCTeDaAnulacao)
 {
     falsos.Ok = false;  // the clerk leaves the CT-e dialog without one
     const auto sair = [&](int Tecla) {
-        motor->OpcaoCab = QStringLiteral("I");
-        motor->UltimaTecla = Tecla;
+        motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
+        motor->Quadro().DefinirUltimaTecla(Tecla);
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("123"));
         return motor->Cabecalho().CodPedidoExit2();
     };
@@ -153,7 +157,7 @@ TEST_F(SelecaoOrigem, SaidaDoPedidoAbreOCTeDaAnulacao)
     EXPECT_FALSE(sair(13));
     EXPECT_EQ(falsos.CTes, 1);
     EXPECT_EQ(visao.dicas.value(QStringLiteral("btnSelNFEmitidas")), QStringLiteral("Informar dados para anulação de frete"));
-    EXPECT_EQ(motor->UltimaTecla, 0);
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
 
     EXPECT_TRUE(sair(9));
     visao.desabilitados << QStringLiteral("btnSelNFEmitidas");
@@ -168,11 +172,11 @@ TEST_F(SelecaoOrigem, SaidaDoPedidoAbreOCTeDaAnulacao)
     TParametrosBO::destruirInstancia();
     operacao("B", "5206", "", 0, 1);
     visao.DefinirTexto(QStringLiteral("CodPedido"), QString());
-    motor->SelecaoNotasPeloBotao = true;
+    motor->Devolucao().DefinirSelecaoNotasPeloBotao(true);
     dialogos.limpar();
     EXPECT_FALSE(motor->Cabecalho().CodPedidoExit2());
     EXPECT_FALSE(dialogos.textos().contains(QStringLiteral("Pedido não pode ficar em branco.")));
-    motor->SelecaoNotasPeloBotao = false;
+    motor->Devolucao().DefinirSelecaoNotasPeloBotao(false);
     EXPECT_FALSE(motor->Cabecalho().CodPedidoExit2());
     EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Pedido não pode ficar em branco.")));
 }

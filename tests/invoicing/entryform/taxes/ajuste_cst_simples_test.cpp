@@ -1,6 +1,7 @@
 #include "invoicing/entryform/taxes/ajuste_cst_simples_dig_em_nf.h"
 
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ protected:
     void SetUp() override
     {
         MotorDigEmNfTeste::SetUp();
-        motor->EmiteNFe = true;
-        motor->CRTSimplesNacional = true;
+        motor->GravacaoCab().DefinirEmiteNFe(true);
+        motor->GravacaoCab().DefinirCRTSimplesNacional(true);
         TCdoperc op;
         op.SetTpoperacao(QStringLiteral("2"));
         op.SetDevcmp(QStringLiteral("N"));

@@ -3,6 +3,7 @@
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST_F(CodigosAntesDoFaturamento, PisCofinsNaoTributadoZeraTodosOsItens)
 // left alone without a word.
 TEST_F(CodigosAntesDoFaturamento, ExportacaoSemIcms)
 {
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     campo("CFOPCabec", QStringLiteral("7102/    "));
     vinculo(QStringLiteral("041"), QStringLiteral("7102"));
     vinculo(QStringLiteral("000"), QStringLiteral("7102"));
@@ -181,8 +182,8 @@ protected:
                             {QStringLiteral("DEVCMP"), QStringLiteral("'N'")},
                             {QStringLiteral("DEVVENDA"), QStringLiteral("'N'")}};
         CodigosAntesDoFaturamento::SetUp();
-        motor->EmiteNFe = true;
-        motor->CRTSimplesNacional = true;
+        motor->GravacaoCab().DefinirEmiteNFe(true);
+        motor->GravacaoCab().DefinirCRTSimplesNacional(true);
         campo("CFOPCabec", QStringLiteral("5102/    "));
     }
 };
@@ -227,7 +228,7 @@ TEST_F(FaturamentoNoSimplesNacional, DevolucaoDeCompraZeraOIcmsDosCSOSNSemCredit
 // the clerk decides whether to go on.
 TEST_F(CodigosAntesDoFaturamento, ProdutoComSubstituicaoSemCestPergunta)
 {
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     vinculo(QStringLiteral("060"), QStringLiteral("5102"));
     item(QStringLiteral("000001"), QStringLiteral("060"));
     dialogos.responder(false);

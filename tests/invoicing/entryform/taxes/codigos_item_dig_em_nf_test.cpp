@@ -2,6 +2,11 @@
 #include "invoicing/entryform/taxes/impostos_item_teste.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -101,15 +106,15 @@ TEST_F(CodigosDoItem, DiferimentoSoComSituacao51)
     cst(QStringLiteral("020"));
     campo("AliqIcm", QStringLiteral("18,00"));
     campo("BaseIcm", QStringLiteral("100,00"));
-    motor->PercDiferimentoItem = 33;
+    motor->ImpostosItem().DefinirPercDiferimentoItem(33);
     campo("CT", QStringLiteral("051"));
     ASSERT_TRUE(impostos().CTExit2());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
-    EXPECT_EQ(motor->PercDiferimentoItem, 33);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 33);
     campo("CT", QStringLiteral("020"));
     ASSERT_TRUE(impostos().CTExit2());
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
-    EXPECT_EQ(motor->PercDiferimentoItem, 0);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 0);
 }
 
 // The item CFOP must be one of the header's: a blank second pair offers
@@ -149,8 +154,8 @@ TEST_F(CodigosDoItem, CFOPDoItemPrecisaSerDoCabecalho)
     // A locked field is not checked, unless the item's profile locks it.
     visao.Habilitar(QStringLiteral("CFOPItens"), false);
     EXPECT_TRUE(impostos().CFOPItensExit2());
-    motor->ItemAtual = std::make_shared<TItem>();
-    motor->ItemAtual->SetBloquearAlteracaoItemNF(true);
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->VendaNF().ItemAtual()->SetBloquearAlteracaoItemNF(true);
     EXPECT_FALSE(impostos().CFOPItensExit2());
 }
 
@@ -172,7 +177,7 @@ TEST_F(CodigosDoItem, CFOPDoCSTPelosVinculos)
     impostos().PRetornaCFOPCST(QStringLiteral("020"), cfopCst);
     EXPECT_EQ(cfopCst, QStringLiteral("5102"));
 
-    motor->ChaveCupomImportacao = QStringLiteral("NFCE123");
+    motor->Importacao().DefinirChaveCupomImportacao(QStringLiteral("NFCE123"));
     impostos().PRetornaCFOPCST(QStringLiteral("020"), cfopCst);
     EXPECT_EQ(cfopCst, QStringLiteral("5929"));
 }
@@ -220,7 +225,7 @@ TEST_F(CodigosDoItem, SugestaoDeCFOPDoItem)
     EXPECT_EQ(vinculos(), 2);
 
     // A Simples Nacional branch keeps the CFOP it has.
-    motor->CRTSimplesNacional = true;
+    motor->GravacaoCab().DefinirCRTSimplesNacional(true);
     impostos().PSugereCFOPItem(QStringLiteral("020"), QStringLiteral("5102/5405"), QStringLiteral("6102/6405"));
     EXPECT_EQ(campo("CFOPItens"), QStringLiteral("5405"));
 }
@@ -304,26 +309,26 @@ TEST_F(CodigosDoItem, SaidaDeCSTDiferidoComEnterPedeODiferimento)
     campo("AliqIcm", QStringLiteral("18,00"));
     campo("BaseIcm", QStringLiteral("100,00"));
     campo("CT", QStringLiteral("051"));
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     DiferimentoInformado dialogo;
 
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     impostos().CTExit();
     EXPECT_EQ(dialogo.vezes, 0);
 
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     impostos().CTExit();
     EXPECT_EQ(dialogo.vezes, 1);
     EXPECT_TRUE(dialogo.editavel);
-    EXPECT_EQ(motor->PercDiferimentoItem, 40);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 40);
 
-    motor->ItemAtual = std::make_shared<TItem>();
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
     auto produto = std::make_shared<TProduto>();
     produto->SetPercPadraoDiferimento(33.33);
-    motor->ItemAtual->SetProduto(produto);
+    motor->VendaNF().ItemAtual()->SetProduto(produto);
     impostos().CTExit();
     EXPECT_EQ(dialogo.vezes, 1);
-    EXPECT_DOUBLE_EQ(motor->PercDiferimentoItem, 33.33);
+    EXPECT_DOUBLE_EQ(motor->ImpostosItem().PercDiferimentoItem(), 33.33);
 }
 
 }  // namespace
@@ -337,23 +342,23 @@ TEST_F(CodigosDoItem, IcmsDesoneradoPedeOMotivo)
     cst(QStringLiteral("040"));
     campo("CT", QStringLiteral("40"));
     campo("chkIcmsDesonerado", QStringLiteral("S"));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     DiferimentoInformado dialogo;
 
-    motor->OpcaoItem = QStringLiteral("C");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
     impostos().CTExit();
     EXPECT_TRUE(dialogo.perguntas.isEmpty());
 
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     impostos().CTExit();
     EXPECT_EQ(dialogo.perguntas, QStringList{QStringLiteral("040/00000001")});
     EXPECT_EQ(campo("chkIcmsDesonerado"), QStringLiteral("N"));
-    EXPECT_EQ(motor->MotivoDesoneracaoItem, 0);
+    EXPECT_EQ(motor->ImpostosItem().MotivoDesoneracaoItem(), 0);
 
     campo("chkIcmsDesonerado", QStringLiteral("S"));
     dialogo.motivo = 9;
     impostos().CTExit();
-    EXPECT_EQ(motor->MotivoDesoneracaoItem, 9);
+    EXPECT_EQ(motor->ImpostosItem().MotivoDesoneracaoItem(), 9);
     impostos().CTExit();
     EXPECT_EQ(dialogo.perguntas.size(), 2);  // a reason is kept
 }
@@ -365,11 +370,11 @@ TEST_F(CodigosDoItem, SaidaDoCFOPConfereOVinculoComOCST)
     TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
     campo("CT", QStringLiteral("000"));
     campo("CFOPItens", QStringLiteral("5102"));
-    motor->UltimaTecla = 9;
+    motor->Quadro().DefinirUltimaTecla(9);
     impostos().CFOPItensExit();
     EXPECT_TRUE(dialogos.textos().isEmpty());
 
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     dialogos.responder(false);
     impostos().CFOPItensExit();
     EXPECT_EQ(dialogos.textos(TipoMensagem::Pergunta).size(), 1);
@@ -378,11 +383,11 @@ TEST_F(CodigosDoItem, SaidaDoCFOPConfereOVinculoComOCST)
     // Simples Nacional with NF-e: refused links leave the field open.
     gravarCenario();
     banco.executar(QStringLiteral("UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S'"));
-    motor->EmiteNFe = true;
+    motor->GravacaoCab().DefinirEmiteNFe(true);
     dialogos.limpar();
     visao.Habilitar(QStringLiteral("CFOPItens"), false);
-    motor->ItemAtual = std::make_shared<TItem>();
-    motor->ItemAtual->SetBloquearAlteracaoItemNF(true);
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->VendaNF().ItemAtual()->SetBloquearAlteracaoItemNF(true);
     dialogos.responder(false);
     impostos().CFOPItensExit();
     EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta).last(),

@@ -4,6 +4,11 @@
 #include "model/pedidos/itens/item.h"
 #include "support/falha.h"
 #include "support/lista_inconsistencias_gravada.h"
+#include "invoicing/entryform/items/descontos_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
+#include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +40,8 @@ TEST_F(TributacaoDoItem, SemProdutoNadaAcontece)
 {
     campo("CodProd", QStringLiteral("  "));
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
-    EXPECT_FALSE(motor->VendaAtual);
-    EXPECT_FALSE(motor->ItemAtual);
+    EXPECT_FALSE(motor->VendaNF().VendaAtual());
+    EXPECT_FALSE(motor->VendaNF().ItemAtual());
 }
 
 // A new item takes its tax fields from the product's tax data; the rate of
@@ -44,23 +49,23 @@ TEST_F(TributacaoDoItem, SemProdutoNadaAcontece)
 TEST_F(TributacaoDoItem, ItemNovoPreencheOsCamposDeImposto)
 {
     produto(QStringLiteral("020"));
-    motor->DescPercDigitadoPorUltimo = true;
+    motor->RegrasItem().Descontos().DefinirDescPercDigitadoPorUltimo(true);
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
 
-    ASSERT_TRUE(motor->VendaAtual);
-    EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodoper(), QStringLiteral("500"));
-    ASSERT_TRUE(motor->VendaAtual->vCabecalho->GetCliente());
-    EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCliente()->GetCodcliente(), QStringLiteral("00000001"));
-    ASSERT_TRUE(motor->ItemAtual);
-    ASSERT_TRUE(motor->ItemAtual->GetProduto());
-    EXPECT_EQ(motor->ItemAtual->GetQuantidade(), 2);
-    EXPECT_EQ(motor->ItemAtual->GetPrecoVenda(), 10);
-    EXPECT_EQ(motor->ItemAtual->GetVenda(), motor->VendaAtual.get());
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
+    EXPECT_EQ(motor->VendaNF().VendaAtual()->vCabecalho->GetCodoper(), QStringLiteral("500"));
+    ASSERT_TRUE(motor->VendaNF().VendaAtual()->vCabecalho->GetCliente());
+    EXPECT_EQ(motor->VendaNF().VendaAtual()->vCabecalho->GetCliente()->GetCodcliente(), QStringLiteral("00000001"));
+    ASSERT_TRUE(motor->VendaNF().ItemAtual());
+    ASSERT_TRUE(motor->VendaNF().ItemAtual()->GetProduto());
+    EXPECT_EQ(motor->VendaNF().ItemAtual()->GetQuantidade(), 2);
+    EXPECT_EQ(motor->VendaNF().ItemAtual()->GetPrecoVenda(), 10);
+    EXPECT_EQ(motor->VendaNF().ItemAtual()->GetVenda(), motor->VendaNF().VendaAtual().get());
 
     EXPECT_EQ(campo("CT"), QStringLiteral("020"));
     EXPECT_EQ(campo("AliqPis"), QStringLiteral("0,00"));
-    EXPECT_FALSE(motor->ValorIPIDigitadoPorUltimo);
-    EXPECT_FALSE(motor->DescPercDigitadoPorUltimo);
+    EXPECT_FALSE(motor->Tributos().ValorIPIDigitadoPorUltimo());
+    EXPECT_FALSE(motor->RegrasItem().Descontos().DescPercDigitadoPorUltimo());
     EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
@@ -71,7 +76,7 @@ TEST_F(TributacaoDoItem, CSTDiferidoTrazODiferimentoDoProduto)
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
     EXPECT_EQ(campo("CT"), QStringLiteral("051"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
-    EXPECT_EQ(motor->PercDiferimentoItem, 12.5);
+    EXPECT_EQ(motor->ImpostosItem().PercDiferimentoItem(), 12.5);
 }
 
 TEST_F(TributacaoDoItem, SemCSTAvisaQueDeveSerPreenchidoAMao)
@@ -91,13 +96,13 @@ TEST_F(TributacaoDoItem, ConsultaSoAtualizaOItem)
     produto(QStringLiteral("020"));
     campo("CT", QStringLiteral("090"));
     impostos().PCarregaTributacaoItem(QStringLiteral("C"));
-    EXPECT_FALSE(motor->ItemAtual);
+    EXPECT_FALSE(motor->VendaNF().ItemAtual());
 
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
     campo("CT", QStringLiteral("090"));
     campo("Quantidade", QStringLiteral("3,00"));
     impostos().PCarregaTributacaoItem(QStringLiteral("C"));
-    EXPECT_EQ(motor->ItemAtual->GetQuantidade(), 3);
+    EXPECT_EQ(motor->VendaNF().ItemAtual()->GetQuantidade(), 3);
     EXPECT_EQ(campo("CT"), QStringLiteral("090"));
 }
 
@@ -138,7 +143,7 @@ TEST_F(TributacaoDoItem, FabricanteDeProdutoSemEscalaRelevante)
                      {QStringLiteral("CODFABRIC"), QStringLiteral("'%1'").arg(QLatin1String(c.fabricante))}};
         vendaImpostos::gravarProduto(banco, p);
         campo("CodProd", p.codigo);
-        motor->ItemAtual.reset();
+        motor->VendaNF().DefinirItemAtual(nullptr);
         const auto carregar = [&] { impostos().PCarregaTributacaoItem(QStringLiteral("I")); };
         if (c.erro)
             EXPECT_EQ(falha(carregar), QString::fromUtf8(c.erro));
@@ -265,7 +270,7 @@ TEST_F(TributacaoPeloPerfil, CSOSNComSTDaLinhaDoPerfil)
     EXPECT_EQ(campo("AliqIcmsST"), QStringLiteral("17,00"));
 
     banco.executar(QStringLiteral("UPDATE PERFILIMPOSTO_TRIBUTACAO_UF SET CFOP = ''"));
-    motor->ItemAtual.reset();
+    motor->VendaNF().DefinirItemAtual(nullptr);
     campo("CT", QStringLiteral("070"));
     campo("CFOPItens", QString());
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
@@ -279,10 +284,10 @@ TEST_F(TributacaoPeloPerfil, LinhaDeOutroEstadoUsaOsImpostosDoItem)
 {
     perfil(1, "500", {{"SE", "", "0102", 0, 0}, {"BA", "", "0102", 0, 0}});
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
-    ASSERT_TRUE(motor->ItemAtual);
-    const QString cst = motor->ItemAtual->GetImpostos()->GetICMS()->GetCST();
+    ASSERT_TRUE(motor->VendaNF().ItemAtual());
+    const QString cst = motor->VendaNF().ItemAtual()->GetImpostos()->GetICMS()->GetCST();
     EXPECT_EQ(campo("CT"), cst.trimmed().isEmpty() ? QStringLiteral("041") : cst);
-    EXPECT_EQ(campo("CFOPItens"), motor->ItemAtual->GetImpostos()->GetCFOP());
+    EXPECT_EQ(campo("CFOPItens"), motor->VendaNF().ItemAtual()->GetImpostos()->GetCFOP());
 }
 
 }  // namespace

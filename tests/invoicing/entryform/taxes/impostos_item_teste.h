@@ -16,6 +16,7 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/venda_impostos_teste.h"
 #include "invoicing/entryform/visao_falsa.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 
 #include <memory>
 
@@ -31,7 +32,7 @@ protected:
         });
         gravarCenario();
         motor = std::make_unique<TMotorDigEmNf>(visao, TConexao::get()->GetConexao());
-        motor->UFEmpresa = cenario.ufFilial;
+        motor->GravacaoCab().DefinirUFEmpresa(cenario.ufFilial);
         lerOperacao();
         visao.textos[QStringLiteral("CodOper")] = cenario.codoper;
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");

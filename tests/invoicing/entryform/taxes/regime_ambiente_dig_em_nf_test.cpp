@@ -4,6 +4,8 @@
 #include "core/instalacao/rotinas_maquina.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/motor_teste.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 
 #include <QTimeZone>
 #include <gmock/gmock.h>
@@ -109,12 +111,12 @@ TEST_F(RegimeAmbiente, ValorZeradoDaNotaDeServico)
     banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                                   "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT) VALUES ('01', '51', '00000151', "
                                   "'000001', 'S00001', '0000', 1, 1, 10)"));
-    motor->TpOperacaoAtual = QStringLiteral("2");
-    motor->EmiteNFSe = true;
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
+    motor->GravacaoCab().DefinirEmiteNFSe(true);
     regime().PAvisaValorZerado();
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 
-    motor->TpOperacaoAtual = QStringLiteral("1");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("1"));
     regime().PAvisaValorZerado();
     visao.DefinirTexto(QStringLiteral("ValorTotal"), QStringLiteral("10,00"));
     regime().PAvisaValorZerado();
@@ -144,7 +146,7 @@ TEST_F(RegimeAmbiente, FaturadoEBiometria)
     Registro<IDialogosDigEmNf>::Substituicao com(&biometria);
     regime().PLiberacaoBiometrica(QStringLiteral("123"));
     EXPECT_THAT(biometria.clientes, ElementsAre(QStringLiteral("00000123")));
-    EXPECT_TRUE(motor->LiberacaoBiometrica);
+    EXPECT_TRUE(motor->RegimeAmbiente().LiberacaoBiometrica());
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/veiculos/pedidoi_veiculo.h"
 #include "params/parametros_bo.h"
+#include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,7 +88,7 @@ TEST_F(RegrasDoItem, IpiFixoPorUnidade)
     tributos().PAtualizaIPIItem();
     EXPECT_EQ(campo("ValorIPI"), QStringLiteral("2,00"));
     EXPECT_EQ(campo("AliqIpi"), QStringLiteral("5,00"));
-    EXPECT_TRUE(motor->ValorIPIDigitadoPorUltimo);
+    EXPECT_TRUE(motor->Tributos().ValorIPIDigitadoPorUltimo());
 }
 
 // Above 100 % only a purchase return passes.
@@ -135,9 +140,9 @@ TEST_F(RegrasDoItem, EnquadramentoDoCstIpi)
     produto({{QStringLiteral("CODENQIPI"), QStringLiteral("'999'")}});
     campo("edtCstIpi", QStringLiteral("50"));
     EXPECT_TRUE(tributos().FValidaEnquadramentoIPI());
-    EXPECT_EQ(motor->CodEnqIPIItem, QStringLiteral("999"));
+    EXPECT_EQ(motor->ImpostosItem().CodEnqIPIItem(), QStringLiteral("999"));
     tributos().edtCstIpiChange();
-    EXPECT_EQ(motor->CodEnqIPIItem, QString());
+    EXPECT_EQ(motor->ImpostosItem().CodEnqIPIItem(), QString());
     campo("edtCstIpi", QStringLiteral("52"));
     EXPECT_FALSE(tributos().FValidaEnquadramentoIPI());
     EXPECT_THAT(dialogos.textos(), ElementsAre("O CST informado não pode ser utilizado com o código de enquadramento "
@@ -171,7 +176,7 @@ TEST_F(RegrasDoItem, CsosnSemSTRecusaProdutoComST)
     parametro("PARAFAT", QStringLiteral("REGIAO00, REGIAO01"), QStringLiteral("'MG', 'SP'"));
     parametro("PARACAD", QStringLiteral("ICMSPORREGIAO"), QStringLiteral("'S'"));
     produto({{QStringLiteral("SUBSTRIBSAIDAR1"), QStringLiteral("'S'")}});
-    motor->CRTSimplesNacional = true;
+    motor->GravacaoCab().DefinirCRTSimplesNacional(true);
     campo("CodCsosn", QStringLiteral("0102"));
     EXPECT_FALSE(tributos().FValidaCsosnST(QStringLiteral("000001")));
     EXPECT_THAT(dialogos.textos(), ElementsAre("O CSOSN 0102 não permite destaque de ST."));
@@ -195,8 +200,8 @@ TEST_F(RegrasDoItem, CamposDeSTIsolados)
     campo("VlrIcmsST", QStringLiteral("-1"));
     visao.Habilitar(QStringLiteral("VlrIcmsST"), false);
     EXPECT_TRUE(tributos().FValidaValorIcmsST());
-    motor->ItemAtual = std::make_shared<TItem>();
-    motor->ItemAtual->SetBloquearAlteracaoItemNF(true);
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+    motor->VendaNF().ItemAtual()->SetBloquearAlteracaoItemNF(true);
     EXPECT_FALSE(tributos().FValidaValorIcmsST());
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Valor ICMS ST não pode ser menor que zero."));
 }
@@ -232,7 +237,7 @@ TEST(MotivoDeDesoneracao, MotivosAceitosPorCST)
 
 TEST_F(RegrasDoItem, CSTSemDesoneracaoLimpaAMarca)
 {
-    motor->OpcaoItem = QStringLiteral("I");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     campo("chkIcmsDesonerado", QStringLiteral("S"));
     campo("CT", QStringLiteral("040"));
     tributos().PHabilitaIcmsDesonerado(true);
@@ -251,7 +256,7 @@ TEST_F(RegrasDoItem, QuantidadeAdicional)
 {
     produto({{QStringLiteral("SOLICITA_QUANTIDADE_ADICIONAL"), QStringLiteral("1")}});
     parametro("PARATLM", QStringLiteral("UTILIZA_QUANTIDADE_ADICIONAL"), QStringLiteral("1"));
-    motor->TpOperacaoAtual = QStringLiteral("2");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
     const struct {
         const char* quantidade;
         const char* mensagem;
@@ -266,7 +271,7 @@ TEST_F(RegrasDoItem, QuantidadeAdicional)
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
     }
     // Under an operation of kind "1" it is not tested.
-    motor->TpOperacaoAtual = QStringLiteral("1");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("1"));
     campo("edtQtdAdic", QStringLiteral("0"));
     EXPECT_TRUE(tributos().FValidaQuantidadeAdicional());
 }
@@ -282,10 +287,10 @@ TEST_F(RegrasDoItem, GruposDeVeiculo)
     EXPECT_TRUE(tributos().FProdutoEmiteNFVeiculo(QStringLiteral("1")));
     EXPECT_FALSE(tributos().FProdutoEmiteNFVeiculo(QStringLiteral("13")));
     // A sale of kind "1" never shows the button.
-    motor->TpOperacaoAtual = QStringLiteral("1");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("1"));
     tributos().PHabilitaDadosVeiculo(true);
     EXPECT_FALSE(visao.Visivel(QStringLiteral("btnDadosVeiculo")));
-    motor->TpOperacaoAtual = QStringLiteral("2");
+    motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
     tributos().PHabilitaDadosVeiculo(true);
     EXPECT_TRUE(visao.Visivel(QStringLiteral("btnDadosVeiculo")));
 }
@@ -295,13 +300,13 @@ TEST_F(RegrasDoItem, GruposDeVeiculo)
 TEST_F(RegrasDoItem, DadosDoVeiculoGravadosNoModoDoItem)
 {
     const auto contar = [&] { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOIVEICULO")).toInt(); };
-    motor->ItemAtual = std::make_shared<TItem>();
+    motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
     EXPECT_FALSE(tributos().FGravaDadosVeiculo(1, QStringLiteral("000100"), QStringLiteral("000001"),
                                                QStringLiteral("0000"), QStringLiteral("I")));
     auto veiculo = std::make_shared<TPedidoiVeiculo>();
     veiculo->SetChassi(QStringLiteral("9BWZZZ377VT004251"));
     veiculo->SetTipoOperacao(QStringLiteral("2"));
-    motor->ItemAtual->SetPedidoiVeiculo(veiculo);
+    motor->VendaNF().ItemAtual()->SetPedidoiVeiculo(veiculo);
     const auto gravar = [&](const char* Modo) {
         return tributos().FGravaDadosVeiculo(1, QStringLiteral("000100"), QStringLiteral("000001"),
                                              QStringLiteral("0000"), QLatin1String(Modo));
@@ -361,7 +366,7 @@ TEST_F(RegrasDoItem, CodigoFCIGuardadoDoItemAlterado)
                                   "CODGRADE, ID_ITEM, QUANTIDADE, CODIGOFCI) VALUES ('01', '51', '00000321', "
                                   "'00000001', '000777', '0000', 1, 1, '%1')")
                        .arg(guardado));
-    motor->OpcaoItem = QStringLiteral("A");
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
     campo("CodPedido", QStringLiteral("00000321"));
     campo("CodProd", QStringLiteral("000777"));
     for (const QString& vazio : {TTributosItemDigEmNf::FCIVazio(), QStringLiteral("----"), QString()}) {
@@ -391,14 +396,14 @@ TEST_F(RegrasDoItem, ListaDoCNAE)
     campo("edtCodCNAE", QString());
     tributos().edtCodCNAEChange();
     EXPECT_EQ(campo("MostraCNAE"), QString());
-    motor->UltimaTecla = 40;
+    motor->Quadro().DefinirUltimaTecla(40);
     EXPECT_TRUE(tributos().MostraCNAEEnter());
     campo("MostraCNAE", QStringLiteral("6201501"));
-    motor->UltimaTecla = 13;
+    motor->Quadro().DefinirUltimaTecla(13);
     EXPECT_FALSE(tributos().MostraCNAEClick());
     EXPECT_EQ(campo("edtCodCNAE"), QStringLiteral("6201501"));
     EXPECT_FALSE(tributos().MostraCNAEEnter());
-    motor->UltimaTecla = 0;
+    motor->Quadro().DefinirUltimaTecla(0);
     EXPECT_TRUE(tributos().MostraCNAEClick());
 }
 
@@ -428,7 +433,7 @@ protected:
                                       "CODIGOLISTASERVICO) VALUES ('000001', 'A1', '3550308', '0101')"));
         produto({});
         operacao(QStringLiteral("TPOPERACAO = '1'"));
-        motor->EmiteNFSe = true;
+        motor->GravacaoCab().DefinirEmiteNFSe(true);
     }
     void prefeitura(int Prefeitura, const char* Permite)
     {

@@ -22,6 +22,11 @@
 #include "support/venda_impostos_teste.h"
 
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
+#include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +70,9 @@ protected:
     void campo(const char* Controle, const char* Valor) { visao.textos[QLatin1String(Controle)] = QString::fromUtf8(Valor); }
     TItem& primeiroItem()
     {
-        EXPECT_TRUE(motor->VendaAtual && motor->VendaAtual->vItens && motor->VendaAtual->vItens->Count() == 1);
-        return *motor->VendaAtual->vItens->GetItem(0);
+        EXPECT_TRUE(motor->VendaNF().VendaAtual() && motor->VendaNF().VendaAtual()->vItens &&
+                    motor->VendaNF().VendaAtual()->vItens->Count() == 1);
+        return *motor->VendaNF().VendaAtual()->vItens->GetItem(0);
     }
     static TICMS& icms(TItem& Item) { return *Item.GetImpostos()->GetICMS(); }
 };
@@ -78,8 +84,8 @@ TEST_F(VendaNFDigEmNf, ItemTomaOsValoresDaLinhaGravada)
     itemGravado({{QStringLiteral("ICMSDESONERADO"), QStringLiteral("1")}});
     vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
 
-    ASSERT_TRUE(motor->VendaAtual);
-    EXPECT_EQ(motor->VendaAtual->vCabecalho->GetCodpedido(), QStringLiteral("00000001"));
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
+    EXPECT_EQ(motor->VendaNF().VendaAtual()->vCabecalho->GetCodpedido(), QStringLiteral("00000001"));
     TItem& item = primeiroItem();
     EXPECT_EQ(item.GetQuantidade(), 2);
     EXPECT_EQ(item.GetPrecoVenda(), 10);
@@ -125,7 +131,7 @@ TEST_F(VendaNFDigEmNf, TributacaoAtualizadaMantemOSTGravado)
                      {QStringLiteral("VLRBASEICMSST"), QStringLiteral("123.456")},
                      {QStringLiteral("VLRICMSST"), QStringLiteral("4.2")},
                      {QStringLiteral("PERCIVASUBSTRIBSAIDA"), QStringLiteral("40")}});
-        motor->VendaAtual.reset();
+        motor->VendaNF().DefinirVendaAtual(nullptr);
         vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
         const TICMS& i = icms(primeiroItem());
         const bool gravado = i.GetAliquotaICMSST() == 17 && i.GetBaseICMSST() == 123.46 && i.GetValorICMSST() == 4.2
@@ -141,15 +147,15 @@ TEST_F(VendaNFDigEmNf, SegundaCargaSoAtualizaAVendaExistente)
 {
     itemGravado();
     vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), false);
-    ASSERT_TRUE(motor->VendaAtual);
-    const TVendaNF* primeira = motor->VendaAtual.get();
+    ASSERT_TRUE(motor->VendaNF().VendaAtual());
+    const TVendaNF* primeira = motor->VendaNF().VendaAtual().get();
 
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET PRECOUNIT = 25, ALIQIPI = 8"));
     banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
                                   "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT) VALUES ('01', '51', '00000001', "
                                   "'00000001', '000001', '0000', 2, 1, 10)"));
     vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), false);
-    EXPECT_EQ(motor->VendaAtual.get(), primeira);
+    EXPECT_EQ(motor->VendaNF().VendaAtual().get(), primeira);
     TItem& item = primeiroItem();
     EXPECT_EQ(item.GetPrecoVenda(), 25);
     EXPECT_EQ(item.GetImpostos()->GetIPI()->GetAliquota(), 8);
@@ -168,40 +174,42 @@ TEST_F(VendaNFDigEmNf, DadosDosDocumentosEspeciaisVaoParaAVenda)
         banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(Colunas)));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
             motor->CdOperc = std::move(*op);
-        motor->TpOperacaoAtual = QLatin1String(Tipo);
-        motor->VendaAtual.reset();
+        motor->Cabecalho().DefinirTpOperacaoAtual(QLatin1String(Tipo));
+        motor->VendaNF().DefinirVendaAtual(nullptr);
         vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
-        return motor->VendaAtual.get();
+        return motor->VendaNF().VendaAtual().get();
     };
 
-    motor->DataCreditamentoIcmsOp = QDateTime(QDate(2026, 5, 1), QTime(0, 0));
-    motor->ValorCreditoIcmsOp = 80;
+    motor->Devolucao().DefinirDataCreditamentoIcmsOp(QDateTime(QDate(2026, 5, 1), QTime(0, 0)));
+    motor->Devolucao().DefinirValorCreditoIcmsOp(80);
     TVendaNF* venda = operacao("A", "NFAJUSTEICMSST = 8");
     ASSERT_TRUE(venda);
     EXPECT_EQ(venda->DtCreditamentoIcmsOp.date(), QDate(2026, 5, 1));
 
-    motor->NotaAnulada.Numero = QStringLiteral("000777");
-    motor->NotaAnulada.Serie = QStringLiteral("1");
-    motor->NotaAnulada.Valor = 150;
-    motor->NotaAnulada.ContribuinteIcms = QStringLiteral("1");
-    motor->NotaAnulada.TotalIcm = 18;
-    motor->NotaAnulada.BaseIcm = 150;
+    TChecagensDevolucaoDigEmNf::TNotaAnulada anulada = motor->Devolucao().NotaAnulada();
+    anulada.Numero = QStringLiteral("000777");
+    anulada.Serie = QStringLiteral("1");
+    anulada.Valor = 150;
+    anulada.ContribuinteIcms = QStringLiteral("1");
+    anulada.TotalIcm = 18;
+    anulada.BaseIcm = 150;
+    motor->Devolucao().DefinirNotaAnulada(anulada);
     venda = operacao("B", "NOTAANULACAOFRETE = 1");
     ASSERT_TRUE(venda);
     EXPECT_EQ(venda->NumeroCTEAnulacao, QStringLiteral("000777"));
     EXPECT_EQ(venda->SerieCTEAnulacao, QStringLiteral("1"));
     EXPECT_EQ(venda->ValorCTEAnulacao, 150);
 
-    motor->RessarcimentoST = std::make_shared<TNfsaidcressarcimentost>();
+    motor->Devolucao().DefinirRessarcimentoST(std::make_shared<TNfsaidcressarcimentost>());
     venda = operacao("C", "NFAJUSTEICMSST = 6");
     ASSERT_TRUE(venda);
-    EXPECT_EQ(venda->RessarcimentoST, motor->RessarcimentoST);
+    EXPECT_EQ(venda->RessarcimentoST, motor->Devolucao().RessarcimentoST());
 }
 
 TEST_F(VendaNFDigEmNf, SemPedidoNaoHaVenda)
 {
     vendaNF().PCarregaVendaNF(QStringLiteral("00000099"), true);
-    EXPECT_FALSE(motor->VendaAtual);
+    EXPECT_FALSE(motor->VendaNF().VendaAtual());
 }
 
 // The issuing object of the document: the operation's switches, and the
@@ -225,7 +233,7 @@ TEST_F(VendaNFDigEmNf, DocumentoDeImpostosDasLinhas)
 
     for (const bool simples : {false, true}) {
         SCOPED_TRACE(simples);
-        motor->CRTSimplesNacional = simples;
+        motor->GravacaoCab().DefinirCRTSimplesNacional(simples);
         const std::unique_ptr<TDigitacaoEmissaoNfBO> documento = vendaNF().FCriaDocumentoImpostos();
         EXPECT_TRUE(documento->Incidencias.PisCofinsIncideFrete);
         EXPECT_FALSE(documento->Incidencias.PisCofinsIncideIpi);
@@ -247,16 +255,16 @@ TEST_F(VendaNFDigEmNf, DocumentoDeImpostosDasLinhas)
 // The item panel goes into the item being edited, made when missing.
 TEST_F(VendaNFDigEmNf, PainelVaiParaOItemAtual)
 {
-    motor->IdItemAtual = 3;
-    motor->CodEnqIPIItem = QStringLiteral("999");
+    motor->Itens().DefinirIdItemAtual(3);
+    motor->ImpostosItem().DefinirCodEnqIPIItem(QStringLiteral("999"));
     for (const auto& [nome, valor] : {std::pair{"Quantidade", "2,00"}, {"PrecoNf", "10,00"}, {"DescVlr", "1,00"},
                                       {"CFOPItens", "5102"}, {"CT", "020"}, {"AliqIcm", "18,00"},
                                       {"BaseIcm", "50,00"}, {"CSTPis", "07"}, {"MostraProduto", " CANETA "},
                                       {"edtQtdAdic", "1,50"}})
         campo(nome, valor);
     ASSERT_TRUE(vendaNF().FAtualizaImpostosItemAtual());
-    ASSERT_TRUE(motor->ItemAtual);
-    TItem& item = *motor->ItemAtual;
+    ASSERT_TRUE(motor->VendaNF().ItemAtual());
+    TItem& item = *motor->VendaNF().ItemAtual();
     EXPECT_EQ(item.GetIdItem(), 3);
     EXPECT_EQ(item.GetQuantidade(), 2);
     EXPECT_EQ(item.GetDesconto(), 1);
@@ -283,12 +291,12 @@ TEST_F(VendaNFDigEmNf, PainelVaiParaOItemAtual)
 
 TEST_F(VendaNFDigEmNf, DiferimentoSoParaCST51)
 {
-    motor->PercDiferimentoItem = 12.5;
+    motor->ImpostosItem().DefinirPercDiferimentoItem(12.5);
     for (const auto& [cst, diferimento] : {std::pair{"051", 12.5}, {"151", 12.5}, {"020", 0.0}, {"510", 0.0}}) {
         SCOPED_TRACE(cst);
         campo("CT", cst);
         ASSERT_TRUE(vendaNF().FAtualizaImpostosItemAtual());
-        EXPECT_EQ(icms(*motor->ItemAtual).GetPercDiferimento(), diferimento);
+        EXPECT_EQ(icms(*motor->VendaNF().ItemAtual()).GetPercDiferimento(), diferimento);
     }
 }
 
@@ -347,14 +355,14 @@ TEST_F(VendaNFDigEmNf, GradeDoItemAtual)
         auto produto = std::make_shared<TProduto>();
         produto->SetTipoEstoque(c.tipo);
         produto->SetEstoqueGrade(std::make_shared<GradesFalsas>(QStringList{QStringLiteral("0001"), QStringLiteral("0002")}));
-        motor->ItemAtual = std::make_shared<TItem>();
-        motor->ItemAtual->SetProduto(produto);
+        motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
+        motor->VendaNF().ItemAtual()->SetProduto(produto);
         campo("ComboGrade", c.escolhida);
         vendaNF().PAtribuiGradeItemAtual();
-        EXPECT_EQ(motor->ItemAtual->GetCodGrade(), QLatin1String(c.codGrade));
-        ASSERT_EQ(motor->ItemAtual->GetEstoqueVariacao() != nullptr, c.variacao);
+        EXPECT_EQ(motor->VendaNF().ItemAtual()->GetCodGrade(), QLatin1String(c.codGrade));
+        ASSERT_EQ(motor->VendaNF().ItemAtual()->GetEstoqueVariacao() != nullptr, c.variacao);
         if (c.variacao)
-            EXPECT_EQ(motor->ItemAtual->GetEstoqueVariacao()->Codgrade(), QStringLiteral("0002"));
+            EXPECT_EQ(motor->VendaNF().ItemAtual()->GetEstoqueVariacao()->Codgrade(), QStringLiteral("0002"));
     }
 }
 

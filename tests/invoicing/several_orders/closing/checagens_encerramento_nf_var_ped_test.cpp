@@ -7,6 +7,7 @@
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
 #include <gtest/gtest.h>
 
@@ -255,7 +256,7 @@ TEST_F(CupomEncerramentoNfVarPed, ACouponWithWithheldPisCofinsIsRefused)
 {
     VisaoDigEmNfFalsa visaoEntrada;
     TMotorDigEmNf entrada(visaoEntrada, TConexao::getInstancia()->GetConexao());
-    entrada.ChaveCupomImportacao = QStringLiteral("0100012301");
+    entrada.Importacao().DefinirChaveCupomImportacao(QStringLiteral("0100012301"));
     entryform::definirAtual(&entrada.Entrada());
     struct Fecha {
         ~Fecha() { entryform::definirAtual(nullptr); }
@@ -266,7 +267,7 @@ TEST_F(CupomEncerramentoNfVarPed, ACouponWithWithheldPisCofinsIsRefused)
     EXPECT_EQ(recusas(), QStringLiteral("00000001:RETENÇÃO DE PIS/COFINS"));
     EXPECT_EQ(detalhe(), QStringLiteral("Não é permitido importar cupom fiscal quando o cliente estiver configurado "
                                         "para reter PIS/COFINS/CSLL."));
-    EXPECT_TRUE(entrada.ChaveCupomImportacao.isEmpty());
+    EXPECT_TRUE(entrada.Importacao().ChaveCupomImportacao().isEmpty());
     EXPECT_EQ(travasDoBanco(banco), QString());
 }
 
