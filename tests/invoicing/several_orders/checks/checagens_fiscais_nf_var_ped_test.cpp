@@ -390,8 +390,8 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheSerialsOfOrdersMadeHereGoIntoTheirDescr
                                          "FROM PRDNCAD ORDER BY CODPEDIDO)"))
                   .toString(),
               QStringLiteral("00000001:PRODUTO No.Série ->A1, A2:1|00000002:TEXTO LIVRE:0"));
-    motor.SeriesItens().PGravaPrdNCad(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000002"), QStringLiteral("000001"),
-                        4, QStringLiteral("No.Série ->B9"));
+    motor.SeriesItens().PGravaPrdNCad(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000002"),
+                                      QStringLiteral("000001"), 4, QStringLiteral("No.Série ->B9"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(LINHA1 || ':' || ID_ITEM) FROM PRDNCAD WHERE CODPEDIDO = "
                                          "'00000002'"))
                   .toString(),
