@@ -541,8 +541,11 @@ TEST_F(FaturamentoNfVarPedTeste, WithoutAnInvoiceTheOrdersAreMergedIntoANewOrder
     ASSERT_FALSE(motor.Execucao().CodPedidoAgrupado().isEmpty());
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")), "0");
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM PEDIDOSAGRUPADOS WHERE CODPEDIDOGERADO = '%1'")
-                        .arg(motor.Execucao().CodPedidoAgrupado())), "2");
-    EXPECT_EQ(texto(QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '%1'").arg(motor.Execucao().CodPedidoAgrupado())), "51");
+                        .arg(motor.Execucao().CodPedidoAgrupado())),
+              "2");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '%1'")
+                        .arg(motor.Execucao().CodPedidoAgrupado())),
+              "51");
     EXPECT_EQ(dlg.destinos, QStringList{QStringLiteral("PEDIDO51")});
 }
 

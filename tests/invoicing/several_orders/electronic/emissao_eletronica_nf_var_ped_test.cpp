@@ -779,7 +779,8 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, UninformedRetentionsOfAWithholdingCustome
     dialogos.limpar();
     TRetencoesimpostosprodutos r;
     r.SetVlrPis(1);
-    motor.Agrupamento().Documentos()->GetItem(0)->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>(r);
+    motor.Agrupamento().Documentos()->GetItem(0)->RetencoesImpostosProdutos =
+        std::make_shared<TRetencoesimpostosprodutos>(r);
     EXPECT_FALSE(motor.Checagens().FRetencoesNaoInformadas(dlg, op.get()));
     motor.Agrupamento().Documentos()->GetItem(0)->RetencoesImpostosProdutos.reset();
     op->SetTpoperacao(QStringLiteral("1"));

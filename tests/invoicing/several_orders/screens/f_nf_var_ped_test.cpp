@@ -277,7 +277,8 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("FLocalizaNFs"), QStringLiteral("TelaImp")}))
         << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(tela->Motor().Impressao().NotasImpressao(), QStringList{QStringLiteral("00000077")});
-    EXPECT_EQ(tela->Motor().Impressao().PedidoReimpressao(), (QStringList{QStringLiteral("51"), QStringLiteral("00000005")}));
+    EXPECT_EQ(tela->Motor().Impressao().PedidoReimpressao(),
+              (QStringList{QStringLiteral("51"), QStringLiteral("00000005")}));
 
     vistos.clear();
     tela->DefinirIndice(QStringLiteral("rdgTipopedido"), 0);
