@@ -28,6 +28,7 @@
 #include "invoicing/documents/nf_varios_pedidos_bo.h"
 #include "invoicing/several_orders/billing/pedido_agrupado_nf_var_ped.h"
 #include "invoicing/several_orders/electronic/transmissao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -73,7 +74,7 @@ TDadosFaturamentoNfVarPed TMotorNfVarPed::FDadosFaturamento()
     d.UsaNFSe = UsaNFSe_;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(d.CodEmpresa);
     d.ServicoEmFormulario = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
-    d.AmbienteProducao = FAmbienteProducao();
+    d.AmbienteProducao = Selecao().FAmbienteProducao();
     d.Simples = TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), d.CodEmpresa) == QLatin1String("1");
     const QDate hoje = relogio::agora().date();
     d.DataEmissao = QDate::fromString(v_.Texto(QStringLiteral("Dt_Emissao")).trimmed(), QStringLiteral("dd/MM/yyyy"));

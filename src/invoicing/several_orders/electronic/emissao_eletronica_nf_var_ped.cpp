@@ -13,6 +13,7 @@
 #include "invoicing/several_orders/billing/faturamento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/billing/numeracao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/relogio.h"
@@ -385,7 +386,7 @@ bool TMotorNfVarPed::FChecagensEmissao()
         FVerificaFCPRetido();
     // The NCM of the goods and, where the branch's state asks for them, the
     // benefit codes, listed with what the FCP check found.
-    if (!FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
+    if (!Selecao().FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
         listaInconsistencias::Exibir();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/documents/totais.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/relogio.h"
@@ -211,7 +212,7 @@ bool TMotorNfVarPed::FMontaNotasAgrupadas()
             TPedidoi& pi = *itens[n];
             const bool ultimo = n == itens.size() - 1;
             const bool servico = servicoNfVarPed(pi);
-            if (pi.GetGarantiaConfirmada() == QLatin1String("S") || (servico && FItemRecusado(pi)) ||
+            if (pi.GetGarantiaConfirmada() == QLatin1String("S") || (servico && Selecao().FItemRecusado(pi)) ||
                 (servico && UsaNFe_ && !UsaNFSe_ && !filialDF)) {
                 ValorServicoDesconsiderado = true;
                 continue;

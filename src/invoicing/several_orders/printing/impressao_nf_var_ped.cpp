@@ -7,6 +7,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
@@ -46,7 +47,7 @@ void TMotorNfVarPed::PImprimeNota(IDialogosNfVarPed& Dialogos)
 
 bool TMotorNfVarPed::FSomenteServicosImpressao()
 {
-    if (FAmbienteProducao())
+    if (Selecao().FAmbienteProducao())
         return true;
     if (UsaNFSe_ || !GerouServicoImpressao)
         return false;

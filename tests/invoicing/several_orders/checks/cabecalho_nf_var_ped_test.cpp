@@ -2,6 +2,7 @@
 #include "model/pedidos/parceiros/clientes/cliente.h"
 
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +108,8 @@ TEST_F(CabecalhoNfVarPedTeste, TheDiscountFieldsFollowEachOtherAndStayBelowTheSa
     pedido(QStringLiteral("00000001"), 1, 10);
     pedido(QStringLiteral("00000002"), 1, 20.5, 0.5);
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
     visao.foco = QStringLiteral("DescontoPerc");
     visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("10,555");
     motor.Cabecalho().DescontoPercChange();
