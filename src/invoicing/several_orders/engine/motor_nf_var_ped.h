@@ -363,11 +363,13 @@ public:
     IVisaoNfVarPed& Visao() { return v_; }
 
     // topics: selection, header, checks, closing
+    // Each topic owns its part of the screen's state and reaches the others
+    // through the engine.
     TCabecalhoNfVarPed& Cabecalho() { return *cabecalho_; }
     TTextosNfVarPed& Textos() { return *textos_; }
     TEncerramentoNfVarPed& Encerramento() { return *encerramento_; }
-    TChecagensNfVarPed& Checagens() { return *checagens_; }
     const TEncerramentoNfVarPed& Encerramento() const { return *encerramento_; }
+    TChecagensNfVarPed& Checagens() { return *checagens_; }
     TSelecaoNfVarPed& Selecao() { return *selecao_; }
     double DescontosSelecionados() const { return DescontosSelecionados_; }
     bool UsaNFSe() const { return UsaNFSe_; }

@@ -158,4 +158,21 @@ TEST_F(CabecalhoNfVarPedTeste, TheInvoicesCustomerTakesTheWalkInDataOnlyForTheWa
     EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetCodcliente(), QStringLiteral("00000001"));
 }
 
+// When the selection closes, the customer's own carrier is proposed with its
+// name; a customer without one leaves the carrier field as it was.
+TEST_F(CabecalhoNfVarPedTeste, TheCustomersCarrierIsProposedWithItsName)
+{
+    banco.executar(QStringLiteral("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0007', 'VELOZ')"));
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0003");
+    motor.Cabecalho().PTransportadoraDoCliente();
+    EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0003"));
+
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODTRANSPT = '0007' WHERE CODCLIENTE = '00000001'"));
+    TClienteBO::destruirInstancia();
+    motor.Cabecalho().PTransportadoraDoCliente();
+    EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0007"));
+    EXPECT_EQ(visao.textos[QStringLiteral("MostraTransportadora")], QStringLiteral("VELOZ"));
+}
+
 }  // namespace
