@@ -297,7 +297,7 @@ void informarPagamento(TMotorNfVarPed& Motor)
     auto parcelas = std::make_unique<TColParcelas>();
     parcelas->Adicionar(new TParcelas(QString(), 0, kItens * 10, QDate(2027, 1, 18), QString()));
     c.SetParcelas(std::move(parcelas));
-    Motor.FormaPagamento = forma;
+    Motor.Encerramento().FormaPagamento() = forma;
 }
 
 void imprimir(const char* Titulo, const Tempos& T)
@@ -324,9 +324,9 @@ bool faturarEComparar(BancoNovoBench& Banco, TMotorNfVarPed& Motor, DialogosBenc
     bool gravou = true;
     const auto selecionar = [&] {
         limparFaturamento(Banco);
-        Motor.PLocalizaPedidos();
-        Motor.PMarcaTodosPedidos(true);
-        Motor.BtEncerraSelecaoClick();
+        Motor.Selecao().PLocalizaPedidos();
+        Motor.Selecao().PMarcaTodosPedidos(true);
+        Motor.Selecao().BtEncerraSelecaoClick();
         informarPagamento(Motor);
     };
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_TABELAS")) {

@@ -36,6 +36,7 @@
 #include "invoicing/documents/nf_varios_pedidos_bo.h"
 #include "invoicing/several_orders/billing/pedido_agrupado_nf_var_ped.h"
 #include "invoicing/several_orders/electronic/transmissao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -81,7 +82,7 @@ TDadosFaturamentoNfVarPed TExecucaoNfVarPed::FDadosFaturamento()
     d.UsaNFSe = m_.UsaNFSe();
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(d.CodEmpresa);
     d.ServicoEmFormulario = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
-    d.AmbienteProducao = m_.FAmbienteProducao();
+    d.AmbienteProducao = m_.Selecao().FAmbienteProducao();
     d.Simples = TDadosEmissaoFilial::FRetornaCRT(conexaoNfVarPed(), d.CodEmpresa) == QLatin1String("1");
     const QDate hoje = relogio::agora().date();
     d.DataEmissao =

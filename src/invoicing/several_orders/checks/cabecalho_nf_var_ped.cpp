@@ -15,6 +15,7 @@
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
@@ -139,7 +140,7 @@ bool TCabecalhoNfVarPed::FValidaCNAE()
 
 void TCabecalhoNfVarPed::DescontoPercChange()
 {
-    m_.FTotalizaSelecionados();
+    m_.Selecao().FTotalizaSelecionados();
     if (m_.TotalSelecionados() <= 0.001) {
         v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
         v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
@@ -150,12 +151,12 @@ void TCabecalhoNfVarPed::DescontoPercChange()
                                                            valorCabecalho(v_, QStringLiteral("DescontoPerc"))),
                               2, false));
     }
-    m_.FTotalizaSelecionados();
+    m_.Selecao().FTotalizaSelecionados();
 }
 
 void TCabecalhoNfVarPed::DescontoVlrChange()
 {
-    m_.FTotalizaSelecionados();
+    m_.Selecao().FTotalizaSelecionados();
     if (m_.TotalSelecionados() <= 0.001) {
         v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
         v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
@@ -165,14 +166,14 @@ void TCabecalhoNfVarPed::DescontoVlrChange()
             formatoBR::numero(valorCabecalho(v_, QStringLiteral("DescontoVlr")) * 100 / m_.TotalSelecionados(), 2,
                               false));
     }
-    m_.FTotalizaSelecionados();
+    m_.Selecao().FTotalizaSelecionados();
 }
 
 void TCabecalhoNfVarPed::DescontoKeyUp(const QString& Campo)
 {
     if (valorCabecalho(v_, QStringLiteral("DescontoPerc")) <= 0)
         return;
-    m_.FTotalizaSelecionados();
+    m_.Selecao().FTotalizaSelecionados();
     // The net and the discounts the labels show, without reading them.
     const double venda = m_.LiquidoSelecionados() + m_.DescontosSelecionados();
     if (valorCabecalho(v_, QStringLiteral("DescontoVlr")) < venda - 0.005)
@@ -180,7 +181,7 @@ void TCabecalhoNfVarPed::DescontoKeyUp(const QString& Campo)
     TMessageUtil::MostrarAlerta(QStringLiteral("Desconto não pode ser maior ou igual o valor da venda."));
     v_.DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(0, 2));
     v_.DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(0, 2));
-    m_.FTotalizaSelecionados();
+    m_.Selecao().FTotalizaSelecionados();
     v_.Focar(Campo);
 }
 

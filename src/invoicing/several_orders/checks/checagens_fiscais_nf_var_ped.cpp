@@ -15,6 +15,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
@@ -162,7 +163,7 @@ bool TChecagensNfVarPed::FValidaItensNFe(bool ServicosEmPapel)
         for (const TItemFiscal& i : itensPedido(l.Codempresa, l.Tipopedido, l.Codpedido)) {
             const QString produto = i.CodProd;
             if (i.TipoProd == QLatin1String("S")) {
-                if (!ServicosEmPapel && !m_.FProdutoTipoServico(produto))
+                if (!ServicosEmPapel && !m_.Selecao().FProdutoTipoServico(produto))
                     semTipo << produto;
             } else if (l.Tipopedido != QLatin1String("56")) {
                 if (i.CodTribut.trimmed().isEmpty())

@@ -13,6 +13,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag.h"
@@ -145,7 +146,7 @@ bool TChecagensNfVarPed::FValidaRecebimentosLiquidados()
             const QString origem = p->GetTipopedido() + p->GetCodpedido();
             int liquidados = receber.ContaLiquidadosOrigem(p->GetCodempresa(), origem);
             if (liquidados == 0 && geraReceber) {
-                const QString fatura = m_.FFaturaPedido(p->GetCodempresa(), cliente, origem);
+                const QString fatura = m_.Selecao().FFaturaPedido(p->GetCodempresa(), cliente, origem);
                 if (!fatura.isEmpty())
                     liquidados = receber.ContaLiquidadosFatura(p->GetCodempresa(), cliente, fatura);
             }

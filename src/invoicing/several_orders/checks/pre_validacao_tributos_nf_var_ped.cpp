@@ -8,6 +8,7 @@
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/registro.h"
@@ -55,7 +56,7 @@ bool TChecagensNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, co
     if (pedido->GetItens()) {
         for (TPedidoi* pi : pedido->GetItens()->Itens()) {
             const bool servico = pi->GetProduto() && pi->GetProduto()->GetTipoprod() == QLatin1String("S");
-            if (pi->GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.FItemRecusado(*pi)))
+            if (pi->GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.Selecao().FItemRecusado(*pi)))
                 continue;
             const uint8_t tipo = servico && (m_.UsaNFSe() || servicoFormulario) ? 1 : 0;
             ultimo = m_.Agrupamento().novoDocumentoNfVarPed(tipo, *pi, false);
@@ -85,7 +86,7 @@ bool TChecagensNfVarPed::FPreValidaTributacaoItens(const QString& CodEmpresa, co
         for (size_t i = 0; i < m_.Pedidos().size(); ++i)
             if (m_.Pedidos()[i].Codempresa == CodEmpresa && m_.Pedidos()[i].Tipopedido == TipoPedido &&
                 m_.Pedidos()[i].Codpedido == CodPedido)
-                m_.PMarcaPedido(static_cast<int>(i), false);
+                m_.Selecao().PMarcaPedido(static_cast<int>(i), false);
         return false;
     }
     return !falhou;

@@ -13,6 +13,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/impostos/motor/venda_nf.h"
@@ -266,7 +267,7 @@ bool TChecagensNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& Pedido
     // 5. Service types and CEST codes of an NF-e.
     if (m_.UsaNFe()) {
         if (servico) {
-            if (!formularioContinuo() && !m_.FProdutoTipoServico(codProd))
+            if (!formularioContinuo() && !m_.Selecao().FProdutoTipoServico(codProd))
                 ListasTrib_.ServicoSemTipo.Adiciona(item, codProd);
         } else if (produto && produto->GetCodCEST().trimmed().isEmpty()) {
             QString codigo = simples ? csosn : cst;
@@ -280,13 +281,14 @@ bool TChecagensNfVarPed::FValidaImpostosItem(TItem& Item, const TPedidoi& Pedido
                                                                 QStringLiteral("90")};
             if (codigosST.contains(codigo)) {
                 if (TextoCEST_.isEmpty())
-                    TextoCEST_ = QStringLiteral("A NF-e será rejeitada pela Sefaz ") +
-                                 (m_.FAmbienteProducao() ? QStringLiteral("a partir do dia 01/07/2017 ") : QString()) +
-                                 QStringLiteral(
-                                     "caso não seja informado o código CEST no produto.\r\rPara informar "
-                                     "o código CEST no produto acesse \"Cadastro de Produtos > Dados "
-                                     "Tributários > ICMS/IPI\" ou utilize a atualização de dados dos "
-                                     "produtos em \"Cadastros > Produtos > Atualiza Dados de Produtos\".");
+                    TextoCEST_ =
+                        QStringLiteral("A NF-e será rejeitada pela Sefaz ") +
+                        (m_.Selecao().FAmbienteProducao() ? QStringLiteral("a partir do dia 01/07/2017 ") : QString()) +
+                        QStringLiteral(
+                            "caso não seja informado o código CEST no produto.\r\rPara informar "
+                            "o código CEST no produto acesse \"Cadastro de Produtos > Dados "
+                            "Tributários > ICMS/IPI\" ou utilize a atualização de dados dos "
+                            "produtos em \"Cadastros > Produtos > Atualiza Dados de Produtos\".");
                 listaInconsistencias::Adicionar(codProd,
                                                 produto->GetDescricao() + produto->GetDescricao2() +
                                                     produto->GetDescricao3(),
@@ -401,7 +403,7 @@ bool TChecagensNfVarPed::FValidaSTPorCST(int Linha)
             continue;
         const TMotorNfVarPed::TDadosSTSaida st = m_.PDadosSubstTribSaida(item->GetCodprod(), cliente);
         if ((st.PercBase != 0 && st.PercIcms != 0 && st.PercIVA != 0) || st.PrecoMaxVenda != 0) {
-            m_.recusaPedido(
+            m_.Selecao().recusaPedido(
                 Linha, QStringLiteral("SUBSTITUIÇÃO TRIBUTÁRIA"),
                 QStringLiteral("Alguns produtos deste pedido não poderão ser inclusos, porque a nota fiscal "
                                "eletrônica não\rtem referência da substituição tributária com o código da "
@@ -435,11 +437,12 @@ bool TChecagensNfVarPed::FValidaCFOPCupom(int Linha)
             impostos = std::make_unique<TdmImpostos>(conexaoNfVarPed());
         TImpostosProd tributacao;
         impostos->CarregaImpostos(produto, cliente, tributacao, false, codOper);
-        if (tributacao.CST.trimmed().isEmpty() || m_.FCFOPPermitidoCST(tributacao.CST, cfop))
+        if (tributacao.CST.trimmed().isEmpty() || m_.Selecao().FCFOPPermitidoCST(tributacao.CST, cfop))
             continue;
-        m_.recusaPedido(Linha, QStringLiteral("CFOP NÃO CADASTRADO"),
-                        QStringLiteral("O CFOP %1 não está cadastrado para o código tributário %2 do produto %3 - %4.")
-                            .arg(cfop, tributacao.CST, produto, descricao));
+        m_.Selecao().recusaPedido(
+            Linha, QStringLiteral("CFOP NÃO CADASTRADO"),
+            QStringLiteral("O CFOP %1 não está cadastrado para o código tributário %2 do produto %3 - %4.")
+                .arg(cfop, tributacao.CST, produto, descricao));
         return false;
     }
     return true;
@@ -447,7 +450,7 @@ bool TChecagensNfVarPed::FValidaCFOPCupom(int Linha)
 
 bool TChecagensNfVarPed::FValidaTributacaoPedido(int Linha)
 {
-    if (m_.FIgnorarValidacaoPedido(Linha))
+    if (m_.Selecao().FIgnorarValidacaoPedido(Linha))
         return true;
     const TLinhaPedidoNfVarPed& l = m_.Pedidos()[Linha];
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
@@ -469,16 +472,16 @@ bool TChecagensNfVarPed::FValidaTributacaoPedido(int Linha)
         // let an order whose items failed go on.
         if (falhou && (!bloqueante || !segue))
             return false;
-        if (m_.FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido) || !FValidaSTPorCST(Linha))
+        if (m_.Selecao().FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido) || !FValidaSTPorCST(Linha))
             return false;
         if (m_.UsaNFe() && !m_.UsaNFSe() && imprime &&
-            !m_.FNFeTemItemICMS(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
-            m_.recusaPedido(Linha, QStringLiteral("ITEM SUJEITO AO ICMS"),
-                            QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
+            !m_.Selecao().FNFeTemItemICMS(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
+            m_.Selecao().recusaPedido(Linha, QStringLiteral("ITEM SUJEITO AO ICMS"),
+                                      QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
             return false;
         }
-        if (imprime && m_.FPedidoTemIPI(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
-            m_.recusaPedido(
+        if (imprime && m_.Selecao().FPedidoTemIPI(l.Codempresa, l.Codpedido, cliente, l.Tipopedido)) {
+            m_.Selecao().recusaPedido(
                 Linha, QStringLiteral("ALÍQUOTA DE IPI"),
                 QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de IPI.\rUtilize a "
                                "rotina digitação/emissão de nota fiscal."));
@@ -488,9 +491,10 @@ bool TChecagensNfVarPed::FValidaTributacaoPedido(int Linha)
     if (!FValidaCFOPCupom(Linha))
         return false;
     if (FPedidoSTManual(l.Tipopedido)) {
-        m_.recusaPedido(Linha, QStringLiteral("ST MANUAL"),
-                        QStringLiteral("Não é permitido emitir nota fiscal de pedido com ST informado manualmente.\r"
-                                       "Utilize a rotina digitação/emissão de nota fiscal."));
+        m_.Selecao().recusaPedido(
+            Linha, QStringLiteral("ST MANUAL"),
+            QStringLiteral("Não é permitido emitir nota fiscal de pedido com ST informado manualmente.\r"
+                           "Utilize a rotina digitação/emissão de nota fiscal."));
         return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -35,7 +36,7 @@
 bool TChecagensNfVarPed::FValidaPedidoEmissao(const TPedidoc& Pedido)
 {
     const QString tipo = Pedido.GetTipopedido();
-    if ((m_.UsaNFe() || m_.UsaNFSe()) && m_.FPedidoItemAvulsoNFe(Pedido)) {
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && m_.Selecao().FPedidoItemAvulsoNFe(Pedido)) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Não é possível emitir nota fiscal eletrônica de pedidos com produto(s) ou serviços(s) avulso(s)."));
         return false;
@@ -45,13 +46,13 @@ bool TChecagensNfVarPed::FValidaPedidoEmissao(const TPedidoc& Pedido)
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     if (!FValidaRetencaoNFe(Pedido.GetCodempresa(), tipo, Pedido.GetCodpedido()))
         return false;
-    if (m_.FPedidoTemIPI(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
+    if (m_.Selecao().FPedidoTemIPI(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitido emitir nota fiscal de pedido com alíquota de "
                                                    "IPI.\rUtilize a rotina digitação/emissão de nota fiscal."));
         return false;
     }
     if (m_.UsaNFe() && !m_.UsaNFSe() &&
-        !m_.FNFeTemItemICMS(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
+        !m_.Selecao().FNFeTemItemICMS(Pedido.GetCodempresa(), Pedido.GetCodpedido(), cliente, tipo)) {
         TMessageUtil::MostrarInformacao(QStringLiteral("A NF-e deve ter pelo menos um item de produto sujeito ao ICMS."));
         return false;
     }
@@ -157,7 +158,7 @@ bool TChecagensNfVarPed::FValidaPedidosMarcados()
         TMessageUtil::MostrarAlerta(QStringLiteral("Nenhum pedido localizado ou botão \"Localizar\" não acionado."));
         return false;
     }
-    if (m_.FTotalizaSelecionados())
+    if (m_.Selecao().FTotalizaSelecionados())
         return true;
     TMessageUtil::MostrarAlerta(
         QStringLiteral("Nenhum pedido foi marcado para faturamento.\rUtilize o mouse ou a tecla <Enter>."));
@@ -185,7 +186,7 @@ bool TChecagensNfVarPed::FValidaSaidaECadastros()
         return false;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
     const bool servicosEmPapel = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
-    if (m_.UsaNFe() && (!m_.FValidaCadastrosDocumentoEletronico() || !FValidaItensNFe(servicosEmPapel)))
+    if (m_.UsaNFe() && (!m_.Selecao().FValidaCadastrosDocumentoEletronico() || !FValidaItensNFe(servicosEmPapel)))
         return false;
     if (m_.UsaNFSe() && !FValidaAtividadeNFSe())
         return false;
@@ -223,12 +224,12 @@ bool TChecagensNfVarPed::FValidaDadosFaturamento(IDialogosNfVarPed& Dialogos)
         const TLinhaPedidoNfVarPed& l = m_.Pedidos()[i];
         if (l.Selecionado != 1)
             continue;
-        if (!m_.FSemRecebimentosBaixados(i)) {
+        if (!m_.Selecao().FSemRecebimentosBaixados(i)) {
             TMessageUtil::MostrarAlerta(QStringLiteral(
                 "Um ou mais dos documentos do contas a receber foi total ou parcialmente liquidado."));
             return false;
         }
-        if (m_.FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido))
+        if (m_.Selecao().FRecusaServicosSemISS(l.Codempresa, l.Tipopedido, l.Codpedido))
             return false;
     }
     if (v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") && m_.PedidosCarregados())

@@ -15,6 +15,7 @@
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/complementos/complnf.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
@@ -176,7 +177,7 @@ bool TChecagensNfVarPed::FValidaPedidosFaturamento()
         ProblemaTributarioBloqueante_ = false;
         if (tipo != QLatin1String("55") && tipo != QLatin1String("65") &&
             (!FValidaCFOPCSTPedido(p.GetCodempresa(), tipo, p.GetCodpedido()) ||
-             m_.FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido())))
+             m_.Selecao().FRecusaServicosSemISS(p.GetCodempresa(), tipo, p.GetCodpedido())))
             return false;
         if (emitir && !FValidaPedidoEmissao(p))
             return false;

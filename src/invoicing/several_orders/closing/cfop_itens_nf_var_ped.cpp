@@ -12,6 +12,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranf.h"
@@ -20,7 +21,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/fiscal/cst_cfop_dao.h"
 
-void TMotorNfVarPed::PCFOPItensSelecao()
+void TSelecaoNfVarPed::PCFOPItensSelecao()
 {
     TParametrosBO* parametros = TParametrosBO::getInstancia();
     const auto paranf = parametros->RetornaParanf();
@@ -30,7 +31,7 @@ void TMotorNfVarPed::PCFOPItensSelecao()
     } else {
         const auto perfil = parametros->RetornaPerfilImpostoConfig();
         confirma = (paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S")) ||
-                   (UsaNFSe_ && !(perfil && perfil->GetObrigaPerfilImposto()) && paranf &&
+                   (m_.UsaNFSe() && !(perfil && perfil->GetObrigaPerfilImposto()) && paranf &&
                     paranf->GetExibirItensNfVarPed() == 1);
     }
     if (confirma)
@@ -39,37 +40,37 @@ void TMotorNfVarPed::PCFOPItensSelecao()
         PDefineCFOPItens();
 }
 
-void TMotorNfVarPed::PConfirmaItensPreVenda()
+void TSelecaoNfVarPed::PConfirmaItensPreVenda()
 {
     const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     const std::unique_ptr<TCdoperc> operacao = TDocumentoBO::getInstancia()->RetornaOperacao(codOper);
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
         if (l.Selecionado != 1 || l.Tipopedido != QLatin1String("55"))
             continue;
-        if (!Dialogos_)
+        if (!m_.Dialogos_)
             registroDetalhe::naoImplementada();
-        Dialogos_->FConfirmaItensPedido(operacao ? operacao->GetNop() : QString(),
-                                        operacao ? operacao->GetNop2() : QString(), l.Codempresa,
-                                        QStringLiteral("55"), l.Codpedido, codOper, abaterTrocas);
+        m_.Dialogos_->FConfirmaItensPedido(operacao ? operacao->GetNop() : QString(),
+                                           operacao ? operacao->GetNop2() : QString(), l.Codempresa,
+                                           QStringLiteral("55"), l.Codpedido, codOper, abaterTrocas);
     }
 }
 
-bool TMotorNfVarPed::FCFOPPermitidoCST(const QString& CodTribut, const QString& CFOP)
+bool TSelecaoNfVarPed::FCFOPPermitidoCST(const QString& CodTribut, const QString& CFOP)
 {
     return TCst_cfopDao(conexaoNfVarPed()).ExisteLigacao(CodTribut, CFOP);
 }
 
-void TMotorNfVarPed::PDefineCFOPItens()
+void TSelecaoNfVarPed::PDefineCFOPItens()
 {
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_)
         if (l.Selecionado == 1)
             PDefineCFOPItensPedido(l.Codempresa, l.Tipopedido, l.Codpedido);
 }
 
-void TMotorNfVarPed::PDefineCFOPItensPedido(const QString& CodEmpresa, const QString& TipoPedido,
-                                            const QString& CodPedido)
+void TSelecaoNfVarPed::PDefineCFOPItensPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido)
 {
     const QString codOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     const QString codCliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
@@ -110,13 +111,13 @@ void TMotorNfVarPed::PDefineCFOPItensPedido(const QString& CodEmpresa, const QSt
     }
 }
 
-void TMotorNfVarPed::btNaoFaturadosClick()
+void TSelecaoNfVarPed::btNaoFaturadosClick()
 {
-    if (!Dialogos_)
+    if (!m_.Dialogos_)
         registroDetalhe::naoImplementada();
     const auto data = [this](const char* Campo) {
         return QDateTime(formatoBR::lerData(v_.Texto(QString::fromLatin1(Campo))), QTime(0, 0));
     };
-    Dialogos_->FPedidosNaoFaturados(v_.Texto(QStringLiteral("CodCliente")).trimmed(), data("DataIni"),
-                                    data("DataFim"));
+    m_.Dialogos_->FPedidosNaoFaturados(v_.Texto(QStringLiteral("CodCliente")).trimmed(), data("DataIni"),
+                                       data("DataFim"));
 }

@@ -12,6 +12,7 @@
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
@@ -31,11 +32,11 @@ void TMotorNfVarPed::btOSPortoSeguroClick(IDialogosNfVarPed& Dialogos)
     for (const char* c : {"chkAlterarInfoItens", "BtEncerraSelecao", "btNaoFaturados"})
         v_.Habilitar(QString::fromLatin1(c), false);
     v_.Mostrar(QStringLiteral("BtVisualizarItens"), true);
-    const bool selecionados = FTotalizaSelecionados();
+    const bool selecionados = Selecao().FTotalizaSelecionados();
     for (const char* c : {"Observacao", "DadosAdic"})
         v_.Habilitar(QString::fromLatin1(c), selecionados);
     v_.Habilitar(QStringLiteral("grdPedidos"), false);
-    BtEncerraSelecaoClick();
+    Selecao().BtEncerraSelecaoClick();
     v_.Focar(QStringLiteral("BtFatura"));
 }
 
@@ -116,7 +117,7 @@ void TMotorNfVarPed::PExcluiPedidoDAVDuplicado(const QString& CodPedido)
 
 void TMotorNfVarPed::PSelecionaPedidosImportados()
 {
-    PLocalizaPedidos();
+    Selecao().PLocalizaPedidos();
     const QString codigo = v_.Texto(QStringLiteral("CodCliente")).trimmed();
     const std::unique_ptr<TCliente> cliente = TClienteBO::getInstancia()->RetornaCliente(codigo);
     if (!cliente) {
@@ -127,7 +128,7 @@ void TMotorNfVarPed::PSelecionaPedidosImportados()
     v_.DefinirTexto(QStringLiteral("MostraCliente"), cliente->GetNome());
     for (TLinhaPedidoNfVarPed& l : pedidos_)
         l.Selecionado = 1;
-    FTotalizaSelecionados();
+    Selecao().FTotalizaSelecionados();
     v_.AtualizarPedidos();
     v_.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
     v_.Habilitar(QStringLiteral("CheckImprimir"), false);

@@ -9,6 +9,7 @@
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/excecao.h"
@@ -316,7 +317,7 @@ void TEncerramentoNfVarPed::PHabilitaRetencoesEncerramento()
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     if (operacao)
         v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), operacao->GetInformardeducaobaseiss() != 0);
-    m_.PValidaRegimePrazo();
+    m_.Selecao().PValidaRegimePrazo();
     if (!emitir) {
         v_.Mostrar(QStringLiteral("btnInfRetImpostos"), false);
         v_.Habilitar(QStringLiteral("btnInfRetImpostos"), false);

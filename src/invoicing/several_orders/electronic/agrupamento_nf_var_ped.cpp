@@ -9,6 +9,7 @@
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/documents/totais.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/relogio.h"
@@ -212,7 +213,7 @@ bool TAgrupamentoNfVarPed::FMontaNotasAgrupadas()
             TPedidoi& pi = *itens[n];
             const bool ultimo = n == itens.size() - 1;
             const bool servico = servicoNfVarPed(pi);
-            if (pi.GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.FItemRecusado(pi)) ||
+            if (pi.GetGarantiaConfirmada() == QLatin1String("S") || (servico && m_.Selecao().FItemRecusado(pi)) ||
                 (servico && m_.UsaNFe() && !m_.UsaNFSe() && !filialDF)) {
                 ValorServicoDesconsiderado_ = true;
                 continue;

@@ -18,6 +18,7 @@
 #include "invoicing/several_orders/billing/faturamento_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/billing/numeracao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 
 #include "core/funcoes/relogio.h"
@@ -390,7 +391,7 @@ bool TEmissaoEletronicaNfVarPed::FChecagensEmissao()
         FVerificaFCPRetido();
     // The NCM of the goods and, where the branch's state asks for them, the
     // benefit codes, listed with what the FCP check found.
-    if (!m_.FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
+    if (!m_.Selecao().FNCMItensValido() && listaInconsistencias::Quantidade() > 0) {
         listaInconsistencias::Exibir();
         return false;
     }

@@ -3,6 +3,7 @@
 // topics: selection, header, checks, closing
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
 
@@ -99,6 +100,7 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
     textos_ = std::make_unique<TTextosNfVarPed>(*this);
     encerramento_ = std::make_unique<TEncerramentoNfVarPed>(*this);
     checagens_ = std::make_unique<TChecagensNfVarPed>(*this);
+    selecao_ = std::make_unique<TSelecaoNfVarPed>(*this);
     criaTopicosFaturamento();
 }
 
@@ -232,7 +234,7 @@ TMotorNfVarPed::TResultadoEsc TMotorNfVarPed::TeclaEsc(bool NaGrade)
     }
     if (NaGrade) {
         if (v_.Visivel(QStringLiteral("BtEncerraSelecao")) && v_.Habilitado(QStringLiteral("BtEncerraSelecao")))
-            BtEncerraSelecaoClick();
+            Selecao().BtEncerraSelecaoClick();
         return TResultadoEsc::Nada;
     }
     const bool inicial = v_.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty() &&
@@ -257,7 +259,7 @@ void TMotorNfVarPed::PAjustaBotoesNivelAcesso(const QString& Nivel)
         v_.Mostrar(QStringLiteral("chkAlterarInfoItens"), false);
 }
 
-bool TMotorNfVarPed::validaData(bool Inicial)
+bool TSelecaoNfVarPed::validaData(bool Inicial)
 {
     QString ini = v_.Texto(QStringLiteral("DataIni"));
     QString fim = v_.Texto(QStringLiteral("DataFim"));
@@ -276,11 +278,17 @@ bool TMotorNfVarPed::validaData(bool Inicial)
     return ok;
 }
 
-bool TMotorNfVarPed::FValidaDataInicial() { return validaData(true); }
+bool TSelecaoNfVarPed::FValidaDataInicial()
+{
+    return validaData(true);
+}
 
-bool TMotorNfVarPed::FValidaDataFinal() { return validaData(false); }
+bool TSelecaoNfVarPed::FValidaDataFinal()
+{
+    return validaData(false);
+}
 
-QString TMotorNfVarPed::RotuloTipoPedido(const TPedidoc& Pedido)
+QString TSelecaoNfVarPed::RotuloTipoPedido(const TPedidoc& Pedido)
 {
     switch (Pedido.GetTipoDocumentoPedido()) {
     case tiposPedido::tdCupomFiscal:
@@ -302,7 +310,7 @@ QString TMotorNfVarPed::RotuloTipoPedido(const TPedidoc& Pedido)
     return {};
 }
 
-double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const
+double TSelecaoNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSemDesconto) const
 {
     const QString tipo = Pedido.GetTipopedido();
     double total = 0;
@@ -329,20 +337,20 @@ double TMotorNfVarPed::FTotalPedidoGrade(const TPedidoc& Pedido, double TotalSem
     return resultado;
 }
 
-void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
+void TSelecaoNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
 {
     // A NFC-e's items are billed at its invoice's prices, unless the net
     // values of the items already stand for them.
     std::shared_ptr<TNfsaidc> nfce;
     if (!Busca.ValorLiquido && Pedido.GetTipopedido() == QLatin1String("56") &&
         Pedido.GetTipoDocumentoPedido() == tiposPedido::tdNFCe)
-        Encerramento().PAjustaPrecosNFCe(Pedido, nfce);
+        m_.Encerramento().PAjustaPrecosNFCe(Pedido, nfce);
     // An order whose destination is another one (2) is not billed here
     // when the branch's pre-sales name their destination.
     if (Busca.SemDestinoOutro && Pedido.GetDestinoPedido() == 2)
         return;
     if (Busca.ValorLiquido)
-        Encerramento().PAplicaValorLiquidoItens(Pedido);
+        m_.Encerramento().PAplicaValorLiquidoItens(Pedido);
     double totalSemDesconto = 0;
     if (!Busca.ValorLiquido) {
         const QString tipoFrete = QString::number(v_.Indice(QStringLiteral("cbTipoFrete")) + 1);
@@ -394,11 +402,11 @@ void TMotorNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busca)
             l.Totalpedido -= std::fabs(valorTrocado);
         }
     }
-    pedidos_.push_back(std::move(l));
+    m_.pedidos_.push_back(std::move(l));
 }
 
-bool TMotorNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
-                                     const QString& Rotulo) const
+bool TSelecaoNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
+                                       const QString& Rotulo) const
 {
     if (TipoPedido != QLatin1String("56"))
         return false;
@@ -441,7 +449,7 @@ bool TMotorNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& C
     return true;
 }
 
-bool TMotorNfVarPed::PLocalizaPedidos()
+bool TSelecaoNfVarPed::PLocalizaPedidos()
 {
     if (!FValidaDataInicial() || !FValidaDataFinal())
         return false;
@@ -480,7 +488,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
             m.v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
             m.v_.AtualizarPedidos();
         }
-    } restaura{*this};
+    } restaura{m_};
 
     v_.Mostrar(QStringLiteral("panelValidaPedidos"), true);
     v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
@@ -499,14 +507,14 @@ bool TMotorNfVarPed::PLocalizaPedidos()
     filtros.Codcliente = codCliente;
     filtros.DataInicial = v_.Texto(QStringLiteral("DataIni"));
     filtros.DataFinal = v_.Texto(QStringLiteral("DataFim"));
-    if (ModoParceiro_)
+    if (m_.ModoParceiro())
         filtros.TiposPedido = {QStringLiteral("55")};
     else if (v_.Indice(QStringLiteral("rdgTipopedido")) == 0)
         filtros.TiposPedido = {QStringLiteral("55"), QStringLiteral("65"), QStringLiteral("51")};
     else
         filtros.TiposPedido = {QStringLiteral("56")};
     filtros.SituacaoReceber = v_.Indice(QStringLiteral("tpSituacaoPedido"));
-    filtros.SemOperacao = ModoParceiro_;
+    filtros.SemOperacao = m_.ModoParceiro();
     filtros.TodosClientes = v_.Texto(QStringLiteral("CkDesconsiderarCliente")) == QLatin1String("S");
     filtros.TodasFiliais = v_.Texto(QStringLiteral("CbSelecionaFiliais")) == QLatin1String("S");
     filtros.IncluiEncerramento2 = parapdv && parapdv->GetPermiteimpf12() == QLatin1String("S");
@@ -514,8 +522,8 @@ bool TMotorNfVarPed::PLocalizaPedidos()
 
     TBuscaPedidos busca;
     busca.AbaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    busca.ValorLiquido = Encerramento().FUsaValorLiquidoTrocas();
-    if (!ModoParceiro_ && v_.Indice(QStringLiteral("rdgTipopedido")) == 0) {
+    busca.ValorLiquido = m_.Encerramento().FUsaValorLiquidoTrocas();
+    if (!m_.ModoParceiro() && v_.Indice(QStringLiteral("rdgTipopedido")) == 0) {
         const TLinhaParaDivEmp dav = parametros->RetornaParaDivEmp(filtros.Codempresa, QStringLiteral("UTILIZADAV"));
         if (dav && dav->GetCampoInteger() == 1) {
             const auto paramdav = parametros->RetornaParamdav(filtros.Codempresa);
@@ -523,10 +531,10 @@ bool TMotorNfVarPed::PLocalizaPedidos()
         }
     }
 
-    Buscando_ = true;
+    m_.Buscando_ = true;
     const std::unique_ptr<TColPedidoc> lista = TDocumentoBO::getInstancia()->RetornaPedidos(
         filtros, [this](int Total, int Atual) { v_.Progresso(Total, Atual); });
-    pedidos_.clear();
+    m_.pedidos_.clear();
     if (!lista || lista->Count() == 0) {
         TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
         return false;
@@ -537,7 +545,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
         v_.Progresso(lista->Count() - 1, i);
         preencheLinha(*lista->GetItem(i), busca);
     }
-    if (pedidos_.empty()) {
+    if (m_.pedidos_.empty()) {
         TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
         return false;
     }
@@ -550,7 +558,7 @@ bool TMotorNfVarPed::PLocalizaPedidos()
     v_.Mostrar(QStringLiteral("LbInformacao"), true);
     v_.Mostrar(QStringLiteral("btNaoFaturados"), true);
     v_.Habilitar(QStringLiteral("chkMarcarTodos"), true);
-    PedidosEncontrados_ = static_cast<int>(pedidos_.size());
+    m_.PedidosEncontrados_ = static_cast<int>(m_.pedidos_.size());
     return true;
 }
 
@@ -559,50 +567,50 @@ double TMotorNfVarPed::valorCampo(const QString& Controle) const
     return formatoBR::lerNumero(v_.Texto(Controle)).value_or(0);
 }
 
-bool TMotorNfVarPed::FTotalizaSelecionados()
+bool TSelecaoNfVarPed::FTotalizaSelecionados()
 {
     double descontos = 0;
     double acrescimos = 0;
-    TotalSelecionados_ = 0;
-    QtdeSelecionados_ = 0;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    m_.TotalSelecionados_ = 0;
+    m_.QtdeSelecionados_ = 0;
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
         if (l.Selecionado != 1)
             continue;
-        ++QtdeSelecionados_;
-        TotalSelecionados_ += l.Totalpedido;
+        ++m_.QtdeSelecionados_;
+        m_.TotalSelecionados_ += l.Totalpedido;
         descontos += l.Totaldesconto;
         acrescimos += l.Valoracrescimo;
     }
-    const double descontoVlr = valorCampo(QStringLiteral("DescontoVlr"));
-    const double outrasDespesas = valorCampo(QStringLiteral("OutrasDespesas"));
+    const double descontoVlr = m_.valorCampo(QStringLiteral("DescontoVlr"));
+    const double outrasDespesas = m_.valorCampo(QStringLiteral("OutrasDespesas"));
     descontos += descontoVlr;
     acrescimos += outrasDespesas;
-    LiquidoSelecionados_ = outrasDespesas + TotalSelecionados_ - descontoVlr;
-    DescontosSelecionados_ = descontos;
+    m_.LiquidoSelecionados_ = outrasDespesas + m_.TotalSelecionados_ - descontoVlr;
+    m_.DescontosSelecionados_ = descontos;
     v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
     v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
-    v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));
+    v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(m_.LiquidoSelecionados_));
     // The invoice total is what the payment covers; with exchanges taken
     // off, less the difference the payment leaves, but for a consumer the
     // simple profile is preferred for.
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    if (abater && !(std::fabs(LiquidoSelecionados_) >= 0.005 &&
-                    Encerramento().FPriorizaPerfilSimplesNacional(
-                        Encerramento().FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
+    if (abater && !(std::fabs(m_.LiquidoSelecionados_) >= 0.005 &&
+                    m_.Encerramento().FPriorizaPerfilSimplesNacional(
+                        m_.Encerramento().FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
         v_.DefinirTexto(QStringLiteral("lbTotalNota"),
-                        formataValor(valorCampo(QStringLiteral("TotalFormasPagamento")) -
-                                     std::fabs(valorCampo(QStringLiteral("DiferencaTotal")))));
+                        formataValor(m_.valorCampo(QStringLiteral("TotalFormasPagamento")) -
+                                     std::fabs(m_.valorCampo(QStringLiteral("DiferencaTotal")))));
     else
         v_.DefinirTexto(QStringLiteral("lbTotalNota"), v_.Texto(QStringLiteral("TotalFormasPagamento")));
-    return QtdeSelecionados_ > 0;
+    return m_.QtdeSelecionados_ > 0;
 }
 
-void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
+void TSelecaoNfVarPed::PMarcaPedido(int Linha, bool Marcar)
 {
-    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+    if (Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
         return;
-    TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     l.Selecionado = Marcar ? 1 : 0;
     // An unmarked order no longer holds the financing of the selection.
     if (!Marcar)
@@ -610,15 +618,15 @@ void TMotorNfVarPed::PMarcaPedido(int Linha, bool Marcar)
     // The payment of the former selection is no longer the invoice's.
     v_.Habilitar(QStringLiteral("btnFormaPagamento"), false);
     v_.Habilitar(QStringLiteral("btnDeducaoBaseISS"), false);
-    Encerramento().PZeraFormasPagamento();
+    m_.Encerramento().PZeraFormasPagamento();
     FTotalizaSelecionados();
 }
 
-void TMotorNfVarPed::grdPedidosDblClick(int Linha)
+void TSelecaoNfVarPed::grdPedidosDblClick(int Linha)
 {
-    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+    if (Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
         return;
-    if (pedidos_[Linha].Selecionado == 1) {
+    if (m_.pedidos_[Linha].Selecionado == 1) {
         PMarcaPedido(Linha, false);
         v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
     } else {
@@ -628,33 +636,33 @@ void TMotorNfVarPed::grdPedidosDblClick(int Linha)
     v_.AtualizarPedidos();
 }
 
-void TMotorNfVarPed::PMarcaTodosPedidos(bool Marcar)
+void TSelecaoNfVarPed::PMarcaTodosPedidos(bool Marcar)
 {
-    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i)
-        if (pedidos_[i].TipoDevolucao != 1)
+    for (int i = 0; i < static_cast<int>(m_.pedidos_.size()); ++i)
+        if (m_.pedidos_[i].TipoDevolucao != 1)
             PMarcaPedido(i, Marcar);
     v_.AtualizarPedidos();
 }
 
-void TMotorNfVarPed::PAtualizaMarcarTodos()
+void TSelecaoNfVarPed::PAtualizaMarcarTodos()
 {
-    bool todos = !pedidos_.empty();
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    bool todos = !m_.pedidos_.empty();
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_)
         if (l.TipoDevolucao != 1 && l.Selecionado != 1)
             todos = false;
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), todos ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
-void TMotorNfVarPed::recusaPedido(int Linha, const QString& Descricao, const QString& Motivo)
+void TSelecaoNfVarPed::recusaPedido(int Linha, const QString& Descricao, const QString& Motivo)
 {
-    listaInconsistencias::Adicionar(pedidos_[Linha].Codpedido, Descricao, QStringLiteral("PEDIDO NÃO SELECIONADO"),
+    listaInconsistencias::Adicionar(m_.pedidos_[Linha].Codpedido, Descricao, QStringLiteral("PEDIDO NÃO SELECIONADO"),
                                     Motivo, 1);
 }
 
-bool TMotorNfVarPed::FValidaMisturaCupomFiscal(int Linha)
+bool TSelecaoNfVarPed::FValidaMisturaCupomFiscal(int Linha)
 {
-    const bool cupom = pedidos_[Linha].Tipopedido == QLatin1String("56");
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    const bool cupom = m_.pedidos_[Linha].Tipopedido == QLatin1String("56");
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
         if (l.Selecionado != 1 || (l.Tipopedido == QLatin1String("56")) == cupom)
             continue;
         // This check words its row the other way round: the reason as the
@@ -668,11 +676,11 @@ bool TMotorNfVarPed::FValidaMisturaCupomFiscal(int Linha)
     return true;
 }
 
-bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
+bool TSelecaoNfVarPed::FValidaPedidoImportacao(int Linha)
 {
     if (FIgnorarValidacaoPedido(Linha))
         return true;
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     try {
         TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
         const std::unique_ptr<TCdoperc> operacao =
@@ -771,9 +779,9 @@ bool TMotorNfVarPed::FValidaPedidoImportacao(int Linha)
     return true;
 }
 
-bool TMotorNfVarPed::PValidaPedidosSelecionados()
+bool TSelecaoNfVarPed::PValidaPedidosSelecionados()
 {
-    if (pedidos_.empty())
+    if (m_.pedidos_.empty())
         return true;
     if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
@@ -781,10 +789,10 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     }
     // The financing met first among the orders checked is the selection's.
     FinanciamentoLembrado_.clear();
-    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
-        v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
-        if (pedidos_[i].Selecionado == 1 &&
-            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !Checagens().FValidaTributacaoPedido(i)))
+    for (int i = 0; i < static_cast<int>(m_.pedidos_.size()); ++i) {
+        v_.Progresso(static_cast<int>(m_.pedidos_.size()) + 10, i);
+        if (m_.pedidos_[i].Selecionado == 1 &&
+            (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !m_.Checagens().FValidaTributacaoPedido(i)))
             PMarcaPedido(i, false);
     }
     PAtualizaMarcarTodos();
@@ -792,16 +800,16 @@ bool TMotorNfVarPed::PValidaPedidosSelecionados()
     return true;
 }
 
-bool TMotorNfVarPed::FCarregaPedidosSelecionados()
+bool TSelecaoNfVarPed::FCarregaPedidosSelecionados()
 {
-    PedidosCarregados_ = std::make_unique<TColPedidoc>();
+    m_.PedidosCarregados_ = std::make_unique<TColPedidoc>();
     TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
     const QString usuario = sessaoAtual::nomeUsuario();
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
     QString emUso;
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
         if (l.Selecionado != 1)
             continue;
         // The check and the registration are one step for the table: an
@@ -815,18 +823,18 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
             // values when the branch takes them so.
             bool liquido = false;
             if (abater) {
-                liquido = Encerramento().FUsaValorLiquidoTrocas();
+                liquido = m_.Encerramento().FUsaValorLiquidoTrocas();
                 if (liquido)
-                    Encerramento().PAplicaValorLiquidoItens(*pedido);
+                    m_.Encerramento().PAplicaValorLiquidoItens(*pedido);
                 if (l.TipoDevolucao != 0)
                     TTrocaBO::getInstancia()->AbateTrocasPedido(liquido, pedido.get());
             }
             if (!liquido && pedido->GetTipopedido() == QLatin1String("56") &&
                 pedido->GetTipoDocumentoPedido() == tiposPedido::tdNFCe) {
                 std::shared_ptr<TNfsaidc> nfce;
-                Encerramento().PAjustaPrecosNFCe(*pedido, nfce);
+                m_.Encerramento().PAjustaPrecosNFCe(*pedido, nfce);
             }
-            PedidosCarregados_->Add(std::move(pedido));
+            m_.PedidosCarregados_->Add(std::move(pedido));
         }
     }
     if (!emUso.isEmpty()) {
@@ -837,13 +845,13 @@ bool TMotorNfVarPed::FCarregaPedidosSelecionados()
     return true;
 }
 
-void TMotorNfVarPed::BtEncerraSelecaoClick()
+void TSelecaoNfVarPed::BtEncerraSelecaoClick()
 {
     // The closing writes only the locks: the registers, parameters and
     // orders it reads are read once.
     const TCacheExecucao leituras;
     bool concluido = false;
-    const int maximo = static_cast<int>(pedidos_.size()) + 10;
+    const int maximo = static_cast<int>(m_.pedidos_.size()) + 10;
     const auto fim = [&] {
         v_.Progresso(maximo, 0);
         v_.Mostrar(QStringLiteral("pgbBarraCarregamento"), false);
@@ -865,13 +873,13 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         FTotalizaSelecionados();
-        if (TotalSelecionados_ <= 0.001) {
+        if (m_.TotalSelecionados_ <= 0.001) {
             v_.Progresso(maximo, maximo);
             if (listaInconsistencias::Quantidade() > 0)
                 listaInconsistencias::Exibir();
             if (TMessageUtil::Confirmar(QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?"))) {
-                PExcluiPedidosImportados();
-                PCamposLimpa();
+                m_.PExcluiPedidosImportados();
+                m_.PCamposLimpa();
             }
             fim();
             return;
@@ -881,19 +889,19 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
             fim();
             return;
         }
-        Cabecalho().PHabilitaDescontos(false);
-        DescartaDocumentos();
-        if ((UsaNFe_ || UsaNFSe_) && !FMontaNotasAgrupadas()) {
+        m_.Cabecalho().PHabilitaDescontos(false);
+        m_.DescartaDocumentos();
+        if ((m_.UsaNFe() || m_.UsaNFSe()) && !m_.FMontaNotasAgrupadas()) {
             fim();
             return;
         }
-        Encerramento().PChecagensDocumentosEncerramento();
-        Encerramento().PPreparaFormaPagamento();
-        Encerramento().PExibeFormasPagamento();
-        Encerramento().PVerificaSomenteServicos();
+        m_.Encerramento().PChecagensDocumentosEncerramento();
+        m_.Encerramento().PPreparaFormaPagamento();
+        m_.Encerramento().PExibeFormasPagamento();
+        m_.Encerramento().PVerificaSomenteServicos();
         PAvisaServicosDesconsiderados();
-        Cabecalho().PTransportadoraDoCliente();
-        Encerramento().PHabilitaRetencoesEncerramento();
+        m_.Cabecalho().PTransportadoraDoCliente();
+        m_.Encerramento().PHabilitaRetencoesEncerramento();
         v_.Progresso(maximo, maximo);
         if (listaInconsistencias::Quantidade() > 0)
             listaInconsistencias::Exibir();
@@ -901,7 +909,7 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
         for (const char* c : {"btnFormaPagamento", "LbTranspt", "CodTranspt", "BtIncluirTransp",
                               "MostraTransportadora", "btDadosTransp"})
             v_.Habilitar(QString::fromLatin1(c), true);
-        Encerramento().PExibeFormasPagamento();
+        m_.Encerramento().PExibeFormasPagamento();
     } catch (...) {
         fim();
         throw;
@@ -909,10 +917,10 @@ void TMotorNfVarPed::BtEncerraSelecaoClick()
     fim();
 }
 
-void TMotorNfVarPed::PAvisaServicosDesconsiderados()
+void TSelecaoNfVarPed::PAvisaServicosDesconsiderados()
 {
-    if (valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !UsaNFe_ || UsaNFSe_ ||
-        ValoresLogin().EstadoFilial == QLatin1String("DF") || !ValorServicoDesconsiderado())
+    if (m_.valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !m_.UsaNFe() || m_.UsaNFSe() ||
+        ValoresLogin().EstadoFilial == QLatin1String("DF") || !m_.ValorServicoDesconsiderado())
         return;
     listaInconsistencias::Adicionar(
         QStringLiteral("*"), QStringLiteral("PEDIDOS COM SERVIÇOS"), QStringLiteral("VALOR DO SERVIÇO SERÁ DESCONSIDERADO"),
@@ -922,20 +930,20 @@ void TMotorNfVarPed::PAvisaServicosDesconsiderados()
         0);
 }
 
-void TMotorNfVarPed::PValidaRegimePrazo()
+void TSelecaoNfVarPed::PValidaRegimePrazo()
 {
     TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
     TDadosEmpresa empresa;
     TValidaRegimeTributario::PCarregaRegimeEmpresa(conexao, sessaoAtual::codigoFilial(), empresa);
     TDadosPrazoPagamento prazo;
-    if (Encerramento().FormaPagamento())
-        prazo.CodPrazo = Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed();
+    if (m_.Encerramento().FormaPagamento())
+        prazo.CodPrazo = m_.Encerramento().FormaPagamento()->GetCondicao().GetCodPrazo().trimmed();
     prazo.DataEmissao = formatoBR::lerData(ValoresLogin().DataMovimento);
     // The term alone is judged here; the refusal is only told.
     TValidaRegimeTributario::FPagamentoNaoPermitido(conexao, empresa, prazo);
 }
 
-bool TMotorNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo)
+bool TSelecaoNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo)
 {
     if (Multiplo <= 0)
         return false;
@@ -948,7 +956,7 @@ bool TMotorNfVarPed::QuantidadeForaDoMultiplo(double Quantidade, double Multiplo
     return texto.contains('.');
 }
 
-bool TMotorNfVarPed::FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
+bool TSelecaoNfVarPed::FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
 {
     if (!Pedido.GetItens() || Pedido.GetItens()->Count() == 0)
         return false;
@@ -980,7 +988,7 @@ bool TMotorNfVarPed::FOperacaoNaoAceitaItens(int Linha, const TCdoperc& Operacao
     return recusa;
 }
 
-bool TMotorNfVarPed::FValidaServicosOperacao(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
+bool TSelecaoNfVarPed::FValidaServicosOperacao(int Linha, const TCdoperc& Operacao, const TPedidoc& Pedido)
 {
     const QString tipo = Operacao.GetTpoperacao().trimmed();
     bool temServico = false;
@@ -1038,7 +1046,7 @@ bool TMotorNfVarPed::FValidaServicosOperacao(int Linha, const TCdoperc& Operacao
     return true;
 }
 
-bool TMotorNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
+bool TSelecaoNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
 {
     const auto parapdv = TParametrosBO::getInstancia()->RetornaParapdv();
     if (!parapdv || parapdv->GetValidarmultiplos() != QLatin1String("S") || !Pedido.GetItens())
@@ -1057,15 +1065,15 @@ bool TMotorNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
                  QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV (movimentos => "
                                 "vendas => PDV => botão \"configurar\" =>   \raba produtos => Validar múltiplos).\r"
                                 "Quantidade informada para o(s) produto(s) ") +
-                     produtos + QStringLiteral("\rno pedido ") + pedidos_[Linha].Codpedido +
+                     produtos + QStringLiteral("\rno pedido ") + m_.pedidos_[Linha].Codpedido +
                      QStringLiteral(" não é múltiplo do valor informado\rno cadastro do produto.\r"
                                     "Altere a quantidade para continuar."));
     return false;
 }
 
-bool TMotorNfVarPed::FValidaItensPedido(int Linha)
+bool TSelecaoNfVarPed::FValidaItensPedido(int Linha)
 {
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
     // Under the partner bypass only the multiples and the ST highlight.
     if (FIgnorarValidacaoPedido(Linha)) {
@@ -1074,9 +1082,9 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
         if (pedido && !FValidaMultiplosPedido(Linha, *pedido))
             return false;
         return l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65") ||
-               Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+               m_.Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
     }
-    if (UsaNFe_ && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
+    if (m_.UsaNFe() && dao.PossuiItemAvulso(l.Codempresa, l.Tipopedido, l.Codpedido)) {
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
                      QStringLiteral("Pedido não pode ser importado para NF-e pois o mesmo possui produto ou serviço "
                                     "avulso."));
@@ -1091,14 +1099,14 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
             !FValidaServicosOperacao(Linha, *operacao, *pedido))
             return false;
     }
-    if ((UsaNFe_ || UsaNFSe_) && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") &&
+    if ((m_.UsaNFe() || m_.UsaNFSe()) && v_.Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S") &&
         FPedidoItemAvulsoNFe(*pedido)) {
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
                      QStringLiteral("Não é possível emitir nota fiscal eletrônica de pedidos com produto(s) ou "
                                     "serviços(s) avulso(s)."));
         return false;
     }
-    if (QtdeSelecionados_ > 0 && fVerificaProdutoAvulso(Linha)) {
+    if (m_.QtdeSelecionados_ > 0 && fVerificaProdutoAvulso(Linha)) {
         PMarcaPedido(Linha, false);
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
                      QStringLiteral("Este pedido não poderá ser selecionado, pois o mesmo possui item(s) avulso(s) "
@@ -1111,5 +1119,5 @@ bool TMotorNfVarPed::FValidaItensPedido(int Linha)
     // checked item by item later.
     if (l.Tipopedido == QLatin1String("55") || l.Tipopedido == QLatin1String("65"))
         return true;
-    return Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
+    return m_.Checagens().FCSOSNPermiteSTPedido(l.Codempresa, l.Tipopedido, true, l.Codpedido);
 }

@@ -17,6 +17,7 @@
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/impostos/codigos/classificacao/ncm_controller.h"
@@ -62,16 +63,20 @@ std::vector<TPedidoConsultaNfVarPed> marcados(const std::vector<TLinhaPedidoNfVa
 
 using namespace nfvarped_questoes;
 
-QString TMotorNfVarPed::FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
+TSelecaoNfVarPed::TSelecaoNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.Visao()) {}
+
+TSelecaoNfVarPed::~TSelecaoNfVarPed() = default;
+
+QString TSelecaoNfVarPed::FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
 {
     return TDocurecDao(conexaoNfVarPed()).FaturaDaOrigem(CodEmpresa, CodCliente, NumDocOrig);
 }
 
-bool TMotorNfVarPed::FSemRecebimentosBaixados(int Linha)
+bool TSelecaoNfVarPed::FSemRecebimentosBaixados(int Linha)
 {
-    if (Opcoes.IgnoraRecebimentosBaixados || Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+    if (m_.Opcoes.IgnoraRecebimentosBaixados || Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
         return true;
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     QString origem = l.Tipopedido + l.Codpedido;
     const std::unique_ptr<TCdoperc> operacao =
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
@@ -95,20 +100,20 @@ bool TMotorNfVarPed::FSemRecebimentosBaixados(int Linha)
     return !(baixados > 0 && geraReceber);
 }
 
-bool TMotorNfVarPed::fVerificaProdutoAvulso(int Linha)
+bool TSelecaoNfVarPed::fVerificaProdutoAvulso(int Linha)
 {
-    const bool doPedido = Linha >= 0 && Linha < static_cast<int>(pedidos_.size());
-    const std::vector<TPedidoConsultaNfVarPed> pedidos = marcados(pedidos_);
+    const bool doPedido = Linha >= 0 && Linha < static_cast<int>(m_.pedidos_.size());
+    const std::vector<TPedidoConsultaNfVarPed> pedidos = marcados(m_.pedidos_);
     if (pedidos.empty())
         return false;
     std::optional<TPedidoConsultaNfVarPed> daLinha;
     if (doPedido)
-        daLinha = TPedidoConsultaNfVarPed{pedidos_[Linha].Codempresa, pedidos_[Linha].Tipopedido,
-                                          pedidos_[Linha].Codpedido};
+        daLinha = TPedidoConsultaNfVarPed{m_.pedidos_[Linha].Codempresa, m_.pedidos_[Linha].Tipopedido,
+                                          m_.pedidos_[Linha].Codpedido};
     return TConsultasNfVarPed(conexaoNfVarPed()).ProdutoAvulsoRepetido(pedidos, daLinha);
 }
 
-bool TMotorNfVarPed::FProdutoTemNCM(const QString& CodProd)
+bool TSelecaoNfVarPed::FProdutoTemNCM(const QString& CodProd)
 {
     if (CodProd.trimmed().isEmpty())
         return true;
@@ -118,11 +123,11 @@ bool TMotorNfVarPed::FProdutoTemNCM(const QString& CodProd)
     return produto->first == QLatin1String("S") || !produto->second.trimmed().isEmpty();
 }
 
-bool TMotorNfVarPed::FNCMItensValido()
+bool TSelecaoNfVarPed::FNCMItensValido()
 {
     bool valido = true;
     TPedidocDaoImpl dao(conexaoNfVarPed());
-    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
         if (l.Selecionado != 1)
             continue;
         const std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
@@ -159,13 +164,13 @@ bool TMotorNfVarPed::FNCMItensValido()
     return valido;
 }
 
-bool TMotorNfVarPed::FValidaCadastrosDocumentoEletronico()
+bool TSelecaoNfVarPed::FValidaCadastrosDocumentoEletronico()
 {
     const QString filial = sessaoAtual::codigoFilial();
     QString problemas;
-    if (!UsaNFe_ && UsaNFSe_)
+    if (!m_.UsaNFe() && m_.UsaNFSe())
         problemas = TDadosEmissaoFilial::FValidaCadastrosNFSe(conexaoNfVarPed(), filial);
-    else if (UsaNFe_)
+    else if (m_.UsaNFe())
         problemas = TValidacaoCadastrosNFe::FValidaCadastrosNFe(
             conexaoNfVarPed(), filial, v_.Texto(QStringLiteral("CodCliente")).left(8));
     if (problemas.isEmpty())
@@ -176,13 +181,13 @@ bool TMotorNfVarPed::FValidaCadastrosDocumentoEletronico()
     return false;
 }
 
-bool TMotorNfVarPed::FAmbienteProducao()
+bool TSelecaoNfVarPed::FAmbienteProducao()
 {
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
     return paranfe && paranfe->GetTipoambiente().trimmed() == QLatin1String("1");
 }
 
-bool TMotorNfVarPed::FEstadoTemAliquota(const QString& Estado)
+bool TSelecaoNfVarPed::FEstadoTemAliquota(const QString& Estado)
 {
     try {
         const std::optional<double> aliquota = TEstadosDao(conexaoNfVarPed()).AliquotaIcmsDoEstado(Estado);
@@ -194,12 +199,12 @@ bool TMotorNfVarPed::FEstadoTemAliquota(const QString& Estado)
     }
 }
 
-bool TMotorNfVarPed::FProdutoTipoServico(const QString& CodProd)
+bool TSelecaoNfVarPed::FProdutoTipoServico(const QString& CodProd)
 {
     return !TTiposervicoprodutoDao(conexaoNfVarPed()).TipoServico(CodProd.trimmed()).trimmed().isEmpty();
 }
 
-bool TMotorNfVarPed::FItemRecusado(const TPedidoi& Item)
+bool TSelecaoNfVarPed::FItemRecusado(const TPedidoi& Item)
 {
     try {
         if (!sondasFiscais::FExisteCampo(conexaoNfVarPed(), QStringLiteral("PEDIDOI"), QStringLiteral("QTDEREPROV")))
@@ -225,8 +230,8 @@ bool doCliente(IVisaoNfVarPed& Visao)
 
 }  // namespace nfvarped_questoes
 
-bool TMotorNfVarPed::FPedidoTemIPI(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
-                                   const QString& TipoPedido)
+bool TSelecaoNfVarPed::FPedidoTemIPI(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                                     const QString& TipoPedido)
 {
     const std::unique_ptr<TCdoperc> operacao =
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
@@ -236,8 +241,8 @@ bool TMotorNfVarPed::FPedidoTemIPI(const QString& CodEmpresa, const QString& Cod
         .PedidoTemItemIPI(CodEmpresa, TipoPedido, CodPedido, doCliente(v_), CodCliente);
 }
 
-bool TMotorNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
-                                     const QString& TipoPedido)
+bool TSelecaoNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString& CodPedido, const QString& CodCliente,
+                                       const QString& TipoPedido)
 {
     const auto temItemSemIss = [this](const QString& Empresa, const QString& Tipo, const QString& Pedido,
                                       const QString& Cliente) {
@@ -246,7 +251,7 @@ bool TMotorNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString& C
     if (temItemSemIss(CodEmpresa, TipoPedido, CodPedido, CodCliente))
         return true;
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
-    for (const TLinhaPedidoNfVarPed& l : pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_)
         if (l.Selecionado == 1 && temItemSemIss(l.Codempresa, l.Tipopedido, l.Codpedido, cliente))
             return true;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
@@ -255,8 +260,8 @@ bool TMotorNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString& C
     return !(filial && filial->GetEstado().trimmed() == QLatin1String("MG") && !formularioContinuo);
 }
 
-bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido,
-                                           const QString& CodPedido)
+bool TSelecaoNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido)
 {
     if (v_.Texto(QStringLiteral("CheckImprimir")) != QLatin1String("S"))
         return false;
@@ -272,7 +277,7 @@ bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QStr
         if (!(filial && filial->GetGeraRetencaoISS() == 1 && cliente && cliente->GetRetemiss() == QLatin1String("S")))
             return false;
     }
-    if (!UsaNFe_ || UsaNFSe_)
+    if (!m_.UsaNFe() || m_.UsaNFSe())
         return false;
     QString codigos;
     for (const QString& codigo : TConsultasNfVarPed(conexaoNfVarPed()).ServicosSemISS(CodEmpresa, TipoPedido, CodPedido))
@@ -285,7 +290,7 @@ bool TMotorNfVarPed::FRecusaServicosSemISS(const QString& CodEmpresa, const QStr
                                     codigos + QLatin1Char('.'));
 }
 
-bool TMotorNfVarPed::FPedidoItemAvulsoNFe(const TPedidoc& Pedido)
+bool TSelecaoNfVarPed::FPedidoItemAvulsoNFe(const TPedidoc& Pedido)
 {
     if (!Pedido.GetItens())
         return false;
@@ -307,8 +312,8 @@ bool TMotorNfVarPed::FPedidoItemAvulsoNFe(const TPedidoc& Pedido)
     return avulso;
 }
 
-bool TMotorNfVarPed::FPedidoDocumentosAgrupados(const QString& CodEmpresa, const QString& CodCliente,
-                                                const QString& TipoPedido, const QString& CodPedido)
+bool TSelecaoNfVarPed::FPedidoDocumentosAgrupados(const QString& CodEmpresa, const QString& CodCliente,
+                                                  const QString& TipoPedido, const QString& CodPedido)
 {
     QString chave = TipoPedido + CodPedido;
     const QString os = PRetornaIdOS(conexaoNfVarPed(), TipoPedido, CodPedido, CodCliente, CodEmpresa);
@@ -326,19 +331,20 @@ bool TMotorNfVarPed::FPedidoDocumentosAgrupados(const QString& CodEmpresa, const
     return TDocagrupadosDao(conexaoNfVarPed()).ContaDoOrigem(CodEmpresa, CodCliente, chave) > 0;
 }
 
-double TMotorNfVarPed::FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido)
+double TSelecaoNfVarPed::FValorTrocaPedido(const QString& CodEmpresa, const QString& CodPedido,
+                                           const QString& TipoPedido)
 {
     return TConsultasNfVarPed(conexaoNfVarPed()).ValorTrocaPedido(CodEmpresa, TipoPedido, CodPedido);
 }
 
-bool TMotorNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
+bool TSelecaoNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
 {
     const std::unique_ptr<TCdoperc> operacao =
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     if (!operacao || operacao->GetGerarec() != QLatin1String("S") || Linha < 0 ||
-        Linha >= static_cast<int>(pedidos_.size()))
+        Linha >= static_cast<int>(m_.pedidos_.size()))
         return true;
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     const double troca = FValorTrocaPedido(l.Codempresa, l.Codpedido, l.Tipopedido);
     if (troca <= 0)
         return true;
@@ -350,9 +356,9 @@ bool TMotorNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
     return false;
 }
 
-bool TMotorNfVarPed::FValidaCupomECF(int Linha)
+bool TSelecaoNfVarPed::FValidaCupomECF(int Linha)
 {
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     if (l.Tipopedido != QLatin1String("56") || l.Codpedido.trimmed().isEmpty())
         return true;
     const bool porFilial = sondasFiscais::FExisteCampo(conexaoNfVarPed(), QStringLiteral("ENCERRA"),
@@ -378,21 +384,22 @@ bool TMotorNfVarPed::FValidaCupomECF(int Linha)
     return true;
 }
 
-bool TMotorNfVarPed::FPedidoNFCancelada(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+bool TSelecaoNfVarPed::FPedidoNFCancelada(const QString& CodEmpresa, const QString& TipoPedido,
+                                          const QString& CodPedido)
 {
     return TConsultasNfVarPed(conexaoNfVarPed()).PedidoEmNotaCancelada(CodEmpresa, TipoPedido, CodPedido);
 }
 
-bool TMotorNfVarPed::FIgnorarValidacaoPedido(int Linha)
+bool TSelecaoNfVarPed::FIgnorarValidacaoPedido(int Linha)
 {
-    if (!ModoParceiro_ || !ImportacaoRealizada_ || Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
+    if (!m_.ModoParceiro() || !m_.ImportacaoRealizada_ || Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
         return false;
-    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
     return !FPedidoNFCancelada(l.Codempresa, l.Tipopedido, l.Codpedido);
 }
 
-bool TMotorNfVarPed::FFinanciamentoDiferente(const QString& CodEmpresa, const QString& TipoPedido,
-                                             const QString& CodPedido)
+bool TSelecaoNfVarPed::FFinanciamentoDiferente(const QString& CodEmpresa, const QString& TipoPedido,
+                                               const QString& CodPedido)
 {
     const auto financiamento =
         TFormaFinanciamentoDAO(conexaoNfVarPed()).FinanciamentoDaVenda(CodEmpresa, CodPedido, TipoPedido);

@@ -9,6 +9,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
@@ -57,7 +58,7 @@ void TImpressaoNfVarPed::DefineNotasImpressao(const QStringList& Notas, const QS
 
 bool TImpressaoNfVarPed::FSomenteServicosImpressao()
 {
-    if (m_.FAmbienteProducao())
+    if (m_.Selecao().FAmbienteProducao())
         return true;
     if (m_.UsaNFSe() || !GerouServicoImpressao_)
         return false;

@@ -18,6 +18,7 @@
 #include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
 #include "invoicing/several_orders/engine/screens/config_nf_var_ped_view.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/dialogs/imports/class_porto_seguro.h"
 #include "invoicing/dialogs/invoicedata/screens/f_conf_observ.h"
 #include "invoicing/dialogs/customer/screens/f_dados_cli_avulso.h"
@@ -229,13 +230,12 @@ void TFNfVarPed::montarTela()
     grade_->installEventFilter(this);
     controles_.Registrar(grade_);
     geral->addWidget(grade_, 1);
-    connect(grade_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& i) {
-                protegido([&] {
-                    motor_->grdPedidosDblClick(i.row());
-                    motor_->Textos().PObservacaoSTCusto();
-                });
-            });
+    connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        protegido([&] {
+            motor_->Selecao().grdPedidosDblClick(i.row());
+            motor_->Textos().PObservacaoSTCusto();
+        });
+    });
 
     {
         TLinhaControles l(this, controles_, geral);
@@ -338,9 +338,9 @@ void TFNfVarPed::montarTela()
     qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("Serie")))->setMaxLength(1);
     DefinirTexto(QStringLiteral("Serie"), QStringLiteral("U"));
 
-    ligar(QStringLiteral("BtLocaliza"), [this] { motor_->PLocalizaPedidos(); });
-    ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->BtEncerraSelecaoClick(); });
-    ligar(QStringLiteral("btNaoFaturados"), [this] { motor_->btNaoFaturadosClick(); });
+    ligar(QStringLiteral("BtLocaliza"), [this] { motor_->Selecao().PLocalizaPedidos(); });
+    ligar(QStringLiteral("BtEncerraSelecao"), [this] { motor_->Selecao().BtEncerraSelecaoClick(); });
+    ligar(QStringLiteral("btNaoFaturados"), [this] { motor_->Selecao().btNaoFaturadosClick(); });
     ligar(QStringLiteral("BtCancelar"), [this] { motor_->BtCancelarClick(); });
     ligar(QStringLiteral("CkPedObs"), [this] {
         motor_->Textos().CkPedObsClick();
@@ -382,7 +382,7 @@ void TFNfVarPed::montarTela()
         }
     });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
-        motor_->PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
+        motor_->Selecao().PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
         motor_->Textos().PObservacaoSTCusto();
     });
 }
@@ -529,7 +529,7 @@ bool TFNfVarPed::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Evento);
         if (k->key() == Qt::Key_Space) {
-            protegido([this] { motor_->grdPedidosDblClick(linhaAtual()); });
+            protegido([this] { motor_->Selecao().grdPedidosDblClick(linhaAtual()); });
             return true;
         }
         // Rows cannot be deleted.
@@ -542,7 +542,7 @@ bool TFNfVarPed::eventFilter(QObject* Objeto, QEvent* Evento)
 bool TFNfVarPed::TeclaEnter(int& Tecla)
 {
     if (focusWidget() == grade_) {
-        protegido([this] { motor_->grdPedidosDblClick(linhaAtual()); });
+        protegido([this] { motor_->Selecao().grdPedidosDblClick(linhaAtual()); });
         Tecla = 0;
         return true;
     }

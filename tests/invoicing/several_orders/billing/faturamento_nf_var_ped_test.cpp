@@ -11,6 +11,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include "core/db/sql_query.h"
@@ -127,9 +128,9 @@ protected:
         visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
         visao.textos[QStringLiteral("Dt_Emissao")] = QStringLiteral("19/12/2026");
         visao.indices[QStringLiteral("cbTipoFrete")] = 5;
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
-        motor.FTotalizaSelecionados();
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
+        motor.Selecao().FTotalizaSelecionados();
         auto forma = std::make_shared<TFormaPagamentoMovanta>();
         forma->ValorDinheiro = 10;
         TCondicaoPagamento& c = forma->GetCondicao();
@@ -229,7 +230,7 @@ TEST_F(FaturamentoNfVarPedTeste, EachOrdersItemsOpenLinesInTheirSequence)
 TEST_F(FaturamentoNfVarPedTeste, TheHeaderDiscountIsSpreadOverTheItemsWithTheCentsLeftOnTheLast)
 {
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = 1 WHERE CODPEDIDO = '00000001'"));
-    motor.FTotalizaSelecionados();
+    motor.Selecao().FTotalizaSelecionados();
     ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
     const double desconto = banco.valor(QStringLiteral("SELECT DESCONTOVLR FROM NFSAIDC")).toDouble();
     EXPECT_DOUBLE_EQ(desconto, 1);
@@ -451,7 +452,7 @@ TEST_F(FaturamentoNfVarPedTeste, AWalkInCustomersInvoiceKeepsTheTypedData)
 // first, and without that window nothing goes on.
 TEST_F(FaturamentoNfVarPedTeste, TheChecksRefuseAnUnregisteredCfopAndNeedTheWalkInWindow)
 {
-    ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+    ASSERT_TRUE(motor.Selecao().FCarregaPedidosSelecionados());
     visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("62,00");
     visao.textos[QStringLiteral("DiferencaTotal")] = QStringLiteral("0,00");
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5102', CODTRIBUT = '000'"));
@@ -667,9 +668,9 @@ protected:
         TParametrosBO::destruirInstancia();
         motor.FormCreate();
         ASSERT_TRUE(motor.UsaNFe());
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
-        motor.FTotalizaSelecionados();
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
+        motor.Selecao().FTotalizaSelecionados();
         visao.textos[QStringLiteral("Serie")].clear();
         envio.notas = [this] { return QString::fromStdString(texto(QStringLiteral("SELECT LIST(NUMNF) FROM NFSAIDC"))); };
         Registro<IEnvioNFe>::registrar(&envio);
@@ -734,9 +735,9 @@ TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesEveryDocumentOfTheRunAndIs
                                   "MATCHING (CODEMPRESA)"));
     TParametrosBO::destruirInstancia();
     motor.FormCreate();
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
-    motor.FTotalizaSelecionados();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
+    motor.Selecao().FTotalizaSelecionados();
     dialogos.limpar();
     envio.resposta = QStringLiteral("Rejeicao: 999 - Erro nao catalogado");
     try {

@@ -2,6 +2,7 @@
 #include "model/pedidos/parceiros/clientes/cliente.h"
 
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +108,8 @@ TEST_F(CabecalhoNfVarPedTeste, TheDiscountFieldsFollowEachOtherAndStayBelowTheSa
     pedido(QStringLiteral("00000001"), 1, 10);
     pedido(QStringLiteral("00000002"), 1, 20.5, 0.5);
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
     visao.foco = QStringLiteral("DescontoPerc");
     visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("10,555");
     motor.Cabecalho().DescontoPercChange();
@@ -155,6 +156,23 @@ TEST_F(CabecalhoNfVarPedTeste, TheInvoicesCustomerTakesTheWalkInDataOnlyForTheWa
     EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetNome(), QStringLiteral("AVULSO"));
     EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetCgccpf(), QStringLiteral("222"));
     EXPECT_EQ(motor.Cabecalho().ClienteNota()->GetCodcliente(), QStringLiteral("00000001"));
+}
+
+// When the selection closes, the customer's own carrier is proposed with its
+// name; a customer without one leaves the carrier field as it was.
+TEST_F(CabecalhoNfVarPedTeste, TheCustomersCarrierIsProposedWithItsName)
+{
+    banco.executar(QStringLiteral("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0007', 'VELOZ')"));
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+    visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0003");
+    motor.Cabecalho().PTransportadoraDoCliente();
+    EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0003"));
+
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODTRANSPT = '0007' WHERE CODCLIENTE = '00000001'"));
+    TClienteBO::destruirInstancia();
+    motor.Cabecalho().PTransportadoraDoCliente();
+    EXPECT_EQ(visao.textos[QStringLiteral("CodTranspt")], QStringLiteral("0007"));
+    EXPECT_EQ(visao.textos[QStringLiteral("MostraTransportadora")], QStringLiteral("VELOZ"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "model/fiscal/notas/transpnf.h"
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ protected:
         digitaClienteEOperacao();
         pedido(QStringLiteral("00000001"), 3, 10);
         pedido(QStringLiteral("00000002"), 7, 10);
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
     }
     void produto(const QString& Codigo, const QString& Tipo, double Peso = 0)
@@ -353,7 +354,7 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheInvoicesTransportTakesTheLinesWeightAnd
 TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeight)
 {
     banco.executar(QStringLiteral("UPDATE PRODUTO SET PESO = 2 WHERE CODPROD = '000001'"));
-    ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+    ASSERT_TRUE(motor.Selecao().FCarregaPedidosSelecionados());
     visao.textos[QStringLiteral("CodTranspt")] = QStringLiteral("0001");
     dlg.carrierEscolhido = QStringLiteral("0002");
     motor.Cabecalho().btDadosTranspClick(dlg);

@@ -5,6 +5,7 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "support/lista_inconsistencias_gravada.h"
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gmock/gmock.h>
@@ -74,11 +75,11 @@ protected:
     }
     void encerrar()
     {
-        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
         ASSERT_EQ(motor.Pedidos().size(), 2u);
-        motor.PMarcaTodosPedidos(true);
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
     }
 };
 
@@ -98,7 +99,7 @@ TEST_F(CFOPItensNfVarPedTeste, ItemsWithoutACfopTakeTheFirstTheirTaxCodeAllows)
         if (*c.permitido)
             banco.executar(QStringLiteral("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('%1', '%2')")
                                .arg(codigo, QLatin1String(c.permitido)));
-        motor.PDefineCFOPItensPedido(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+        motor.Selecao().PDefineCFOPItensPedido(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
         EXPECT_EQ(cfop("00000001"), QLatin1String(c.esperado)) << c.permitido;
     }
 
@@ -107,9 +108,9 @@ TEST_F(CFOPItensNfVarPedTeste, ItemsWithoutACfopTakeTheFirstTheirTaxCodeAllows)
                                   "('01', '55', '00000002', '00000001', '000001', '0000', 2, 2, 1, 5, 5, 'S')"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CFOP = '5405'"));
     for (const char* p : {"00000001", "00000002"})
-        motor.PDefineCFOPItensPedido(QStringLiteral("01"), p == QLatin1String("00000001") ? QStringLiteral("51")
-                                                                                          : QStringLiteral("55"),
-                                     QString::fromLatin1(p));
+        motor.Selecao().PDefineCFOPItensPedido(
+            QStringLiteral("01"), p == QLatin1String("00000001") ? QStringLiteral("51") : QStringLiteral("55"),
+            QString::fromLatin1(p));
     EXPECT_EQ(cfop("00000001"), QStringLiteral("5405"));
     EXPECT_EQ(cfop("00000002"), QStringLiteral("6102"));
     EXPECT_EQ(cfop("00000002", 2), QStringLiteral("5405"));
@@ -153,7 +154,7 @@ TEST_F(CFOPItensNfVarPedTeste, TheUnbilledOrdersWindowGetsTheCustomerAndPeriod)
 {
     visao.textos[QStringLiteral("DataIni")] = QStringLiteral("01/12/2026");
     visao.textos[QStringLiteral("DataFim")] = QStringLiteral("19/12/2026");
-    motor.btNaoFaturadosClick();
+    motor.Selecao().btNaoFaturadosClick();
     EXPECT_THAT(janelas.chamadas, ElementsAre(QStringLiteral("00000001|01/12/2026 00:00|19/12/2026")));
 }
 

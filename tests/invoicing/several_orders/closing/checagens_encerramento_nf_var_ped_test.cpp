@@ -6,6 +6,7 @@
 #include "invoicing/entryform/visao_falsa.h"
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
@@ -35,13 +36,13 @@ protected:
     // refused the clerk keeps the screen.
     void encerra(bool TodosRecusados = false)
     {
-        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
         if (TodosRecusados)
             dialogos.responder(false);
         lista.exibidas.clear();
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
     }
     // "code:category" of each row the closing showed.
     QString recusas() const
@@ -221,7 +222,7 @@ TEST_F(ChecagensEncerramentoNfVarPed, ATermAtSightIsToldOnlyToACashBasisBranch)
             motor.Encerramento().FormaPagamento()->GetCondicao().SetCodPrazo(QString::fromLatin1(c.prazo));
         }
         dialogos.limpar();
-        motor.PValidaRegimePrazo();
+        motor.Selecao().PValidaRegimePrazo();
         EXPECT_EQ(dialogos.textos(), c.avisa ? QStringList{aviso} : QStringList{});
     }
 }

@@ -9,6 +9,7 @@
 #include "rotinas/financeiro/rotinas_moeda_juros.h"
 
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +87,9 @@ protected:
     }
     void fecha()
     {
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
-        motor.BtEncerraSelecaoClick();
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
+        motor.Selecao().BtEncerraSelecaoClick();
         dialogos.limpar();
     }
     std::string t(const char* Controle) { return visao.textos[QString::fromLatin1(Controle)].toStdString(); }
@@ -136,7 +137,7 @@ TEST_F(FormasPagamentoNfVarPedTeste, TheClosingPreparesThePaymentAndTheScreenFil
 
     // Marking again drops the summary and locks the button until the next
     // closing; cancelling empties the composite.
-    motor.PMarcaPedido(0, false);
+    motor.Selecao().PMarcaPedido(0, false);
     EXPECT_FALSE(visao.Visivel(QStringLiteral("FPagto1")));
     EXPECT_EQ(t("TotalFormasPagamento"), "0,00");
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnFormaPagamento")));
@@ -185,8 +186,8 @@ TEST_F(FormasPagamentoNfVarPedTeste, ServicesOnlyWithoutNFSeOpenOnlyTheReceivabl
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 5"));
     TParametrosBO::destruirInstancia();
     motor.FormCreate();
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
     motor.Encerramento().PVerificaSomenteServicos();
     ASSERT_TRUE(motor.Encerramento().SomenteServicos());
     motor.Encerramento().btnFormaPagamentoClick();
@@ -571,8 +572,8 @@ TEST_P(SimplesNfVarPed, TheNoticeAndTheCreditOfTheEligibleItems)
     TParametrosBO::destruirInstancia();
     motor.FormCreate();
     ASSERT_TRUE(motor.UsaNFe());
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(c.marcar);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(c.marcar);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("PADRAO");
     motor.Textos().PIncluiMensagemSimplesNacional();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")].toStdString(), c.texto) << c.nome;
@@ -677,9 +678,9 @@ TEST_F(FaturamentoComplementosNfVarPed, ACouponInvoiceCarriesNoICMS)
     // The coupons' checks read through the main window's database.
     const BancoPrincipalNfVarPed principal(banco.caminho(), QStringLiteral("DbMovanta"));
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
-    motor.PMarcaTodosPedidos(true);
-    motor.FTotalizaSelecionados();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
+    motor.Selecao().PMarcaTodosPedidos(true);
+    motor.Selecao().FTotalizaSelecionados();
     motor.Encerramento().PPreparaFormaPagamento();
     motor.Encerramento().btnFormaPagamentoClick();
     dialogos.limpar();

@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/motor_teste.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ protected:
     void localizaEMarca()
     {
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -139,9 +140,9 @@ TEST_F(ParceiroNfVarPed, AfterAnImportTheClosingSkipsItsChecksUnlessTheInvoiceWa
         dialogos.limpar();
         if (Recusado)
             dialogos.responder(false);
-        EXPECT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
-        motor.PMarcaTodosPedidos(true);
-        motor.BtEncerraSelecaoClick();
+        EXPECT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(u'|').toStdString();
+        motor.Selecao().PMarcaTodosPedidos(true);
+        motor.Selecao().BtEncerraSelecaoClick();
         QStringList r;
         for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
             r << l.Codigo + QLatin1Char(':') + l.Descricao;

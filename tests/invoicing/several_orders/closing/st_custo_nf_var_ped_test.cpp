@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/motor_teste.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO PARATLM (CALCSUBSTCUSTO) VALUES ('N')"));
         banco.executar(QStringLiteral("UPDATE PARATLM SET CALCSUBSTCUSTO = '%1'").arg(QLatin1String(Valor)));
         TParametrosBO::destruirInstancia();
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
     }
     QString observacao() { return visao.textos[QStringLiteral("Observacao")]; }
 };

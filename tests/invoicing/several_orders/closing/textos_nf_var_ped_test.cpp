@@ -8,6 +8,7 @@
 
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,9 @@ protected:
     void encerraDoisPedidos()
     {
         doisPedidos();
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
-        motor.BtEncerraSelecaoClick();
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
+        motor.Selecao().BtEncerraSelecaoClick();
         ASSERT_NE(motor.PedidosCarregados(), nullptr);
         ASSERT_EQ(motor.PedidosCarregados()->Count(), 2);
     }
@@ -45,7 +46,7 @@ TEST_F(TextosNfVarPedTeste, TheObservationListsTheMarkedOrdersUnderTheirHeading)
     pedido(QStringLiteral("00000001"), 1, 10);
     pedido(QStringLiteral("00000002"), 1, 20);
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos());
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
 
     // Unchecked: nothing; checked without a marked order: only the default.
     visao.textos[QStringLiteral("Observacao")] = QStringLiteral("DIGITADA");
@@ -55,7 +56,7 @@ TEST_F(TextosNfVarPedTeste, TheObservationListsTheMarkedOrdersUnderTheirHeading)
     motor.Textos().PPedidosObs();
     EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QStringLiteral("OBS PADRAO"));
 
-    motor.PMarcaTodosPedidos(true);
+    motor.Selecao().PMarcaTodosPedidos(true);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
     motor.Textos().CkPedObsClick();
     const QString esperado = QStringLiteral("OBS PADRAO\nPedidos: \r\n00000001, 00000002");
@@ -88,8 +89,8 @@ TEST_F(TextosNfVarPedTeste, CouponsAreListedAsTheirDocumentKind)
         visao.indices[QStringLiteral("rdgTipopedido")] = 1;
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
         visao.textos[QStringLiteral("CkPedObs")] = QStringLiteral("S");
-        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        motor.Selecao().PMarcaTodosPedidos(true);
         motor.Textos().PPedidosObs();
         EXPECT_EQ(visao.textos[QStringLiteral("Observacao")], QString::fromUtf8(c.esperado)) << c.tipoDocumento;
     }
@@ -123,9 +124,9 @@ TEST_F(TextosNfVarPedTeste, ProductsWithWithheldPisCofinsAreNamedInTheAdditional
                            .arg(QLatin1String(linha)));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET CODPROD = '000003' WHERE CODPEDIDO = '00000003'"));
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.grdPedidosDblClick(0);
-    motor.grdPedidosDblClick(1);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().grdPedidosDblClick(0);
+    motor.Selecao().grdPedidosDblClick(1);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
     visao.Habilitar(QStringLiteral("DadosAdic"), false);
     motor.Textos().PListaProdutosRetencaoPisCofins();
@@ -133,7 +134,7 @@ TEST_F(TextosNfVarPedTeste, ProductsWithWithheldPisCofinsAreNamedInTheAdditional
     visao.Habilitar(QStringLiteral("DadosAdic"), true);
     motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nProds. ret. PIS/COFINS: 000001"));
-    motor.grdPedidosDblClick(2);
+    motor.Selecao().grdPedidosDblClick(2);
     visao.textos[QStringLiteral("DadosAdic")].clear();
     motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("Prods. ret. PIS/COFINS: 000001, 000003"));

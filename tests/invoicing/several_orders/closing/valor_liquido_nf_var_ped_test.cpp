@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/motor_teste.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 
 #include "invoicing/documents/documento_bo.h"
 #include "model/fiscal/notas/nfsaidc.h"
@@ -58,7 +59,7 @@ TEST_P(TrocasValorLiquidoNfVarPed, TheSearchTakesExchangesOffAtTheItemsNetValues
     TParametrosBO::destruirInstancia();
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
 
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
 
     ASSERT_EQ(motor.Pedidos().size(), 2u);
     const TLinhaPedidoNfVarPed& parte = motor.Pedidos()[0];
@@ -76,8 +77,8 @@ TEST_P(TrocasValorLiquidoNfVarPed, TheSearchTakesExchangesOffAtTheItemsNetValues
     // The closing loads the partly exchanged order as the search counted it.
     ListaGravada lista;
     visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
-    motor.grdPedidosDblClick(0);
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().grdPedidosDblClick(0);
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_NE(motor.PedidosCarregados(), nullptr);
     ASSERT_EQ(motor.PedidosCarregados()->Count(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     const TPedidoi* item = motor.PedidosCarregados()->GetItem(0)->GetItens()->GetItem(0);
@@ -248,7 +249,7 @@ TEST_F(NFCeNfVarPedTeste, TheSearchShowsTheNfceTotalUnlessNetValuesAreUsed)
         TParametrosBO::destruirInstancia();
         for (const char* c : {"BtLocaliza", "CodCliente"})
             visao.Habilitar(QString::fromLatin1(c), true);
-        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(motor.Pedidos().size(), 1u);
         // At net values the header's 1.00 surcharge lands on the last item.
         EXPECT_NEAR(motor.Pedidos()[0].Totalpedido, liquido ? 21 : 19.5, 1e-9) << liquido;
@@ -264,9 +265,9 @@ TEST_F(NFCeNfVarPedTeste, TheClosingLoadsTheNfceAtItsInvoicesPrices)
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
     visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    motor.grdPedidosDblClick(0);
-    motor.BtEncerraSelecaoClick();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    motor.Selecao().grdPedidosDblClick(0);
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_NE(motor.PedidosCarregados(), nullptr);
     ASSERT_EQ(motor.PedidosCarregados()->Count(), 1) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     const TPedidoc* carregado = motor.PedidosCarregados()->GetItem(0);

@@ -24,6 +24,7 @@
 #include "model/fiscal/complementos/complnf.h"
 #include "params/faturamento/cdoperc.h"
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 #include "model/impostos/tributos/icms.h"
 #include "support/lista_inconsistencias_gravada.h"
@@ -148,10 +149,10 @@ protected:
     {
         motor.FormCreate();
         ASSERT_TRUE(motor.UsaNFe());
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
-        motor.FTotalizaSelecionados();
-        ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
+        motor.Selecao().FTotalizaSelecionados();
+        ASSERT_TRUE(motor.Selecao().FCarregaPedidosSelecionados());
         ASSERT_TRUE(motor.Agrupamento().FMontaNotasAgrupadas()) << dialogos.textos().join(u'|').toStdString();
         ASSERT_TRUE(motor.Agrupamento().Documentos());
         dialogos.limpar();
@@ -531,10 +532,10 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingOfAPrintedNfeListsRetainedFcpWi
     ASSERT_TRUE(motor.UsaNFe());
     const auto fecha = [&] {
         lista.exibidas.clear();
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
         EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
     };
     fecha();
@@ -579,10 +580,10 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingListsItemsWithoutTheBenefitCode
     const auto beneficios = [&] {
         lista.exibidas.clear();
         digitaClienteEOperacao();
-        EXPECT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        EXPECT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
         EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
         QStringList r;
         for (const TLinhaInconsistencia& l : lista.exibidas.value(0))
@@ -621,10 +622,10 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, TheClosingWarnsThatTheServicesAreLeftOut)
     TParametrosBO::destruirInstancia();
     motor.FormCreate();
     ASSERT_TRUE(motor.UsaNFe());
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
     dialogos.limpar();
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnFormaPagamento"))) << dialogos.textos().join(u'|').toStdString();
     QStringList avisos;
     for (const TLinhaInconsistencia& l : lista.exibidas.value(0))

@@ -1,6 +1,7 @@
 // The serial numbers of the several-orders items written into their free
 // descriptions, against a real database.
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ protected:
         digitaClienteEOperacao();
         pedido(QStringLiteral("00000001"), 3, 10);
         pedido(QStringLiteral("00000002"), 7, 10);
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
     }
 };
@@ -45,7 +46,7 @@ TEST_F(SeriesItensNfVarPedTeste, TheSerialsOfOrdersMadeHereGoIntoTheirDescriptio
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET NUMSERIE = 'A1, A2'"));
     banco.executar(QStringLiteral("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1) VALUES "
                                   "('01', '51', '00000002', '000001', 'TEXTO LIVRE')"));
-    ASSERT_TRUE(motor.FCarregaPedidosSelecionados());
+    ASSERT_TRUE(motor.Selecao().FCarregaPedidosSelecionados());
     motor.SeriesItens().PGravaNumeroSerieItens();
     motor.SeriesItens().PGravaNumeroSerieItens();
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPEDIDO || ':' || LINHA1 || ':' || ID_ITEM, '|') FROM (SELECT * "

@@ -2,6 +2,7 @@
 #include "model/pedidos/itens/pedidoi.h"
 #include "model/pedidos/itens/produto_bo.h"
 
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
     {
         MotorNfVarPedTeste::SetUp();
         doisPedidos();
-        ASSERT_TRUE(motor.PLocalizaPedidos());
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
         dialogos.limpar();
     }
     void TearDown() override
@@ -66,25 +67,25 @@ TEST_F(ConsultasNfVarPedTeste, SettledReceivablesOfTheOrderOrItsInvoiceKeepItOut
         if (c.fatura)
             banco.executar(QStringLiteral("INSERT INTO DOCURECFATURA (CODEMPRESA, FATURA, NUMDOCORIG, CODCLIENTE) "
                                           "VALUES ('01', 'F0007', '5100000001', '00000001')"));
-        EXPECT_EQ(motor.FSemRecebimentosBaixados(0), c.aceito) << c.gerarec << c.numdocorig << c.coddocto;
+        EXPECT_EQ(motor.Selecao().FSemRecebimentosBaixados(0), c.aceito) << c.gerarec << c.numdocorig << c.coddocto;
     }
     motor.Opcoes.IgnoraRecebimentosBaixados = true;
-    EXPECT_TRUE(motor.FSemRecebimentosBaixados(0));
+    EXPECT_TRUE(motor.Selecao().FSemRecebimentosBaixados(0));
 }
 
 TEST_F(ConsultasNfVarPedTeste, AWalkInProductTwiceAmongTheMarkedOrdersIsFound)
 {
     item(QStringLiteral("00000001"), QStringLiteral("P00001"), 2);
     item(QStringLiteral("00000002"), QStringLiteral("P00001"), 2, QStringLiteral("S"));
-    motor.PMarcaTodosPedidos(true);
-    EXPECT_FALSE(motor.fVerificaProdutoAvulso());
+    motor.Selecao().PMarcaTodosPedidos(true);
+    EXPECT_FALSE(motor.Selecao().fVerificaProdutoAvulso());
     item(QStringLiteral("00000002"), QStringLiteral("P00001"), 3);
-    EXPECT_TRUE(motor.fVerificaProdutoAvulso());
-    motor.PMarcaTodosPedidos(false);
-    motor.grdPedidosDblClick(1);
-    EXPECT_FALSE(motor.fVerificaProdutoAvulso());
+    EXPECT_TRUE(motor.Selecao().fVerificaProdutoAvulso());
+    motor.Selecao().PMarcaTodosPedidos(false);
+    motor.Selecao().grdPedidosDblClick(1);
+    EXPECT_FALSE(motor.Selecao().fVerificaProdutoAvulso());
     item(QStringLiteral("00000002"), QStringLiteral("P00001"), 4);
-    EXPECT_TRUE(motor.fVerificaProdutoAvulso());
+    EXPECT_TRUE(motor.Selecao().fVerificaProdutoAvulso());
 }
 
 TEST_F(ConsultasNfVarPedTeste, ItemsWithoutNcmAreListed)
@@ -97,15 +98,15 @@ TEST_F(ConsultasNfVarPedTeste, ItemsWithoutNcmAreListed)
     comNcm.codigo = QStringLiteral("000003");
     comNcm.ncm = QStringLiteral("22030000");
     vendaImpostos::gravarProduto(banco, comNcm);
-    EXPECT_TRUE(motor.FProdutoTemNCM(QStringLiteral("  ")));
-    EXPECT_TRUE(motor.FProdutoTemNCM(QStringLiteral("000002")));
-    EXPECT_TRUE(motor.FProdutoTemNCM(QStringLiteral("000003")));
-    EXPECT_FALSE(motor.FProdutoTemNCM(QStringLiteral("000001")));
-    EXPECT_FALSE(motor.FProdutoTemNCM(QStringLiteral("999999")));
+    EXPECT_TRUE(motor.Selecao().FProdutoTemNCM(QStringLiteral("  ")));
+    EXPECT_TRUE(motor.Selecao().FProdutoTemNCM(QStringLiteral("000002")));
+    EXPECT_TRUE(motor.Selecao().FProdutoTemNCM(QStringLiteral("000003")));
+    EXPECT_FALSE(motor.Selecao().FProdutoTemNCM(QStringLiteral("000001")));
+    EXPECT_FALSE(motor.Selecao().FProdutoTemNCM(QStringLiteral("999999")));
 
     item(QStringLiteral("00000001"), QStringLiteral("000002"), 2);
-    motor.grdPedidosDblClick(0);
-    EXPECT_FALSE(motor.FNCMItensValido());
+    motor.Selecao().grdPedidosDblClick(0);
+    EXPECT_FALSE(motor.Selecao().FNCMItensValido());
     ASSERT_EQ(lista.linhas.size(), 1);
     EXPECT_EQ(lista.linhas[0].Codigo, QStringLiteral("000001"));
     EXPECT_EQ(lista.linhas[0].Descricao, QStringLiteral("PRODUTO"));
@@ -120,31 +121,31 @@ TEST_F(ConsultasNfVarPedTeste, StatesServicesRefusalsAndEnvironment)
                                   "MATCHING (ESTADO)"));
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST) VALUES ('AP', 0, 0) "
                                   "MATCHING (ESTADO)"));
-    EXPECT_TRUE(motor.FEstadoTemAliquota(QStringLiteral("AC")));
-    EXPECT_FALSE(motor.FEstadoTemAliquota(QStringLiteral("AP")));
-    EXPECT_FALSE(motor.FEstadoTemAliquota(QStringLiteral("XX")));
+    EXPECT_TRUE(motor.Selecao().FEstadoTemAliquota(QStringLiteral("AC")));
+    EXPECT_FALSE(motor.Selecao().FEstadoTemAliquota(QStringLiteral("AP")));
+    EXPECT_FALSE(motor.Selecao().FEstadoTemAliquota(QStringLiteral("XX")));
 
     banco.executar(QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES ('000002', '7')"));
     banco.executar(QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES ('000003', ' ')"));
-    EXPECT_TRUE(motor.FProdutoTipoServico(QStringLiteral("000002 ")));
-    EXPECT_FALSE(motor.FProdutoTipoServico(QStringLiteral("000003")));
-    EXPECT_FALSE(motor.FProdutoTipoServico(QStringLiteral("000001")));
+    EXPECT_TRUE(motor.Selecao().FProdutoTipoServico(QStringLiteral("000002 ")));
+    EXPECT_FALSE(motor.Selecao().FProdutoTipoServico(QStringLiteral("000003")));
+    EXPECT_FALSE(motor.Selecao().FProdutoTipoServico(QStringLiteral("000001")));
 
     // This database keeps no refused quantities.
     TPedidoi i;
     i.SetCodempresa(QStringLiteral("01"));
-    EXPECT_FALSE(motor.FItemRecusado(i));
+    EXPECT_FALSE(motor.Selecao().FItemRecusado(i));
 
-    EXPECT_FALSE(motor.FAmbienteProducao());
+    EXPECT_FALSE(motor.Selecao().FAmbienteProducao());
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '1') "
                                   "MATCHING (CODEMPRESA)"));
     TParametrosBO::destruirInstancia();
-    EXPECT_TRUE(motor.FAmbienteProducao());
+    EXPECT_TRUE(motor.Selecao().FAmbienteProducao());
 }
 
 TEST_F(ConsultasNfVarPedTeste, RegisterGapsOfTheNFeStopTheElectronicDocuments)
 {
-    EXPECT_TRUE(motor.FValidaCadastrosDocumentoEletronico());
+    EXPECT_TRUE(motor.Selecao().FValidaCadastrosDocumentoEletronico());
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
                                   "MATCHING (CODEMPRESA)"));
     TParametrosBO::destruirInstancia();
@@ -158,19 +159,19 @@ TEST_F(ConsultasNfVarPedTeste, RegisterGapsOfTheNFeStopTheElectronicDocuments)
             return lacunas;
         });
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001X");
-    EXPECT_FALSE(motor.FValidaCadastrosDocumentoEletronico());
+    EXPECT_FALSE(motor.Selecao().FValidaCadastrosDocumentoEletronico());
     EXPECT_EQ(cliente, QStringLiteral("00000001"));
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Nota fiscal eletrônica não poderá ser emitida, "
                                                             "motivo(s):\r\nInforme o CEP do cliente.")});
     lacunas.clear();
-    EXPECT_TRUE(motor.FValidaCadastrosDocumentoEletronico());
+    EXPECT_TRUE(motor.Selecao().FValidaCadastrosDocumentoEletronico());
 }
 
 TEST_F(ConsultasNfVarPedTeste, IpiCountsOnlyUnderAnOperationWithIpi)
 {
     const auto temIpi = [&] {
-        return motor.FPedidoTemIPI(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("00000001"),
-                                   QStringLiteral("51"));
+        return motor.Selecao().FPedidoTemIPI(QStringLiteral("01"), QStringLiteral("00000001"),
+                                             QStringLiteral("00000001"), QStringLiteral("51"));
     };
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQIPI = 10"));
     EXPECT_FALSE(temIpi());
@@ -190,8 +191,8 @@ TEST_F(ConsultasNfVarPedTeste, IpiCountsOnlyUnderAnOperationWithIpi)
 TEST_F(ConsultasNfVarPedTeste, AMinasGeraisNFeNeedsAnItemWithoutIss)
 {
     const auto temIcms = [&] {
-        return motor.FNFeTemItemICMS(QStringLiteral("01"), QStringLiteral("00000001"), QStringLiteral("00000001"),
-                                     QStringLiteral("51"));
+        return motor.Selecao().FNFeTemItemICMS(QStringLiteral("01"), QStringLiteral("00000001"),
+                                               QStringLiteral("00000001"), QStringLiteral("51"));
     };
     EXPECT_TRUE(temIcms());
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 5"));
@@ -199,9 +200,9 @@ TEST_F(ConsultasNfVarPedTeste, AMinasGeraisNFeNeedsAnItemWithoutIss)
     EXPECT_FALSE(temIcms());
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET ALIQISS = 0 WHERE CODPEDIDO = '00000002'"));
     EXPECT_FALSE(temIcms());
-    motor.grdPedidosDblClick(1);
+    motor.Selecao().grdPedidosDblClick(1);
     EXPECT_TRUE(temIcms());
-    motor.grdPedidosDblClick(1);
+    motor.Selecao().grdPedidosDblClick(1);
     banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = 'SP'"));
     EXPECT_TRUE(temIcms());
 }
@@ -216,7 +217,8 @@ TEST_F(ConsultasNfVarPedTeste, ServicesWithoutIssAreInvoicedOnlyWhenTheClerkAgre
         item(QStringLiteral("00000001"), QLatin1String(codigo), QLatin1String(codigo).right(1).toInt());
     }
     const auto recusa = [&] {
-        return motor.FRecusaServicosSemISS(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000001"));
+        return motor.Selecao().FRecusaServicosSemISS(QStringLiteral("01"), QStringLiteral("51"),
+                                                     QStringLiteral("00000001"));
     };
     visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
     EXPECT_FALSE(recusa());

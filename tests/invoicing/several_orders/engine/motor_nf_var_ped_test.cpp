@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
 
 #include "core/funcoes/excecao.h"
@@ -26,7 +27,7 @@ TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
         dialogos.limpar();
         visao.foco.clear();
         visao.textos[QStringLiteral("CodCliente")] = QString::fromUtf8(c.cliente);
-        EXPECT_FALSE(motor.PLocalizaPedidos()) << c.cliente;
+        EXPECT_FALSE(motor.Selecao().PLocalizaPedidos()) << c.cliente;
         EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_TRUE(motor.Pedidos().empty());
         EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtLocaliza")));
@@ -99,8 +100,8 @@ TEST_F(MotorNfVarPedTeste, OpeningChecksTheRegimeAndProposesTheTexts)
 
 TEST_F(MotorNfVarPedTeste, BlankPeriodDatesSearchEverything)
 {
-    EXPECT_TRUE(motor.FValidaDataInicial());
-    EXPECT_TRUE(motor.FValidaDataFinal());
+    EXPECT_TRUE(motor.Selecao().FValidaDataInicial());
+    EXPECT_TRUE(motor.Selecao().FValidaDataFinal());
     EXPECT_EQ(visao.textos[QStringLiteral("DataIni")], QStringLiteral("01/01/1950"));
     EXPECT_EQ(visao.textos[QStringLiteral("DataFim")], QStringLiteral("01/01/2999"));
 }
@@ -110,7 +111,7 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
     pedido(QStringLiteral("00000001"), 2, 1.2345, 0.47, 1);
     pedido(QStringLiteral("00000002"), 1, 10);
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(motor.Pedidos().size(), 2u);
     const TLinhaPedidoNfVarPed& l = motor.Pedidos()[0];
     EXPECT_EQ(l.Codpedido, QStringLiteral("00000001"));
@@ -124,20 +125,20 @@ TEST_F(MotorNfVarPedTeste, FoundOrdersAreListedWithTheirTotalsAndMarkedOnesAreSu
     EXPECT_TRUE(visao.Visivel(QStringLiteral("BtEncerraSelecao")));
     EXPECT_EQ(visao.foco, QStringLiteral("grdPedidos"));
 
-    motor.grdPedidosDblClick(1);
+    motor.Selecao().grdPedidosDblClick(1);
     EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("N"));
     EXPECT_EQ(visao.textos[QStringLiteral("lblTotSelecionados")], QStringLiteral("10,00"));
-    motor.grdPedidosDblClick(0);
+    motor.Selecao().grdPedidosDblClick(0);
     EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
     EXPECT_EQ(motor.QtdeSelecionados(), 2);
     visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("1,00");
-    EXPECT_TRUE(motor.FTotalizaSelecionados());
+    EXPECT_TRUE(motor.Selecao().FTotalizaSelecionados());
     EXPECT_NEAR(motor.LiquidoSelecionados(), 3 + 10 - 1, 1e-9);
     EXPECT_EQ(visao.textos[QStringLiteral("labDesconto")], QStringLiteral("1,47"));
     EXPECT_EQ(visao.textos[QStringLiteral("lblAcrescimo")], QStringLiteral("1,00"));
 
-    motor.PMarcaTodosPedidos(false);
-    EXPECT_FALSE(motor.FTotalizaSelecionados());
+    motor.Selecao().PMarcaTodosPedidos(false);
+    EXPECT_FALSE(motor.Selecao().FTotalizaSelecionados());
     motor.PCamposLimpa();
     EXPECT_TRUE(motor.Pedidos().empty());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodCliente")));
@@ -159,7 +160,7 @@ TEST_F(MotorNfVarPedTeste, AWhollyReturnedCouponCannotBeMarkedByMarkAll)
                                   "'000001', '0000', 1, 1, '000001', 'P', '000123', '0001', 'CF', 1, 2)"));
     visao.indices[QStringLiteral("rdgTipopedido")] = 1;
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(motor.Pedidos().size(), 2u);
     const TLinhaPedidoNfVarPed& devolvido = motor.Pedidos()[0];
     EXPECT_EQ(devolvido.TPPED, QStringLiteral("56 - Cupom Fiscal"));
@@ -168,10 +169,10 @@ TEST_F(MotorNfVarPedTeste, AWhollyReturnedCouponCannotBeMarkedByMarkAll)
               QStringLiteral("O cupom não poderá ser selecionado, pois já foi totalmente devolvido no pedido de nota "
                              "00000050."));
     EXPECT_EQ(motor.Pedidos()[1].TipoDevolucao, 0);
-    motor.PMarcaTodosPedidos(true);
+    motor.Selecao().PMarcaTodosPedidos(true);
     EXPECT_EQ(motor.Pedidos()[0].Selecionado, 0);
     EXPECT_EQ(motor.Pedidos()[1].Selecionado, 1);
-    motor.PAtualizaMarcarTodos();
+    motor.Selecao().PAtualizaMarcarTodos();
     EXPECT_EQ(visao.textos[QStringLiteral("chkMarcarTodos")], QStringLiteral("S"));
 }
 
@@ -200,7 +201,7 @@ TEST_P(DestinoPedidoNfVarPed, AnOrderBoundElsewhereIsLeftOutWhenDestinationsAreN
                        .arg(c.informarDestino));
     TParametrosBO::destruirInstancia();
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     QStringList codigos;
     for (const TLinhaPedidoNfVarPed& l : motor.Pedidos())
         codigos << l.Codpedido;
@@ -234,7 +235,7 @@ TEST_F(MotorNfVarPedTeste, ExchangedOrdersAreMarkedAndTheirValueLeavesTheTotal)
     troca("T2", "00000002", 1, 5);
     TParametrosBO::destruirInstancia();
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-    ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(motor.Pedidos().size(), 2u);
     const TLinhaPedidoNfVarPed& todo = motor.Pedidos()[0];
     EXPECT_EQ(todo.TipoDevolucao, 1);
@@ -247,11 +248,11 @@ TEST_F(MotorNfVarPedTeste, ExchangedOrdersAreMarkedAndTheirValueLeavesTheTotal)
 
     visao.textos[QStringLiteral("TotalFormasPagamento")] = QStringLiteral("15,00");
     visao.textos[QStringLiteral("DiferencaTotal")] = QStringLiteral("-2,00");
-    motor.FTotalizaSelecionados();
+    motor.Selecao().FTotalizaSelecionados();
     EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("13,00"));
     banco.executar(QStringLiteral("UPDATE PARANF SET ABATERQUANTIDADETROCANFVARPED = 0"));
     TParametrosBO::destruirInstancia();
-    motor.FTotalizaSelecionados();
+    motor.Selecao().FTotalizaSelecionados();
     EXPECT_EQ(visao.textos[QStringLiteral("lbTotalNota")], QStringLiteral("15,00"));
 }
 
@@ -282,8 +283,8 @@ protected:
         MotorNfVarPedTeste::SetUp();
         doisPedidos();
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'S' WHERE CODPEDIDO = '00000001'"));
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
         visao.Habilitar(QStringLiteral("btnFormaPagamento"), false);
         dialogos.limpar();
     }
@@ -294,7 +295,7 @@ TEST_F(EncerramentoNfVarPedTeste, RefusedOrdersAreUnmarkedAndListedAndTheRestLoc
 {
     banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
     TParametrosBO::destruirInstancia();
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     const TLinhaInconsistencia& l = lista.exibidas[0][0];
@@ -319,7 +320,7 @@ TEST_F(EncerramentoNfVarPedTeste, AnOrderAnotherOrderWasMadeFromIsRefused)
     pedido(QStringLiteral("00000009"), 1, 10, 0, 0, QStringLiteral("N"));
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '51', "
                                   "CODPEDIDOIMPORTADO = '00000002' WHERE CODPEDIDO = '00000009'"));
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000002"));
@@ -334,12 +335,12 @@ TEST_F(EncerramentoNfVarPedTeste, WithEveryOrderRefusedTheClerkMayGiveUpTheBilli
     banco.executar(QStringLiteral("UPDATE PARAPDV SET USACONFCEGAPDV = 'S'"));
     TParametrosBO::destruirInstancia();
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET CONFERIDO = 'N'"));
-    ASSERT_TRUE(motor.PLocalizaPedidos());
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
     for (bool abandona : {false, true}) {
-        motor.PMarcaTodosPedidos(true);
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
         dialogos.responder(abandona);
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
         EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Nenhum pedido selecionado. Abortar este faturamento?")});
         ASSERT_FALSE(lista.exibidas.isEmpty());
         EXPECT_EQ(lista.exibidas.last().size(), 2);
@@ -352,7 +353,7 @@ TEST_F(EncerramentoNfVarPedTeste, OrdersHeldByAnotherUserStopTheClosingAndFreeTh
 {
     banco.executar(QStringLiteral("INSERT INTO PEDIDOSSELNFVARPED (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATASELECAO, "
                                   "USUARIO) VALUES ('01', '51', '00000002', '19.12.2026', 'BETO')"));
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Os seguintes pedidos estão em uso por outros usuários:\r"
                                                             "51/00000002\r\rNão será possível encerrar a seleção.")});
     EXPECT_EQ(travas(), QStringLiteral("00000002:BETO"));
@@ -367,7 +368,7 @@ TEST(MultiplosNfVarPed, AQuotientWithAFractionInFifteenDigitsIsRefused)
         bool fora;
     } casos[] = {{12, 5, true}, {10, 5, false}, {0.3, 0.1, false}, {1, 3, true}, {7, 0, false}, {0.7, 0.1, false}};
     for (const Caso& c : casos)
-        EXPECT_EQ(TMotorNfVarPed::QuantidadeForaDoMultiplo(c.quantidade, c.multiplo), c.fora)
+        EXPECT_EQ(TSelecaoNfVarPed::QuantidadeForaDoMultiplo(c.quantidade, c.multiplo), c.fora)
             << c.quantidade << " / " << c.multiplo;
 }
 
@@ -377,7 +378,7 @@ TEST_F(EncerramentoNfVarPedTeste, ItemChecksRefuseMultiplesAndOperationsWithoutI
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 12 WHERE CODPEDIDO = '00000001'"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 10 WHERE CODPEDIDO = '00000002'"));
     TParametrosBO::destruirInstancia();
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
@@ -389,10 +390,10 @@ TEST_F(EncerramentoNfVarPedTeste, ItemChecksRefuseMultiplesAndOperationsWithoutI
     banco.executar(QStringLiteral("UPDATE CDOPERC SET NFEAJUSTE = '1' WHERE CODOPER = '500'"));
     motor.PCamposLimpa();
     digitaClienteEOperacao();
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
     dialogos.responder(false);
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 2);
     EXPECT_EQ(lista.exibidas[1].size(), 2);
     EXPECT_EQ(lista.exibidas[1].value(0).Descricao, QStringLiteral("PEDIDO COM ITENS"));
@@ -401,7 +402,7 @@ TEST_F(EncerramentoNfVarPedTeste, ItemChecksRefuseMultiplesAndOperationsWithoutI
 TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
 {
     visao.textos[QStringLiteral("CodOper")].clear();
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos.")});
     EXPECT_EQ(travas(), QString());
@@ -423,11 +424,11 @@ TEST_F(EncerramentoNfVarPedTeste, ReceivablesAndExchangeCreditsRefuseOrders)
     pedido(QStringLiteral("00000003"), 1, 5);
     banco.executar(QStringLiteral("INSERT INTO DOCURECFATURA (CODEMPRESA, FATURA, NUMDOCORIG, CODCLIENTE) VALUES "
                                   "('01', 'F1', '5100000003', '00000001')"));
-    ASSERT_TRUE(motor.PLocalizaPedidos());
-    motor.PMarcaTodosPedidos(true);
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
     dialogos.responder(true);
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
     ASSERT_EQ(lista.exibidas[0].size(), 3);
     EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("LIQUIDAÇÃO"));
@@ -452,7 +453,7 @@ TEST_F(EncerramentoNfVarPedTeste, AWalkInProductRepeatedInAnotherOrderRefusesThe
                                       "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
                                       "VALUES ('01', '51', '%1', '00000001', 'P00001', '0000', 2, 2, 1, 1, 1, 'N')")
                            .arg(QLatin1String(pedido)));
-    motor.BtEncerraSelecaoClick();
+    motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
@@ -486,12 +487,12 @@ TEST_F(EncerramentoNfVarPedTeste, TaxChecksRefuseOrdersTheNFeCannotCarry)
         motor.FormCreate();
         visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        ASSERT_TRUE(motor.PLocalizaPedidos());
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
         dialogos.limpar();
         dialogos.responder(false);
         lista.exibidas.clear();
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
         ASSERT_EQ(lista.exibidas.size(), 1) << c.categoria;
         ASSERT_EQ(lista.exibidas[0].size(), 2) << c.categoria;
         EXPECT_EQ(lista.exibidas[0][0].Descricao, QString::fromUtf8(c.categoria));
@@ -525,13 +526,13 @@ TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
                  {"", "01000123:CLIENTE NÃO CADASTRADO 01000124:CUPOM NÃO ENCONTRADO", ""}};
     for (const Caso& c : casos) {
         banco.executar(QStringLiteral("UPDATE ENCERRA SET CODCLIENTE = '%1'").arg(QLatin1String(c.cliente)));
-        ASSERT_TRUE(motor.PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-        motor.PMarcaTodosPedidos(true);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+        motor.Selecao().PMarcaTodosPedidos(true);
         lista.exibidas.clear();
         // With every coupon refused the clerk is asked whether to give up.
         if (!*c.travas)
             dialogos.responder(false);
-        motor.BtEncerraSelecaoClick();
+        motor.Selecao().BtEncerraSelecaoClick();
         ASSERT_EQ(lista.exibidas.size(), 1) << c.cliente;
         QStringList recusas;
         for (const TLinhaInconsistencia& l : lista.exibidas[0])

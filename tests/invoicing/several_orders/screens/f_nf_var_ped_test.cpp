@@ -13,6 +13,7 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -207,7 +208,7 @@ TEST_F(TelaNfVarPed, ClosingASelectionOnTheScreenLocksTheOrder)
     w<QLineEdit>("CodCliente")->setText(QStringLiteral("00000001"));
     QTest::mouseClick(w("BtLocaliza"), Qt::LeftButton);
     ASSERT_EQ(tela->Motor().Pedidos().size(), 1u) << dialogos.textos().join(QLatin1Char('|')).toStdString();
-    tela->Motor().PMarcaTodosPedidos(true);
+    tela->Motor().Selecao().PMarcaTodosPedidos(true);
     QTest::mouseClick(w("BtEncerraSelecao"), Qt::LeftButton);
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(travas(), QStringLiteral("00000002:BETO 00000005:JOAO"));
@@ -291,7 +292,7 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
 
     vistos.clear();
     dialogos.limpar();
-    tela->Motor().PMarcaTodosPedidos(true);
+    tela->Motor().Selecao().PMarcaTodosPedidos(true);
     QTest::mouseClick(w("BtEncerraSelecao"), Qt::LeftButton);
     EXPECT_EQ(vistos, QStringList{QStringLiteral("FAlteraCFOPCSTnaNF:00000006:sem saida")})
         << dialogos.textos().join(u'|').toStdString();
