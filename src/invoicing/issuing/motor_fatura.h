@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/interface/pesquisa/client_data_set.h"
-
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <memory>
 #include <optional>
 

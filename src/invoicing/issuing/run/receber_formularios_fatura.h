@@ -91,7 +91,7 @@ public:
     // With PARATLM ImpVenctoNfSemCR "S" and a payment whose installments
     // are typed or whose condition has a term, the invoice prints those
     // due dates when the order has no receivables of its own
-    // (TMotorFatura::VencimentosSemReceber); otherwise it prints none.
+    // (the run's VencimentosSemReceber); otherwise it prints none.
     void PVencimentosSemReceber(const TFormulariosFatura::TMatrizParcelas& Parcelas);
 
 private:

@@ -39,7 +39,7 @@ public:
     // so inside a billing run the number is the run's. Raises "Ocorreu um
     // erro ao gerar o número da NF:" and the reason.
     void FProximoNumeroNF(QString& Numero);
-    // Chooses the print layout of the note (engine state LayoutNotaFiscal):
+    // Chooses the print layout of the note (LayoutNotaFiscal):
     // series D on TABULANFD when it can, else the single layout (the
     // branch's TABULANFEMP when one is selected for printing, else TABULANF).
     void FSelecionaLayoutNota();
