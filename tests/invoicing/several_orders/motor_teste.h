@@ -6,6 +6,7 @@
 #include "core/funcoes/relogio.h"
 #include "core/db/database.h"
 #include "core/funcoes/registro.h"
+#include "invoicing/several_orders/engine/controles_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/estoque/movimento/estoque_bo.h"
@@ -26,12 +27,19 @@
 
 #include <gtest/gtest.h>
 
+// The several-orders screen for the engine; names outside the engine's
+// table of controls fail the test.
 class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
 public:
+    VisaoNfVarPedFalsa() : VisaoControlesFalsa(controlesNfVarPed::Nomes) {}
     void AtualizarPedidos() override { ++atualizacoes; }
     void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
-    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int Indice) override
+    {
+        Confere(Controle);
+        indices[Controle] = Indice;
+    }
     QHash<QString, int> indices;
     int atualizacoes = 0;
     QStringList progresso;
