@@ -32,6 +32,10 @@ public:
     void DefinirDica(const QString& Controle, const QString& Dica) override { vc_.DefinirDica(Controle, Dica); }
     void Clicar(const QString& Botao) override { vc_.Clicar(Botao); }
 
+    // The screen's named controls, through which every call above finds its
+    // control (screen tests hold an engine's table of controls against it).
+    const TControlesNomeados& ControlesNomeados() const { return vc_; }
+
 private:
     TControlesNomeados& vc_;
     const QWidget& vt_;

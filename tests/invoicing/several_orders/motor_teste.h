@@ -11,6 +11,7 @@
 #include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 #include "invoicing/several_orders/electronic/emissao_eletronica_nf_var_ped.h"
 #include "invoicing/several_orders/electronic/series_itens_nf_var_ped.h"
+#include "invoicing/several_orders/engine/controles_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/execucao_nf_var_ped.h"
 #include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
@@ -33,12 +34,19 @@
 
 #include <gtest/gtest.h>
 
+// The several-orders screen for the engine; names outside the engine's
+// table of controls fail the test.
 class VisaoNfVarPedFalsa : public VisaoControlesFalsa<IVisaoNfVarPed> {
 public:
+    VisaoNfVarPedFalsa() : VisaoControlesFalsa(controlesNfVarPed::Nomes) {}
     void AtualizarPedidos() override { ++atualizacoes; }
     void Progresso(int Maximo, int Posicao) override { progresso << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo); }
-    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int Indice) override
+    {
+        Confere(Controle);
+        indices[Controle] = Indice;
+    }
     QHash<QString, int> indices;
     int atualizacoes = 0;
     QStringList progresso;

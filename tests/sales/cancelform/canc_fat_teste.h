@@ -6,6 +6,7 @@
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/pedidos/pedido/pedido_bo.h"
 #include "params/parametros_bo.h"
+#include "sales/cancelform/controles_canc_fat.h"
 #include "sales/cancelform/motor_canc_fat.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -18,16 +19,34 @@
 #include <optional>
 
 // The cancellation screen for the engine: grids, lists and the main
-// window's screens in tables.
+// window's screens in tables; names outside the engine's table of
+// controls fail the test.
 class VisaoCancFatFalsa : public VisaoControlesFalsa<IVisaoCancFat> {
 public:
-    void DefinirItens(const QString& Controle, const QStringList& Lista) override { itens[Controle] = Lista; }
-    int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int I) override { indices[Controle] = I; }
-    bool ListaAberta(const QString&) const override { return listaAberta; }
-    void AlternarLista(const QString&) override { listaAberta = !listaAberta; }
-    QList<QStringList> Grade(const QString& Controle) const override { return grades.value(Controle); }
-    void DefinirGrade(const QString& Controle, const QList<QStringList>& L) override { grades[Controle] = L; }
+    VisaoCancFatFalsa() : VisaoControlesFalsa(controlesCancFat::Nomes) {}
+    void DefinirItens(const QString& Controle, const QStringList& Lista) override
+    {
+        Confere(Controle);
+        itens[Controle] = Lista;
+    }
+    int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
+    void DefinirIndice(const QString& Controle, int I) override
+    {
+        Confere(Controle);
+        indices[Controle] = I;
+    }
+    bool ListaAberta(const QString& Controle) const override { return Confere(Controle), listaAberta; }
+    void AlternarLista(const QString& Controle) override
+    {
+        Confere(Controle);
+        listaAberta = !listaAberta;
+    }
+    QList<QStringList> Grade(const QString& Controle) const override { return Confere(Controle), grades.value(Controle); }
+    void DefinirGrade(const QString& Controle, const QList<QStringList>& L) override
+    {
+        Confere(Controle);
+        grades[Controle] = L;
+    }
     QStringList TelasAbertas() const override { return telas; }
     void AgendarFechamento() override { fechamentoAgendado = true; }
     void Fechar() override { fechada = true; }

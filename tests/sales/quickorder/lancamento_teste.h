@@ -9,6 +9,7 @@
 #include "core/sessao/valores_login.h"
 #include "invoicing/issuing/base/consulta_fatura.h"
 #include "params/parametros_bo.h"
+#include "sales/quickorder/controles_lancamento.h"
 #include "sales/quickorder/motor_lancamento.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
@@ -24,6 +25,7 @@
 // as the engine last showed them.
 class VisaoLancaFalsa : public VisaoControlesFalsa<IVisaoLanca> {
 public:
+    VisaoLancaFalsa() : VisaoControlesFalsa(controlesLancamento::Nomes) {}
     void MostrarGrade(const QList<QStringList>& L, int C, int R) override
     {
         grade = L;

@@ -282,7 +282,14 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Desc. R$")).campo(QStringLiteral("DescVlr"), 60)
             .rotulo(QStringLiteral("Desc. %")).campo(QStringLiteral("DescPerc"), 50)
             .botao(QStringLiteral("btDescAvulsa"), QStringLiteral("Descrição"))
-            .rotulo(QStringLiteral("Total")).campo(QStringLiteral("edtTotalItem"), 85);
+            .rotulo(QStringLiteral("Total")).campo(QStringLiteral("edtTotalItem"), 85)
+            .rotulo(QString(), QStringLiteral("LbUnidPadrao"))
+            .rotulo(QString(), QStringLiteral("lblTextItens"));
+        // The product's standard unit kept by the origin-invoice item search,
+        // and the count of the pre-sale's items being imported: the engine
+        // writes both, neither is shown.
+        controles_.Controle(QStringLiteral("LbUnidPadrao"))->hide();
+        controles_.Controle(QStringLiteral("lblTextItens"))->hide();
     }
     {
         TLinhaControles l(this, controles_, itens);

@@ -229,7 +229,7 @@ void TTotaisFatura::PCalculaICMSFreteAutonomo()
 void TTotaisFatura::PAplicaICMSDispensado()
 {
     IVisaoFatura& v = m_.Visao();
-    for (const QString& c : {u"lbDescontoPerc"_s, u"lbDescontoVlr"_s, u"DescontoPerc"_s, u"DescontoVlr"_s})
+    for (const QString& c : {u"Label5"_s, u"Label13"_s, u"DescontoPerc"_s, u"DescontoVlr"_s})
         v.Habilitar(c, false);
     if (emiteNF() && serieD())
         icmsDispensado_ = FValorICMSDispensado();

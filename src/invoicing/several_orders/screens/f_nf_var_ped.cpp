@@ -249,7 +249,8 @@ void TFNfVarPed::montarTela()
             .rotulo(QStringLiteral("Total:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblTotSelecionados"))
             .rotulo(QStringLiteral("Desconto:")).rotulo(QStringLiteral("0,00"), QStringLiteral("labDesconto"))
             .rotulo(QStringLiteral("Acréscimo:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lblAcrescimo"))
-            .rotulo(QStringLiteral("Total NF:")).rotulo(QStringLiteral("0,00"), QStringLiteral("lbTotalNota"));
+            .rotulo(QStringLiteral("Total NF:"), QStringLiteral("Label9"))
+            .rotulo(QStringLiteral("0,00"), QStringLiteral("lbTotalNota"));
     }
     {
         TLinhaControles l(this, controles_, geral);

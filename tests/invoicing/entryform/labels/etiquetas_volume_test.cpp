@@ -4,6 +4,7 @@
 #include "../motor_teste.h"
 
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/labels/controles_etiquetas_volume.h"
 #include "invoicing/entryform/labels/etiquetas_volume_dig_em_nf.h"
 #include "printing/print_fast.h"
 #include "support/consultas_teste.h"
@@ -19,6 +20,7 @@ namespace {
 
 class VisaoEtiquetasFalsa : public VisaoControlesFalsa<IVisaoEtiquetasVolume> {
 public:
+    VisaoEtiquetasFalsa() : VisaoControlesFalsa(controlesEtiquetasVolume::Nomes) {}
     void AtualizarGrade() override { ++atualizacoes; }
     void AtualizarModelos() override {}
     void Fechar() override { fechada = true; }

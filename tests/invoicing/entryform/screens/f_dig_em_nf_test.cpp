@@ -12,6 +12,7 @@
 #include "model/estoque/screens/lanca_lote.h"
 #include "model/estoque/screens/reserva_seriais.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/engine/controles_dig_em_nf.h"
 #include "invoicing/entryform/items/escolha_lotes_dig_em_nf.h"
 #include "invoicing/entryform/items/screens/baixa_lotes_consignacao.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
@@ -22,6 +23,7 @@
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
+#include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
@@ -87,6 +89,13 @@ protected:
     DialogosRoteirizados dialogos;
     QPointer<TFDigEmNf> tela;
 };
+
+// Cada controle da tabela do motor da digitação é um controle do
+// formulário real, achado pela busca que as chamadas do motor usam.
+TEST_F(TelaDigEmNf, TabelaDeControlesDoMotorEstaNoFormulario)
+{
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesDigEmNf::Nomes), "");
+}
 
 // The form comes back from a tool of the main window's bottom panel
 // (the calculator) through the main window's own ask, which forgets it.

@@ -2,10 +2,12 @@
 
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
+#include "invoicing/issuing/base/controles_fatura.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 
 #include <QAction>
@@ -67,6 +69,14 @@ protected:
 
     QPointer<TFFatura> tela;
 };
+
+// Every control of the issuing engine's table is a control of the real
+// form, found by the lookup the engine's calls go through.
+TEST_F(TelaFatura, EveryControlOfTheEnginesTableIsOnTheForm)
+{
+    abrir();
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesFatura::Nomes), "");
+}
 
 // The form opens on the entry form's order with every control its engine
 // names, on the pages it names them on.

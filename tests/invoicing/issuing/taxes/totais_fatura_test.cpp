@@ -179,6 +179,18 @@ TEST_F(TotaisFatura, AppliedReliefGoesIntoTheDiscountAndComesBackWhenEmitirNFIsC
     EXPECT_THAT(visao.linhas[u"DadosAdic"_s], IsEmpty());
 }
 
+// The relief disables the form's discount captions ("Desc. (%)" is Label5,
+// "Desc. Valor" Label13) with both discount edits.
+TEST_F(TotaisFatura, TheReliefDisablesBothDiscountCaptionsAndEdits)
+{
+    prepara(2);
+    serieD();
+    texto(u"ValorNotaFiscal"_s, 16.76);
+    totais().PAplicaICMSDispensado();
+    for (const QString& c : {u"Label5"_s, u"Label13"_s, u"DescontoPerc"_s, u"DescontoVlr"_s})
+        EXPECT_FALSE(visao.Habilitado(c)) << c.toStdString();
+}
+
 TEST_F(TotaisFatura, ClosingWritesTheDiscountWithoutTheReliefAndShowsAFailedWrite)
 {
     prepara(2);

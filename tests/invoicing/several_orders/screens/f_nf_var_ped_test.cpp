@@ -12,6 +12,7 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
+#include "invoicing/several_orders/engine/controles_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -20,6 +21,7 @@
 #include "support/consultas_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
+#include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 #include "support/venda_impostos_teste.h"
 
@@ -105,6 +107,14 @@ protected:
     DialogosRoteirizados dialogos;
     QPointer<TFNfVarPed> tela;
 };
+
+// Every control of the several-orders engine's table is a control of the
+// real screen, found by the lookup the engine's calls go through.
+TEST_F(TelaNfVarPed, EveryControlOfTheEnginesTableIsOnTheScreen)
+{
+    abrir();
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesNfVarPed::Nomes), "");
+}
 
 // Ctrl+F5 ("&Emitir Nota Fiscal") opens the screen, which releases the
 // user's locks and every lock of an earlier day.

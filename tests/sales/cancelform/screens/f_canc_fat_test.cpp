@@ -1,12 +1,14 @@
 #include "sales/cancelform/screens/f_canc_fat.h"
 
 #include "access/sessao/sessao.h"
+#include "sales/cancelform/controles_canc_fat.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
+#include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 
 #include <QApplication>
@@ -64,6 +66,13 @@ protected:
         }
     }
 };
+
+// Cada controle da tabela do motor do cancelamento é um controle da tela
+// real, achado pela busca que as chamadas do motor usam.
+TEST_F(TelaCancFat, TabelaDeControlesDoMotorEstaNaTela)
+{
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesCancFat::Nomes), "");
+}
 
 // Typing an invoice number leaves the order fields to the invoice mode;
 // clearing it gives them back.

@@ -2,7 +2,9 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "../lancamento_teste.h"
+#include "sales/quickorder/controles_lancamento.h"
 #include "shell/menu/screens/menu_itens.h"
+#include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 
 #include <QLineEdit>
@@ -38,6 +40,13 @@ protected:
     QTableWidget* grade() { return tela->findChild<QTableWidget*>(u"GridProd"_s); }
     void tecla(Qt::Key Tecla) { QTest::keyClick(QApplication::focusWidget(), Tecla); }
 };
+
+// Cada controle da tabela do motor do lançamento é um controle da tela
+// real, achado pela busca que as chamadas do motor usam.
+TEST_F(TelaLanca, TabelaDeControlesDoMotorEstaNaTela)
+{
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesLancamento::Nomes), "");
+}
 
 TEST_F(TelaLanca, MenuAbreATela)
 {

@@ -2,7 +2,9 @@
 #include "invoicing/entryform/motor_teste.h"
 
 #include "core/screens/dialogo_modal.h"
+#include "invoicing/entryform/labels/controles_etiquetas_volume.h"
 #include "invoicing/entryform/labels/screens/f_etq_vol.h"
+#include "support/tabela_controles_tela.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,24 @@ protected:
         MotorDigEmNfTeste::TearDown();
     }
 };
+
+// Cada controle da tabela do motor das etiquetas é um controle da janela
+// real, achado pela busca que as chamadas do motor usam.
+TEST_F(JanelaEtiquetas, TabelaDeControlesDoMotorEstaNaJanela)
+{
+    bool aberta = false;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* janela = dynamic_cast<TFEtqVol*>(&d);
+        EXPECT_NE(janela, nullptr);
+        if (janela) {
+            aberta = true;
+            EXPECT_EQ(controlesAusentes(janela->ControlesNomeados(), controlesEtiquetasVolume::Nomes), "");
+        }
+        return int(QDialog::Rejected);
+    });
+    TFEtqVol::Executar(*motor, nullptr);
+    EXPECT_TRUE(aberta);
+}
 
 // The number typed and left with Enter is padded; "&Processar" fills the
 // grid with that invoice; Space marks it; Esc clears the filled
