@@ -56,7 +56,7 @@ public:
 class DanfeTeste : public IDanfeEnvioNFe {
 public:
     QString FGerarDanfe(TSQLConnection*, const QString&, const QString& NumNF, const QString&, bool Imprimir, bool,
-                        bool, int) override
+                        bool, int, IStatusEnvioNFe*) override
     {
         chamadas << NumNF + (Imprimir ? QStringLiteral(" impressa") : QString());
         return erro;
@@ -83,11 +83,9 @@ public:
         troca_.emplace(cn.get());
         ASSERT_TRUE(troca_->valido());
         nfeteste::validaComEsquema(cn.get(), QStringLiteral("NFE"), QStringLiteral("nfe_v4.00.xsd"));
-        definirJanelaStatusNFe(&janela);
     }
     void TearDown() override
     {
-        definirJanelaStatusNFe(nullptr);
         troca_.reset();
         TParametrosBO::destruirInstancia();
         trocaNFe::valores() = {};
