@@ -103,7 +103,7 @@ public:
         IDanfeEnvioNFe* danfe = Registro<IDanfeEnvioNFe>::atual();
         if (!danfe)
             registroDetalhe::naoImplementada();
-        return danfe->FGerarDanfe(Conexao, CodEmpresa, NumNF, Serie, false, true, false, 1);
+        return danfe->FGerarDanfe(Conexao, CodEmpresa, NumNF, Serie, false, true, false, 1, nullptr);
     }
     TSituacaoNFe ConsultaSituacao(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Chave) override
     {

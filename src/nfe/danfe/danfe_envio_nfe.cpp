@@ -47,11 +47,12 @@ const QString kTituloTermo = QStringLiteral("TERMO DE REMESSA E RESPONSABILIDADE
 }  // namespace
 
 QString TDanfeEnvioNFe::FGerarDanfe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
-                                    const QString& Serie, bool Imprimir, bool Email, bool ImpressaoDireta, int Copias)
+                                    const QString& Serie, bool Imprimir, bool Email, bool ImpressaoDireta, int Copias,
+                                    IStatusEnvioNFe* Janela)
 {
-    const auto mostrar = [](const QString& Texto) {
-        if (IStatusEnvioNFe* janela = janelaStatusNFe())
-            janela->AtualizaMensagem(Texto);
+    const auto mostrar = [Janela](const QString& Texto) {
+        if (Janela)
+            Janela->AtualizaMensagem(Texto);
     };
     QString pdf;
     const auto apagarPdf = [&] {

@@ -12,5 +12,6 @@ class TDanfeEnvioNFe : public IDanfeEnvioNFe {
 public:
     // The error text, empty when everything went; nothing is raised.
     QString FGerarDanfe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
-                        bool Imprimir, bool Email, bool ImpressaoDireta, int Copias) override;
+                        bool Imprimir, bool Email, bool ImpressaoDireta, int Copias,
+                        IStatusEnvioNFe* Janela) override;
 };

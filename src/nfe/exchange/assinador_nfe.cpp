@@ -29,12 +29,6 @@
 
 namespace {
 
-IStatusEnvioNFe*& janelaStatusAtual()
-{
-    static IStatusEnvioNFe* janela = nullptr;
-    return janela;
-}
-
 std::function<bool()>& verificacaoCancelamento()
 {
     static std::function<bool()> f;
@@ -58,9 +52,6 @@ QString janelaAssinador(TSQLConnection* Conexao, const QString& CodEmpresa, bool
 }
 
 }  // namespace
-
-IStatusEnvioNFe* janelaStatusNFe() { return janelaStatusAtual(); }
-void definirJanelaStatusNFe(IStatusEnvioNFe* Janela) { janelaStatusAtual() = Janela; }
 
 void PRegistraVerificaCancelamento(std::function<bool()> Verificacao)
 {
@@ -290,18 +281,18 @@ void TClassGerarXmlNfe::PExecutarWs(TSQLConnection* Conexao, const QString& Coma
     trocaNFe::gravarTexto(ArquivoRetorno + QStringLiteral(".txt"), (Comando + QStringLiteral("\r\n") + saida).toUtf8());
 }
 
-bool TClassGerarXmlNfe::FAguardaArqRetorno(const QString& Arquivo, bool Contagem)
+bool TClassGerarXmlNfe::FAguardaArqRetorno(const QString& Arquivo, bool Contagem, IStatusEnvioNFe* Janela)
 {
     int contagem = 60;
     int ultimoSegundo = 0;
     for (int i = 0; i <= 200; ++i) {
         trocaNFe::esperar(300);
         logTroca(QStringLiteral("Aguardando Retorno SEFAZ, Aguarda ArqRetorno"));
-        if (IStatusEnvioNFe* janela = janelaStatusNFe(); janela && Contagem) {
+        if (Janela && Contagem) {
             const int s = i * 300 / 1000;
             if (contagem > 0 && s != ultimoSegundo) {
                 ultimoSegundo = s;
-                janela->ExibeMensagem(QStringLiteral("Aguardando Retorno SEFAZ. (%1)").arg(contagem), false);
+                Janela->ExibeMensagem(QStringLiteral("Aguardando Retorno SEFAZ. (%1)").arg(contagem), false);
                 --contagem;
             }
         }

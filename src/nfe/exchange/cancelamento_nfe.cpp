@@ -31,10 +31,10 @@ void logCancelamento(const QString& Texto)
     GetLog()->Info("CancNfe", Texto);
 }
 
-void mostrarCancelamento(const QString& Texto)
+void mostrarCancelamento(IStatusEnvioNFe* Janela, const QString& Texto)
 {
-    if (IStatusEnvioNFe* janela = janelaStatusNFe())
-        janela->AtualizaMensagem(Texto);
+    if (Janela)
+        Janela->AtualizaMensagem(Texto);
 }
 
 QString marcaTempo()
@@ -48,9 +48,10 @@ using G = TClassGerarXmlNfe;
 using trocaNFe::valores;
 
 TGerarXMLCancelamento::TGerarXMLCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa,
-                                             const QString& CodCliente, const TRegistroCancelFatur& Registro)
+                                             const QString& CodCliente, const TRegistroCancelFatur& Registro,
+                                             IStatusEnvioNFe* Janela)
     : registro_(Registro), conexao_(Conexao), codEmpresa_(CodEmpresa), numNF_(Registro.GetNumNF()),
-      codCliente_(CodCliente)
+      codCliente_(CodCliente), janela_(Janela)
 {
     if (Registro.GetnSeqEvento() == QLatin1String("0"))
         throw Exception(QStringLiteral("O sequencial do evento de cancelamento não foi informado."));
@@ -77,7 +78,7 @@ bool TGerarXMLCancelamento::ValidarCadastros()
 void TGerarXMLCancelamento::GerarXML()
 {
     try {
-        cancelamentoNFeDetalhe::mostrarCancelamento(QStringLiteral("Gerando XML"));
+        cancelamentoNFeDetalhe::mostrarCancelamento(janela_, QStringLiteral("Gerando XML"));
         const QString cnpj =
             G::FSomenteNumeros(TFiliaisDao(conexao_).RetornaCampos(codEmpresa_, {QStringLiteral("CGC")}).value(0));
         const auto& v = valores();
@@ -96,7 +97,8 @@ void TGerarXMLCancelamento::GerarXML()
         config_.SetUFWS(v.UFWS);
         config_.SetContingenciaSVC(G::FNotaEmContingenciaSVC(conexao_, numNF_, codEmpresa_, registro_.GetSerie()));
         config_.SetTipoWS(QStringLiteral("4"));
-        gerador_ = std::make_unique<TGeraXmlLeiauteTEvento>(conexao_, TGeraXmlLeiauteTEvento::kCancelamento, config_);
+        gerador_ = std::make_unique<TGeraXmlLeiauteTEvento>(conexao_, TGeraXmlLeiauteTEvento::kCancelamento, config_,
+                                                            janela_);
         gerador_->GerarXml(registro_);
     } catch (const std::exception& e) {
         const QString texto = MensagemDe(e);
@@ -134,7 +136,7 @@ void TGerarXMLCancelamento::ProcessarCancelamento(bool ManterSVC, QString& Mensa
 void TGerarXMLCancelamento::fProcessaArquivoRetorno(QString& Mensagem)
 {
     Mensagem.clear();
-    cancelamentoNFeDetalhe::mostrarCancelamento(QStringLiteral("Conferindo protocolo"));
+    cancelamentoNFeDetalhe::mostrarCancelamento(janela_, QStringLiteral("Conferindo protocolo"));
     cancelamentoNFeDetalhe::logCancelamento(QStringLiteral("Entrando fProcessaArquivoRetorno :%1").arg(config_.GetArquivoRetorno()));
     struct TSaida {
         QString& mensagem;
@@ -199,7 +201,7 @@ void TCancelaNfEletronica::GravarCancelamento(TSQLConnection* Conexao, const QSt
 
 void TCancelaNfEletronica::CancelarNFe(TSQLConnection* Conexao, const QString& CodEmpresa,
                                        const QString& CodCliente, const QString& Justificativa,
-                                       const QString& Serie, const QString& NumNF)
+                                       const QString& Serie, const QString& NumNF, IStatusEnvioNFe* Janela)
 {
     TComplnfeDao complementos(Conexao);
     if (complementos.RetornaColuna(CodEmpresa, NumNF, Serie, QStringLiteral("NUMNF")).isEmpty())
@@ -241,7 +243,7 @@ void TCancelaNfEletronica::CancelarNFe(TSQLConnection* Conexao, const QString& C
     if (cStat == QLatin1String("101"))
         return;
 
-    TGerarXMLCancelamento cancelamento(Conexao, CodEmpresa, CodCliente, registro);
+    TGerarXMLCancelamento cancelamento(Conexao, CodEmpresa, CodCliente, registro, Janela);
     // Returning quietly here would let the billing be undone while the
     // note stays authorised.
     if (!cancelamento.ValidarCadastros())
@@ -249,7 +251,7 @@ void TCancelaNfEletronica::CancelarNFe(TSQLConnection* Conexao, const QString& C
     cancelamento.ProcessarCancelamento(false, mensagem);
     if (!mensagem.isEmpty())
         throw Exception(mensagem);
-    if (!G::FAguardaArqRetorno(resposta, true))
+    if (!G::FAguardaArqRetorno(resposta, true, Janela))
         throw Exception(QStringLiteral("Foi aguardado 3 minutos, mas sem retorno do arquivo de cancelamento pela "
                                        "Sefaz, tente novamente dentro de alguns minutos."));
     // The authority has seen the cancellation: its answer is kept whatever

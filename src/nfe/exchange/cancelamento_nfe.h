@@ -16,8 +16,9 @@ class TRegistroCancelFatur;
 class TGerarXMLCancelamento {
 public:
     // Refuses a record without a sequence, and a customer not registered.
+    // Janela shows the steps; nullptr when there is no window.
     TGerarXMLCancelamento(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente,
-                          const TRegistroCancelFatur& Registro);
+                          const TRegistroCancelFatur& Registro, IStatusEnvioNFe* Janela = nullptr);
     ~TGerarXMLCancelamento();
 
     // False (after warning the user) when the registers would make the
@@ -39,6 +40,7 @@ private:
     QString codCliente_;
     QString caminhoAssinador_;
     TConfigLeiauteTEvento config_;
+    IStatusEnvioNFe* janela_;
     std::unique_ptr<TGeraXmlLeiauteTEvento> gerador_;
 };
 
@@ -46,9 +48,11 @@ class TCancelaNfEletronica {
 public:
     // Raises on every failure. Returns normally when the NF-e was
     // cancelled, when it has no COMPLNFE row, or when the authority already
-    // reports it cancelled (nothing is stored then).
+    // reports it cancelled (nothing is stored then). Janela shows the steps
+    // and the wait's countdown; nullptr when there is no window.
     static void CancelarNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente,
-                            const QString& Justificativa, const QString& Serie, const QString& NumNF);
+                            const QString& Justificativa, const QString& Serie, const QString& NumNF,
+                            IStatusEnvioNFe* Janela = nullptr);
     // Cancels the NFS-e of the order's uncancelled invoices: at the city
     // through the branch's NFS-e generator, or, when the branch restricts
     // it and the customer lives in another city, in this system only

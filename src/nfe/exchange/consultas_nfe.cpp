@@ -108,7 +108,7 @@ QString TClassGerarXmlNfe::FConsultaStatusServico(TSQLConnection* Conexao, const
     if (const QString a3 = TTrataRetornoCertificadoA3(Conexao, retorno, CodEmpresa).RetornaMensagem(A3);
         !a3.isEmpty()) {
         Mensagem = a3;
-    } else if (!FAguardaArqRetorno(retorno, false)) {
+    } else if (!FAguardaArqRetorno(retorno, false, nullptr)) {
         QString fatal;
         FErroFatalAssinador(retorno, fatal);
         Mensagem = fatal.startsWith(QLatin1Char('-'))
@@ -149,7 +149,7 @@ void TClassGerarXmlNfe::PLerRetornoConsulta(TSQLConnection* Conexao, const QStri
     Protocolo.clear();
     DataHora.clear();
     MensagemRetorno.clear();
-    if (!FAguardaArqRetorno(Arquivo, false)) {
+    if (!FAguardaArqRetorno(Arquivo, false, nullptr)) {
         MensagemRetorno = QStringLiteral("Arquivo da consulta não foi retornado.");
         return;
     }

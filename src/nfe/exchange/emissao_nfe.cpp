@@ -203,6 +203,8 @@ bool TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
                                        TEstadoAssinaturaA3* A3)
 {
     Resultado.clear();
+    // The send's window, when the run has one, shows the waits' countdown.
+    IStatusEnvioNFe* janela = A3 ? A3->Janela : nullptr;
     const QString nota = Notas.Numeros.value(0);
     const QString chave = Notas.Chaves.value(0);
     const QString uf = FRetornaUFEmpresa(Conexao, CodEmpresa);
@@ -286,7 +288,7 @@ bool TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
                 logEmissao(QStringLiteral("ExecutarWs, Nota:%1 ChaveAcesso:%2 MParametros:%3").arg(nota, chave, comando));
                 PExecutarWs(Conexao, comando, retorno, CodEmpresa, v.A3 == QLatin1String("S"));
                 logEmissao(QStringLiteral("FAguardaArqRetorno Nota:%1 ChaveAcesso:%2").arg(nota, chave));
-                if (!FAguardaArqRetorno(retorno, true)) {
+                if (!FAguardaArqRetorno(retorno, true, janela)) {
                     QString fatal;
                     FErroFatalAssinador(retorno, fatal);
                     Resultado = QStringLiteral("Arquivo de retorno %1 não encontrado no diretório.").arg(retorno);
@@ -301,7 +303,7 @@ bool TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
                             Resultado = QStringLiteral("-Rejeicao-") + Resultado;
                     } else {
                         logEmissao(QStringLiteral("Aguarda Retorno Status Lote Nota:%1 ChaveAcesso:%2").arg(nota, chave));
-                        FRetornoStatusLote(Conexao, CodEmpresa, recibo, Notas, 2000, Resultado);
+                        FRetornoStatusLote(Conexao, CodEmpresa, recibo, Notas, 2000, Resultado, janela);
                         logEmissao(QStringLiteral("Retorno Status Lote, Nota:%1 ChaveAcesso:%2 Retorno:%3")
                                        .arg(nota, chave, Resultado));
                     }

@@ -30,10 +30,10 @@ void logEvento(const QString& Texto)
     GetLog()->Info("TGeraXmlLeiauteTEvento", Texto);
 }
 
-void mostrarEvento(const QString& Texto)
+void mostrarEvento(IStatusEnvioNFe* Janela, const QString& Texto)
 {
-    if (IStatusEnvioNFe* janela = janelaStatusNFe())
-        janela->AtualizaMensagem(Texto);
+    if (Janela)
+        Janela->AtualizaMensagem(Texto);
 }
 
 const xmlChar* x(const QByteArray& Texto)
@@ -50,8 +50,8 @@ struct LiberaDoc {
 using G = TClassGerarXmlNfe;
 
 TGeraXmlLeiauteTEvento::TGeraXmlLeiauteTEvento(TSQLConnection* Conexao, int TipoLeiaute,
-                                               TConfigLeiauteTEvento& Config)
-    : conexao_(Conexao), tipoLeiaute_(TipoLeiaute), config_(Config)
+                                               TConfigLeiauteTEvento& Config, IStatusEnvioNFe* Janela)
+    : conexao_(Conexao), tipoLeiaute_(TipoLeiaute), config_(Config), janela_(Janela)
 {
     G::GravarINIAssinador(conexao_, QString(), config_.GetCodEmpresa());
 }
@@ -139,7 +139,7 @@ void TGeraXmlLeiauteTEvento::AssinarXML(QString& Mensagem)
     try {
         if (!QFile::exists(arquivo))
             throw Exception(QStringLiteral("Arquivo Xml não encontrado encontrado para ser assinado: ") + arquivo);
-        eventoNFeDetalhe::mostrarEvento(QStringLiteral("Gerando XML"));
+        eventoNFeDetalhe::mostrarEvento(janela_, QStringLiteral("Gerando XML"));
         eventoNFeDetalhe::logEvento(QStringLiteral("Entrando AssinarXML :%1").arg(arquivo));
         const QString comando = config_.GetCaminhoAssinador() + QStringLiteral(" assina ") + TagInfEvento()
                                 + QStringLiteral(" \"") + arquivo + QStringLiteral("\" \"") + arquivo
@@ -165,15 +165,14 @@ void TGeraXmlLeiauteTEvento::AssinarXML(QString& Mensagem)
 
 bool TGeraXmlLeiauteTEvento::AguardarArquivoRetorno()
 {
-    IStatusEnvioNFe* janela = janelaStatusNFe();
-    if (janela)
-        janela->PosicionaProgresso(0, 51);
+    if (janela_)
+        janela_->PosicionaProgresso(0, 51);
     for (int rodada = 1; rodada <= 51; ++rodada) {
         trocaNFe::esperar(300);
         if (QFile::exists(config_.GetArquivoRetorno()))
             return true;
-        if (janela)
-            janela->PosicionaProgresso(rodada, 51);
+        if (janela_)
+            janela_->PosicionaProgresso(rodada, 51);
         if (FCancelamentoSolicitado())
             break;
     }
@@ -184,7 +183,7 @@ void TGeraXmlLeiauteTEvento::TransimitirXMLManifDest(QString& Mensagem)
 {
     Mensagem.clear();
     try {
-        eventoNFeDetalhe::mostrarEvento(QStringLiteral("Transmitindo XML"));
+        eventoNFeDetalhe::mostrarEvento(janela_, QStringLiteral("Transmitindo XML"));
         eventoNFeDetalhe::logEvento(QStringLiteral("Entrando TransimitirXMLManifDest :%1").arg(config_.GetArquivoXML()));
         const int cUF = G::FRetornaCodigoUF(G::FRetornaUFEmpresa(conexao_, config_.GetCodEmpresa()));
         QString uf = config_.GetUFWS();

@@ -9,6 +9,7 @@
 #include <QString>
 
 class TSQLConnection;
+class IStatusEnvioNFe;
 class TRegistroCancelFatur;
 
 // The settings of one event (the event's own data comes from its record).
@@ -55,8 +56,10 @@ class TGeraXmlLeiauteTEvento {
 public:
     static constexpr int kCancelamento = 3;
 
-    // Writes the signer configuration of the settings' branch.
-    TGeraXmlLeiauteTEvento(TSQLConnection* Conexao, int TipoLeiaute, TConfigLeiauteTEvento& Config);
+    // Writes the signer configuration of the settings' branch. Janela shows
+    // the steps and the wait's gauge; nullptr when there is no window.
+    TGeraXmlLeiauteTEvento(TSQLConnection* Conexao, int TipoLeiaute, TConfigLeiauteTEvento& Config,
+                           IStatusEnvioNFe* Janela = nullptr);
 
     // True when the request was written; raises on invalid data.
     bool GerarXml(const TRegistroCancelFatur& Registro);
@@ -76,6 +79,7 @@ private:
     TSQLConnection* conexao_;
     int tipoLeiaute_;
     TConfigLeiauteTEvento& config_;
+    IStatusEnvioNFe* janela_;
 };
 
 // One event answer file, read on creation.

@@ -52,7 +52,7 @@ bool TClassGerarXmlNfe::FProcessaRetornoInutilizacao(TSQLConnection* Conexao, co
                                                      QString& CStat, QString& Status, QString& Retorno,
                                                      QString& Envio, QString& Mensagem)
 {
-    if (!FAguardaArqRetorno(ArquivoRetorno, false)) {
+    if (!FAguardaArqRetorno(ArquivoRetorno, false, nullptr)) {
         Mensagem = QStringLiteral("Foi aguardado 1 minuto, mas sem retorno do arquivo de inutilização pela SEFAZ.");
         return false;
     }

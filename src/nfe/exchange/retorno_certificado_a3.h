@@ -8,14 +8,18 @@
 
 #include <QString>
 
+class IStatusEnvioNFe;
 class TSQLConnection;
 
 // What the card's answers leave for the rest of one run of the exchange (an
 // NF-e send, the billing dialogs' exchange): after a failed signature the
 // run's later transmissions answer that failure without calling the signer
-// again, until a service-status query asks the card afresh.
+// again, until a service-status query asks the card afresh. The run's
+// status window travels with it, for the waits that report their countdown.
 struct TEstadoAssinaturaA3 {
     bool FalhaAssinaturaA3 = false;
+    // The window the run reports to; nullptr when it has none.
+    IStatusEnvioNFe* Janela = nullptr;
 };
 
 class TTrataRetornoCertificadoA3 {

@@ -296,7 +296,8 @@ QString TClassGerarXmlNfe::FConsultaReciboXml(const QString& Recibo, const QStri
 }
 
 void TClassGerarXmlNfe::FRetornoStatusLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Recibo,
-                                           const TNotasNFe& Notas, int Pausa, QString& Resultado)
+                                           const TNotasNFe& Notas, int Pausa, QString& Resultado,
+                                           IStatusEnvioNFe* Janela)
 {
     const auto& v = valores();
     const QString nota = Notas.Numeros.value(0);
@@ -323,8 +324,8 @@ void TClassGerarXmlNfe::FRetornoStatusLote(TSQLConnection* Conexao, const QStrin
     int contagem = 60;
     for (int i = 1; i <= 60 && texto.isEmpty(); ++i, --contagem) {
         PApagaArquivo(retorno);
-        if (IStatusEnvioNFe* janela = janelaStatusNFe())
-            janela->ExibeMensagem(QStringLiteral("Aguardando Retorno SEFAZ. (%1)").arg(contagem), false);
+        if (Janela)
+            Janela->ExibeMensagem(QStringLiteral("Aguardando Retorno SEFAZ. (%1)").arg(contagem), false);
         trocaNFe::esperar(Pausa);
         PExecutarWs(Conexao, comando, retorno, CodEmpresa, v.A3 == QLatin1String("S"));
         logRetorno(QStringLiteral("PExecutarWs Nota:%1 ChaveAcesso:%2 Retorno:%3").arg(nota, chave, retorno));

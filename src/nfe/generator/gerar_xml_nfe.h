@@ -30,6 +30,7 @@ struct TNotasNFe {
 };
 using TListaProtNFe = QList<std::shared_ptr<nfe::TXMLTProtNFe>>;
 
+class IStatusEnvioNFe;
 class TCdoperc;
 class TCidades;
 class TSQLConnection;
@@ -251,7 +252,7 @@ public:
     static void PGravaTextoCertificado(TSQLConnection* Conexao, const QString& CodEmpresa);
     static void PExecutarWs(TSQLConnection* Conexao, const QString& Comando, const QString& ArquivoRetorno,
                             const QString& CodEmpresa, bool A3);
-    static bool FAguardaArqRetorno(const QString& Arquivo, bool Contagem);
+    static bool FAguardaArqRetorno(const QString& Arquivo, bool Contagem, IStatusEnvioNFe* Janela);
     static void FErroFatalAssinador(const QString& Arquivo, QString& Texto);
     static void FAssinaNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
                            const QString& A3, QString& Resultado);
@@ -304,7 +305,7 @@ public:
                                     QString& Resultado);
     static QString FConsultaReciboXml(const QString& Recibo, const QString& Versao, const QString& Ambiente);
     static void FRetornoStatusLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Recibo,
-                                   const TNotasNFe& Notas, int Pausa, QString& Resultado);
+                                   const TNotasNFe& Notas, int Pausa, QString& Resultado, IStatusEnvioNFe* Janela);
     static void FTratarMensagemStatusLote(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Arquivo,
                                           const TNotasNFe& Notas, QString& Resultado);
     // The protocols of a lot result (or, Sincrono, the one of a synchronous

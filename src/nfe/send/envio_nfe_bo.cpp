@@ -61,13 +61,14 @@ namespace {
 
 // The DANFE step's error text, empty when it went.
 QString gerarDanfeEnvio(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
-                        const QString& Serie, bool Imprimir, bool ImpressaoDireta, int Copias)
+                        const QString& Serie, bool Imprimir, bool ImpressaoDireta, int Copias,
+                        IStatusEnvioNFe& Janela)
 {
     IDanfeEnvioNFe* danfe = Registro<IDanfeEnvioNFe>::atual();
     if (!danfe)
         return Imprimir ? QStringLiteral("Rotina não implementada!") : QString();
     try {
-        return danfe->FGerarDanfe(Conexao, CodEmpresa, NumNF, Serie, Imprimir, Imprimir, ImpressaoDireta, Copias);
+        return danfe->FGerarDanfe(Conexao, CodEmpresa, NumNF, Serie, Imprimir, Imprimir, ImpressaoDireta, Copias, &Janela);
     } catch (const std::exception& e) {
         return MensagemDe(e);
     }
@@ -82,6 +83,7 @@ TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QStr
     // The card's state of this send: a failed signature stops its later
     // transmissions before the signer runs again.
     TEstadoAssinaturaA3 a3;
+    a3.Janela = &Janela;
     TNotasNFe notas;
     QString resultado;
     const QString numero = Opcoes.NumNF;
@@ -125,7 +127,7 @@ TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QStr
             return R::Falha(texto.isEmpty() ? QStringLiteral("Operação Cancelada.")
                                             : texto + QStringLiteral("\rOperação Cancelada."));
         if (letra == QLatin1String("N")) {
-            const QString erro = gerarDanfeEnvio(Conexao, CodEmpresa, Janela.GetNumNF(), Janela.GetSerie(), true, false, 1);
+            const QString erro = gerarDanfeEnvio(Conexao, CodEmpresa, Janela.GetNumNF(), Janela.GetSerie(), true, false, 1, Janela);
             if (!erro.isEmpty())
                 TMessageUtil::MostrarAlerta(erro + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
                                             QStringLiteral("Atenção."));
@@ -297,7 +299,7 @@ TRetornoEnvioNFe TEnvioNFeBO::ProcessarEnvio(TSQLConnection* Conexao, const QStr
         return R::Falha(resultado);
     logEnvio(QStringLiteral("Gerar Danfe. Nota: ") + numero);
     const QString erroDanfe = gerarDanfeEnvio(Conexao, CodEmpresa, numero, Opcoes.Serie, Opcoes.ImprimirDanfe,
-                                              Opcoes.ForcarImpressaoDireta, Opcoes.Copias);
+                                              Opcoes.ForcarImpressaoDireta, Opcoes.Copias, Janela);
     if (!erroDanfe.isEmpty())
         TMessageUtil::MostrarAlerta(erroDanfe + QStringLiteral("\r") + kLembreteReimpressao, nullptr,
                                     QStringLiteral("Atenção."));
@@ -322,5 +324,5 @@ QString TEnvioNFeServico::GeraDanfe(const QString& NumNF, const QString& Serie)
 {
     return Registro<IDanfeEnvioNFe>::exigido().FGerarDanfe(Registro<IJanelaEnvioNFe>::exigido().ConexaoPrincipal(),
                                                            TSessao::get()->RetornaFilial()->GetCodempresa(), NumNF,
-                                                           Serie, true, true, false, 1);
+                                                           Serie, true, true, false, 1, nullptr);
 }

@@ -29,13 +29,14 @@ struct TOpcoesEnvioNFe {
 };
 
 // The DANFE step of an authorised note: prints it and mails it to the
-// customer; the error text, empty when everything went.
+// customer; the error text, empty when everything went. Janela shows the
+// step's progress; nullptr when there is no window.
 class IDanfeEnvioNFe {
 public:
     virtual ~IDanfeEnvioNFe() = default;
     virtual QString FGerarDanfe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
-                                const QString& Serie, bool Imprimir, bool Email, bool ImpressaoDireta,
-                                int Copias) = 0;
+                                const QString& Serie, bool Imprimir, bool Email, bool ImpressaoDireta, int Copias,
+                                IStatusEnvioNFe* Janela) = 0;
 };
 
 // The status window of one send, which the screens make: Executar shows it

@@ -5,9 +5,9 @@
 // The status window of the NF-e exchange: the send form shows where a send
 // stands and takes Esc; the waiting loops of the exchange write their
 // countdowns into it and read its Esc flag through the registered cancel
-// check. There is one window at a time: a send hands it to the routines it
-// calls; the exchange's other routines reach it through janelaStatusNFe(),
-// which is nullptr while none exists.
+// check. There is one window at a time: a send hands it down to the routines
+// it calls (a null window meaning there is none), as a parameter or with the
+// run's state.
 class IStatusEnvioNFe {
 public:
     virtual ~IStatusEnvioNFe() = default;
@@ -28,8 +28,3 @@ public:
     virtual QString GetSerie() const = 0;
     virtual QString GetStatus() const = 0;
 };
-
-// The window that exists now; nullptr when none.
-IStatusEnvioNFe* janelaStatusNFe();
-// Set by the window when it is made and cleared when it goes.
-void definirJanelaStatusNFe(IStatusEnvioNFe* Janela);

@@ -225,7 +225,7 @@ TEST_F(DanfeBanco, PassoDoEnvioMandaOPdfEODistribuicaoPorEmail)
         }};
     TDanfeEnvioNFe passo;
     EXPECT_EQ(passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), false,
-                                true, false, 1),
+                                true, false, 1, nullptr),
               QString());
     ASSERT_EQ(anexos.size(), 3);
     EXPECT_TRUE(anexos[0].endsWith(QStringLiteral("NFE_1234.xml")));
@@ -241,7 +241,7 @@ TEST_F(DanfeBanco, PassoDoEnvioMandaOPdfEODistribuicaoPorEmail)
     EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(QStringLiteral("DANF1234.xml"))));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT ENVIOEMAIL FROM COMPLNFE")).toString(), QStringLiteral("S"));
     EXPECT_EQ(passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("9999"), QStringLiteral("1"), true,
-                                true, false, 1),
+                                true, false, 1, nullptr),
               QStringLiteral("Nota Fiscal 9999 não encontrada na base de dados para geração do DANFE."));
 }
 
@@ -270,7 +270,7 @@ TEST_F(DanfeBanco, PassoDoEnvioVisualizaOuImprimeODanfeComOTermo)
     TDanfeEnvioNFe passo;
     const auto gerar = [&](bool Direta, int Copias) {
         return passo.FGerarDanfe(cn.get(), QStringLiteral("01"), QStringLiteral("1234"), QStringLiteral("1"), true,
-                                 false, Direta, Copias);
+                                 false, Direta, Copias, nullptr);
     };
     // The branch previews: the DANFE, then the term of its agrochemicals.
     EXPECT_EQ(gerar(false, 2), QString());

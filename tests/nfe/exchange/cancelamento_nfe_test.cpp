@@ -11,6 +11,7 @@
 #include "nfe/generator/esquema_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/nfe_teste.h"
+#include "nfe/send/status_envio_nfe.h"
 #include "nfe/troca_teste.h"
 #include "params/parametros_bo.h"
 #include "support/autoridade_nfe_falsa.h"
@@ -33,6 +34,27 @@ using G = TClassGerarXmlNfe;
 
 const QString kChaveCanc = QStringLiteral("35240512345678000195550010000001231000012345");
 const QString kJustificativa = QStringLiteral("Pedido cancelado pelo cliente & <loja>");
+
+// A status window that keeps what it was told to show.
+class JanelaCancelamento : public IStatusEnvioNFe {
+public:
+    void AtualizaMensagem(const QString& Texto) override { textos << Texto; }
+    void ExibeMensagem(const QString& Texto, bool) override { textos << Texto; }
+    void PosicionaProgresso(int Posicao, int Maximo) override
+    {
+        textos << QStringLiteral("%1/%2").arg(Posicao).arg(Maximo);
+    }
+    bool EscPressionado() const override { return false; }
+    void SetNumNF(const QString&) override {}
+    void SetSerie(const QString&) override {}
+    void SetStatus(const QString&) override {}
+    void SetOrigem(const QString&) override {}
+    QString GetNumNF() const override { return {}; }
+    QString GetSerie() const override { return {}; }
+    QString GetStatus() const override { return {}; }
+
+    QStringList textos;
+};
 
 class CancelamentoNFe : public TesteComConexao {
 protected:
@@ -145,6 +167,18 @@ TEST_F(CancelamentoNFe, AcceptedCancellationIsStoredQueuedAndSummarised)
                                      "Protocolo: 135240000000321\r\nMensagem: Status: 155 - Cancelamento homologado "
                                      "fora de prazo\r\nChave NF-e: %1\r\n")
                           .arg(kChaveCanc));
+}
+
+// A cancellation handed a window shows its steps there (the cancellation's
+// and its event's), with the gauge of the wait for the authority's answer.
+TEST_F(CancelamentoNFe, CancellationShowsItsStepsInTheWindowItIsHanded)
+{
+    JanelaCancelamento janela;
+    TCancelaNfEletronica::CancelarNFe(cn.get(), QStringLiteral("01"), QStringLiteral("00000001"), kJustificativa,
+                                      QStringLiteral("1"), QStringLiteral("00000123"), &janela);
+    EXPECT_EQ(janela.textos, (QStringList{QStringLiteral("Gerando XML"), QStringLiteral("Gerando XML"),
+                                          QStringLiteral("Transmitindo XML"), QStringLiteral("0/51"),
+                                          QStringLiteral("Conferindo protocolo")}));
 }
 
 TEST_F(CancelamentoNFe, EventComesOneSecondAfterALaterAuthorisation)

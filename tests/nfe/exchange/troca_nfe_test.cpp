@@ -234,7 +234,7 @@ TEST_F(TrocaNFe, PollingGivesUpOnTheFifteenthAnswerInProcess)
                                              QStringLiteral("35;4.00"), arquivoXml(QStringLiteral("XML_LOTE00000123.XML")),
                                              arquivoXml(QStringLiteral("RetEnvio00000123.xml"))}),
                        arquivoXml(QStringLiteral("RetEnvio00000123.xml")), QStringLiteral("01"), false);
-        G::FRetornoStatusLote(cn.get(), QStringLiteral("01"), QStringLiteral("351000000012345"), notas, 0, resultado);
+        G::FRetornoStatusLote(cn.get(), QStringLiteral("01"), QStringLiteral("351000000012345"), notas, 0, resultado, nullptr);
         EXPECT_EQ(resultado, QString::fromUtf8(c.resultado)) << c.processando;
         banco.executar("UPDATE COMPLNFE SET STATUS = 'I', PROTOCOLO = NULL");
     }

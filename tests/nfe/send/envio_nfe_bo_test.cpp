@@ -56,12 +56,15 @@ public:
 class DanfeTeste : public IDanfeEnvioNFe {
 public:
     QString FGerarDanfe(TSQLConnection*, const QString&, const QString& NumNF, const QString&, bool Imprimir, bool,
-                        bool, int) override
+                        bool, int, IStatusEnvioNFe* Janela) override
     {
         chamadas << NumNF + (Imprimir ? QStringLiteral(" impressa") : QString());
+        janelas.push_back(Janela);
         return erro;
     }
     QStringList chamadas;
+    // The window each call was handed.
+    std::vector<IStatusEnvioNFe*> janelas;
     QString erro;
 };
 
@@ -83,11 +86,9 @@ public:
         troca_.emplace(cn.get());
         ASSERT_TRUE(troca_->valido());
         nfeteste::validaComEsquema(cn.get(), QStringLiteral("NFE"), QStringLiteral("nfe_v4.00.xsd"));
-        definirJanelaStatusNFe(&janela);
     }
     void TearDown() override
     {
-        definirJanelaStatusNFe(nullptr);
         troca_.reset();
         TParametrosBO::destruirInstancia();
         trocaNFe::valores() = {};
@@ -174,6 +175,18 @@ TEST_F(EnvioNFe, AuthorisedNoteGoesToTheDanfe)
     EXPECT_TRUE(janela.textos.contains(QStringLiteral("Transmitindo XML.")));
     EXPECT_EQ(janela.textos.last(), QStringLiteral("Conferindo Protocolo."));
     EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+// The window the send runs in is the one every step reports to: the wait
+// for the authority's answer writes its countdown there, and the DANFE step
+// is handed it.
+TEST_F(EnvioNFe, EveryStepReportsToTheWindowTheSendRunsIn)
+{
+    EXPECT_EQ(enviar(), QString());
+    EXPECT_EQ(janela.textos, (QStringList{QStringLiteral("Gerando XML."), QStringLiteral("Transmitindo XML."),
+                                          QStringLiteral("Aguardando Retorno SEFAZ. (60)"),
+                                          QStringLiteral("Conferindo Protocolo.")}));
+    EXPECT_EQ(danfe.janelas, (std::vector<IStatusEnvioNFe*>{&janela}));
 }
 
 TEST_F(EnvioNFe, AuthorisationConfirmedByTheSituationQueryGoesToTheDanfe)

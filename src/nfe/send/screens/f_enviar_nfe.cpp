@@ -54,14 +54,9 @@ TfEnviarNFE::TfEnviarNFE(QWidget* Pai) : QDialog(Pai, Qt::FramelessWindowHint | 
     somenteMensagem_ = false;
     status_.clear();
     lblFechar->setVisible(origem_.trimmed().isEmpty());
-    definirJanelaStatusNFe(this);
 }
 
-TfEnviarNFE::~TfEnviarNFE()
-{
-    if (janelaStatusNFe() == this)
-        definirJanelaStatusNFe(nullptr);
-}
+TfEnviarNFE::~TfEnviarNFE() = default;
 
 void TfEnviarNFE::SetOrigem(const QString& Valor)
 {

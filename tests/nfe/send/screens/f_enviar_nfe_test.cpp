@@ -23,14 +23,15 @@ TEST(EnviarNFE, EscShowsClosingAndEndsTheWaitForTheAnswer)
     janela.ExibeMensagem(QStringLiteral("Transmitindo XML."), true);
     EXPECT_TRUE(janela.isVisible());
     EXPECT_FALSE(janela.TimerFProcessar->isActive());
-    EXPECT_EQ(janelaStatusNFe(), &janela);
     PRegistraVerificaCancelamento([&janela] { return janela.EscPressionado(); });
     int passos = 0;
     Registro<TEsperaNFe>::Substituicao espera{[&](int) {
         if (++passos == 5)
             QTest::keyClick(&janela, Qt::Key_Escape);
     }};
-    EXPECT_FALSE(TClassGerarXmlNfe::FAguardaArqRetorno(pasta.arquivo(QStringLiteral("RetEnvio1.xml")), true));
+    // The wait reports into the window it is handed.
+    EXPECT_FALSE(
+        TClassGerarXmlNfe::FAguardaArqRetorno(pasta.arquivo(QStringLiteral("RetEnvio1.xml")), true, &janela));
     PRegistraVerificaCancelamento({});
     EXPECT_EQ(passos, 5);
     EXPECT_TRUE(janela.EscPressionado());
@@ -81,22 +82,17 @@ TEST(EnviarNFE, TheSendRunsInTheWindowOnceItIsShown)
     });
     EXPECT_EQ(saiu.Resultado, TResultadoEnvioNFe::Saiu);
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("00000123/1"), QStringLiteral("visible")}));
-    EXPECT_EQ(janelaStatusNFe(), nullptr);
     const TRetornoEnvioNFe falha = janelas.Executar(
         opcoes, [](IStatusEnvioNFe&) -> TRetornoEnvioNFe { throw Exception(QStringLiteral("Sem certificado")); });
     EXPECT_EQ(falha.Resultado, TResultadoEnvioNFe::Falha);
     EXPECT_EQ(falha.Mensagem, QStringLiteral("Sem certificado"));
 }
 
-TEST(EnviarNFE, WindowIsGoneForTheExchangeOnceFreed)
+TEST(EnviarNFE, WindowHasItsTitleAndSize)
 {
-    {
-        TfEnviarNFE janela;
-        EXPECT_EQ(janelaStatusNFe(), &janela);
-        EXPECT_EQ(janela.windowTitle(), QStringLiteral("Envio da NF-e"));
-        EXPECT_EQ(janela.size(), QSize(340, 173));
-    }
-    EXPECT_EQ(janelaStatusNFe(), nullptr);
+    TfEnviarNFE janela;
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Envio da NF-e"));
+    EXPECT_EQ(janela.size(), QSize(340, 173));
 }
 
 }  // namespace
