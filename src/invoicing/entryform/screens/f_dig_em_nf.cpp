@@ -97,7 +97,16 @@ void TFDigEmNf::montarTela()
     auto* geral = new QVBoxLayout(this);
     geral->setContentsMargins(6, 6, 6, 2);
     geral->setSpacing(4);
+    montarCabecalho(geral);
+    montarAcoes(geral);
+    montarItens(geral);
+    montarCaixasSobreItens();
+    montarItemCredito(geral);
+    montarRodape(geral);
+}
 
+void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
+{
     auto* gbCab = new QGroupBox(QStringLiteral(" Cabeçalho "), this);
     gbCab->setObjectName(QStringLiteral("GBCab"));
     controles_.Registrar(gbCab);
@@ -162,6 +171,12 @@ void TFDigEmNf::montarTela()
             .lista(QStringLiteral("MostraTipoVenda"), 150)
             .botao(QStringLiteral("BtTipoVenda"), QStringLiteral("..."), 24);
     }
+    montarCabecalhoDocumento(cab);
+    geral->addWidget(gbCab);
+}
+
+void TFDigEmNf::montarCabecalhoDocumento(QVBoxLayout* cab)
+{
     {
         TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("NF Complemento"), QStringLiteral("lblNFOrigCompl")).campo(QStringLiteral("EdtNotaComplemento"), 80)
@@ -213,7 +228,10 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnVideoTrei"), QStringLiteral("?"), 24);
         controles_.Controle(QStringLiteral("btnVideoTrei"))->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     }
-    geral->addWidget(gbCab);
+}
+
+void TFDigEmNf::montarAcoes(QVBoxLayout* geral)
+{
     {
         // The progress of an import, shown while it runs.
         auto* painel = new QGroupBox(QStringLiteral("Processando importação "), this);
@@ -251,7 +269,10 @@ void TFDigEmNf::montarTela()
         controles_.Controle(QStringLiteral("BtUp"))->setToolTip(QStringLiteral("Use a tecla Page Up como atalho."));
         controles_.Controle(QStringLiteral("BtDown"))->setToolTip(QStringLiteral("Use a tecla Page Down como atalho."));
     }
+}
 
+void TFDigEmNf::montarItens(QVBoxLayout* geral)
+{
     gbItems_ = new QGroupBox(QStringLiteral("Itens"), this);
     gbItems_->setObjectName(QStringLiteral("GBItems"));
     controles_.Registrar(gbItems_);
@@ -343,6 +364,23 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Cidade / UF"), QStringLiteral("lblCidadeUFItem"));
         l.junta(servico, QStringLiteral("grbServPrestadoItem"));
     }
+    montarDescricaoLivre(itens);
+    {
+        TLinhaControles l(this, controles_, itens);
+        l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
+            .botao(QStringLiteral("BtAltItem"), QStringLiteral("&Alteração"))
+            .botao(QStringLiteral("BtExcItem"), QStringLiteral("&Exclusão"))
+            .botao(QStringLiteral("BtPesqItem"), QStringLiteral("&Pesquisa"))
+            .botao(QStringLiteral("BtOkItem"), QStringLiteral("&OK"))
+            .botao(QStringLiteral("BtCancelItem"), QStringLiteral("&Cancelar"))
+            .botao(QStringLiteral("BtLeftItem"), QStringLiteral("A&nterior"))
+            .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
+    }
+    geral->addWidget(gbItems_);
+}
+
+void TFDigEmNf::montarDescricaoLivre(QVBoxLayout* itens)
+{
     // The free description of an item: its first line shown over the
     // product's name, the whole text typed in its panel.
     auto* primeiraLinha = new QLabel(this);
@@ -360,19 +398,10 @@ void TFDigEmNf::montarTela()
     controles_.Registrar(descLivre);
     (new QVBoxLayout(painelDescricao))->addWidget(descLivre);
     itens->addWidget(painelDescricao);
-    {
-        TLinhaControles l(this, controles_, itens);
-        l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
-            .botao(QStringLiteral("BtAltItem"), QStringLiteral("&Alteração"))
-            .botao(QStringLiteral("BtExcItem"), QStringLiteral("&Exclusão"))
-            .botao(QStringLiteral("BtPesqItem"), QStringLiteral("&Pesquisa"))
-            .botao(QStringLiteral("BtOkItem"), QStringLiteral("&OK"))
-            .botao(QStringLiteral("BtCancelItem"), QStringLiteral("&Cancelar"))
-            .botao(QStringLiteral("BtLeftItem"), QStringLiteral("A&nterior"))
-            .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
-    }
-    geral->addWidget(gbItems_);
+}
 
+void TFDigEmNf::montarCaixasSobreItens()
+{
     // The subdivided-grade box, over the items while a grade is composed.
     auto* gbGrade = new QGroupBox(QStringLiteral("Grade Subdividida"), this);
     gbGrade->setObjectName(QStringLiteral("gbGrade"));
@@ -416,7 +445,10 @@ void TFDigEmNf::montarTela()
         }
     }
     gbFci->hide();
+}
 
+void TFDigEmNf::montarItemCredito(QVBoxLayout* geral)
+{
     // The single item of an ICMS credit note, shown in place of the items
     // for its operation.
     auto* credito = new QGroupBox(QStringLiteral("Item Crédito ICMS"), this);
@@ -451,7 +483,10 @@ void TFDigEmNf::montarTela()
     credito->hide();
     geral->addWidget(credito);
     geral->addStretch();
+}
 
+void TFDigEmNf::montarRodape(QVBoxLayout* geral)
+{
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
     status->setSizeGripEnabled(false);

@@ -11,6 +11,7 @@ class QAction;
 #include <memory>
 
 class QGroupBox;
+class QVBoxLayout;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
@@ -62,6 +63,19 @@ protected:
 
 private:
     void montarTela();
+    // The steps of montarTela, one per panel of the screen, in its order:
+    // the header group (its document rows apart), the import progress and
+    // the moving buttons, the items group (its free description apart), the
+    // boxes over the items, the ICMS credit item and the status bar with
+    // the grids and the client's popup.
+    void montarCabecalho(QVBoxLayout* geral);
+    void montarCabecalhoDocumento(QVBoxLayout* cab);
+    void montarAcoes(QVBoxLayout* geral);
+    void montarItens(QVBoxLayout* geral);
+    void montarDescricaoLivre(QVBoxLayout* itens);
+    void montarCaixasSobreItens();
+    void montarItemCredito(QVBoxLayout* geral);
+    void montarRodape(QVBoxLayout* geral);
     void ligarBotoes();
     QWidget* controle(const QString& Nome) const;
     QString nomeControle(QWidget* W) const;
