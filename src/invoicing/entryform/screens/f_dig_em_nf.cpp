@@ -536,6 +536,15 @@ void TFDigEmNf::montarRodape(QVBoxLayout* geral)
 void TFDigEmNf::ligarBotoes()
 {
     TQuadroDigEmNf& q = motor_->Quadro();
+    ligarAcoes(q);
+    ligarMenuImportacao();
+    ligarCamposCabecalho(q);
+    ligarSaidasCampos();
+    ligarGrades(q);
+}
+
+void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
+{
     const QList<std::pair<const char*, std::function<void()>>> acoes{
         {"BtIncCab", [&q] { q.BtIncCabClick(); }},
         {"BtAltCab", [&q] { q.BtAltCabClick(); }},
@@ -631,7 +640,10 @@ void TFDigEmNf::ligarBotoes()
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
                 [this, acao] { protegido(acao); });
+}
 
+void TFDigEmNf::ligarMenuImportacao()
+{
     // The import menu's commands.
     for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
              {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
@@ -645,7 +657,10 @@ void TFDigEmNf::ligarBotoes()
              {"menuSemDocto", [this] { TImportacaoTrocasDigEmNf(*motor_).menuSemDoctoClick(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
+}
 
+void TFDigEmNf::ligarCamposCabecalho(TQuadroDigEmNf& q)
+{
     auto* codPedido = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedido")));
     connect(codPedido, &QLineEdit::textChanged, this, [this, &q] { protegido([&q] { q.CodPedidoChange(); }); });
     auto* codPedidoDevol = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedidoDevol")));
@@ -693,7 +708,10 @@ void TFDigEmNf::ligarBotoes()
         if (TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaEnter() && tipoVenda->count() > 0 && tipoVenda->isVisible())
             tipoVenda->showPopup();
     });
+}
 
+void TFDigEmNf::ligarSaidasCampos()
+{
     // The exits of the fields, run as the focus leaves them; the last key
     // (Enter or not) is the one the base form recorded.
     TRegrasItemDigEmNf& regras = motor_->RegrasItem();
@@ -764,6 +782,11 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("MostraCNAE"), [&tributos] { tributos.MostraCNAEExit(); });
     connect(static_cast<QLineEdit*>(controle(QStringLiteral("edtCodCNAE"))), &QLineEdit::textChanged, this,
             [this] { motor_->Tributos().edtCodCNAEChange(); });
+    ligarListasETributos(tributos);
+}
+
+void TFDigEmNf::ligarListasETributos(TTributosItemDigEmNf& tributos)
+{
     // Lookup lists: a choice goes into the code field and, unless made
     // with the keys, the focus moves on; entered with Enter and no code,
     // the list drops down.
@@ -812,7 +835,10 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("edtQtdAdic"), [&tributos] { tributos.edtQtdAdicExit(); });
     saidas_.insert(QStringLiteral("EdPedidoCompra"), [&tributos] { tributos.EdPedidoCompraExit(); });
     saidas_.insert(QStringLiteral("EdLinhaPedidoCompra"), [&tributos] { tributos.EdLinhaPedidoCompraExit(); });
+}
 
+void TFDigEmNf::ligarGrades(TQuadroDigEmNf& q)
+{
     connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaPedido = Indice.row();
         protegido([&q] { q.GridPedidoCDblClick(); });

@@ -16,6 +16,8 @@ class QLabel;
 class QStandardItemModel;
 class QTableView;
 class TMotorDigEmNf;
+class TQuadroDigEmNf;
+class TTributosItemDigEmNf;
 
 // "Digitação Emissão de Notas": the invoice entry form. It holds the
 // widgets, each under the object name the engine knows it by, and shows
@@ -77,6 +79,16 @@ private:
     void montarItemCredito(QVBoxLayout* geral);
     void montarRodape(QVBoxLayout* geral);
     void ligarBotoes();
+    // The steps of ligarBotoes, one per group of controls: the buttons'
+    // clicks, the import menu, the header's fields and lists, the fields'
+    // exits (the lookup lists, the relief flag and the taxes' exits apart)
+    // and the grids' double clicks.
+    void ligarAcoes(TQuadroDigEmNf& q);
+    void ligarMenuImportacao();
+    void ligarCamposCabecalho(TQuadroDigEmNf& q);
+    void ligarSaidasCampos();
+    void ligarListasETributos(TTributosItemDigEmNf& tributos);
+    void ligarGrades(TQuadroDigEmNf& q);
     QWidget* controle(const QString& Nome) const;
     QString nomeControle(QWidget* W) const;
     bool teclaFuncao(int& Tecla);
