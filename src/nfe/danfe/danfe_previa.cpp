@@ -286,26 +286,95 @@ void TDanfePreviaBO::PPreenchePaginasPrevia(QList<TLinhaDanfe>& Linhas, bool Pai
     TItensDanfeBO::PPreenchePaginas(Linhas, FBasePagina(Paisagem) - 2, Paisagem ? 21 : 31);
 }
 
-TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaNF& Venda)
-{
+namespace danfePreviaDetalhe {
+
+// The preview document built one block at a time; each step reads what the
+// earlier ones left in the members, in the order of the document. It reaches
+// the preview's static helpers as its base.
+class TMontagemDanfePrevia : private TDanfePreviaBO {
+public:
+    TMontagemDanfePrevia(TSQLConnection* C, TVendaNF& V) : Conexao(C), Venda(V) {}
+
+    TDocumentoDanfe Montar()
+    {
+        PLerOpcoes();
+        PLerTabelasItens();
+        PMontarItens();
+        PRecebimento();
+        PEmitente();
+        POperacao();
+        PDestinatario();
+        PPagamentos();
+        PTotais();
+        PTransporte();
+        PServicos();
+        PDadosAdicionais();
+        return std::move(documento);
+    }
+
+private:
+    // The DANFE options, the NF-e settings, the branch and the operation of the sale.
+    void PLerOpcoes();
+    // The NCMs of the products' classifications, the grids' names and the serial numbers of the items.
+    void PLerTabelasItens();
+    // The item lines in pages, the project that prints them and its rows.
+    void PMontarItens();
+    // The receipt stub and the placeholders of number and key.
+    void PRecebimento();
+    // The issuer.
+    void PEmitente();
+    // The operation and the dates.
+    void POperacao();
+    // The recipient.
+    void PDestinatario();
+    // The payments.
+    void PPagamentos();
+    // The totals.
+    void PTotais();
+    // The carrier, the freight mode, the vehicle and the volumes.
+    void PTransporte();
+    // The services and the retentions.
+    void PServicos();
+    // The additional data, the kind of document and the logo.
+    void PDadosAdicionais();
+
+    TSQLConnection* Conexao;
+    TVendaNF& Venda;
     const TPedidoc* cab = Venda.vCabecalho.get();
     const QString codEmpresa = cab ? cab->GetCodempresa() : QString();
     TParametrosBO* parametros = TParametrosBO::get(Conexao);
     TOpcoesDanfePrevia op;
+    std::shared_ptr<const TParanfe> paranfe;
+    QMap<QString, QString> filial;
+    std::unique_ptr<TCdoperc> oper;
+    QMap<QString, QString> ncms, grades;
+    QMap<int, QString> series;
+    TDocumentoDanfe documento;
+    bool paisagem = false;
+    TItensDanfePrevia itens;
+    int base = 0;
+    QString empresa;
+    QMap<QString, QString> cli;
+    QString cidadeCliente;
+    bool devCmp = false;
+};
+
+void TMontagemDanfePrevia::PLerOpcoes()
+{
     op.Danfe = TOpcoesDanfeBO::Ler(codEmpresa, Conexao);
     op.Produto3Descricoes = sim(parametros->RetornaParanf()->GetProduto3descricoes());
     if (const auto sped = parametros->BuscaParamsped(codEmpresa))
         op.DetalhaGradeSped = sim(sped->GetSpeddetalhamentodegrade());
-    const auto paranfe = parametros->RetornaParanfe(codEmpresa);
+    paranfe = parametros->RetornaParanfe(codEmpresa);
 
-    const QMap<QString, QString> filial = TFiliaisDao(Conexao).RetornaDadosDanfe(codEmpresa);
+    filial = TFiliaisDao(Conexao).RetornaDadosDanfe(codEmpresa);
     op.RegimeSimples = sim(filial.value(QStringLiteral("REGIMETRIBUTARIO")));
-    const std::unique_ptr<TCdoperc> oper =
-        cab ? TCdopercDaoImpl(Conexao).BuscaPorCodigo(cab->GetCodoper()) : std::unique_ptr<TCdoperc>();
+    oper = cab ? TCdopercDaoImpl(Conexao).BuscaPorCodigo(cab->GetCodoper()) : std::unique_ptr<TCdoperc>();
+}
 
+void TMontagemDanfePrevia::PLerTabelasItens()
+{
     // The NCMs of the products' classifications and the grids' names.
-    QMap<QString, QString> ncms, grades;
-    QMap<int, QString> series;
     TClasfiscDao classificacoes(Conexao);
     grades::TGradeDaoImpl gradesDao(Conexao);
     const QString separadorGrade = op.Danfe.ConcatenarProdutoGrade <= 0 ? QStringLiteral(" ") : QStringLiteral(" - ");
@@ -342,24 +411,31 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
             }
         }
     }
+}
 
-    TDocumentoDanfe doc;
-    const bool paisagem = op.Danfe.DanfePaisagem;
-    TItensDanfePrevia itens = FMontaItens(Venda, op, oper.get(), ncms, grades, series);
-    doc.Linhas = itens.Linhas;
-    const int base = FBasePagina(paisagem);
-    PPreenchePaginasPrevia(doc.Linhas, paisagem);
-    doc.Projeto.Projeto = QStringLiteral("DanfeSemVlrFiscalReduzido") + (op.Danfe.ImpReferencia ? QStringLiteral("Ref") : QString());
-    doc.Projeto.LinhasPrimeiraPagina = base - 2;
-    doc.Projeto.LinhasDemaisPaginas = paisagem ? 21 : 31;
-    TProjetoDanfe::PVerificaProjeto(doc.Projeto.Projeto);
+void TMontagemDanfePrevia::PMontarItens()
+{
+    paisagem = op.Danfe.DanfePaisagem;
+    itens = FMontaItens(Venda, op, oper.get(), ncms, grades, series);
+    documento.Linhas = itens.Linhas;
+    base = FBasePagina(paisagem);
+    PPreenchePaginasPrevia(documento.Linhas, paisagem);
+    documento.Projeto.Projeto = QStringLiteral("DanfeSemVlrFiscalReduzido") + (op.Danfe.ImpReferencia ? QStringLiteral("Ref") : QString());
+    documento.Projeto.LinhasPrimeiraPagina = base - 2;
+    documento.Projeto.LinhasDemaisPaginas = paisagem ? 21 : 31;
+    TProjetoDanfe::PVerificaProjeto(documento.Projeto.Projeto);
 
-    TParametrosDanfe& p = doc.Parametros;
+    TParametrosDanfe& p = documento.Parametros;
     p[QStringLiteral("QtdProd")] = QString::number(base - 1);
     p[QStringLiteral("LinhaFinal")] = QStringLiteral("S");
     p[QStringLiteral("ImpCstComoCsosn")] = op.Danfe.ImpCstComoCsosn ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+void TMontagemDanfePrevia::PRecebimento()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Receipt stub and placeholders.
-    const QString empresa = filial.value(QStringLiteral("RAZAOSOCIAL")).trimmed();
+    empresa = filial.value(QStringLiteral("RAZAOSOCIAL")).trimmed();
     PTextoRecebemos(empresa, paisagem, p[QStringLiteral("TextoRecebemos")], p[QStringLiteral("TextoRecebemos2")]);
     const QString numero = QStringLiteral("XXX.XXX.XXXXX");
     p[QStringLiteral("NroNfeRec")] = numero;
@@ -370,6 +446,11 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     p[QStringLiteral("ChaveConting")] = QString(40, u'X');
     p[QStringLiteral("CodBarraConting")] = QString();
     p[QStringLiteral("SerieNfe")] = Venda.Serie;
+}
+
+void TMontagemDanfePrevia::PEmitente()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Issuer.
     p[QStringLiteral("Emitente")] = empresa;
     p[QStringLiteral("EndEmitente")] =
@@ -385,6 +466,11 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     p[QStringLiteral("IEST")] = QString();
     p[QStringLiteral("CAMPOLIVRE1")] = op.Danfe.CampoLivre1;
     p[QStringLiteral("CAMPOLIVRE2")] = op.Danfe.CampoLivre2;
+}
+
+void TMontagemDanfePrevia::POperacao()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Operation and dates.
     if (oper) {
         QString nop = oper->GetNop().trimmed() + u'/' + oper->GetNop2().trimmed();
@@ -398,9 +484,14 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     p[QStringLiteral("dEmi")] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     p[QStringLiteral("dSaiEnt")] = p[QStringLiteral("dEmi")];
     p[QStringLiteral("horaSaida")] = op.Danfe.ImpHoraSaida ? QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+void TMontagemDanfePrevia::PDestinatario()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Recipient.
     const QString codCliente = cab ? cab->GetCodcliente() : QString();
-    const QMap<QString, QString> cli = TClienteDao(Conexao).RetornaDadosDanfe(codCliente);
+    cli = TClienteDao(Conexao).RetornaDadosDanfe(codCliente);
     const QMap<QString, QString> comp = TCompclieDao(Conexao).RetornaEnderecoNFe(codCliente);
     p[QStringLiteral("destxNome")] =
         paranfe->GetMostrarcodclientedanfe() == 1 ? codCliente + u'-' + cli.value(QStringLiteral("NOME")).trimmed()
@@ -417,11 +508,16 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     p[QStringLiteral("destxBairro")] = end("BAIRRO", "BAIRRONFE");
     p[QStringLiteral("destCep")] = TFormatosDanfe::FFormataCEP(end("CEP", "CEPNFE"));
     p[QStringLiteral("destUF")] = end("ESTADO", "ESTADONFE");
-    const QString cidadeCliente = end("CODCIDADE", "CODCIDADENFE");
+    cidadeCliente = end("CODCIDADE", "CODCIDADENFE");
     p[QStringLiteral("destxMun")] = cidadePrevia(Conexao, cidadeCliente);
     p[QStringLiteral("destFone")] = FFormataTelefone(cli.value(QStringLiteral("FONE")));
     p[QStringLiteral("destIE")] = cli.value(QStringLiteral("INSCEST")).trimmed();
     p[QStringLiteral("destEmail")] = cli.value(QStringLiteral("EMAIL")).trimmed();
+}
+
+void TMontagemDanfePrevia::PPagamentos()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Payments.
     for (int i = 0; i < 12; ++i)
         for (const char* s : {"indPag", "Venc", "Valor"})
@@ -436,8 +532,13 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
         for (int i = 0; i < 12; ++i)
             for (const char* s : {"indPag", "Venc", "Valor"})
                 p[QLatin1String(s) + QString::number(i)] = QStringLiteral("XXXXXXXX");
+}
+
+void TMontagemDanfePrevia::PTotais()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Totals.
-    const bool devCmp = oper && sim(oper->GetDevcmp());
+    devCmp = oper && sim(oper->GetDevcmp());
     p[QStringLiteral("vBC")] = valor2(Venda.GetTotalBaseICMS());
     p[QStringLiteral("VICMS")] = valor2(Venda.GetTotalICMS());
     p[QStringLiteral("VBCST")] = valor2(Venda.GetTotalBaseICMSST());
@@ -453,6 +554,11 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     p[QStringLiteral("VNF")] = valor2(Venda.TotalNF);
     p[QStringLiteral("vPis")] = valor2(Venda.GetTotalPIS());
     p[QStringLiteral("vCofins")] = valor2(Venda.GetTotalCOFINS());
+}
+
+void TMontagemDanfePrevia::PTransporte()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Transport.
     const QString tipoAjuste = oper ? FTipoAjuste(*oper) : QString();
     const auto& transp = Venda.GetTranspnf();
@@ -503,6 +609,11 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
         p[QStringLiteral("especie")] = p[QStringLiteral("marca")] = p[QStringLiteral("nvol")] = QString();
         p[QStringLiteral("pesol")] = p[QStringLiteral("pesob")] = QStringLiteral("0,00");
     }
+}
+
+void TMontagemDanfePrevia::PServicos()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Services and retentions.
     if (Venda.GetTotalISS() > 0) {
         p[QStringLiteral("issqnIM")] = TFiliaisDao(Conexao).RetornaInscricaoMunicipal(codEmpresa).trimmed();
@@ -518,6 +629,11 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     for (const auto& [nome, v] : retencoes)
         if (v > 0)
             p[QLatin1String(nome)] = valor2(v);
+}
+
+void TMontagemDanfePrevia::PDadosAdicionais()
+{
+    TParametrosDanfe& p = documento.Parametros;
     // Additional data.
     QString adic = Venda.DadosAdicionais;
     if (op.Danfe.QuebraLinhaDadosAdicionais)
@@ -557,9 +673,15 @@ TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaN
     if (!op.Danfe.Logotipo.trimmed().isEmpty()) {
         QFile logo(op.Danfe.Logotipo.trimmed());
         if (logo.open(QIODevice::ReadOnly))
-            doc.Logotipo = logo.readAll();
+            documento.Logotipo = logo.readAll();
     }
-    return doc;
+}
+
+}  // namespace danfePreviaDetalhe
+
+TDocumentoDanfe TDanfePreviaBO::FMontaDocumento(TSQLConnection* Conexao, TVendaNF& Venda)
+{
+    return TMontagemDanfePrevia(Conexao, Venda).Montar();
 }
 
 void TDanfePreviaBO::VisualizarDanfe(TSQLConnection* Conexao, TVendaNF& Venda)

@@ -101,6 +101,16 @@ public:
     void PLerOpcoesItens();
     // The item's ICMS group (always appended) with at most one subgroup.
     void PGerarGrupoICMS(xmlNodePtr Imposto, const TItemNFe& Item, const QString& Crt, bool UltimoItem);
+    // The item's values the ICMS subgroups are written from, read once per item.
+    struct TDadosIcmsItem;
+    // The Simples Nacional subgroup (ICMSSN*) by the item's CSOSN; none for an unknown CSOSN.
+    void PGerarGrupoICMSSN(xmlNodePtr Icms, TDadosIcmsItem& D);
+    // The relief of the form of adjustment 8, adjusted on the last item to the stored total.
+    void PAjustarDesoneracaoItem(TDadosIcmsItem& D, bool UltimoItem);
+    // The ICMSST subgroup of a retained ST passed on.
+    void PGerarGrupoICMSST(xmlNodePtr Icms, TDadosIcmsItem& D);
+    // The ICMS subgroup of the item's CST (ICMS00 to ICMS90, ICMS40 for 40, 41 and 50).
+    void PGerarGrupoICMSCst(xmlNodePtr Icms, TDadosIcmsItem& D, int CstNumero);
     // The retained-ST tags of ICMS60, ICMSSN500 or ICMSST.
     void PGerarTagsSTRetido(xmlNodePtr Grupo, const QString& NomeGrupo, const TItemNFe& Item);
     // The per-unit retained ST of the latest source up to the date; values

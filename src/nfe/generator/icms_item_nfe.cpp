@@ -233,172 +233,60 @@ void TGeradorNFe::PGerarTagsSTRetido(xmlNodePtr Grupo, const QString& NomeGrupo,
     }
 }
 
-void TGeradorNFe::PGerarGrupoICMS(xmlNodePtr Imposto, const TItemNFe& Item, const QString& Crt, bool UltimoItem)
-{
-    using namespace icmsItemNFeDetalhe;
-    xmlDocPtr d = g_.documento;
-    xmlNodePtr icms = Nfe::FCriarElemento(d, QStringLiteral("ICMS"));
-    Nfe::PAdicionarNo(Imposto, icms);
-    TParametrosBO* parametros = g_.parametros.get();
-    const TCdoperc& op = *g_.operacao;
-    const bool layout4 = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
-    const auto parafat = parametros->RetornaParafat();
-    const auto paracad = parametros->RetornaParacad();
-    const auto paranf = parametros->RetornaParanf();
-    const bool stSaida = paracad && paracad->GetSubstribsaida().trimmed() == QLatin1String("S");
-    const bool r1 = parafat && parafat->GetUsarmvacadprodreducaobase().trimmed() == QLatin1String("S") && stSaida
-                    && op.GetIcmsbasereduzida().trimmed() != QLatin1String("S");
-    const bool r2 = paranf && paranf->GetUsaSTnaSaidaPorUF().trimmed() == QLatin1String("S");
-    const bool r3 = op.GetDevcmp().trimmed() == QLatin1String("S");
-    const bool interestadual = g_.ufFilialLogada != g_.campo("ESTADO");
-    const bool anp = produtoANP(Item.texto("CODPRODANP"));
-    const QString codTribut = Item.texto("CODTRIBUT");
-    const QString cst = codTribut.mid(1, 2);
-    const QString csosn = Item.texto("CODCSOSN").mid(1, 3);
-    double mva = FArredonda(2, Item.valor("PERCBASEST"));
-    if (r1 || r2 || r3)
-        mva = FArredonda(2, Item.valor("PERCIVASUBSTRIBSAIDA"));
-    else if (mva > 100)
-        mva -= 100;
-    const bool pauta = Item.valor("VLRPAUTAFISCAL") > 0.001;
-    const bool precoMaximo = Item.valor("PRECOMAXVENDA") > 0;
-    const auto n2 = [](double V) { return Nfe::FFormataNumero(V, 2); };
-    const QString vBC = n2(Item.valor("VLRBASEICMS")), pICMS = n2(Item.valor("ALIQICM"));
-    const QString vICMS = n2(FArredondaFormato(3, Item.valor("VLRICMS")));
-    const QString vBCST = n2(Item.valor("VLRBASEICMSST")), vICMSST = n2(Item.valor("VLRICMSST"));
-    const bool omitirRedST = g_.opcoesItens.omitirPRedBCST;
-    const double redBCST = omitirRedST ? 0.0 : Item.valor("REDBASEST");
-    QString vBCFCP = vBC, pFCP = n2(Item.valor("ALIQFCP")), vFCP = n2(Item.valor("VALORFCP"));
-    if (interestadual && g_.campo("TIPOCLIENTE") == QLatin1String("0") && g_.inteiro("CONTRIBUINTEICMS") == 0)
-        vBCFCP = pFCP = vFCP = QStringLiteral("0");
-    QString vICMSDeson = n2(Item.valor("VLRICMSDESONERADO"));
-    const bool desonerado = Item.valor("ICMSDESONERADO") == 1;
+struct TGeradorNFe::TDadosIcmsItem {
+    TDadosIcmsItem(const TItemNFe& I, xmlDocPtr Documento) : item(I), d(Documento) {}
 
-    const auto blocoFCP = [&](const icmsItemNFeDetalhe::Grupo& g, bool ComBase) {
-        if (layout4 && Item.valor("VLRICMS") > 0 && Item.valor("ALIQFCP") > 0 && Item.valor("VALORFCP") != 0) {
+    const TItemNFe& item;
+    xmlDocPtr d;
+    bool layout4 = false;
+    bool stSaida = false;
+    bool r1 = false;
+    bool r2 = false;
+    bool interestadual = false;
+    bool anp = false;
+    QString codTribut;
+    QString cst;
+    QString csosn;
+    double mva = 0;
+    bool pauta = false;
+    bool precoMaximo = false;
+    QString vBC, pICMS, vICMS, vBCST, vICMSST;
+    double redBCST = 0;
+    QString vBCFCP, pFCP, vFCP;
+    QString vICMSDeson;
+    bool desonerado = false;
+
+    static QString n2(double V) { return Nfe::FFormataNumero(V, 2); }
+
+    void blocoFCP(const icmsItemNFeDetalhe::Grupo& g, bool ComBase) const
+    {
+        if (layout4 && item.valor("VLRICMS") > 0 && item.valor("ALIQFCP") > 0 && item.valor("VALORFCP") != 0) {
             if (ComBase)
                 g("vBCFCP", vBCFCP);
             g("pFCP", pFCP);
             g("vFCP", vFCP);
         }
-    };
-    const auto blocoFCPST = [&](const icmsItemNFeDetalhe::Grupo& g) {
-        if (layout4 && Item.valor("VLRICMSST") > 0 && Item.valor("ALIQFCPST") > 0) {
-            if (Item.valor("VLRBASEICMSST") > 0)
+    }
+    void blocoFCPST(const icmsItemNFeDetalhe::Grupo& g) const
+    {
+        if (layout4 && item.valor("VLRICMSST") > 0 && item.valor("ALIQFCPST") > 0) {
+            if (item.valor("VLRBASEICMSST") > 0)
                 g("vBCFCPST", vBCST);
-            g("pFCPST", Item.valor("ALIQFCPST"));
-            if (Item.valor("VALORFCPST") > 0)
-                g("vFCPST", Item.valor("VALORFCPST"));
+            g("pFCPST", item.valor("ALIQFCPST"));
+            if (item.valor("VALORFCPST") > 0)
+                g("vFCPST", item.valor("VALORFCPST"));
         }
-    };
-    const auto blocoDeson = [&](const icmsItemNFeDetalhe::Grupo& g) {
+    }
+    void blocoDeson(const icmsItemNFeDetalhe::Grupo& g) const
+    {
         if (desonerado) {
             g("vICMSDeson", vICMSDeson);
-            g("motDesICMS", Item.texto("MOTIVODESONERACAO"));
-        }
-    };
-
-    if (Crt == QLatin1String("1") && g_.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2")
-        && cst.trimmed() != QLatin1String("61")) {
-        double aliquotaST = Item.valor("ALIQICMSST");
-        if (!(aliquotaST > 0))
-            aliquotaST = g_.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
-        const auto blocoST = [&](const icmsItemNFeDetalhe::Grupo& g) {
-            if (pauta) {
-                g("modBCST", QStringLiteral("5"));
-            } else {
-                g("modBCST", QStringLiteral("4"));
-                g("pMVAST", mva);
-            }
-            if (redBCST > 0)
-                g("pRedBCST", redBCST);
-            g("vBCST", vBCST);
-            g("pICMSST", aliquotaST);
-            g("vICMSST", vICMSST);
-        };
-        const auto credito = [&](const icmsItemNFeDetalhe::Grupo& g) {
-            const auto paranfeItem = parametros->RetornaParanfe(Item.texto("CODEMPRESA"));
-            g("pCredSN", paranfeItem ? paranfeItem->GetAliqcredito() : 0.0);
-            g("vCredICMSSN", Item.valor("VLRAPROVCREDITOICMS"));
-        };
-        const char* nome = csosn == QLatin1String("101")                         ? "ICMSSN101"
-                           : umDe(csosn, {"102", "103", "300", "400"})           ? "ICMSSN102"
-                           : csosn == QLatin1String("201")                       ? "ICMSSN201"
-                           : umDe(csosn, {"202", "203"})                         ? "ICMSSN202"
-                           : csosn == QLatin1String("500")                       ? "ICMSSN500"
-                           : csosn == QLatin1String("900")                       ? "ICMSSN900"
-                                                                                 : nullptr;
-        if (!nome)
-            return;
-        const icmsItemNFeDetalhe::Grupo g{d, Nfe::FCriarElemento(d, QString::fromLatin1(nome))};
-        g("orig", Item.texto("CODCSOSN").left(1));
-        g("CSOSN", csosn);
-        if (csosn == QLatin1String("101")) {
-            credito(g);
-        } else if (csosn == QLatin1String("201")) {
-            blocoST(g);
-            blocoFCPST(g);
-            credito(g);
-        } else if (umDe(csosn, {"202", "203"})) {
-            blocoST(g);
-            blocoFCPST(g);
-        } else if (csosn == QLatin1String("500")) {
-            PGerarTagsSTRetido(g.no, QStringLiteral("ICMSSN500"), Item);
-        } else if (csosn == QLatin1String("900")) {
-            g("modBC", pauta ? QStringLiteral("1") : QStringLiteral("0"));
-            g("vBC", vBC);
-            g("pRedBC", 100 - Item.valor("PERCBASEICMS"));
-            g("pICMS", pICMS);
-            g("vICMS", vICMS);
-            if (vICMSST.toDouble() > 0.001)
-                blocoST(g);
-            blocoFCPST(g);
-            credito(g);
-        }
-        Nfe::PAdicionarNo(icms, g.no);
-        return;
-    }
-
-    // Relief adjusted on the last item so the items add up to the stored total.
-    if (desonerado && Item.texto("MOTIVODESONERACAO") == QLatin1String("8") && g_.opcoesItens.ajustarDesoneracao) {
-        double valorItem = vICMSDeson.toDouble();
-        g_.totalDesonerado += valorItem;
-        if (UltimoItem) {
-            const double guardado
-                = Nfe::FFormataNumero(Nfe::FTotalIcmsDesonerado(g_.conexao, Item.texto("CODEMPRESA"),
-                                                                Item.texto("NUMNF"), Item.texto("SERIE")),
-                                      2)
-                      .toDouble();
-            if (std::abs(guardado - g_.totalDesonerado) > 0.001) {
-                valorItem += guardado - g_.totalDesonerado;
-                g_.totalDesonerado = guardado;
-                vICMSDeson = n2(valorItem);
-            }
+            g("motDesICMS", item.texto("MOTIVODESONERACAO"));
         }
     }
-
-    bool ok = false;
-    const int cstNumero = cst.toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(cst));
-    if (Item.texto("SUBSTRIB") == QLatin1String("S")
-        && ((cstNumero == 60 && anp) || ((cstNumero == 41 || cstNumero == 60) && interestadual && !anp))) {
-        const icmsItemNFeDetalhe::Grupo g{d, Nfe::FCriarElemento(d, QStringLiteral("ICMSST"))};
-        g("orig", codTribut.left(1));
-        g("CST", cst);
-        PGerarTagsSTRetido(g.no, QStringLiteral("ICMSST"), Item);
-        Nfe::PAdicionarNo(icms, g.no);
-        return;
-    }
-    const QString nome = umDe(cst, {"40", "41", "50"}) ? QStringLiteral("ICMS40") : QStringLiteral("ICMS") + cst;
-    const icmsItemNFeDetalhe::Grupo g{d, Nfe::FCriarElemento(d, nome)};
-    g("orig", codTribut.left(1));
-    g("CST", cst);
-    if (umDe(cst, {"00", "10", "20", "51", "70", "90"}))
-        g("modBC", pauta ? QStringLiteral("1")
-                   : umDe(cst, {"10", "70"}) && (r1 || r2) ? QStringLiteral("0")
-                                                            : QStringLiteral("3"));
-    const auto blocoST = [&](bool ComReducao, const QString& AliquotaST) {
+    // The ST tags of a CST subgroup.
+    void blocoST(const icmsItemNFeDetalhe::Grupo& g, bool ComReducao, const QString& AliquotaST) const
+    {
         if (precoMaximo) {
             g("modBCST", pauta ? QStringLiteral("5") : QStringLiteral("0"));
         } else if (pauta) {
@@ -412,56 +300,232 @@ void TGeradorNFe::PGerarGrupoICMS(xmlNodePtr Imposto, const TItemNFe& Item, cons
         g("vBCST", vBCST);
         g("pICMSST", AliquotaST);
         g("vICMSST", vICMSST);
+    }
+};
+
+void TGeradorNFe::PGerarGrupoICMS(xmlNodePtr Imposto, const TItemNFe& Item, const QString& Crt, bool UltimoItem)
+{
+    using namespace icmsItemNFeDetalhe;
+    xmlDocPtr d = g_.documento;
+    xmlNodePtr icms = Nfe::FCriarElemento(d, QStringLiteral("ICMS"));
+    Nfe::PAdicionarNo(Imposto, icms);
+    TParametrosBO* parametros = g_.parametros.get();
+    const TCdoperc& op = *g_.operacao;
+    TDadosIcmsItem D(Item, d);
+    D.layout4 = g_.paranfeLogada->GetVersaolayout().trimmed() == QLatin1String("4.00");
+    const auto parafat = parametros->RetornaParafat();
+    const auto paracad = parametros->RetornaParacad();
+    const auto paranf = parametros->RetornaParanf();
+    D.stSaida = paracad && paracad->GetSubstribsaida().trimmed() == QLatin1String("S");
+    D.r1 = parafat && parafat->GetUsarmvacadprodreducaobase().trimmed() == QLatin1String("S") && D.stSaida
+           && op.GetIcmsbasereduzida().trimmed() != QLatin1String("S");
+    D.r2 = paranf && paranf->GetUsaSTnaSaidaPorUF().trimmed() == QLatin1String("S");
+    const bool r3 = op.GetDevcmp().trimmed() == QLatin1String("S");
+    D.interestadual = g_.ufFilialLogada != g_.campo("ESTADO");
+    D.anp = produtoANP(Item.texto("CODPRODANP"));
+    D.codTribut = Item.texto("CODTRIBUT");
+    D.cst = D.codTribut.mid(1, 2);
+    D.csosn = Item.texto("CODCSOSN").mid(1, 3);
+    D.mva = FArredonda(2, Item.valor("PERCBASEST"));
+    if (D.r1 || D.r2 || r3)
+        D.mva = FArredonda(2, Item.valor("PERCIVASUBSTRIBSAIDA"));
+    else if (D.mva > 100)
+        D.mva -= 100;
+    D.pauta = Item.valor("VLRPAUTAFISCAL") > 0.001;
+    D.precoMaximo = Item.valor("PRECOMAXVENDA") > 0;
+    const auto n2 = &TDadosIcmsItem::n2;
+    D.vBC = n2(Item.valor("VLRBASEICMS"));
+    D.pICMS = n2(Item.valor("ALIQICM"));
+    D.vICMS = n2(FArredondaFormato(3, Item.valor("VLRICMS")));
+    D.vBCST = n2(Item.valor("VLRBASEICMSST"));
+    D.vICMSST = n2(Item.valor("VLRICMSST"));
+    const bool omitirRedST = g_.opcoesItens.omitirPRedBCST;
+    D.redBCST = omitirRedST ? 0.0 : Item.valor("REDBASEST");
+    D.vBCFCP = D.vBC;
+    D.pFCP = n2(Item.valor("ALIQFCP"));
+    D.vFCP = n2(Item.valor("VALORFCP"));
+    if (D.interestadual && g_.campo("TIPOCLIENTE") == QLatin1String("0") && g_.inteiro("CONTRIBUINTEICMS") == 0)
+        D.vBCFCP = D.pFCP = D.vFCP = QStringLiteral("0");
+    D.vICMSDeson = n2(Item.valor("VLRICMSDESONERADO"));
+    D.desonerado = Item.valor("ICMSDESONERADO") == 1;
+
+    if (Crt == QLatin1String("1") && g_.paranfeLogada->GetCodregtribut().trimmed() != QLatin1String("2")
+        && D.cst.trimmed() != QLatin1String("61")) {
+        PGerarGrupoICMSSN(icms, D);
+        return;
+    }
+
+    PAjustarDesoneracaoItem(D, UltimoItem);
+
+    bool ok = false;
+    const int cstNumero = D.cst.toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(D.cst));
+    if (Item.texto("SUBSTRIB") == QLatin1String("S")
+        && ((cstNumero == 60 && D.anp) || ((cstNumero == 41 || cstNumero == 60) && D.interestadual && !D.anp))) {
+        PGerarGrupoICMSST(icms, D);
+        return;
+    }
+    PGerarGrupoICMSCst(icms, D, cstNumero);
+}
+
+void TGeradorNFe::PGerarGrupoICMSSN(xmlNodePtr Icms, TDadosIcmsItem& D)
+{
+    using namespace icmsItemNFeDetalhe;
+    const TItemNFe& Item = D.item;
+    const QString& csosn = D.csosn;
+    double aliquotaST = Item.valor("ALIQICMSST");
+    if (!(aliquotaST > 0))
+        aliquotaST = g_.cabecalho.FieldByName(QStringLiteral("ALIQICMSUFDEST")).AsFloat();
+    const auto blocoST = [&](const icmsItemNFeDetalhe::Grupo& g) {
+        if (D.pauta) {
+            g("modBCST", QStringLiteral("5"));
+        } else {
+            g("modBCST", QStringLiteral("4"));
+            g("pMVAST", D.mva);
+        }
+        if (D.redBCST > 0)
+            g("pRedBCST", D.redBCST);
+        g("vBCST", D.vBCST);
+        g("pICMSST", aliquotaST);
+        g("vICMSST", D.vICMSST);
     };
+    const auto credito = [&](const icmsItemNFeDetalhe::Grupo& g) {
+        const auto paranfeItem = g_.parametros->RetornaParanfe(Item.texto("CODEMPRESA"));
+        g("pCredSN", paranfeItem ? paranfeItem->GetAliqcredito() : 0.0);
+        g("vCredICMSSN", Item.valor("VLRAPROVCREDITOICMS"));
+    };
+    const char* nome = csosn == QLatin1String("101")                         ? "ICMSSN101"
+                       : umDe(csosn, {"102", "103", "300", "400"})           ? "ICMSSN102"
+                       : csosn == QLatin1String("201")                       ? "ICMSSN201"
+                       : umDe(csosn, {"202", "203"})                         ? "ICMSSN202"
+                       : csosn == QLatin1String("500")                       ? "ICMSSN500"
+                       : csosn == QLatin1String("900")                       ? "ICMSSN900"
+                                                                             : nullptr;
+    if (!nome)
+        return;
+    const icmsItemNFeDetalhe::Grupo g{D.d, Nfe::FCriarElemento(D.d, QString::fromLatin1(nome))};
+    g("orig", Item.texto("CODCSOSN").left(1));
+    g("CSOSN", csosn);
+    if (csosn == QLatin1String("101")) {
+        credito(g);
+    } else if (csosn == QLatin1String("201")) {
+        blocoST(g);
+        D.blocoFCPST(g);
+        credito(g);
+    } else if (umDe(csosn, {"202", "203"})) {
+        blocoST(g);
+        D.blocoFCPST(g);
+    } else if (csosn == QLatin1String("500")) {
+        PGerarTagsSTRetido(g.no, QStringLiteral("ICMSSN500"), Item);
+    } else if (csosn == QLatin1String("900")) {
+        g("modBC", D.pauta ? QStringLiteral("1") : QStringLiteral("0"));
+        g("vBC", D.vBC);
+        g("pRedBC", 100 - Item.valor("PERCBASEICMS"));
+        g("pICMS", D.pICMS);
+        g("vICMS", D.vICMS);
+        if (D.vICMSST.toDouble() > 0.001)
+            blocoST(g);
+        D.blocoFCPST(g);
+        credito(g);
+    }
+    Nfe::PAdicionarNo(Icms, g.no);
+}
+
+void TGeradorNFe::PAjustarDesoneracaoItem(TDadosIcmsItem& D, bool UltimoItem)
+{
+    const TItemNFe& Item = D.item;
+    // Relief adjusted on the last item so the items add up to the stored total.
+    if (D.desonerado && Item.texto("MOTIVODESONERACAO") == QLatin1String("8") && g_.opcoesItens.ajustarDesoneracao) {
+        double valorItem = D.vICMSDeson.toDouble();
+        g_.totalDesonerado += valorItem;
+        if (UltimoItem) {
+            const double guardado
+                = Nfe::FFormataNumero(Nfe::FTotalIcmsDesonerado(g_.conexao, Item.texto("CODEMPRESA"),
+                                                                Item.texto("NUMNF"), Item.texto("SERIE")),
+                                      2)
+                      .toDouble();
+            if (std::abs(guardado - g_.totalDesonerado) > 0.001) {
+                valorItem += guardado - g_.totalDesonerado;
+                g_.totalDesonerado = guardado;
+                D.vICMSDeson = TDadosIcmsItem::n2(valorItem);
+            }
+        }
+    }
+}
+
+void TGeradorNFe::PGerarGrupoICMSST(xmlNodePtr Icms, TDadosIcmsItem& D)
+{
+    const icmsItemNFeDetalhe::Grupo g{D.d, Nfe::FCriarElemento(D.d, QStringLiteral("ICMSST"))};
+    g("orig", D.codTribut.left(1));
+    g("CST", D.cst);
+    PGerarTagsSTRetido(g.no, QStringLiteral("ICMSST"), D.item);
+    Nfe::PAdicionarNo(Icms, g.no);
+}
+
+void TGeradorNFe::PGerarGrupoICMSCst(xmlNodePtr Icms, TDadosIcmsItem& D, int CstNumero)
+{
+    using namespace icmsItemNFeDetalhe;
+    const TItemNFe& Item = D.item;
+    const QString& cst = D.cst;
+    const auto n2 = &TDadosIcmsItem::n2;
+    const QString nome = umDe(cst, {"40", "41", "50"}) ? QStringLiteral("ICMS40") : QStringLiteral("ICMS") + cst;
+    const icmsItemNFeDetalhe::Grupo g{D.d, Nfe::FCriarElemento(D.d, nome)};
+    g("orig", D.codTribut.left(1));
+    g("CST", cst);
+    if (umDe(cst, {"00", "10", "20", "51", "70", "90"}))
+        g("modBC", D.pauta ? QStringLiteral("1")
+                   : umDe(cst, {"10", "70"}) && (D.r1 || D.r2) ? QStringLiteral("0")
+                                                                : QStringLiteral("3"));
     const QString pICMSST = n2(Item.valor("ALIQICMSST"));
     const QString pRedBC = n2(100 - Item.valor("PERCBASEICMS"));
-    switch (cstNumero) {
+    switch (CstNumero) {
     case 0:
-        g("vBC", vBC);
-        g("pICMS", pICMS);
-        g("vICMS", vICMS);
-        blocoFCP(g, false);
+        g("vBC", D.vBC);
+        g("pICMS", D.pICMS);
+        g("vICMS", D.vICMS);
+        D.blocoFCP(g, false);
         break;
     case 10:
-        g("vBC", vBC);
-        g("pICMS", pICMS);
-        g("vICMS", vICMS);
-        blocoFCP(g, true);
-        blocoST(true, stSaida ? pICMSST : pICMS);
-        blocoFCPST(g);
+        g("vBC", D.vBC);
+        g("pICMS", D.pICMS);
+        g("vICMS", D.vICMS);
+        D.blocoFCP(g, true);
+        D.blocoST(g, true, D.stSaida ? pICMSST : D.pICMS);
+        D.blocoFCPST(g);
         break;
     case 20:
         g("pRedBC", pRedBC);
-        g("vBC", vBC);
-        g("pICMS", pICMS);
-        g("vICMS", vICMS);
-        blocoFCP(g, true);
-        blocoDeson(g);
+        g("vBC", D.vBC);
+        g("pICMS", D.pICMS);
+        g("vICMS", D.vICMS);
+        D.blocoFCP(g, true);
+        D.blocoDeson(g);
         break;
     case 30:
-        blocoST(false, pICMSST);
-        blocoFCPST(g);
-        blocoDeson(g);
+        D.blocoST(g, false, pICMSST);
+        D.blocoFCPST(g);
+        D.blocoDeson(g);
         break;
     case 40:
     case 41:
     case 50:
-        blocoDeson(g);
+        D.blocoDeson(g);
         break;
     case 51: {
         g("pRedBC", pRedBC);
-        g("vBC", vBC);
-        g("pICMS", pICMS);
+        g("vBC", D.vBC);
+        g("pICMS", D.pICMS);
         const double perc = Item.valor("PERCDIFERIM");
-        g("vICMSOp", perc > 0.0001 ? n2(Item.valor("VLRICMS") + Item.valor("VALORICMSDIFERIM")) : vICMS);
+        g("vICMSOp", perc > 0.0001 ? n2(Item.valor("VLRICMS") + Item.valor("VALORICMSDIFERIM")) : D.vICMS);
         g("pDif", perc, 4);
         g("vICMSDif", Item.valor("VALORICMSDIFERIM"));
-        g("vICMS", vICMS);
-        blocoFCP(g, true);
+        g("vICMS", D.vICMS);
+        D.blocoFCP(g, true);
         break;
     }
     case 60:
-        if (!interestadual && Item.texto("SUBSTRIB") == QLatin1String("S"))
+        if (!D.interestadual && Item.texto("SUBSTRIB") == QLatin1String("S"))
             PGerarTagsSTRetido(g.no, QStringLiteral("ICMS60"), Item);
         break;
     case 61:
@@ -471,26 +535,26 @@ void TGeradorNFe::PGerarGrupoICMS(xmlNodePtr Imposto, const TItemNFe& Item, cons
         break;
     case 70:
         g("pRedBC", pRedBC);
-        g("vBC", vBC);
-        g("pICMS", pICMS);
-        g("vICMS", vICMS);
-        blocoFCP(g, true);
-        blocoST(true, pICMSST);
-        blocoFCPST(g);
-        blocoDeson(g);
+        g("vBC", D.vBC);
+        g("pICMS", D.pICMS);
+        g("vICMS", D.vICMS);
+        D.blocoFCP(g, true);
+        D.blocoST(g, true, pICMSST);
+        D.blocoFCPST(g);
+        D.blocoDeson(g);
         break;
     case 90:
-        g("vBC", vBC);
-        g("pICMS", pICMS);
-        g("vICMS", vICMS);
-        blocoFCP(g, true);
-        if (vICMSST.toDouble() > 0.001)
-            blocoST(true, pICMSST);
-        blocoFCPST(g);
-        blocoDeson(g);
+        g("vBC", D.vBC);
+        g("pICMS", D.pICMS);
+        g("vICMS", D.vICMS);
+        D.blocoFCP(g, true);
+        if (D.vICMSST.toDouble() > 0.001)
+            D.blocoST(g, true, pICMSST);
+        D.blocoFCPST(g);
+        D.blocoDeson(g);
         break;
     default:
         break;
     }
-    Nfe::PAdicionarNo(icms, g.no);
+    Nfe::PAdicionarNo(Icms, g.no);
 }

@@ -99,7 +99,16 @@ void TFDigEmNf::montarTela()
     auto* geral = new QVBoxLayout(this);
     geral->setContentsMargins(6, 6, 6, 2);
     geral->setSpacing(4);
+    montarCabecalho(geral);
+    montarAcoes(geral);
+    montarItens(geral);
+    montarCaixasSobreItens();
+    montarItemCredito(geral);
+    montarRodape(geral);
+}
 
+void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
+{
     auto* gbCab = new QGroupBox(QStringLiteral(" Cabeçalho "), this);
     gbCab->setObjectName(QStringLiteral("GBCab"));
     controles_.Registrar(gbCab);
@@ -164,6 +173,12 @@ void TFDigEmNf::montarTela()
             .lista(QStringLiteral("MostraTipoVenda"), 150)
             .botao(QStringLiteral("BtTipoVenda"), QStringLiteral("..."), 24);
     }
+    montarCabecalhoDocumento(cab);
+    geral->addWidget(gbCab);
+}
+
+void TFDigEmNf::montarCabecalhoDocumento(QVBoxLayout* cab)
+{
     {
         TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("NF Complemento"), QStringLiteral("lblNFOrigCompl")).campo(QStringLiteral("EdtNotaComplemento"), 80)
@@ -215,7 +230,10 @@ void TFDigEmNf::montarTela()
             .botao(QStringLiteral("btnVideoTrei"), QStringLiteral("?"), 24);
         controles_.Controle(QStringLiteral("btnVideoTrei"))->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     }
-    geral->addWidget(gbCab);
+}
+
+void TFDigEmNf::montarAcoes(QVBoxLayout* geral)
+{
     {
         // The progress of an import, shown while it runs.
         auto* painel = new QGroupBox(QStringLiteral("Processando importação "), this);
@@ -253,7 +271,10 @@ void TFDigEmNf::montarTela()
         controles_.Controle(QStringLiteral("BtUp"))->setToolTip(QStringLiteral("Use a tecla Page Up como atalho."));
         controles_.Controle(QStringLiteral("BtDown"))->setToolTip(QStringLiteral("Use a tecla Page Down como atalho."));
     }
+}
 
+void TFDigEmNf::montarItens(QVBoxLayout* geral)
+{
     gbItems_ = new QGroupBox(QStringLiteral("Itens"), this);
     gbItems_->setObjectName(QStringLiteral("GBItems"));
     controles_.Registrar(gbItems_);
@@ -352,6 +373,23 @@ void TFDigEmNf::montarTela()
             .rotulo(QStringLiteral("Cidade / UF"), QStringLiteral("lblCidadeUFItem"));
         l.junta(servico, QStringLiteral("grbServPrestadoItem"));
     }
+    montarDescricaoLivre(itens);
+    {
+        TLinhaControles l(this, controles_, itens);
+        l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
+            .botao(QStringLiteral("BtAltItem"), QStringLiteral("&Alteração"))
+            .botao(QStringLiteral("BtExcItem"), QStringLiteral("&Exclusão"))
+            .botao(QStringLiteral("BtPesqItem"), QStringLiteral("&Pesquisa"))
+            .botao(QStringLiteral("BtOkItem"), QStringLiteral("&OK"))
+            .botao(QStringLiteral("BtCancelItem"), QStringLiteral("&Cancelar"))
+            .botao(QStringLiteral("BtLeftItem"), QStringLiteral("A&nterior"))
+            .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
+    }
+    geral->addWidget(gbItems_);
+}
+
+void TFDigEmNf::montarDescricaoLivre(QVBoxLayout* itens)
+{
     // The free description of an item: its first line shown over the
     // product's name, the whole text typed in its panel.
     auto* primeiraLinha = new QLabel(this);
@@ -369,19 +407,10 @@ void TFDigEmNf::montarTela()
     controles_.Registrar(descLivre);
     (new QVBoxLayout(painelDescricao))->addWidget(descLivre);
     itens->addWidget(painelDescricao);
-    {
-        TLinhaControles l(this, controles_, itens);
-        l.botao(QStringLiteral("BtIncItem"), QStringLiteral("&Inclusão"))
-            .botao(QStringLiteral("BtAltItem"), QStringLiteral("&Alteração"))
-            .botao(QStringLiteral("BtExcItem"), QStringLiteral("&Exclusão"))
-            .botao(QStringLiteral("BtPesqItem"), QStringLiteral("&Pesquisa"))
-            .botao(QStringLiteral("BtOkItem"), QStringLiteral("&OK"))
-            .botao(QStringLiteral("BtCancelItem"), QStringLiteral("&Cancelar"))
-            .botao(QStringLiteral("BtLeftItem"), QStringLiteral("A&nterior"))
-            .botao(QStringLiteral("BtRightItem"), QStringLiteral("P&róximo"));
-    }
-    geral->addWidget(gbItems_);
+}
 
+void TFDigEmNf::montarCaixasSobreItens()
+{
     // The subdivided-grade box, over the items while a grade is composed.
     auto* gbGrade = new QGroupBox(QStringLiteral("Grade Subdividida"), this);
     gbGrade->setObjectName(QStringLiteral("gbGrade"));
@@ -425,7 +454,10 @@ void TFDigEmNf::montarTela()
         }
     }
     gbFci->hide();
+}
 
+void TFDigEmNf::montarItemCredito(QVBoxLayout* geral)
+{
     // The single item of an ICMS credit note, shown in place of the items
     // for its operation.
     auto* credito = new QGroupBox(QStringLiteral("Item Crédito ICMS"), this);
@@ -460,7 +492,10 @@ void TFDigEmNf::montarTela()
     credito->hide();
     geral->addWidget(credito);
     geral->addStretch();
+}
 
+void TFDigEmNf::montarRodape(QVBoxLayout* geral)
+{
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
     status->setSizeGripEnabled(false);
@@ -510,6 +545,15 @@ void TFDigEmNf::montarTela()
 void TFDigEmNf::ligarBotoes()
 {
     TQuadroDigEmNf& q = motor_->Quadro();
+    ligarAcoes(q);
+    ligarMenuImportacao();
+    ligarCamposCabecalho(q);
+    ligarSaidasCampos();
+    ligarGrades(q);
+}
+
+void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
+{
     const QList<std::pair<const char*, std::function<void()>>> acoes{
         {"BtIncCab", [&q] { q.BtIncCabClick(); }},
         {"BtAltCab", [&q] { q.BtAltCabClick(); }},
@@ -605,7 +649,10 @@ void TFDigEmNf::ligarBotoes()
     for (const auto& [nome, acao] : acoes)
         connect(static_cast<QAbstractButton*>(controle(QString::fromLatin1(nome))), &QAbstractButton::clicked, this,
                 [this, acao] { protegido(acao); });
+}
 
+void TFDigEmNf::ligarMenuImportacao()
+{
     // The import menu's commands.
     for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
              {"ImportarPedidosTipos1", [this] { motor_->Importacao().ImportarPedidosTipos1Click(); }},
@@ -619,7 +666,10 @@ void TFDigEmNf::ligarBotoes()
              {"menuSemDocto", [this] { TImportacaoTrocasDigEmNf(*motor_).menuSemDoctoClick(); }}})
         connect(controles_.Acao(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, acao] { protegido(acao); });
+}
 
+void TFDigEmNf::ligarCamposCabecalho(TQuadroDigEmNf& q)
+{
     auto* codPedido = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedido")));
     connect(codPedido, &QLineEdit::textChanged, this, [this, &q] { protegido([&q] { q.CodPedidoChange(); }); });
     auto* codPedidoDevol = static_cast<QLineEdit*>(controle(QStringLiteral("CodPedidoDevol")));
@@ -667,7 +717,10 @@ void TFDigEmNf::ligarBotoes()
         if (TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaEnter() && tipoVenda->count() > 0 && tipoVenda->isVisible())
             tipoVenda->showPopup();
     });
+}
 
+void TFDigEmNf::ligarSaidasCampos()
+{
     // The exits of the fields, run as the focus leaves them; the last key
     // (Enter or not) is the one the base form recorded.
     TRegrasItemDigEmNf& regras = motor_->RegrasItem();
@@ -738,6 +791,11 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("MostraCNAE"), [&tributos] { tributos.MostraCNAEExit(); });
     connect(static_cast<QLineEdit*>(controle(QStringLiteral("edtCodCNAE"))), &QLineEdit::textChanged, this,
             [this] { motor_->Tributos().edtCodCNAEChange(); });
+    ligarListasETributos(tributos);
+}
+
+void TFDigEmNf::ligarListasETributos(TTributosItemDigEmNf& tributos)
+{
     // Lookup lists: a choice goes into the code field and, unless made
     // with the keys, the focus moves on; entered with Enter and no code,
     // the list drops down.
@@ -786,7 +844,10 @@ void TFDigEmNf::ligarBotoes()
     saidas_.insert(QStringLiteral("edtQtdAdic"), [&tributos] { tributos.edtQtdAdicExit(); });
     saidas_.insert(QStringLiteral("EdPedidoCompra"), [&tributos] { tributos.EdPedidoCompraExit(); });
     saidas_.insert(QStringLiteral("EdLinhaPedidoCompra"), [&tributos] { tributos.EdLinhaPedidoCompraExit(); });
+}
 
+void TFDigEmNf::ligarGrades(TQuadroDigEmNf& q)
+{
     connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
         q.LinhaPedido = Indice.row();
         protegido([&q] { q.GridPedidoCDblClick(); });

@@ -11,10 +11,13 @@ class QAction;
 #include <memory>
 
 class QGroupBox;
+class QVBoxLayout;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
 class TMotorDigEmNf;
+class TQuadroDigEmNf;
+class TTributosItemDigEmNf;
 
 // "Digitação Emissão de Notas": the invoice entry form. It holds the
 // widgets, each under the object name the engine knows it by, and shows
@@ -62,7 +65,30 @@ protected:
 
 private:
     void montarTela();
+    // The steps of montarTela, one per panel of the screen, in its order:
+    // the header group (its document rows apart), the import progress and
+    // the moving buttons, the items group (its free description apart), the
+    // boxes over the items, the ICMS credit item and the status bar with
+    // the grids and the client's popup.
+    void montarCabecalho(QVBoxLayout* geral);
+    void montarCabecalhoDocumento(QVBoxLayout* cab);
+    void montarAcoes(QVBoxLayout* geral);
+    void montarItens(QVBoxLayout* geral);
+    void montarDescricaoLivre(QVBoxLayout* itens);
+    void montarCaixasSobreItens();
+    void montarItemCredito(QVBoxLayout* geral);
+    void montarRodape(QVBoxLayout* geral);
     void ligarBotoes();
+    // The steps of ligarBotoes, one per group of controls: the buttons'
+    // clicks, the import menu, the header's fields and lists, the fields'
+    // exits (the lookup lists, the relief flag and the taxes' exits apart)
+    // and the grids' double clicks.
+    void ligarAcoes(TQuadroDigEmNf& q);
+    void ligarMenuImportacao();
+    void ligarCamposCabecalho(TQuadroDigEmNf& q);
+    void ligarSaidasCampos();
+    void ligarListasETributos(TTributosItemDigEmNf& tributos);
+    void ligarGrades(TQuadroDigEmNf& q);
     QWidget* controle(const QString& Nome) const;
     QString nomeControle(QWidget* W) const;
     bool teclaFuncao(int& Tecla);
