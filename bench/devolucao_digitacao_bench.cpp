@@ -16,6 +16,7 @@
 //   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 //   cmake --build build-bench --target devolucao_digitacao_bench
 //   build-bench/bench/devolucao_digitacao_bench
+#include "invoicing/entryform/labels/controles_etiquetas_volume.h"
 #include "banco_novo_bench.h"
 #include "digitacao_bench_comum.h"
 #include "login_bench.h"
@@ -82,6 +83,7 @@ public:
 
 class VisaoEtiquetasBench : public VisaoControlesFalsa<IVisaoEtiquetasVolume> {
 public:
+    VisaoEtiquetasBench() : VisaoControlesFalsa(controlesEtiquetasVolume::Nomes) {}
     void AtualizarGrade() override {}
     void AtualizarModelos() override {}
     void Fechar() override {}

@@ -130,7 +130,7 @@ int main(int argc, char** argv)
         // A printed form without an electronic invoice; the pages are
         // measured apart.
         entrada.venda->TipoNota = 4;
-        motor->SemImpressao = true;
+        motor->Execucao().DefinirSemImpressao(true);
     };
     const auto faturar = [&] { motor->Execucao().btOkClick(); };
 

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     visao.textos[QStringLiteral("DescontoPerc")] = formatoBR::numero(3, 2);
 
     TMotorFatura motor(visao, entrada, &banco.cn);
-    motor.FDocumentoDigitacao = entrada.documento.get();
+    motor.DefinirDocumentoDigitacao(entrada.documento.get());
     bool certo = true;
     const Tempos t = medir(kExecucoes, [] {}, [&] { certo = motor.Totais().FAtualizaTotaisNota() && certo; });
     const int itens = entrada.venda->vItens->Count();
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     // the carrier, the payment forms, the texts and the totals.
     const Tempos criacao = medir(kExecucoes, [] {}, [&] {
         TMotorFatura m(visao, entrada, &banco.cn);
-        m.FDocumentoDigitacao = entrada.documento.get();
+        m.DefinirDocumentoDigitacao(entrada.documento.get());
         m.Preparacao().Create();
     });
     std::printf("Create do formulário sobre a mesma nota:\n");

@@ -6,6 +6,7 @@
 //   cmake -S . -B build -DMOVANTA_BUILD_BENCH=ON
 //   cmake --build build --target lancamento_bench
 //   build/bench/lancamento_bench
+#include "sales/quickorder/controles_lancamento.h"
 #include "banco_novo_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
@@ -29,6 +30,7 @@ constexpr double kLimiteTotaisMs = 10000;
 
 class VisaoLancaBench : public VisaoControlesFalsa<IVisaoLanca> {
 public:
+    VisaoLancaBench() : VisaoControlesFalsa(controlesLancamento::Nomes) {}
     void MostrarGrade(const QList<QStringList>&, int, int) override {}
     void DefinirEdicaoGrade(bool) override {}
     void DefinirStatus(const QString&) override {}

@@ -21,6 +21,9 @@
 //       (f) its rows by plain inserts.
 // Prints the median and the slowest of several runs and the statements per
 // order item.
+#include "invoicing/several_orders/engine/controles_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
+#include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "banco_novo_bench.h"
 #include "linhas_bench.h"
 #include "login_bench.h"
@@ -202,6 +205,7 @@ const char* const kTabelas[] = {"NFSAIDC", "NFSAIDI",  "NFEPEDI", "COMPLNF",
 
 class VisaoBench : public VisaoControlesFalsa<IVisaoNfVarPed> {
 public:
+    VisaoBench() : VisaoControlesFalsa(controlesNfVarPed::Nomes) {}
     void AtualizarPedidos() override {}
     void Progresso(int, int) override {}
     int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
@@ -297,7 +301,7 @@ void informarPagamento(TMotorNfVarPed& Motor)
     auto parcelas = std::make_unique<TColParcelas>();
     parcelas->Adicionar(new TParcelas(QString(), 0, kItens * 10, QDate(2027, 1, 18), QString()));
     c.SetParcelas(std::move(parcelas));
-    Motor.Encerramento().FormaPagamento() = forma;
+    Motor.Encerramento().DefinirFormaPagamento(forma);
 }
 
 void imprimir(const char* Titulo, const Tempos& T)
@@ -397,32 +401,32 @@ bool benchFaturamento()
     auto motor = std::make_unique<TMotorNfVarPed>(visao);
     motor->FormCreate();
 
-    const Tempos busca = medir(kVezes, [] {}, [&] { motor->PLocalizaPedidos(); });
+    const Tempos busca = medir(kVezes, [] {}, [&] { motor->Selecao().PLocalizaPedidos(); });
     if (motor->Pedidos().size() != size_t(kPedidos)) {
         std::fprintf(stderr, "a busca listou %zu pedidos\n", motor->Pedidos().size());
         return false;
     }
     imprimir("Busca de 20 pedidos (PLocalizaPedidos)", busca);
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
-        imprimirMaisExecutados("Busca", 12, [&] { motor->PLocalizaPedidos(); });
+        imprimirMaisExecutados("Busca", 12, [&] { motor->Selecao().PLocalizaPedidos(); });
     const Tempos encerramento = medir(
         kVezes,
         [&] {
             limparFaturamento(banco);
-            motor->PLocalizaPedidos();
-            motor->PMarcaTodosPedidos(true);
+            motor->Selecao().PLocalizaPedidos();
+            motor->Selecao().PMarcaTodosPedidos(true);
         },
-        [&] { motor->BtEncerraSelecaoClick(); });
+        [&] { motor->Selecao().BtEncerraSelecaoClick(); });
     if (!motor->PedidosCarregados() || mensagens.quantas > 0) {
         std::fprintf(stderr, "o encerramento não carregou os pedidos\n");
         return false;
     }
     imprimir("Encerramento da seleção (BtEncerraSelecaoClick)", encerramento);
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_SQL"))
-        imprimirMaisExecutados("Encerramento", 15, [&] { motor->BtEncerraSelecaoClick(); }, [&] {
+        imprimirMaisExecutados("Encerramento", 15, [&] { motor->Selecao().BtEncerraSelecaoClick(); }, [&] {
             limparFaturamento(banco);
-            motor->PLocalizaPedidos();
-            motor->PMarcaTodosPedidos(true);
+            motor->Selecao().PLocalizaPedidos();
+            motor->Selecao().PMarcaTodosPedidos(true);
         });
 
     if (!faturarEComparar(banco, *motor, dialogos, mensagens, "Faturar em papel, 1000 itens numa nota",
