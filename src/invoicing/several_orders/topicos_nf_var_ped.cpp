@@ -47,10 +47,3 @@ TEmissaoEletronicaNfVarPed& TMotorNfVarPed::Emissao() { return topicosFaturament
 TFinanceiroNfVarPed& TMotorNfVarPed::Financeiro() { return topicosFaturamento_->Financeiro; }
 TImpressaoNfVarPed& TMotorNfVarPed::Impressao() { return topicosFaturamento_->Impressao; }
 TExecucaoNfVarPed& TMotorNfVarPed::Execucao() { return topicosFaturamento_->Execucao; }
-
-void TMotorNfVarPed::DescartaDocumentos() { Agrupamento().DescartaDocumentos(); }
-bool TMotorNfVarPed::FMontaNotasAgrupadas() { return Agrupamento().FMontaNotasAgrupadas(); }
-bool TMotorNfVarPed::ValorServicoDesconsiderado() const
-{
-    return topicosFaturamento_->Agrupamento.ValorServicoDesconsiderado();
-}

@@ -127,7 +127,7 @@ bool TChecagensNfVarPed::FValidaCreditoCliente(IDialogosNfVarPed& Dialogos)
 
 bool TChecagensNfVarPed::FValidaRecebimentosLiquidados()
 {
-    if (!m_.PedidosCarregados() || m_.Opcoes.IgnoraRecebimentosBaixados)
+    if (!m_.PedidosCarregados() || m_.Opcoes().IgnoraRecebimentosBaixados)
         return true;
     try {
         const auto operacao =

@@ -46,12 +46,12 @@ void TSelecaoNfVarPed::PConfirmaItensPreVenda()
     const std::unique_ptr<TCdoperc> operacao = TDocumentoBO::getInstancia()->RetornaOperacao(codOper);
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abaterTrocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1 || l.Tipopedido != QLatin1String("55"))
             continue;
-        if (!m_.Dialogos_)
+        if (!m_.Dialogos())
             registroDetalhe::naoImplementada();
-        m_.Dialogos_->FConfirmaItensPedido(operacao ? operacao->GetNop() : QString(),
+        m_.Dialogos()->FConfirmaItensPedido(operacao ? operacao->GetNop() : QString(),
                                            operacao ? operacao->GetNop2() : QString(), l.Codempresa,
                                            QStringLiteral("55"), l.Codpedido, codOper, abaterTrocas);
     }
@@ -64,7 +64,7 @@ bool TSelecaoNfVarPed::FCFOPPermitidoCST(const QString& CodTribut, const QString
 
 void TSelecaoNfVarPed::PDefineCFOPItens()
 {
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
         if (l.Selecionado == 1)
             PDefineCFOPItensPedido(l.Codempresa, l.Tipopedido, l.Codpedido);
 }
@@ -113,11 +113,11 @@ void TSelecaoNfVarPed::PDefineCFOPItensPedido(const QString& CodEmpresa, const Q
 
 void TSelecaoNfVarPed::btNaoFaturadosClick()
 {
-    if (!m_.Dialogos_)
+    if (!m_.Dialogos())
         registroDetalhe::naoImplementada();
     const auto data = [this](const char* Campo) {
         return QDateTime(formatoBR::lerData(v_.Texto(QString::fromLatin1(Campo))), QTime(0, 0));
     };
-    m_.Dialogos_->FPedidosNaoFaturados(v_.Texto(QStringLiteral("CodCliente")).trimmed(), data("DataIni"),
+    m_.Dialogos()->FPedidosNaoFaturados(v_.Texto(QStringLiteral("CodCliente")).trimmed(), data("DataIni"),
                                        data("DataFim"));
 }

@@ -126,8 +126,7 @@ void TMotorNfVarPed::PSelecionaPedidosImportados()
         return;
     }
     v_.DefinirTexto(QStringLiteral("MostraCliente"), cliente->GetNome());
-    for (TLinhaPedidoNfVarPed& l : pedidos_)
-        l.Selecionado = 1;
+    Selecao().MarcaTodasAsLinhas();
     Selecao().FTotalizaSelecionados();
     v_.AtualizarPedidos();
     v_.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));

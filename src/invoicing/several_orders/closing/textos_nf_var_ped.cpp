@@ -155,7 +155,7 @@ void TTextosNfVarPed::PPedidosObs()
 void TTextosNfVarPed::CkPedObsClick()
 {
     PPedidosObs();
-    if (!m_.Opcoes.CopiaObservacaoParaDadosAdicionais)
+    if (!m_.Opcoes().CopiaObservacaoParaDadosAdicionais)
         return;
     QString dados = v_.Texto(QStringLiteral("DadosAdic"));
     const QString observacao = v_.Texto(QStringLiteral("Observacao"));

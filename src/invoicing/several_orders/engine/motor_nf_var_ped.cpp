@@ -6,6 +6,7 @@
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/closing/encerramento_nf_var_ped.h"
 #include "invoicing/several_orders/closing/textos_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
 
 #include "core/conexao/conexao.h"
 #include "core/db/cache_execucao.h"
@@ -94,7 +95,7 @@ using namespace nfvarped_motor;
 
 TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
 {
-    Opcoes.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
+    Opcoes_.CopiaObservacaoParaDadosAdicionais = instalacao::CopiaObservacaoDadosAdic();
     // topics: selection, header, checks, closing
     cabecalho_ = std::make_unique<TCabecalhoNfVarPed>(*this);
     textos_ = std::make_unique<TTextosNfVarPed>(*this);
@@ -105,6 +106,14 @@ TMotorNfVarPed::TMotorNfVarPed(IVisaoNfVarPed& Visao) : v_(Visao)
 }
 
 TMotorNfVarPed::~TMotorNfVarPed() = default;
+
+const std::vector<TLinhaPedidoNfVarPed>& TMotorNfVarPed::Pedidos() const { return selecao_->Pedidos(); }
+int TMotorNfVarPed::QtdeSelecionados() const { return selecao_->QtdeSelecionados(); }
+double TMotorNfVarPed::TotalSelecionados() const { return selecao_->TotalSelecionados(); }
+double TMotorNfVarPed::LiquidoSelecionados() const { return selecao_->LiquidoSelecionados(); }
+double TMotorNfVarPed::DescontosSelecionados() const { return selecao_->DescontosSelecionados(); }
+const TColPedidoc* TMotorNfVarPed::PedidosCarregados() const { return selecao_->PedidosCarregados(); }
+TColPedidoc* TMotorNfVarPed::PedidosParaFaturar() { return selecao_->PedidosCarregados(); }
 
 bool TMotorNfVarPed::FRegimeTributarioNaoInformado()
 {
@@ -158,7 +167,7 @@ void TMotorNfVarPed::FormCreate()
     UsaNFe_ = configuracoesFiscais::FUtilizaNFe(conexao);
     UsaNFSe_ = configuracoesFiscais::FUtilizaNFSe(conexao);
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
-    Buscando_ = false;
+    selecao_->EncerraBusca();
     v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
 }
 
@@ -175,13 +184,7 @@ void TMotorNfVarPed::PCamposLimpa()
     PedidosImportados_.clear();
     ClienteImportado_.clear();
     ImportacaoRealizada_ = false;
-    pedidos_.clear();
-    PedidosCarregados_.reset();
-    QtdeSelecionados_ = 0;
-    TotalSelecionados_ = 0;
-    LiquidoSelecionados_ = 0;
-    DescontosSelecionados_ = 0;
-    PedidosEncontrados_ = 0;
+    selecao_->Limpa();
     for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "DataIni", "DataFim", "CodOper"})
         v_.DefinirTexto(QString::fromLatin1(c), QString());
     v_.DefinirTexto(QStringLiteral("Dt_Emissao"), ValoresLogin().DataMovimento);
@@ -402,7 +405,7 @@ void TSelecaoNfVarPed::preencheLinha(TPedidoc& Pedido, const TBuscaPedidos& Busc
             l.Totalpedido -= std::fabs(valorTrocado);
         }
     }
-    m_.pedidos_.push_back(std::move(l));
+    pedidos_.push_back(std::move(l));
 }
 
 bool TSelecaoNfVarPed::FCupomDevolvido(const QString& TipoPedido, const QString& CodPedido, QString& Mensagem,
@@ -481,14 +484,14 @@ bool TSelecaoNfVarPed::PLocalizaPedidos()
     }
 
     struct Restaura {
-        TMotorNfVarPed& m;
+        TSelecaoNfVarPed& s;
         ~Restaura()
         {
-            m.Buscando_ = false;
-            m.v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
-            m.v_.AtualizarPedidos();
+            s.Buscando_ = false;
+            s.v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
+            s.v_.AtualizarPedidos();
         }
-    } restaura{m_};
+    } restaura{*this};
 
     v_.Mostrar(QStringLiteral("panelValidaPedidos"), true);
     v_.DefinirTexto(QStringLiteral("lblValidaPedidos"),
@@ -531,10 +534,10 @@ bool TSelecaoNfVarPed::PLocalizaPedidos()
         }
     }
 
-    m_.Buscando_ = true;
+    Buscando_ = true;
     const std::unique_ptr<TColPedidoc> lista = TDocumentoBO::getInstancia()->RetornaPedidos(
         filtros, [this](int Total, int Atual) { v_.Progresso(Total, Atual); });
-    m_.pedidos_.clear();
+    pedidos_.clear();
     if (!lista || lista->Count() == 0) {
         TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
         return false;
@@ -545,7 +548,7 @@ bool TSelecaoNfVarPed::PLocalizaPedidos()
         v_.Progresso(lista->Count() - 1, i);
         preencheLinha(*lista->GetItem(i), busca);
     }
-    if (m_.pedidos_.empty()) {
+    if (pedidos_.empty()) {
         TMessageUtil::MostrarAlerta(TextoNadaLocalizado);
         return false;
     }
@@ -558,7 +561,7 @@ bool TSelecaoNfVarPed::PLocalizaPedidos()
     v_.Mostrar(QStringLiteral("LbInformacao"), true);
     v_.Mostrar(QStringLiteral("btNaoFaturados"), true);
     v_.Habilitar(QStringLiteral("chkMarcarTodos"), true);
-    m_.PedidosEncontrados_ = static_cast<int>(m_.pedidos_.size());
+    PedidosEncontrados_ = static_cast<int>(pedidos_.size());
     return true;
 }
 
@@ -571,13 +574,13 @@ bool TSelecaoNfVarPed::FTotalizaSelecionados()
 {
     double descontos = 0;
     double acrescimos = 0;
-    m_.TotalSelecionados_ = 0;
-    m_.QtdeSelecionados_ = 0;
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
+    TotalSelecionados_ = 0;
+    QtdeSelecionados_ = 0;
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
-        ++m_.QtdeSelecionados_;
-        m_.TotalSelecionados_ += l.Totalpedido;
+        ++QtdeSelecionados_;
+        TotalSelecionados_ += l.Totalpedido;
         descontos += l.Totaldesconto;
         acrescimos += l.Valoracrescimo;
     }
@@ -585,17 +588,17 @@ bool TSelecaoNfVarPed::FTotalizaSelecionados()
     const double outrasDespesas = m_.valorCampo(QStringLiteral("OutrasDespesas"));
     descontos += descontoVlr;
     acrescimos += outrasDespesas;
-    m_.LiquidoSelecionados_ = outrasDespesas + m_.TotalSelecionados_ - descontoVlr;
-    m_.DescontosSelecionados_ = descontos;
+    LiquidoSelecionados_ = outrasDespesas + TotalSelecionados_ - descontoVlr;
+    DescontosSelecionados_ = descontos;
     v_.DefinirTexto(QStringLiteral("lblAcrescimo"), formataValor(acrescimos));
     v_.DefinirTexto(QStringLiteral("labDesconto"), formataValor(descontos));
-    v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(m_.LiquidoSelecionados_));
+    v_.DefinirTexto(QStringLiteral("lblTotSelecionados"), formataValor(LiquidoSelecionados_));
     // The invoice total is what the payment covers; with exchanges taken
     // off, less the difference the payment leaves, but for a consumer the
     // simple profile is preferred for.
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
-    if (abater && !(std::fabs(m_.LiquidoSelecionados_) >= 0.005 &&
+    if (abater && !(std::fabs(LiquidoSelecionados_) >= 0.005 &&
                     m_.Encerramento().FPriorizaPerfilSimplesNacional(
                         m_.Encerramento().FEstadoCliente(v_.Texto(QStringLiteral("CodCliente")).trimmed()))))
         v_.DefinirTexto(QStringLiteral("lbTotalNota"),
@@ -603,14 +606,14 @@ bool TSelecaoNfVarPed::FTotalizaSelecionados()
                                      std::fabs(m_.valorCampo(QStringLiteral("DiferencaTotal")))));
     else
         v_.DefinirTexto(QStringLiteral("lbTotalNota"), v_.Texto(QStringLiteral("TotalFormasPagamento")));
-    return m_.QtdeSelecionados_ > 0;
+    return QtdeSelecionados_ > 0;
 }
 
 void TSelecaoNfVarPed::PMarcaPedido(int Linha, bool Marcar)
 {
-    if (Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
+    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return;
-    TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     l.Selecionado = Marcar ? 1 : 0;
     // An unmarked order no longer holds the financing of the selection.
     if (!Marcar)
@@ -624,9 +627,9 @@ void TSelecaoNfVarPed::PMarcaPedido(int Linha, bool Marcar)
 
 void TSelecaoNfVarPed::grdPedidosDblClick(int Linha)
 {
-    if (Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
+    if (Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return;
-    if (m_.pedidos_[Linha].Selecionado == 1) {
+    if (pedidos_[Linha].Selecionado == 1) {
         PMarcaPedido(Linha, false);
         v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), QStringLiteral("N"));
     } else {
@@ -638,16 +641,16 @@ void TSelecaoNfVarPed::grdPedidosDblClick(int Linha)
 
 void TSelecaoNfVarPed::PMarcaTodosPedidos(bool Marcar)
 {
-    for (int i = 0; i < static_cast<int>(m_.pedidos_.size()); ++i)
-        if (m_.pedidos_[i].TipoDevolucao != 1)
+    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i)
+        if (pedidos_[i].TipoDevolucao != 1)
             PMarcaPedido(i, Marcar);
     v_.AtualizarPedidos();
 }
 
 void TSelecaoNfVarPed::PAtualizaMarcarTodos()
 {
-    bool todos = !m_.pedidos_.empty();
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_)
+    bool todos = !pedidos_.empty();
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
         if (l.TipoDevolucao != 1 && l.Selecionado != 1)
             todos = false;
     v_.DefinirTexto(QStringLiteral("chkMarcarTodos"), todos ? QStringLiteral("S") : QStringLiteral("N"));
@@ -655,14 +658,14 @@ void TSelecaoNfVarPed::PAtualizaMarcarTodos()
 
 void TSelecaoNfVarPed::recusaPedido(int Linha, const QString& Descricao, const QString& Motivo)
 {
-    listaInconsistencias::Adicionar(m_.pedidos_[Linha].Codpedido, Descricao, QStringLiteral("PEDIDO NÃO SELECIONADO"),
+    listaInconsistencias::Adicionar(pedidos_[Linha].Codpedido, Descricao, QStringLiteral("PEDIDO NÃO SELECIONADO"),
                                     Motivo, 1);
 }
 
 bool TSelecaoNfVarPed::FValidaMisturaCupomFiscal(int Linha)
 {
-    const bool cupom = m_.pedidos_[Linha].Tipopedido == QLatin1String("56");
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
+    const bool cupom = pedidos_[Linha].Tipopedido == QLatin1String("56");
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1 || (l.Tipopedido == QLatin1String("56")) == cupom)
             continue;
         // This check words its row the other way round: the reason as the
@@ -680,7 +683,7 @@ bool TSelecaoNfVarPed::FValidaPedidoImportacao(int Linha)
 {
     if (FIgnorarValidacaoPedido(Linha))
         return true;
-    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     try {
         TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
         const std::unique_ptr<TCdoperc> operacao =
@@ -781,7 +784,7 @@ bool TSelecaoNfVarPed::FValidaPedidoImportacao(int Linha)
 
 bool TSelecaoNfVarPed::PValidaPedidosSelecionados()
 {
-    if (m_.pedidos_.empty())
+    if (pedidos_.empty())
         return true;
     if (v_.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
@@ -789,9 +792,9 @@ bool TSelecaoNfVarPed::PValidaPedidosSelecionados()
     }
     // The financing met first among the orders checked is the selection's.
     FinanciamentoLembrado_.clear();
-    for (int i = 0; i < static_cast<int>(m_.pedidos_.size()); ++i) {
-        v_.Progresso(static_cast<int>(m_.pedidos_.size()) + 10, i);
-        if (m_.pedidos_[i].Selecionado == 1 &&
+    for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
+        v_.Progresso(static_cast<int>(pedidos_.size()) + 10, i);
+        if (pedidos_[i].Selecionado == 1 &&
             (!FValidaPedidoImportacao(i) || !FValidaItensPedido(i) || !m_.Checagens().FValidaTributacaoPedido(i)))
             PMarcaPedido(i, false);
     }
@@ -802,14 +805,14 @@ bool TSelecaoNfVarPed::PValidaPedidosSelecionados()
 
 bool TSelecaoNfVarPed::FCarregaPedidosSelecionados()
 {
-    m_.PedidosCarregados_ = std::make_unique<TColPedidoc>();
+    PedidosCarregados_ = std::make_unique<TColPedidoc>();
     TNFVariosPedidosBO* selecao = TNFVariosPedidosBO::getInstancia();
     const QString usuario = sessaoAtual::nomeUsuario();
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
     const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
     const bool abater = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
     QString emUso;
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
         // The check and the registration are one step for the table: an
@@ -834,7 +837,7 @@ bool TSelecaoNfVarPed::FCarregaPedidosSelecionados()
                 std::shared_ptr<TNfsaidc> nfce;
                 m_.Encerramento().PAjustaPrecosNFCe(*pedido, nfce);
             }
-            m_.PedidosCarregados_->Add(std::move(pedido));
+            PedidosCarregados_->Add(std::move(pedido));
         }
     }
     if (!emUso.isEmpty()) {
@@ -851,7 +854,7 @@ void TSelecaoNfVarPed::BtEncerraSelecaoClick()
     // orders it reads are read once.
     const TCacheExecucao leituras;
     bool concluido = false;
-    const int maximo = static_cast<int>(m_.pedidos_.size()) + 10;
+    const int maximo = static_cast<int>(pedidos_.size()) + 10;
     const auto fim = [&] {
         v_.Progresso(maximo, 0);
         v_.Mostrar(QStringLiteral("pgbBarraCarregamento"), false);
@@ -873,7 +876,7 @@ void TSelecaoNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         FTotalizaSelecionados();
-        if (m_.TotalSelecionados_ <= 0.001) {
+        if (TotalSelecionados_ <= 0.001) {
             v_.Progresso(maximo, maximo);
             if (listaInconsistencias::Quantidade() > 0)
                 listaInconsistencias::Exibir();
@@ -890,8 +893,8 @@ void TSelecaoNfVarPed::BtEncerraSelecaoClick()
             return;
         }
         m_.Cabecalho().PHabilitaDescontos(false);
-        m_.DescartaDocumentos();
-        if ((m_.UsaNFe() || m_.UsaNFSe()) && !m_.FMontaNotasAgrupadas()) {
+        m_.Agrupamento().DescartaDocumentos();
+        if ((m_.UsaNFe() || m_.UsaNFSe()) && !m_.Agrupamento().FMontaNotasAgrupadas()) {
             fim();
             return;
         }
@@ -920,7 +923,7 @@ void TSelecaoNfVarPed::BtEncerraSelecaoClick()
 void TSelecaoNfVarPed::PAvisaServicosDesconsiderados()
 {
     if (m_.valorCampo(QStringLiteral("DiferencaTotal")) == 0 || !m_.UsaNFe() || m_.UsaNFSe() ||
-        ValoresLogin().EstadoFilial == QLatin1String("DF") || !m_.ValorServicoDesconsiderado())
+        ValoresLogin().EstadoFilial == QLatin1String("DF") || !m_.Agrupamento().ValorServicoDesconsiderado())
         return;
     listaInconsistencias::Adicionar(
         QStringLiteral("*"), QStringLiteral("PEDIDOS COM SERVIÇOS"), QStringLiteral("VALOR DO SERVIÇO SERÁ DESCONSIDERADO"),
@@ -1065,7 +1068,7 @@ bool TSelecaoNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
                  QStringLiteral("A validação de múltiplos está configurada nos parâmetros do \rPDV (movimentos => "
                                 "vendas => PDV => botão \"configurar\" =>   \raba produtos => Validar múltiplos).\r"
                                 "Quantidade informada para o(s) produto(s) ") +
-                     produtos + QStringLiteral("\rno pedido ") + m_.pedidos_[Linha].Codpedido +
+                     produtos + QStringLiteral("\rno pedido ") + pedidos_[Linha].Codpedido +
                      QStringLiteral(" não é múltiplo do valor informado\rno cadastro do produto.\r"
                                     "Altere a quantidade para continuar."));
     return false;
@@ -1073,7 +1076,7 @@ bool TSelecaoNfVarPed::FValidaMultiplosPedido(int Linha, const TPedidoc& Pedido)
 
 bool TSelecaoNfVarPed::FValidaItensPedido(int Linha)
 {
-    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     TPedidocDaoImpl dao(TConexao::getInstancia()->GetConexao());
     // Under the partner bypass only the multiples and the ST highlight.
     if (FIgnorarValidacaoPedido(Linha)) {
@@ -1106,7 +1109,7 @@ bool TSelecaoNfVarPed::FValidaItensPedido(int Linha)
                                     "serviços(s) avulso(s)."));
         return false;
     }
-    if (m_.QtdeSelecionados_ > 0 && fVerificaProdutoAvulso(Linha)) {
+    if (QtdeSelecionados_ > 0 && fVerificaProdutoAvulso(Linha)) {
         PMarcaPedido(Linha, false);
         recusaPedido(Linha, QStringLiteral("ITEM AVULSO"),
                      QStringLiteral("Este pedido não poderá ser selecionado, pois o mesmo possui item(s) avulso(s) "

@@ -163,6 +163,7 @@ public:
     // The windows the closing and "&Não Faturados" open, set by the screen
     // (none: "Rotina não implementada!" when one is needed).
     void DefinirDialogos(IDialogosNfVarPed* Dialogos) { Dialogos_ = Dialogos; }
+    IDialogosNfVarPed* Dialogos() const { return Dialogos_; }
 
 
     // --- services of the other steps ------------------------------------
@@ -218,15 +219,19 @@ public:
     const QStringList& PedidosImportados() const { return PedidosImportados_; }
     bool ImportacaoRealizada() const { return ImportacaoRealizada_; }
 
-    TOpcoesNfVarPed Opcoes;
+    // What this installation sets for the screen.
+    const TOpcoesNfVarPed& Opcoes() const { return Opcoes_; }
+    void DefinirOpcoes(const TOpcoesNfVarPed& Opcoes) { Opcoes_ = Opcoes; }
 
-    const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
-    int QtdeSelecionados() const { return QtdeSelecionados_; }
-    double TotalSelecionados() const { return TotalSelecionados_; }
-    double LiquidoSelecionados() const { return LiquidoSelecionados_; }
+    // The order rows, the loaded orders and the running totals, which the
+    // selection keeps and every topic reads.
+    const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const;
+    int QtdeSelecionados() const;
+    double TotalSelecionados() const;
+    double LiquidoSelecionados() const;
     bool ModoParceiro() const { return ModoParceiro_; }
     bool UsaNFe() const { return UsaNFe_; }
-    const TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
+    const TColPedidoc* PedidosCarregados() const;
     IVisaoNfVarPed& Visao() { return v_; }
 
     // topics: selection, header, checks, closing
@@ -238,7 +243,7 @@ public:
     const TEncerramentoNfVarPed& Encerramento() const { return *encerramento_; }
     TChecagensNfVarPed& Checagens() { return *checagens_; }
     TSelecaoNfVarPed& Selecao() { return *selecao_; }
-    double DescontosSelecionados() const { return DescontosSelecionados_; }
+    double DescontosSelecionados() const;
     bool UsaNFSe() const { return UsaNFSe_; }
     // The number a field of the screen holds; 0 when it holds none.
     double valorCampo(const QString& Controle) const;
@@ -246,17 +251,10 @@ public:
 private:
     IVisaoNfVarPed& v_;
     IDialogosNfVarPed* Dialogos_ = nullptr;
-    std::vector<TLinhaPedidoNfVarPed> pedidos_;
     bool ModoParceiro_ = false;
     bool UsaNFe_ = false;
     bool UsaNFSe_ = false;
-    bool Buscando_ = false;
-    int QtdeSelecionados_ = 0;
-    double TotalSelecionados_ = 0;
-    double LiquidoSelecionados_ = 0;
-    double DescontosSelecionados_ = 0;
-    int PedidosEncontrados_ = 0;
-    std::unique_ptr<TColPedidoc> PedidosCarregados_;
+    TOpcoesNfVarPed Opcoes_;
     QString DAVsImportados_;
     QStringList PedidosImportados_;
     QString ClienteImportado_;
@@ -266,8 +264,6 @@ private:
     std::unique_ptr<TTextosNfVarPed> textos_;
     std::unique_ptr<TEncerramentoNfVarPed> encerramento_;
     std::unique_ptr<TChecagensNfVarPed> checagens_;
-    // The item tax pre-check builds its documents as the electronic run does.
-    friend class TChecagensNfVarPed;
 
     // topics: grouping, billing, money, transmission, printing
 public:
@@ -283,13 +279,8 @@ public:
     TImpressaoNfVarPed& Impressao();
     TExecucaoNfVarPed& Execucao();
     // What those topics read of the engine.
-    TColPedidoc* PedidosParaFaturar() { return PedidosCarregados_.get(); }
+    TColPedidoc* PedidosParaFaturar();
     double ValorCampo(const QString& Controle) const { return valorCampo(Controle); }
-    // The closing of the selection, in the engine's own room (below the
-    // electronic one), reaches the invoice documents through these.
-    void DescartaDocumentos();
-    bool FMontaNotasAgrupadas();
-    bool ValorServicoDesconsiderado() const;
 
 private:
     // The topics live in rooms above the engine's: they are built and
@@ -301,7 +292,4 @@ private:
     void criaTopicosFaturamento();
     std::unique_ptr<TTopicosFaturamentoNfVarPed, TApagaTopicosFaturamento> topicosFaturamento_;
     std::unique_ptr<TSelecaoNfVarPed> selecao_;
-    // The selection fills and marks the order rows, loads the orders and
-    // keeps the running totals that every topic reads here.
-    friend class TSelecaoNfVarPed;
 };

@@ -67,6 +67,23 @@ TSelecaoNfVarPed::TSelecaoNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.
 
 TSelecaoNfVarPed::~TSelecaoNfVarPed() = default;
 
+void TSelecaoNfVarPed::Limpa()
+{
+    pedidos_.clear();
+    PedidosCarregados_.reset();
+    QtdeSelecionados_ = 0;
+    TotalSelecionados_ = 0;
+    LiquidoSelecionados_ = 0;
+    DescontosSelecionados_ = 0;
+    PedidosEncontrados_ = 0;
+}
+
+void TSelecaoNfVarPed::MarcaTodasAsLinhas()
+{
+    for (TLinhaPedidoNfVarPed& l : pedidos_)
+        l.Selecionado = 1;
+}
+
 QString TSelecaoNfVarPed::FFaturaPedido(const QString& CodEmpresa, const QString& CodCliente, const QString& NumDocOrig)
 {
     return TDocurecDao(conexaoNfVarPed()).FaturaDaOrigem(CodEmpresa, CodCliente, NumDocOrig);
@@ -74,9 +91,9 @@ QString TSelecaoNfVarPed::FFaturaPedido(const QString& CodEmpresa, const QString
 
 bool TSelecaoNfVarPed::FSemRecebimentosBaixados(int Linha)
 {
-    if (m_.Opcoes.IgnoraRecebimentosBaixados || Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
+    if (m_.Opcoes().IgnoraRecebimentosBaixados || Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return true;
-    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     QString origem = l.Tipopedido + l.Codpedido;
     const std::unique_ptr<TCdoperc> operacao =
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
@@ -102,14 +119,14 @@ bool TSelecaoNfVarPed::FSemRecebimentosBaixados(int Linha)
 
 bool TSelecaoNfVarPed::fVerificaProdutoAvulso(int Linha)
 {
-    const bool doPedido = Linha >= 0 && Linha < static_cast<int>(m_.pedidos_.size());
-    const std::vector<TPedidoConsultaNfVarPed> pedidos = marcados(m_.pedidos_);
+    const bool doPedido = Linha >= 0 && Linha < static_cast<int>(pedidos_.size());
+    const std::vector<TPedidoConsultaNfVarPed> pedidos = marcados(pedidos_);
     if (pedidos.empty())
         return false;
     std::optional<TPedidoConsultaNfVarPed> daLinha;
     if (doPedido)
-        daLinha = TPedidoConsultaNfVarPed{m_.pedidos_[Linha].Codempresa, m_.pedidos_[Linha].Tipopedido,
-                                          m_.pedidos_[Linha].Codpedido};
+        daLinha = TPedidoConsultaNfVarPed{pedidos_[Linha].Codempresa, pedidos_[Linha].Tipopedido,
+                                          pedidos_[Linha].Codpedido};
     return TConsultasNfVarPed(conexaoNfVarPed()).ProdutoAvulsoRepetido(pedidos, daLinha);
 }
 
@@ -127,7 +144,7 @@ bool TSelecaoNfVarPed::FNCMItensValido()
 {
     bool valido = true;
     TPedidocDaoImpl dao(conexaoNfVarPed());
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_) {
+    for (const TLinhaPedidoNfVarPed& l : pedidos_) {
         if (l.Selecionado != 1)
             continue;
         const std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(l.Codempresa, l.Tipopedido, l.Codpedido, true, {}, true);
@@ -251,7 +268,7 @@ bool TSelecaoNfVarPed::FNFeTemItemICMS(const QString& CodEmpresa, const QString&
     if (temItemSemIss(CodEmpresa, TipoPedido, CodPedido, CodCliente))
         return true;
     const QString cliente = v_.Texto(QStringLiteral("CodCliente")).trimmed();
-    for (const TLinhaPedidoNfVarPed& l : m_.pedidos_)
+    for (const TLinhaPedidoNfVarPed& l : pedidos_)
         if (l.Selecionado == 1 && temItemSemIss(l.Codempresa, l.Tipopedido, l.Codpedido, cliente))
             return true;
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(sessaoAtual::codigoFilial());
@@ -342,9 +359,9 @@ bool TSelecaoNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
     const std::unique_ptr<TCdoperc> operacao =
         TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(QStringLiteral("CodOper")).trimmed());
     if (!operacao || operacao->GetGerarec() != QLatin1String("S") || Linha < 0 ||
-        Linha >= static_cast<int>(m_.pedidos_.size()))
+        Linha >= static_cast<int>(pedidos_.size()))
         return true;
-    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     const double troca = FValorTrocaPedido(l.Codempresa, l.Codpedido, l.Tipopedido);
     if (troca <= 0)
         return true;
@@ -358,7 +375,7 @@ bool TSelecaoNfVarPed::FValidaTrocaPedido(int Linha, QString& Mensagem)
 
 bool TSelecaoNfVarPed::FValidaCupomECF(int Linha)
 {
-    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     if (l.Tipopedido != QLatin1String("56") || l.Codpedido.trimmed().isEmpty())
         return true;
     const bool porFilial = sondasFiscais::FExisteCampo(conexaoNfVarPed(), QStringLiteral("ENCERRA"),
@@ -392,9 +409,9 @@ bool TSelecaoNfVarPed::FPedidoNFCancelada(const QString& CodEmpresa, const QStri
 
 bool TSelecaoNfVarPed::FIgnorarValidacaoPedido(int Linha)
 {
-    if (!m_.ModoParceiro() || !m_.ImportacaoRealizada_ || Linha < 0 || Linha >= static_cast<int>(m_.pedidos_.size()))
+    if (!m_.ModoParceiro() || !m_.ImportacaoRealizada() || Linha < 0 || Linha >= static_cast<int>(pedidos_.size()))
         return false;
-    const TLinhaPedidoNfVarPed& l = m_.pedidos_[Linha];
+    const TLinhaPedidoNfVarPed& l = pedidos_[Linha];
     return !FPedidoNFCancelada(l.Codempresa, l.Tipopedido, l.Codpedido);
 }
 

@@ -3,9 +3,12 @@
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 class IVisaoNfVarPed;
 class TCdoperc;
+class TColPedidoc;
 class TPedidoc;
 class TPedidoi;
 
@@ -13,15 +16,31 @@ class TPedidoi;
 // search of the customer's orders into the grid, the marking and its
 // running totals, and the closing of the selection: the checks of the
 // marked orders, the items' CFOPs, the load and lock of the orders for the
-// user, and the questions the checks ask about an order. The rows, the
-// loaded orders and the totals stay with the engine, which every topic
-// reads; the selection is what writes them.
+// user, and the questions the checks ask about an order. The selection
+// keeps the rows, the loaded orders and the totals it writes; the engine
+// hands them to every topic.
 class TSelecaoNfVarPed {
 public:
     explicit TSelecaoNfVarPed(TMotorNfVarPed& Motor);
     ~TSelecaoNfVarPed();
     TSelecaoNfVarPed(const TSelecaoNfVarPed&) = delete;
     TSelecaoNfVarPed& operator=(const TSelecaoNfVarPed&) = delete;
+
+    // The order rows of the last search, with their marks.
+    const std::vector<TLinhaPedidoNfVarPed>& Pedidos() const { return pedidos_; }
+    // The running totals of the marked rows.
+    int QtdeSelecionados() const { return QtdeSelecionados_; }
+    double TotalSelecionados() const { return TotalSelecionados_; }
+    double LiquidoSelecionados() const { return LiquidoSelecionados_; }
+    double DescontosSelecionados() const { return DescontosSelecionados_; }
+    // The orders the closing loaded for the user; null before a closing.
+    TColPedidoc* PedidosCarregados() const { return PedidosCarregados_.get(); }
+    // Back to no rows, no loaded orders and no totals.
+    void Limpa();
+    // Every row marked, without any check (the imported partner orders).
+    void MarcaTodasAsLinhas();
+    // No search running.
+    void EncerraBusca() { Buscando_ = false; }
 
     // A blank start is 01/01/1950, a blank end 01/01/2999; otherwise the
     // period is checked from the edit that was left.
@@ -162,6 +181,14 @@ private:
 
     TMotorNfVarPed& m_;
     IVisaoNfVarPed& v_;
+    std::vector<TLinhaPedidoNfVarPed> pedidos_;
+    bool Buscando_ = false;
+    int QtdeSelecionados_ = 0;
+    double TotalSelecionados_ = 0;
+    double LiquidoSelecionados_ = 0;
+    double DescontosSelecionados_ = 0;
+    int PedidosEncontrados_ = 0;
+    std::unique_ptr<TColPedidoc> PedidosCarregados_;
     // The financing (sale code and type) of a marked order.
     QString FinanciamentoLembrado_;
 };

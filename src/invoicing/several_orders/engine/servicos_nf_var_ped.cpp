@@ -124,7 +124,7 @@ TMotorNfVarPed::TDadosSTSaida TMotorNfVarPed::PDadosSubstTribSaida(const QString
         return dados;
     if (cliente->GetTipocliente() == QLatin1String("0"))
         return dados;
-    if (Opcoes.STPorEstado) {
+    if (Opcoes_.STPorEstado) {
         dados = PDadosSTEstado(CodProd, cliente->GetEstado());
     } else {
         int conjunto = -1;

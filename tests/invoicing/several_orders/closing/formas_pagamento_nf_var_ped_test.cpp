@@ -541,7 +541,9 @@ TEST_F(FormasPagamentoNfVarPedTeste, EverySettledOrderIsToldAndTheBillingRefused
     EXPECT_FALSE(motor.Checagens().FValidaRecebimentosLiquidados());
     EXPECT_EQ(dialogos.textos(), QStringList(2, QStringLiteral("Um ou mais dos documentos do contas a receber foi "
                                                                "total ou parcialmente liquidado.")));
-    motor.Opcoes.IgnoraRecebimentosBaixados = true;
+    TOpcoesNfVarPed opcoes = motor.Opcoes();
+    opcoes.IgnoraRecebimentosBaixados = true;
+    motor.DefinirOpcoes(opcoes);
     EXPECT_TRUE(motor.Checagens().FValidaRecebimentosLiquidados());
 }
 

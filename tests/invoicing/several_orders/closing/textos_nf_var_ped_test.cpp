@@ -64,7 +64,9 @@ TEST_F(TextosNfVarPedTeste, TheObservationListsTheMarkedOrdersUnderTheirHeading)
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("grdPedidos")));
 
-    motor.Opcoes.CopiaObservacaoParaDadosAdicionais = true;
+    TOpcoesNfVarPed opcoes = motor.Opcoes();
+    opcoes.CopiaObservacaoParaDadosAdicionais = true;
+    motor.DefinirOpcoes(opcoes);
     motor.Textos().CkPedObsClick();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\n") + esperado);
 }

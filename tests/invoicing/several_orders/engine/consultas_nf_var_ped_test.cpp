@@ -69,7 +69,9 @@ TEST_F(ConsultasNfVarPedTeste, SettledReceivablesOfTheOrderOrItsInvoiceKeepItOut
                                           "VALUES ('01', 'F0007', '5100000001', '00000001')"));
         EXPECT_EQ(motor.Selecao().FSemRecebimentosBaixados(0), c.aceito) << c.gerarec << c.numdocorig << c.coddocto;
     }
-    motor.Opcoes.IgnoraRecebimentosBaixados = true;
+    TOpcoesNfVarPed opcoes = motor.Opcoes();
+    opcoes.IgnoraRecebimentosBaixados = true;
+    motor.DefinirOpcoes(opcoes);
     EXPECT_TRUE(motor.Selecao().FSemRecebimentosBaixados(0));
 }
 

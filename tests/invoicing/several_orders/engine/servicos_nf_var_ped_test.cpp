@@ -105,7 +105,9 @@ TEST_F(ServicosNfVarPedTeste, ByStateTheNumbersComeFromTheStateRegister)
     banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM, ALIQICMSST, BASEICMSST, MVA) "
                                   "VALUES ('BA', 18, 19, 150, 50) MATCHING (ESTADO)"));
     TParametrosBO::destruirInstancia();
-    motor.Opcoes.STPorEstado = true;
+    TOpcoesNfVarPed opcoes = motor.Opcoes();
+    opcoes.STPorEstado = true;
+    motor.DefinirOpcoes(opcoes);
     const auto d = motor.PDadosSubstTribSaida(QStringLiteral("000001"), QStringLiteral("00000001"));
     EXPECT_DOUBLE_EQ(d.PercIcms, 19);
     EXPECT_DOUBLE_EQ(d.PercBase, 150);
