@@ -85,7 +85,8 @@ public:
     }
     bool FLiberacaoBiometrica(const QString& CodCliente) override
     {
-        TVerificacaoBiometrica verificacao{true};
+        TVerificacaoBiometrica verificacao;
+        verificacao.NaoConfirmada = true;
         TFSenhaBiometrica::Identifica(TConexao::getInstancia()->GetConexao(), CodCliente, &verificacao, tela_);
         return !verificacao.NaoConfirmada;
     }
