@@ -228,17 +228,10 @@ void PRetornaMotivoDenegacao(const QString& CodEmpresa, const QString& NumNF, co
                 + QStringLiteral("não habilitado a operar na UF.");
 }
 
-QStringList& ListaLotes()
+QStringList FTextoLotes(const QString& Documento, const QString& CodProd, const QString& Tipo, bool Compacto,
+                        TSQLQuery& QLotes, TSQLQuery& QLoteMovBaixa, int Decimais, bool SoCodigos)
 {
-    static QStringList lista;
-    return lista;
-}
-
-void FTextoLotes(const QString& Documento, const QString& CodProd, const QString& Tipo, bool Compacto,
-                 TSQLQuery& QLotes, TSQLQuery& QLoteMovBaixa, int Decimais, bool SoCodigos)
-{
-    QStringList& lista = ListaLotes();
-    lista.clear();
+    QStringList lista;
     const QString filial = ValoresLogin().FilialLogada;
     // One line: "CODLOTE / " with codes alone, else "CODLOTE(qty) / ".
     const auto acrescenta = [&](const QString& CodLote, double Quantidade) {
@@ -274,4 +267,5 @@ void FTextoLotes(const QString& Documento, const QString& CodProd, const QString
     }
     if (Compacto && !lista.isEmpty() && !lista.constFirst().isEmpty())
         lista[0].chop(3);
+    return lista;
 }

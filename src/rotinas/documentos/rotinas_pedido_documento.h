@@ -63,11 +63,9 @@ double FArredondaCupom(const QString& CodEmpresa, const QString& PdvCupom, doubl
 void PRetornaMotivoDenegacao(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
                              TSQLConnection* Conexao, bool UsoDenegado, bool SerieEletronica, QString& Texto);
 
-// The batches of one item of a document, for printing, into ListaLotes():
+// The batches of one item of a document, for printing, as lines of text:
 // with Compacto one line "Lote(s): A1(2,00) / B2(3,00)", else one line per
 // batch with its quantity and dates. Tipo "A" reads the batches entered by
 // the document itself. The caller's queries are reopened here.
-void FTextoLotes(const QString& Documento, const QString& CodProd, const QString& Tipo, bool Compacto,
-                 TSQLQuery& QLotes, TSQLQuery& QLoteMovBaixa, int Decimais, bool SoCodigos);
-// The lines of the last FTextoLotes, shared by the whole process.
-QStringList& ListaLotes();
+QStringList FTextoLotes(const QString& Documento, const QString& CodProd, const QString& Tipo, bool Compacto,
+                        TSQLQuery& QLotes, TSQLQuery& QLoteMovBaixa, int Decimais, bool SoCodigos);

@@ -201,24 +201,24 @@ TEST_F(RotinasPedidoDocumento, TextoDosLotesDeUmItem)
     }
     TSQLQuery lotes(&bde);
     TSQLQuery baixas(&bde);
-    FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("N"), true, lotes, baixas, 2,
-                false);
-    EXPECT_EQ(ListaLotes(), QStringList{QStringLiteral("Lote(s): A1(2,00) / B2(3,00)")});
-    FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("N"), true, lotes, baixas, 2,
-                true);
-    EXPECT_EQ(ListaLotes(), QStringList{QStringLiteral("A1 / B2")});
-    FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("N"), false, lotes, baixas, 3,
-                false);
-    ASSERT_EQ(ListaLotes().size(), 2);
-    EXPECT_TRUE(ListaLotes().at(0).startsWith(QStringLiteral("A1                    Qtde.: 2,000  F.: ")))
-        << ListaLotes().at(0).toStdString();
+    QStringList lista = FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("N"), true,
+                                    lotes, baixas, 2, false);
+    EXPECT_EQ(lista, QStringList{QStringLiteral("Lote(s): A1(2,00) / B2(3,00)")});
+    lista = FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("N"), true,
+                        lotes, baixas, 2, true);
+    EXPECT_EQ(lista, QStringList{QStringLiteral("A1 / B2")});
+    lista = FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("N"), false,
+                        lotes, baixas, 3, false);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_TRUE(lista.at(0).startsWith(QStringLiteral("A1                    Qtde.: 2,000  F.: ")))
+        << lista.at(0).toStdString();
     // The document's own batches keep the trailing separator without Compacto.
-    FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("A"), false, lotes, baixas, 2,
-                false);
-    EXPECT_EQ(ListaLotes(), QStringList{QStringLiteral("A1(2,00) / B2(3,00) / ")});
-    FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000002"), QStringLiteral("N"), true, lotes, baixas, 2,
-                false);
-    EXPECT_TRUE(ListaLotes().isEmpty());
+    lista = FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000001"), QStringLiteral("A"), false,
+                        lotes, baixas, 2, false);
+    EXPECT_EQ(lista, QStringList{QStringLiteral("A1(2,00) / B2(3,00) / ")});
+    lista = FTextoLotes(QStringLiteral("00000009"), QStringLiteral("000002"), QStringLiteral("N"), true,
+                        lotes, baixas, 2, false);
+    EXPECT_TRUE(lista.isEmpty());
 }
 
 }  // namespace

@@ -323,8 +323,7 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
         }
     } else if (nome == u"Número de Lote"_s) {
         TSQLQuery lotes(m_.Conexao()), baixas(m_.Conexao());
-        FTextoLotes(numOrdem_, codProd, tpOperacao_, false, lotes, baixas, 2, false);
-        QStringList linhas = ListaLotes();
+        QStringList linhas = FTextoLotes(numOrdem_, codProd, tpOperacao_, false, lotes, baixas, 2, false);
         linhas.removeAll(QString());
         for (int l = 0; l < linhas.size(); ++l) {
             if (l == 0)
@@ -406,8 +405,7 @@ QString TImpressaoFatura::textoLotes(bool Quantidades)
 {
     const QString codProd = conjuntos_.Campo(u"NfSaidI"_s, u"CODPROD"_s);
     TSQLQuery lotes(m_.Conexao()), baixas(m_.Conexao());
-    FTextoLotes(numOrdem_, codProd, tpOperacao_, true, lotes, baixas, 2, !Quantidades);
-    QStringList linhas = ListaLotes();
+    QStringList linhas = FTextoLotes(numOrdem_, codProd, tpOperacao_, true, lotes, baixas, 2, !Quantidades);
     linhas.removeAll(QString());
     if (linhas.isEmpty())
         return {};

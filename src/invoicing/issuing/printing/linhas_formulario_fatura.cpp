@@ -106,8 +106,8 @@ int TLinhasFormularioFatura::FLinhasNumeroLote(const QString& CodProd)
 {
     const TCdoperc* op = m_.CdOperc();
     TSQLQuery lotes(m_.Conexao()), baixas(m_.Conexao());
-    FTextoLotes(codPedido(), CodProd, op ? op->GetTpoperacao().trimmed() : QString(), false, lotes, baixas, 2, false);
-    QStringList linhas = ListaLotes();
+    QStringList linhas = FTextoLotes(codPedido(), CodProd, op ? op->GetTpoperacao().trimmed() : QString(), false, lotes,
+                                     baixas, 2, false);
     linhas.removeAll(QString());
     return static_cast<int>(linhas.size());
 }

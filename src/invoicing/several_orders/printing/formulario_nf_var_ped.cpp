@@ -603,9 +603,9 @@ QString TFormularioNfVarPed::FPermutasDoProduto() const
 QStringList TFormularioNfVarPed::linhasLotes(bool Quantidades)
 {
     TSQLQuery lotes(conexao_), baixas(conexao_);
-    FTextoLotes(conjuntos_.Campo(u"NFSaidC"_s, u"CODPEDIDO"_s), conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s),
-                tpOperacao_, true, lotes, baixas, 2, !Quantidades);
-    QStringList linhas = ListaLotes();
+    QStringList linhas = FTextoLotes(conjuntos_.Campo(u"NFSaidC"_s, u"CODPEDIDO"_s),
+                                     conjuntos_.Campo(u"NFSaidI"_s, u"CODPROD"_s), tpOperacao_, true, lotes, baixas, 2,
+                                     !Quantidades);
     linhas.removeAll(QString());
     return linhas;
 }

@@ -10,14 +10,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TFFiltroDescricao::TFFiltroDescricao(QWidget* Pai, const char* NomeGrade, QString CampoCodigo, QString& Codigo,
-                                     QString& Descricao)
-    : TFrmBasico(Pai), campoCodigo_(std::move(CampoCodigo)), codigo_(Codigo), descricao_(Descricao)
+TFFiltroDescricao::TFFiltroDescricao(QWidget* Pai, const char* NomeGrade, QString CampoCodigo,
+                                     TRespostaFiltro& Resposta)
+    : TFrmBasico(Pai), campoCodigo_(std::move(CampoCodigo)), resposta_(&Resposta)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(460, 380);
-    codigo_.clear();
-    descricao_.clear();
+    resposta_->Codigo.clear();
+    resposta_->Descricao.clear();
     cds_ = new TClientDataSet(this);
     auto* layout = new QVBoxLayout(this);
     edtPesquisa = new QLineEdit(this);
@@ -63,7 +63,8 @@ bool TFFiltroDescricao::TeclaEsc(int& Tecla)
 
 void TFFiltroDescricao::closeEvent(QCloseEvent* Evento)
 {
-    PGuardaLinhaAtual(cds_, campoCodigo_, codigo_, QStringLiteral("DESCRICAO"), descricao_);
+    if (resposta_)
+        PGuardaLinhaAtual(cds_, campoCodigo_, resposta_->Codigo, QStringLiteral("DESCRICAO"), resposta_->Descricao);
     cds_->Close();
     TFrmBasico::closeEvent(Evento);
 }

@@ -10,10 +10,18 @@ class QPushButton;
 class TClientDataSet;
 class TGradePesquisa;
 
+// What a code-and-description search hands back: the code and description of
+// the current row when the dialog closed with a result open; both empty
+// otherwise. The caller owns it and the dialog writes it when it closes.
+struct TRespostaFiltro {
+    QString Codigo;
+    QString Descricao;
+};
+
 // What the code-and-description searches (groups, manufacturers) share: a
 // search field kept in upper case, a grid of codes and descriptions, a row
 // of buttons. However the dialog closes, the current row of an open result
-// becomes the answer (the two texts given at creation, emptied then). Enter
+// becomes the answer (the caller's answer given at creation, emptied then). Enter
 // in the grid, a double click on it and Esc close the dialog; Enter on a
 // button presses it.
 class TFFiltroDescricao : public TFrmBasico {
@@ -22,8 +30,12 @@ public:
     TClientDataSet* Resultado() const { return cds_; }
     QLineEdit* edtPesquisa;
 
+    // Where the answer goes from now on (nothing is written without one): a
+    // dialog kept for reuse is pointed at each caller's answer in turn.
+    void ResponderEm(TRespostaFiltro* Resposta) { resposta_ = Resposta; }
+
 protected:
-    TFFiltroDescricao(QWidget* Pai, const char* NomeGrade, QString CampoCodigo, QString& Codigo, QString& Descricao);
+    TFFiltroDescricao(QWidget* Pai, const char* NomeGrade, QString CampoCodigo, TRespostaFiltro& Resposta);
 
     // Enter in the search field.
     virtual void EnterNaPesquisa() = 0;
@@ -38,6 +50,5 @@ protected:
 private:
     TClientDataSet* cds_;
     QString campoCodigo_;
-    QString& codigo_;
-    QString& descricao_;
+    TRespostaFiltro* resposta_;
 };

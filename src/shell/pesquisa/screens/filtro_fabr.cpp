@@ -12,26 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-QString& CodFabricFiltro()
-{
-    static QString v;
-    return v;
-}
-
-QString& DescFabricFiltro()
-{
-    static QString v;
-    return v;
-}
-
 QPointer<TFFiltroFabr>& TFFiltroFabr::Instancia()
 {
     static QPointer<TFFiltroFabr> f;
     return f;
 }
 
-TFFiltroFabr::TFFiltroFabr(QWidget* Pai)
-    : TFFiltroDescricao(Pai, "GridFabricantes", QStringLiteral("CODFABRIC"), CodFabricFiltro(), DescFabricFiltro())
+TFFiltroFabr::TFFiltroFabr(TRespostaFiltro& Resposta, QWidget* Pai)
+    : TFFiltroDescricao(Pai, "GridFabricantes", QStringLiteral("CODFABRIC"), Resposta)
 {
     setObjectName(QStringLiteral("FFiltroFabr"));
     setWindowTitle(QStringLiteral("Localiza Fabricante"));

@@ -9,28 +9,9 @@
 #include "shell/pesquisa/pesquisa_descricao.h"
 #include "shell/dialogos/screens/botoes_dialogo.h"
 
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-QString& CodGrupoFiltro()
-{
-    static QString v;
-    return v;
-}
-
-QString& DescGrupoFiltro()
-{
-    static QString v;
-    return v;
-}
-
-int& UltimaTeclaGrupo()
-{
-    static int v = 0;
-    return v;
-}
 
 QPointer<TFFiltroGr>& TFFiltroGr::Instancia()
 {
@@ -38,8 +19,8 @@ QPointer<TFFiltroGr>& TFFiltroGr::Instancia()
     return f;
 }
 
-TFFiltroGr::TFFiltroGr(TCustomConnection* Conexao, QWidget* Pai)
-    : TFFiltroDescricao(Pai, "GridGrupos", QStringLiteral("CODGRUPO"), CodGrupoFiltro(), DescGrupoFiltro()),
+TFFiltroGr::TFFiltroGr(TRespostaFiltro& Resposta, TCustomConnection* Conexao, QWidget* Pai)
+    : TFFiltroDescricao(Pai, "GridGrupos", QStringLiteral("CODGRUPO"), Resposta),
       conexao_(Conexao ? Conexao : ConexaoPrincipal())
 {
     setObjectName(QStringLiteral("FFiltroGr"));
@@ -69,11 +50,19 @@ void TFFiltroGr::closeEvent(QCloseEvent* Evento)
 
 void TFFiltroGr::Localiza(TCustomConnection* Conexao, QString& Codigo, QString& Descricao)
 {
+    // The answer is this call's own; a dialog still open from an earlier call
+    // writes here and is let go of it before the answer is handed back.
+    TRespostaFiltro resposta;
     if (!Instancia())
-        Instancia() = new TFFiltroGr(Conexao);
-    dialogoModal::executar(*Instancia());
-    Codigo = CodGrupoFiltro();
-    Descricao = DescGrupoFiltro();
+        Instancia() = new TFFiltroGr(resposta, Conexao);
+    else
+        Instancia()->ResponderEm(&resposta);
+    QPointer<TFFiltroGr> f = Instancia();
+    dialogoModal::executar(*f);
+    if (f)
+        f->ResponderEm(nullptr);
+    Codigo = resposta.Codigo;
+    Descricao = resposta.Descricao;
 }
 
 void TFFiltroGr::Consulta()
@@ -92,10 +81,4 @@ void TFFiltroGr::NovaConsulta()
 void TFFiltroGr::EnterNaPesquisa()
 {
     BtConsulta->setFocus();
-}
-
-bool TFFiltroGr::FormKeyDown(QKeyEvent* Evento)
-{
-    UltimaTeclaGrupo() = CodigoTecla(Evento);
-    return TFFiltroDescricao::FormKeyDown(Evento);
 }

@@ -9,20 +9,13 @@ class QPushButton;
 class TCustomConnection;
 class TGradePesquisa;
 
-// What the group search hands back: the group of the current row when the
-// dialog closed with a result open; both empty otherwise.
-QString& CodGrupoFiltro();
-QString& DescGrupoFiltro();
-// The last key pressed on the group search (0 after a release).
-int& UltimaTeclaGrupo();
-
 // The group search ("Localiza Grupo"): product groups by the beginning of
 // their description. Modal; frees itself when closed.
 class TFFiltroGr : public TFFiltroDescricao {
     Q_OBJECT
 public:
-    // Without a connection, the main window's.
-    explicit TFFiltroGr(TCustomConnection* Conexao = nullptr, QWidget* Pai = nullptr);
+    // The chosen group goes to Resposta. Without a connection, the main window's.
+    explicit TFFiltroGr(TRespostaFiltro& Resposta, TCustomConnection* Conexao = nullptr, QWidget* Pai = nullptr);
     ~TFFiltroGr() override;
 
     static QPointer<TFFiltroGr>& Instancia();
@@ -40,7 +33,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Evento) override;
-    bool FormKeyDown(QKeyEvent* Evento) override;
     void EnterNaPesquisa() override;
 
 private:

@@ -192,7 +192,8 @@ protected:
 
 TEST_F(FiltrosGrupoFabricante, GrupoPeloInicioEEscDepoisDaConsultaDevolveALinha)
 {
-    QPointer<TFFiltroGr> f = new TFFiltroGr;
+    TRespostaFiltro resposta;
+    QPointer<TFFiltroGr> f = new TFFiltroGr(resposta);
     mostrarAtiva(*f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Localiza Grupo"));
     f->edtPesquisa->setFocus();
@@ -205,24 +206,25 @@ TEST_F(FiltrosGrupoFabricante, GrupoPeloInicioEEscDepoisDaConsultaDevolveALinha)
     QTest::keyClick(f->GridGrupos, Qt::Key_Down);
     QTest::keyClick(f->GridGrupos, Qt::Key_Escape);
     EXPECT_TRUE(telaFechada(f));
-    EXPECT_EQ(CodGrupoFiltro(), QStringLiteral("002"));
-    EXPECT_EQ(DescGrupoFiltro(), QStringLiteral("CAMISAS"));
+    EXPECT_EQ(resposta.Codigo, QStringLiteral("002"));
+    EXPECT_EQ(resposta.Descricao, QStringLiteral("CAMISAS"));
 
     // Nothing found: the message, and a close without a result answers nothing.
-    f = new TFFiltroGr;
+    f = new TFFiltroGr(resposta);
     mostrarAtiva(*f);
-    EXPECT_TRUE(CodGrupoFiltro().isEmpty()) << "cleared when created";
+    EXPECT_TRUE(resposta.Codigo.isEmpty()) << "cleared when created";
     f->edtPesquisa->setText(QStringLiteral("X"));
     f->Consulta();
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não existem Grupos cadastrados com essas iniciais")));
     QTest::mouseClick(f->BtSair, Qt::LeftButton);
     EXPECT_TRUE(telaFechada(f));
-    EXPECT_TRUE(CodGrupoFiltro().isEmpty());
+    EXPECT_TRUE(resposta.Codigo.isEmpty());
 }
 
 TEST_F(FiltrosGrupoFabricante, FabricanteVazioListaTodosENaoAchadoLimpa)
 {
-    QPointer<TFFiltroFabr> f = new TFFiltroFabr;
+    TRespostaFiltro resposta;
+    QPointer<TFFiltroFabr> f = new TFFiltroFabr(resposta);
     mostrarAtiva(*f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Localiza Fabricante"));
     f->edtPesquisa->setFocus();
@@ -237,8 +239,8 @@ TEST_F(FiltrosGrupoFabricante, FabricanteVazioListaTodosENaoAchadoLimpa)
     f->Pesquisar();
     QTest::keyClick(f->GridFabricantes, Qt::Key_Return);
     EXPECT_TRUE(telaFechada(f));
-    EXPECT_EQ(CodFabricFiltro(), QStringLiteral("00002"));
-    EXPECT_EQ(DescFabricFiltro(), QStringLiteral("BETA"));
+    EXPECT_EQ(resposta.Codigo, QStringLiteral("00002"));
+    EXPECT_EQ(resposta.Descricao, QStringLiteral("BETA"));
 }
 
 }  // namespace

@@ -30,12 +30,6 @@ TFPesqReferencia::TFPesqReferencia(QWidget* Pai) : TFrmBasico(Pai)
     connect(DBGridRef, &QTableWidget::cellDoubleClicked, this, [this] { accept(); });
 }
 
-QString& TFPesqReferencia::DescricaoPrimeiraReferencia()
-{
-    static QString descricao;
-    return descricao;
-}
-
 bool TFPesqReferencia::ReferenciaRepetida(const QString& Codempresa, const QString& Referencia)
 {
     return referenciasProduto::Contar(ConexaoPrincipal(), Codempresa, Referencia) > 1;
@@ -55,7 +49,6 @@ void TFPesqReferencia::AbreReferencias(const QString& Codempresa, const QString&
         for (int c = 0; c < celulas.size(); ++c)
             DBGridRef->setItem(i, c, new QTableWidgetItem(celulas[c]));
     }
-    DescricaoPrimeiraReferencia() = linhas.isEmpty() ? QString() : linhas.first().Descricao;
     if (!linhas.isEmpty())
         DBGridRef->selectRow(0);
     aberto_ = true;

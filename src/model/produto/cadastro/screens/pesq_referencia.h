@@ -26,10 +26,6 @@ public:
     // The chosen code when the dialog closed with OK, else empty.
     void RetornaCodigo(QString& Codprod);
 
-    // The description of the first product of the last list opened, for
-    // the whole run.
-    static QString& DescricaoPrimeiraReferencia();
-
 protected:
     bool TeclaEnter(int& Tecla) override;
 

@@ -190,9 +190,12 @@ TEST_F(Seletores, ReferenciaRepetidaAbreALista)
     // Stored without the accent, the first key still counts as the reference.
     banco.executar("UPDATE PARAPESQ SET GRIDREFREP = 'S', CHAVE1 = 'Referencia', CHAVE2 = 'Referência'");
     TParametrosBO::destruirInstancia();
-    responderDialogos([](QDialog& d) {
+    // The description of the first product listed, as the list shows it.
+    QString primeira;
+    responderDialogos([&primeira](QDialog& d) {
         auto& lista = static_cast<TFPesqReferencia&>(d);
         EXPECT_EQ(lista.DBGridRef->rowCount(), 2);
+        primeira = lista.DBGridRef->item(0, 2)->text();
         lista.DBGridRef->selectRow(1);
         return int(QDialog::Accepted);
     });
@@ -201,7 +204,7 @@ TEST_F(Seletores, ReferenciaRepetidaAbreALista)
     EXPECT_THAT(abertos, ElementsAre(QStringLiteral("FPesqReferencia")));
     EXPECT_EQ(tela->produto->edCodProd->text(), QStringLiteral("000125"));
     EXPECT_EQ(tela->produto->edMostraProd->text(), QStringLiteral("PARAFUSO LONGO"));
-    EXPECT_EQ(TFPesqReferencia::DescricaoPrimeiraReferencia(), QStringLiteral("PARAFUSO"));
+    EXPECT_EQ(primeira, QStringLiteral("PARAFUSO"));
 
     // Cancelled: the code is cleared.
     responderDialogos([](QDialog&) { return int(QDialog::Rejected); });
