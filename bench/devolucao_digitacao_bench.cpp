@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     op.SetDevvenda(QStringLiteral("S"));
     op.SetDevcmp(QStringLiteral("N"));
     op.SetIcms(QStringLiteral("S"));
-    motor.CdOperc = op;
+    motor.CdOperc() = op;
     motor.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     for (const auto& [campo, texto] : {std::pair{"CodPedido", "000100"}, {"CodCliente", "00000001"},
                                        {"CodOper", "009"}, {"CodProd", ""}})
@@ -226,7 +226,7 @@ int main(int argc, char** argv)
     const auto novoDocumento = [&] {
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000200'"));
         banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000200'"));
-        motor.CdOperc = troca;
+        motor.CdOperc() = troca;
         motor.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         motor.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         motor.Quadro().DefinirOpcaoItem({});

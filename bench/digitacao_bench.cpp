@@ -206,7 +206,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "o cabeçalho não foi gravado\n");
         return 1;
     }
-    kPedido = form->motor.PedidoC->GetCodpedido();
+    kPedido = form->motor.PedidoC()->GetCodpedido();
 
     // (a) The 299 items before, then the 300th typed, confirmed and taken
     // away again for the next run.

@@ -143,13 +143,13 @@ int main(int argc, char** argv)
     op.SetTpoperacao(QStringLiteral("2"));
     op.SetDevvenda(QStringLiteral("N"));
     op.SetAtualest(QStringLiteral("N"));
-    motor.CdOperc = op;
+    motor.CdOperc() = op;
     TPedidoc cab;
     cab.SetCodempresa(QStringLiteral("01"));
     cab.SetTipopedido(QStringLiteral("51"));
     cab.SetCodpedido(QStringLiteral("00000100"));
     cab.SetCodcliente(QStringLiteral("00000001"));
-    motor.PedidoC = cab;
+    motor.PedidoC() = cab;
     for (const auto& [campo, texto] :
          {std::pair{"CodPedido", "00000100"}, {"CodCliente", "00000001"}, {"CodOper", "007"}})
         visao.textos[QLatin1String(campo)] = QLatin1String(texto);
@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     const auto limparKit = [&] {
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI"));
         banco.executar(QStringLiteral("DELETE FROM DOCUMENTOKIT"));
-        motor.PedidoI.clear();
+        motor.PedidoI().clear();
         motor.VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
         motor.VendaNF().VendaAtual()->vCabecalho = std::make_shared<TPedidoc>(cab);
     };
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     const QString produtoSerial = codigo(kComponentes + 1);
     const auto carregar = [&] { motor.RegrasItem().Seriais().PCarregaSeriesItem(produtoSerial, false); };
     const Tempos tempoSeriais = medir(kVezes, [] {}, carregar);
-    const int carregados = motor.SeriaisSel ? static_cast<int>(motor.SeriaisSel->size()) : 0;
+    const int carregados = motor.SeriaisSel() ? static_cast<int>(motor.SeriaisSel()->size()) : 0;
     imprimir("(b) seriais do item entre 10.000 do produto", tempoSeriais, "300 ms");
     std::printf("  %d seriais do item, %d mensagens\n", carregados, mensagens.quantas);
 
@@ -220,10 +220,10 @@ int main(int argc, char** argv)
     const auto limparOrcamento = [&] {
         banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE TIPOPEDIDO = '51'"));
         banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000200'"));
-        motor.PedidoC.reset();
-        motor.PedidoI.clear();
+        motor.PedidoC().reset();
+        motor.PedidoI().clear();
         motor.VendaNF().DefinirVendaAtual(nullptr);
-        motor.CdOperc.reset();
+        motor.CdOperc().reset();
         motor.Quadro().DefinirOpcaoCab(QStringLiteral("I"));
         motor.Quadro().DefinirOpcaoItem({});
         motor.GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
@@ -257,7 +257,7 @@ int main(int argc, char** argv)
     const auto limparPdv = [&] {
         limparOrcamento();
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = NULL WHERE TIPOPEDIDO = '55'"));
-        motor.CdOperc = *TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("007"));
+        motor.CdOperc() = *TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("007"));
         motor.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         motor.Importacao().EmpresaPedidoImp = QStringLiteral("01");
         motor.Importacao().TipoPedidoImp = QStringLiteral("55");

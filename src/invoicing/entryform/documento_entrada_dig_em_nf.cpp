@@ -96,15 +96,15 @@ void TDocumentoEntradaDigEmNf::DefinirDesconto(double DescontoPerc, double Desco
 {
     m_.Visao().DefinirTexto(QStringLiteral("DescontoPerc"), formatoBR::numero(DescontoPerc, 2));
     m_.Visao().DefinirTexto(QStringLiteral("DescontoVlr"), formatoBR::numero(DescontoVlr, 2));
-    if (m_.PedidoC) {
-        m_.PedidoC->SetDescontoperc(DescontoPerc);
-        m_.PedidoC->SetDescontovlr(DescontoVlr);
+    if (m_.PedidoC()) {
+        m_.PedidoC()->SetDescontoperc(DescontoPerc);
+        m_.PedidoC()->SetDescontovlr(DescontoVlr);
     }
 }
 
-TPedidoc* TDocumentoEntradaDigEmNf::PedidoC() { return m_.PedidoC ? &*m_.PedidoC : nullptr; }
-QList<TPedidoi>& TDocumentoEntradaDigEmNf::PedidoI() { return m_.PedidoI; }
-const TCdoperc* TDocumentoEntradaDigEmNf::CdOperc() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+TPedidoc* TDocumentoEntradaDigEmNf::PedidoC() { return m_.PedidoC() ? &*m_.PedidoC() : nullptr; }
+QList<TPedidoi>& TDocumentoEntradaDigEmNf::PedidoI() { return m_.PedidoI(); }
+const TCdoperc* TDocumentoEntradaDigEmNf::CdOperc() const { return m_.CdOperc() ? &*m_.CdOperc() : nullptr; }
 const TCliente* TDocumentoEntradaDigEmNf::Cliente() const { return m_.Cabecalho().Cliente().get(); }
 
 QString TDocumentoEntradaDigEmNf::Modo() const { return m_.Quadro().OpcaoCab(); }
@@ -160,7 +160,7 @@ bool TDocumentoEntradaDigEmNf::FOperacaoImportacao() const { return m_.FOperacao
 bool TDocumentoEntradaDigEmNf::FVerificaUtilizacaoDAV() const { return m_.FVerificaUtilizacaoDAV(); }
 bool TDocumentoEntradaDigEmNf::FImportadoDePreVenda() const
 {
-    const TPedidoc* cab = m_.PedidoC ? &*m_.PedidoC : nullptr;
+    const TPedidoc* cab = m_.PedidoC() ? &*m_.PedidoC() : nullptr;
     return cab && !cab->GetCodorc().trimmed().isEmpty() && cab->GetTipopedidoimportado() == QLatin1String("55") &&
            cab->GetCodorc() == cab->GetCodpedidoimportado();
 }

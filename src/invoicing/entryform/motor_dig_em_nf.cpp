@@ -55,7 +55,7 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
       importacao_(std::make_unique<TImportacaoDigEmNf>(*this)),
       entrada_(std::make_unique<TDocumentoEntradaDigEmNf>(*this))
 {
-    CriarTabelaLotesNota(MvLotesTmp, false);
+    CriarTabelaLotesNota(mvLotesTmp_, false);
     ligaSalas();
 }
 
@@ -79,8 +79,8 @@ void TMotorDigEmNf::ligaSalas()
     quadro.FExcluiItem = [this] { return exclusao_->FExcluiItem(); };
     quadro.FExcluiKit = [this](bool ComLog) {
         const int posicao = itens_->PosicaoItem();
-        return posicao >= 0 && posicao < PedidoI.size()
-            && regrasItem_->KitsDocumento().FExcluiKit(PedidoI.at(posicao).GetIdSeqKit(), ComLog);
+        return posicao >= 0 && posicao < pedidoI_.size()
+            && regrasItem_->KitsDocumento().FExcluiKit(pedidoI_.at(posicao).GetIdSeqKit(), ComLog);
     };
     quadro.PImprimePedido = [this] { cabecalho_->PImprimePedido51(); };
 
@@ -120,8 +120,8 @@ void TMotorDigEmNf::ligaSalas()
     quadro.PMostraDadosCab = cabecalho.PMostraDadosCab = [this] { gravacaoCab_->PMostraDadosCab(); };
     quadro.FImportadoDeCupomSat = [this] { return gravacaoCab_->FImportadoDeCupomSat(); };
     quadro.FMontaSqlPedidoI = [this] {
-        return PedidoC && gravacaoCab_->FMontaSqlPedidoI(PedidoC->GetCodempresa(), PedidoC->GetTipopedido(),
-                                                          digEmNf::CodPedido(PedidoC->GetCodpedido()), {}, {}, {});
+        return pedidoC_ && gravacaoCab_->FMontaSqlPedidoI(pedidoC_->GetCodempresa(), pedidoC_->GetTipopedido(),
+                                                          digEmNf::CodPedido(pedidoC_->GetCodpedido()), {}, {}, {});
     };
 
     // After printing the shown order the form is back in the header.
@@ -129,6 +129,21 @@ void TMotorDigEmNf::ligaSalas()
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;
+
+void TMotorDigEmNf::DefinirDigitacaoEmissaoNfBO(std::unique_ptr<TDigitacaoEmissaoNfBO> Documento)
+{
+    digitacaoEmissaoNfBO_ = std::move(Documento);
+}
+
+void TMotorDigEmNf::DefinirValidaPisCofins(std::unique_ptr<TValidaPisCofins> Validador)
+{
+    validaPisCofins_ = std::move(Validador);
+}
+
+void TMotorDigEmNf::DefinirDbNfRemota(std::unique_ptr<TSQLConnection> Conexao)
+{
+    dbNfRemota_ = std::move(Conexao);
+}
 
 IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
 {
@@ -138,9 +153,9 @@ IDialogosDigEmNf& TMotorDigEmNf::Dialogos()
 
 std::optional<bool> TMotorDigEmNf::OperacaoDevolucaoVenda() const
 {
-    if (!CdOperc)
+    if (!cdOperc_)
         return std::nullopt;
-    return CdOperc->GetDevvenda() == QLatin1String("S");
+    return cdOperc_->GetDevvenda() == QLatin1String("S");
 }
 
 bool TMotorDigEmNf::FOperacaoImportacao() const
@@ -148,7 +163,7 @@ bool TMotorDigEmNf::FOperacaoImportacao() const
     const auto importacao = [this](const char* Controle) {
         return visao_.Texto(QLatin1String(Controle)).trimmed().startsWith(QLatin1Char('3'));
     };
-    const bool devolucaoVenda = CdOperc && CdOperc->GetDevvenda() == QLatin1String("S");
+    const bool devolucaoVenda = cdOperc_ && cdOperc_->GetDevvenda() == QLatin1String("S");
     return (importacao("CFOPCabec") || importacao("CFOPCabec2")) && !devolucaoVenda;
 }
 
@@ -164,12 +179,12 @@ bool importadoDe(const std::optional<TPedidoc>& Pedido, const char* Tipo)
 
 bool TMotorDigEmNf::FImportadoDeDAV() const
 {
-    return importadoDe(PedidoC, "55");
+    return importadoDe(pedidoC_, "55");
 }
 
 bool TMotorDigEmNf::FImportadoDeCupom() const
 {
-    return importadoDe(PedidoC, "56");
+    return importadoDe(pedidoC_, "56");
 }
 
 bool TMotorDigEmNf::FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QString& TipoPedido,
@@ -179,11 +194,11 @@ bool TMotorDigEmNf::FVerificaUtilizacaoDAV(const QString& CodEmpresa, const QStr
     QString tipo = TipoPedido;
     QString pedido = CodPedido.trimmed();
     if (empresa.isEmpty() || pedido.isEmpty()) {
-        if (!PedidoC || !sondasFiscais::FExisteCampo(conexao_, QStringLiteral("PEDIDOC"), QStringLiteral("ID_DAVPV")))
+        if (!pedidoC_ || !sondasFiscais::FExisteCampo(conexao_, QStringLiteral("PEDIDOC"), QStringLiteral("ID_DAVPV")))
             return false;
-        empresa = PedidoC->GetCodEmpresaImportado();
-        tipo = PedidoC->GetTipopedidoimportado();
-        pedido = PedidoC->GetCodpedidoimportado();
+        empresa = pedidoC_->GetCodEmpresaImportado();
+        tipo = pedidoC_->GetTipopedidoimportado();
+        pedido = pedidoC_->GetCodpedidoimportado();
     }
     return TVerificaUtilizacaoDoDAV::VerificaDAVValido(conexao_, empresa, false, pedido, tipo);
 }

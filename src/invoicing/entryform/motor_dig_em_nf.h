@@ -135,23 +135,29 @@ public:
     bool FVerificaUtilizacaoDAV() const { return FVerificaUtilizacaoDAV({}, {}, {}); }
 
     // The products found short during an import, for the document being typed.
-    TClientDataSet ProdutosSemEst;
+    TClientDataSet& ProdutosSemEst() { return produtosSemEst_; }
+    const TClientDataSet& ProdutosSemEst() const { return produtosSemEst_; }
     // The lots chosen for the item being edited and the lots the lot
     // dialogs offer (both open from the start).
-    TClientDataSet MvLotesTmp;
+    TClientDataSet& MvLotesTmp() { return mvLotesTmp_; }
+    const TClientDataSet& MvLotesTmp() const { return mvLotesTmp_; }
 
     // The issuing object of the whole document, rebuilt at each billing
     // start; the issuing form reads it while it is open.
-    std::unique_ptr<TDigitacaoEmissaoNfBO> DigitacaoEmissaoNfBO;
-    TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() const { return DigitacaoEmissaoNfBO.get(); }
+    TDigitacaoEmissaoNfBO* DigitacaoEmissaoNfBO() const { return digitacaoEmissaoNfBO_.get(); }
+    TDigitacaoEmissaoNfBO* GetDigitacaoEmissaoNfBO() const { return digitacaoEmissaoNfBO_.get(); }
+    void DefinirDigitacaoEmissaoNfBO(std::unique_ptr<TDigitacaoEmissaoNfBO> Documento);
     // The form's PIS/COFINS validator, made once.
-    std::unique_ptr<TValidaPisCofins> ValidaPisCofins;
+    TValidaPisCofins* ValidaPisCofins() const { return validaPisCofins_.get(); }
+    void DefinirValidaPisCofins(std::unique_ptr<TValidaPisCofins> Validador);
     // The serials chosen for the item being typed; absent while closed.
-    std::optional<QList<TSerialSelecionado>> SeriaisSel;
+    std::optional<QList<TSerialSelecionado>>& SeriaisSel() { return seriaisSel_; }
+    const std::optional<QList<TSerialSelecionado>>& SeriaisSel() const { return seriaisSel_; }
 
     // The installation's separate invoice database ("caminho.ini", section
-    // DATABASENF), open for the form's life once found; absent: none.
-    std::unique_ptr<TSQLConnection> DbNfRemota;
+    // DATABASENF), open for the form's life once found; null: none.
+    TSQLConnection* DbNfRemota() const { return dbNfRemota_.get(); }
+    void DefinirDbNfRemota(std::unique_ptr<TSQLConnection> Conexao);
     // The measures typed with F11, one entry per product, grade (first four
     // characters) and the item they were first typed for.
     struct TMedidaItem {
@@ -160,7 +166,8 @@ public:
         int IdItem = 0;
         double NumPecas = 0, Comprimento = 0, Largura = 0, Espessura = 0;
     };
-    QList<TMedidaItem> MedidasItens;
+    QList<TMedidaItem>& MedidasItens() { return medidasItens_; }
+    const QList<TMedidaItem>& MedidasItens() const { return medidasItens_; }
 
     // The document as the billing screens see it.
     IDocumentoEntrada& Entrada() { return *entrada_; }
@@ -168,14 +175,29 @@ public:
     // --- Data sets --------------------------------------------------------
     // PedidoC: the selected header (absent: the set is closed or empty);
     // PedidoI: the items of the selected header in the grid's order.
-    std::optional<TPedidoc> PedidoC;
-    QList<TPedidoi> PedidoI;
+    std::optional<TPedidoc>& PedidoC() { return pedidoC_; }
+    const std::optional<TPedidoc>& PedidoC() const { return pedidoC_; }
+    QList<TPedidoi>& PedidoI() { return pedidoI_; }
+    const QList<TPedidoi>& PedidoI() const { return pedidoI_; }
     // CdOperc: the operation type typed in the header (absent: none).
-    std::optional<TCdoperc> CdOperc;
+    std::optional<TCdoperc>& CdOperc() { return cdOperc_; }
+    const std::optional<TCdoperc>& CdOperc() const { return cdOperc_; }
 
 private:
     // Hands each room the operations of the others it calls.
     void ligaSalas();
+
+    // Declared before the rooms, as the rooms are destroyed first.
+    TClientDataSet produtosSemEst_;
+    TClientDataSet mvLotesTmp_;
+    std::unique_ptr<TDigitacaoEmissaoNfBO> digitacaoEmissaoNfBO_;
+    std::unique_ptr<TValidaPisCofins> validaPisCofins_;
+    std::optional<QList<TSerialSelecionado>> seriaisSel_;
+    std::unique_ptr<TSQLConnection> dbNfRemota_;
+    QList<TMedidaItem> medidasItens_;
+    std::optional<TPedidoc> pedidoC_;
+    QList<TPedidoi> pedidoI_;
+    std::optional<TCdoperc> cdOperc_;
 
     IVisaoDigEmNf& visao_;
     TSQLConnection* conexao_;

@@ -58,7 +58,7 @@ protected:
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
-            motor->CdOperc = std::move(*op);
+            motor->CdOperc() = std::move(*op);
         motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
         for (const auto& [controle, valor] : {std::pair{"CodPedido", "00000001"}, std::pair{"CodCliente", "00000001"},
                                               std::pair{"CodOper", "500"}, std::pair{"CFOPCabec", "5102"}})

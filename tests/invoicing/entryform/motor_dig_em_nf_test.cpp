@@ -22,7 +22,7 @@ TEST_F(MotorDigEmNf, ComecaSemModoNoCabecalho)
     EXPECT_FALSE(motor.Quadro().EmItens());
     EXPECT_FALSE(motor.Quadro().PedidoSelecionado());
     EXPECT_EQ(motor.GravacaoCab().TipoMovSerieOperacao(), QStringLiteral("51"));
-    EXPECT_FALSE(motor.PedidoC.has_value());
+    EXPECT_FALSE(motor.PedidoC().has_value());
     EXPECT_EQ(motor.Conexao(), cn.get());
 }
 
@@ -47,7 +47,7 @@ TEST_F(PredicadosDigEmNf, UtilizacaoDeDAV)
     cab.SetCodEmpresaImportado(QStringLiteral("01"));
     cab.SetTipopedidoimportado(QStringLiteral("55"));
     cab.SetCodpedidoimportado(QStringLiteral("00000011"));
-    motor->PedidoC = cab;
+    motor->PedidoC() = cab;
     EXPECT_TRUE(motor->FVerificaUtilizacaoDAV());
     EXPECT_TRUE(motor->FImportadoDeDAV());
 }

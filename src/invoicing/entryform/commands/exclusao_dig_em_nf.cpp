@@ -148,8 +148,8 @@ void TExclusaoDigEmNf::excluiLinhasDoItem(const TPedidoi& Item)
     TPedidoireceituarioDao(cn).ExcluiDoItem(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
                                             Item.GetCodprod(), Item.GetCodgrade());
     // Return links of a sales or purchase return.
-    if (m_.CdOperc && (m_.CdOperc->GetDevvenda() == QLatin1String("S") ||
-                       m_.CdOperc->GetDevcmp() == QLatin1String("S"))) {
+    if (m_.CdOperc() && (m_.CdOperc()->GetDevvenda() == QLatin1String("S") ||
+                       m_.CdOperc()->GetDevcmp() == QLatin1String("S"))) {
         try {
             TPedidoidevolucaoDao(cn).Exclui(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
                                             Item.GetCodprod(), Item.GetCodgrade(), Item.GetSequencia(),
@@ -167,7 +167,7 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
     const CodProd produto(Item.GetCodprod());
     const IdItem id(Item.GetId_Item());
     if (m_.FVerificaUtilizacaoDAV())
-        m_.Servicos().PDevolveSerieDAV(Item.GetCodpedido(), m_.PedidoC->GetCodpedidoimportado(), Item.GetCodprod(),
+        m_.Servicos().PDevolveSerieDAV(Item.GetCodpedido(), m_.PedidoC()->GetCodpedidoimportado(), Item.GetCodprod(),
                                        Item.GetId_Item());
     m_.GravacaoItem().PLimpaReservaSeriais(Item.GetCodempresa(), Item.GetTipopedido(), id, produto,
                                            CodPedido(Item.GetCodpedido()));
@@ -178,9 +178,9 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
     integracaoItem(Item);
     excluiLinhasDoItem(Item);
     // The link of a future-delivery shipment to its sale.
-    const QString tipo = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    const QString tipo = m_.CdOperc() ? m_.CdOperc()->GetTpoperacao() : QString();
     if ((tipo == QLatin1String("2") || tipo == QLatin1String("3")) &&
-        m_.CdOperc->GetFaturamentoEntregaFutura() == 2) {
+        m_.CdOperc()->GetFaturamentoEntregaFutura() == 2) {
         try {
             TPedidoIRelacionadoDAO(cn).Excluir(-1, Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
                                                Item.GetCodprod(), Item.GetCodgrade(), Item.GetSequencia(),
@@ -208,17 +208,17 @@ void TExclusaoDigEmNf::excluiDocumento()
     const QString pedido = v.Texto(QStringLiteral("CodPedido"));
     const QString cliente = v.Texto(QStringLiteral("CodCliente"));
     m_.Quadro().DefinirOpcaoItem(QStringLiteral("E"));
-    const TPedidoc cab = m_.PedidoC.value_or(TPedidoc());
+    const TPedidoc cab = m_.PedidoC().value_or(TPedidoc());
     // Serial movements of entries and sales returns are kept under "06".
-    const bool entrada = m_.CdOperc && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") ||
-                                        m_.CdOperc->GetDevvenda() == QLatin1String("S"));
+    const bool entrada = m_.CdOperc() && (m_.CdOperc()->GetTpoperacao() == QLatin1String("A") ||
+                                        m_.CdOperc()->GetDevvenda() == QLatin1String("S"));
     const QString tipoMovSerie = entrada ? QStringLiteral("06") : k51;
 
     cn->ExecutarEmTransacao([&] {
         // The quote the order was made from gets its reservation back, read
         // from the order before it goes.
         TUtilitariosCabecalhoDigEmNf(m_).PRetornaReservasOrcamento();
-        if (m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() == 1 && m_.VendaNF().VendaAtual()) {
+        if (m_.CdOperc() && m_.CdOperc()->GetNotaCreditoICMS() == 1 && m_.VendaNF().VendaAtual()) {
             try {
                 TNfSaidcCreditoICMSDao(cn).ExcluiDoPedido(filial, k51, pedido);
             } catch (const std::exception& e) {
@@ -257,8 +257,8 @@ void TExclusaoDigEmNf::excluiDocumento()
             TMunicipionfseDao(cn).Excluir(filial, k51, pedido);
         TPedidoestornoDAO(cn).ExcluiLinhaDoPedido(filial, k51, pedido);
         TValoresdescontoatacadoDao(cn).Excluir(filial, pedido, k51);
-        if (m_.Importacao().QtdeTrocasDocumento() > 0 && m_.CdOperc &&
-            m_.CdOperc->GetTpoperacao() == QLatin1String("A")) {
+        if (m_.Importacao().QtdeTrocasDocumento() > 0 && m_.CdOperc() &&
+            m_.CdOperc()->GetTpoperacao() == QLatin1String("A")) {
             try {
                 TTroca_itemDao(cn).SoltaDoPedidoExcluido(cliente, pedido);
             } catch (const std::exception& e) {
@@ -272,8 +272,8 @@ void TExclusaoDigEmNf::excluiDocumento()
     if (IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual())
         selecao->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
     m_.VendaNF().DefinirVendaAtual(nullptr);
-    m_.PedidoI.clear();
-    m_.PedidoC.reset();
+    m_.PedidoI().clear();
+    m_.PedidoC().reset();
 }
 
 void TExclusaoDigEmNf::recusaItem()
@@ -302,20 +302,20 @@ bool TExclusaoDigEmNf::FExcluiItem()
                            ? m_.VendaNF().VendaAtual()->vItens->BuscaItem(produto, grade, m_.Itens().IdItemAtual())
                            : nullptr;
     // The item row of the product, grade and id shown.
-    const auto linha = std::find_if(m_.PedidoI.cbegin(), m_.PedidoI.cend(), [&](const TPedidoi& i) {
+    const auto linha = std::find_if(m_.PedidoI().cbegin(), m_.PedidoI().cend(), [&](const TPedidoi& i) {
         const QString g = i.GetCodgrade().left(4).trimmed().isEmpty() ? QStringLiteral("0000") : i.GetCodgrade().left(4);
         return i.GetCodprod() == produto && g == (grade.trimmed().isEmpty() ? QStringLiteral("0000") : grade) &&
                i.GetId_Item() == m_.Itens().IdItemAtual();
     });
-    if (linha == m_.PedidoI.cend()) {
+    if (linha == m_.PedidoI().cend()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O item não existe no pedido!"));
         return false;
     }
     const TPedidoi item = *linha;
     const bool temVeiculo = itemVenda && itemVenda->GetPedidoiVeiculo();
     TSQLConnection* cn = m_.Conexao();
-    const bool entrada = m_.CdOperc && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") ||
-                                        m_.CdOperc->GetDevvenda() == QLatin1String("S"));
+    const bool entrada = m_.CdOperc() && (m_.CdOperc()->GetTpoperacao() == QLatin1String("A") ||
+                                        m_.CdOperc()->GetDevvenda() == QLatin1String("S"));
     try {
         cn->ExecutarEmTransacao([&] {
             auditoria(cn, QStringLiteral("PedidoI"),
@@ -326,9 +326,9 @@ bool TExclusaoDigEmNf::FExcluiItem()
             m_.GravacaoItem().PLimpaReservaSeriais(item.GetCodempresa(), item.GetTipopedido(), id, cod,
                                                    CodPedido(item.GetCodpedido()));
             m_.GravacaoItem().PExcluiSeriaisDocumento(cod, entrada ? QStringLiteral("06") : k51, id);
-            TMvlotesDao(cn).ExcluiMovimentosDoItem(m_.PedidoC ? m_.PedidoC->GetCodempresa() : item.GetCodempresa(),
+            TMvlotesDao(cn).ExcluiMovimentosDoItem(m_.PedidoC() ? m_.PedidoC()->GetCodempresa() : item.GetCodempresa(),
                                                    m_.GravacaoCab().TipoMovSerieOperacao(),
-                                                   m_.PedidoC ? m_.PedidoC->GetCodpedido() : item.GetCodpedido(),
+                                                   m_.PedidoC() ? m_.PedidoC()->GetCodpedido() : item.GetCodpedido(),
                                                    item.GetCodprod(), item.GetId_Item());
             // The run keeps the order's free descriptions: this deletion changes them.
             TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
@@ -361,10 +361,10 @@ bool TExclusaoDigEmNf::FExcluiItem()
     // kept measures and the form's rows.
     if (itemVenda)
         m_.VendaNF().VendaAtual()->vItens->Remove(itemVenda);
-    const int indice = static_cast<int>(linha - m_.PedidoI.cbegin());
-    m_.PedidoI.removeAt(indice);
+    const int indice = static_cast<int>(linha - m_.PedidoI().cbegin());
+    m_.PedidoI().removeAt(indice);
     const QString gradeItem = item.GetCodgrade().left(4);
-    m_.MedidasItens.removeIf([&](const TMotorDigEmNf::TMedidaItem& M) {
+    m_.MedidasItens().removeIf([&](const TMotorDigEmNf::TMedidaItem& M) {
         return M.CodProd == item.GetCodprod() && M.CodGrade.left(4) == gradeItem && M.IdItem == item.GetId_Item();
     });
 
@@ -396,13 +396,13 @@ void TExclusaoDigEmNf::semItens()
     }
     TMessageUtil::MostrarInformacao(QStringLiteral("Este pedido será excluído, pois todos seus itens foram excluídos."));
     TSQLConnection* cn = m_.Conexao();
-    const TPedidoc cab = m_.PedidoC.value_or(TPedidoc());
+    const TPedidoc cab = m_.PedidoC().value_or(TPedidoc());
     cn->ExecutarEmTransacao([&] {
         excluiCabecalho(cab);
     });
     // The clerk's order marks go in a transaction of their own.
     TClassControlePedido::LiberaRegistrosUsuario(sessaoAtual::nomeUsuario(), cn);
-    m_.PedidoC.reset();
+    m_.PedidoC().reset();
     m_.Visao().Habilitar(QStringLiteral("BtLeftItem"), false);
     m_.Visao().Habilitar(QStringLiteral("BtRightItem"), false);
     m_.Itens().FMudaDeOpcao();

@@ -150,7 +150,7 @@ bool TFaturamentoDigEmNf::fatura()
     if (m_.Quadro().FNotaVinculadaPedido(QStringLiteral("faturar")))
         return voltaCabecalho();
 
-    if (m_.PedidoC && eh(m_.PedidoC->GetFaturado(), "S"))
+    if (m_.PedidoC() && eh(m_.PedidoC()->GetFaturado(), "S"))
         return recusa(QStringLiteral("O pedido \"") + codPedido + QStringLiteral("\" já está faturado."));
 
     if (!m_.GravacaoCab().FValidaConferenciaPreVenda())
@@ -163,7 +163,7 @@ bool TFaturamentoDigEmNf::fatura()
             return recusa(QStringLiteral("É obrigatório informar os dados do crédito de ICMS."));
     }
 
-    if (m_.FOperacaoImportacao() && tpOperacao == QLatin1String("A") && m_.PedidoI.isEmpty())
+    if (m_.FOperacaoImportacao() && tpOperacao == QLatin1String("A") && m_.PedidoI().isEmpty())
         return recusa(QStringLiteral("É obrigatório informar pelo menos um item na nota fiscal de importação."));
 
     if (FExisteVeiculoSemLocalEntrega())
@@ -276,8 +276,8 @@ bool TFaturamentoDigEmNf::fatura()
         m_.VendaNF().PCarregaVendaNF(codPedido, true);
     if (!m_.VendaNF().VendaAtual())
         throw Exception(QStringLiteral("O pedido \"") + codPedido + QStringLiteral("\" não foi encontrado."));
-    m_.DigitacaoEmissaoNfBO.reset();
-    m_.DigitacaoEmissaoNfBO = m_.VendaNF().FCriaDocumentoImpostos();
+    m_.DefinirDigitacaoEmissaoNfBO(nullptr);
+    m_.DefinirDigitacaoEmissaoNfBO(m_.VendaNF().FCriaDocumentoImpostos());
     TImpostoBO::getInstancia(m_.Conexao(), filial)->CalcularImpostos(*m_.VendaNF().VendaAtual(), false);
 
     if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
@@ -310,7 +310,7 @@ bool TFaturamentoDigEmNf::fatura()
     if (tpOperacao == QLatin1String("C") && op.GetNotacomplementovalor() == 1 && !validaDocumentoSemItens())
         return false;
 
-    if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty() &&
+    if (m_.PedidoC() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty() &&
         m_.VendaNF().VendaAtual()->GetTotalICMSST() > 0 && !eh(op.GetGerarec(), "S") && FPedidoImportadoFaturado())
         return recusa(QStringLiteral("O pedido não poderá ser faturado pois o sistema está configurado para "
                                      "calcular ST na saída,\rmas a operação da nota fiscal não gera receber."));
@@ -370,7 +370,7 @@ bool TFaturamentoDigEmNf::validaLotesConsignacao()
                                     nullptr, QStringLiteral("Atenção"));
         return voltaCabecalho();
     }
-    const QString importado = m_.PedidoC ? m_.PedidoC->GetCodpedidoimportado().trimmed() : QString();
+    const QString importado = m_.PedidoC() ? m_.PedidoC()->GetCodpedidoimportado().trimmed() : QString();
     if (!FVerificaLotesPedido(sessaoAtual::codigoFilial(), QStringLiteral("51"),
                               texto(QStringLiteral("CodPedido")).trimmed(), importado)) {
         m_.Itens().VoltaConsItem();
@@ -393,7 +393,7 @@ void TFaturamentoDigEmNf::descontoAtacado()
                 return;
     if (parafat->GetUtilizarDescAtcNFe() != 1)
         return;
-    if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty())
+    if (m_.PedidoC() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty())
         return;
     PCalculaDescontoAtacado();
 }
@@ -424,9 +424,9 @@ bool TFaturamentoDigEmNf::abreFormularioFatura()
     }
 
     v.Habilitar(QStringLiteral("BtOkCab"), false);
-    fatura->PDefineDocumento(*m_.DigitacaoEmissaoNfBO);
-    if (m_.DbNfRemota)
-        fatura->setBaseNotas(m_.DbNfRemota.get());
+    fatura->PDefineDocumento(*m_.DigitacaoEmissaoNfBO());
+    if (m_.DbNfRemota())
+        fatura->setBaseNotas(m_.DbNfRemota());
     aplicaDocumentoEspecial(*fatura);
     fatura->Show();
     return true;
@@ -582,9 +582,9 @@ void TFaturamentoDigEmNf::PCalculaDescontoAtacado() { TDescontoAtacadoDigEmNf(m_
 
 bool TFaturamentoDigEmNf::FPedidoImportadoFaturado()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return false;
-    const TPedidoc& cab = *m_.PedidoC;
+    const TPedidoc& cab = *m_.PedidoC();
     const auto origem = TPedidocDaoImpl(m_.Conexao())
                             .RetornaPedido(cab.GetCodEmpresaImportado(), cab.GetTipopedidoimportado(),
                                            cab.GetCodpedidoimportado(), false);

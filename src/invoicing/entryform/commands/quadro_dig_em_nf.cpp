@@ -79,7 +79,7 @@ QString TQuadroDigEmNf::nivel() const { return nivelAcesso_; }
 
 bool TQuadroDigEmNf::pedidoAberto() const
 {
-    return m_.PedidoC.has_value();
+    return m_.PedidoC().has_value();
 }
 
 QString TQuadroDigEmNf::codPedido() const
@@ -96,7 +96,7 @@ void TQuadroDigEmNf::habilita(const QStringList& Controles, bool Sim)
 // The operation row typed in the header.
 const TCdoperc* TQuadroDigEmNf::operacao() const
 {
-    return m_.CdOperc ? &*m_.CdOperc : nullptr;
+    return m_.CdOperc() ? &*m_.CdOperc() : nullptr;
 }
 
 void TQuadroDigEmNf::limpaCab()
@@ -135,7 +135,7 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
 // command: true after telling the clerk.
 bool TQuadroDigEmNf::recusaItens(const QString& MsgFaturado) const
 {
-    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+    if (pedidoAberto() && ehSim(m_.PedidoC()->GetFaturado())) {
         TMessageUtil::MostrarAlerta(MsgFaturado);
         return true;
     }
@@ -151,9 +151,9 @@ bool TQuadroDigEmNf::recusaItens(const QString& MsgFaturado) const
 // No item rows even after reading them again: the clerk is told.
 bool TQuadroDigEmNf::semItens()
 {
-    if (m_.PedidoI.isEmpty() && Vizinhos.FMontaSqlPedidoI)
+    if (m_.PedidoI().isEmpty() && Vizinhos.FMontaSqlPedidoI)
         Vizinhos.FMontaSqlPedidoI();
-    if (!m_.PedidoI.isEmpty())
+    if (!m_.PedidoI().isEmpty())
         return false;
     TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
     return true;
@@ -238,7 +238,7 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
             if (v.Visivel(QStringLiteral("CBReceberImpOrc")))
                 v.Habilitar(QStringLiteral("CBReceberImpOrc"), true);
             v.Mostrar(QStringLiteral("sbInformacaoPrazo"),
-                      pedidoAberto() && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty());
+                      pedidoAberto() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty());
             const TCdoperc* oper = operacao();
             if (!(oper && oper->GetFaturamentoEntregaFutura() == 2) && Vizinhos.PHabilitaCamposCab)
                 Vizinhos.PHabilitaCamposCab(!v.Visivel(QStringLiteral("sbInformacaoPrazo")));
@@ -350,8 +350,8 @@ void TQuadroDigEmNf::BtIncCabClick()
     v.DefinirTexto(QStringLiteral("EdtNotaComplemento"), QString());
     escolheModo(QStringLiteral("I"));
     // No order is shown until the new one is saved.
-    m_.PedidoC.reset();
-    m_.PedidoI.clear();
+    m_.PedidoC().reset();
+    m_.PedidoI().clear();
     m_.Itens().DefinirPosicaoItem(-1);
     v.AtualizarGrades();
 }
@@ -362,8 +362,8 @@ void TQuadroDigEmNf::BtAltCabClick()
     if (pedidoAberto()) {
         if (FNotaVinculadaPedido(QStringLiteral("alterar")))
             return;
-        if (ehSim(m_.PedidoC->GetFaturado())) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("O pedido \"") + m_.PedidoC->GetCodpedido()
+        if (ehSim(m_.PedidoC()->GetFaturado())) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("O pedido \"") + m_.PedidoC()->GetCodpedido()
                                         + QStringLiteral("\" está faturado. Não poderá ser alterado."));
             return;
         }
@@ -379,10 +379,10 @@ void TQuadroDigEmNf::BtAltCabClick()
                 "(Entrega)."));
         }
         QString numNf, serie;
-        if (!m_.PedidoC->GetCodpedido().trimmed().isEmpty()
+        if (!m_.PedidoC()->GetCodpedido().trimmed().isEmpty()
             && TNfsaidcDao(m_.Conexao())
-                   .RetornaNotaDoPedido(m_.PedidoC->GetCodempresa(), m_.PedidoC->GetTipopedido(),
-                                        m_.PedidoC->GetCodpedido(), numNf, serie)) {
+                   .RetornaNotaDoPedido(m_.PedidoC()->GetCodempresa(), m_.PedidoC()->GetTipopedido(),
+                                        m_.PedidoC()->GetCodpedido(), numNf, serie)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("Esse pedido não pode ser alterado pois a Nota Fiscal ") + numNf
                                         + QStringLiteral(" está vinculada a ele."));
             return;
@@ -401,8 +401,8 @@ void TQuadroDigEmNf::BtExcCabClick()
 {
     if (FNotaVinculadaPedido(QStringLiteral("excluir")))
         return;
-    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("O pedido \"") + m_.PedidoC->GetCodpedido()
+    if (pedidoAberto() && ehSim(m_.PedidoC()->GetFaturado())) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("O pedido \"") + m_.PedidoC()->GetCodpedido()
                                     + QStringLiteral("\" está faturado. Não poderá ser excluído."));
         return;
     }
@@ -446,7 +446,7 @@ void TQuadroDigEmNf::BtPesqCabClick()
     opcaoAnterior_ = QStringLiteral("C");
     opcaoCab_ = QStringLiteral("C");
     pedidoSelecionado_ = true;
-    m_.PedidoC = std::move(*pedido);
+    m_.PedidoC() = std::move(*pedido);
     LinhaPedido = 0;
     IVisaoDigEmNf& v = m_.Visao();
     v.AtualizarGrades();
@@ -481,7 +481,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
 void TQuadroDigEmNf::GridPedidoIDblClick()
 {
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size())
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI().size())
         return;
     if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
         mostraItem();
@@ -491,7 +491,7 @@ void TQuadroDigEmNf::GridPedidoIKeyDown(int Tecla)
 {
     if (Tecla == 13) {
         m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-        if (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size())
+        if (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI().size())
             mostraItem();
     } else if (Tecla == 46) {
         PExcluiItemGrade();
@@ -502,9 +502,9 @@ void TQuadroDigEmNf::PExcluiItemGrade()
 {
     if (!(opcaoCab_ == QLatin1String("I") || opcaoCab_ == QLatin1String("A")) || nivel() == QLatin1String("2"))
         return;
-    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size())
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI().size())
         return;
-    const TPedidoi& linha = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    const TPedidoi& linha = m_.PedidoI().at(m_.Itens().PosicaoItem());
     m_.Itens().DefinirIdItemAtual(linha.GetId_Item());
     bool excluido = false;
     if (linha.GetIdSeqKit() != 0) {
@@ -518,7 +518,7 @@ void TQuadroDigEmNf::PExcluiItemGrade()
     if (Vizinhos.BtPesqItemClick)
         Vizinhos.BtPesqItemClick();
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.PedidoI.isEmpty())
+    if (m_.PedidoI().isEmpty())
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
     else
         v.Focar(QStringLiteral("GridPedidoI"));
@@ -548,7 +548,7 @@ void TQuadroDigEmNf::navegaPedido(bool Proximo)
             m_.Visao().Clicar(QStringLiteral("BtCancelCab"));
         return;
     }
-    m_.PedidoC = std::move(*pedido);
+    m_.PedidoC() = std::move(*pedido);
     pedidoSelecionado_ = true;
     VoltaConsCab();
 }
@@ -605,7 +605,7 @@ bool TQuadroDigEmNf::FNotaVinculadaPedido(const QString& Verbo)
         return false;
     QString numNf, serie;
     try {
-        const QString empresa = m_.PedidoC->GetCodempresa();
+        const QString empresa = m_.PedidoC()->GetCodempresa();
         const auto gravado = TPedidocDaoImpl(m_.Conexao()).RetornaPedido(empresa, kTipoPedido, cod, false);
         if (!gravado || !ehSim(gravado->GetFaturado()))
             return false;
@@ -625,7 +625,7 @@ bool TQuadroDigEmNf::FValidaSaidaPedidoImportado()
 {
     if (validandoSaida_ || !pedidoAberto())
         return true;
-    if (ehSim(m_.PedidoC->GetFaturado()))
+    if (ehSim(m_.PedidoC()->GetFaturado()))
         return true;
     struct Guarda {
         bool& b;
@@ -633,7 +633,7 @@ bool TQuadroDigEmNf::FValidaSaidaPedidoImportado()
         ~Guarda() { b = false; }
     } guarda(validandoSaida_);
 
-    if (!davImportado() || m_.PedidoC->GetFaturado().trimmed() != QLatin1String("N"))
+    if (!davImportado() || m_.PedidoC()->GetFaturado().trimmed() != QLatin1String("N"))
         return true;
     const QString palavra = dav::PafEcfEmUso() ? QStringLiteral(" DAV ") : QStringLiteral(" pedido Pré-Venda ");
     const bool comCliente = !m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed().isEmpty();
@@ -650,7 +650,7 @@ bool TQuadroDigEmNf::FValidaSaidaPedidoImportado()
 
 bool TQuadroDigEmNf::FValidaSaidaComplementoDifal()
 {
-    if (!pedidoAberto() || m_.PedidoC->GetFaturado().trimmed() != QLatin1String("N"))
+    if (!pedidoAberto() || m_.PedidoC()->GetFaturado().trimmed() != QLatin1String("N"))
         return true;
     const TCdoperc* oper = operacao();
     if (!oper || !oper->GetNotacomplementodifal())
@@ -723,7 +723,7 @@ void TQuadroDigEmNf::HabilitaOpcaoItem(bool Foco)
 void TQuadroDigEmNf::mostraItem()
 {
     itemSelecionado_ = true;
-    const TPedidoi& item = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    const TPedidoi& item = m_.PedidoI().at(m_.Itens().PosicaoItem());
     m_.Itens().DefinirIdItemAtual(item.GetId_Item());
     if (Vizinhos.VoltaConsItem)
         Vizinhos.VoltaConsItem();
@@ -731,19 +731,19 @@ void TQuadroDigEmNf::mostraItem()
 
 void TQuadroDigEmNf::PItemAnterior()
 {
-    if (!opcaoItem_.isEmpty() || m_.PedidoI.isEmpty())
+    if (!opcaoItem_.isEmpty() || m_.PedidoI().isEmpty())
         return;
-    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() <= 0 || m_.Itens().PosicaoItem() > m_.PedidoI.size()
-                                      ? int(m_.PedidoI.size()) - 1
+    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() <= 0 || m_.Itens().PosicaoItem() > m_.PedidoI().size()
+                                      ? int(m_.PedidoI().size()) - 1
                                       : m_.Itens().PosicaoItem() - 1);
     mostraItem();
 }
 
 void TQuadroDigEmNf::PProximoItem()
 {
-    if (!opcaoItem_.isEmpty() || m_.PedidoI.isEmpty())
+    if (!opcaoItem_.isEmpty() || m_.PedidoI().isEmpty())
         return;
-    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() + 1 >= m_.PedidoI.size()
+    m_.Itens().DefinirPosicaoItem(m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() + 1 >= m_.PedidoI().size()
                                       ? 0
                                       : m_.Itens().PosicaoItem() + 1);
     mostraItem();
@@ -770,7 +770,7 @@ void TQuadroDigEmNf::BtAltItemClick()
 {
     if (semItens())
         return;
-    if (pedidoAberto() && ehSim(m_.PedidoC->GetFaturado())) {
+    if (pedidoAberto() && ehSim(m_.PedidoC()->GetFaturado())) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado."));
         return;
     }
@@ -974,10 +974,10 @@ bool TQuadroDigEmNf::PInformaMedidas()
         !parametros::FExibeTelaDeMedida(m_.Conexao()))
         return false;
     const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
-    auto guardada = std::find_if(m_.MedidasItens.begin(), m_.MedidasItens.end(), [&](const auto& M) {
+    auto guardada = std::find_if(m_.MedidasItens().begin(), m_.MedidasItens().end(), [&](const auto& M) {
         return M.CodProd == produto && M.CodGrade == grade;
     });
-    TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens.end()
+    TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens().end()
                                             ? *guardada
                                             : TMotorDigEmNf::TMedidaItem{produto, grade, m_.Itens().IdItemAtual()};
     if (!TMotorDigEmNf::Dialogos().Medidas(medida.NumPecas, medida.Comprimento, medida.Largura, medida.Espessura))
@@ -985,10 +985,10 @@ bool TQuadroDigEmNf::PInformaMedidas()
     const double quantidade = medida.NumPecas * medida.Comprimento * medida.Largura * medida.Espessura;
     if (quantidade > 0)
         v.DefinirTexto(QStringLiteral("Quantidade"), formatoBR::numero(quantidade, 3));
-    if (guardada != m_.MedidasItens.end())
+    if (guardada != m_.MedidasItens().end())
         *guardada = medida;
     else
-        m_.MedidasItens.append(medida);
+        m_.MedidasItens().append(medida);
     return true;
 }
 

@@ -34,16 +34,16 @@ bool TReceituariosDigEmNf::FInformaReceituarios()
 {
     if (!controlaReceituario())
         return true;
-    if (m_.CdOperc
-        && (m_.CdOperc->GetDevvenda().trimmed() == QLatin1String("S")
-            || m_.CdOperc->GetDevcmp().trimmed() == QLatin1String("S")))
+    if (m_.CdOperc()
+        && (m_.CdOperc()->GetDevvenda().trimmed() == QLatin1String("S")
+            || m_.CdOperc()->GetDevcmp().trimmed() == QLatin1String("S")))
         return true;
     QList<TReceituarioItem> lista = m_.Importacao().Receituarios();
     const auto naLista = [&](const QString& CodProd) {
         return std::any_of(lista.cbegin(), lista.cend(), [&](const TReceituarioItem& R) { return R.CodProd == CodProd; });
     };
     QSet<QString> produtos;
-    for (const TPedidoi& item : m_.PedidoI) {
+    for (const TPedidoi& item : m_.PedidoI()) {
         const QString codProd = item.GetCodprod().trimmed();
         produtos.insert(codProd);
         if (naLista(codProd) || !FProdutoControlaReceituario(codProd))
@@ -68,15 +68,15 @@ bool TReceituariosDigEmNf::FInformaReceituarios()
 
 void TReceituariosDigEmNf::PGravaReceituarios()
 {
-    if (!controlaReceituario() || m_.PedidoI.isEmpty())
+    if (!controlaReceituario() || m_.PedidoI().isEmpty())
         return;
-    const TPedidoi& primeiro = m_.PedidoI.first();
+    const TPedidoi& primeiro = m_.PedidoI().first();
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
             TPedidoireceituarioDao receituarios(m_.Conexao());
             receituarios.ExcluiDoPedido(primeiro.GetCodempresa(), primeiro.GetTipopedido(), primeiro.GetCodpedido());
             QSet<QString> gravados;
-            for (const TPedidoi& item : m_.PedidoI) {
+            for (const TPedidoi& item : m_.PedidoI()) {
                 const QString codProd = item.GetCodprod().trimmed();
                 const auto entrada =
                     std::find_if(m_.Importacao().Receituarios().cbegin(), m_.Importacao().Receituarios().cend(),

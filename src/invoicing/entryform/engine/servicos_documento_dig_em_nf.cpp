@@ -106,10 +106,10 @@ void TServicosDocumentoDigEmNf::PDevolveSerieDAV(const QString& CodPedido, const
 
 void TServicosDocumentoDigEmNf::PLiberaOrcamento()
 {
-    if (!m_.PedidoC || m_.PedidoC->GetCodorc().trimmed().isEmpty())
+    if (!m_.PedidoC() || m_.PedidoC()->GetCodorc().trimmed().isEmpty())
         return;
-    const QString empresa = m_.PedidoC->GetCodempresaorc();
-    const QString orcamento = m_.PedidoC->GetCodorc();
+    const QString empresa = m_.PedidoC()->GetCodempresaorc();
+    const QString orcamento = m_.PedidoC()->GetCodorc();
     TSQLConnection* cn = m_.Conexao();
     cn->ExecutarEmTransacao([&] {
         if (digEmNf::OrcamentoRecebidoCaixa(cn, empresa, orcamento))

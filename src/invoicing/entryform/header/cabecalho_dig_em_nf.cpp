@@ -105,14 +105,14 @@ bool TCabecalhoDigEmNf::semExcecao(const std::function<bool()>& Verificacao)
     }
 }
 
-const TCdoperc* TCabecalhoDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+const TCdoperc* TCabecalhoDigEmNf::operacao() const { return m_.CdOperc() ? &*m_.CdOperc() : nullptr; }
 
-bool TCabecalhoDigEmNf::geraReceber() const { return m_.CdOperc && m_.CdOperc->GetGerarec() == S; }
+bool TCabecalhoDigEmNf::geraReceber() const { return m_.CdOperc() && m_.CdOperc()->GetGerarec() == S; }
 
 // The operation is looked up among those the header's list holds.
 bool TCabecalhoDigEmNf::carregaOperacao(const QString& CodOper)
 {
-    m_.CdOperc.reset();
+    m_.CdOperc().reset();
     QList<QPair<QString, QVariant>> params;
     const QString condicao = condicaoOperacoes(params);
     params.append({u"PCodOper"_s, CodOper});
@@ -120,8 +120,8 @@ bool TCabecalhoDigEmNf::carregaOperacao(const QString& CodOper)
     if (dao.Codigos(TCondicaoSQL(u"WHERE "_s + condicao + u" AND CODOPER = :PCodOper"_s, params)).isEmpty())
         return false;
     if (auto op = dao.BuscaPorCodigo(CodOper))
-        m_.CdOperc = *op;
-    return m_.CdOperc.has_value();
+        m_.CdOperc() = *op;
+    return m_.CdOperc().has_value();
 }
 
 // Active operations (ATIVO "S" or null) of the kinds an invoice may carry:
@@ -193,7 +193,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 }
                 return false;
             }
-            const TCdoperc& op = *m_.CdOperc;
+            const TCdoperc& op = *m_.CdOperc();
             const QString nop = op.GetNop();
             if (nop.trimmed().isEmpty() || nop == u"    /    "_s) {
                 recusaOperacao(u"É necessário informar o código fiscal de operação (CFOP).\r"
@@ -201,7 +201,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                                u"Este campo passou a ter 4 dígitos, e o mais comum é \"5102\",\r"
                                u"revenda dentro do estado."_s,
                                false);
-                m_.CdOperc.reset();
+                m_.CdOperc().reset();
                 return false;
             }
             auto paratlm = parametrosBO().RetornaParatlm();
@@ -211,7 +211,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                                u"\"Alíquota ICMS frete = Alíquota do estado destino\" também configurado na digitação/emissão de NF.\r"
                                u"Esta configuração provocará rejeição da nota pela Sefaz."_s,
                                true);
-                m_.CdOperc.reset();
+                m_.CdOperc().reset();
                 return false;
             }
             if (m_.GravacaoCab().UFEmpresa() != u"DF"_s &&
@@ -220,7 +220,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 TMessageUtil::MostrarAlerta(u"Para emissão de  nota fiscal de exportação o tipo de operação deve ser 2-Venda, 3- Revenda, A- Ent. Via doc Próprio ou B- Outras Saídas.\r"
                                             u"Verificar em Cadastros -> Tipos de Operação."_s);
                 v.Focar(u"CodOper"_s);
-                m_.CdOperc.reset();
+                m_.CdOperc().reset();
                 return false;
             }
             const bool cupomJaEmitido = nop.contains(u"5929"_s) || nop.contains(u"6929"_s)
@@ -228,7 +228,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             if (cupomJaEmitido && op.GetIcms() == S) {
                 TMessageUtil::MostrarAlerta(u"Atenção! \rO tipo de operação indicado está configurado para efetuar os cálculos de ICMS e para este tipo de nota fiscal o cálculo não deve existir. Solicite ao administrador do sistema a alteração do cadastro do tipo de operação."_s);
                 v.Focar(u"CodOper"_s);
-                m_.CdOperc.reset();
+                m_.CdOperc().reset();
                 return false;
             }
             if (saiuComEnter() && !focoEm(u"BtOkCab"_s))
@@ -245,9 +245,9 @@ bool TCabecalhoDigEmNf::CodOperExit2()
         solicitaInssRetido_ = false;
         QString chave = cod;
         const bool cabe = completaCodigo(chave, 3);
-        const bool mesmaOperacao = cabe && m_.CdOperc && m_.CdOperc->GetCodoper() == chave;
+        const bool mesmaOperacao = cabe && m_.CdOperc() && m_.CdOperc()->GetCodoper() == chave;
         if (!cod.isEmpty() && cabe && (mesmaOperacao || carregaOperacao(chave))) {
-            const TCdoperc& op = *m_.CdOperc;
+            const TCdoperc& op = *m_.CdOperc();
             v.DefinirTexto(u"MostraOperacao"_s, op.GetCodoper());
             tpOperacaoAtual_ = op.GetTpoperacao();
             icmsOperacao_ = op.GetIcms().left(1);
@@ -271,7 +271,7 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             // Two CFOPs in the operation ("5102/6102") let each item take its
             // own; one fixes the items' CFOP to it.
             variosCFOP_ = op.GetNop().mid(5, 1).trimmed().length() > 0;
-            if (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"56"_s) {
+            if (m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == u"56"_s) {
                 variosCFOP_ = false;
                 v.DefinirTexto(u"CFOPItens"_s, u"5929"_s);
             } else if (!variosCFOP_) {
@@ -330,7 +330,7 @@ void TCabecalhoDigEmNf::CodOperExit()
         v.Habilitar(u"PedidoCliente"_s, true);
     }
     TNotaOrigemDigEmNf(m_).PHabilitaNotaOrigem();
-    const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
+    const bool faturado = m_.PedidoC() && m_.PedidoC()->GetFaturado() == S;
     v.Habilitar(u"btnContraNotaProdRural"_s,
                 op && op->GetContranotaprodutor() == S && !faturado && inclusaoOuAlteracao);
     v.Habilitar(u"btnSelNFEmitidas"_s, inclusaoOuAlteracao && codigo && op && op->GetNfajusteicmsst() != 3);
@@ -402,7 +402,7 @@ bool TCabecalhoDigEmNf::papelSelecaoNotas(const TCdoperc& Op)
         v.Focar(selecao);
     } else if (umDe(tipo, {u"C", u"D"}) && Op.GetNFApuracaoICMSST() != 0) {
         if (m_.GravacaoCab().UFEmpresa() != u"MG"_s) {
-            m_.CdOperc.reset();
+            m_.CdOperc().reset();
             v.DefinirTexto(u"MostraOperacao"_s, QString());
             recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
             return false;
@@ -417,7 +417,7 @@ bool TCabecalhoDigEmNf::papelSelecaoNotas(const TCdoperc& Op)
         v.DefinirDica(selecao, u"Informar dados para complemento de DIFAL"_s);
     } else {
         auto paranf = parametrosBO().RetornaParanf();
-        const bool preVendaImportada = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"55"_s;
+        const bool preVendaImportada = m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == u"55"_s;
         v.Habilitar(importar, !(preVendaImportada && paranf && paranf->GetPermitealterarpdvimportado() == u"N"_s));
         v.DefinirDica(selecao, u"Nota fiscal de estorno - Decreto 3730-R"_s);
     }
@@ -441,7 +441,7 @@ bool TCabecalhoDigEmNf::DataPedidoExit2()
             v.Focar(u"DataPedido"_s);
             return false;
         }
-        geraLivrosOperacao_ = m_.CdOperc ? m_.CdOperc->GetGeralivros().left(1) : QString();
+        geraLivrosOperacao_ = m_.CdOperc() ? m_.CdOperc()->GetGeralivros().left(1) : QString();
         const QDate data = formatoBR::lerData(texto);
         if (geraLivrosOperacao_ != u"2"_s && data.isValid()) {
             TFiliaisDao filiais(m_.Conexao());
@@ -537,7 +537,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         TPedidocDaoImpl dao(m_.Conexao());
         std::unique_ptr<TPedidoc> pedido = dao.RetornaPedido(filial(), u"51"_s, cod, false);
         if (!pedido) {
-            m_.PedidoC.reset();
+            m_.PedidoC().reset();
             if (m_.Quadro().OpcaoCab() == u"I"_s)
                 return FInclusaoSemAnulacaoFrete();
             TMessageUtil::MostrarAlerta(u"Pedido não cadastrado para esta empresa."_s);
@@ -550,10 +550,10 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             v.Focar(u"CodPedido"_s);
             return false;
         }
-        m_.PedidoC = *pedido;
+        m_.PedidoC() = *pedido;
         if (!FOperacaoPermitidaUsuario()) {
             const QString operacao = pedido->GetCodoper();
-            m_.PedidoC.reset();
+            m_.PedidoC().reset();
             limpaCab();
             TMessageUtil::MostrarAlerta(u"O usuário "_s + usuario() + u" não pode utilizar o tipo de operação "_s + operacao
                                         + u",\n\rfavor informar outro pedido."_s);
@@ -561,7 +561,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             return false;
         }
         if (m_.Quadro().OpcaoCab() == u"I"_s) {
-            m_.PedidoC.reset();
+            m_.PedidoC().reset();
             if (pedido->GetDatapedido().isValid()) {
                 TMessageUtil::MostrarAlerta(u"Pedido já cadastrado."_s);
                 v.DefinirTexto(u"CodPedido"_s, proximoNumeroPedido());
@@ -576,7 +576,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
                 TMessageUtil::MostrarAlerta(Mensagem);
             v.DefinirTexto(u"CodPedido"_s, QString());
             v.Focar(u"CodPedido"_s);
-            m_.PedidoC.reset();
+            m_.PedidoC().reset();
             limpaCab();
             return false;
         };

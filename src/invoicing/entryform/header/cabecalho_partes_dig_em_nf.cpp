@@ -217,11 +217,11 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         if (parafat && parafat->GetPlacaveiculotransp() == S && v.Texto(u"CodTranspt"_s).trimmed().isEmpty())
             v.DefinirTexto(u"CodTranspt"_s, cli.GetCodtranspt());
 
-        if (!(m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == u"56"_s))
+        if (!(m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == u"56"_s))
             aplicaTipoVendaCliente(cli);
 
         if (saiuComEnter()) {
-            if (!m_.PedidoC || m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty())
+            if (!m_.PedidoC() || m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty())
                 v.DefinirTexto(u"CodPrazo"_s, cli.GetCodprazo());
             const QString vendedor = cli.GetCodvendend1().trimmed();
             if (!vendedor.isEmpty()) {
@@ -281,7 +281,7 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         }
     }
     v.Habilitar(u"btnSelNFEmitidas"_s, !v.Texto(u"CodOper"_s).trimmed().isEmpty() && m_.Quadro().OpcaoCab() != u"E"_s &&
-                                           !(m_.CdOperc && m_.CdOperc->GetNfajusteicmsst() == 3));
+                                           !(m_.CdOperc() && m_.CdOperc()->GetNfajusteicmsst() == 3));
     return true;
 }
 
@@ -326,7 +326,7 @@ bool TCabecalhoDigEmNf::clienteDoPedidoDevolvido(const QString& CodCliente)
     auto& v = m_.Visao();
     const QString tipo = v.Texto(u"TipoPedidoDevol"_s).trimmed();
     const QString pedido = v.Texto(u"CodPedidoDevol"_s).trimmed();
-    const bool devolucaoVenda = m_.CdOperc && m_.CdOperc->GetDevvenda() == S;
+    const bool devolucaoVenda = m_.CdOperc() && m_.CdOperc()->GetDevvenda() == S;
     if (devolucaoVenda || pedido.isEmpty() || !v.Habilitado(u"CodPedidoDevol"_s) || !v.Visivel(u"CodPedidoDevol"_s)
         || !v.Habilitado(u"TipoPedidoDevol"_s) || !umDe(tipo, {u"51", u"55", u"56"}))
         return true;

@@ -142,11 +142,11 @@ bool TCabecalhoDigEmNf::navegaPedido(const QString& CodEmpresa, const QString& T
     TPedidocDaoImpl dao(m_.Conexao());
     CodPedidoEncontrado = dao.CodigoPedidoVizinho(FStrZero(CodEmpresa, 2), TipoPedido, CodPedidoAtual, Proximo,
                                                   parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario()));
-    m_.PedidoC.reset();
+    m_.PedidoC().reset();
     if (CodPedidoEncontrado.isEmpty())
         return false;
     if (auto p = dao.RetornaPedido(FStrZero(CodEmpresa, 2), TipoPedido, CodPedidoEncontrado, false))
-        m_.PedidoC = *p;
+        m_.PedidoC() = *p;
     return true;
 }
 
@@ -363,7 +363,7 @@ double TCabecalhoDigEmNf::FValorPedidoBaseCFOP(const QString& CodEmpresa, const 
         const double fixo = std::round(Valor * 10000.0) / 10000.0;
         return TFuncoes::Arredondar(casas, fixo);
     };
-    const bool devolucaoCompra = m_.CdOperc && m_.CdOperc->GetDevcmp() == S;
+    const bool devolucaoCompra = m_.CdOperc() && m_.CdOperc()->GetDevcmp() == S;
     double T = 0, I = 0;
     for (const auto& item : TPedidoiDaoImpl(m_.Conexao()).ValoresItensVivos(CodEmpresa, TipoPedido, CodPedido)) {
         const double n = item.Quantidade + item.QtAuxRecPorCfop;
@@ -387,9 +387,9 @@ void TCabecalhoDigEmNf::PImprimePedido51()
 {
     m_.Visao().Habilitar(u"BtOkCab"_s, false);
     const QString destino = TMotorDigEmNf::Dialogos().DestinoImpressao(u"PEDIDO51"_s);
-    if (destino == u"C"_s || !m_.PedidoC)
+    if (destino == u"C"_s || !m_.PedidoC())
         return;
-    const TPedidoc& p = *m_.PedidoC;
+    const TPedidoc& p = *m_.PedidoC();
     TDmImprimePedido impressao(m_.Conexao());
     impressao.Visualizar = destino == u"V"_s;
     impressao.CodEmpresa = p.GetCodempresa();
@@ -422,9 +422,9 @@ void TCabecalhoDigEmNf::PedidoCBeforeDelete()
 
 void TCabecalhoDigEmNf::PAtualizaStatusPreVenda()
 {
-    if (!m_.PedidoC || m_.PedidoC->GetTipopedidoimportado() != u"55"_s)
+    if (!m_.PedidoC() || m_.PedidoC()->GetTipopedidoimportado() != u"55"_s)
         return;
-    const TPedidoc& p = *m_.PedidoC;
+    const TPedidoc& p = *m_.PedidoC();
     const bool entregas = TControleentregaDao(m_.Conexao())
                               .ExistePedido(p.GetCodEmpresaImportado(), p.GetTipopedidoimportado(),
                                             p.GetCodpedidoimportado());
@@ -469,7 +469,7 @@ void TCabecalhoDigEmNf::PHabilitaCamposCab(bool HabilitaPrazo)
     const bool operacao = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
     v.Habilitar(u"btnSelNFEmitidas"_s,
                 operacao && m_.Quadro().OpcaoCab() != u"E"_s && !(op && op->GetNfajusteicmsst() == 3));
-    const bool faturado = m_.PedidoC && m_.PedidoC->GetFaturado() == S;
+    const bool faturado = m_.PedidoC() && m_.PedidoC()->GetFaturado() == S;
     v.Habilitar(u"btnContraNotaProdRural"_s,
                 operacao && op && op->GetContranotaprodutor() == S && !faturado && modoEdicao(m_.Quadro().OpcaoCab()));
     if (param(&TParafat::GetDescontocab) == S && op && op->GetIcmsbasereduzida() == u"N"_s &&
@@ -540,7 +540,7 @@ bool TCabecalhoDigEmNf::FOperacaoPermitidaUsuario()
     const QStringList doUsuario = parametros::CodigosOperacoesDoUsuario(m_.Conexao(), usuario());
     if (doUsuario.isEmpty())
         return true;
-    return m_.PedidoC && doUsuario.contains(m_.PedidoC->GetCodoper());
+    return m_.PedidoC() && doUsuario.contains(m_.PedidoC()->GetCodoper());
 }
 
 void TCabecalhoDigEmNf::PMostraReceberImportacao(bool GeraPelaDataNF)
@@ -558,9 +558,9 @@ void TCabecalhoDigEmNf::PMostraReceberImportacao(bool GeraPelaDataNF)
 
 bool TCabecalhoDigEmNf::FVerificaPedidoEmUso(bool Mostra)
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return true;
-    const TPedidoc& p = *m_.PedidoC;
+    const TPedidoc& p = *m_.PedidoC();
     TDadosPedido dados{p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido(), p.GetCodcliente(), usuario()};
     try {
         TClassControlePedido controle(dados, m_.Conexao());

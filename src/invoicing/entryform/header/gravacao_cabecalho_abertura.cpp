@@ -263,7 +263,7 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
         for (const QString& c : agrupados)
             v.Habilitar(c, true);
     // The header discounts exclude each other.
-    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const TCdoperc* op = m_.CdOperc() ? &*m_.CdOperc() : nullptr;
     if (parafat && parafat->GetDescontocab() == QLatin1String("S") &&
         (m_.Quadro().OpcaoCab() == QLatin1String("I") || m_.Quadro().OpcaoCab() == QLatin1String("A")) && op &&
         op->GetIcmsbasereduzida() == QLatin1String("N") && op->GetTpoperacao() != QLatin1String("C") &&
@@ -354,8 +354,8 @@ bool TGravacaoCabecalhoDigEmNf::FormClose()
             TMessageUtil::MostrarErro(QStringLiteral("Falha ao limpar pedidos selecionado. \r") + MensagemDe(e));
         }
     }
-    m_.PedidoC.reset();
-    m_.PedidoI.clear();
+    m_.PedidoC().reset();
+    m_.PedidoI().clear();
     nfSaidC_.reset();
     nfSaidI_.reset();
     compProd_.reset();

@@ -165,17 +165,17 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
 
 void TGravacaoCabecalhoDigEmNf::avisaDevolucaoDaPropriaFilial()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return;
     const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
     if (!paranf || !paranf->GetUsaDevolucaoPorItem())
         return;
     TCdopercDaoImpl operacoes(m_.Conexao());
-    const auto op = operacoes.BuscaPorCodigo(m_.PedidoC->GetCodoper());
+    const auto op = operacoes.BuscaPorCodigo(m_.PedidoC()->GetCodoper());
     if (!op || op->GetDevvenda() != QLatin1String("S"))
         return;
     TClienteDao clientes(m_.Conexao());
-    const auto cliente = clientes.RetornaCliente(m_.PedidoC->GetCodcliente());
+    const auto cliente = clientes.RetornaCliente(m_.PedidoC()->GetCodcliente());
     const auto digitos = [](const QString& Texto) {
         QString r;
         for (const QChar c : Texto)
@@ -258,7 +258,7 @@ void TGravacaoCabecalhoDigEmNf::BtOkCabClick()
     // Documents that carry no items go straight to billing; a freight
     // annulment stays in consultation.
     TCdopercDaoImpl operacoes(m_.Conexao());
-    const auto op = operacoes.BuscaPorCodigo(m_.PedidoC ? m_.PedidoC->GetCodoper() : QString());
+    const auto op = operacoes.BuscaPorCodigo(m_.PedidoC() ? m_.PedidoC()->GetCodoper() : QString());
     if (FDocumentoSemItens(op.get()))
         v.Clicar(QStringLiteral("BtFatCab"));
     else if (!(op && op->GetTpoperacao() == QLatin1String("B") && op->GetNotaAnulacaoFrete() == 1) && !itensDaOrigem_)
@@ -278,8 +278,8 @@ void TGravacaoCabecalhoDigEmNf::atualizaVendaAlterada()
             venda.SetCliente(std::shared_ptr<TCliente>(TClienteDao(m_.Conexao()).RetornaCliente(cliente)));
         }
     }
-    if (!m_.PedidoI.isEmpty())
-        m_.DigitacaoEmissaoNfBO = m_.VendaNF().FCriaDocumentoImpostos();
+    if (!m_.PedidoI().isEmpty())
+        m_.DefinirDigitacaoEmissaoNfBO(m_.VendaNF().FCriaDocumentoImpostos());
 }
 
 bool TGravacaoCabecalhoDigEmNf::FDocumentoSemItens(const TCdoperc* Op)
@@ -384,8 +384,8 @@ void TGravacaoCabecalhoDigEmNf::PGravaCamposPedidoC(const QString& Modo)
 {
     const bool inclusao = Modo == QLatin1String("I");
     TPedidocDaoImpl dao(m_.Conexao());
-    TPedidoc p = inclusao || !m_.PedidoC ? TPedidoc() : *m_.PedidoC;
-    const QString clienteAnterior = inclusao || !m_.PedidoC ? QString() : m_.PedidoC->GetCodcliente();
+    TPedidoc p = inclusao || !m_.PedidoC() ? TPedidoc() : *m_.PedidoC();
+    const QString clienteAnterior = inclusao || !m_.PedidoC() ? QString() : m_.PedidoC()->GetCodcliente();
     cab::soltarVinculos(p);
 
     IVisaoDigEmNf& v = m_.Visao();
@@ -524,7 +524,7 @@ bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)
     const QString campo = QStringLiteral("TipoVenda");
     if (v.Texto(campo).trimmed().isEmpty())
         return true;
-    if (FImportadoDeCupomSat() || (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado().trimmed() == QLatin1String("56"))) {
+    if (FImportadoDeCupomSat() || (m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado().trimmed() == QLatin1String("56"))) {
         TMessageUtil::MostrarInformacao(
             QStringLiteral("Esse pedido é oriundo de uma importação, somente dados tributários poderão ser alterados."));
         v.DefinirTexto(campo, {});
@@ -549,7 +549,7 @@ bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)
         v.Focar(v.Habilitado(QStringLiteral("CodPrazo")) ? QStringLiteral("CodPrazo") : campo);
         return false;
     }
-    const QString gravado = m_.PedidoC ? m_.PedidoC->GetCodtvenda() : QString();
+    const QString gravado = m_.PedidoC() ? m_.PedidoC()->GetCodtvenda() : QString();
     if (codigo != gravado) {
         v.DefinirTexto(QStringLiteral("DescontoPerc"), cab::textoNumero(tipo->GetDescperc()));
         // The header's save reprices the items in its own run.

@@ -81,10 +81,10 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoC(const QString& CodEmpresa, cons
     TPedidocDaoImpl dao(m_.Conexao());
     auto p = dao.RetornaPedidoPorFiltro(digEmNf::CondicaoPedidoC(CodEmpresa, TipoPedido, Pedido), false, false);
     if (!p) {
-        m_.PedidoC.reset();
+        m_.PedidoC().reset();
         return false;
     }
-    m_.PedidoC = std::move(*p);
+    m_.PedidoC() = std::move(*p);
     return true;
 }
 
@@ -94,7 +94,7 @@ bool TGravacaoCabecalhoDigEmNf::FMontaSqlPedidoI(const QString& CodEmpresa, cons
                                                  QList<TPedidoi>* Destino, const digEmNf::CodProd& ProdutoAgrupado,
                                                  digEmNf::IdItem Item)
 {
-    QList<TPedidoi>& alvo = Destino ? *Destino : m_.PedidoI;
+    QList<TPedidoi>& alvo = Destino ? *Destino : m_.PedidoI();
     alvo.clear();
     TPedidoiDaoImpl dao(m_.Conexao());
     // The rows and their free descriptions: the list needs no product.
@@ -159,7 +159,7 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
     m_.Devolucao().DefinirValorCreditoIcmsOp(0);
     m_.VendaNF().DefinirItemAtual(nullptr);
     m_.VendaNF().DefinirVendaAtual(nullptr);
-    TQuantidadesItemDigEmNf::PLimpaMedidas(m_.MedidasItens);
+    TQuantidadesItemDigEmNf::PLimpaMedidas(m_.MedidasItens());
     for (const char* campo : {"edtCodCNAE", "lblCNAE", "MostraCNAE"})
         v.Mostrar(QLatin1String(campo), false);
     v.DefinirPainel(2, {});
@@ -171,10 +171,10 @@ void TGravacaoCabecalhoDigEmNf::PCamposLimpaCab()
 
 void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return;
     TCacheExecucao leituras;
-    const TPedidoc& p = *m_.PedidoC;
+    const TPedidoc& p = *m_.PedidoC();
     IVisaoDigEmNf& v = m_.Visao();
 
     TClassControlePedido controle({p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido(), p.GetCodcliente(),
@@ -194,7 +194,7 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
         m_.Quadro().DefinirOpcaoCab({});
         m_.Quadro().DefinirPedidoSelecionado(false);
         m_.Quadro().DefinirPedidoNaoSelecionavel(true);
-        m_.PedidoC.reset();
+        m_.PedidoC().reset();
         m_.Quadro().HabilitaOpcaoCab();
         return;
     }

@@ -34,11 +34,11 @@ void TGravacaoCabecalhoDigEmNf::BtModNFClick()
 
 void TGravacaoCabecalhoDigEmNf::PExcluiReservaOrc()
 {
-    if (!m_.PedidoC || m_.PedidoC->GetCodorc().trimmed().isEmpty())
+    if (!m_.PedidoC() || m_.PedidoC()->GetCodorc().trimmed().isEmpty())
         return;
     const TCondicaoSQL daCotacao(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODORC = :CODORC"),
-                                 {{QStringLiteral("CODEMPRESA"), m_.PedidoC->GetCodempresa()},
-                                  {QStringLiteral("CODORC"), m_.PedidoC->GetCodorc().trimmed()}});
+                                 {{QStringLiteral("CODEMPRESA"), m_.PedidoC()->GetCodempresa()},
+                                  {QStringLiteral("CODORC"), m_.PedidoC()->GetCodorc().trimmed()}});
     m_.Conexao()->ExecutarEmTransacao([&] {
         TReservascDaoImpl reservas(m_.Conexao());
         TReservasiDaoImpl itens(m_.Conexao());

@@ -111,13 +111,13 @@ bool TGravacaoCabecalhoDigEmNf::FCondicaoPagamentoDesativada(const QString& CodP
 bool TGravacaoCabecalhoDigEmNf::FValidaConferenciaPreVenda()
 {
     const auto parapdv = TParametrosBO::getInstancia(m_.Conexao())->RetornaParapdv();
-    if (!parapdv || parapdv->GetUsaconfcegapdv() != QLatin1String("S") || !m_.PedidoC ||
-        m_.PedidoC->GetTipopedidoimportado().trimmed() != QLatin1String("55"))
+    if (!parapdv || parapdv->GetUsaconfcegapdv() != QLatin1String("S") || !m_.PedidoC() ||
+        m_.PedidoC()->GetTipopedidoimportado().trimmed() != QLatin1String("55"))
         return true;
     TPedidocDaoImpl dao(m_.Conexao());
     const auto origem = dao.RetornaPedidoPorFiltro(
         digEmNf::CondicaoPedidoC(cab::filial(), QStringLiteral("55"),
-                                 digEmNf::CodPedido(m_.PedidoC->GetCodpedidoimportado().trimmed())),
+                                 digEmNf::CodPedido(m_.PedidoC()->GetCodpedidoimportado().trimmed())),
         false, false);
     if (!origem)
         return true;
@@ -178,10 +178,10 @@ void TGravacaoCabecalhoDigEmNf::PGravaNotaProdutorRural(const QString& CodEmpres
 
 bool TGravacaoCabecalhoDigEmNf::FImportadoDeCupomSat()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return false;
-    const QString codigo = m_.PedidoC->GetCodpedidoimportado().trimmed();
-    if (codigo.isEmpty() || m_.PedidoC->GetTipopedidoimportado().trimmed() != QLatin1String("56"))
+    const QString codigo = m_.PedidoC()->GetCodpedidoimportado().trimmed();
+    if (codigo.isEmpty() || m_.PedidoC()->GetTipopedidoimportado().trimmed() != QLatin1String("56"))
         return false;
     try {
         return TCfesatcDao(m_.Conexao()).ExisteCupomInterno(codigo, cab::filial());

@@ -196,7 +196,7 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
                       QStringLiteral(", informe o código da operação."));
         return nullptr;
     }
-    if (m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("C")) {
+    if (m_.CdOperc() && m_.CdOperc()->GetTpoperacao() == QLatin1String("C")) {
         limpaOperacao(QStringLiteral("Este tipo de operação não pode importar Pré-venda's."));
         return nullptr;
     }
@@ -223,7 +223,7 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
         if (m_.Cabecalho().UFDestino().isEmpty())
             m_.Cabecalho().DefinirUFDestino(cliente->GetEstadoent().isEmpty() ? cliente->GetEstado()
                                                                               : cliente->GetEstadoent());
-        if (m_.CdOperc && !m_.Cabecalho().FValidaCFOPDestino(m_.CdOperc->GetTpoperacao(), m_.CdOperc->GetNop(),
+        if (m_.CdOperc() && !m_.Cabecalho().FValidaCFOPDestino(m_.CdOperc()->GetTpoperacao(), m_.CdOperc()->GetNop(),
                                                              cliente->GetTipocliente(), cliente->GetEstadoent()))
             return nullptr;
         const QString nome = cliente->GetCodcliente() + QStringLiteral(" - ") + cliente->GetNome();
@@ -357,7 +357,7 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
 
 QString TImportacaoDigEmNf::FAvisoLotesSeries() const
 {
-    if (!m_.Entrada().FImportadoDePreVenda() || !m_.CdOperc || m_.CdOperc->GetAtualest() != QLatin1String("S") ||
+    if (!m_.Entrada().FImportadoDePreVenda() || !m_.CdOperc() || m_.CdOperc()->GetAtualest() != QLatin1String("S") ||
         !m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->vItens)
         return {};
     // Every item that needs its lots or serials, each on its own line.

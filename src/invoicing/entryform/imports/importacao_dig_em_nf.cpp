@@ -95,7 +95,7 @@ void TImportacaoDigEmNf::ImportarDAVPrvenda1Click()
         limpaOperacao(QStringLiteral("Antes de importar o pedido, informe o código da operação."));
         return;
     }
-    if (m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("C")) {
+    if (m_.CdOperc() && m_.CdOperc()->GetTpoperacao() == QLatin1String("C")) {
         limpaOperacao(QStringLiteral("Este tipo de operação não pode importar Pré-venda's."));
         return;
     }
@@ -106,7 +106,7 @@ void TImportacaoDigEmNf::ImportarDAVPrvenda1Click()
 void TImportacaoDigEmNf::PAbreImportacaoPDV()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("C")) {
+    if (m_.CdOperc() && m_.CdOperc()->GetTpoperacao() == QLatin1String("C")) {
         limpaOperacao(QStringLiteral("Este tipo de operação não pode importar PDV's."));
         return;
     }
@@ -150,7 +150,7 @@ void TImportacaoDigEmNf::PAbreImportacaoPDV()
 void TImportacaoDigEmNf::PImportaDAV()
 {
     try {
-        if (m_.CdOperc && m_.CdOperc->GetUsaformadepagamento() == QLatin1String("N")) {
+        if (m_.CdOperc() && m_.CdOperc()->GetUsaformadepagamento() == QLatin1String("N")) {
             TMessageUtil::MostrarAlerta(QStringLiteral(
                 "Selecione um tipo de operação que use forma de pagamento, para importar o DAV."));
             return;
@@ -224,7 +224,7 @@ bool TImportacaoDigEmNf::FValidaItensOrigem(const QString& CodEmpresa, const QSt
     }
 
     IVisaoDigEmNf& v = m_.Visao();
-    const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    const QString tpOperacao = m_.CdOperc() ? m_.CdOperc()->GetTpoperacao() : QString();
     bool temFrete = false, temOutras = false, temSeguro = false;
     bool somenteServicos = pdv;
     if (pdv && !itens.isEmpty()) {
@@ -375,10 +375,10 @@ void TImportacaoDigEmNf::guardaMedidasImportadas(const QVariantHash& Item, int I
 {
     if (imp::valorDe(Item, "NUMPECAS") == 0 || imp::valorDe(Item, "COMPRIMENTO") == 0)
         return;
-    const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, IdBusca, CodGrade, CodProd);
+    const int i = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens(), IdBusca, CodGrade, CodProd);
     TMotorDigEmNf::TMedidaItem medida;
     if (i >= 0) {
-        medida = m_.MedidasItens.at(i);
+        medida = m_.MedidasItens().at(i);
     } else {
         medida.CodProd = CodProd;
         medida.CodGrade = CodGrade;
@@ -389,16 +389,16 @@ void TImportacaoDigEmNf::guardaMedidasImportadas(const QVariantHash& Item, int I
     medida.Largura = imp::valorDe(Item, "LARGURA");
     medida.Espessura = imp::valorDe(Item, "ESPESSURA");
     if (i >= 0)
-        m_.MedidasItens[i] = medida;
+        m_.MedidasItens()[i] = medida;
     else
-        m_.MedidasItens << medida;
+        m_.MedidasItens() << medida;
 }
 
 void TImportacaoDigEmNf::gravaCabecalhoImportado(TPedidoc& Cabecalho, const QString& TabelaAuditoria)
 {
     digEmNf::cabecalho::soltarVinculos(Cabecalho);
     TPedidocDaoImpl(m_.Conexao()).InserePedido(Cabecalho);
-    m_.PedidoC = Cabecalho;
+    m_.PedidoC() = Cabecalho;
     TSQLQuery log(m_.Conexao());
     PGravaMovLogDbx(TabelaAuditoria,
                     Cabecalho.GetCodempresa() + Cabecalho.GetTipopedido() + Cabecalho.GetCodpedido() +
@@ -501,9 +501,9 @@ void TImportacaoDigEmNf::PAdicionaItemImportado(const TItemImportado& d)
         r.SetCodcidadeservprest(d.CodCidadeServPrest);
         r.SetPeso(d.Peso);
         r.SetPesoTotal(d.PesoTotal);
-        const int medida = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens, d.IdItem, d.CodGrade, d.CodProd);
+        const int medida = TQuantidadesItemDigEmNf::FIndiceMedidas(m_.MedidasItens(), d.IdItem, d.CodGrade, d.CodProd);
         if (medida >= 0) {
-            const TMotorDigEmNf::TMedidaItem& me = m_.MedidasItens.at(medida);
+            const TMotorDigEmNf::TMedidaItem& me = m_.MedidasItens().at(medida);
             r.SetNumpecas(me.NumPecas);
             r.SetComprimento(me.Comprimento);
             r.SetLargura(me.Largura);
@@ -521,8 +521,8 @@ void TImportacaoDigEmNf::PAdicionaItemImportado(const TItemImportado& d)
 
 bool TImportacaoDigEmNf::FDocumentoDeCupom() const
 {
-    if (m_.PedidoC)
-        return m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56");
+    if (m_.PedidoC())
+        return m_.PedidoC()->GetTipopedidoimportado() == QLatin1String("56");
     return !chaveCupomImportacao_.isEmpty();
 }
 

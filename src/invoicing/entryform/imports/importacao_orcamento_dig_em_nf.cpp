@@ -114,7 +114,7 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
     }
     if (v.Texto(QStringLiteral("CodOper")).trimmed().isEmpty())
         return recusa(QStringLiteral("Antes de importar o orçamento, informe o código da operação."), "CodOper", false);
-    if (m_.CdOperc && m_.CdOperc->GetTpoperacao() == QLatin1String("C"))
+    if (m_.CdOperc() && m_.CdOperc()->GetTpoperacao() == QLatin1String("C"))
         return recusa(QStringLiteral("Este tipo de operação não pode importar orçamentos."), "CodOper", true);
     const QString data = v.Texto(QStringLiteral("DataPedido"));
     if (data.trimmed().isEmpty() || data == QLatin1String("  /  /    ")) {
@@ -200,7 +200,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     if (!FValidaItensOrigem(empresaOrc, codOrc, QString(), QStringLiteral("ORÇAMENTO"), QString()))
         return false;
     const QList<QVariantHash> itens = TConsultasImportacaoDigEmNf(cn).ItensOrcamentoComProduto(empresaOrc, codOrc);
-    const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    const QString tpOperacao = m_.CdOperc() ? m_.CdOperc()->GetTpoperacao() : QString();
     for (const QVariantHash& item : itens)
         if (orc::textoDe(item, "TIPOPROD") == QLatin1String("S") && tpOperacao != QLatin1String("1") &&
             tpOperacao != QLatin1String("A") && tpOperacao != QLatin1String("4")) {
@@ -256,8 +256,8 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
             cab.SetCodvendedor(texto("CodVendedor"));
             if (m_.GravacaoCab().PedeSegundoVendedor())
                 cab.SetCodvendedor2(texto("CodVendedor2"));
-            if (m_.CdOperc && tpOperacao == QLatin1String("C") &&
-                (m_.CdOperc->GetNotacomplementovalor() == 1 || m_.CdOperc->GetNotaComplementoFCP())) {
+            if (m_.CdOperc() && tpOperacao == QLatin1String("C") &&
+                (m_.CdOperc()->GetNotacomplementovalor() == 1 || m_.CdOperc()->GetNotaComplementoFCP())) {
                 cab.SetNumNFOrigCompl(texto("EdtNotaComplemento"));
                 cab.SetSerienforigem(texto("edSerieNfOrigem"));
             }
@@ -326,8 +326,8 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                 m_.Itens().DefinirGradeAtual((tipoGrade == 1 || tipoGrade == 3) ? grade.left(4)
                                                                                 : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
-                m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
-                                                  m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
+                m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc() ? m_.CdOperc()->GetNop() : QString(),
+                                                  m_.CdOperc() ? m_.CdOperc()->GetNop2() : QString());
                 if (!estoqueItemOrcamento(item, codOrc, empresaOrc, acao, false)) {
                     m_.VendaNF().DefinirItemAtual(nullptr);
                     continue;
@@ -373,8 +373,8 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                                                     paracad ? paracad->GetCodigofeed1() : QString());
         });
     } catch (const std::exception& e) {
-        m_.PedidoC.reset();
-        m_.PedidoI.clear();
+        m_.PedidoC().reset();
+        m_.PedidoI().clear();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do orçamento:\r") +
                                     MensagemDe(e));
         m_.Quadro().BtCancelCabClick();
@@ -382,7 +382,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     }
 
     const QString pedido = PMostraDocumentoImportado(clienteOrc);
-    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC)
+    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC())
         m_.GravacaoCab().PGravaMunicipioServico(filial, CodPedido(pedido), orc::k51);
     if (pedido.isEmpty())
         return false;
@@ -436,8 +436,8 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
     const QString codProd = orc::textoDe(Item, "CODPROD");
     const QChar inicial = codProd.trimmed().isEmpty() ? QChar() : codProd.trimmed().at(0).toUpper();
     if (inicial == QLatin1Char('P') || inicial == QLatin1Char('S') ||
-        orc::textoDe(Item, "TIPOPROD") == QLatin1String("S") || !m_.CdOperc ||
-        m_.CdOperc->GetAtualest() != QLatin1String("S") || Acao == QLatin1String("I"))
+        orc::textoDe(Item, "TIPOPROD") == QLatin1String("S") || !m_.CdOperc() ||
+        m_.CdOperc()->GetAtualest() != QLatin1String("S") || Acao == QLatin1String("I"))
         return true;
     QString grade = orc::numeroDe(Item, "GRADEPRODUTO") == 2 ? QStringLiteral("0000") : orc::textoDe(Item, "CODGRADE");
     if (!m_.GravacaoCab().FLocalizaCompProd(CodEmpresaOrc, CodProd(codProd), CodGrade(grade))) {
@@ -454,7 +454,7 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
     // one needs a stock row of the branch. Its availability is read in the
     // quote product's unit, so the quote's quantity is what it is compared
     // with.
-    if (m_.CdOperc->GetTpoperacao() != QLatin1String("A")) {
+    if (m_.CdOperc()->GetTpoperacao() != QLatin1String("A")) {
         QString movido = codProd;
         m_.GravacaoItem().FConvQuantidade(movido, QStringLiteral("S"), q);
         if (movido.trimmed() != codProd.trimmed() &&
@@ -465,7 +465,7 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
             return false;
         }
     }
-    if (m_.CdOperc->GetDevconsignaovend() == QLatin1String("S")) {
+    if (m_.CdOperc()->GetDevconsignaovend() == QLatin1String("S")) {
         const double maximo = m_.GravacaoCab().CompProd() ? m_.GravacaoCab().CompProd()->GetEstoqueconsig() -
                                                                 m_.GravacaoCab().CompProd()->GetQuantbloqueada()
                                                           : 0;
@@ -480,7 +480,7 @@ bool TImportacaoDigEmNf::estoqueItemOrcamento(const QVariantHash& Item, const QS
         }
         return true;
     }
-    if (m_.CdOperc->GetTpoperacao() == QLatin1String("A"))
+    if (m_.CdOperc()->GetTpoperacao() == QLatin1String("A"))
         return true;
     grade = QStringLiteral("0000");
     if (FArredondaFormato(casas, m_.RegrasItem().FEstoqueDisponivel(false)) >= FArredondaFormato(casas, q) ||
@@ -573,8 +573,8 @@ void TImportacaoDigEmNf::PImportaItensListaOrcamento(const QList<IDialogosDigEmN
         v.DefinirTexto(QStringLiteral("CodProd"), linha.CodProd);
         m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("C"));
         m_.ImpostosItem().PSugereCFOPItem(v.Texto(QStringLiteral("CT")).trimmed(),
-                                          m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
-                                          m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
+                                          m_.CdOperc() ? m_.CdOperc()->GetNop() : QString(),
+                                          m_.CdOperc() ? m_.CdOperc()->GetNop2() : QString());
         const QVariantHash item{{QStringLiteral("CODPROD"), linha.CodProd},
                                 {QStringLiteral("CODGRADE"), linha.CodGrade},
                                 {QStringLiteral("QUANTIDADE"), linha.Quantidade},
@@ -608,15 +608,15 @@ void TImportacaoDigEmNf::informaLotesImportados(const QString& CodPedido)
         TConsultasImportacaoDigEmNf(m_.Conexao()).ItensComControleLote(sessaoAtual::codigoFilial(), orc::k51, CodPedido);
     if (itens.isEmpty())
         return;
-    CriarTabelaLotesNota(m_.MvLotesTmp, false);
+    CriarTabelaLotesNota(m_.MvLotesTmp(), false);
     for (const QVariantHash& i : itens) {
-        m_.MvLotesTmp.Append();
-        m_.MvLotesTmp.FieldByName(QStringLiteral("CODPROD")).SetValue(i.value(QStringLiteral("CODPROD")));
-        m_.MvLotesTmp.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(i.value(QStringLiteral("QUANTIDADE")));
-        m_.MvLotesTmp.Post();
+        m_.MvLotesTmp().Append();
+        m_.MvLotesTmp().FieldByName(QStringLiteral("CODPROD")).SetValue(i.value(QStringLiteral("CODPROD")));
+        m_.MvLotesTmp().FieldByName(QStringLiteral("QUANTIDADE")).SetValue(i.value(QStringLiteral("QUANTIDADE")));
+        m_.MvLotesTmp().Post();
     }
     const auto lotes = TMotorDigEmNf::Dialogos().InformaLotesImportados(m_.RegrasItem().EscolhaLotes());
-    CriarTabelaLotesNota(m_.MvLotesTmp, false);
+    CriarTabelaLotesNota(m_.MvLotesTmp(), false);
     if (lotes)
         m_.RegrasItem().Lotes().PGravaLotesImportados(*lotes,
                                                       [this](const QString& Produto) { return FIdItemDoProduto(Produto); });

@@ -95,8 +95,8 @@ bool TImportacaoDigEmNf::PImportaPDV()
                 copiado = copiaOrigem(*origem);
             } catch (const std::exception& e) {
                 // Nothing of the copy was kept: neither is the header it made.
-                m_.PedidoC.reset();
-                m_.PedidoI.clear();
+                m_.PedidoC().reset();
+                m_.PedidoI().clear();
                 VendaImportacao.reset();
                 TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r") +
                                             MensagemDe(e));
@@ -145,7 +145,7 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         return TResultadoCopia::Encerra;
     }
     PAvancaProgresso(1);
-    if (m_.CdOperc && m_.CdOperc->GetGerarec() == QLatin1String("S") && FPDVDeTroca(codPedidoImp_, EmpresaPedidoImp)) {
+    if (m_.CdOperc() && m_.CdOperc()->GetGerarec() == QLatin1String("S") && FPDVDeTroca(codPedidoImp_, EmpresaPedidoImp)) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("O pedido informado é um PDV de troca e o tipo de operação \rselecionado na "
                            "Digitação/Emissão de NF gera movimentação  \rfinanceira, dessa forma o pedido não será "
@@ -190,8 +190,8 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
 
 bool TImportacaoDigEmNf::verificaEstoqueOrigem()
 {
-    if (!ImportacaoPreVendaPendente || !m_.CdOperc || m_.CdOperc->GetAtualest() != QLatin1String("S") ||
-        m_.CdOperc->GetTpoperacao() == QLatin1String("A"))
+    if (!ImportacaoPreVendaPendente || !m_.CdOperc() || m_.CdOperc()->GetAtualest() != QLatin1String("S") ||
+        m_.CdOperc()->GetTpoperacao() == QLatin1String("A"))
         return true;
     const auto tlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
     const QString acao = tlm ? tlm->GetAcaonfsemestoque() : QString();
@@ -202,7 +202,7 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
                                            &linhas) ||
         linhas.isEmpty())
         return true;
-    m_.ProdutosSemEst.Close();
+    m_.ProdutosSemEst().Close();
     for (const TPedidoi& linha : linhas) {
         const QString codProd = linha.GetCodprod();
         const QVariantHash produto = TProdutoDaoImpl(m_.Conexao()).GradeETipo(codProd);
@@ -212,7 +212,7 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
         if (inicial != QLatin1Char('P') && inicial != QLatin1Char('S'))
             m_.RegrasItem().FVerificaEst(codProd, m_.Itens().GradeAtual(), linha.GetQuantidade());
     }
-    TClientDataSet& faltas = m_.ProdutosSemEst;
+    TClientDataSet& faltas = m_.ProdutosSemEst();
     if (!faltas.Active() || faltas.IsEmpty())
         return true;
     QString lista;
@@ -598,9 +598,9 @@ void TImportacaoDigEmNf::passosFinais()
     if (codPedidoImp_.isEmpty())
         return;
     confirmaItensImportados();
-    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC)
-        m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC->GetCodempresa(), CodPedido(m_.PedidoC->GetCodpedido()),
-                                                m_.PedidoC->GetTipopedido());
+    if (m_.GravacaoCab().EmiteNFSe() && m_.PedidoC())
+        m_.GravacaoCab().PGravaMunicipioServico(m_.PedidoC()->GetCodempresa(), CodPedido(m_.PedidoC()->GetCodpedido()),
+                                                m_.PedidoC()->GetTipopedido());
 }
 
 void TImportacaoDigEmNf::confirmaItensImportados()

@@ -67,7 +67,7 @@ bool TImportacaoDigEmNf::PPreparaImportacaoServicos()
             v.Focar(Campo);
         return false;
     };
-    if (m_.CdOperc && m_.CdOperc->GetTpoperacao().trimmed() == QLatin1String("C"))
+    if (m_.CdOperc() && m_.CdOperc()->GetTpoperacao().trimmed() == QLatin1String("C"))
         return recusa(QStringLiteral("Este tipo de operação não pode importar PDV's."), QStringLiteral("CodOper"));
     const QString data = v.Texto(QStringLiteral("DataPedido"));
     if (data == QLatin1String("  /  /    ") || data.trimmed().isEmpty())
@@ -246,8 +246,8 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
             PGravaOrigemServicos(codPedidoImp_, TipoPedidoImp, EmpresaPedidoImp);
         });
     } catch (const std::exception& e) {
-        m_.PedidoC.reset();
-        m_.PedidoI.clear();
+        m_.PedidoC().reset();
+        m_.PedidoI().clear();
         VendaImportacao.reset();
         fim();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r") + MensagemDe(e));

@@ -107,7 +107,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
         return true;
     }
     // Services travel only under a service operation, checked before anything is written.
-    const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    const QString tpOperacao = m_.CdOperc() ? m_.CdOperc()->GetTpoperacao() : QString();
     if (tpOperacao != QLatin1String("1") && tpOperacao != QLatin1String("A") && tpOperacao != QLatin1String("4"))
         for (const QVariantHash& l : linhas) {
             const QString tipo =
@@ -141,7 +141,7 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
             TPedidocDaoImpl(cn).GravaTransferenciaEstoque(filial, kTipo51, cab.GetCodpedido(), Selecao.Documento);
-            m_.PedidoC = cab;
+            m_.PedidoC() = cab;
             m_.GravacaoCab().DefinirObservacoes(QStringList(3));
             {
                 TSQLQuery log(cn);
@@ -172,8 +172,8 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
                 m_.Itens().DefinirGradeAtual(
                     (tipoGrade == 1 || tipoGrade == 3) && !grade.isEmpty() ? grade.left(4) : QStringLiteral("0000"));
                 m_.ImpostosItem().PCarregaTributacaoItem(QStringLiteral("I"));
-                m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc ? m_.CdOperc->GetNop() : QString(),
-                                                  m_.CdOperc ? m_.CdOperc->GetNop2() : QString());
+                m_.ImpostosItem().PSugereCFOPItem(texto("CT"), m_.CdOperc() ? m_.CdOperc()->GetNop() : QString(),
+                                                  m_.CdOperc() ? m_.CdOperc()->GetNop2() : QString());
                 const auto custo = TCompprodDaoImpl(cn).RetornaCompprod(
                     codProd, filial, grade.isEmpty() ? QStringLiteral("0000") : grade);
                 m_.ImpostosItem().PAplicaMpDoBem();
@@ -199,8 +199,8 @@ bool TImportacaoTransferenciaDigEmNf::FImportaTransferenciaTransito(
             }
         });
     } catch (const std::exception& e) {
-        m_.PedidoC.reset();
-        m_.PedidoI.clear();
+        m_.PedidoC().reset();
+        m_.PedidoI().clear();
         importacao.PMostraProgresso(false);
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do Estoque em Trânsito:\r")
                                     + MensagemDe(e));

@@ -110,8 +110,8 @@ void TImportacaoTrocasDigEmNf::PImportaTrocas(int SemDocumento)
     if (!m_.Cabecalho().CodOperExit2())
         return;
     m_.Importacao().DefinirQtdeTrocasDocumento(FImportaTroca(operacao));
-    if (m_.Importacao().QtdeTrocasDocumento() <= 0 || !m_.CdOperc ||
-        m_.CdOperc->GetDevvenda().trimmed() != QLatin1String("N") ||
+    if (m_.Importacao().QtdeTrocasDocumento() <= 0 || !m_.CdOperc() ||
+        m_.CdOperc()->GetDevvenda().trimmed() != QLatin1String("N") ||
         !v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() ||
         !v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
         return;
@@ -178,8 +178,8 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
 
     const QString filial = sessaoAtual::codigoFilial();
     const QString cliente = texto("CodCliente");
-    const bool moveEstoque = m_.CdOperc && m_.CdOperc->GetAtualest().trimmed() == QLatin1String("S");
-    const QString tpOperacao = m_.CdOperc ? m_.CdOperc->GetTpoperacao() : QString();
+    const bool moveEstoque = m_.CdOperc() && m_.CdOperc()->GetAtualest().trimmed() == QLatin1String("S");
+    const QString tpOperacao = m_.CdOperc() ? m_.CdOperc()->GetTpoperacao() : QString();
     try {
         cn->ExecutarEmTransacao([&] {
             TPedidoc cab = cabecalhoImportadoDigEmNf(m_);
@@ -188,7 +188,7 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
             cab.SetCodpedidodevolucao(texto("CodPedidoDevol"));
             cabecalho::soltarVinculos(cab);
             TPedidocDaoImpl(cn).InserePedido(cab);
-            m_.PedidoC = cab;
+            m_.PedidoC() = cab;
             {
                 TSQLQuery log(cn);
                 PGravaMovLogDbx(QStringLiteral("PedidoC"),
@@ -244,17 +244,17 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
                     const auto series = TTroca_item_complemento_serieDao(cn).RetornaSeriesItem(idTroca, itemTroca);
                     for (int i = 0; series && i < series->Count(); ++i)
                         seriais.append(TSerialSelecionado{series->GetItem(i)->GetCodserie().trimmed(), {}, idItem});
-                    m_.SeriaisSel = seriais;
+                    m_.SeriaisSel() = seriais;
                     if (moveEstoque) {
                         m_.GravacaoItem().PGravaSeriaisItem(filial, kTipo51, IdItem(0), IdItem(idItem),
                                                             CodProd(codProd), CodPedido(pedido));
-                        m_.SeriaisSel.reset();
+                        m_.SeriaisSel().reset();
                     }
                 }
                 if (m_.Itens().Produto().value(QStringLiteral("CONTROLELOTE")).toString().trimmed() ==
                     QLatin1String("S")) {
-                    m_.MvLotesTmp.Close();
-                    m_.MvLotesTmp.CreateDataSet();
+                    m_.MvLotesTmp().Close();
+                    m_.MvLotesTmp().CreateDataSet();
                     const auto lotes = TTroca_item_complemento_loteDao(cn).RetornaLotesItem(idTroca, itemTroca);
                     TLotesDaoImpl lotesFilial(cn);
                     for (int i = 0; lotes && i < lotes->Count(); ++i) {
@@ -323,10 +323,10 @@ bool TImportacaoTrocasDigEmNf::importa(const IDialogosDigEmNf::TTrocasSelecionad
             }
         });
     } catch (const std::exception& e) {
-        m_.PedidoC.reset();
-        m_.PedidoI.clear();
+        m_.PedidoC().reset();
+        m_.PedidoI().clear();
         m_.VendaNF().DefinirVendaAtual(nullptr);
-        m_.SeriaisSel.reset();
+        m_.SeriaisSel().reset();
         importacao.PMostraProgresso(false);
         const auto* nossa = dynamic_cast<const EMovanta*>(&e);
         throw Exception(MensagemDe(e) + QLatin1Char('\r') + QString::fromLatin1(nossa ? nossa->ClassName() : "Exception"));

@@ -309,13 +309,13 @@ void TGravacaoItemDigEmNf::PCancelaItem()
     if ((unidade == QLatin1String("M2") || unidade == QLatin1String("M3")) && m_.VendaNF().ItemAtual() &&
         parametros::FExibeTelaDeMedida(m_.Conexao()))
         m_.RegrasItem().Quantidades().PCarregaMedidasItem();
-    m_.SeriaisSel.reset();
+    m_.SeriaisSel().reset();
     v.DefinirPainel(1, QString());
     Contexto::chamar(operacoes_.PCamposLimpaItem);
     Contexto::chamar(operacoes_.PCamposNaoEnabledItem);
     v.Mostrar(QStringLiteral("Promocao"), false);
     Contexto::chamar(operacoes_.HabilitaOpcaoItem, true);
-    if (m_.Itens().PosicaoItem() >= m_.PedidoI.size() && !m_.PedidoI.isEmpty())
+    if (m_.Itens().PosicaoItem() >= m_.PedidoI().size() && !m_.PedidoI().isEmpty())
         m_.Itens().DefinirPosicaoItem(0);
     static const QStringList modos = {QStringLiteral("I"), QStringLiteral("A"), QStringLiteral("E"),
                                       QStringLiteral("C")};

@@ -133,7 +133,7 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
     }
     PConfirmaItem();
     if (!texto(QStringLiteral("CodProd")).trimmed().isEmpty()) {
-        if (!m_.PedidoI.isEmpty()) {
+        if (!m_.PedidoI().isEmpty()) {
             v.Habilitar(QStringLiteral("BtLeftItem"), true);
             v.Habilitar(QStringLiteral("BtRightItem"), true);
         }
@@ -145,8 +145,8 @@ void TGravacaoItemDigEmNf::BtOkItemClick()
 // The items of the form's order again, the cursor on the item it was on.
 void TGravacaoItemDigEmNf::refazPedidoI()
 {
-    const int idItem = (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size())
-                           ? m_.PedidoI.at(m_.Itens().PosicaoItem()).GetId_Item()
+    const int idItem = (m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI().size())
+                           ? m_.PedidoI().at(m_.Itens().PosicaoItem()).GetId_Item()
                            : 0;
     TPedidoiDaoImpl dao(m_.Conexao());
     const TCondicaoSQL onde(
@@ -155,11 +155,11 @@ void TGravacaoItemDigEmNf::refazPedidoI()
         {{QStringLiteral("CODEMPRESA"), ValoresLogin().FilialLogada},
          {QStringLiteral("TIPOPEDIDO"), gravacaoItem::TipoPedido},
          {QStringLiteral("CODPEDIDO"), texto(QStringLiteral("CodPedido"))}});
-    m_.PedidoI = dao.RetornaLinhas(onde, QStringLiteral("ID_ITEM"));
+    m_.PedidoI() = dao.RetornaLinhas(onde, QStringLiteral("ID_ITEM"));
     m_.Itens().DefinirPosicaoItem(-1);
     // The grid shows the item's free description when it has one, else its
     // product's: the descriptions of the products in one read.
-    const bool semLivre = std::any_of(m_.PedidoI.cbegin(), m_.PedidoI.cend(), [](const TPedidoi& Item) {
+    const bool semLivre = std::any_of(m_.PedidoI().cbegin(), m_.PedidoI().cend(), [](const TPedidoi& Item) {
         return Item.GetDescricaoLivre().trimmed().isEmpty();
     });
     const QHash<QString, QString> descricoes =
@@ -167,14 +167,14 @@ void TGravacaoItemDigEmNf::refazPedidoI()
                        .DescricoesDosProdutosDoPedido(ValoresLogin().FilialLogada, gravacaoItem::TipoPedido,
                                                       texto(QStringLiteral("CodPedido")))
                  : QHash<QString, QString>();
-    for (int i = 0; i < m_.PedidoI.size(); ++i) {
-        TPedidoi& item = m_.PedidoI[i];
+    for (int i = 0; i < m_.PedidoI().size(); ++i) {
+        TPedidoi& item = m_.PedidoI()[i];
         const QString livre = item.GetDescricaoLivre().trimmed();
         item.SetDescricaoLivre((livre.isEmpty() ? descricoes.value(item.GetCodprod()) : livre).left(60));
         if (item.GetId_Item() == idItem)
             m_.Itens().DefinirPosicaoItem(i);
     }
-    if (m_.Itens().PosicaoItem() < 0 && !m_.PedidoI.isEmpty())
+    if (m_.Itens().PosicaoItem() < 0 && !m_.PedidoI().isEmpty())
         m_.Itens().DefinirPosicaoItem(0);
     m_.Visao().AtualizarGrades();
 }

@@ -181,13 +181,13 @@ bool TGravacaoItemDigEmNf::PGravaItensObjeto(const QList<std::shared_ptr<TItem>>
                             m_.Quadro().OpcaoItem(), log, QString());
             origens.PGravaItensDevolucao(*item);
             if (parafat && produto && parafat->GetControleserie() == QLatin1String("S")
-                && produto->GetControleserie() == QLatin1String("S") && m_.SeriaisSel)
+                && produto->GetControleserie() == QLatin1String("S") && m_.SeriaisSel())
                 PGravaSeriaisItem(filial, kTipoPedidoObjeto, digEmNf::IdItem(0),
                                   digEmNf::IdItem(m_.Itens().IdItemAtual()), digEmNf::CodProd(codProd),
                                   digEmNf::CodPedido(codPedido));
             if (parafat && produto && parafat->GetControlelote() == QLatin1String("S")
                 && parafat->GetBaixarlotenavenda() == QLatin1String("S")
-                && produto->GetControlelote() == QLatin1String("S") && m_.MvLotesTmp.RecordCount() > 0)
+                && produto->GetControlelote() == QLatin1String("S") && m_.MvLotesTmp().RecordCount() > 0)
                 m_.RegrasItem().Lotes().PGravaLotes(codProd, m_.Itens().IdItemAtual(), 0);
         }
         const double total = m_.ValorDocumento().PII_CalculaValorPedidoQ(

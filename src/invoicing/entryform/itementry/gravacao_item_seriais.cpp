@@ -47,9 +47,9 @@ bool TGravacaoItemDigEmNf::FConfereQuantidadeSeriais()
     const TProduto* produto = c.Produto();
     const TCdoperc* op = c.Operacao();
     if (!controleSerie(c) || !produto || produto->GetControleserie() != QLatin1String("S") || !op
-        || op->GetAtualest() != QLatin1String("S") || !operacaoDeEntrada(c) || !m_.SeriaisSel)
+        || op->GetAtualest() != QLatin1String("S") || !operacaoDeEntrada(c) || !m_.SeriaisSel())
         return true;
-    if (valor(QStringLiteral("Quantidade")) == m_.SeriaisSel->size())
+    if (valor(QStringLiteral("Quantidade")) == m_.SeriaisSel()->size())
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral("O número de seriais está diferente da quantidade de itens do produto."));
     return false;
@@ -63,9 +63,9 @@ bool TGravacaoItemDigEmNf::FValidaSeriaisReservados()
     if (!controleSerie(c) || !produto || produto->GetControleserie() != QLatin1String("S") || operacaoDeEntrada(c))
         return true;
     // A document copied from a coupon keeps the serials its coupon sold.
-    if (!m_.Importacao().ChaveCupomImportacao().trimmed().isEmpty() || !m_.SeriaisSel)
+    if (!m_.Importacao().ChaveCupomImportacao().trimmed().isEmpty() || !m_.SeriaisSel())
         return true;
-    const QList<TSerialSelecionado>& sel = *m_.SeriaisSel;
+    const QList<TSerialSelecionado>& sel = *m_.SeriaisSel();
     if ((!op || op->GetAtualest() != QLatin1String("S")) && sel.isEmpty())
         return true;
     const double quantidade = valor(QStringLiteral("Quantidade"));
@@ -153,9 +153,9 @@ void TGravacaoItemDigEmNf::PGravaReservaSeriais(const QString& CodEmpresa, const
     if (!controleSerie(c))
         return;
     PLimpaReservaSeriais(CodEmpresa, TipoPedido, IdItem, CodProd, CodPedido);
-    if (!m_.SeriaisSel)
+    if (!m_.SeriaisSel())
         return;
-    for (const TSerialSelecionado& s : *m_.SeriaisSel) {
+    for (const TSerialSelecionado& s : *m_.SeriaisSel()) {
         if (IdItemImportado.valor() > 0 && s.IdItemImportado != IdItemImportado.valor())
             continue;
         TContserDaoImpl(m_.Conexao())
@@ -174,10 +174,10 @@ void TGravacaoItemDigEmNf::PGravaSeriaisEntrada(const QString& CodEmpresa, const
     if (!controleSerie(c))
         return;
     PExcluiSeriaisEntrada(CodEmpresa, Documento, IdItem, CodProd);
-    if (!m_.SeriaisSel)
+    if (!m_.SeriaisSel())
         return;
     const QDate movimento = conversaoTexto::lerData(ValoresLogin().DataMovimento).value_or(QDate());
-    for (const TSerialSelecionado& s : *m_.SeriaisSel) {
+    for (const TSerialSelecionado& s : *m_.SeriaisSel()) {
         TSQLQuery ultimo(m_.Conexao());
         const int ultimoMov = FUltimoMovSerie(ultimo, s.serial, CodProd.texto(), false);
         TContserDaoImpl::TSerieEntrada serie;

@@ -78,12 +78,12 @@ const TCdoperc* TGravacaoItemDigEmNf::Contexto::Operacao()
     if (!operacaoLida_) {
         operacaoLida_ = true;
         QString codigo = g.texto(QStringLiteral("CodOper")).trimmed();
-        if (codigo.isEmpty() && g.m_.PedidoC)
-            codigo = g.m_.PedidoC->GetCodoper();
-        if (g.m_.CdOperc && g.m_.CdOperc->GetCodoper() == codigo)
-            operacao_ = std::make_shared<TCdoperc>(*g.m_.CdOperc);
-        else if (g.m_.PedidoC && g.m_.PedidoC->GetCdoperc() && g.m_.PedidoC->GetCdoperc()->GetCodoper() == codigo)
-            operacao_ = g.m_.PedidoC->GetCdoperc();
+        if (codigo.isEmpty() && g.m_.PedidoC())
+            codigo = g.m_.PedidoC()->GetCodoper();
+        if (g.m_.CdOperc() && g.m_.CdOperc()->GetCodoper() == codigo)
+            operacao_ = std::make_shared<TCdoperc>(*g.m_.CdOperc());
+        else if (g.m_.PedidoC() && g.m_.PedidoC()->GetCdoperc() && g.m_.PedidoC()->GetCdoperc()->GetCodoper() == codigo)
+            operacao_ = g.m_.PedidoC()->GetCdoperc();
         else if (!codigo.isEmpty())
             operacao_ = TCdopercDaoImpl(g.m_.Conexao()).BuscaPorCodigo(codigo);
     }
@@ -95,8 +95,8 @@ const TCliente* TGravacaoItemDigEmNf::Contexto::Cliente()
     if (!clienteLido_) {
         clienteLido_ = true;
         const QString codigo = g.texto(QStringLiteral("CodCliente")).trimmed();
-        if (g.m_.PedidoC && g.m_.PedidoC->GetCliente() && g.m_.PedidoC->GetCliente()->GetCodcliente() == codigo)
-            cliente_ = g.m_.PedidoC->GetCliente();
+        if (g.m_.PedidoC() && g.m_.PedidoC()->GetCliente() && g.m_.PedidoC()->GetCliente()->GetCodcliente() == codigo)
+            cliente_ = g.m_.PedidoC()->GetCliente();
         else if (!codigo.isEmpty())
             cliente_ = TClienteDao(g.m_.Conexao()).RetornaCliente(codigo);
     }
@@ -126,7 +126,7 @@ bool TGravacaoItemDigEmNf::Contexto::DevolucaoDeNFCe()
     const auto paranf = Paranf();
     if (paranf && paranf->GetUsaDevolucaoPorItem())
         return false;
-    const auto& pedido = g.m_.PedidoC;
+    const auto& pedido = g.m_.PedidoC();
     QString tipo;
     g.m_.Cabecalho().PTipoDocumentoPedido(pedido ? pedido->GetCodempresa() : ValoresLogin().FilialLogada,
                                           pedido ? pedido->GetTipopedidodevolucao() : QString(), tipo,
@@ -512,7 +512,7 @@ bool TGravacaoItemDigEmNf::verificaFcpSt(Contexto& C)
 bool TGravacaoItemDigEmNf::verificaPisCofins(Contexto& C)
 {
     m_.VendaNF().PCriaValidaPisCofins();
-    TValidaPisCofins& validador = *m_.ValidaPisCofins;
+    TValidaPisCofins& validador = *m_.ValidaPisCofins();
     const TCdoperc* op = C.Operacao();
     const bool naoGera = op && op->GetNaogerapiscofins() == 1;
     TCampoPainelDigEmNf cstPis(m_.Visao(), QStringLiteral("CSTPis"));

@@ -203,14 +203,14 @@ const TCdoperc& TItensDigEmNf::Operacao()
 {
     // CdOperc follows the code typed in the header.
     const QString codigo = m_.Visao().Texto(QStringLiteral("CodOper")).trimmed();
-    if (!m_.CdOperc || m_.CdOperc->GetCodoper().trimmed() != codigo) {
-        m_.CdOperc.reset();
+    if (!m_.CdOperc() || m_.CdOperc()->GetCodoper().trimmed() != codigo) {
+        m_.CdOperc().reset();
         if (!codigo.isEmpty())
             if (auto lida = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(codigo))
-                m_.CdOperc = *lida;
+                m_.CdOperc() = *lida;
     }
     static const TCdoperc nenhuma;
-    return m_.CdOperc ? *m_.CdOperc : nenhuma;
+    return m_.CdOperc() ? *m_.CdOperc() : nenhuma;
 }
 
 QString TItensDigEmNf::CampoProduto(const QString& Coluna) const { return produto_.value(Coluna.toUpper()).toString(); }
@@ -278,10 +278,10 @@ bool TItensDigEmNf::FSolicitaQuantidadeAdicional()
 // is the item's (a new item has an id of its own).
 const TPedidoi* TItensDigEmNf::itemAtual() const
 {
-    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI.size() ||
-        m_.PedidoI.at(posicaoItem_).GetId_Item() != idItemAtual_ || idItemAtual_ == 0)
+    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI().size() ||
+        m_.PedidoI().at(posicaoItem_).GetId_Item() != idItemAtual_ || idItemAtual_ == 0)
         return nullptr;
-    return &m_.PedidoI.at(posicaoItem_);
+    return &m_.PedidoI().at(posicaoItem_);
 }
 
 bool TItensDigEmNf::itemDeKit() const
@@ -331,7 +331,7 @@ bool TItensDigEmNf::FMudaDeOpcao()
         m_.Quadro().DefinirEmItens(true);
         v.Habilitar(QStringLiteral("BtLeftItem"), true);
         v.Habilitar(QStringLiteral("BtRightItem"), true);
-        if (!m_.PedidoI.isEmpty())
+        if (!m_.PedidoI().isEmpty())
             VoltaConsItem();
         const TCdoperc& op = Operacao();
         if (CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S") && op.GetTpoperacao() != QLatin1String("A")
@@ -431,7 +431,7 @@ bool TItensDigEmNf::abreItens()
         return false;
     }
     leItens();
-    if (m_.PedidoI.isEmpty()) {
+    if (m_.PedidoI().isEmpty()) {
         v.Clicar(QStringLiteral("BtIncItem"));
     } else if (!(op.GetTpoperacao() == QLatin1String("D") && op.GetNotaComplementoImportacao() == 1)) {
         // The document's first item is shown on entry.
@@ -451,10 +451,10 @@ bool TItensDigEmNf::leItens()
                        {QStringLiteral("CODPEDIDO"), pedidoDigitado()},
                        {QStringLiteral("CODCLIENTE"), m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed()}});
     // The rows and their free descriptions: the list needs no product.
-    m_.PedidoI = TPedidoiDaoImpl(m_.Conexao()).RetornaLinhas(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
+    m_.PedidoI() = TPedidoiDaoImpl(m_.Conexao()).RetornaLinhas(onde, QStringLiteral("PEDIDOI.ID_ITEM"));
     posicaoItem_ = 0;
     m_.Visao().AtualizarGrades();
-    return !m_.PedidoI.isEmpty();
+    return !m_.PedidoI().isEmpty();
 }
 
 void TItensDigEmNf::PVoltaCabecalho()
@@ -595,7 +595,7 @@ void TItensDigEmNf::PCamposEnabledItem()
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
     const QString tp = m_.Cabecalho().TpOperacaoAtual();
-    const bool autorizacaoSaida = m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("66");
+    const bool autorizacaoSaida = m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == QLatin1String("66");
 
     if (op.GetDevcmp() == QLatin1String("S") || op.GetSubstribmanual() == QLatin1String("S")) {
         const QString tipoCliente =
@@ -749,8 +749,8 @@ void TItensDigEmNf::VoltaConsItem()
         Dependencias.HabilitaOpcaoItem(false);
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (!codigo.isEmpty() && !modo.isEmpty())
-        for (int i = 0; i < m_.PedidoI.size(); ++i)
-            if (m_.PedidoI.at(i).GetCodprod() == codigo) {
+        for (int i = 0; i < m_.PedidoI().size(); ++i)
+            if (m_.PedidoI().at(i).GetCodprod() == codigo) {
                 posicaoItem_ = i;
                 break;
             }
@@ -771,7 +771,7 @@ void TItensDigEmNf::BtPesqItemClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
     // The first press only reads the rows; the grid opens on the next one.
-    if (m_.PedidoI.isEmpty()) {
+    if (m_.PedidoI().isEmpty()) {
         if (m_.Quadro().OpcaoItem() != QLatin1String("I") && !leItens())
             TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
         return;

@@ -58,10 +58,10 @@ bool ehCodigoAvulso(const QString& Codigo)
 
 void TItensDigEmNf::PMostraDadosItem()
 {
-    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI.size())
+    if (posicaoItem_ < 0 || posicaoItem_ >= m_.PedidoI().size())
         return;
     IVisaoDigEmNf& v = m_.Visao();
-    const TPedidoi& item = m_.PedidoI.at(posicaoItem_);
+    const TPedidoi& item = m_.PedidoI().at(posicaoItem_);
 
     v.Mostrar(QStringLiteral("GridPedidoI"), false);
     v.DefinirTexto(QStringLiteral("CodProd"), item.GetCodprod());
@@ -572,8 +572,8 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
                                                                             : CampoProduto(QStringLiteral("CODPROD"));
     leItens();
     QList<int> linhas;
-    for (int i = 0; i < m_.PedidoI.size(); ++i)
-        if (m_.PedidoI.at(i).GetCodprod() == codigo && m_.PedidoI.at(i).GetCodgrade() == Grade)
+    for (int i = 0; i < m_.PedidoI().size(); ++i)
+        if (m_.PedidoI().at(i).GetCodprod() == codigo && m_.PedidoI().at(i).GetCodgrade() == Grade)
             linhas << i;
     if (linhas.isEmpty()) {
         if (m_.Quadro().OpcaoItem() != QLatin1String("I")) {
@@ -601,7 +601,7 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         QList<IDialogosDigEmNf::TItemRepetido> repetidos;
         std::unique_ptr<TProduto> produto(TProdutoBO::get()->BuscaProduto(codigo, true));
         for (int i : linhas)
-            repetidos << itemRepetido(m_.PedidoI.at(i), produto.get());
+            repetidos << itemRepetido(m_.PedidoI().at(i), produto.get());
         const std::optional<int> escolhido = TMotorDigEmNf::Dialogos().SelecionaItemRepetido(codigo, repetidos);
         if (!escolhido) {
             for (const QString& c : {QStringLiteral("CodProd"), QStringLiteral("MostraProduto"),
@@ -613,13 +613,13 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
             return true;
         }
         for (int i : linhas)
-            if (m_.PedidoI.at(i).GetId_Item() == *escolhido)
+            if (m_.PedidoI().at(i).GetId_Item() == *escolhido)
                 posicaoItem_ = i;
     }
     PMostraDadosItem();
-    if (m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"))
+    if (m_.PedidoC() && m_.PedidoC()->GetFaturado() == QLatin1String("S"))
         return true;
-    const bool deKit = m_.PedidoI.at(posicaoItem_).GetIdSeqKit() >= 1;
+    const bool deKit = m_.PedidoI().at(posicaoItem_).GetIdSeqKit() >= 1;
     if (m_.Quadro().OpcaoItem() == QLatin1String("A") && deKit) {
         alteraKit();
     } else if (m_.Quadro().OpcaoItem() == QLatin1String("E") && deKit) {

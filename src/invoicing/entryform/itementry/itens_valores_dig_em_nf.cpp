@@ -41,7 +41,7 @@ void TItensDigEmNf::QuantidadeEnter()
     quantidadeNaEntrada_ = numero(QStringLiteral("Quantidade"));
     // A return of one origin order: the line of a product the order holds
     // twice is chosen once.
-    if (m_.CdOperc)
+    if (m_.CdOperc())
         TDocumentosOrigemDigEmNf(m_).PEscolheItemOrigemRepetido();
 }
 

@@ -202,7 +202,7 @@ void TDescontoAtacadoDigEmNf::PCalculaDescontoAtacado()
         }
         // Rows by percentage value themselves: the total is the list's.
         total = lista->TotalDesconto();
-        if (m_.CdOperc && m_.CdOperc->GetTransfentrefiliais() == 1)
+        if (m_.CdOperc() && m_.CdOperc()->GetTransfentrefiliais() == 1)
             return;
         if (venda.vCabecalho)
             venda.vCabecalho->SetDescontoAtacado(total);

@@ -136,7 +136,7 @@ bool TDescontosDigEmNf::DescPercExit2()
         return false;
     }
     // A purchase return gives back the discount it got: no maximum.
-    const auto& operacao = m_.CdOperc;
+    const auto& operacao = m_.CdOperc();
     if (!(operacao && operacao->GetDevcmp() == QLatin1String("S"))) {
         const double maximo = percMaxDescNF();
         if (maximo > 0 && perc > maximo) {
@@ -166,9 +166,9 @@ void TDescontosDigEmNf::DescPercKeyPress(QChar Tecla)
 
 bool TDescontosDigEmNf::FDescontoIgualOrigem()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return false;
-    const TPedidoc& c = *m_.PedidoC;
+    const TPedidoc& c = *m_.PedidoC();
     std::optional<std::pair<double, double>> origem;
     if (!c.GetCodpedidoimportado().trimmed().isEmpty())
         origem = TPedidocDaoImpl(m_.Conexao())
@@ -194,7 +194,7 @@ bool TDescontosDigEmNf::FVerificaDescontoMaximoItens(double PercMax)
     if (FDescontoIgualOrigem())
         return true;
     auto& v = m_.Visao();
-    const QString empresa = m_.PedidoC ? m_.PedidoC->GetCodempresa() : ValoresLogin().FilialLogada;
+    const QString empresa = m_.PedidoC() ? m_.PedidoC()->GetCodempresa() : ValoresLogin().FilialLogada;
     const QString codPedido = v.Texto(QStringLiteral("CodPedido"));
     const double descontoPerc = valor(kDescontoPerc);
     const double descontoVlr = valor(kDescontoVlr);
@@ -247,7 +247,7 @@ bool TDescontosDigEmNf::FVerificaDescontoValorVenda()
         return true;
     // DescontoVlr of an item is per unit.
     double soma = 0;
-    for (const TPedidoi& i : m_.PedidoI)
+    for (const TPedidoi& i : m_.PedidoI())
         soma += i.GetQuantidade() * (i.GetPrecounit() - i.GetDescontovlr());
     if (soma <= 0)
         return true;

@@ -60,14 +60,14 @@ using escolhaLotesDetalhe::marcado;
 // --- what the lot dialogs read of the form ------------------------------------
 
 TSQLConnection* TEscolhaLotesDigEmNf::Conexao() { return m_.Conexao(); }
-QString TEscolhaLotesDigEmNf::TpOperacao() const { return m_.CdOperc ? m_.CdOperc->GetTpoperacao().trimmed() : QString(); }
-QString TEscolhaLotesDigEmNf::DevVenda() const { return m_.CdOperc ? m_.CdOperc->GetDevvenda().trimmed() : QString(); }
-QString TEscolhaLotesDigEmNf::DevCmp() const { return m_.CdOperc ? m_.CdOperc->GetDevcmp().trimmed() : QString(); }
+QString TEscolhaLotesDigEmNf::TpOperacao() const { return m_.CdOperc() ? m_.CdOperc()->GetTpoperacao().trimmed() : QString(); }
+QString TEscolhaLotesDigEmNf::DevVenda() const { return m_.CdOperc() ? m_.CdOperc()->GetDevvenda().trimmed() : QString(); }
+QString TEscolhaLotesDigEmNf::DevCmp() const { return m_.CdOperc() ? m_.CdOperc()->GetDevcmp().trimmed() : QString(); }
 QString TEscolhaLotesDigEmNf::DevolucaoVariosPedidos() const
 {
-    return m_.CdOperc ? m_.CdOperc->GetDevolucaovariospedidos().trimmed() : QString();
+    return m_.CdOperc() ? m_.CdOperc()->GetDevolucaovariospedidos().trimmed() : QString();
 }
-QString TEscolhaLotesDigEmNf::AtualEst() const { return m_.CdOperc ? m_.CdOperc->GetAtualest().trimmed() : QString(); }
+QString TEscolhaLotesDigEmNf::AtualEst() const { return m_.CdOperc() ? m_.CdOperc()->GetAtualest().trimmed() : QString(); }
 
 int TEscolhaLotesDigEmNf::AvisaNaoExisteLote() const
 {
@@ -87,15 +87,15 @@ QString TEscolhaLotesDigEmNf::ParaFatControleLote() const
 
 QString TEscolhaLotesDigEmNf::CodEmpresa() const
 {
-    return m_.PedidoC ? m_.PedidoC->GetCodempresa() : sessaoAtual::codigoFilial();
+    return m_.PedidoC() ? m_.PedidoC()->GetCodempresa() : sessaoAtual::codigoFilial();
 }
 QString TEscolhaLotesDigEmNf::TipoPedido() const
 {
-    return m_.PedidoC ? m_.PedidoC->GetTipopedido() : QStringLiteral("51");
+    return m_.PedidoC() ? m_.PedidoC()->GetTipopedido() : QStringLiteral("51");
 }
 QString TEscolhaLotesDigEmNf::CodPedido() const
 {
-    return m_.PedidoC ? m_.PedidoC->GetCodpedido() : m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
+    return m_.PedidoC() ? m_.PedidoC()->GetCodpedido() : m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
 }
 QString TEscolhaLotesDigEmNf::CodProd() const { return m_.Visao().Texto(QStringLiteral("CodProd")).trimmed(); }
 QString TEscolhaLotesDigEmNf::ProdutoControleLote() const
@@ -121,7 +121,7 @@ QString TEscolhaLotesDigEmNf::CodPedidoDevol() const
     return m_.Visao().Texto(QStringLiteral("CodPedidoDevol")).trimmed();
 }
 QString TEscolhaLotesDigEmNf::CodFornecCliente() const { return m_.Cabecalho().CodFornecCliente().trimmed(); }
-TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmp() { return &m_.MvLotesTmp; }
+TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmp() { return &m_.MvLotesTmp(); }
 TClientDataSet* TEscolhaLotesDigEmNf::MvLotesTmpPesquisa() { return &mvLotesTmpPesquisa_; }
 
 // --- helpers -------------------------------------------------------------------
@@ -146,14 +146,14 @@ void TEscolhaLotesDigEmNf::pararNaQuantidade()
 
 bool TEscolhaLotesDigEmNf::operacaoConsignacao() const
 {
-    return m_.CdOperc
-        && (marcado(m_.CdOperc->GetDevconsig()) || marcado(m_.CdOperc->GetFaturamentoconsignacao())
-            || marcado(m_.CdOperc->GetDevconsignaovend()));
+    return m_.CdOperc()
+        && (marcado(m_.CdOperc()->GetDevconsig()) || marcado(m_.CdOperc()->GetFaturamentoconsignacao())
+            || marcado(m_.CdOperc()->GetDevconsignaovend()));
 }
 
 bool TEscolhaLotesDigEmNf::devolucaoConsignada() const
 {
-    return m_.CdOperc && marcado(m_.CdOperc->GetDevvenda()) && marcado(m_.CdOperc->GetDevconsig());
+    return m_.CdOperc() && marcado(m_.CdOperc()->GetDevvenda()) && marcado(m_.CdOperc()->GetDevconsig());
 }
 
 // --- the lot button ------------------------------------------------------------
@@ -172,7 +172,7 @@ void TEscolhaLotesDigEmNf::btLoteClick()
     const bool porItem = paranf && paranf->GetUsaDevolucaoPorItem();
     // A sale return by item takes its lots from the item's origin documents.
     if (marcado(DevVenda()) && porItem && !TDocumentosOrigemDigEmNf(m_).FConfirmaQuantidadeDevolucao()
-        && !marcado(m_.CdOperc->GetDevolucaovariospedidos())) {
+        && !marcado(m_.CdOperc()->GetDevolucaovariospedidos())) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Para produtos com controle de lote, é necessário informar os documentos de origem."));
         return;
@@ -216,8 +216,8 @@ void TEscolhaLotesDigEmNf::btLoteClick()
         a.BloqueiaLotes = (marcado(DevVenda()) || marcado(DevCmp())) && porItem;
     if (!m_.Quadro().OpcaoItem().isEmpty() && m_.Quadro().OpcaoItem() != QLatin1String("C") &&
         m_.FVerificaUtilizacaoDAV() && paranf && marcado(paranf->GetPermitealterarpdvimportado())) {
-        if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()
-            && m_.PedidoC->GetFaturado().trimmed() == QLatin1String("N"))
+        if (m_.PedidoC() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty()
+            && m_.PedidoC()->GetFaturado().trimmed() == QLatin1String("N"))
             a.Situacao = 4;
         else if (a.BloqueiaLotes)
             a.Situacao = 3;
@@ -323,7 +323,7 @@ void TEscolhaLotesDigEmNf::PIncluiLoteTmp(const QString& CodEmpresa, const QStri
                                           const QString& DoctoOrig, const QString& CodFornec, double Quantidade,
                                           int IdItem, int IdItemImportado)
 {
-    TClientDataSet& t = m_.MvLotesTmp;
+    TClientDataSet& t = m_.MvLotesTmp();
     if (!t.Active())
         t.CreateDataSet();
     t.Append();
@@ -347,9 +347,9 @@ void TEscolhaLotesDigEmNf::PIncluiLoteTmp(const QString& CodEmpresa, const QStri
 void TEscolhaLotesDigEmNf::PImportaLotesDAV(const TVenda& Venda)
 {
     try {
-        if (!Venda.vItens || !m_.PedidoC)
+        if (!Venda.vItens || !m_.PedidoC())
             return;
-        const TPedidoc& cab = *m_.PedidoC;
+        const TPedidoc& cab = *m_.PedidoC();
         for (const auto& item : Venda.vItens->Itens()) {
             const auto* variacao = dynamic_cast<const TVariacaoLotes*>(item->GetEstoqueVariacao().get());
             if (!item->GetProduto() || item->GetProduto()->GetTipoEstoque() != 0 || !variacao)
@@ -397,7 +397,7 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
     LinhasConsignacao.clear();
     IVisaoDigEmNf& v = m_.Visao();
     const QString filial = sessaoAtual::codigoFilial();
-    const bool aoFornecedor = m_.CdOperc && marcado(m_.CdOperc->GetDevconsignaovend());
+    const bool aoFornecedor = m_.CdOperc() && marcado(m_.CdOperc()->GetDevconsignaovend());
     const QString produto = CodProd();
     const QString agente = aoFornecedor ? CodFornecCliente() : v.Texto(QStringLiteral("CodCliente")).trimmed();
     const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4);
@@ -438,17 +438,17 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
             linha.Documento = documento;
             linha.Consignado = saldo;
             // What the item already took of this lot and document.
-            TClientDataSet& t = m_.MvLotesTmp;
+            TClientDataSet& t = m_.MvLotesTmp();
             for (t.First(); !t.Eof(); t.Next())
                 if (t.FieldByName(QStringLiteral("CODPROD")).AsString().trimmed() == produto &&
                     t.FieldByName(QStringLiteral("CODLOTE")).AsString().trimmed() == codLote &&
                     t.FieldByName(QStringLiteral("DOCTOORIG")).AsString().trimmed() == documento &&
                     t.FieldByName(QStringLiteral("ID_ITEM")).AsInteger() == m_.Itens().IdItemAtual())
                     linha.Baixar = t.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-            if (linha.Baixar <= 0 && m_.PedidoC)
+            if (linha.Baixar <= 0 && m_.PedidoC())
                 linha.Baixar = TMvlotesDao(m_.Conexao())
                                    .QuantidadeDoLoteNaOrigem(filial, m_.GravacaoCab().TipoMovSerieOperacao(),
-                                                             m_.PedidoC->GetCodpedido(), produto,
+                                                             m_.PedidoC()->GetCodpedido(), produto,
                                                              m_.Itens().IdItemAtual(), codLote, documento);
             LinhasConsignacao.append(linha);
         }
@@ -507,7 +507,7 @@ bool TEscolhaLotesDigEmNf::btOkConsigClick()
                                     nullptr, QStringLiteral("Atenção"));
         return false;
     }
-    TClientDataSet& t = m_.MvLotesTmp;
+    TClientDataSet& t = m_.MvLotesTmp();
     t.Close();
     t.CreateDataSet();
     for (const TLinhaConsignacao& l : LinhasConsignacao) {

@@ -103,14 +103,14 @@ double TEstoqueItemDigEmNf::FEstoqueDisponivel(bool IgnoraProdutoBaixa)
         } else {
             s = c->GetEstoque() - c->GetQuantbloqueada();
             // A document imported from an order gets back what the order reserved.
-            if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty())
-                s += TProdutoVendaDigEmNf(m_).FQuantReservaOrc(m_.PedidoC->GetCodempresa(),
-                                                               m_.PedidoC->GetCodpedidoimportado(), codProd);
+            if (m_.PedidoC() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty())
+                s += TProdutoVendaDigEmNf(m_).FQuantReservaOrc(m_.PedidoC()->GetCodempresa(),
+                                                               m_.PedidoC()->GetCodpedidoimportado(), codProd);
         }
     }
 
     const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
-    const auto& operacao = m_.CdOperc;
+    const auto& operacao = m_.CdOperc();
     const auto sim = [](const QString& t) { return t == QLatin1String("S"); };
     if (parafat && sim(parafat->GetControlelote()) && sim(parafat->GetBaixarlotenavenda())
         && sim(produto->GetControlelote()) && operacao && sim(operacao->GetAtualest()))
@@ -163,7 +163,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
             const QString componente = codigoLido.trimmed();
             const auto c = PAbreCompProdAuxiliar(componente, m_.Itens().GradeAtual());
             if ((c ? c->GetEstoque() : 0) < necessario)
-                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, componente, m_.Itens().GradeAtual(),
+                TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst(), componente, m_.Itens().GradeAtual(),
                                                             necessario);
         }
         return true;
@@ -171,7 +171,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
 
     const auto c = PAbreCompProdAuxiliar(codigo, CodGrade);
     if (!c) {
-        TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, codigo, CodGrade, quantidade);
+        TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst(), codigo, CodGrade, quantidade);
         return false;
     }
     const auto alvo = codigo == CodProd ? nullptr : digEmNf::LerProduto(m_.Conexao(), codigo);
@@ -183,7 +183,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
     if (FArredondaFormato(2, quantidade) > FArredondaFormato(2, c->GetEstoque())) {
         if (comecaComGenerico(codigo))
             return true;
-        TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst, codigo, CodGrade, quantidade);
+        TLiberacaoQuantidadeDigEmNf::PLogaQuantProd(m_.ProdutosSemEst(), codigo, CodGrade, quantidade);
         return false;
     }
     return true;
@@ -192,7 +192,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
 double TEstoqueItemDigEmNf::FQuantidadeJaBaixada(const QString& CodProd, const QString& CodGrade)
 {
     TSQLConnection* cn = m_.Conexao();
-    const auto& operacao = m_.CdOperc;
+    const auto& operacao = m_.CdOperc();
     if (!operacao)
         return 0;
     const auto produto = digEmNf::LerProduto(cn, CodProd);
@@ -259,9 +259,9 @@ bool TEstoqueItemDigEmNf::FVerificaEstoqueKitsPedido(const QString& CodEmpresa, 
 
 double TEstoqueItemDigEmNf::FQuantidadeLoteOutrosItens()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return 0;
     return TMvlotesDao(m_.Conexao())
-        .QuantidadeDosOutrosItens(ValoresLogin().FilialLogada, m_.PedidoC->GetCodpedido(),
+        .QuantidadeDosOutrosItens(ValoresLogin().FilialLogada, m_.PedidoC()->GetCodpedido(),
                                   m_.Visao().Texto(QStringLiteral("CodProd")), m_.Itens().IdItemAtual());
 }

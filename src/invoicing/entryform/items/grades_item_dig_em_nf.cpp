@@ -159,7 +159,7 @@ void TGradesItemDigEmNf::ComboGradeExit()
 bool TGradesItemDigEmNf::FSaldoConsignacao(const QString& CodEmpresa, const QString& CodProd, double& Saldo,
                                            const QString& CodGrade)
 {
-    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const TCdoperc* op = m_.CdOperc() ? &*m_.CdOperc() : nullptr;
     const auto sim = [](const QString& Valor) { return Valor.trimmed() == QLatin1String("S"); };
     if (!op || !(sim(op->GetFaturamentoconsignacao()) || sim(op->GetDevconsig()) || sim(op->GetDevconsignaovend())))
         return false;
@@ -221,7 +221,7 @@ bool TGradesItemDigEmNf::FGradeExit2()
     }
     double saldo = 0;
     if (FSaldoConsignacao(QString(), codProd, saldo, m_.Itens().GradeAtual()) && saldo <= 0) {
-        const TCdoperc& op = *m_.CdOperc;
+        const TCdoperc& op = *m_.CdOperc();
         QString texto = QStringLiteral("Este produto não possui nenhuma quantidade disponível em consignação com esse "
                                        "cliente.");
         if (op.GetDevconsignaovend().trimmed() == QLatin1String("S"))

@@ -79,7 +79,7 @@ int TKitsDocumentoDigEmNf::FProximoSequencialKit() const
         for (const auto& item : m_.VendaNF().VendaAtual()->vItens->Itens())
             maior = std::max(maior, item->GetSequencialKit());
     // The stored rows count too: the sale may not hold every item yet.
-    for (const TPedidoi& linha : m_.PedidoI)
+    for (const TPedidoi& linha : m_.PedidoI())
         maior = std::max(maior, linha.GetIdSeqKit());
     return maior + 1;
 }
@@ -237,9 +237,9 @@ void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi
     const IVariacaoEstoque* variacao = Item.GetEstoqueVariacao().get();
     if (controlaSerie && produto && ativo(produto->GetControleserie())) {
         if (variacao) {
-            m_.SeriaisSel.emplace();
+            m_.SeriaisSel().emplace();
             for (const QString& s : variacao->Series())
-                m_.SeriaisSel->append({s, {}, id, 0});
+                m_.SeriaisSel()->append({s, {}, id, 0});
         }
         m_.GravacaoItem().PGravaSeriaisItem(filial, m_.GravacaoCab().TipoMovSerieOperacao(), IdItem(0), IdItem(id),
                                             CodProd(Linha.GetCodprod()), CodPedido(pedido));
@@ -248,8 +248,8 @@ void TKitsDocumentoDigEmNf::gravaSeriaisELotes(const TItem& Item, const TPedidoi
         if (Alteracao)
             m_.RegrasItem().Lotes().PExcluiLotes(Linha.GetCodprod(), id);
         TEscolhaLotesDigEmNf& lotes = m_.RegrasItem().EscolhaLotes();
-        m_.MvLotesTmp.Close();
-        m_.MvLotesTmp.CreateDataSet();
+        m_.MvLotesTmp().Close();
+        m_.MvLotesTmp().CreateDataSet();
         for (const IVariacaoEstoque::TLoteItem& l : variacao->Lotes())
             lotes.PIncluiLoteTmp(filial, QStringLiteral("51"), m_.Cabecalho().TpOperacaoAtual(), pedido,
                                  Linha.GetCodprod(), l.Codlote, {}, {}, pedido,
@@ -355,7 +355,7 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
     novo.SetVlrdesconto(kit->GetVlrdesconto());
     novo.SetVlracrescimo(kit->GetVlracrescimo());
 
-    const bool atualizaEstoque = m_.CdOperc && ativo(m_.CdOperc->GetAtualest());
+    const bool atualizaEstoque = m_.CdOperc() && ativo(m_.CdOperc()->GetAtualest());
     // What the document's items take once the run is kept.
     struct TNovoValor {
         TItem* Item;
@@ -394,7 +394,7 @@ bool TKitsDocumentoDigEmNf::FAlteraKit(int IdSeqKit, bool GravaLog)
                     linha->SetAcrescimovlr(0);
                 }
                 // The stored row keeps its place in the document.
-                for (const TPedidoi& gravada : m_.PedidoI)
+                for (const TPedidoi& gravada : m_.PedidoI())
                     if (gravada.GetId_Item() == linha->GetId_Item() && gravada.GetCodprod() == linha->GetCodprod())
                         linha->SetSequencia(gravada.GetSequencia());
                 if (!TPedidoiDaoImpl(cn).AtualizarIncluindoGrade(*linha))
@@ -435,7 +435,7 @@ bool TKitsDocumentoDigEmNf::FExcluiKit(int IdSeqKit, bool GravaLog)
     const QString filial = sessaoAtual::codigoFilial();
     const QString pedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
     QList<TPedidoi> componentes;
-    for (const TPedidoi& linha : m_.PedidoI)
+    for (const TPedidoi& linha : m_.PedidoI())
         if (linha.GetIdSeqKit() == IdSeqKit)
             componentes.append(linha);
     if (componentes.isEmpty())
@@ -456,8 +456,8 @@ bool TKitsDocumentoDigEmNf::FExcluiKit(int IdSeqKit, bool GravaLog)
         m_.GravacaoCab().FMontaSqlPedidoI(filial, QStringLiteral("51"), CodPedido(pedido), {}, {}, {});
         return false;
     }
-    const bool entrada = m_.CdOperc && (m_.CdOperc->GetTpoperacao().trimmed() == QLatin1String("A")
-                                        || ativo(m_.CdOperc->GetDevvenda()));
+    const bool entrada = m_.CdOperc() && (m_.CdOperc()->GetTpoperacao().trimmed() == QLatin1String("A")
+                                        || ativo(m_.CdOperc()->GetDevvenda()));
     try {
         cn->ExecutarEmTransacao([&] {
             for (const TPedidoi& linha : componentes) {
@@ -483,7 +483,7 @@ bool TKitsDocumentoDigEmNf::FExcluiKit(int IdSeqKit, bool GravaLog)
                     m_.VendaNF().VendaAtual()->vItens->Remove(item);
             }
     }
-    m_.PedidoI.removeIf([IdSeqKit](const TPedidoi& L) { return L.GetIdSeqKit() == IdSeqKit; });
+    m_.PedidoI().removeIf([IdSeqKit](const TPedidoi& L) { return L.GetIdSeqKit() == IdSeqKit; });
     recalculaTotal();
     if (m_.Servicos().FPedidoSemItens())
         m_.Exclusao().semItens();

@@ -97,8 +97,8 @@ void TKitsItemDigEmNf::btKitClick()
         // and the register's prices.
         kit = colecaoKits_.at(indice);
         QList<QPair<QString, double>> baixas;
-        const TPedidoi* item = m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI.size()
-                                   ? &m_.PedidoI.at(m_.Itens().PosicaoItem())
+        const TPedidoi* item = m_.Itens().PosicaoItem() >= 0 && m_.Itens().PosicaoItem() < m_.PedidoI().size()
+                                   ? &m_.PedidoI().at(m_.Itens().PosicaoItem())
                                    : nullptr;
         if (m_.Quadro().OpcaoItem() == QLatin1String("A")) {
             for (const auto& [produto, quantidade] : consultas.BaixasDoKit(

@@ -96,21 +96,21 @@ std::unique_ptr<TColMvlotes> TLotesItemDigEmNf::PAgrupaLotes(TClientDataSet& Ori
 
 void TLotesItemDigEmNf::PGravaLotes(const QString& CodProd, int IdItem, int IdItemImportado)
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return;
-    const TPedidoc& cab = *m_.PedidoC;
+    const TPedidoc& cab = *m_.PedidoC();
     try {
         m_.Conexao()->ExecutarEmTransacao([&] {
             apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.GravacaoCab().TipoMovSerieOperacao(),
                                cab.GetCodpedido(), CodProd, IdItem);
             if (IdItemImportado > 0)
-                for (m_.MvLotesTmp.First(); !m_.MvLotesTmp.Eof(); m_.MvLotesTmp.Next())
-                    if (m_.MvLotesTmp.FieldByName(QStringLiteral("ID_ITEMIMPORTADO")).AsInteger() == IdItemImportado) {
-                        m_.MvLotesTmp.Edit();
-                        m_.MvLotesTmp.FieldByName(QStringLiteral("ID_ITEM")).SetValue(IdItem);
-                        m_.MvLotesTmp.Post();
+                for (m_.MvLotesTmp().First(); !m_.MvLotesTmp().Eof(); m_.MvLotesTmp().Next())
+                    if (m_.MvLotesTmp().FieldByName(QStringLiteral("ID_ITEMIMPORTADO")).AsInteger() == IdItemImportado) {
+                        m_.MvLotesTmp().Edit();
+                        m_.MvLotesTmp().FieldByName(QStringLiteral("ID_ITEM")).SetValue(IdItem);
+                        m_.MvLotesTmp().Post();
                     }
-            const auto soma = PAgrupaLotes(m_.MvLotesTmp, IdItemImportado);
+            const auto soma = PAgrupaLotes(m_.MvLotesTmp(), IdItemImportado);
             TMvlotesDao dao(m_.Conexao());
             for (TMvlotes* l : soma->Itens()) {
                 if (l->GetCodfornec().isEmpty())
@@ -129,9 +129,9 @@ void TLotesItemDigEmNf::PGravaLotes(const QString& CodProd, int IdItem, int IdIt
 void TLotesItemDigEmNf::PGravaLotesImportados(const lotesSelecionados::TColProdsLotes& Lotes,
                                               const std::function<int(const QString& CodProd)>& IdItemDoProduto)
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return;
-    const TPedidoc& cab = *m_.PedidoC;
+    const TPedidoc& cab = *m_.PedidoC();
     const QString filial = sessaoAtual::codigoFilial();
     const QString documento = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
     m_.Conexao()->ExecutarEmTransacao([&] {
@@ -167,15 +167,15 @@ void TLotesItemDigEmNf::PGravaLotesImportados(const lotesSelecionados::TColProds
 
 void TLotesItemDigEmNf::PExcluiLotes(const QString& CodProd, int IdItem)
 {
-    if (m_.PedidoC) {
-        const TPedidoc& cab = *m_.PedidoC;
+    if (m_.PedidoC()) {
+        const TPedidoc& cab = *m_.PedidoC();
         m_.Conexao()->ExecutarEmTransacao([&] {
             apagaMvLotesDoItem(m_.Conexao(), cab.GetCodempresa(), m_.GravacaoCab().TipoMovSerieOperacao(),
                                cab.GetCodpedido(), CodProd, IdItem);
         });
     }
-    m_.MvLotesTmp.Close();
-    m_.MvLotesTmp.CreateDataSet();
+    m_.MvLotesTmp().Close();
+    m_.MvLotesTmp().CreateDataSet();
 }
 
 std::unique_ptr<TColMvlotes> TLotesItemDigEmNf::lotesGravados(const QString& CodEmpresa, const QString& Documento,
@@ -195,34 +195,34 @@ std::unique_ptr<TColMvlotes> TLotesItemDigEmNf::lotesGravados(const QString& Cod
 
 void TLotesItemDigEmNf::PMostraLotes()
 {
-    m_.MvLotesTmp.Close();
-    m_.MvLotesTmp.CreateDataSet();
-    if (!m_.PedidoC)
+    m_.MvLotesTmp().Close();
+    m_.MvLotesTmp().CreateDataSet();
+    if (!m_.PedidoC())
         return;
-    const auto lotes = lotesGravados(m_.PedidoC->GetCodempresa(), m_.PedidoC->GetCodpedido(),
+    const auto lotes = lotesGravados(m_.PedidoC()->GetCodempresa(), m_.PedidoC()->GetCodpedido(),
                                      m_.Visao().Texto(QStringLiteral("CodProd")).trimmed(), m_.Itens().IdItemAtual());
     for (const TMvlotes* l : lotes->Itens()) {
-        m_.MvLotesTmp.Append();
-        m_.MvLotesTmp.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(l->GetCodempresa());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("TIPOMOV")).SetValue(l->GetTipomov());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("DOCUMENTO")).SetValue(l->GetDocumento().trimmed());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("CODPROD")).SetValue(l->GetCodprod());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("CODLOTE")).SetValue(l->GetCodlote().trimmed());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("QUANTIDADE")).SetValue(l->GetQuantidade());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("DT_FABRICACAO")).SetValue(l->GetDt_fabricacao());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("DT_VALIDADE")).SetValue(l->GetDt_validade());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("CODFORNEC")).SetValue(l->GetCodfornec());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("DOCTOORIG")).SetValue(l->GetDoctoorig());
-        m_.MvLotesTmp.FieldByName(QStringLiteral("ID_ITEM")).SetValue(l->GetId_Item());
-        m_.MvLotesTmp.Post();
+        m_.MvLotesTmp().Append();
+        m_.MvLotesTmp().FieldByName(QStringLiteral("CODEMPRESA")).SetValue(l->GetCodempresa());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("TIPOMOV")).SetValue(l->GetTipomov());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("DOCUMENTO")).SetValue(l->GetDocumento().trimmed());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("CODPROD")).SetValue(l->GetCodprod());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("CODLOTE")).SetValue(l->GetCodlote().trimmed());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("QUANTIDADE")).SetValue(l->GetQuantidade());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("DT_FABRICACAO")).SetValue(l->GetDt_fabricacao());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("DT_VALIDADE")).SetValue(l->GetDt_validade());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("CODFORNEC")).SetValue(l->GetCodfornec());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("DOCTOORIG")).SetValue(l->GetDoctoorig());
+        m_.MvLotesTmp().FieldByName(QStringLiteral("ID_ITEM")).SetValue(l->GetId_Item());
+        m_.MvLotesTmp().Post();
     }
 }
 
 bool TLotesItemDigEmNf::FVerificaLote()
 {
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    if (!parafat || !loteSim(parafat->GetControlelote()) || !loteSim(parafat->GetBaixarlotenavenda()) || !m_.CdOperc
-        || !loteSim(m_.CdOperc->GetAtualest()))
+    if (!parafat || !loteSim(parafat->GetControlelote()) || !loteSim(parafat->GetBaixarlotenavenda()) || !m_.CdOperc()
+        || !loteSim(m_.CdOperc()->GetAtualest()))
         return true;
     IVisaoDigEmNf& v = m_.Visao();
     const std::optional<QString> controle =
@@ -231,14 +231,14 @@ bool TLotesItemDigEmNf::FVerificaLote()
         return true;
     if (!v.Habilitado(QStringLiteral("btLote")) || lotesCompletadosFora())
         return true;
-    if (m_.MvLotesTmp.IsEmpty()) {
+    if (m_.MvLotesTmp().IsEmpty()) {
         TMessageUtil::MostrarInformacao(QStringLiteral("O lote do produto não foi informado."));
         v.Focar(QStringLiteral("btLote"));
         return false;
     }
     double total = 0;
-    for (m_.MvLotesTmp.First(); !m_.MvLotesTmp.Eof(); m_.MvLotesTmp.Next())
-        total += m_.MvLotesTmp.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    for (m_.MvLotesTmp().First(); !m_.MvLotesTmp().Eof(); m_.MvLotesTmp().Next())
+        total += m_.MvLotesTmp().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
     const double quantidade = m_.RegrasItem().Quantidades().FConverteQuantidadeUnidade(
         formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0));
     // The item's own check wants the lots to make up the quantity exactly.
@@ -305,14 +305,14 @@ bool TLotesItemDigEmNf::FLocConsig(const QString& CodEmpresa, const QString& Cod
 bool TLotesItemDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                              const QString& CodPedido, const QString& DocPreVenda)
 {
-    if (!m_.CdOperc || m_.CdOperc->GetAtualest().trimmed() == QLatin1String("N")
-        || m_.CdOperc->GetTpoperacao().trimmed() == QLatin1String("A"))
+    if (!m_.CdOperc() || m_.CdOperc()->GetAtualest().trimmed() == QLatin1String("N")
+        || m_.CdOperc()->GetTpoperacao().trimmed() == QLatin1String("A"))
         return true;
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     if (!parafat || !loteSim(parafat->GetBaixarlotenavenda()))
         return true;
     const auto itens = TConsultasItensDigEmNf(m_.Conexao()).ItensComControleLote(CodEmpresa, TipoPedido, CodPedido);
-    const bool consignacao = loteSim(m_.CdOperc->GetDevconsig()) || loteSim(m_.CdOperc->GetFaturamentoconsignacao());
+    const bool consignacao = loteSim(m_.CdOperc()->GetDevconsig()) || loteSim(m_.CdOperc()->GetFaturamentoconsignacao());
     const bool completadosFora = lotesCompletadosFora();
     for (const TConsultasItensDigEmNf::TItemComLote& item : itens) {
         const QString& empresa = item.CodEmpresa;

@@ -79,7 +79,7 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
     const bool ignoraPromocao = tv && tv->GetDesconsidera_Preco_Promocional() != 0;
     const bool porLista = tipoVenda.isEmpty() || (tv && tv->GetUsarpreco() == 4);
 
-    const auto& operacao = m_.CdOperc;
+    const auto& operacao = m_.CdOperc();
     const auto paranf = TParametrosBO::getInstancia(cn)->RetornaParanf();
     if (operacao && operacao->GetDevcmp() == QLatin1String("S") && paranf && paranf->GetPrecoDevolucaoCompras() == 1)
         // A purchase return keeps the price the product was bought at on the

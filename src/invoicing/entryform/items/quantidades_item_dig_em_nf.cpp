@@ -159,28 +159,28 @@ void TQuantidadesItemDigEmNf::PVerificaQuantidadeMedidas(const QString& Unidade)
         return;
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
-    const int indice = FIndiceMedidas(m_.MedidasItens, m_.Itens().IdItemAtual(),
+    const int indice = FIndiceMedidas(m_.MedidasItens(), m_.Itens().IdItemAtual(),
                                       v.Texto(QStringLiteral("ComboGrade")).left(4), codProd);
     const double quantidade = formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0);
-    if (indice < 0 || FQuantidadeConfereMedidas(m_.MedidasItens, codProd, quantidade))
+    if (indice < 0 || FQuantidadeConfereMedidas(m_.MedidasItens(), codProd, quantidade))
         return;
     if (!TMessageUtil::Perguntar(QStringLiteral("A quantidade digitada para o produto ") + codProd
                                 + QStringLiteral(" está com um valor diferente das medidas informadas. \rDeseja "
                                                  "continuar? (Caso confirme, as medidas informadas anteriormente "
                                                  "serão zeradas.)"))) {
-        const TMedidas& m = m_.MedidasItens.at(indice);
+        const TMedidas& m = m_.MedidasItens().at(indice);
         v.DefinirTexto(QStringLiteral("Quantidade"),
                        formatoBR::numero(m.NumPecas * m.Comprimento * m.Largura * m.Espessura,
                                          itensDigEmNf::kCasasQuantidade));
         return;
     }
-    PExcluiMedidas(m_.MedidasItens, indice);
-    m_.MedidasItens.removeLast();
+    PExcluiMedidas(m_.MedidasItens(), indice);
+    m_.MedidasItens().removeLast();
 }
 
 void TQuantidadesItemDigEmNf::PCarregaMedidasItem()
 {
-    if (!m_.PedidoC)
+    if (!m_.PedidoC())
         return;
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
@@ -189,27 +189,27 @@ void TQuantidadesItemDigEmNf::PCarregaMedidasItem()
                                            ":CODPEDIDO AND CODPROD = :CODPROD AND CODGRADE = :CODGRADE AND ID_ITEM = "
                                            ":ID_ITEM"),
                             {{QStringLiteral("CODEMPRESA"), sessaoAtual::codigoFilial()},
-                             {QStringLiteral("CODPEDIDO"), m_.PedidoC->GetCodpedido()},
+                             {QStringLiteral("CODPEDIDO"), m_.PedidoC()->GetCodpedido()},
                              {QStringLiteral("CODPROD"), codProd},
                              {QStringLiteral("CODGRADE"), grade},
                              {QStringLiteral("ID_ITEM"), m_.Itens().IdItemAtual()}});
     const auto linha = TPedidoiDaoImpl(m_.Conexao()).RetornaItem(onde);
     if (!linha)
         return;
-    const int indice = FIndiceMedidas(m_.MedidasItens, m_.Itens().IdItemAtual(), grade, codProd);
+    const int indice = FIndiceMedidas(m_.MedidasItens(), m_.Itens().IdItemAtual(), grade, codProd);
     if (indice < 0) {
         if (linha->GetNumpecas() != 0 && linha->GetComprimento() != 0)
-            m_.MedidasItens.append(TMedidas{codProd, linha->GetCodgrade(), linha->GetId_Item(), linha->GetNumpecas(),
+            m_.MedidasItens().append(TMedidas{codProd, linha->GetCodgrade(), linha->GetId_Item(), linha->GetNumpecas(),
                                             linha->GetComprimento(), linha->GetLargura(), linha->GetEspessura()});
         return;
     }
-    TMedidas& m = m_.MedidasItens[indice];
+    TMedidas& m = m_.MedidasItens()[indice];
     m.NumPecas = linha->GetNumpecas();
     m.Comprimento = linha->GetComprimento();
     m.Largura = linha->GetLargura();
     m.Espessura = linha->GetEspessura();
     if (m.NumPecas == 0 && m.Comprimento == 0) {
-        PExcluiMedidas(m_.MedidasItens, indice);
-        m_.MedidasItens.removeLast();
+        PExcluiMedidas(m_.MedidasItens(), indice);
+        m_.MedidasItens().removeLast();
     }
 }

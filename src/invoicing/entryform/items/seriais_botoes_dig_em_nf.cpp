@@ -47,7 +47,7 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     const auto bo = TParametrosBO::getInstancia(m_.Conexao());
     const auto parafat = bo->RetornaParafat();
     const auto paranf = bo->RetornaParanf();
-    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const TCdoperc* op = m_.CdOperc() ? &*m_.CdOperc() : nullptr;
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (parafat && ligado(parafat->GetControleserie()) && op && ligado(op->GetAtualest())) {
         const QString controle =
@@ -85,10 +85,10 @@ void TSeriaisItemDigEmNf::BtSerieClick()
     a.CodPedido = v.Texto(QStringLiteral("CodPedido")).trimmed();
     a.TipoPedido = QStringLiteral("51");
     a.VariosPedidos = devVenda && op && ligado(op->GetDevolucaovariospedidos());
-    if (!m_.SeriaisSel)
-        m_.SeriaisSel.emplace();
-    TMotorDigEmNf::Dialogos().DevEntSeriais(*m_.SeriaisSel, a);
-    for (TSerialSelecionado& s : *m_.SeriaisSel)
+    if (!m_.SeriaisSel())
+        m_.SeriaisSel().emplace();
+    TMotorDigEmNf::Dialogos().DevEntSeriais(*m_.SeriaisSel(), a);
+    for (TSerialSelecionado& s : *m_.SeriaisSel())
         s.idItem = m_.Itens().IdItemAtual();
     SeriaisSelAfterPost();
     if (v.Habilitado(QStringLiteral("BtOkItem")))
@@ -102,7 +102,7 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
         if (v.Habilitado(QStringLiteral("BtOkItem")))
             v.Focar(QStringLiteral("BtOkItem"));
     };
-    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const TCdoperc* op = m_.CdOperc() ? &*m_.CdOperc() : nullptr;
     const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
     const QString filial = sessaoAtual::codigoFilial();
     const QString codProd = v.Texto(QStringLiteral("CodProd")).trimmed();
@@ -112,8 +112,8 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
     a.CodProd = codProd;
     a.Quantidade = static_cast<int>(std::trunc(formatoBR::lerNumero(v.Texto(QStringLiteral("Quantidade"))).value_or(0)));
     a.IdItem = m_.Itens().IdItemAtual();
-    if (!m_.SeriaisSel)
-        m_.SeriaisSel.emplace();
+    if (!m_.SeriaisSel())
+        m_.SeriaisSel().emplace();
 
     // While the item is typed the clerk picks among the free serials,
     // unless the document's origin fixes them.
@@ -125,19 +125,19 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
             !(op && ligado(op->GetDevcmp()))) {
             a.TipoDestino = QStringLiteral("51");
             a.CodDestino = codPedido;
-            TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel, a);
+            TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel(), a);
             SeriaisSelAfterPost();
             focaOk();
             return;
         }
     }
 
-    const QString importado = m_.PedidoC ? m_.PedidoC->GetCodpedidoimportado().trimmed() : QString();
+    const QString importado = m_.PedidoC() ? m_.PedidoC()->GetCodpedidoimportado().trimmed() : QString();
     a.PorDocumento = true;
-    if (!importado.isEmpty() && m_.PedidoC->GetFaturado() == QLatin1String("N") && !faltamSeriesImportadas_ &&
+    if (!importado.isEmpty() && m_.PedidoC()->GetFaturado() == QLatin1String("N") && !faltamSeriesImportadas_ &&
         !m_.Importacao().OrcamentoImportado() && !(op && op->GetFaturamentoEntregaFutura() == 2)) {
         a.Modo = 5;
-        a.TipoOrigem = m_.PedidoC->GetTipopedidoimportado().trimmed();
+        a.TipoOrigem = m_.PedidoC()->GetTipopedidoimportado().trimmed();
         a.CodOrigem = importado;
         a.TipoDestino = QStringLiteral("51");
         a.CodDestino = codPedido;
@@ -146,8 +146,8 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
         a.TipoOrigem = QStringLiteral("51");
         a.CodOrigem = codPedido;
     }
-    const bool carregados = TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel, a);
-    for (TSerialSelecionado& s : *m_.SeriaisSel)
+    const bool carregados = TMotorDigEmNf::Dialogos().ReservaSeriais(*m_.SeriaisSel(), a);
+    for (TSerialSelecionado& s : *m_.SeriaisSel())
         s.idItem = m_.Itens().IdItemAtual();
     SeriaisSelAfterPost();
     if (!importado.isEmpty() && !carregados && m_.GravacaoItem().FValidaSeriaisReservados()) {
@@ -168,12 +168,12 @@ void TSeriaisItemDigEmNf::BtReservaSerieClick()
 void TSeriaisItemDigEmNf::SeriaisSelAfterPost()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    const int n = m_.SeriaisSel ? static_cast<int>(m_.SeriaisSel->size()) : 0;
+    const int n = m_.SeriaisSel() ? static_cast<int>(m_.SeriaisSel()->size()) : 0;
     if (n <= 0) {
         SeriaisSelAfterClose();
         return;
     }
-    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const TCdoperc* op = m_.CdOperc() ? &*m_.CdOperc() : nullptr;
     const bool venda = !(op && (op->GetTpoperacao().trimmed() == QLatin1String("A") || ligado(op->GetDevvenda())));
     if (venda)
         v.DefinirTexto(QStringLiteral("BtReservaSerie"), QStringLiteral("&Reserva Série (%1)").arg(n));

@@ -55,31 +55,31 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
         return;
     const QString filial = sessaoAtual::codigoFilial();
     const QString codPedido = m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed();
-    const bool entrada = m_.CdOperc
-        && (m_.CdOperc->GetTpoperacao() == QLatin1String("A") || m_.CdOperc->GetDevvenda() == QLatin1String("S"));
+    const bool entrada = m_.CdOperc()
+        && (m_.CdOperc()->GetTpoperacao() == QLatin1String("A") || m_.CdOperc()->GetDevvenda() == QLatin1String("S"));
     TContserDaoImpl series(cn);
     if (entrada) {
         const auto devolvidas = series.SeriesDevolvidasDoItem(filial, CodProd, codPedido, m_.Itens().IdItemAtual());
-        if (!m_.SeriaisSel)
-            m_.SeriaisSel.emplace();
+        if (!m_.SeriaisSel())
+            m_.SeriaisSel().emplace();
         bool achou = false;
         for (const auto& [numero, garantia] : devolvidas) {
             achou = true;
-            m_.SeriaisSel->append({numero.trimmed(),
+            m_.SeriaisSel()->append({numero.trimmed(),
                                    garantia.isValid() ? garantia.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
                                    0, 0});
         }
         if (achou)
-            m_.Visao().Habilitar(QStringLiteral("BtSerie"), !m_.SeriaisSel->isEmpty());
+            m_.Visao().Habilitar(QStringLiteral("BtSerie"), !m_.SeriaisSel()->isEmpty());
         return;
     }
 
     // The documents whose reservation or movement marks the item's serials:
     // its origin's item (when imported) and the item itself.
     QList<TContserDaoImpl::TItemDocumentoSerie> chaves;
-    if (m_.PedidoC && !m_.PedidoC->GetCodpedidoimportado().trimmed().isEmpty()) {
-        const QString tipo = m_.PedidoC->GetTipopedidoimportado().trimmed();
-        const QString origem = m_.PedidoC->GetCodpedidoimportado().trimmed();
+    if (m_.PedidoC() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty()) {
+        const QString tipo = m_.PedidoC()->GetTipopedidoimportado().trimmed();
+        const QString origem = m_.PedidoC()->GetCodpedidoimportado().trimmed();
         if (m_.Importacao().OrcamentoImportado())
             chaves.append({QStringLiteral("51"), origem, 0});
         else
@@ -87,9 +87,9 @@ void TSeriaisItemDigEmNf::PCarregaSeriesItem(const QString& CodProd, bool Origem
     }
     chaves.append({QStringLiteral("51"), codPedido, m_.Itens().IdItemAtual()});
     const QStringList numeros = series.SeriesDosItens(filial, CodProd, chaves);
-    m_.SeriaisSel.emplace();
+    m_.SeriaisSel().emplace();
     for (const QString& numero : numeros)
-        m_.SeriaisSel->append({numero.trimmed(), {}, m_.Itens().IdItemAtual(), 0});
+        m_.SeriaisSel()->append({numero.trimmed(), {}, m_.Itens().IdItemAtual(), 0});
 }
 
 void TSeriaisItemDigEmNf::PImportaSeriesItem(const QString& CodEmpresaOrig, const QString& CodPedidoOrig,
@@ -107,9 +107,9 @@ void TSeriaisItemDigEmNf::PImportaSeriesItem(const QString& CodEmpresaOrig, cons
     if (linhas.isEmpty())
         return;
     if (m_.FVerificaUtilizacaoDAV()) {
-        if (!m_.SeriaisSel)
-            m_.SeriaisSel.emplace();
-        m_.SeriaisSel->append(linhas);
+        if (!m_.SeriaisSel())
+            m_.SeriaisSel().emplace();
+        m_.SeriaisSel()->append(linhas);
     }
     // The reservation writes every serial of the selection at once; the
     // usage rows go one per serial.

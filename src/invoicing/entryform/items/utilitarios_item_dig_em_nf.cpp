@@ -44,8 +44,8 @@ bool TUtilitariosItemDigEmNf::FEntregaPendenteDevolucao(const QString& CodProd, 
     try {
         TParametrosBO* parametros = TParametrosBO::get(m_.Conexao());
         const auto parafat = parametros->RetornaParafat();
-        if (!parafat || parafat->GetUtilizacontroleentrega() != QLatin1String("S") || !m_.CdOperc ||
-            m_.CdOperc->GetDevvenda() != QLatin1String("S") ||
+        if (!parafat || parafat->GetUtilizacontroleentrega() != QLatin1String("S") || !m_.CdOperc() ||
+            m_.CdOperc()->GetDevvenda() != QLatin1String("S") ||
             !TDevolucaoVendaBO::getInstancia()->ProdutoPossuiEntregaPendente(CodProd, CodPedidoDevol, TipoPedidoDevol))
             return false;
         QString pedido = CodPedidoDevol;

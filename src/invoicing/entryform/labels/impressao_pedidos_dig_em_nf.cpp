@@ -31,7 +31,7 @@
 
 void TImpressaoPedidosDigEmNf::PChecaConexoesEspeciais()
 {
-    m_.DbNfRemota.reset();
+    m_.DefinirDbNfRemota(nullptr);
     const TConexao::Configuracao c = TConexao::BancoAdicional(QStringLiteral("DATABASENF"));
     if (c.caminho.trimmed().isEmpty())
         return;
@@ -41,7 +41,7 @@ void TImpressaoPedidosDigEmNf::PChecaConexoesEspeciais()
     conexao->DefinirBanco(c.caminho.trimmed(), c.usuario.trimmed(), c.senha.trimmed());
     conexao->Params << QStringLiteral("ServerCharSet=WIN1252");
     conexao->Open();  // a failure reaches the caller
-    m_.DbNfRemota = std::move(conexao);
+    m_.DefinirDbNfRemota(std::move(conexao));
 }
 
 void TImpressaoPedidosDigEmNf::PImprimeVariosPedidos(const QString& DataIni, const QString& DataFim,
@@ -70,7 +70,7 @@ void TImpressaoPedidosDigEmNf::PImprimeVariosPedidos(const QString& DataIni, con
         return true;
     };
     abrePedido(pedidos.first());
-    m_.DigitacaoEmissaoNfBO = m_.VendaNF().FCriaDocumentoImpostos();
+    m_.DefinirDigitacaoEmissaoNfBO(m_.VendaNF().FCriaDocumentoImpostos());
     const auto& abre = Registro<TAbreFormularioFatura>::atual();
     if (!abre)
         registroDetalhe::naoImplementada();
@@ -92,7 +92,7 @@ void TImpressaoPedidosDigEmNf::PImprimeVariosPedidos(const QString& DataIni, con
     for (const QString& pedido : pedidos) {
         if (!abrePedido(pedido))
             continue;
-        const TPedidoc& p = *m_.PedidoC;
+        const TPedidoc& p = *m_.PedidoC();
         v.DefinirTexto(QStringLiteral("CodCliente"), p.GetCodcliente());
         v.DefinirTexto(QStringLiteral("CodPedido"), p.GetCodpedido());
         v.DefinirTexto(QStringLiteral("CodPrazo"), p.GetCodprazo());

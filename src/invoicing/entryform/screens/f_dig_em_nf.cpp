@@ -906,13 +906,13 @@ void TFDigEmNf::DefinirLista(const QString& Controle, const QList<QPair<QString,
 void TFDigEmNf::AtualizarGrades()
 {
     modeloPedidoC_->removeRows(0, modeloPedidoC_->rowCount());
-    if (const auto& c = motor_->PedidoC)
+    if (const auto& c = motor_->PedidoC())
         modeloPedidoC_->appendRow({new QStandardItem(c->GetCodpedido()),
                                    new QStandardItem(c->GetDatapedido().toString(QStringLiteral("dd/MM/yyyy"))),
                                    new QStandardItem(c->GetCodcliente()), new QStandardItem(c->GetCodoper()),
                                    new QStandardItem(QString::number(c->GetTotalpedido(), 'f', 2))});
     modeloPedidoI_->removeRows(0, modeloPedidoI_->rowCount());
-    for (const TPedidoi& i : motor_->PedidoI)
+    for (const TPedidoi& i : motor_->PedidoI())
         modeloPedidoI_->appendRow({new QStandardItem(i.GetCodprod()), new QStandardItem(i.GetCodgrade()),
                                    new QStandardItem(QString::number(i.GetQuantidade())),
                                    new QStandardItem(i.GetUnidadesaida()),

@@ -35,7 +35,7 @@ const QString kSugestoesEntrada = QStringLiteral(
 
 void TChecagensDevolucaoDigEmNf::PCopiaProfissionalDevolucao()
 {
-    if (!m_.CdOperc || m_.CdOperc->GetTpoperacao() != QLatin1String("A"))
+    if (!m_.CdOperc() || m_.CdOperc()->GetTpoperacao() != QLatin1String("A"))
         return;
     IVisaoDigEmNf& v = m_.Visao();
     const QString empresa = sessaoAtual::codigoFilial();
@@ -66,12 +66,12 @@ bool TChecagensDevolucaoDigEmNf::FOperacaoProntaEntregaDevolucao()
 
 bool TChecagensDevolucaoDigEmNf::FValidaDevolVendaProd()
 {
-    if (!m_.CdOperc || m_.CdOperc->GetDevvenda() != S)
+    if (!m_.CdOperc() || m_.CdOperc()->GetDevvenda() != S)
         return true;
     const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
-    if (m_.CdOperc->GetDevolucaovariospedidos() == S && parafat && parafat->GetControleserie() == S) {
+    if (m_.CdOperc()->GetDevolucaovariospedidos() == S && parafat && parafat->GetControleserie() == S) {
         TDevolucaoBO devolucao(m_.Conexao());
-        for (const TPedidoi& item : m_.PedidoI) {
+        for (const TPedidoi& item : m_.PedidoI()) {
             if (!devolucao.ValidarQuantidadeSeries(item.GetCodprod(), m_.Visao().Texto(QStringLiteral("CodPedido")),
                                                    item.GetQuantidade())) {
                 QString texto;
@@ -81,14 +81,14 @@ bool TChecagensDevolucaoDigEmNf::FValidaDevolVendaProd()
             }
         }
     }
-    if (m_.PedidoI.isEmpty()) {
+    if (m_.PedidoI().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral(
             "Não é possível realizar a devolução de venda sem o(s) item(ns) a ser(em) devolvido(s)."));
         return false;
     }
     QStringList servicos;
     TProdutoDaoImpl produtos(m_.Conexao());
-    for (const TPedidoi& item : m_.PedidoI) {
+    for (const TPedidoi& item : m_.PedidoI()) {
         const QString tipo = produtos.TipoProduto(item.GetCodprod()).value_or(QString());
         if (tipo == S)
             servicos << item.GetCodprod();
@@ -147,7 +147,7 @@ bool TChecagensDevolucaoDigEmNf::FValidaCFOPDevolucao(const QString& CFOP)
     if (CFOP.trimmed().isEmpty())
         return true;
     const TCdoperc vazio;
-    const TCdoperc& op = m_.CdOperc ? *m_.CdOperc : vazio;
+    const TCdoperc& op = m_.CdOperc() ? *m_.CdOperc() : vazio;
     const QString tipo = op.GetTpoperacao();
     const bool devolucao = (op.GetDevcmp() == S && tipo == QLatin1String("B")) ||
                            (op.GetDevvenda() == S && tipo == QLatin1String("A")) || op.GetDevolucaosimbolica() == S ||

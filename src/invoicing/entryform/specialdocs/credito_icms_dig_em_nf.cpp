@@ -91,9 +91,9 @@ TCondicaoSQL chaveCredito(const QString& CodEmpresa, const QString& TipoPedido, 
 using creditoIcmsDetalhe::chaveCredito;
 using creditoIcmsDetalhe::kCampos;
 
-bool TCreditoIcmsDigEmNf::operacaoCredito() const { return m_.CdOperc && m_.CdOperc->GetNotaCreditoICMS() != 0; }
+bool TCreditoIcmsDigEmNf::operacaoCredito() const { return m_.CdOperc() && m_.CdOperc()->GetNotaCreditoICMS() != 0; }
 
-bool TCreditoIcmsDigEmNf::faturado() const { return m_.PedidoC && m_.PedidoC->GetFaturado() == QLatin1String("S"); }
+bool TCreditoIcmsDigEmNf::faturado() const { return m_.PedidoC() && m_.PedidoC()->GetFaturado() == QLatin1String("S"); }
 
 bool TCreditoIcmsDigEmNf::temCredito() const
 {

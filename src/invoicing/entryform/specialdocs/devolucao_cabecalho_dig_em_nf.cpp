@@ -46,7 +46,7 @@ namespace {
 // A sales return made item by item names no order in the header.
 bool devolucaoPorItem(TMotorDigEmNf& M)
 {
-    if (!M.CdOperc || !sim(M.CdOperc->GetDevvenda()))
+    if (!M.CdOperc() || !sim(M.CdOperc()->GetDevvenda()))
         return false;
     const auto paranf = TParametrosBO::getInstancia(M.Conexao())->RetornaParanf();
     return paranf && paranf->GetUsaDevolucaoPorItem();
@@ -83,8 +83,8 @@ bool TChecagensDevolucaoDigEmNf::TipoPedidoDevolExit2()
     for (const QString& entrada : entradas)
         if (entrada.startsWith(tipo))
             v.DefinirTexto(kLista, entrada);
-    if (tipo == QLatin1String("55") && m_.CdOperc) {
-        const QString imprime = m_.CdOperc->GetImprimenf().trimmed();
+    if (tipo == QLatin1String("55") && m_.CdOperc()) {
+        const QString imprime = m_.CdOperc()->GetImprimenf().trimmed();
         const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
         if (imprime == QLatin1String("S")
             || (imprime == QLatin1String("D") && !(parafat && parafat->GetDefaultimprdignf() == QLatin1String("N"))))
@@ -129,7 +129,7 @@ bool TChecagensDevolucaoDigEmNf::MostraTipoPedidoDevolClick()
     // Esc, Enter, Up and Down choose without leaving the list.
     const bool avanca = m_.Quadro().UltimaTecla() != 27 && m_.Quadro().UltimaTecla() != 13 &&
                         m_.Quadro().UltimaTecla() != 38 && m_.Quadro().UltimaTecla() != 40;
-    if (m_.CdOperc && (sim(m_.CdOperc->GetDevcmp()) || devolucaoPorItem(m_)))
+    if (m_.CdOperc() && (sim(m_.CdOperc()->GetDevcmp()) || devolucaoPorItem(m_)))
         TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
     return avanca;
 }
@@ -189,7 +189,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
     IVisaoDigEmNf& v = m_.Visao();
     if (devolucaoPorItem(m_))
         return true;
-    if (m_.CdOperc && sim(m_.CdOperc->GetDevcmp()))
+    if (m_.CdOperc() && sim(m_.CdOperc()->GetDevcmp()))
         return CodPedidoDevolEntradaExit2();
     const QString tipo = v.Texto(kTipo).trimmed();
     QString numero = v.Texto(kNumero).trimmed();
@@ -262,7 +262,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
         documentoDevolvido_.clear();
         return false;
     }
-    if (m_.CdOperc && sim(m_.CdOperc->GetDevvenda()) && m_.Faturamento().FNFeDevolvidaNaoAutorizada()) {
+    if (m_.CdOperc() && sim(m_.CdOperc()->GetDevvenda()) && m_.Faturamento().FNFeDevolvidaNaoAutorizada()) {
         v.DefinirTexto(kNumero, QString());
         v.Focar(kNumero);
         return false;

@@ -89,7 +89,7 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
     if (m_.Itens().Produto().value(QStringLiteral("TIPOPROD")).toString() == QLatin1String("S"))
         return recusa(QStringLiteral("Não é possível realizar a devolução de um serviço."), false);
     if (series
-        && !nota.ValidarSeriaisDisponiveis(codProd, quantidade, m_.SeriaisSel ? m_.SeriaisSel->size() : 0))
+        && !nota.ValidarSeriaisDisponiveis(codProd, quantidade, m_.SeriaisSel() ? m_.SeriaisSel()->size() : 0))
         return recusa(mensagem(), false);
     if (lotes) {
         const auto baixados = nota.RetornaLotesBaixados(codProd);
@@ -123,7 +123,7 @@ void TDocumentosOrigemDigEmNf::PLimpaProdutoDevolucao()
     m_.Itens().PCamposLimpaItem();
     m_.Itens().PCamposNaoEnabledItem();
     m_.VendaNF().DefinirItemAtual(nullptr);
-    m_.SeriaisSel.reset();
+    m_.SeriaisSel().reset();
     v.DefinirTexto(QStringLiteral("CodProd"), QString());
     v.DefinirTexto(QStringLiteral("MostraProduto"), QString());
     m_.Itens().DefinirSegundaDescricao({});

@@ -34,7 +34,7 @@ const QString kTipoPedidoSt = QStringLiteral("51");
 
 
 
-const TCdoperc* TDocumentosIcmsStDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+const TCdoperc* TDocumentosIcmsStDigEmNf::operacao() const { return m_.CdOperc() ? &*m_.CdOperc() : nullptr; }
 
 QString TDocumentosIcmsStDigEmNf::codPedido() const { return m_.Visao().Texto(QStringLiteral("CodPedido")).trimmed(); }
 

@@ -133,7 +133,7 @@ const TCdoperc* TDocumentosOrigemDigEmNf::operacao() const
 {
     if (operacao_)
         return operacao_;
-    return m_.CdOperc ? &*m_.CdOperc : nullptr;
+    return m_.CdOperc() ? &*m_.CdOperc() : nullptr;
 }
 
 bool TDocumentosOrigemDigEmNf::devolucaoVenda() const
@@ -514,10 +514,10 @@ void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
     if (!serie && !lote)
         return;
     if (serie)
-        m_.SeriaisSel = QList<TSerialSelecionado>();
+        m_.SeriaisSel() = QList<TSerialSelecionado>();
     else {
-        m_.MvLotesTmp.Close();
-        m_.MvLotesTmp.CreateDataSet();
+        m_.MvLotesTmp().Close();
+        m_.MvLotesTmp().CreateDataSet();
     }
     if (m_.Cabecalho().AtualEstOperacao() != kS)
         return;
@@ -537,12 +537,12 @@ void TDocumentosOrigemDigEmNf::PPreencheLotesSeriaisDevolucao(TItem& Item)
             TSerialSelecionado s;
             s.serial = linha->GetCodEstoque();
             s.idItem = m_.Itens().IdItemAtual();
-            m_.SeriaisSel->append(s);
+            m_.SeriaisSel()->append(s);
             continue;
         }
         QVariant fabricacao, validade;
         datasDoLoteDevolvido(empresa, produto->GetCodprod(), *linha, devolucaoCompra(), fabricacao, validade);
-        TClientDataSet& t = m_.MvLotesTmp;
+        TClientDataSet& t = m_.MvLotesTmp();
         t.Append();
         t.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(empresa);
         t.FieldByName(QStringLiteral("TIPOMOV")).SetValue(tipoMov);
@@ -693,10 +693,10 @@ void TDocumentosOrigemDigEmNf::PAtualizaChavesDevolucao(TItem& Item)
 
 void TDocumentosOrigemDigEmNf::PExcluiItensDevolucao()
 {
-    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI.size() ||
+    if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI().size() ||
         (!devolucaoVenda() && !devolucaoCompra()))
         return;
-    const TPedidoi& r = m_.PedidoI.at(m_.Itens().PosicaoItem());
+    const TPedidoi& r = m_.PedidoI().at(m_.Itens().PosicaoItem());
     try {
         TPedidoidevolucaoDao(m_.Conexao())
             .Exclui(r.GetCodempresa(), r.GetTipopedido(), r.GetCodpedido(), r.GetCodprod(), r.GetCodgrade(),

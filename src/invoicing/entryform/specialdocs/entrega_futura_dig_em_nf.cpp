@@ -17,7 +17,7 @@ bool TEntregaFuturaDigEmNf::FValidaSaldoEntregaFutura()
         return true;
     listaInconsistencias::Limpar();
     IDialogosDigEmNf& servicos = TMotorDigEmNf::Dialogos();
-    for (const TPedidoi& item : m_.PedidoI) {
+    for (const TPedidoi& item : m_.PedidoI()) {
         if (servicos.ValidaSaldoRelacionado(item.GetCodempresa(), item.GetTipopedido(), item.GetCodpedido(),
                                             item.GetCodprod(), item.GetCodgrade(), item.GetSequencia(),
                                             item.GetId_Item(), item.GetQuantidade()))
@@ -36,9 +36,9 @@ bool TEntregaFuturaDigEmNf::FValidaSaldoEntregaFutura()
 
 bool TEntregaFuturaDigEmNf::FValidaEntregaFutura()
 {
-    const TCdoperc* op = m_.CdOperc ? &*m_.CdOperc : nullptr;
+    const TCdoperc* op = m_.CdOperc() ? &*m_.CdOperc() : nullptr;
     if (!op || (op->GetTpoperacao() != QLatin1String("2") && op->GetTpoperacao() != QLatin1String("3"))
-        || op->GetFaturamentoEntregaFutura() != 2 || !m_.PedidoI.isEmpty())
+        || op->GetFaturamentoEntregaFutura() != 2 || !m_.PedidoI().isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(QStringLiteral(
         "Para emissão de NF-e com tipo de operação configurado para \"Simples Remessa (Entrega)\" será necessário "
@@ -52,7 +52,7 @@ bool TEntregaFuturaDigEmNf::FValidaEntregaFutura()
 
 bool TEntregaFuturaDigEmNf::FValidaContraNotaProdutor()
 {
-    if (!m_.CdOperc || m_.CdOperc->GetContranotaprodutor() != QLatin1String("S"))
+    if (!m_.CdOperc() || m_.CdOperc()->GetContranotaprodutor() != QLatin1String("S"))
         return true;
     if (m_.GravacaoCab().NotaProdutorRural() &&
         !m_.GravacaoCab().NotaProdutorRural()->GetNumNfProdutor().trimmed().isEmpty())

@@ -45,7 +45,7 @@ struct TItemRecusado : std::exception {};
 
 }  // namespace notaEmitidaDetalhe
 
-const TCdoperc* TNotaEmitidaDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+const TCdoperc* TNotaEmitidaDigEmNf::operacao() const { return m_.CdOperc() ? &*m_.CdOperc() : nullptr; }
 
 bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
 {
@@ -62,7 +62,7 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
     abertura.Cfop2 = cfop.mid(5, 4).trimmed();
     abertura.Cfop3 = cfop2.mid(0, 4).trimmed();
     abertura.Cfop4 = cfop2.mid(5, 4).trimmed();
-    abertura.PedidoComItens = !m_.PedidoI.isEmpty();
+    abertura.PedidoComItens = !m_.PedidoI().isEmpty();
 
     IDialogosDigEmNf::TNotaEmitidaEscolhida escolha;
     if (!TMotorDigEmNf::Dialogos().SelecionaNotaEmitida(abertura, escolha)) {
@@ -78,7 +78,7 @@ bool TNotaEmitidaDigEmNf::FSelecionaNotaEmitida()
     TDocumentosOrigemDigEmNf(m_).PExibeDocumentoOrigemPorItem(true);
     m_.GravacaoCab().DefinirItensDaOrigem(true);
     if (!entregaFutura() && !escolha.Seriais.isEmpty())
-        m_.SeriaisSel.reset();
+        m_.SeriaisSel().reset();
     if (!PCopiaCabecalhoNotaOrigem(escolha))
         return false;
     if (!entregaFutura())
@@ -191,15 +191,15 @@ void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitida
     for (const std::shared_ptr<TItem>& item : itens) {
         const TProduto* produto = item->GetProduto().get();
         const QString codProd = produto ? produto->GetCodprod() : QString();
-        m_.SeriaisSel.reset();
-        m_.MvLotesTmp.Close();
-        m_.MvLotesTmp.CreateDataSet();
+        m_.SeriaisSel().reset();
+        m_.MvLotesTmp().Close();
+        m_.MvLotesTmp().CreateDataSet();
         if (controlaSerie && produto && produto->GetControleserie() == QLatin1String("S")) {
             QList<TSerialSelecionado> seriais;
             for (const auto& [prod, serie] : Escolha.Seriais)
                 if (prod.trimmed() == codProd)
                     seriais.append(TSerialSelecionado{serie, {}, item->GetIdItem()});
-            m_.SeriaisSel = seriais;
+            m_.SeriaisSel() = seriais;
         }
         if (controlaLote && produto && produto->GetControlelote() == QLatin1String("S"))
             for (const auto& lote : Escolha.Lotes)
@@ -214,7 +214,7 @@ void TNotaEmitidaDigEmNf::gravaItensEntrega(const IDialogosDigEmNf::TNotaEmitida
         if (!TMotorDigEmNf::Dialogos().GravaItensRelacionados(*item->GetItensRelacionados()))
             throw Exception(QStringLiteral("Falha ao gravar os itens relacionados."));
     }
-    m_.SeriaisSel.reset();
+    m_.SeriaisSel().reset();
 }
 
 void TNotaEmitidaDigEmNf::gravaItens(const IDialogosDigEmNf::TNotaEmitidaEscolhida& Escolha)

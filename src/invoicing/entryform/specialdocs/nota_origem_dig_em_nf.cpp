@@ -30,7 +30,7 @@ const QString kSerieOrigem = QStringLiteral("edSerieNfOrigem");
 
 QString TNotaOrigemDigEmNf::texto(const QString& Campo) const { return m_.Visao().Texto(Campo); }
 
-const TCdoperc* TNotaOrigemDigEmNf::operacao() const { return m_.CdOperc ? &*m_.CdOperc : nullptr; }
+const TCdoperc* TNotaOrigemDigEmNf::operacao() const { return m_.CdOperc() ? &*m_.CdOperc() : nullptr; }
 
 bool TNotaOrigemDigEmNf::complementoValorOuFcp() const
 {

@@ -47,9 +47,9 @@ void TSelecaoOrigemDigEmNf::gravaEFatura()
 
 void TSelecaoOrigemDigEmNf::PSelecionaDocumentoOrigem(bool SaidaCabecalho)
 {
-    if (!m_.CdOperc)
+    if (!m_.CdOperc())
         return;
-    const TCdoperc& op = *m_.CdOperc;
+    const TCdoperc& op = *m_.CdOperc();
     const QString tipo = op.GetTpoperacao();
     TDocumentosIcmsStDigEmNf icmsSt(m_);
     if (tipo == QLatin1String("A") && op.GetNfajusteicmsst() == 8) {
@@ -155,8 +155,8 @@ bool TSelecaoOrigemDigEmNf::FPreparaRessarcimentoST()
     if (cliente.isEmpty())
         return recusa(QStringLiteral("Para emitir uma NF-e de ressarcimento de ST, é necessário que exista um cliente "
                                      "com CNPJ igual ao do cadastro da filial que está emitindo a NF-e."));
-    if (m_.CdOperc && !m_.CdOperc->GetNop().contains(QLatin1String("5603"))
-        && !m_.CdOperc->GetNop2().contains(QLatin1String("5603")))
+    if (m_.CdOperc() && !m_.CdOperc()->GetNop().contains(QLatin1String("5603"))
+        && !m_.CdOperc()->GetNop2().contains(QLatin1String("5603")))
         return recusa(QStringLiteral("Para nota de ressarcimento de ICMS-ST use CFOP 5603."));
     if (!m_.Devolucao().RessarcimentoST())
         m_.Devolucao().DefinirRessarcimentoST(std::make_shared<TNfsaidcressarcimentost>());

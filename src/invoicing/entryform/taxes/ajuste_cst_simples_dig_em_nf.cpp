@@ -24,9 +24,9 @@ bool mantem(const TPedidoi& Item, const QStringList& Validas)
 
 bool TAjusteCSTSimplesDigEmNf::FAjustaCSTSimplesNacional()
 {
-    if (!m_.GravacaoCab().EmiteNFe() || !m_.CdOperc || !m_.GravacaoCab().CRTSimplesNacional())
+    if (!m_.GravacaoCab().EmiteNFe() || !m_.CdOperc() || !m_.GravacaoCab().CRTSimplesNacional())
         return true;
-    const TCdoperc& op = *m_.CdOperc;
+    const TCdoperc& op = *m_.CdOperc();
     if (op.GetNfeajuste() == QLatin1String("1") || op.GetDevcmp() == QLatin1String("S") || m_.FOperacaoImportacao())
         return true;
     const auto paranfe = TParametrosBO::get(m_.Conexao())->RetornaParanfe(sessaoAtual::codigoFilial());
@@ -39,7 +39,7 @@ bool TAjusteCSTSimplesDigEmNf::FAjustaCSTSimplesNacional()
 
     const QStringList validasOuJa041 = {QStringLiteral("41"), QStringLiteral("30"), QStringLiteral("60"),
                                         QStringLiteral("61")};
-    const bool precisa = std::any_of(m_.PedidoI.cbegin(), m_.PedidoI.cend(),
+    const bool precisa = std::any_of(m_.PedidoI().cbegin(), m_.PedidoI().cend(),
                                      [&](const TPedidoi& i) { return !mantem(i, validasOuJa041); });
     if (!precisa)
         return true;
@@ -48,7 +48,7 @@ bool TAjusteCSTSimplesDigEmNf::FAjustaCSTSimplesNacional()
         "do simples nacional conforme nota técnica 2009/004 da Sefaz."));
 
     const QStringList validas = {QStringLiteral("30"), QStringLiteral("60"), QStringLiteral("61")};
-    QList<TPedidoi> ajustados = m_.PedidoI;
+    QList<TPedidoi> ajustados = m_.PedidoI();
     try {
         TSQLConnection* cn = m_.Conexao();
         cn->ExecutarEmTransacao([&] {
@@ -68,6 +68,6 @@ bool TAjusteCSTSimplesDigEmNf::FAjustaCSTSimplesNacional()
         return false;
     }
     // The form's rows change only once the database kept them.
-    m_.PedidoI = ajustados;
+    m_.PedidoI() = ajustados;
     return true;
 }

@@ -58,7 +58,7 @@ void TImpostosItemDigEmNf::gravarItens(const QList<TPedidoi>& Itens, const std::
         if (AntesDeConfirmar)
             AntesDeConfirmar();
     });
-    m_.PedidoI = Itens;
+    m_.PedidoI() = Itens;
 }
 
 bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
@@ -71,7 +71,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
     int contador = 0;  // the CST and the CFOP lists share it
     int contadorCsosn = 0;
     int contadorCest = 0;
-    for (const TPedidoi& item : m_.PedidoI) {
+    for (const TPedidoi& item : m_.PedidoI()) {
         const QString codProd = item.GetCodprod();
         const QString cst = item.GetCodtribut();
         const QString csosn = item.GetCodcsosn();
@@ -148,7 +148,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
         op->GetDevcmp() == QLatin1String("S")) {
         static const QStringList csosns{QStringLiteral("0101"), QStringLiteral("0102"), QStringLiteral("0201"),
                                         QStringLiteral("0202"), QStringLiteral("0500")};
-        QList<TPedidoi> itens = m_.PedidoI;
+        QList<TPedidoi> itens = m_.PedidoI();
         bool mudou = false;
         for (TPedidoi& item : itens) {
             if (!csosns.contains(item.GetCodcsosn()) || (semValor(item.GetAliqicm()) && semValor(item.GetBaseicm())))
@@ -172,7 +172,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
     // Exports leave without ICMS: immune under Simples Nacional, exempt
     // otherwise.
     if (m_.GravacaoCab().EmiteNFe() && texto(QStringLiteral("CFOPCabec")).startsWith(QLatin1Char('7'))) {
-        QList<TPedidoi> itens = m_.PedidoI;
+        QList<TPedidoi> itens = m_.PedidoI();
         bool mudar = false;
         for (const TPedidoi& item : itens)
             mudar = mudar || item.GetCodcsosn() != QLatin1String("0300") || item.GetCodtribut() != QLatin1String("041")
@@ -207,7 +207,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
     {
         static const QStringList naoTributados{QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
                                                QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")};
-        QList<TPedidoi> itens = m_.PedidoI;
+        QList<TPedidoi> itens = m_.PedidoI();
         bool mudou = false;
         for (TPedidoi& item : itens) {
             if (!naoTributados.contains(item.GetCstpis()) || (item.GetAliqpis() <= 0 && item.GetAliqcofins() <= 0))

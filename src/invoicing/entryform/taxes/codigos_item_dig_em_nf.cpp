@@ -239,7 +239,7 @@ void TImpostosItemDigEmNf::PRetornaCFOPCST(const QString& CST, QString& CFOP)
         return;
     }
     if (!m_.Importacao().ChaveCupomImportacao().isEmpty() ||
-        (m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56"))) {
+        (m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == QLatin1String("56"))) {
         CFOP = QStringLiteral("5929");
         return;
     }

@@ -101,7 +101,7 @@ QString TImpostosItemDigEmNf::codEmpresa() const
 
 const TCdoperc* TImpostosItemDigEmNf::operacao() const
 {
-    return m_.CdOperc ? &*m_.CdOperc : nullptr;
+    return m_.CdOperc() ? &*m_.CdOperc() : nullptr;
 }
 
 bool TImpostosItemDigEmNf::prioridadePerfilSimples()
@@ -380,7 +380,7 @@ void TImpostosItemDigEmNf::perfilAusente()
     if (listaInconsistencias::Quantidade() > 0)
         listaInconsistencias::Exibir();
     IVisaoDigEmNf& v = m_.Visao();
-    const bool importado = m_.PedidoC && !vazio(m_.PedidoC->GetCodpedidoimportado());
+    const bool importado = m_.PedidoC() && !vazio(m_.PedidoC()->GetCodpedidoimportado());
     if (importado) {
         const TQuadroDigEmNf::TVizinhos& vizinhos = m_.Quadro().Vizinhos;
         if (vizinhos.PCamposLimpaCab)

@@ -314,7 +314,7 @@ bool TTributosItemDigEmNf::CodPedidoCompraExit2()
     numero.remove(QLatin1Char(' '));
     definir(kPedidoCompra, numero);
     const QString codPedido = texto(QStringLiteral("CodPedido")).trimmed();
-    if (!m_.PedidoC || codPedido.isEmpty())
+    if (!m_.PedidoC() || codPedido.isEmpty())
         return true;
     if (!TPedidoiDaoImpl(m_.Conexao()).TemLinhaPedidoCompra(sessaoAtual::codigoFilial(), codPedido)
         || !numero.isEmpty())

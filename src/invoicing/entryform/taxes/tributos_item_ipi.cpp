@@ -91,8 +91,8 @@ bool TTributosItemDigEmNf::recusa(const QString& Mensagem, const QString& Foco, 
 // has not loaded it.
 const TCdoperc* TTributosItemDigEmNf::operacao()
 {
-    if (m_.CdOperc)
-        return &*m_.CdOperc;
+    if (m_.CdOperc())
+        return &*m_.CdOperc();
     const QString codigo = texto(QStringLiteral("CodOper")).trimmed();
     if (codigo.isEmpty())
         return nullptr;
@@ -362,16 +362,16 @@ enum class SaidaPisCofins { CSTPis, AliqPis, CSTCofins, AliqCofins };
 
 static void saidaPisCofins(TMotorDigEmNf& M, TTributosItemDigEmNf& T, SaidaPisCofins Campo)
 {
-    if (M.Quadro().UltimaTecla() == 13 && M.ValidaPisCofins) {
-        const bool naoGera = M.CdOperc && M.CdOperc->GetNaogerapiscofins() == 1;
+    if (M.Quadro().UltimaTecla() == 13 && M.ValidaPisCofins()) {
+        const bool naoGera = M.CdOperc() && M.CdOperc()->GetNaogerapiscofins() == 1;
         const bool pis = Campo == SaidaPisCofins::CSTPis || Campo == SaidaPisCofins::AliqPis;
         const bool aliquota = Campo == SaidaPisCofins::AliqPis || Campo == SaidaPisCofins::AliqCofins;
         TCampoPainelDigEmNf cst(M.Visao(), pis ? QStringLiteral("CSTPis") : QStringLiteral("CSTCofins"));
         TCampoPainelDigEmNf aliq(M.Visao(), pis ? QStringLiteral("AliqPis") : QStringLiteral("AliqCofins"));
         if (pis)
-            M.ValidaPisCofins->ValidaCSTPis(cst, aliq, false, naoGera, true, aliquota);
+            M.ValidaPisCofins()->ValidaCSTPis(cst, aliq, false, naoGera, true, aliquota);
         else
-            M.ValidaPisCofins->ValidaCSTCofins(cst, aliq, false, naoGera, true, aliquota);
+            M.ValidaPisCofins()->ValidaCSTCofins(cst, aliq, false, naoGera, true, aliquota);
     } else if (M.Quadro().UltimaTecla() != 13) {
         T.PTabStopPisCofins(false);
     }

@@ -145,7 +145,7 @@ bool TTributosItemDigEmNf::FValidaAliquotaISS()
         return true;
     }
     const TCdoperc* op = operacao();
-    if ((m_.PedidoC && m_.PedidoC->GetTipopedidoimportado() == QLatin1String("56"))
+    if ((m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == QLatin1String("56"))
         || (op && op->GetIsencaoiss() == QLatin1String("S")))
         return true;
     const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();

@@ -92,8 +92,8 @@ double TVendaNFDigEmNf::numero(const QString& Campo) const
 // The header's operation; the sale's own when the header has none loaded.
 const TCdoperc* TVendaNFDigEmNf::operacao(const TVendaNF* Venda) const
 {
-    if (m_.CdOperc)
-        return &*m_.CdOperc;
+    if (m_.CdOperc())
+        return &*m_.CdOperc();
     return Venda && Venda->vCabecalho ? Venda->vCabecalho->GetCdoperc().get() : nullptr;
 }
 
@@ -256,8 +256,8 @@ void TVendaNFDigEmNf::PAtualizaImpostosVendaNF(TVendaNF& Venda, bool RecarregaIt
 
         impostos->CarregarAliquotasItem(item.get());
 
-        if (m_.DigitacaoEmissaoNfBO && stDigitado) {
-            m_.DigitacaoEmissaoNfBO = FCriaDocumentoImpostos();
+        if (m_.DigitacaoEmissaoNfBO() && stDigitado) {
+            m_.DefinirDigitacaoEmissaoNfBO(FCriaDocumentoImpostos());
             aplicaStDoDocumento(*item);
         }
 
@@ -273,7 +273,7 @@ void TVendaNFDigEmNf::PAtualizaImpostosVendaNF(TVendaNF& Venda, bool RecarregaIt
 
 void TVendaNFDigEmNf::aplicaStDoDocumento(TItem& Item)
 {
-    const TDigitacaoEmissaoNfBO& documento = *m_.DigitacaoEmissaoNfBO;
+    const TDigitacaoEmissaoNfBO& documento = *m_.DigitacaoEmissaoNfBO();
     const QString codProd = TProduto::CodprodDe(Item.GetProduto().get());
     for (int i = 0; i < documento.Count(); ++i) {
         const documentoImpostos::TItemDocumento& d = *documento.Item(i);
@@ -492,7 +492,7 @@ std::unique_ptr<TDigitacaoEmissaoNfBO> TVendaNFDigEmNf::FCriaDocumentoImpostos()
     }
     d.InfoImportacaoNFE = FCriaInfoImportacao();
 
-    for (const TPedidoi& linha : m_.PedidoI) {
+    for (const TPedidoi& linha : m_.PedidoI()) {
         auto item = std::make_shared<documentoImpostos::TItemDocumento>(documento.get());
         item->CodProd = linha.GetCodprod();
         item->CodGrade = linha.GetCodgrade();
@@ -543,8 +543,8 @@ std::unique_ptr<TInfoImportacaoNFE> TVendaNFDigEmNf::FCriaInfoImportacao()
 
 void TVendaNFDigEmNf::PCriaValidaPisCofins()
 {
-    if (m_.ValidaPisCofins)
+    if (m_.ValidaPisCofins())
         return;
-    m_.ValidaPisCofins = std::make_unique<TValidaPisCofins>(
-        static_cast<uint8_t>(TConverterTipos::TipoOperacaoCFOP(texto(QStringLiteral("CFOPCabec")))));
+    m_.DefinirValidaPisCofins(std::make_unique<TValidaPisCofins>(
+        static_cast<uint8_t>(TConverterTipos::TipoOperacaoCFOP(texto(QStringLiteral("CFOPCabec"))))));
 }

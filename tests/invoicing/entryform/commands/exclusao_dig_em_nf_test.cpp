@@ -47,14 +47,14 @@ protected:
         op.SetTpoperacao(QStringLiteral("2"));
         op.SetDevvenda(QStringLiteral("N"));
         op.SetDevcmp(QStringLiteral("N"));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
         TPedidoc cab;
         cab.SetCodempresa(QStringLiteral("01"));
         cab.SetTipopedido(QStringLiteral("51"));
         cab.SetCodpedido(QStringLiteral("00000151"));
         cab.SetCodcliente(QStringLiteral("000001"));
         cab.SetCodvendedor(QStringLiteral("0012"));
-        motor->PedidoC = cab;
+        motor->PedidoC() = cab;
         motor->Quadro().DefinirPedidoSelecionado(true);
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000151"));
         visao.DefinirTexto(QStringLiteral("CodCliente"), QStringLiteral("000001"));
@@ -70,7 +70,7 @@ protected:
     // The form shows item Id of the document, as the item display leaves it.
     void mostraItem(int Id)
     {
-        motor->PedidoI.clear();
+        motor->PedidoI().clear();
         for (int id = 1; id <= 3; ++id) {
             if (banco.valor(QStringLiteral("SELECT COUNT(*) FROM PEDIDOI WHERE ID_ITEM = %1").arg(id)).toInt() == 0)
                 continue;
@@ -83,7 +83,7 @@ protected:
             i.SetCodgrade(QStringLiteral("0000"));
             i.SetId_Item(id);
             i.SetQuantidade(1);
-            motor->PedidoI.append(i);
+            motor->PedidoI().append(i);
         }
         motor->Quadro().DefinirEmItens(true);
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("E"));
@@ -194,12 +194,12 @@ TEST_F(ExclusaoDigEmNf, ExcluiOItemMostrado)
     banco.executar(QStringLiteral("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))"));
     banco.executar(QStringLiteral("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')"));
     mostraItem(1);
-    motor->MedidasItens = {{QStringLiteral("000011"), QStringLiteral("0000"), 1, 2, 1, 1, 1},
+    motor->MedidasItens() = {{QStringLiteral("000011"), QStringLiteral("0000"), 1, 2, 1, 1, 1},
                            {QStringLiteral("000012"), QStringLiteral("0000"), 2, 3, 1, 1, 1}};
     dialogos.responder(true);
     EXPECT_TRUE(motor->Exclusao().FExcluiItem());
-    ASSERT_EQ(motor->MedidasItens.size(), 1);
-    EXPECT_EQ(motor->MedidasItens.first().IdItem, 2);
+    ASSERT_EQ(motor->MedidasItens().size(), 1);
+    EXPECT_EQ(motor->MedidasItens().first().IdItem, 2);
     EXPECT_EQ(dialogos.textos().value(0), QStringLiteral("Confirma exclusão?"));
     EXPECT_EQ(conta(QStringLiteral("PEDIDOI")), 2);
     EXPECT_EQ(conta(QStringLiteral("MVLOTES")), 0);
@@ -207,8 +207,8 @@ TEST_F(ExclusaoDigEmNf, ExcluiOItemMostrado)
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CHAVE FROM MVINTEG WHERE TABELA = 'PEDIDOI' AND ACAO = 'E'"))
                   .toString(),
               QStringLiteral("01;51;00000151;000001;000011;0000;1"));
-    ASSERT_EQ(motor->PedidoI.size(), 2);
-    EXPECT_EQ(motor->PedidoI.first().GetId_Item(), 2);
+    ASSERT_EQ(motor->PedidoI().size(), 2);
+    EXPECT_EQ(motor->PedidoI().first().GetId_Item(), 2);
 }
 
 // "No", or a failure inside the deletion, leaves the item in the database
@@ -232,7 +232,7 @@ TEST_F(ExclusaoDigEmNf, ItemRecusadoOuComFalhaFica)
         QStringLiteral("Ocorreu um erro durante a exclusão do item 000012/0000:\r")))
         << dialogos.textos().at(1).toStdString();
     EXPECT_EQ(conta(QStringLiteral("PEDIDOI")), 3);
-    EXPECT_EQ(motor->PedidoI.size(), 3);
+    EXPECT_EQ(motor->PedidoI().size(), 3);
 }
 
 // Deleting the last item: "No" to typing more deletes the header too and

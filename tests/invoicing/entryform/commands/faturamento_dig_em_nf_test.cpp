@@ -60,8 +60,8 @@ public:
     {
         banco.executar(QStringLiteral("UPDATE CDOPERC SET %1 WHERE CODOPER = '500'").arg(Atribuicoes));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
-            motor->CdOperc = std::move(*op);
-        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc->GetTpoperacao());
+            motor->CdOperc() = std::move(*op);
+        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc()->GetTpoperacao());
     }
     // The billing users' list, with the clerk "CAIX" logged in.
     void usuariosQueFaturam(const QString& Lista)
@@ -135,7 +135,7 @@ protected:
                                               CodPedido(QStringLiteral("00000001")),
                                               CodCliente(QStringLiteral("00000001")), CodProd(), CodGrade());
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
-            motor->CdOperc = std::move(*op);
+            motor->CdOperc() = std::move(*op);
         motor->VendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
     }
     QString faturar()
@@ -181,7 +181,7 @@ TEST_P(RecusaDoFaturamento, ParaAntesDosImpostos)
     if (*caso.foco)
         EXPECT_EQ(visao.foco, QLatin1String(caso.foco));
     EXPECT_TRUE(botaoFaturarHabilitado());
-    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO());
     EXPECT_THAT(fatura.chamadas, IsEmpty());
 }
 
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Foi iniciada a inclusão de um produto na digitação da nota,\rfinalize ou cancele o procedimento "
                    "para dar continuidade.",
                    "CodProd"},
-        CasoRecusa{"JaFaturado", [](FaturamentoDigEmNf& t) { t.motor->PedidoC->SetFaturado(QStringLiteral("S")); },
+        CasoRecusa{"JaFaturado", [](FaturamentoDigEmNf& t) { t.motor->PedidoC()->SetFaturado(QStringLiteral("S")); },
                    "O pedido \"00000001\" já está faturado.", ""},
         CasoRecusa{"CreditoDeIcmsQuaseZero",
                    [](FaturamentoDigEmNf& t) {
@@ -219,7 +219,7 @@ TEST_F(FaturamentoDigEmNf, ForaDoPeriodoDoCaixaMostraOPeriodo)
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
     EXPECT_EQ(visao.Painel(1), QStringLiteral("Consulta"));
-    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO());
 }
 
 class CTeDaAnulacao : public FaturamentoDigEmNf, public ::testing::WithParamInterface<int> {};
@@ -332,7 +332,7 @@ TEST_F(FaturamentoDigEmNf, RegraAindaAusenteNaoPassaEmSilencio)
     operacaoCom(QStringLiteral("FATURAMENTOENTREGAFUTURA = 2"));
     EXPECT_EQ(faturar(), QString::fromUtf8(kNaoImplementada));
     EXPECT_TRUE(botaoFaturarHabilitado());
-    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_FALSE(motor->DigitacaoEmissaoNfBO());
 }
 
 // A prescription product whose number was left blank stops billing before
@@ -369,8 +369,8 @@ TEST_F(FaturamentoDigEmNf, EntregaODocumentoTributadoAoFormularioDeFatura)
 {
     EXPECT_EQ(faturar(), QString());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
-    ASSERT_TRUE(motor->DigitacaoEmissaoNfBO);
-    EXPECT_EQ(fatura.documento, motor->DigitacaoEmissaoNfBO.get());
+    ASSERT_TRUE(motor->DigitacaoEmissaoNfBO());
+    EXPECT_EQ(fatura.documento, motor->DigitacaoEmissaoNfBO());
     EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
     ASSERT_TRUE(motor->VendaNF().VendaAtual() && motor->VendaNF().VendaAtual()->vItens);
     ASSERT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 1);
@@ -388,7 +388,7 @@ TEST_F(FaturamentoDigEmNf, EntregaODocumentoTributadoAoFormularioDeFatura)
 TEST_F(FaturamentoDigEmNf, SemFormularioDeFaturaRegistrado)
 {
     EXPECT_EQ(falha([this] { motor->Faturamento().BtFatCabClick(); }), QString::fromUtf8(kNaoImplementada));
-    EXPECT_TRUE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_TRUE(motor->DigitacaoEmissaoNfBO());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
 }
 
@@ -398,10 +398,10 @@ TEST_F(FaturamentoDigEmNf, ComplementoDeValorSemItensRecusadoDepoisDosImpostos)
 {
     operacaoCom(QStringLiteral("TPOPERACAO = 'C', NOTACOMPLEMENTOVALOR = 1"));
     banco.executar("DELETE FROM PEDIDOI");
-    motor->PedidoI.clear();
+    motor->PedidoI().clear();
     EXPECT_EQ(faturar(), QString());
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Neste pedido não há nenhum item.")));
-    EXPECT_TRUE(motor->DigitacaoEmissaoNfBO);
+    EXPECT_TRUE(motor->DigitacaoEmissaoNfBO());
     EXPECT_THAT(fatura.chamadas, IsEmpty());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtFatCab")));
 }

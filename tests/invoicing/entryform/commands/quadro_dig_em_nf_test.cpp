@@ -53,7 +53,7 @@ protected:
         p.SetTipopedido(QStringLiteral("51"));
         p.SetCodpedido(QStringLiteral("00000007"));
         p.SetFaturado(Faturado);
-        motor->PedidoC = p;
+        motor->PedidoC() = p;
         motor->Quadro().DefinirPedidoSelecionado(true);
         visao.DefinirTexto(QStringLiteral("CodPedido"), QStringLiteral("00000007"));
     }
@@ -68,11 +68,11 @@ protected:
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
                                       "TIPODAV) VALUES ('01', '54', '00000031', '000001', 'D') MATCHING "
                                       "(CODEMPRESA, TIPOPEDIDO, CODPEDIDO)"));
-        if (!motor->PedidoC)
+        if (!motor->PedidoC())
             return;
-        motor->PedidoC->SetCodEmpresaImportado(Sim ? QStringLiteral("01") : QString());
-        motor->PedidoC->SetTipopedidoimportado(Sim ? QStringLiteral("54") : QString());
-        motor->PedidoC->SetCodpedidoimportado(Sim ? QStringLiteral("00000031") : QString());
+        motor->PedidoC()->SetCodEmpresaImportado(Sim ? QStringLiteral("01") : QString());
+        motor->PedidoC()->SetTipopedidoimportado(Sim ? QStringLiteral("54") : QString());
+        motor->PedidoC()->SetCodpedidoimportado(Sim ? QStringLiteral("00000031") : QString());
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(QuadroDigEmNf, ModosDoCabecalho)
     EXPECT_FALSE(visao.Visivel("CBReceberImpOrc"));
     EXPECT_EQ(visao.Texto("DataPedido"), "10/03/2026");
     EXPECT_EQ(visao.Focado(), "CodOper");
-    EXPECT_FALSE(motor->PedidoC.has_value());
+    EXPECT_FALSE(motor->PedidoC().has_value());
     // the items were active without an order number: no way back to the header was needed
     EXPECT_THAT(chamadas, ElementsAre("Habilita(true)", "PCamposLimpaCab"));
 
@@ -198,7 +198,7 @@ TEST_F(QuadroDigEmNf, SaidaDeComplementoDifalPergunta)
     TCdoperc difal;
     difal.SetCodoper(QStringLiteral("600"));
     difal.SetNotacomplementodifal(true);
-    motor->CdOperc = difal;
+    motor->CdOperc() = difal;
     motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
     dialogos.responder(false);
     quadro().BtConsCabClick();
@@ -352,7 +352,7 @@ TEST_F(QuadroDigEmNf, NavegacaoEntreItensDaVolta)
     for (int id : {1, 2, 3}) {
         TPedidoi i;
         i.SetId_Item(id);
-        motor->PedidoI << i;
+        motor->PedidoI() << i;
     }
     motor->Itens().DefinirPosicaoItem(0); // the first item is shown
     quadro().PItemAnterior();
@@ -380,7 +380,7 @@ TEST_F(QuadroDigEmNf, InclusaoDeItem)
 
     chamadas.clear();
     motor->Quadro().DefinirOpcaoItem({});
-    motor->PedidoC->SetFaturado("S");
+    motor->PedidoC()->SetFaturado("S");
     quadro().BtIncItemClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre("Não é permitida a alteração dos itens de um pedido faturado."));
     EXPECT_THAT(chamadas, IsEmpty());
@@ -397,7 +397,7 @@ TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
     EXPECT_THAT(chamadas, IsEmpty());
 
     dialogos.limpar();
-    motor->PedidoI << TPedidoi();
+    motor->PedidoI() << TPedidoi();
     deDav(true);
     quadro().BtAltItemClick();
     EXPECT_THAT(dialogos.textos(),
@@ -409,8 +409,8 @@ TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
 
     deDav(false);
     banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) VALUES ('S')");
-    motor->PedidoC->SetTipopedidoimportado("55");
-    motor->PedidoC->SetCodpedidoimportado("00000031");
+    motor->PedidoC()->SetTipopedidoimportado("55");
+    motor->PedidoC()->SetCodpedidoimportado("00000031");
     quadro().HabilitaOpcaoItem(false);
     EXPECT_TRUE(visao.Habilitado("BtIncItem"));
     EXPECT_TRUE(visao.Habilitado("BtExcItem"));
@@ -438,8 +438,8 @@ TEST_F(QuadroDigEmNf, NavegacaoEntrePedidos)
     achado = QStringLiteral("00000002");
     chamadas.clear();
     quadro().BtRightCabClick();
-    ASSERT_TRUE(motor->PedidoC.has_value());
-    EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000002");
+    ASSERT_TRUE(motor->PedidoC().has_value());
+    EXPECT_EQ(motor->PedidoC()->GetCodpedido(), "00000002");
     EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
     EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
     EXPECT_EQ(visao.Painel(1), "Consulta");
@@ -500,8 +500,8 @@ TEST_F(QuadroDigEmNf, PesquisaDePedidos)
     EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
     EXPECT_EQ(motor->Quadro().OpcaoAnterior(), "C");
     EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
-    ASSERT_TRUE(motor->PedidoC.has_value());
-    EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000009");
+    ASSERT_TRUE(motor->PedidoC().has_value());
+    EXPECT_EQ(motor->PedidoC()->GetCodpedido(), "00000009");
     EXPECT_TRUE(visao.Visivel("GridPedidoC"));
     EXPECT_EQ(visao.Focado(), "GridPedidoC");
 
@@ -525,8 +525,8 @@ TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
     EXPECT_TRUE(visao.Habilitado("BtExcItem"));
 
     pedidoMostrado("N");
-    motor->PedidoC->SetTipopedidoimportado("56");
-    motor->PedidoC->SetCodpedidoimportado("00000044");
+    motor->PedidoC()->SetTipopedidoimportado("56");
+    motor->PedidoC()->SetCodpedidoimportado("00000044");
     quadro().PTestaPermissao();
     EXPECT_FALSE(visao.Habilitado("BtIncItem"));
     EXPECT_FALSE(visao.Habilitado("BtExcItem"));
@@ -539,7 +539,7 @@ TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
 {
     quadro().Vizinhos.FExcluiItem = [this] {
         chamadas << "FExcluiItem:" + QString::number(motor->Itens().IdItemAtual());
-        motor->PedidoI.removeAt(motor->Itens().PosicaoItem());
+        motor->PedidoI().removeAt(motor->Itens().PosicaoItem());
         return true;
     };
     quadro().Vizinhos.FExcluiKit = [this](bool ComLog) {
@@ -550,7 +550,7 @@ TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
     solto.SetId_Item(4);
     kit.SetId_Item(5);
     kit.SetIdSeqKit(1);
-    motor->PedidoI << solto << kit;
+    motor->PedidoI() << solto << kit;
     motor->Itens().DefinirPosicaoItem(0);
 
     motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
@@ -620,9 +620,9 @@ TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
     visao.DefinirTexto("Unidade", "M2");
     EXPECT_TRUE(quadro().TeclaFuncao(122));
     EXPECT_EQ(visao.Texto("Quantidade"), "9,000");
-    ASSERT_EQ(motor->MedidasItens.size(), 1);
-    EXPECT_EQ(motor->MedidasItens.first().CodGrade, "0001");
-    EXPECT_EQ(motor->MedidasItens.first().IdItem, 7);
+    ASSERT_EQ(motor->MedidasItens().size(), 1);
+    EXPECT_EQ(motor->MedidasItens().first().CodGrade, "0001");
+    EXPECT_EQ(motor->MedidasItens().first().IdItem, 7);
 
     janela.pecas = 0;
     EXPECT_TRUE(quadro().TeclaFuncao(122));
@@ -630,7 +630,7 @@ TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
     janela.aceitar = false;
     EXPECT_TRUE(quadro().TeclaFuncao(122));
     EXPECT_THAT(janela.oferecidas, ElementsAre(0, 3, 0));
-    EXPECT_EQ(motor->MedidasItens.size(), 1);
+    EXPECT_EQ(motor->MedidasItens().size(), 1);
 
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'");
     EXPECT_FALSE(quadro().TeclaFuncao(122));

@@ -68,7 +68,7 @@ protected:
         i.SetCodprod(produto);
         i.SetCodgrade(QStringLiteral("0000"));
         i.SetId_Item(id);
-        motor->PedidoI << i;
+        motor->PedidoI() << i;
     }
     QString gravados()
     {
@@ -98,13 +98,13 @@ TEST_F(Receituarios, NumeroEmBrancoRecusaECompletoGrava)
 
     // Another form on the document finds the stored numbers.
     TMotorDigEmNf outro(visao, TConexao::getInstancia()->GetConexao());
-    outro.PedidoI = motor->PedidoI;
+    outro.PedidoI() = motor->PedidoI();
     caixa.numeros.clear();
     EXPECT_TRUE(TReceituariosDigEmNf(outro).FInformaReceituarios());
     EXPECT_THAT(caixa.mostrados, ElementsAre("000010|PRODUTO 000010|R-1", "000020|PRODUTO 000020|R-2"));
 
     // A product that left the document leaves the list and its row.
-    motor->PedidoI.removeLast();
+    motor->PedidoI().removeLast();
     EXPECT_TRUE(receituarios().FInformaReceituarios());
     receituarios().PGravaReceituarios();
     EXPECT_EQ(gravados(), QStringLiteral("000010:R-1"));
@@ -122,7 +122,7 @@ TEST_F(Receituarios, SemControleDevolucaoOuSemProdutoNaoPergunta)
     EXPECT_TRUE(receituarios().FInformaReceituarios());
     banco.executar("UPDATE PARAFAT SET CONTROLERECEITUARIO = 'S'");
     TParametrosBO::destruirInstancia();
-    motor->PedidoI.removeIf([](const TPedidoi& I) { return I.GetCodprod() != QLatin1String("000030"); });
+    motor->PedidoI().removeIf([](const TPedidoi& I) { return I.GetCodprod() != QLatin1String("000030"); });
     EXPECT_TRUE(receituarios().FInformaReceituarios());
     EXPECT_EQ(caixa.vezes, 0);
     // Cancel refuses.

@@ -112,7 +112,7 @@ TEST_F(ServicosDocumentoDigEmNf, OrcamentoLiberadoSoSemCaixa)
     pedido.SetCodempresaorc(QStringLiteral("02"));
     for (const char* orc : {"00000010", "00000011"}) {
         pedido.SetCodorc(QLatin1String(orc));
-        motor->PedidoC = pedido;
+        motor->PedidoC() = pedido;
         servicos().PLiberaOrcamento();
     }
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODIGOFEED FROM ORCCABE WHERE CODORC = '00000010'")).toString(),

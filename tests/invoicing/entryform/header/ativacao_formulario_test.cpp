@@ -109,7 +109,7 @@ TEST_F(AtivacaoFormulario, DescontosDoCabecalho)
         SCOPED_TRACE(tipo);
         banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1'").arg(QLatin1String(tipo)));
         TParametrosBO::destruirInstancia();
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
         gravacao().FormActivate();
         EXPECT_EQ(visao.Habilitado(QStringLiteral("DescontoVlr")), QLatin1String(tipo) == QLatin1String("2"));
         EXPECT_FALSE(visao.Habilitado(QStringLiteral("DescontoPerc")));

@@ -78,7 +78,7 @@ TEST_F(CabecalhoOperacao, CodigosRecusados)
         EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr(c.mensagem));
         EXPECT_EQ(visao.Texto("CodOper").isEmpty(), c.esvazia);
         EXPECT_EQ(visao.foco, "CodOper");
-        EXPECT_FALSE(motor->CdOperc);
+        EXPECT_FALSE(motor->CdOperc());
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(CabecalhoOperacao, SaidaPreparaOCabecalho)
 
     // An import complement takes no discount and no payment term.
     banco.executar("UPDATE CDOPERC SET NOTACOMPLEMENTOIMPORTACAO = 1");
-    motor->CdOperc.reset();
+    motor->CdOperc().reset();
     cab().CodOperExit();
     EXPECT_FALSE(visao.Habilitado("CodPrazo"));
     EXPECT_EQ(visao.Texto("CodPrazo"), "");
@@ -159,7 +159,7 @@ TEST_F(CabecalhoOperacao, OperacaoDeServicoAbreOLugarDoServico)
 
     motor->GravacaoCab().DefinirUFEmpresa(QStringLiteral("SP"));
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = '2'");
-    motor->CdOperc.reset();
+    motor->CdOperc().reset();
     enter();
     cab().CodOperExit();
     EXPECT_FALSE(visao.Habilitado("grbTributacaoNFSe"));
@@ -263,7 +263,7 @@ TEST_F(CabecalhoNumeroPedido, ExistenteNaInclusaoDaOProximoNumero)
     EXPECT_TRUE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido já cadastrado."));
     EXPECT_EQ(visao.Texto("CodPedido"), "00000010");
-    EXPECT_FALSE(motor->PedidoC);
+    EXPECT_FALSE(motor->PedidoC());
 }
 
 TEST_F(CabecalhoNumeroPedido, NovoNumeroNaInclusaoAceito)
@@ -299,7 +299,7 @@ TEST_F(CabecalhoNumeroPedido, FaturadoRecusadoNaAlteracao)
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_EQ(visao.Texto("CodPedido"), "");
     EXPECT_EQ(limpezas, 1);
-    EXPECT_FALSE(motor->PedidoC);
+    EXPECT_FALSE(motor->PedidoC());
 }
 
 // An order with an issued invoice may not be altered.
@@ -321,8 +321,8 @@ TEST_F(CabecalhoNumeroPedido, AlteracaoMostraETravaAsChaves)
     visao.textos["CodPedido"] = "5";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_EQ(exibicoes, 1);
-    ASSERT_TRUE(motor->PedidoC);
-    EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000005");
+    ASSERT_TRUE(motor->PedidoC());
+    EXPECT_EQ(motor->PedidoC()->GetCodpedido(), "00000005");
     for (const char* c : {"CodOper", "CodPedido", "DataPedido", "TipoPedidoDevol"})
         EXPECT_FALSE(visao.Habilitado(c)) << c;
     EXPECT_TRUE(visao.Habilitado("CodPrazo"));
@@ -358,7 +358,7 @@ TEST_F(CabecalhoNumeroPedido, NumeroLongoDemaisRecusado)
     visao.textos["CodPedido"] = "100000005";
     EXPECT_FALSE(cab().CodPedidoExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Pedido não cadastrado para esta empresa."));
-    EXPECT_FALSE(motor->PedidoC);
+    EXPECT_FALSE(motor->PedidoC());
     visao.textos["CodPedido"] = "100000005";
     motor->Quadro().DefinirUltimaTecla(0);
     cab().CodPedidoExit();
@@ -385,7 +385,7 @@ TEST_F(CabecalhoNumeroPedido, OperacaoDoPedidoNaoPermitidaAoUsuario)
     EXPECT_THAT(dialogos.textos(), ElementsAre("O usuário JOAO não pode utilizar o tipo de operação 001,\n\rfavor "
                                                "informar outro pedido."));
     EXPECT_EQ(limpezas, 1);
-    EXPECT_FALSE(motor->PedidoC);
+    EXPECT_FALSE(motor->PedidoC());
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(CabecalhoCliente, PedidoImportadoMantemOPrazo)
     ASSERT_TRUE(operacao());
     TPedidoc importado;
     importado.SetCodpedidoimportado("00000044");
-    motor->PedidoC = importado;
+    motor->PedidoC() = importado;
     visao.textos["CodPrazo"] = "045";
     visao.textos["CodCliente"] = "1";
     enter();

@@ -94,8 +94,8 @@ TEST_F(CabecalhoTestesCliente, NavegacaoDePedidos)
     QString achado;
     cab().FProximoPedido("1", "51", "00000001", achado);
     EXPECT_EQ(achado, "00000002");
-    ASSERT_TRUE(motor->PedidoC);
-    EXPECT_EQ(motor->PedidoC->GetCodpedido(), "00000002");
+    ASSERT_TRUE(motor->PedidoC());
+    EXPECT_EQ(motor->PedidoC()->GetCodpedido(), "00000002");
     banco.executar("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('001', 'JOAO')");
     cab().FProximoPedido("01", "51", "00000001", achado);
     EXPECT_EQ(achado, "00000004");
@@ -103,7 +103,7 @@ TEST_F(CabecalhoTestesCliente, NavegacaoDePedidos)
     EXPECT_EQ(achado, "00000001");
     cab().FPedidoAnterior("01", "51", "00000001", achado);
     EXPECT_EQ(achado, "");
-    EXPECT_FALSE(motor->PedidoC);
+    EXPECT_FALSE(motor->PedidoC());
 }
 
 // The observation window edits the three lines, the first as typed in the
@@ -212,7 +212,7 @@ TEST_F(CabecalhoVerificacoes, StatusDaPreVendaDeOrigem)
     doc.SetTipopedidoimportado("55");
     doc.SetCodpedidoimportado("00000123");
     doc.SetCodEmpresaImportado("01");
-    motor->PedidoC = doc;
+    motor->PedidoC() = doc;
     const auto status = [this] {
         return banco.valor("SELECT STATUSPEDIDO FROM PEDIDOC WHERE CODPEDIDO = '00000123'");
     };
@@ -238,7 +238,7 @@ TEST_F(CabecalhoVerificacoes, ImpressaoCancelada)
     const Registro<IDialogosDigEmNf>::Substituicao registrada(&cancela);
     int mudancas = 0;
     cab().Acoes.FMudaDeOpcao = [&mudancas] { return ++mudancas > 0; };
-    motor->PedidoC = TPedidoc();
+    motor->PedidoC() = TPedidoc();
     cab().PImprimePedido51();
     EXPECT_EQ(cancela.opcao, "PEDIDO51");
     EXPECT_FALSE(visao.Habilitado("BtOkCab"));
@@ -333,7 +333,7 @@ TEST_F(CabecalhoHabilitacao, OperacoesDoUsuario)
 {
     TPedidoc pedido;
     pedido.SetCodoper("001");
-    motor->PedidoC = pedido;
+    motor->PedidoC() = pedido;
     QString lista;
     cab().FListaOperacoesUsuario(lista);
     EXPECT_EQ(lista, "");
@@ -359,7 +359,7 @@ protected:
         p.SetTipopedido("51");
         p.SetCodpedido("00000005");
         p.SetCodcliente("00000001");
-        motor->PedidoC = p;
+        motor->PedidoC() = p;
     }
     QString usadoPor() { return banco.valor("SELECT USADOPOR FROM PEDIDOC WHERE CODPEDIDO = '00000005'").toString(); }
 };
@@ -389,7 +389,7 @@ TEST_F(CabecalhoEmUso, DeOutroUsuario)
 
 TEST_F(CabecalhoEmUso, SemPedidoNaoHaTrava)
 {
-    motor->PedidoC.reset();
+    motor->PedidoC().reset();
     EXPECT_TRUE(cab().FVerificaPedidoEmUso(true));
 }
 

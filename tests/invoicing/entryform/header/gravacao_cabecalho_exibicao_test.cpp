@@ -76,9 +76,9 @@ TEST_F(ExibicaoCabecalho, ItensDaFilialEDoTipoSemOsCancelados)
     item(3, "51", "N");
     item(4, "55", "N");
     EXPECT_TRUE(gravacao().FMontaSqlPedidoI("01", "51", {}, {}, {}, {}));
-    ASSERT_EQ(motor->PedidoI.size(), 2);
-    EXPECT_EQ(motor->PedidoI[0].GetId_Item(), 1);
-    EXPECT_EQ(motor->PedidoI[1].GetId_Item(), 3);
+    ASSERT_EQ(motor->PedidoI().size(), 2);
+    EXPECT_EQ(motor->PedidoI()[0].GetId_Item(), 1);
+    EXPECT_EQ(motor->PedidoI()[1].GetId_Item(), 3);
     EXPECT_FALSE(gravacao().FMontaSqlPedidoI("01", "51", CodPedido(QStringLiteral("00000150")), {}, {}, {}, nullptr,
                                              {}, digEmNf::IdItem(2)));
 }
@@ -88,7 +88,7 @@ TEST_F(ExibicaoCabecalho, PedidoAnuladoNaoEAchado)
 {
     banco.executar("UPDATE PEDIDOC SET FATURADO = 'X'");
     EXPECT_FALSE(mostrar("00000150"));
-    EXPECT_FALSE(motor->PedidoC.has_value());
+    EXPECT_FALSE(motor->PedidoC().has_value());
 }
 
 // The shown order fills the header; one with no observation lines shows an

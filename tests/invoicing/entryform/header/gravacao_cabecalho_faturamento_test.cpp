@@ -78,12 +78,12 @@ TEST_F(FaturamentoCabecalho, ConfiguracaoPerguntaAOperacaoDoCabecalho)
     } configuracao;
     Registro<IDialogosDigEmNf>::Substituicao registro{&configuracao};
 
-    motor->CdOperc.reset();
+    motor->CdOperc().reset();
     gravacao().BtModNFClick();
     for (const char* devolucao : {"S", "N"}) {
         TCdoperc operacao;
         operacao.SetDevvenda(QLatin1String(devolucao));
-        motor->CdOperc = operacao;
+        motor->CdOperc() = operacao;
         gravacao().BtModNFClick();
     }
     EXPECT_EQ(configuracao.respostas, (QList<std::optional<bool>>{std::nullopt, true, false}));

@@ -44,8 +44,8 @@ TEST_F(GravacaoCabecalho, NovoCabecalhoGanhaNumeroAcimaDoMaiorDaFilial)
     EXPECT_EQ(visao.Texto("CodPedido"), QStringLiteral("00000151"));
     EXPECT_EQ(motor->Quadro().OpcaoCab(), QStringLiteral("C"));
     EXPECT_TRUE(motor->Quadro().PedidoSelecionado());
-    ASSERT_TRUE(motor->PedidoC.has_value());
-    EXPECT_EQ(motor->PedidoC->GetCodpedido(), QStringLiteral("00000151"));
+    ASSERT_TRUE(motor->PedidoC().has_value());
+    EXPECT_EQ(motor->PedidoC()->GetCodpedido(), QStringLiteral("00000151"));
     EXPECT_THAT(visao.cliques, ElementsAre("BtDown"));
 }
 

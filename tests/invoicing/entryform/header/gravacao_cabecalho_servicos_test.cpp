@@ -93,8 +93,8 @@ TEST_F(ServicosCabecalho, ImportadoDeCupomSat)
     const std::tuple<const char*, const char*, bool> casos[] = {
         {"56", "00000777", true}, {"56", "00000778", false}, {"55", "00000777", false}};
     for (const auto& [tipo, codigo, esperado] : casos) {
-        motor->PedidoC->SetTipopedidoimportado(QLatin1String(tipo));
-        motor->PedidoC->SetCodpedidoimportado(QLatin1String(codigo));
+        motor->PedidoC()->SetTipopedidoimportado(QLatin1String(tipo));
+        motor->PedidoC()->SetCodpedidoimportado(QLatin1String(codigo));
         EXPECT_EQ(gravacao().FImportadoDeCupomSat(), esperado) << tipo << codigo;
     }
 }

@@ -201,12 +201,12 @@ TEST_F(ImportacaoCupomPreVenda, CopiaDaPreVendaQueFalhaNaoFicaPendente)
 TEST_F(ImportacaoCupomPreVenda, LembreteDeLotesESeriesNomeiaTodos)
 {
     banco.executar("UPDATE CDOPERC SET ATUALEST = 'S'");
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
     TPedidoc cab;
     cab.SetCodorc(QStringLiteral("00000888"));
     cab.SetCodpedidoimportado(QStringLiteral("00000888"));
     cab.SetTipopedidoimportado(QStringLiteral("55"));
-    motor->PedidoC = cab;
+    motor->PedidoC() = cab;
     motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     motor->VendaNF().VendaAtual()->vItens = std::make_shared<TColItens>(motor->VendaNF().VendaAtual().get());
     struct Produto {

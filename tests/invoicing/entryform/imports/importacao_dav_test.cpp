@@ -61,7 +61,7 @@ protected:
         GravacaoCabecalhoTeste::SetUp();
         Registro<IDialogosDigEmNf>::registrar(&dialogosDav);
         Registro<IPedidosSelecionados>::registrar(&selecao);
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
     }
     void TearDown() override
     {
@@ -160,7 +160,7 @@ TEST_F(ImportacaoDav, FreteDoCabecalhoImportado)
 TEST_F(ImportacaoDav, PdvSoDeServicosSemDespesas)
 {
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = '4' WHERE CODOPER = '007'");
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
     banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, UNIDADEENT, CODTIPOPRODUTO) "
                    "VALUES ('S00001', 'MONTAGEM', 'S', 'UN', 'UN', '09')");
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES ('01', '55', "
@@ -215,7 +215,7 @@ TEST_F(ImportacaoDav, OrigemComProdutosEServicos)
     for (const char* tipo : {"A", "4"}) {
         SCOPED_TRACE(tipo);
         banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1' WHERE CODOPER = '007'").arg(QLatin1String(tipo)));
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
         dialogos.limpar();
         const bool aceito = importacao().FValidaItensOrigem(QStringLiteral("01"), QStringLiteral("00000999"),
                                                             QStringLiteral("55"), QStringLiteral("DAV/PREVENDA"), {});

@@ -217,7 +217,7 @@ TEST_F(ImportacaoOrcamento, LotesEConfirmacaoDosItensAposACopia)
         dialogosOrcamento.pedidosLote.clear();
         dialogosOrcamento.confirmacoes.clear();
         banco.executar("UPDATE CDOPERC SET NOP = '5102/6102' WHERE CODOPER = '007'");
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
         importacao().ImportarOramento1Click();
         EXPECT_THAT(dialogosOrcamento.pedidosLote, ::testing::ElementsAre(QStringLiteral("000456:4")))
             << textosLegiveis(dialogos.textos());
@@ -245,7 +245,7 @@ TEST_F(ImportacaoOrcamento, OrcamentoNaoEncontradoNaoMarcaNada)
 TEST_F(ImportacaoOrcamento, EstoqueDosItens)
 {
     banco.executar("UPDATE CDOPERC SET ATUALEST = 'S' WHERE CODOPER = '007'");
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
     produto("P00001", "AVULSO", 1, 0);
     produto("000789", "LAPIS CAIXA", 1, 0);
     item("P00001", "0000", 1, 5);
@@ -314,7 +314,7 @@ TEST_F(ImportacaoOrcamento, RecusasAntesDoDialogo)
         {"operação de complemento",
          [&] {
              banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'C' WHERE CODOPER = '007'");
-             motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+             motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
          },
          QStringLiteral("Este tipo de operação não pode importar orçamentos."), "CodOper"},
         {"sem data", [&] { visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("  /  /    "); },
@@ -327,7 +327,7 @@ TEST_F(ImportacaoOrcamento, RecusasAntesDoDialogo)
         digitarCabecalhoNovo();
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");
         banco.executar("UPDATE CDOPERC SET TPOPERACAO = '2' WHERE CODOPER = '007'");
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
         c.prepara();
         dialogos.limpar();
         importacao().ImportarOramento1Click();

@@ -125,7 +125,7 @@ TEST_F(ImportacaoPdv, FalhaNoMeioDaCopiaNaoDeixaNada)
 TEST_F(ImportacaoPdv, EstoqueInsuficienteDaPreVenda)
 {
     banco.executar("UPDATE CDOPERC SET ATUALEST = 'S' WHERE CODOPER = '007'");
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
     const QString lista = QStringLiteral("O(s) Produto(s): 000123 (Grade 0102), 000456\r");
     struct Caso {
         const char* acao;
@@ -145,7 +145,7 @@ TEST_F(ImportacaoPdv, EstoqueInsuficienteDaPreVenda)
         banco.executar("DELETE FROM PEDIDOI WHERE TIPOPEDIDO = '51'");
         banco.executar("DELETE FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000200'");
         banco.executar("UPDATE PEDIDOC SET STATUSPEDIDO = NULL WHERE TIPOPEDIDO = '55'");
-        motor->ProdutosSemEst.Close();
+        motor->ProdutosSemEst().Close();
         importacao().ImportacaoPreVendaPendente = true;
         pendente();
         dialogos.limpar();

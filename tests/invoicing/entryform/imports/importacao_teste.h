@@ -33,7 +33,7 @@ protected:
         banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)");
         produto("000123", "CANETA", 5, 1);
         produto("000456", "LAPIS", 2, 0);
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
         motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         digitarCabecalhoNovo();
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000200");

@@ -38,7 +38,7 @@ TEST_F(BotaoOkItem, RefazListaDeItensNoMesmoItem)
     for (int id : {1, 2}) {
         TPedidoi item;
         item.SetId_Item(id);
-        motor->PedidoI.append(item);
+        motor->PedidoI().append(item);
     }
     motor->Itens().DefinirPosicaoItem(1); // the cursor on item 2
     motor->Itens().DefinirIdItemAtual(3);
@@ -46,10 +46,10 @@ TEST_F(BotaoOkItem, RefazListaDeItensNoMesmoItem)
 
     clicarOk();
 
-    ASSERT_EQ(motor->PedidoI.size(), 3);
-    EXPECT_EQ(motor->PedidoI.at(motor->Itens().PosicaoItem()).GetId_Item(), 2);
-    EXPECT_EQ(motor->PedidoI.at(0).GetDescricaoLivre(), QStringLiteral("CANETA AZUL"));
-    EXPECT_EQ(motor->PedidoI.at(1).GetDescricaoLivre().size(), 60);
+    ASSERT_EQ(motor->PedidoI().size(), 3);
+    EXPECT_EQ(motor->PedidoI().at(motor->Itens().PosicaoItem()).GetId_Item(), 2);
+    EXPECT_EQ(motor->PedidoI().at(0).GetDescricaoLivre(), QStringLiteral("CANETA AZUL"));
+    EXPECT_EQ(motor->PedidoI().at(1).GetDescricaoLivre().size(), 60);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBCab")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtLeftItem")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("BtFCI")));
@@ -70,7 +70,7 @@ TEST_F(BotaoOkItem, DevolucaoDeNFCeRecusadaSemDevolucaoPorItem)
     cab.SetCodoper(QStringLiteral("001"));
     cab.SetTipopedidodevolucao(QStringLiteral("55"));
     cab.SetCodpedidodevolucao(QStringLiteral("000900"));
-    motor->PedidoC = cab;
+    motor->PedidoC() = cab;
     itemGravado(1, "000001");
     motor->Itens().DefinirIdItemAtual(2);
 
@@ -79,7 +79,7 @@ TEST_F(BotaoOkItem, DevolucaoDeNFCeRecusadaSemDevolucaoPorItem)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Para realizar a devolução de vendas para NFC-e, é necessário que o "
                                                "sistema esteja configurado para utilizar devolução por item."));
     EXPECT_EQ(itensGravados(), 1);
-    EXPECT_EQ(motor->PedidoI.size(), 1);
+    EXPECT_EQ(motor->PedidoI().size(), 1);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBCab")));
 }
 

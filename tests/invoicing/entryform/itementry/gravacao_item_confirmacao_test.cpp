@@ -349,18 +349,18 @@ TEST_F(ConfirmacaoItem, LotesDoItemConferidosEGravadosComOItem)
     banco.executar("UPDATE PRODUTO SET CONTROLELOTE = 'S'");
     banco.executar("UPDATE CDOPERC SET ATUALEST = 'S'");
     TParametrosBO::destruirInstancia();
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
     TPedidoc cab;
     cab.SetCodempresa(QStringLiteral("01"));
     cab.SetTipopedido(QStringLiteral("51"));
     cab.SetCodpedido(QStringLiteral("000100"));
-    motor->PedidoC = cab;
+    motor->PedidoC() = cab;
 
     confirmar();
     EXPECT_THAT(dialogos.textos(), ElementsAre("O lote do produto não foi informado."));
     EXPECT_EQ(itensGravados(), 0);
 
-    TClientDataSet& lotes = motor->MvLotesTmp;
+    TClientDataSet& lotes = motor->MvLotesTmp();
     lotes.AppendRecord({QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("000100"), QStringLiteral("000001"),
                         QStringLiteral("L7"), 2.0});
     lotes.Edit();

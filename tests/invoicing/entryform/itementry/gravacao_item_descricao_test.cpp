@@ -179,9 +179,9 @@ TEST_F(DescricaoItem, LotesSuficientes)
 TEST_F(DescricaoItem, CancelaItemVoltaOPainelAoRepouso)
 {
     visao.paineis[1] = QStringLiteral("Inclusão");
-    motor->SeriaisSel = QList<TSerialSelecionado>{{QStringLiteral("A"), QString(), 1, 0}};
+    motor->SeriaisSel() = QList<TSerialSelecionado>{{QStringLiteral("A"), QString(), 1, 0}};
     gravacao().PCancelaItem();
-    EXPECT_FALSE(motor->SeriaisSel.has_value());
+    EXPECT_FALSE(motor->SeriaisSel().has_value());
     EXPECT_THAT(chamadas, ElementsAre("PCamposLimpaItem", "PCamposNaoEnabledItem", "HabilitaOpcaoItem", "PProximoItem"));
     EXPECT_EQ(visao.Painel(1), QString());
     EXPECT_FALSE(visao.Visivel(QStringLiteral("Promocao")));

@@ -31,9 +31,9 @@ protected:
     }
     void escolhe(std::initializer_list<const char*> Series)
     {
-        motor->SeriaisSel = QList<TSerialSelecionado>();
+        motor->SeriaisSel() = QList<TSerialSelecionado>();
         for (const char* s : Series)
-            motor->SeriaisSel->append({QString::fromLatin1(s), QString(), motor->Itens().IdItemAtual(), 0});
+            motor->SeriaisSel()->append({QString::fromLatin1(s), QString(), motor->Itens().IdItemAtual(), 0});
     }
     QString reservados(const char* Pedido = "000100")
     {
@@ -120,7 +120,7 @@ TEST_F(SeriaisItem, EntradaGravaMovimentos06)
                 ElementsAre("O número de seriais está diferente da quantidade de itens do produto."));
 
     escolhe({"X1", "A"});
-    motor->SeriaisSel->last().garantia = QStringLiteral("10/03/2027");
+    motor->SeriaisSel()->last().garantia = QStringLiteral("10/03/2027");
     EXPECT_TRUE(gravacao().FConfereQuantidadeSeriais());
     gravacao().PGravaSeriaisEntrada(QStringLiteral("01"), CodPedido(QStringLiteral("000100")), IdItem(1),
                                     CodCliente(QStringLiteral("00000001")), CodProd(QStringLiteral("000001")));

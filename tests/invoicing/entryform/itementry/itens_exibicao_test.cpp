@@ -98,7 +98,7 @@ TEST_F(ItensExibicao, EstoqueConsideraOQueODocumentoMovimentou)
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A'"));
     TMotorDigEmNf entrada(visao, cn.get());
     entrada.Itens().Dependencias = itens().Dependencias;
-    entrada.PedidoI = motor->PedidoI;
+    entrada.PedidoI() = motor->PedidoI();
     entrada.Itens().PMostraDadosItem();
     EXPECT_EQ(visao.Texto(QStringLiteral("EstoqueAtual")), QStringLiteral("17,000"));
 
@@ -117,7 +117,7 @@ TEST_F(ItensExibicao, SubstituicaoSoComDevolucaoOuManual)
 
     banco.executar(QStringLiteral("UPDATE CDOPERC SET SUBSTRIBMANUAL = 'S'"));
     TMotorDigEmNf manual(visao, cn.get());
-    manual.PedidoI = motor->PedidoI;
+    manual.PedidoI() = motor->PedidoI();
     manual.Itens().PMostraDadosItem();
     EXPECT_EQ(visao.Texto(QStringLiteral("VlrIcmsST")), QStringLiteral("4,50"));
     EXPECT_EQ(visao.Texto(QStringLiteral("AliqIcmsST")), QStringLiteral("18,00"));
@@ -138,11 +138,11 @@ TEST_F(ItensExibicao, DiferimentoDoItemOuDoProduto)
     EXPECT_DOUBLE_EQ(motor->ImpostosItem().PercDiferimentoItem(), 20);
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
 
-    motor->PedidoI.first().SetPercDiferim(0);
+    motor->PedidoI().first().SetPercDiferim(0);
     itens().PMostraDadosItem();
     EXPECT_DOUBLE_EQ(motor->ImpostosItem().PercDiferimentoItem(), 33.33);
 
-    motor->PedidoI.first().SetCodtribut(QStringLiteral("000"));
+    motor->PedidoI().first().SetCodtribut(QStringLiteral("000"));
     itens().PMostraDadosItem();
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnICMSDiferim")));
 }

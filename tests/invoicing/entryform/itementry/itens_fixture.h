@@ -133,7 +133,7 @@ protected:
         c.SetTipopedidoimportado(TipoImportado);
         if (!TipoImportado.isEmpty())
             c.SetCodpedidoimportado(QStringLiteral("000777"));
-        motor->PedidoC = c;
+        motor->PedidoC() = c;
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("000123");
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("000001");
     }

@@ -28,7 +28,7 @@ protected:
         c.SetTipopedidoimportado(QStringLiteral("55"));
         c.SetCodpedidoimportado(QStringLiteral("000777"));
         c.SetCodEmpresaImportado(QStringLiteral("01"));
-        motor->PedidoC = c;
+        motor->PedidoC() = c;
     }
 };
 
@@ -67,8 +67,8 @@ TEST_F(ItensModos, ExclusaoSemItemSelecionadoEsperaOProduto)
 TEST_F(ItensModos, AlteracaoDeItemDeCupomNaoLiberaValores)
 {
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET TIPOPEDIDOIMPORTADO = '56'"));
-    motor->PedidoC->SetTipopedidoimportado(QStringLiteral("56"));
-    motor->PedidoC->SetCodpedidoimportado(QStringLiteral("000777"));
+    motor->PedidoC()->SetTipopedidoimportado(QStringLiteral("56"));
+    motor->PedidoC()->SetCodpedidoimportado(QStringLiteral("000777"));
     item(QStringLiteral("000010"), 1);
     abreItens();
     ASSERT_TRUE(motor->Quadro().ItemSelecionado());
@@ -132,7 +132,7 @@ TEST_F(ItensModos, PesquisaLeAntesDeMostrar)
 
     item(QStringLiteral("000010"), 1);
     itens().BtPesqItemClick();
-    EXPECT_EQ(motor->PedidoI.size(), 1);
+    EXPECT_EQ(motor->PedidoI().size(), 1);
     EXPECT_FALSE(visao.Visivel(QStringLiteral("GridPedidoI")));
     itens().BtPesqItemClick();
     EXPECT_TRUE(visao.Visivel(QStringLiteral("GridPedidoI")));
@@ -194,7 +194,7 @@ TEST_F(ItensModos, ComponenteDeKitAlteraOuExcluiOKitInteiro)
 
     modo(QStringLiteral("E"));
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET IDSEQKIT = 0"));
-    motor->PedidoI.first().SetIdSeqKit(0);
+    motor->PedidoI().first().SetIdSeqKit(0);
     modo(QStringLiteral("E"));
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("altera kit"), QStringLiteral("cancela"),
                                      QStringLiteral("exclui kit"), QStringLiteral("exclui item")}));
@@ -222,7 +222,7 @@ TEST_F(ItensModos, ItemComTributacaoBloqueada)
 {
     item(QStringLiteral("000010"), 1);
     abreItens();
-    motor->PedidoI.first().SetBloquearAlteracaoItemNF(1);
+    motor->PedidoI().first().SetBloquearAlteracaoItemNF(1);
     modo(QStringLiteral("A"));
     for (const char* c : {"AliqIcm", "BaseIcm", "AliqIpi", "BaseST"})
         EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;

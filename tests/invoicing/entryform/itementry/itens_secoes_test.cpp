@@ -120,7 +120,7 @@ TEST_F(ItensSecoes, CabecalhoComItensMostraOPrimeiro)
     item(QStringLiteral("000011"), 2);
     item(QStringLiteral("000010"), 1, 3);
     EXPECT_TRUE(itens().FMudaDeOpcao());
-    EXPECT_EQ(motor->PedidoI.size(), 2);
+    EXPECT_EQ(motor->PedidoI().size(), 2);
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
     EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("3,000"));
     EXPECT_TRUE(motor->Quadro().ItemSelecionado());
@@ -144,7 +144,7 @@ TEST_F(ItensSecoes, ComplementoDeImportacaoAbreSemCabecalho)
     TMotorDigEmNf outro(visao, cn.get());
     visao.textos[QStringLiteral("CodProd")].clear();
     EXPECT_TRUE(outro.Itens().FMudaDeOpcao());
-    EXPECT_EQ(outro.PedidoI.size(), 1);
+    EXPECT_EQ(outro.PedidoI().size(), 1);
     EXPECT_FALSE(outro.Quadro().ItemSelecionado());
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
 }
@@ -158,7 +158,7 @@ TEST_F(ItensSecoes, NivelUmSoConsulta)
     pedido();
     item(QStringLiteral("000010"), 1);
     visao.Habilitar(QStringLiteral("BtLeftItem"), false);
-    motor->PedidoI.clear();
+    motor->PedidoI().clear();
     EXPECT_FALSE(itens().FMudaDeOpcao());
     EXPECT_TRUE(motor->Quadro().EmItens());
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtLeftItem")));

@@ -124,7 +124,7 @@ TEST_F(Descontos, DescontoQueEngoleAVendaRecusadoNaVendaAceitoNaDevolucao)
     TPedidoi item;
     item.SetQuantidade(1);
     item.SetPrecounit(1);
-    motor->PedidoI << item;
+    motor->PedidoI() << item;
     visao.textos[QStringLiteral("ValorTotal")] = QStringLiteral("0,00");
     visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("0,9995");
 
@@ -151,7 +151,7 @@ TEST_F(Descontos, DescontoDoCabecalhoIgualAoTotalDosItensRecusado)
     item.SetQuantidade(2);
     item.SetPrecounit(30);
     item.SetDescontovlr(5);
-    motor->PedidoI << item;
+    motor->PedidoI() << item;
     visao.textos[QStringLiteral("ValorTotal")] = QStringLiteral("0,00");
     visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("50,00");
     visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("25,00");
@@ -182,7 +182,7 @@ protected:
         c.SetCodpedido(QStringLiteral("00000010"));
         c.SetCodempresaorc(QStringLiteral("01"));
         c.SetCodorc(QStringLiteral("00000033"));
-        motor->PedidoC = c;
+        motor->PedidoC() = c;
         visao.textos[QStringLiteral("DescontoPerc")] = QStringLiteral("0,00");
         visao.textos[QStringLiteral("DescontoVlr")] = QStringLiteral("19,50");
     }
@@ -217,9 +217,9 @@ TEST_F(DescontoMaximoItens, DescontosIguaisAosDoPedidoImportadoSaoAceitos)
 {
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO, "
                    "DESCONTOPERC, DESCONTOVLR) VALUES ('02', '55', '00000077', '00000001', '001', NULL, 0, 19.5)");
-    motor->PedidoC->SetCodEmpresaImportado(QStringLiteral("02"));
-    motor->PedidoC->SetTipopedidoimportado(QStringLiteral("55"));
-    motor->PedidoC->SetCodpedidoimportado(QStringLiteral("00000077"));
+    motor->PedidoC()->SetCodEmpresaImportado(QStringLiteral("02"));
+    motor->PedidoC()->SetTipopedidoimportado(QStringLiteral("55"));
+    motor->PedidoC()->SetCodpedidoimportado(QStringLiteral("00000077"));
 
     EXPECT_TRUE(regras().Descontos().FDescontoIgualOrigem());
     EXPECT_TRUE(regras().FVerificaDescontoMaximoItens(1));

@@ -51,7 +51,7 @@ protected:
         cab.SetCodempresa(QStringLiteral("01"));
         cab.SetTipopedido(QStringLiteral("51"));
         cab.SetCodpedido(QStringLiteral("00000010"));
-        motor->PedidoC = cab;
+        motor->PedidoC() = cab;
         motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
         motor->Itens().DefinirIdItemAtual(1);
         motor->Itens().DefinirProduto({{QStringLiteral("CODPROD"), QStringLiteral("000010")},
@@ -159,13 +159,13 @@ TEST_F(EscolhaLotes, BotaoRecusaSemQuantidadeOuFornecedor)
                                                                "informar a quantidade total de produtos.")));
     EXPECT_EQ(visao.foco, QStringLiteral("Quantidade"));
     mensagens.limpar();
-    motor->CdOperc->SetTpoperacao(QStringLiteral("A"));
+    motor->CdOperc()->SetTpoperacao(QStringLiteral("A"));
     escolha().btLoteClick();
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("Para cadastrar lotes com esta operação, o cliente do "
                                                                "pedido deve estar relacionado com um fornecedor.")));
     // A sale return by item needs the item's origin documents first.
-    motor->CdOperc->SetTpoperacao(QStringLiteral("2"));
-    motor->CdOperc->SetDevvenda(QStringLiteral("S"));
+    motor->CdOperc()->SetTpoperacao(QStringLiteral("2"));
+    motor->CdOperc()->SetDevvenda(QStringLiteral("S"));
     banco.executar("UPDATE PARANF SET USADEVOLUCAOPORITEM = 1");
     TParametrosBO::destruirInstancia();
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("1");
@@ -362,7 +362,7 @@ TEST_F(LotesConsignacao, QuantidadesDigitadasEOk)
     motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("000007"));
     EXPECT_TRUE(escolha().btOkConsigClick());
     QStringList lotes;
-    TClientDataSet& t = motor->MvLotesTmp;
+    TClientDataSet& t = motor->MvLotesTmp();
     for (t.First(); !t.Eof(); t.Next())
         lotes << t.FieldByName(QStringLiteral("CODLOTE")).AsString() + QLatin1Char(':')
                      + QString::number(t.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()) + QLatin1Char(':')

@@ -31,7 +31,7 @@ protected:
     QStringList emFalta()
     {
         QStringList linhas;
-        TClientDataSet& d = motor->ProdutosSemEst;
+        TClientDataSet& d = motor->ProdutosSemEst();
         if (!d.Active())
             return linhas;
         for (d.First(); !d.Eof(); d.Next())
@@ -102,7 +102,7 @@ TEST_F(EstoqueItem, DocumentoImportadoRecebeAReservaDoPedido)
     ASSERT_DOUBLE_EQ(banco.valor("SELECT QUANTBLOQUEADA FROM COMPPROD WHERE CODPROD = '000200'").toDouble(), 3);
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(true), 2);
 
-    motor->PedidoC = c;
+    motor->PedidoC() = c;
 
     EXPECT_DOUBLE_EQ(regras().FEstoqueDisponivel(true), 4);
     // In transit neither the blocked nor the reserved quantity counts.
@@ -122,7 +122,7 @@ TEST_F(EstoqueItem, ProdutoComLoteDescontaOsLotesDosOutrosItens)
     TPedidoc c;
     c.SetCodempresa(QStringLiteral("01"));
     c.SetCodpedido(QStringLiteral("00000010"));
-    motor->PedidoC = c;
+    motor->PedidoC() = c;
     motor->Itens().DefinirIdItemAtual(3);
 
     // 4 free, less the 2 in lots of items 1 and 2.
@@ -152,7 +152,7 @@ TEST_F(EstoqueItem, PedidoDoBalcaoComparaAQuantidadeComOEstoque)
     for (const auto& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.acao)).arg(c.quantidade).toStdString());
         paratlm(QStringLiteral("ACAONFSEMESTOQUE = '%1'").arg(QLatin1String(c.acao)));
-        motor->ProdutosSemEst.Close();
+        motor->ProdutosSemEst().Close();
         EXPECT_EQ(regras().FVerificaEst(QStringLiteral("000200"), QStringLiteral("0000"), c.quantidade), c.esperado);
         EXPECT_EQ(emFalta(), c.emFalta);
     }

@@ -77,7 +77,7 @@ protected:
         cab->SetCodpedido(QStringLiteral("00000010"));
         cab->SetCodcliente(QStringLiteral("00000001"));
         motor->VendaNF().VendaAtual()->vCabecalho = cab;
-        motor->PedidoC = *cab;
+        motor->PedidoC() = *cab;
     }
     void TearDown() override
     {
@@ -113,7 +113,7 @@ TEST_F(KitsDocumento, SequenciasDosKitsAposExclusao)
     ASSERT_TRUE(kitsDoc().FInsereItensKit(QStringLiteral("000090"), false));
     EXPECT_EQ(linhas(), QStringLiteral("000091:1:1:5.00 000092:2:1:5.00 000091:3:2:5.00 000092:4:2:5.00"));
     EXPECT_EQ(kits(), QStringLiteral("1:7 2:7"));
-    EXPECT_EQ(motor->PedidoI.size(), 4);
+    EXPECT_EQ(motor->PedidoI().size(), 4);
 
     mensagens.responder(true);
     ASSERT_TRUE(kitsDoc().FExcluiKit(1, false));

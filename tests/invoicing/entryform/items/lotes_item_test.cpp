@@ -31,14 +31,14 @@ protected:
         cab.SetCodempresa(QStringLiteral("01"));
         cab.SetTipopedido(QStringLiteral("51"));
         cab.SetCodpedido(QStringLiteral("00000010"));
-        motor->PedidoC = cab;
+        motor->PedidoC() = cab;
         visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
         motor->Itens().DefinirIdItemAtual(1);
     }
     void loteEscolhido(const QString& lote, double quantidade, const QString& fornecedor = {},
                        const QString& origem = QStringLiteral("00000010"))
     {
-        TClientDataSet& t = motor->MvLotesTmp;
+        TClientDataSet& t = motor->MvLotesTmp();
         t.Append();
         t.FieldByName(QStringLiteral("CODEMPRESA")).SetValue(QStringLiteral("01"));
         t.FieldByName(QStringLiteral("TIPOMOV")).SetValue(motor->GravacaoCab().TipoMovSerieOperacao());
@@ -79,17 +79,17 @@ TEST_F(LotesItem, GravaSomandoMostraEExclui)
     lotes().PGravaLotes(QStringLiteral("000010"), 1, 0);
     EXPECT_EQ(lotesGravados(), QStringLiteral("L1:3.5000:000000:51 L2:1.0000:000007:51 L2:1.0000:000007:51"));
 
-    motor->MvLotesTmp.Close();
-    motor->MvLotesTmp.CreateDataSet();
+    motor->MvLotesTmp().Close();
+    motor->MvLotesTmp().CreateDataSet();
     lotes().PMostraLotes();
-    EXPECT_EQ(motor->MvLotesTmp.RecordCount(), 3);
+    EXPECT_EQ(motor->MvLotesTmp().RecordCount(), 3);
 
     // Saving again replaces the rows.
     lotes().PGravaLotes(QStringLiteral("000010"), 1, 0);
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVLOTES").toInt(), 3);
     lotes().PExcluiLotes(QStringLiteral("000010"), 1);
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVLOTES").toInt(), 0);
-    EXPECT_TRUE(motor->MvLotesTmp.IsEmpty());
+    EXPECT_TRUE(motor->MvLotesTmp().IsEmpty());
 
     motor->GravacaoCab().DefinirTipoMovSerieOperacao(QStringLiteral("06"));
     loteEscolhido(QStringLiteral("L3"), 1);
@@ -142,8 +142,8 @@ TEST_F(LotesItem, ToleranciaDoFaturamentoEExatidaoDoItem)
     EXPECT_TRUE(lotes().FVerificaLote());
 
     // With the lots completed elsewhere neither check asks for them.
-    motor->MvLotesTmp.Close();
-    motor->MvLotesTmp.CreateDataSet();
+    motor->MvLotesTmp().Close();
+    motor->MvLotesTmp().CreateDataSet();
     banco.executar("DELETE FROM MVLOTES");
     banco.executar("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
                    "('UTILIZACOMPLEMENTOLOTESERIE', 'I', 1)");

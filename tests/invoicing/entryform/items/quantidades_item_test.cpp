@@ -159,7 +159,7 @@ TEST_F(QuantidadesItem, QuantidadeDiferenteDasMedidas)
     motor->Itens().DefinirIdItemAtual(7);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
-    motor->MedidasItens = {medida("000010", "0000", 7, 2, 3, 1.5, 1)};
+    motor->MedidasItens() = {medida("000010", "0000", 7, 2, 3, 1.5, 1)};
     const QString pergunta = QStringLiteral(
         "A quantidade digitada para o produto 000010 está com um valor diferente das medidas informadas. \rDeseja "
         "continuar? (Caso confirme, as medidas informadas anteriormente serão zeradas.)");
@@ -173,13 +173,13 @@ TEST_F(QuantidadesItem, QuantidadeDiferenteDasMedidas)
     mensagens.responder(false);
     quantidades().PVerificaQuantidadeMedidas(QStringLiteral("M2"));
     EXPECT_EQ(visao.textos[QStringLiteral("Quantidade")], QStringLiteral("9,000"));
-    ASSERT_EQ(motor->MedidasItens.size(), 1);
+    ASSERT_EQ(motor->MedidasItens().size(), 1);
 
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("8");
     mensagens.responder(true);
     quantidades().PVerificaQuantidadeMedidas(QStringLiteral("M3"));
     EXPECT_EQ(visao.textos[QStringLiteral("Quantidade")], QStringLiteral("8"));
-    EXPECT_THAT(motor->MedidasItens, IsEmpty());
+    EXPECT_THAT(motor->MedidasItens(), IsEmpty());
     EXPECT_THAT(mensagens.textos(), ElementsAre(pergunta, pergunta));
 }
 
@@ -194,13 +194,13 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
                    "'00000001', '000010', '0000', 7, 9, 2, 3, 1.5, 1)");
     TPedidoc cabecalho;
     cabecalho.SetCodpedido(QStringLiteral("00000010"));
-    motor->PedidoC = cabecalho;
+    motor->PedidoC() = cabecalho;
     motor->Itens().DefinirIdItemAtual(7);
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
     const auto medidas = [&] {
         QStringList r;
-        for (const auto& m : motor->MedidasItens)
+        for (const auto& m : motor->MedidasItens())
             r << QStringLiteral("%1:%2:%3:%4x%5x%6x%7")
                      .arg(m.CodProd, m.CodGrade)
                      .arg(m.IdItem)
@@ -217,7 +217,7 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
     motor->VendaNF().DefinirItemAtual(std::make_shared<TItem>());
     visao.textos[QStringLiteral("Unidade")] = QStringLiteral("M2");
     motor->GravacaoItem().PCancelaItem();
-    EXPECT_THAT(motor->MedidasItens, IsEmpty());
+    EXPECT_THAT(motor->MedidasItens(), IsEmpty());
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'S'");
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
@@ -230,13 +230,13 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
     visao.textos[QStringLiteral("CodProd")] = QStringLiteral("000010");
     visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0000 - GRADE PADRÃO");
     motor->Itens().DefinirIdItemAtual(7);
-    motor->MedidasItens = {medida("000010", "0000", 7, 1, 1, 1, 1)};
+    motor->MedidasItens() = {medida("000010", "0000", 7, 1, 1, 1, 1)};
     quantidades().PCarregaMedidasItem();
     EXPECT_THAT(medidas(), ElementsAre(QStringLiteral("000010:0000:7:2x3x1.5x1")));
 
     banco.executar("UPDATE PEDIDOI SET NUMPECAS = 0, COMPRIMENTO = 0");
     quantidades().PCarregaMedidasItem();
-    EXPECT_THAT(motor->MedidasItens, IsEmpty());
+    EXPECT_THAT(motor->MedidasItens(), IsEmpty());
 }
 
 }  // namespace

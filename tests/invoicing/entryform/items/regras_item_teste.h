@@ -101,7 +101,7 @@ protected:
         visao.textos[QStringLiteral("CodOper")] = codigo;
         const auto op = TCdopercDaoImpl(TConexao::getInstancia()->GetConexao()).BuscaPorCodigo(codigo);
         ASSERT_TRUE(op);
-        motor->CdOperc = *op;
+        motor->CdOperc() = *op;
     }
     void paratlm(const QString& atribuicao)
     {

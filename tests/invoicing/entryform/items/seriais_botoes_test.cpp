@@ -72,9 +72,9 @@ TEST_F(SeriaisBotoes, AbreEntradaComQuantidadeInteira)
     EXPECT_EQ(a.CodPedido, QStringLiteral("00000010"));
     EXPECT_EQ(a.TipoPedido, QStringLiteral("51"));
     EXPECT_FALSE(a.SomenteLeitura);
-    ASSERT_TRUE(motor->SeriaisSel);
-    ASSERT_EQ(motor->SeriaisSel->size(), 2);
-    EXPECT_EQ(motor->SeriaisSel->at(1).idItem, 3);
+    ASSERT_TRUE(motor->SeriaisSel());
+    ASSERT_EQ(motor->SeriaisSel()->size(), 2);
+    EXPECT_EQ(motor->SeriaisSel()->at(1).idItem, 3);
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtReservaSerie")), QStringLiteral("&Reserva Série (2)"));
     EXPECT_EQ(visao.foco, QStringLiteral("BtOkItem"));
 
@@ -87,7 +87,7 @@ TEST_F(SeriaisBotoes, AbreEntradaComQuantidadeInteira)
     EXPECT_EQ(dialogo.aberturas.last().Tipo, QStringLiteral("D"));
     EXPECT_TRUE(dialogo.aberturas.last().SomenteLeitura);
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtSerie")), QStringLiteral("Sé&rie (4)"));
-    motor->SeriaisSel.reset();
+    motor->SeriaisSel().reset();
     seriais().SeriaisSelAfterPost();
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtSerie")), QStringLiteral("Sé&rie"));
     EXPECT_EQ(visao.textos.value(QStringLiteral("BtReservaSerie")), QStringLiteral("&Reserva Série"));
@@ -109,7 +109,7 @@ TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
     EXPECT_EQ(visao.foco, QStringLiteral("BtOkItem"));
 
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("C"));
-    motor->SeriaisSel.reset();
+    motor->SeriaisSel().reset();
     seriais().BtReservaSerieClick();
     EXPECT_TRUE(dialogo.reservas.last().PorDocumento);
     EXPECT_EQ(dialogo.reservas.last().Modo, 3);
@@ -119,7 +119,7 @@ TEST_F(SeriaisBotoes, ReservaLivreOuPorDocumento)
     cab.SetTipopedidoimportado(QStringLiteral("55"));
     cab.SetCodpedidoimportado(QStringLiteral("00000777"));
     cab.SetFaturado(QStringLiteral("N"));
-    motor->PedidoC = cab;
+    motor->PedidoC() = cab;
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     banco.executar("INSERT INTO PARANF (PERMITEALTERARPDVIMPORTADO) SELECT 'N' FROM RDB$DATABASE "
                    "WHERE NOT EXISTS (SELECT 1 FROM PARANF)");

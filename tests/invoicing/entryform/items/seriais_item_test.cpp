@@ -35,8 +35,8 @@ protected:
     QStringList carregados()
     {
         QStringList r;
-        if (motor->SeriaisSel)
-            for (const auto& s : *motor->SeriaisSel)
+        if (motor->SeriaisSel())
+            for (const auto& s : *motor->SeriaisSel())
                 r << s.serial;
         return r;
     }
@@ -105,7 +105,7 @@ TEST_F(SeriaisDoItem, SeriaisDoItemDeVenda)
     TPedidoc cab;
     cab.SetTipopedidoimportado(QStringLiteral("55"));
     cab.SetCodpedidoimportado(QStringLiteral("00000777"));
-    motor->PedidoC = cab;
+    motor->PedidoC() = cab;
     seriais().PCarregaSeriesItem("000010", false);
     EXPECT_THAT(carregados(), UnorderedElementsAre("S1", "S2", "S6"));
     seriais().PCarregaSeriesItem("000010", true);

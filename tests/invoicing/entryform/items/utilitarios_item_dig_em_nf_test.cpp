@@ -46,7 +46,7 @@ protected:
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TCdoperc op;
         op.SetDevvenda(QStringLiteral("S"));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
     }
     void TearDown() override
     {
@@ -170,7 +170,7 @@ TEST_F(UtilitariosItem, ImportadoDeDAVPermiteAlterar)
     TPedidoc pedido;
     pedido.SetTipopedidoimportado(QStringLiteral("55"));
     pedido.SetCodpedidoimportado(QStringLiteral("00000011"));
-    motor->PedidoC = pedido;
+    motor->PedidoC() = pedido;
     util().PPermiteAlterarImportado();
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("BtIncItem")));
     EXPECT_TRUE(motor->FImportadoDeDAV());

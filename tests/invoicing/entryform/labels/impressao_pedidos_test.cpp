@@ -113,7 +113,7 @@ TEST_F(ImpressaoPedidos, BancoDeNotasSeparado)
     const QString ini = banco.pasta().arquivo(QStringLiteral("caminho.ini"));
     TIniFile(ini).WriteString(QStringLiteral("DATABASENF"), QStringLiteral("CAMINHO"), QString());
     TImpressaoPedidosDigEmNf(*motor).PChecaConexoesEspeciais();
-    EXPECT_FALSE(motor->DbNfRemota);
+    EXPECT_FALSE(motor->DbNfRemota());
 
     const QString notas = banco.pasta().arquivo(QStringLiteral("notas.fdb"));
     ASSERT_TRUE(QFile::copy(BancoDeTeste::modelo(), notas));
@@ -126,8 +126,8 @@ TEST_F(ImpressaoPedidos, BancoDeNotasSeparado)
     arquivo.WriteString(QStringLiteral("DATABASENF"), QStringLiteral("USUARIO"), embaralhado(QStringLiteral("SYSDBA")));
     arquivo.WriteString(QStringLiteral("DATABASENF"), QStringLiteral("SENHA"), embaralhado(QStringLiteral("masterkey")));
     TImpressaoPedidosDigEmNf(*motor).PChecaConexoesEspeciais();
-    ASSERT_TRUE(motor->DbNfRemota);
-    EXPECT_EQ(consultaTeste::valor(motor->DbNfRemota.get(), "SELECT NUMNF FROM NFSAIDC").toString(), "00000777");
+    ASSERT_TRUE(motor->DbNfRemota());
+    EXPECT_EQ(consultaTeste::valor(motor->DbNfRemota(), "SELECT NUMNF FROM NFSAIDC").toString(), "00000777");
 }
 
 }  // namespace

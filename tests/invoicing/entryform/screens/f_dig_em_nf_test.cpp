@@ -392,9 +392,9 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
     TParametrosBO::destruirInstancia();
     abrir("3");
     TMotorDigEmNf& m = tela->Motor();
-    m.CdOperc = TCdoperc();
-    m.CdOperc->SetTpoperacao(QStringLiteral("1"));
-    m.CdOperc->SetAtualest(QStringLiteral("S"));
+    m.CdOperc() = TCdoperc();
+    m.CdOperc()->SetTpoperacao(QStringLiteral("1"));
+    m.CdOperc()->SetAtualest(QStringLiteral("S"));
     m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     m.Itens().DefinirIdItemAtual(1);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
@@ -427,10 +427,10 @@ TEST_F(TelaDigEmNf, LoteESerieAbremOsDialogosDoItem)
     QTest::mouseClick(w<QPushButton>("BtSerie"), Qt::LeftButton);
     Registro<dialogoModal::Executor>::registrar({});
     EXPECT_THAT(janelas, ElementsAre(QStringLiteral("TFLancaLote"), QStringLiteral("TFDevEntSeriais")));
-    EXPECT_EQ(m.MvLotesTmp.RecordCount(), 1);
-    ASSERT_TRUE(m.SeriaisSel);
+    EXPECT_EQ(m.MvLotesTmp().RecordCount(), 1);
+    ASSERT_TRUE(m.SeriaisSel());
     QStringList seriais;
-    for (const TSerialSelecionado& s : *m.SeriaisSel)
+    for (const TSerialSelecionado& s : *m.SeriaisSel())
         seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
     EXPECT_THAT(seriais, ElementsAre(QStringLiteral("S-1/1"), QStringLiteral("S-2/1")));
     EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
@@ -451,8 +451,8 @@ TEST_F(TelaDigEmNf, ReservaSerieGuardaOsSeriaisMarcados)
     TParametrosBO::destruirInstancia();
     abrir("3");
     TMotorDigEmNf& m = tela->Motor();
-    m.CdOperc = TCdoperc();
-    m.CdOperc->SetTpoperacao(QStringLiteral("1"));
+    m.CdOperc() = TCdoperc();
+    m.CdOperc()->SetTpoperacao(QStringLiteral("1"));
     m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     m.Itens().DefinirIdItemAtual(1);
     w<QLineEdit>("CodPedido")->setText(QStringLiteral("00000010"));
@@ -475,9 +475,9 @@ TEST_F(TelaDigEmNf, ReservaSerieGuardaOsSeriaisMarcados)
     QTest::mouseClick(w<QPushButton>("BtReservaSerie"), Qt::LeftButton);
     Registro<dialogoModal::Executor>::registrar({});
     EXPECT_THAT(oferecidos, ElementsAre(QStringLiteral("SN01"), QStringLiteral("SN02"), QStringLiteral("SN03")));
-    ASSERT_TRUE(m.SeriaisSel);
+    ASSERT_TRUE(m.SeriaisSel());
     QStringList seriais;
-    for (const TSerialSelecionado& s : *m.SeriaisSel)
+    for (const TSerialSelecionado& s : *m.SeriaisSel())
         seriais << s.serial + QLatin1Char('/') + QString::number(s.idItem);
     EXPECT_THAT(seriais, ElementsAre(QStringLiteral("SN01/1"), QStringLiteral("SN03/1")));
     EXPECT_EQ(w<QPushButton>("BtReservaSerie")->text(), QStringLiteral("&Reserva Série (2)"));
@@ -573,9 +573,9 @@ TEST_F(TelaDigEmNf, BaixaDeLotesNaConsignacao)
     EXPECT_THAT(colunaConsignada, ElementsAre(QStringLiteral("10,00"), QStringLiteral("2,00"), QStringLiteral("4,00")));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Valor inválido para a quantidade.")));
     QStringList escolhidos;
-    for (m.MvLotesTmp.First(); !m.MvLotesTmp.Eof(); m.MvLotesTmp.Next())
-        escolhidos << m.MvLotesTmp.FieldByName(QStringLiteral("CODLOTE")).AsString() + QLatin1Char(':') +
-                          QString::number(m.MvLotesTmp.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+    for (m.MvLotesTmp().First(); !m.MvLotesTmp().Eof(); m.MvLotesTmp().Next())
+        escolhidos << m.MvLotesTmp().FieldByName(QStringLiteral("CODLOTE")).AsString() + QLatin1Char(':') +
+                          QString::number(m.MvLotesTmp().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
     EXPECT_THAT(escolhidos, ElementsAre(QStringLiteral("01:4"), QStringLiteral("02:2")));
 }
 

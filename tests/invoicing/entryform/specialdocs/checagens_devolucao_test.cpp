@@ -25,7 +25,7 @@ protected:
         op.SetDevcmp(QLatin1String(devCmp));
         op.SetDevolucaosimbolica(QLatin1String(simbolica));
         op.SetDevolucaovariospedidos(QLatin1String(varios));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
     }
 };
 
@@ -73,11 +73,11 @@ TEST_F(ChecagensDevolucao, DevolucaoDeVendaSemItensOuComServico)
     banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00001', 'B', 'S')"));
     TPedidoi produto;
     produto.SetCodprod(QStringLiteral("000010"));
-    motor->PedidoI << produto;
+    motor->PedidoI() << produto;
     EXPECT_TRUE(dev().FValidaDevolVendaProd());
     TPedidoi servico;
     servico.SetCodprod(QStringLiteral("S00001"));
-    motor->PedidoI << servico;
+    motor->PedidoI() << servico;
     EXPECT_FALSE(dev().FValidaDevolVendaProd());
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Não é possível realizar a devolução de venda sem o(s) item(ns) a ser(em) "

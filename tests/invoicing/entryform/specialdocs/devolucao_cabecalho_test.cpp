@@ -29,7 +29,7 @@ protected:
         devolucao.SetTpoperacao(QStringLiteral("A"));
         devolucao.SetDevvenda(QStringLiteral("S"));
         devolucao.SetDevcmp(QStringLiteral("N"));
-        motor->CdOperc = devolucao;
+        motor->CdOperc() = devolucao;
         visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
         visao.itens[QStringLiteral("MostraTipoPedidoDevol")] = {QStringLiteral("51 - Digitação/Emissão Notas"),
                                                                 QStringLiteral("55 - PDV Não Fiscal"),
@@ -133,8 +133,8 @@ TEST_F(PedidoDevolvido, OrigemImportadaOuNFeNaoAutorizada)
 // A purchase return names an incoming invoice of the customer's supplier.
 TEST_F(PedidoDevolvido, NotaDeEntradaDaDevolucaoDeCompra)
 {
-    motor->CdOperc->SetDevvenda(QStringLiteral("N"));
-    motor->CdOperc->SetDevcmp(QStringLiteral("S"));
+    motor->CdOperc()->SetDevvenda(QStringLiteral("N"));
+    motor->CdOperc()->SetDevcmp(QStringLiteral("S"));
     banco.executar("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, NUMERONFORIGINAL, DESCBOLETA) VALUES "
                    "('01', '000010', '00000777', '777', 5)");
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
@@ -169,15 +169,15 @@ TEST_F(PedidoDevolvido, ListaDeTiposDoPedidoDevolvido)
     };
     banco.executar("UPDATE PARANF SET PERMITEDEVOLPDV = 'S'");
     TParametrosBO::destruirInstancia();
-    d.PListaTiposPedidoDevol(*motor->CdOperc);
+    d.PListaTiposPedidoDevol(*motor->CdOperc());
     EXPECT_THAT(codigos(), ElementsAre("51", "55", "56"));
     banco.executar("UPDATE PARANF SET PERMITEDEVOLPDV = 'N'");
     TParametrosBO::destruirInstancia();
-    d.PListaTiposPedidoDevol(*motor->CdOperc);
+    d.PListaTiposPedidoDevol(*motor->CdOperc());
     EXPECT_THAT(codigos(), ElementsAre("51", "56"));
     EXPECT_EQ(visao.listas.value(QStringLiteral("MostraTipoPedidoDevol")).last().second,
               QStringLiteral("56 - PDV Fiscal"));
-    TCdoperc outra = *motor->CdOperc;
+    TCdoperc outra = *motor->CdOperc();
     outra.SetTpoperacao(QStringLiteral("2"));
     d.PListaTiposPedidoDevol(outra);
     EXPECT_THAT(codigos(), ElementsAre("51", "55", "56"));
@@ -211,8 +211,8 @@ TEST_F(PedidoDevolvido, ListaDeTiposDoPedidoDevolvido)
     d.MostraTipoPedidoDevolClick();
     EXPECT_FALSE(visao.Visivel("sbDocumentoOrigem"));
     // A purchase return names its documents per item.
-    motor->CdOperc->SetDevvenda(QStringLiteral("N"));
-    motor->CdOperc->SetDevcmp(QStringLiteral("S"));
+    motor->CdOperc()->SetDevvenda(QStringLiteral("N"));
+    motor->CdOperc()->SetDevcmp(QStringLiteral("S"));
     d.MostraTipoPedidoDevolClick();
     EXPECT_TRUE(visao.Visivel("sbDocumentoOrigem"));
     EXPECT_FALSE(visao.Visivel("CodPedidoDevol"));

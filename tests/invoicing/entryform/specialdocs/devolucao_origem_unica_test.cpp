@@ -62,7 +62,7 @@ protected:
         op.SetDevvenda(QStringLiteral("S"));
         op.SetDevcmp(QStringLiteral("N"));
         op.SetDevolucaovariospedidos(QStringLiteral("S"));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
         Registro<IDialogosDigEmNf>::registrar(&repetidos);
     }
     void TearDown() override
@@ -113,7 +113,7 @@ TEST_F(DevolucaoOrigemUnica, ItemContraNotaDeVariosPedidos)
     }
 
     // Not a sales return: no check at all.
-    motor->CdOperc->SetDevvenda(QStringLiteral("N"));
+    motor->CdOperc()->SetDevvenda(QStringLiteral("N"));
     painel({{"CodProd", "000002"}, {"Quantidade", "1,00"}, {"ComboGrade", "0000"}});
     EXPECT_TRUE(origens().FValidaDevolucaoVariosPedidos());
 }

@@ -117,8 +117,8 @@ protected:
     }
     void operacao(const char* Codigo)
     {
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QLatin1String(Codigo));
-        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc->GetTpoperacao());
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QLatin1String(Codigo));
+        motor->Cabecalho().DefinirTpOperacaoAtual(motor->CdOperc()->GetTpoperacao());
     }
     void cabecalhoNovo(const char* Operacao, const char* Cliente = "00000009")
     {
@@ -349,7 +349,7 @@ TEST_F(DocumentosIcmsSt, ComandosDoItemCredito)
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btnAlterar")));
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("btnIncluir")));
 
-    motor->PedidoC->SetFaturado(QStringLiteral("S"));
+    motor->PedidoC()->SetFaturado(QStringLiteral("S"));
     dialogos.limpar();
     credito.btnIncluirClick();
     credito.btnAlterarClick();

@@ -59,7 +59,7 @@ protected:
         op.SetDevvenda(QStringLiteral("S"));
         op.SetDevcmp(QStringLiteral("N"));
         op.SetIcms(QStringLiteral("S"));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
         Registro<IDialogosDigEmNf>::registrar(&selecao);
     }
     void TearDown() override
@@ -272,7 +272,7 @@ TEST_F(DocumentosOrigem, BotaoDeOrigem)
         EXPECT_EQ(visao.Habilitado(QStringLiteral("sbDocumentoOrigem")), QLatin1String(modo) != QLatin1String("E"))
             << modo;
     }
-    motor->CdOperc->SetDevvenda(QStringLiteral("N"));
+    motor->CdOperc()->SetDevvenda(QStringLiteral("N"));
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("I"));
     origens().PHabilitaDocumentoOrigem();
     EXPECT_FALSE(visao.Habilitado(QStringLiteral("sbDocumentoOrigem")));
@@ -288,9 +288,9 @@ namespace {
 TEST_F(DocumentosOrigem, ConfirmacaoDoItemComOrigem)
 {
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'B', DEVVENDA = 'N', DEVCMP = 'S' WHERE CODOPER = '001'");
-    motor->CdOperc->SetDevvenda(QStringLiteral("N"));
-    motor->CdOperc->SetDevcmp(QStringLiteral("S"));
-    motor->CdOperc->SetTpoperacao(QStringLiteral("B"));
+    motor->CdOperc()->SetDevvenda(QStringLiteral("N"));
+    motor->CdOperc()->SetDevcmp(QStringLiteral("S"));
+    motor->CdOperc()->SetTpoperacao(QStringLiteral("B"));
     selecao.Ok = false;
     confirmar();
     EXPECT_EQ(itensGravados(), 0);

@@ -44,7 +44,7 @@ protected:
         TPedidoi i;
         i.SetCodprod(QString::fromLatin1(CodProd));
         i.SetQuantidade(Quantidade);
-        motor->PedidoI << i;
+        motor->PedidoI() << i;
     }
     SaldosRelacionadosFalsos saldos;
 };
@@ -64,8 +64,8 @@ TEST_F(EntregaFutura, ItensAcimaDoSaldoListadosERecusados)
     EXPECT_EQ(linhas.at(1).Codigo, QStringLiteral("000020"));
     EXPECT_EQ(linhas.at(0).Mensagem, QStringLiteral("A quantidade a entregar é superior ao saldo disponível."));
 
-    motor->PedidoI.removeAt(0);
-    motor->PedidoI.removeAt(0);
+    motor->PedidoI().removeAt(0);
+    motor->PedidoI().removeAt(0);
     listaInconsistencias::LimparEmMemoria();
     EXPECT_TRUE(TEntregaFuturaDigEmNf(*motor).FValidaSaldoEntregaFutura());
 }

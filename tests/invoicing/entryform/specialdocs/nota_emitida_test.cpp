@@ -79,7 +79,7 @@ protected:
                        "CODPEDIDOIMPORTADO) VALUES ('01', '56', '00000300', '00000001', '55', '00000299')");
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) VALUES ('01', '00000500', "
                        "'1', '35261211222333000181650010000005001000005000')");
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
         motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
         motor->Quadro().DefinirOpcaoItem({});
@@ -161,8 +161,8 @@ TEST_F(NotaEmitida, CancelamentoDaSelecao)
     EXPECT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
     EXPECT_TRUE(dialogos.textos().isEmpty());
 
-    motor->CdOperc->SetTpoperacao(QStringLiteral("C"));
-    motor->CdOperc->SetNotacomplementodifal(true);
+    motor->CdOperc()->SetTpoperacao(QStringLiteral("C"));
+    motor->CdOperc()->SetNotacomplementodifal(true);
     EXPECT_FALSE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("É necessário que seja informada uma nota fiscal de "
                                                               "origem para a complementação do DIFAL.")));
@@ -179,7 +179,7 @@ protected:
         GravacaoCabecalhoTeste::SetUp();
         banco.executar("UPDATE PEDIDOC SET CODPRAZO = '030', CODVENDEDOR = '0012' WHERE CODPEDIDO = '00000150'");
         digitarCabecalhoNovo();
-        motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+        motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
         motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         selecao.Escolha.CodCliente = QStringLiteral("00000001");
         selecao.Escolha.CodVendedor = QStringLiteral("0012");
@@ -239,7 +239,7 @@ TEST_F(NotaEmitidaCabecalho, CabecalhoEVinculoNumaSoExecucao)
 TEST_F(NotaEmitida, EntregaFuturaRelacionaItensAoFaturamento)
 {
     banco.executar("UPDATE CDOPERC SET FATURAMENTOENTREGAFUTURA = 2, ICMS = 'N' WHERE CODOPER = '001'");
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
     auto& e = selecao.Escolha;
     e.Devolvidos.reset();
     e.Relacionados = std::make_shared<TColPedidoIRelacionado>();
@@ -268,8 +268,8 @@ TEST_F(NotaEmitida, EntregaFuturaRelacionaItensAoFaturamento)
 TEST_F(NotaEmitida, EntregaFuturaCanceladaPedeANotaDeFaturamento)
 {
     banco.executar("UPDATE CDOPERC SET FATURAMENTOENTREGAFUTURA = 2 WHERE CODOPER = '001'");
-    motor->CdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
-    motor->PedidoI.clear();
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
+    motor->PedidoI().clear();
     selecao.Ok = false;
     EXPECT_TRUE(TNotaEmitidaDigEmNf(*motor).FSelecionaNotaEmitida());
     ASSERT_EQ(dialogos.textos().size(), 1);

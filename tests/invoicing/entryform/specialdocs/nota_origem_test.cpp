@@ -42,7 +42,7 @@ protected:
         op.SetNotacomplementovalor(1);
         op.SetDevvenda(QStringLiteral("N"));
         op.SetDevcmp(QStringLiteral("N"));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
         motor->Quadro().DefinirOpcaoCab(QStringLiteral("I"));
     }
     TNotaOrigemDigEmNf nota() { return TNotaOrigemDigEmNf(*motor); }
@@ -114,7 +114,7 @@ TEST_F(NotaOrigem, ItemDaNotaDeOrigem)
     EXPECT_TRUE(visao.Texto(QStringLiteral("CodProd")).isEmpty());
 
     for (bool devolucaoCompra : {false, true}) {
-        motor->CdOperc->SetDevcmp(QLatin1String(devolucaoCompra ? "S" : "N"));
+        motor->CdOperc()->SetDevcmp(QLatin1String(devolucaoCompra ? "S" : "N"));
         visao.DefinirTexto(QStringLiteral("CodProd"), QStringLiteral("10"));
         EXPECT_TRUE(nota().FCarregaItemNotaOrigem());
         EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("1,00"));

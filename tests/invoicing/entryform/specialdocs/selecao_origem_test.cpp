@@ -62,7 +62,7 @@ protected:
         op.SetNop2(QLatin1String(Nop2));
         op.SetNfajusteicmsst(Ajuste);
         op.SetNotaAnulacaoFrete(Anulacao);
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
     }
     void clienteDaFilial()
     {

@@ -22,7 +22,7 @@ protected:
         op.SetDevcmp(QStringLiteral("N"));
         op.SetDevvenda(QStringLiteral("N"));
         op.SetNop(QStringLiteral("5102"));
-        motor->CdOperc = op;
+        motor->CdOperc() = op;
     }
 
     void item(int id, const char* cst, double aliq, const char* csosn = "")
@@ -47,7 +47,7 @@ protected:
         i.SetAliqicm(aliq);
         i.SetBaseicm(100);
         i.SetCodcsosn(QLatin1String(csosn));
-        motor->PedidoI << i;
+        motor->PedidoI() << i;
     }
     QString cst(int id)
     {
@@ -84,7 +84,7 @@ TEST_F(AjusteCSTSimples, ReescreveParaQuarentaEUm)
     EXPECT_EQ(cst(2), QStringLiteral("041/0/0"));
     EXPECT_EQ(cst(3), QStringLiteral("060/18/100"));
     EXPECT_EQ(cst(4), QStringLiteral("020/12/100"));
-    EXPECT_EQ(motor->PedidoI[0].GetCodtribut(), QStringLiteral("041"));
+    EXPECT_EQ(motor->PedidoI()[0].GetCodtribut(), QStringLiteral("041"));
 }
 
 // Imports, purchase returns, branches of CRT 2 and the 5916/6913 returns
@@ -96,14 +96,14 @@ TEST_F(AjusteCSTSimples, DocumentosQueNaoSeAjustam)
     EXPECT_TRUE(ajusta());
     visao.DefinirTexto(QStringLiteral("CFOPCabec"), QStringLiteral("5102"));
 
-    motor->CdOperc->SetDevcmp(QStringLiteral("S"));
+    motor->CdOperc()->SetDevcmp(QStringLiteral("S"));
     EXPECT_TRUE(ajusta());
-    motor->CdOperc->SetDevcmp(QStringLiteral("N"));
+    motor->CdOperc()->SetDevcmp(QStringLiteral("N"));
 
-    motor->CdOperc->SetTpoperacao(QStringLiteral("B"));
-    motor->CdOperc->SetNop(QStringLiteral("5/916"));
+    motor->CdOperc()->SetTpoperacao(QStringLiteral("B"));
+    motor->CdOperc()->SetNop(QStringLiteral("5/916"));
     EXPECT_TRUE(ajusta());
-    motor->CdOperc->SetTpoperacao(QStringLiteral("2"));
+    motor->CdOperc()->SetTpoperacao(QStringLiteral("2"));
 
     banco.executar(QStringLiteral("INSERT INTO PARANFE (CODEMPRESA, CODREGTRIBUT) VALUES ('01', '2')"));
     EXPECT_TRUE(ajusta());

@@ -36,19 +36,19 @@ protected:
         i.SetCodpedido(QStringLiteral("00000001"));
         i.SetCodprod(CodProd);
         i.SetCodgrade(QStringLiteral("0000"));
-        i.SetSequencia(int(motor->PedidoI.size()) + 1);
-        i.SetId_Item(int(motor->PedidoI.size()) + 1);
+        i.SetSequencia(int(motor->PedidoI().size()) + 1);
+        i.SetId_Item(int(motor->PedidoI().size()) + 1);
         i.SetCodtribut(Cst);
         i.SetCfop(Cfop);
         i.SetQuantidade(1);
-        motor->PedidoI << i;
-        return motor->PedidoI.last();
+        motor->PedidoI() << i;
+        return motor->PedidoI().last();
     }
     // Writes the items as they are on the form.
     void gravar()
     {
         TPedidoiDaoImpl dao(TConexao::get()->GetConexao());
-        for (const TPedidoi& i : motor->PedidoI)
+        for (const TPedidoi& i : motor->PedidoI())
             dao.Inserir(i);
     }
     QVariant coluna(const char* Coluna, int IdItem) const
@@ -125,14 +125,14 @@ TEST_F(CodigosAntesDoFaturamento, PisCofinsNaoTributadoZeraTodosOsItens)
         i.SetAliqpis(1.65);
         i.SetAliqcofins(7.6);
     }
-    motor->PedidoI[2].SetCstpis(QStringLiteral("01"));
+    motor->PedidoI()[2].SetCstpis(QStringLiteral("01"));
     gravar();
     EXPECT_TRUE(impostos().FValidaCFOPCSTItens());
     EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Os CSTs 04, 05, 06, 07, 08 e 09 pertencem ao grupo de "
                                                             "PIS/COFINS não tributados.\rAs alíquotas informadas nesse "
                                                             "caso serão zeradas.")});
     for (int id : {1, 2}) {
-        EXPECT_EQ(motor->PedidoI[id - 1].GetAliqpis(), 0) << id;
+        EXPECT_EQ(motor->PedidoI()[id - 1].GetAliqpis(), 0) << id;
         EXPECT_EQ(coluna("ALIQPIS", id).toDouble(), 0) << id;
         EXPECT_EQ(coluna("ALIQCOFINS", id).toDouble(), 0) << id;
     }
@@ -168,7 +168,7 @@ TEST_F(CodigosAntesDoFaturamento, ExportacaoSemIcms)
     EXPECT_EQ(coluna("CODTRIBUT", 2).toString(), QStringLiteral("041"));
     EXPECT_EQ(coluna("ALIQICM", 2).toDouble(), 0);
     EXPECT_EQ(coluna("CODCSOSN", 2).toString(), QStringLiteral("0300"));
-    EXPECT_EQ(motor->PedidoI[1].GetCodtribut(), QStringLiteral("041"));
+    EXPECT_EQ(motor->PedidoI()[1].GetCodtribut(), QStringLiteral("041"));
 }
 
 // A Simples Nacional branch issuing NF-e.

@@ -227,8 +227,8 @@ TEST_F(TributacaoPeloPerfil, SemPerfilOItemECancelado)
 
 TEST_F(TributacaoPeloPerfil, SemPerfilODocumentoImportadoECancelado)
 {
-    motor->PedidoC.emplace();
-    motor->PedidoC->SetCodpedidoimportado(QStringLiteral("00000009"));
+    motor->PedidoC().emplace();
+    motor->PedidoC()->SetCodpedidoimportado(QStringLiteral("00000009"));
     QStringList limpos;
     motor->Quadro().Vizinhos.PCamposLimpaCab = [&] { limpos << QStringLiteral("cabeçalho"); };
     motor->Quadro().Vizinhos.PCamposLimpaItem = [&] { limpos << QStringLiteral("item"); };

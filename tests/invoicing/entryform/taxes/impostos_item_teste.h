@@ -54,9 +54,9 @@ protected:
     // The header's operation row as the header's entry leaves it.
     void lerOperacao()
     {
-        motor->CdOperc.reset();
+        motor->CdOperc().reset();
         if (auto op = TCdopercDaoImpl(TConexao::get()->GetConexao()).BuscaPorCodigo(cenario.codoper))
-            motor->CdOperc = std::move(*op);
+            motor->CdOperc() = std::move(*op);
     }
     QString campo(const char* Controle) const { return visao.textos.value(QLatin1String(Controle)); }
     void campo(const char* Controle, const QString& Valor) { visao.textos[QLatin1String(Controle)] = Valor; }

@@ -173,7 +173,7 @@ TEST_F(VendaNFDigEmNf, DadosDosDocumentosEspeciaisVaoParaAVenda)
                            .arg(QLatin1String(Tipo)));
         banco.executar(QStringLiteral("UPDATE CDOPERC SET %1").arg(QLatin1String(Colunas)));
         if (auto op = TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("500")))
-            motor->CdOperc = std::move(*op);
+            motor->CdOperc() = std::move(*op);
         motor->Cabecalho().DefinirTpOperacaoAtual(QLatin1String(Tipo));
         motor->VendaNF().DefinirVendaAtual(nullptr);
         vendaNF().PCarregaVendaNF(QStringLiteral("00000001"), true);
@@ -228,7 +228,7 @@ TEST_F(VendaNFDigEmNf, DocumentoDeImpostosDasLinhas)
     linha.SetCstcofins(QStringLiteral("01"));
     linha.SetAliqcofins(7.6);
     linha.SetVlricmsst(4.2);
-    motor->PedidoI = {linha};
+    motor->PedidoI() = {linha};
     campo("DescontoVlr", "1,50");
 
     for (const bool simples : {false, true}) {
@@ -371,12 +371,12 @@ TEST_F(VendaNFDigEmNf, ValidadorPisCofinsUmaVez)
 {
     campo("CFOPCabec", "6102");
     vendaNF().PCriaValidaPisCofins();
-    ASSERT_TRUE(motor->ValidaPisCofins);
-    const TValidaPisCofins* primeiro = motor->ValidaPisCofins.get();
+    ASSERT_TRUE(motor->ValidaPisCofins());
+    const TValidaPisCofins* primeiro = motor->ValidaPisCofins();
     EXPECT_EQ(primeiro->TipoOperacao(), 1);
     campo("CFOPCabec", "1102");
     vendaNF().PCriaValidaPisCofins();
-    EXPECT_EQ(motor->ValidaPisCofins.get(), primeiro);
+    EXPECT_EQ(motor->ValidaPisCofins(), primeiro);
     EXPECT_EQ(primeiro->TipoOperacao(), 1);
 }
 
