@@ -12,6 +12,7 @@
 #include "invoicing/several_orders/electronic/emissao_eletronica_nf_var_ped.h"
 #include "invoicing/several_orders/electronic/series_itens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/controles_nf_var_ped.h"
+#include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/execucao_nf_var_ped.h"
 #include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
@@ -164,6 +165,22 @@ protected:
     {
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
         visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
+    }
+    // Two orders of the customer (3 and 7 units at 10.00) listed and marked
+    // on a branch issuing NF-e with "Emitir NF" ticked.
+    void listaDoisPedidosNFe()
+    {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                      "MATCHING (CODEMPRESA)"));
+        TParametrosBO::destruirInstancia();
+        motor.FormCreate();
+        visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
+        digitaClienteEOperacao();
+        pedido(QStringLiteral("00000001"), 3, 10);
+        pedido(QStringLiteral("00000002"), 7, 10);
+        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+        motor.Selecao().PMarcaTodosPedidos(true);
+        dialogos.limpar();
     }
     // A billed coupon (type "56", of the document kind TipoDocumento) of the
     // customer, worth 10.00 in one line of Quantidade at Preco.

@@ -3,10 +3,9 @@
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/checks/checagens_nf_var_ped.h"
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
-#include "model/fiscal/notas/transpnf.h"
-
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/motor_teste.h"
+#include "model/fiscal/notas/transpnf.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +42,7 @@ protected:
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
-                                      "MATCHING (CODEMPRESA)"));
-        TParametrosBO::destruirInstancia();
-        motor.FormCreate();
-        visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
-        digitaClienteEOperacao();
-        pedido(QStringLiteral("00000001"), 3, 10);
-        pedido(QStringLiteral("00000002"), 7, 10);
-        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
-        motor.Selecao().PMarcaTodosPedidos(true);
-        dialogos.limpar();
+        listaDoisPedidosNFe();
     }
     void produto(const QString& Codigo, const QString& Tipo, double Peso = 0)
     {

@@ -15,17 +15,7 @@ protected:
     void SetUp() override
     {
         MotorNfVarPedTeste::SetUp();
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
-                                      "MATCHING (CODEMPRESA)"));
-        TParametrosBO::destruirInstancia();
-        motor.FormCreate();
-        visao.textos[QStringLiteral("CheckImprimir")] = QStringLiteral("S");
-        digitaClienteEOperacao();
-        pedido(QStringLiteral("00000001"), 3, 10);
-        pedido(QStringLiteral("00000002"), 7, 10);
-        ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
-        motor.Selecao().PMarcaTodosPedidos(true);
-        dialogos.limpar();
+        listaDoisPedidosNFe();
     }
 };
 
