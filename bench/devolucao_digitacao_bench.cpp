@@ -264,7 +264,7 @@ int main(int argc, char** argv)
             etiquetas.CodEtqChange();
         }
         etiquetas.BtFiltrarClick();
-        linhasGrade = etiquetas.GridNf.Linhas() - 1;
+        linhasGrade = etiquetas.GridNf().Linhas() - 1;
     };
     const Tempos padrao = medir(kVezes, [] {}, [&] { etiquetasNaGrade(false); });
     imprimir("(f) etiquetas: 20.000 notas na grade (modelo padrão)", padrao, "1000 ms");

@@ -259,8 +259,7 @@ int main(int argc, char** argv)
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = NULL WHERE TIPOPEDIDO = '55'"));
         motor.CdOperc() = *TCdopercDaoImpl(conexao).BuscaPorCodigo(QStringLiteral("007"));
         motor.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
-        motor.Importacao().EmpresaPedidoImp = QStringLiteral("01");
-        motor.Importacao().TipoPedidoImp = QStringLiteral("55");
+        motor.Importacao().DefinirOrigemPendente(QStringLiteral("01"), QStringLiteral("55"));
         motor.Importacao().DefinirCodPedidoImp(QStringLiteral("00000777"));
     };
     const auto importarPdv = [&] {

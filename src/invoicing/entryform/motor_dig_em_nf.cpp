@@ -61,7 +61,7 @@ TMotorDigEmNf::TMotorDigEmNf(IVisaoDigEmNf& Visao, TSQLConnection* Conexao)
 
 void TMotorDigEmNf::ligaSalas()
 {
-    auto& quadro = quadro_->Vizinhos;
+    auto quadro = quadro_->Vizinhos();
     quadro.PHabilitaCamposCab = [this](bool HabilitaPrazo) { cabecalho_->PHabilitaCamposCab(HabilitaPrazo); };
     quadro.FVerificaPedidoEmUso = [this] { return cabecalho_->FVerificaPedidoEmUso(true); };
     quadro.FProximoPedido = [this](const QString& Empresa, const QString& Tipo, const QString& Atual) {
@@ -86,23 +86,25 @@ void TMotorDigEmNf::ligaSalas()
 
     // The imports copy a DAV's lot reservations and kit lines through the
     // item rules.
-    importacao_->Operacoes.PImportaLotesDAV = [this](TVenda& Venda) {
+    TImportacaoDigEmNf::TOperacoes importacao;
+    importacao.PImportaLotesDAV = [this](TVenda& Venda) {
         regrasItem_->EscolhaLotes().PImportaLotesDAV(Venda);
     };
-    importacao_->Operacoes.PImportaSeriesItem =
+    importacao.PImportaSeriesItem =
         [this](const QString& CodEmpresaOrig, const QString& CodPedidoOrig, const QString& TipoPedidoOrig,
                const QString& CodEmpresa, const QString& CodPedido, const QString& TipoPedido, const QString& CodProd,
                const QString& CodCliente, int IdItemOrig, int IdItem) {
             regrasItem_->Seriais().PImportaSeriesItem(CodEmpresaOrig, CodPedidoOrig, TipoPedidoOrig, CodEmpresa,
                                                       CodPedido, TipoPedido, CodProd, CodCliente, IdItemOrig, IdItem);
         };
-    importacao_->Operacoes.FImportaDocumentoKitDAV = [this](const QString& CodEmpresa, const QString& TipoDocto,
-                                                            const QString& CodPedidoNovo, const QString& CodDocto) {
+    importacao.FImportaDocumentoKitDAV = [this](const QString& CodEmpresa, const QString& TipoDocto,
+                                                const QString& CodPedidoNovo, const QString& CodDocto) {
         return regrasItem_->KitsDocumento().FImportaDocumentoKitDAV(CodEmpresa, TipoDocto, CodPedidoNovo, CodDocto);
     };
+    importacao_->DefinirOperacoes(std::move(importacao));
     quadro.PMostraDescricaoLivre = [this] { gravacaoItem_->PAbreDescricaoLivre(); };
 
-    auto& cabecalho = cabecalho_->Acoes;
+    auto cabecalho = cabecalho_->Acoes();
     cabecalho.PExcluiCab = [this](bool Silencioso) { exclusao_->PExcluiCab(Silencioso); };
     cabecalho.PCamposNaoEnabledCab = [this] { quadro_->PCamposNaoEnabledCab(); };
     cabecalho.HabilitaOpcaoCab = [this] { quadro_->HabilitaOpcaoCab(); };
@@ -126,6 +128,8 @@ void TMotorDigEmNf::ligaSalas()
 
     // After printing the shown order the form is back in the header.
     cabecalho.FMudaDeOpcao = [this] { return itens_->FMudaDeOpcao(); };
+    quadro_->DefinirVizinhos(std::move(quadro));
+    cabecalho_->DefinirAcoes(std::move(cabecalho));
 }
 
 TMotorDigEmNf::~TMotorDigEmNf() = default;

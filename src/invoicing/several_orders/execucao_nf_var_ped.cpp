@@ -80,6 +80,7 @@ TDadosFaturamentoNfVarPed TExecucaoNfVarPed::FDadosFaturamento()
     d.EmitirNF = m_.Visao().Texto(QStringLiteral("CheckImprimir")) == QLatin1String("S");
     d.UsaNFe = m_.UsaNFe();
     d.UsaNFSe = m_.UsaNFSe();
+    d.SomenteServicos = m_.Encerramento().SomenteServicos();
     const auto paranfe = TParametrosBO::getInstancia()->RetornaParanfe(d.CodEmpresa);
     d.ServicoEmFormulario = paranfe && paranfe->GetNfservformcont() == QLatin1String("S");
     d.AmbienteProducao = m_.Selecao().FAmbienteProducao();
@@ -476,8 +477,8 @@ bool TExecucaoNfVarPed::PFaturaSelecao(IDialogosNfVarPed& Dialogos)
         docs.ServicoEmPapel = dados.ServicoEmFormulario;
         docs.GerouServico = faturamento.GerouServico();
         TTransmissaoNfVarPed transmissao(conexao, docs, [this] { m_.PExcluiPedidosImportados(); });
-        transmissao.Dialogos = &Dialogos;
-        if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado)
+        transmissao.DefinirDialogos(&Dialogos);
+        if (!transmissao.FTransmiteDocumentosEletronicos() || transmissao.UsoDenegado())
             return false;
         // What was issued is printed; a failure of the print leaves the
         // billing as it is.

@@ -101,8 +101,8 @@ const TCdoperc* TQuadroDigEmNf::operacao() const
 
 void TQuadroDigEmNf::limpaCab()
 {
-    if (Vizinhos.PCamposLimpaCab)
-        Vizinhos.PCamposLimpaCab();
+    if (vizinhos_.PCamposLimpaCab)
+        vizinhos_.PCamposLimpaCab();
 }
 
 // The shown order was imported from a DAV.
@@ -126,7 +126,7 @@ bool TQuadroDigEmNf::bloqueadoPorImportacao() const
     if (!pedidoAberto())
         return false;
     return (m_.FImportadoDeDAV() && !alteraPdvImportado()) || davImportado() || m_.FImportadoDeCupom() ||
-           (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) ||
+           (vizinhos_.FImportadoDeCupomSat && vizinhos_.FImportadoDeCupomSat()) ||
            m_.Importacao().QtdeTrocasDocumento() >= 1 || m_.Importacao().ImportadoDeTrocas() ||
            m_.Importacao().NumeroTroca() != 0;
 }
@@ -151,8 +151,8 @@ bool TQuadroDigEmNf::recusaItens(const QString& MsgFaturado) const
 // No item rows even after reading them again: the clerk is told.
 bool TQuadroDigEmNf::semItens()
 {
-    if (m_.PedidoI().isEmpty() && Vizinhos.FMontaSqlPedidoI)
-        Vizinhos.FMontaSqlPedidoI();
+    if (m_.PedidoI().isEmpty() && vizinhos_.FMontaSqlPedidoI)
+        vizinhos_.FMontaSqlPedidoI();
     if (!m_.PedidoI().isEmpty())
         return false;
     TMessageUtil::MostrarAlerta(QStringLiteral("Não existem itens cadastrados para este pedido."));
@@ -182,8 +182,8 @@ void TQuadroDigEmNf::PCamposNaoEnabledCab()
 
 void TQuadroDigEmNf::PCamposEnabledCab()
 {
-    if (Vizinhos.PHabilitaCamposCab)
-        Vizinhos.PHabilitaCamposCab(true);
+    if (vizinhos_.PHabilitaCamposCab)
+        vizinhos_.PHabilitaCamposCab(true);
 }
 
 void TQuadroDigEmNf::HabilitaOpcaoCab()
@@ -240,8 +240,8 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
             v.Mostrar(QStringLiteral("sbInformacaoPrazo"),
                       pedidoAberto() && !m_.PedidoC()->GetCodpedidoimportado().trimmed().isEmpty());
             const TCdoperc* oper = operacao();
-            if (!(oper && oper->GetFaturamentoEntregaFutura() == 2) && Vizinhos.PHabilitaCamposCab)
-                Vizinhos.PHabilitaCamposCab(!v.Visivel(QStringLiteral("sbInformacaoPrazo")));
+            if (!(oper && oper->GetFaturamentoEntregaFutura() == 2) && vizinhos_.PHabilitaCamposCab)
+                vizinhos_.PHabilitaCamposCab(!v.Visivel(QStringLiteral("sbInformacaoPrazo")));
             if (m_.FImportadoDeCupom())
                 habilita({QStringLiteral("TipoVenda"), QStringLiteral("MostraTipoVenda")}, false);
             habilita({QStringLiteral("CodOper"), QStringLiteral("MostraOperacao"), QStringLiteral("TipoPedidoDevol"),
@@ -260,8 +260,8 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
     } else if (op == QLatin1String("E")) {
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
         if (pedidoSelecionado_) {
-            if (Vizinhos.PExcluiCab)
-                Vizinhos.PExcluiCab(Silencioso);
+            if (vizinhos_.PExcluiCab)
+                vizinhos_.PExcluiCab(Silencioso);
         } else {
             limpaCab();
             v.Habilitar(QStringLiteral("BtOkCab"), false);
@@ -283,8 +283,8 @@ void TQuadroDigEmNf::PExecutaOpcaoCab(bool Silencioso)
                 TMessageUtil::MostrarAlerta(
                     QStringLiteral("Não há itens para serem impressos, pois é uma Nota de Complemento."));
                 v.Clicar(QStringLiteral("BtCancelCab"));
-            } else if (Vizinhos.PImprimePedido) {
-                Vizinhos.PImprimePedido();
+            } else if (vizinhos_.PImprimePedido) {
+                vizinhos_.PImprimePedido();
             }
         } else {
             limpaCab();
@@ -301,8 +301,8 @@ void TQuadroDigEmNf::VoltaConsCab()
     opcaoCab_ = QStringLiteral("C");
     PCamposNaoEnabledCab();
     pedidoNaoSelecionavel_ = false;
-    if (Vizinhos.PMostraDadosCab)
-        Vizinhos.PMostraDadosCab();
+    if (vizinhos_.PMostraDadosCab)
+        vizinhos_.PMostraDadosCab();
     v.Habilitar(QStringLiteral("BtOkCab"), false);
     if (!emItens_)
         v.Habilitar(QStringLiteral("BtCancelCab"), true);
@@ -341,8 +341,8 @@ void TQuadroDigEmNf::BtIncCabClick()
     if (!PodeSairDoDocumento())
         return;
     IVisaoDigEmNf& v = m_.Visao();
-    if (emItens_ && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
-        Vizinhos.FMudaDeOpcao();
+    if (emItens_ && !codPedido().isEmpty() && vizinhos_.FMudaDeOpcao)
+        vizinhos_.FMudaDeOpcao();
     navegacaoCab(false);
     TUtilitariosCabecalhoDigEmNf(m_).PLimpaCTeAnulacao();
     m_.Importacao().DefinirOrcamentoImportado(false);
@@ -388,8 +388,8 @@ void TQuadroDigEmNf::BtAltCabClick()
             return;
         }
     }
-    if (emItens_ && !codPedido().isEmpty() && Vizinhos.FMudaDeOpcao)
-        Vizinhos.FMudaDeOpcao();
+    if (emItens_ && !codPedido().isEmpty() && vizinhos_.FMudaDeOpcao)
+        vizinhos_.FMudaDeOpcao();
     navegacaoCab(false);
     escolheModo(QStringLiteral("A"));
     const TCdoperc* oper = operacao();
@@ -447,7 +447,7 @@ void TQuadroDigEmNf::BtPesqCabClick()
     opcaoCab_ = QStringLiteral("C");
     pedidoSelecionado_ = true;
     m_.PedidoC() = std::move(*pedido);
-    LinhaPedido = 0;
+    linhaPedido_ = 0;
     IVisaoDigEmNf& v = m_.Visao();
     v.AtualizarGrades();
     v.Mostrar(QStringLiteral("GridPedidoC"), true);
@@ -464,7 +464,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
 {
     IVisaoDigEmNf& v = m_.Visao();
     v.Mostrar(QStringLiteral("GridPedidoC"), false);
-    if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso()) {
+    if (!vizinhos_.FVerificaPedidoEmUso || vizinhos_.FVerificaPedidoEmUso()) {
         VoltaConsCab();
         return;
     }
@@ -473,7 +473,7 @@ void TQuadroDigEmNf::GridPedidoCDblClick()
     opcaoCab_.clear();
     HabilitaOpcaoCab();
     v.Mostrar(QStringLiteral("sbDocumentoOrigem"), false);
-    PedidoEscolhidoNaGrade = true;
+    pedidoEscolhidoNaGrade_ = true;
     FValidaSaidaPedidoImportado();
     v.DefinirPainel(1, QString());
 }
@@ -483,7 +483,7 @@ void TQuadroDigEmNf::GridPedidoIDblClick()
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
     if (m_.Itens().PosicaoItem() < 0 || m_.Itens().PosicaoItem() >= m_.PedidoI().size())
         return;
-    if (!Vizinhos.FVerificaPedidoEmUso || Vizinhos.FVerificaPedidoEmUso())
+    if (!vizinhos_.FVerificaPedidoEmUso || vizinhos_.FVerificaPedidoEmUso())
         mostraItem();
 }
 
@@ -509,14 +509,14 @@ void TQuadroDigEmNf::PExcluiItemGrade()
     bool excluido = false;
     if (linha.GetIdSeqKit() != 0) {
         const auto paracad = TParametrosBO::get(m_.Conexao())->RetornaParacad();
-        excluido = Vizinhos.FExcluiKit && Vizinhos.FExcluiKit(paracad && ehSim(paracad->GetUsarlog()));
+        excluido = vizinhos_.FExcluiKit && vizinhos_.FExcluiKit(paracad && ehSim(paracad->GetUsarlog()));
     } else {
-        excluido = Vizinhos.FExcluiItem && Vizinhos.FExcluiItem();
+        excluido = vizinhos_.FExcluiItem && vizinhos_.FExcluiItem();
     }
     if (!excluido)
         return;
-    if (Vizinhos.BtPesqItemClick)
-        Vizinhos.BtPesqItemClick();
+    if (vizinhos_.BtPesqItemClick)
+        vizinhos_.BtPesqItemClick();
     IVisaoDigEmNf& v = m_.Visao();
     if (m_.PedidoI().isEmpty())
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
@@ -530,7 +530,7 @@ void TQuadroDigEmNf::navegaPedido(bool Proximo)
         return;
     if (!(opcaoCab_.isEmpty() || opcaoCab_ == QLatin1String("C") || opcaoCab_ == QLatin1String("L")))
         return;
-    const auto& busca = Proximo ? Vizinhos.FProximoPedido : Vizinhos.FPedidoAnterior;
+    const auto& busca = Proximo ? vizinhos_.FProximoPedido : vizinhos_.FPedidoAnterior;
     if (!busca)
         return;
     const QString empresa = sessaoAtual::codigoFilial();
@@ -568,8 +568,8 @@ void TQuadroDigEmNf::CodPedidoChange()
     if (!codPedido().isEmpty())
         return;
     m_.Visao().Mostrar(QStringLiteral("GridPedidoI"), false);
-    if (Vizinhos.PCamposLimpaItem)
-        Vizinhos.PCamposLimpaItem();
+    if (vizinhos_.PCamposLimpaItem)
+        vizinhos_.PCamposLimpaItem();
 }
 
 void TQuadroDigEmNf::BtImpClick()
@@ -725,8 +725,8 @@ void TQuadroDigEmNf::mostraItem()
     itemSelecionado_ = true;
     const TPedidoi& item = m_.PedidoI().at(m_.Itens().PosicaoItem());
     m_.Itens().DefinirIdItemAtual(item.GetId_Item());
-    if (Vizinhos.VoltaConsItem)
-        Vizinhos.VoltaConsItem();
+    if (vizinhos_.VoltaConsItem)
+        vizinhos_.VoltaConsItem();
 }
 
 void TQuadroDigEmNf::PItemAnterior()
@@ -762,8 +762,8 @@ void TQuadroDigEmNf::BtIncItemClick()
     if (FNotaVinculadaPedido(QStringLiteral("adicionar")))
         return;
     opcaoItem_ = QStringLiteral("I");
-    if (Vizinhos.PExecutaOpcaoItem)
-        Vizinhos.PExecutaOpcaoItem();
+    if (vizinhos_.PExecutaOpcaoItem)
+        vizinhos_.PExecutaOpcaoItem();
 }
 
 void TQuadroDigEmNf::BtAltItemClick()
@@ -778,8 +778,8 @@ void TQuadroDigEmNf::BtAltItemClick()
     if (bloqueadoPorImportacao() || (preVenda && alteraPdvImportado())) {
         if (preVenda && alteraPdvImportado()) {
             opcaoItem_ = QStringLiteral("A");
-            if (Vizinhos.PExecutaOpcaoItem)
-                Vizinhos.PExecutaOpcaoItem();
+            if (vizinhos_.PExecutaOpcaoItem)
+                vizinhos_.PExecutaOpcaoItem();
         } else {
             TMessageUtil::MostrarInformacao(
                 QStringLiteral("Esse pedido é oriundo de uma importação, somente dados tributários poderão ser "
@@ -790,15 +790,15 @@ void TQuadroDigEmNf::BtAltItemClick()
     opcaoItem_ = QStringLiteral("A");
     if (FNotaVinculadaPedido(QStringLiteral("alterar")))
         return;
-    if (Vizinhos.PExecutaOpcaoItem)
-        Vizinhos.PExecutaOpcaoItem();
+    if (vizinhos_.PExecutaOpcaoItem)
+        vizinhos_.PExecutaOpcaoItem();
     const TCdoperc* oper = operacao();
-    if (oper && ehSim(oper->GetSomenteimportacao()) && Vizinhos.PCamposNaoEnabledItem) {
+    if (oper && ehSim(oper->GetSomenteimportacao()) && vizinhos_.PCamposNaoEnabledItem) {
         const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
         if (parafat
             && (ehSim(parafat->GetUsakit())
                 || (ehSim(parafat->GetControlelote()) && ehSim(parafat->GetBaixarlotenavenda()))))
-            Vizinhos.PCamposNaoEnabledItem();
+            vizinhos_.PCamposNaoEnabledItem();
     }
     if (m_.Importacao().QtdeTrocasDocumento() > 0)
         habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
@@ -812,7 +812,7 @@ void TQuadroDigEmNf::BtExcItemClick()
         return;
     if (recusaItens(QStringLiteral("Não é permitida a exclusão dos itens de um pedido faturado.")))
         return;
-    if (Vizinhos.FImportadoDeCupomSat && Vizinhos.FImportadoDeCupomSat()) {
+    if (vizinhos_.FImportadoDeCupomSat && vizinhos_.FImportadoDeCupomSat()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão de itens importados do SAT."));
         return;
     }
@@ -820,16 +820,16 @@ void TQuadroDigEmNf::BtExcItemClick()
     if (FNotaVinculadaPedido(QStringLiteral("excluir")))
         return;
     opcaoItem_ = QStringLiteral("E");
-    if (Vizinhos.PExecutaOpcaoItem)
-        Vizinhos.PExecutaOpcaoItem();
+    if (vizinhos_.PExecutaOpcaoItem)
+        vizinhos_.PExecutaOpcaoItem();
     m_.Visao().Focar(QStringLiteral("BtExcItem"));
 }
 
 void TQuadroDigEmNf::BtCancelItemClick()
 {
     habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem")}, true);
-    if (Vizinhos.PCancelaItem)
-        Vizinhos.PCancelaItem();
+    if (vizinhos_.PCancelaItem)
+        vizinhos_.PCancelaItem();
     else
         HabilitaOpcaoItem(true);
     m_.Visao().Habilitar(QStringLiteral("BtFCI"), false);
@@ -851,8 +851,8 @@ void TQuadroDigEmNf::BtUpClick()
     if (m_.FImportadoDeDAV()) {
         if (alteraPdvImportado()) {
             opcaoItem_ = QStringLiteral("A");
-            if (Vizinhos.PExecutaOpcaoItem)
-                Vizinhos.PExecutaOpcaoItem();
+            if (vizinhos_.PExecutaOpcaoItem)
+                vizinhos_.PExecutaOpcaoItem();
             v.Habilitar(QStringLiteral("BtDown"), false);
         } else {
             TMessageUtil::MostrarAlerta(QStringLiteral(
@@ -864,8 +864,8 @@ void TQuadroDigEmNf::BtUpClick()
         }
     }
     if (v.Habilitado(QStringLiteral("BtUp"))) {
-        if (emItens_ && Vizinhos.FMudaDeOpcao)
-            Vizinhos.FMudaDeOpcao();
+        if (emItens_ && vizinhos_.FMudaDeOpcao)
+            vizinhos_.FMudaDeOpcao();
         emItens_ = false;
     }
     v.Habilitar(QStringLiteral("BtDown"), !m_.GravacaoCab().ItensDaOrigem());
@@ -882,7 +882,7 @@ void TQuadroDigEmNf::BtDownClick()
         return;
     }
     v.Habilitar(QStringLiteral("BtUp"), false);
-    if (v.Habilitado(QStringLiteral("BtDown")) && !emItens_ && Vizinhos.FMudaDeOpcao && Vizinhos.FMudaDeOpcao())
+    if (v.Habilitado(QStringLiteral("BtDown")) && !emItens_ && vizinhos_.FMudaDeOpcao && vizinhos_.FMudaDeOpcao())
         emItens_ = true;
     v.Habilitar(QStringLiteral("BtUp"), true);
     if (oper && oper->GetNotaCreditoICMS() == 1 && emItens_)
@@ -946,8 +946,8 @@ bool TQuadroDigEmNf::TeclaFuncao(int Tecla)
     case 9: botao = QStringLiteral("BtImp"); break;
     case 10:
         // the free description, where the product allows one
-        if (emDigitacaoDeItem() && Vizinhos.PMostraDescricaoLivre) {
-            Vizinhos.PMostraDescricaoLivre();
+        if (emDigitacaoDeItem() && vizinhos_.PMostraDescricaoLivre) {
+            vizinhos_.PMostraDescricaoLivre();
             return true;
         }
         break;
@@ -1011,12 +1011,12 @@ bool TQuadroDigEmNf::TeclaPagina(int Tecla)
 bool TQuadroDigEmNf::TeclaAcima()
 {
     IVisaoDigEmNf& v = m_.Visao();
-    if (v.Focado() != QLatin1String("Quantidade") || !emDigitacaoDeItem() || !Vizinhos.PMostraDescricaoLivre)
+    if (v.Focado() != QLatin1String("Quantidade") || !emDigitacaoDeItem() || !vizinhos_.PMostraDescricaoLivre)
         return false;
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed().toUpper();
     if (!codigo.startsWith(QLatin1Char('S')) && !codigo.startsWith(QLatin1Char('P')))
         return false;
-    Vizinhos.PMostraDescricaoLivre();
+    vizinhos_.PMostraDescricaoLivre();
     return true;
 }
 
@@ -1047,8 +1047,8 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
     }
     if (foco == QLatin1String("GridPedidoI") && v.Visivel(QStringLiteral("GridPedidoI"))) {
         v.Mostrar(QStringLiteral("GridPedidoI"), false);
-        if (Vizinhos.PCamposNaoEnabledItem)
-            Vizinhos.PCamposNaoEnabledItem();
+        if (vizinhos_.PCamposNaoEnabledItem)
+            vizinhos_.PCamposNaoEnabledItem();
         HabilitaOpcaoItem(true);
         return TResultadoEsc::Nada;
     }
@@ -1068,10 +1068,10 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
         }
         // the item being typed is abandoned
         v.Mostrar(QStringLiteral("DescLivre"), false);
-        if (Vizinhos.PCamposNaoEnabledItem)
-            Vizinhos.PCamposNaoEnabledItem();
-        if (Vizinhos.FMontaSqlPedidoI)
-            Vizinhos.FMontaSqlPedidoI();
+        if (vizinhos_.PCamposNaoEnabledItem)
+            vizinhos_.PCamposNaoEnabledItem();
+        if (vizinhos_.FMontaSqlPedidoI)
+            vizinhos_.FMontaSqlPedidoI();
         v.AtualizarGrades();
         HabilitaOpcaoItem(false);
         v.Habilitar(QStringLiteral("BtCancelItem"), true);
@@ -1080,7 +1080,7 @@ TQuadroDigEmNf::TResultadoEsc TQuadroDigEmNf::TeclaEsc()
         v.Habilitar(QStringLiteral("BtFCI"), false);
         return TResultadoEsc::Nada;
     }
-    if (Vizinhos.FMudaDeOpcao)
-        Vizinhos.FMudaDeOpcao();
+    if (vizinhos_.FMudaDeOpcao)
+        vizinhos_.FMudaDeOpcao();
     return TResultadoEsc::Nada;
 }

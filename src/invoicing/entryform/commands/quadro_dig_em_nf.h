@@ -50,7 +50,8 @@ public:
         // The item search, run again after a deletion from the grid.
         std::function<void()> BtPesqItemClick;
     };
-    TVizinhos Vizinhos;
+    const TVizinhos& Vizinhos() const { return vizinhos_; }
+    void DefinirVizinhos(TVizinhos Valor) { vizinhos_ = std::move(Valor); }
 
     // --- header modes and buttons ------------------------------------------
     void PCamposNaoEnabledCab();
@@ -113,10 +114,11 @@ public:
     // Esc, once the screen closed whatever list was dropped.
     TResultadoEsc TeclaEsc();
 
-    // The header grid's row (the order chosen in the search).
-    int LinhaPedido = -1;
+    // The header grid's row (the order chosen in the search), -1 when none.
+    int LinhaPedido() const { return linhaPedido_; }
+    void DefinirLinhaPedido(int Linha) { linhaPedido_ = Linha; }
     // The order was taken from the header grid.
-    bool PedidoEscolhidoNaGrade = false;
+    bool PedidoEscolhidoNaGrade() const { return pedidoEscolhidoNaGrade_; }
 
     // --- State of the form ---------------------------------------------
     // Header mode: "", I, A, E, C, L
@@ -166,6 +168,9 @@ public:
     void DefinirMostrarFormulario(std::function<void()> Valor) { mostrarFormulario_ = std::move(Valor); }
 
 private:
+    TVizinhos vizinhos_;
+    int linhaPedido_ = -1;
+    bool pedidoEscolhidoNaGrade_ = false;
     QString nivel() const;
     bool nivelUm() const { return nivel() == QLatin1String("1"); }
     bool pedidoAberto() const;

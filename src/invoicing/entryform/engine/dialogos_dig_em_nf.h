@@ -469,7 +469,7 @@ public:
         (void)Nota;
         registroDetalhe::naoImplementada();
     }
-    // "Baixa de Lotes na Consignação": the rows Lotes.LinhasConsignacao, the
+    // "Baixa de Lotes na Consignação": the rows Lotes.LinhasConsignacao(), the
     // quantities checked by Lotes and confirmed by its btOkConsigClick; OK
     // and Limpar enabled only when Editavel.
     virtual void BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, const QString& Produto, bool Editavel)

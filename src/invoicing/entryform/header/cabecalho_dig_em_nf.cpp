@@ -530,8 +530,8 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         }
         v.DefinirTexto(u"CodPedido"_s, cod);
         auto limpaCab = [this] {
-            if (Acoes.PCamposLimpaCab)
-                Acoes.PCamposLimpaCab();
+            if (acoes_.PCamposLimpaCab)
+                acoes_.PCamposLimpaCab();
         };
 
         TPedidocDaoImpl dao(m_.Conexao());
@@ -568,8 +568,8 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             }
             return FInclusaoSemAnulacaoFrete();
         }
-        if (Acoes.PMostraDadosCab)
-            Acoes.PMostraDadosCab();
+        if (acoes_.PMostraDadosCab)
+            acoes_.PMostraDadosCab();
 
         auto recusaAlteracao = [&](const QString& Mensagem) {
             if (!Mensagem.isEmpty())
@@ -597,9 +597,9 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             }
         }
         if (m_.Quadro().OpcaoCab() == u"E"_s) {
-            if (!Acoes.PExcluiCab)
+            if (!acoes_.PExcluiCab)
                 registroDetalhe::naoImplementada();
-            Acoes.PExcluiCab(false);
+            acoes_.PExcluiCab(false);
             return false;
         }
         if (m_.Quadro().OpcaoCab() == u"A"_s) {
@@ -620,11 +620,11 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
         }
         if (m_.Quadro().OpcaoCab() == u"C"_s) {
             v.Habilitar(u"BtOkCab"_s, false);
-            if (Acoes.PCamposNaoEnabledCab)
-                Acoes.PCamposNaoEnabledCab();
+            if (acoes_.PCamposNaoEnabledCab)
+                acoes_.PCamposNaoEnabledCab();
             m_.Quadro().DefinirPedidoSelecionado(true);
-            if (Acoes.HabilitaOpcaoCab)
-                Acoes.HabilitaOpcaoCab();
+            if (acoes_.HabilitaOpcaoCab)
+                acoes_.HabilitaOpcaoCab();
             if (pedido->GetFaturado() == S)
                 v.Habilitar(u"BtFatCab"_s, false);
             v.Habilitar(u"BtLeftCab"_s, true);
@@ -632,7 +632,7 @@ bool TCabecalhoDigEmNf::CodPedidoExit2()
             return true;
         }
         if (m_.Quadro().OpcaoCab() == u"L"_s) {
-            if (Acoes.LotesDoPedidoCompletos && !Acoes.LotesDoPedidoCompletos())
+            if (acoes_.LotesDoPedidoCompletos && !acoes_.LotesDoPedidoCompletos())
                 return false;
             TCdopercDaoImpl operacoes(m_.Conexao());
             const auto op = operacoes.BuscaPorCodigo(pedido->GetCodoper());

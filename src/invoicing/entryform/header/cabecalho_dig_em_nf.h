@@ -50,7 +50,8 @@ public:
         std::function<bool()> FMudaDeOpcao;
         std::function<bool()> LotesDoPedidoCompletos;
     };
-    TAcoesCabecalho Acoes;
+    const TAcoesCabecalho& Acoes() const { return acoes_; }
+    void DefinirAcoes(TAcoesCabecalho Valor) { acoes_ = std::move(Valor); }
 
     // --- operation type, date and order number -------------------------
     void CodOperExit();
@@ -215,6 +216,7 @@ public:
     void DefinirListaPrazos(QList<QPair<QString, QString>> Valor) { listaPrazos_ = std::move(Valor); }
 
 private:
+    TAcoesCabecalho acoes_;
     static inline const QString S = QStringLiteral("S");
     static bool umDe(const QString& Valor, std::initializer_list<const char16_t*> Opcoes);
     static bool modoEdicao(const QString& OpcaoCab) { return OpcaoCab == u"I" || OpcaoCab == u"A"; }

@@ -399,8 +399,8 @@ void TCabecalhoDigEmNf::PImprimePedido51()
     impressao.CodVendedor = p.GetCodvendedor();
     impressao.ImprimirPedido();
     m_.Quadro().DefinirEmItens(true);
-    if (Acoes.FMudaDeOpcao)
-        Acoes.FMudaDeOpcao();
+    if (acoes_.FMudaDeOpcao)
+        acoes_.FMudaDeOpcao();
     m_.Quadro().DefinirEmItens(false);
 }
 

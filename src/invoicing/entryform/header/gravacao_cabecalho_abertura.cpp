@@ -252,7 +252,7 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
     m_.Cabecalho().PAbreListasCabecalho();
 
     TImportacaoDigEmNf& importacao = m_.Importacao();
-    importacao.ImportacaoNestaAtivacao = false;
+    importacao.LimparImportacaoNestaAtivacao();
     const QStringList agrupados{QStringLiteral("lbProdAgrup"), QStringLiteral("CodProdAgrup"),
                                 QStringLiteral("MostraProdAgrup")};
     for (const QString& c : agrupados + QStringList{QStringLiteral("DescontoPerc"), QStringLiteral("DescontoVlr")})
@@ -299,7 +299,7 @@ void TGravacaoCabecalhoDigEmNf::FormActivate()
     if (m_.Quadro().OpcaoCab() == QLatin1String("C")) {
         if (v.Texto(QStringLiteral("CodPedido")).trimmed().isEmpty())
             m_.Quadro().PExecutaOpcaoCab(false);
-        else if (!importacao.ImportacaoNestaAtivacao && !cadastroProdutoAberto_) {
+        else if (!importacao.ImportacaoNestaAtivacao() && !cadastroProdutoAberto_) {
             m_.Quadro().DefinirEmItens(true);
             m_.Itens().FMudaDeOpcao();
         }

@@ -74,7 +74,7 @@ namespace cab = digEmNf::cabecalho;
 
 TGravacaoCabecalhoDigEmNf::TGravacaoCabecalhoDigEmNf(TMotorDigEmNf& Motor) : m_(Motor)
 {
-    PrecoDoItem = [this](const TPedidoi& Item) {
+    precoDoItem_ = [this](const TPedidoi& Item) {
         return m_.RegrasItem().FPrecoPadrao(false, Item.GetCodprod(), Item.GetCodgrade());
     };
 }
@@ -572,7 +572,7 @@ void TGravacaoCabecalhoDigEmNf::PAtualizaPrecosTipoVenda()
         // An item that cannot be repriced keeps its price; the others are
         // still repriced, in the run of the header's save.
         try {
-            const double preco = PrecoDoItem(item);
+            const double preco = precoDoItem_(item);
             TPedidoiDaoImpl(m_.Conexao())
                 .AtualizaPrecoUnitario(item.GetCodempresa(), item.GetTipopedido(), item.GetCodpedido(),
                                        item.GetId_Item(), preco);

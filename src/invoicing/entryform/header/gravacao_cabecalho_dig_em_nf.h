@@ -129,7 +129,8 @@ public:
 
     // The price of an item for the typed sale type when repricing; by
     // default the item's proposed price (FPrecoPadrao without conversion).
-    std::function<double(const TPedidoi&)> PrecoDoItem;
+    using TPrecoDoItem = std::function<double(const TPedidoi&)>;
+    void DefinirPrecoDoItem(TPrecoDoItem Valor) { precoDoItem_ = std::move(Valor); }
 
     // The header is being shown: keys are ignored
     bool MostrandoCabecalho() const { return mostrandoCabecalho_; }
@@ -219,6 +220,7 @@ public:
     void DefinirTipoMovSerieOperacao(QString Valor) { tipoMovSerieOperacao_ = std::move(Valor); }
 
 private:
+    TPrecoDoItem precoDoItem_;
     bool validaCabecalho();
     // The machine's certificate chain, once per form (errors only logged).
     void atualizaCadeiaCertificado();

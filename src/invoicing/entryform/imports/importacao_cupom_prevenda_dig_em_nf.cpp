@@ -192,7 +192,7 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
         return nullptr;
     if (v.Texto(QStringLiteral("CodOper")).trimmed().isEmpty()) {
         limpaOperacao(QStringLiteral("Antes de importar o ") +
-                      (ImportacaoPeloOrcamento ? QStringLiteral("orçamento") : QStringLiteral("pedido")) +
+                      (importacaoPeloOrcamento_ ? QStringLiteral("orçamento") : QStringLiteral("pedido")) +
                       QStringLiteral(", informe o código da operação."));
         return nullptr;
     }
@@ -201,16 +201,16 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
         return nullptr;
     }
     auto venda = TMotorDigEmNf::Dialogos().SelecionaPreVenda(v.Texto(QStringLiteral("CodOper")).trimmed(),
-                                                              ImportacaoPeloOrcamento);
+                                                              importacaoPeloOrcamento_);
     if (!venda || !venda->vCabecalho) {
-        ImportandoItens = false;
+        importandoItens_ = false;
         return nullptr;
     }
-    ImportandoItens = true;
+    importandoItens_ = true;
     const int itens = venda->vItens ? venda->vItens->Count() : 0;
     if (itens > 0) {
         if (FPreVendaCarteiraPendente(*venda)) {
-            ImportandoItens = false;
+            importandoItens_ = false;
             return nullptr;
         }
         v.DefinirTexto(QStringLiteral("lblTextItens"), QStringLiteral("Importando ") + QString::number(itens) +
@@ -247,7 +247,7 @@ std::shared_ptr<TVenda> TImportacaoDigEmNf::FSelecionaPreVenda()
                                                    "\rO DAV/Pré-venda não poderá ser importado."));
         return nullptr;
     }
-    ImportacaoPreVendaPendente = true;
+    importacaoPreVendaPendente_ = true;
     selecao->RegistraPedidoSelecionado(usuario, cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido());
     return venda;
 }
@@ -263,7 +263,7 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
     }
     m_.Cabecalho().CodPedidoExit2();
     const std::shared_ptr<TVenda> preVenda = FSelecionaPreVenda();
-    ImportandoItens = false;
+    importandoItens_ = false;
     if (!preVenda)
         return;
     // A pre-sale whose taxes were computed under another operation brings
@@ -295,12 +295,12 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
     } catch (const std::exception& e) {
         // The copy kept nothing: the pre-sale is no longer pending (its
         // selection row stays, so the same clerk may try again).
-        ImportacaoPreVendaPendente = false;
+        importacaoPreVendaPendente_ = false;
         TMessageUtil::MostrarAlerta(MensagemDe(e));
         return;
     }
     if (!novo) {
-        ImportacaoPreVendaPendente = false;
+        importacaoPreVendaPendente_ = false;
         return;
     }
     v.DefinirTexto(QStringLiteral("Comissao"), formatoBR::numero(novo->GetComissao(), 2));
@@ -337,8 +337,8 @@ void TImportacaoDigEmNf::mniImportarDavFaturadoClick()
     // The rebuilt sale is a pre-sale's: its reservations go when it is billed.
     if (m_.VendaNF().VendaAtual())
         m_.VendaNF().VendaAtual()->vExcluiPrevendaGravada = true;
-    if (Operacoes.PImportaLotesDAV)
-        Operacoes.PImportaLotesDAV(*preVenda);
+    if (operacoes_.PImportaLotesDAV)
+        operacoes_.PImportaLotesDAV(*preVenda);
     else
         registroDetalhe::naoImplementada();
     m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));

@@ -141,10 +141,10 @@ void TImportacaoDigEmNf::PAbreImportacaoPDV()
         TMotorDigEmNf::Dialogos().ImportacaoPedido(v.Texto(QStringLiteral("CodOper")).trimmed(), false, semPDV);
     if (!escolha)
         return;
-    EmpresaPedidoImp = escolha->CodEmpresa.left(2);
-    TipoPedidoImp = escolha->TipoPedido;
+    empresaPedidoImp_ = escolha->CodEmpresa.left(2);
+    tipoPedidoImp_ = escolha->TipoPedido;
     codPedidoImp_ = escolha->CodPedido.left(8);
-    AlterarInfoItens = escolha->AlterarInfoItens;
+    alterarInfoItens_ = escolha->AlterarInfoItens;
 }
 
 void TImportacaoDigEmNf::PImportaDAV()
@@ -156,41 +156,41 @@ void TImportacaoDigEmNf::PImportaDAV()
             return;
         }
         IDialogosDigEmNf& dialogos = TMotorDigEmNf::Dialogos();
-        VendaImportacao = dialogos.PesquisaImportacaoDAV(sessaoAtual::codigoFilial(),
+        vendaImportacao_ = dialogos.PesquisaImportacaoDAV(sessaoAtual::codigoFilial(),
                                                          m_.Visao().Texto(QStringLiteral("CodOper")).trimmed());
-        if (!VendaImportacao)
+        if (!vendaImportacao_)
             return;
-        const TPedidoc& cab = *VendaImportacao->vCabecalho;
+        const TPedidoc& cab = *vendaImportacao_->vCabecalho;
         QString motivo;
-        if (!dialogos.ValidaDocumentoDAV(*VendaImportacao, motivo)) {
+        if (!dialogos.ValidaDocumentoDAV(*vendaImportacao_, motivo)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("A importação do pedido \"") + cab.GetCodpedido() +
                                         QStringLiteral("\" não será realizada.\r\n") + motivo);
-            VendaImportacao.reset();
+            vendaImportacao_.reset();
             return;
         }
         if (cab.GetCliente() && cab.GetCliente()->GetClibloqueado() == QLatin1String("S"))
             TMessageUtil::MostrarInformacao(
                 QStringLiteral("O cliente deste DAV/Pré-venda está bloqueado, portanto, não será habilitada a opção "
                                "de forma de pagamento."));
-        ImportacaoPreVendaPendente = false;
+        importacaoPreVendaPendente_ = false;
         codPedidoImp_ = cab.GetCodpedido().left(8);
-        TipoPedidoImp = cab.GetTipopedido();
-        EmpresaPedidoImp = cab.GetCodempresa().left(2);
+        tipoPedidoImp_ = cab.GetTipopedido();
+        empresaPedidoImp_ = cab.GetCodempresa().left(2);
         IPedidosSelecionados* selecao = Registro<IPedidosSelecionados>::atual();
         if (!selecao)
             registroDetalhe::naoImplementada();
         const QString usuario = sessaoAtual::nomeUsuario();
-        if (selecao->PedidoSelecionadoOutroUsuario(usuario, EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_)) {
+        if (selecao->PedidoSelecionadoOutroUsuario(usuario, empresaPedidoImp_, tipoPedidoImp_, codPedidoImp_)) {
             TMessageUtil::MostrarAlerta(QStringLiteral("O DAV/Pré-venda selecionado já foi importado por outro "
                                                        "usuário.\rO DAV/Pré-venda não poderá ser importado."));
             codPedidoImp_.clear();
-            TipoPedidoImp.clear();
-            EmpresaPedidoImp.clear();
-            VendaImportacao.reset();
+            tipoPedidoImp_.clear();
+            empresaPedidoImp_.clear();
+            vendaImportacao_.reset();
             return;
         }
-        selecao->RegistraPedidoSelecionado(usuario, EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_);
-        PFaixaProgresso(0, static_cast<int>(VendaImportacao->vItens ? VendaImportacao->vItens->Count() : 0) + 5);
+        selecao->RegistraPedidoSelecionado(usuario, empresaPedidoImp_, tipoPedidoImp_, codPedidoImp_);
+        PFaixaProgresso(0, static_cast<int>(vendaImportacao_->vItens ? vendaImportacao_->vItens->Count() : 0) + 5);
         m_.Cabecalho().DefinirTipoVendaClienteAplicado(true);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível importar DAV.\r") + MensagemDe(e));
@@ -578,18 +578,18 @@ bool TImportacaoDigEmNf::FOrigemSistemaTW(const QString& CodEmpresa, const QStri
 
 void TImportacaoDigEmNf::PAvancaProgresso(int Passos)
 {
-    ProgressoPosicao = std::min(ProgressoMaximo, ProgressoPosicao + Passos);
+    progressoPosicao_ = std::min(progressoMaximo_, progressoPosicao_ + Passos);
     // The gauge shows the share done, in per cent.
-    const int faixa = ProgressoMaximo - ProgressoMinimo;
-    const int percentual = faixa > 0 ? (ProgressoPosicao - ProgressoMinimo) * 100 / faixa : 0;
+    const int faixa = progressoMaximo_ - progressoMinimo_;
+    const int percentual = faixa > 0 ? (progressoPosicao_ - progressoMinimo_) * 100 / faixa : 0;
     m_.Visao().DefinirTexto(QStringLiteral("barraDeProgresso"), QString::number(percentual));
 }
 
 void TImportacaoDigEmNf::PFaixaProgresso(int Minimo, int Maximo)
 {
-    ProgressoMinimo = Minimo;
-    ProgressoMaximo = Maximo;
-    ProgressoPosicao = Minimo;
+    progressoMinimo_ = Minimo;
+    progressoMaximo_ = Maximo;
+    progressoPosicao_ = Minimo;
 }
 
 void TImportacaoDigEmNf::PMostraProgresso(bool Visivel)

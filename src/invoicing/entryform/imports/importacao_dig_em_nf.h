@@ -50,21 +50,29 @@ public:
                                                         const QString& CodPedidoNovo, const QString& CodDocto)>
             FImportaDocumentoKitDAV;
     };
-    TOperacoes Operacoes;
+    const TOperacoes& Operacoes() const { return operacoes_; }
+    void DefinirOperacoes(TOperacoes Valor) { operacoes_ = std::move(Valor); }
 
     // --- shared import state ---------------------------------------------------
-    QString EmpresaPedidoImp;   // branch of the pending origin
-    QString TipoPedidoImp;      // order type of the pending origin ("51", "55", "56")
+    // The branch and order type ("51", "55", "56") of the pending origin.
+    const QString& EmpresaPedidoImp() const { return empresaPedidoImp_; }
+    const QString& TipoPedidoImp() const { return tipoPedidoImp_; }
+    void DefinirOrigemPendente(const QString& Empresa, const QString& TipoPedido)
+    {
+        empresaPedidoImp_ = Empresa;
+        tipoPedidoImp_ = TipoPedido;
+    }
     // A pre-sale chosen and locked for the activation run.
-    bool ImportacaoPreVendaPendente = false;
+    bool ImportacaoPreVendaPendente() const { return importacaoPreVendaPendente_; }
+    void DefinirImportacaoPreVendaPendente(bool Valor) { importacaoPreVendaPendente_ = Valor; }
     // The sale chosen in the DAV search, kept until the activation copies it.
-    std::shared_ptr<TVenda> VendaImportacao;
+    const std::shared_ptr<TVenda>& VendaImportacao() const { return vendaImportacao_; }
+    void DefinirVendaImportacao(std::shared_ptr<TVenda> Venda) { vendaImportacao_ = std::move(Venda); }
     // "Alterar informações dos itens" was ticked in the import dialog.
-    bool AlterarInfoItens = false;
-    // An import ran in the current activation.
-    bool ImportacaoNestaAtivacao = false;
-    // The progress gauge of an import.
-    int ProgressoMinimo = 0, ProgressoMaximo = 0, ProgressoPosicao = 0;
+    bool AlterarInfoItens() const { return alterarInfoItens_; }
+    // An import ran in the current activation; the activation clears it.
+    bool ImportacaoNestaAtivacao() const { return importacaoNestaAtivacao_; }
+    void LimparImportacaoNestaAtivacao() { importacaoNestaAtivacao_ = false; }
 
     // --- commands of the import menu --------------------------------------------
     void ImportarPedidosTipos1Click();
@@ -140,7 +148,8 @@ public:
                                      const QString& CodOrc);
     // The item id of the document's last item of that product; 0 when none.
     int FIdItemDoProduto(const QString& CodProd) const;
-    QString CodOrcImportado;  // the quote copied into the document
+    // The quote copied into the document.
+    const QString& CodOrcImportado() const { return codOrcImportado_; }
     // The quote of that branch and code is stored (the order came from it).
     bool FVerificaOrcImportado(const QString& CodEmpresa, const QString& CodOrc) const;
     // The quote's items at their prices (quantity times unit price); 0 when
@@ -164,8 +173,6 @@ public:
     // The reminder of every item of an imported pre-sale that needs its
     // lots or serials; empty when none does.
     QString FAvisoLotesSeries() const;
-    bool ImportacaoPeloOrcamento = false;  // the quote command runs the pre-sale import
-    bool ImportandoItens = false;          // a pre-sale's items are being imported
 
     // --- the services of a pre-sale ("Importar Serviços (Tipo 55)") -------------
     // Copies only the service items of a type-"55" order into the new
@@ -223,6 +230,9 @@ public:
     void DefinirLocalEntrega(const TLocalEntrega& Valor) { localEntrega_ = Valor; }
 
 private:
+    QString codOrcImportado_;
+    bool importacaoPeloOrcamento_ = false;  // the quote command runs the pre-sale import
+    bool importandoItens_ = false;          // a pre-sale's items are being imported
     enum class TResultadoCopia { Continua, Encerra };
     // The checks of the origin before the copy; Copiar false: nothing is
     // copied and the closing steps run.
@@ -262,6 +272,15 @@ private:
     void limpaOperacao(const QString& Mensagem);
 
     TMotorDigEmNf& m_;
+    TOperacoes operacoes_;
+    QString empresaPedidoImp_;
+    QString tipoPedidoImp_;
+    bool importacaoPreVendaPendente_ = false;
+    std::shared_ptr<TVenda> vendaImportacao_;
+    bool alterarInfoItens_ = false;
+    bool importacaoNestaAtivacao_ = false;
+    // The progress gauge of an import.
+    int progressoMinimo_ = 0, progressoMaximo_ = 0, progressoPosicao_ = 0;
     TLocalEntrega localEntrega_;
     int qtdeTrocasDocumento_ = 0;
     bool importadoDeTrocas_ = false;

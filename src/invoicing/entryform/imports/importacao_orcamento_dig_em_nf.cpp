@@ -102,14 +102,14 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
             recusa(QStringLiteral("Antes de importar um orçamento informe o número do pedido."), "CodPedido", true);
             return;
         }
-        ImportacaoPeloOrcamento = true;
+        importacaoPeloOrcamento_ = true;
         try {
             mniImportarDavFaturadoClick();
         } catch (...) {
-            ImportacaoPeloOrcamento = false;
+            importacaoPeloOrcamento_ = false;
             throw;
         }
-        ImportacaoPeloOrcamento = false;
+        importacaoPeloOrcamento_ = false;
         return;
     }
     if (v.Texto(QStringLiteral("CodOper")).trimmed().isEmpty())
@@ -133,7 +133,7 @@ void TImportacaoDigEmNf::ImportarOramento1Click()
     }
     const auto escolha = TMotorDigEmNf::Dialogos().ImportacaoOrcamento(v.Texto(QStringLiteral("CodPedido")).trimmed());
     if (escolha && escolha->AlterarInfoItens)
-        AlterarInfoItens = *escolha->AlterarInfoItens;
+        alterarInfoItens_ = *escolha->AlterarInfoItens;
     if (escolha && FImportaOrcamento(*escolha))
         orcamentoImportado_ = true;
     m_.Quadro().DefinirOpcaoAnterior({});
@@ -165,7 +165,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
                                                    "de fazer a importação."));
         v.Habilitar(QStringLiteral("Label9"), false);
         v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
-        CodOrcImportado = codOrc;
+        codOrcImportado_ = codOrc;
         return true;
     }
     if (!texto("CodCliente").isEmpty() && texto("CodCliente") != clienteOrc) {
@@ -394,7 +394,7 @@ bool TImportacaoDigEmNf::FImportaOrcamento(const IDialogosDigEmNf::TOrcamentoEsc
     confirmaItensImportados();
     v.Habilitar(QStringLiteral("Label9"), false);
     v.Habilitar(QStringLiteral("CBReceberImpOrc"), false);
-    CodOrcImportado = codOrc;
+    codOrcImportado_ = codOrc;
     return true;
 }
 

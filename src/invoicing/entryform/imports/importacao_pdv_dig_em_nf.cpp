@@ -77,14 +77,14 @@ bool TImportacaoDigEmNf::PImportaPDV()
     // the whole import.
     TCacheExecucao leituras;
     IVisaoDigEmNf& v = m_.Visao();
-    ImportacaoNestaAtivacao = true;
+    importacaoNestaAtivacao_ = true;
     PMostraProgresso(true);
     PFaixaProgresso(0, 4);
     PAvancaProgresso(1);
     bool continua = true;
     try {
         const auto origem =
-            TPedidocDaoImpl(m_.Conexao()).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
+            TPedidocDaoImpl(m_.Conexao()).RetornaPedido(empresaPedidoImp_, tipoPedidoImp_, codPedidoImp_, false);
         PAvancaProgresso(1);
         bool copiar = origem && origem->GetFaturado() != QLatin1String("X");
         if (copiar && verificaOrigem(*origem, copiar) == TResultadoCopia::Encerra) {
@@ -97,7 +97,7 @@ bool TImportacaoDigEmNf::PImportaPDV()
                 // Nothing of the copy was kept: neither is the header it made.
                 m_.PedidoC().reset();
                 m_.PedidoI().clear();
-                VendaImportacao.reset();
+                vendaImportacao_.reset();
                 TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r") +
                                             MensagemDe(e));
                 m_.Quadro().BtCancelCabClick();
@@ -145,7 +145,8 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         return TResultadoCopia::Encerra;
     }
     PAvancaProgresso(1);
-    if (m_.CdOperc() && m_.CdOperc()->GetGerarec() == QLatin1String("S") && FPDVDeTroca(codPedidoImp_, EmpresaPedidoImp)) {
+    if (m_.CdOperc() && m_.CdOperc()->GetGerarec() == QLatin1String("S")
+        && FPDVDeTroca(codPedidoImp_, empresaPedidoImp_)) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("O pedido informado é um PDV de troca e o tipo de operação \rselecionado na "
                            "Digitação/Emissão de NF gera movimentação  \rfinanceira, dessa forma o pedido não será "
@@ -154,7 +155,7 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
-    if (!FValidaItensOrigem(EmpresaPedidoImp, codPedidoImp_, TipoPedidoImp, QStringLiteral("PDV"), QString())) {
+    if (!FValidaItensOrigem(empresaPedidoImp_, codPedidoImp_, tipoPedidoImp_, QStringLiteral("PDV"), QString())) {
         codPedidoImp_.clear();
         return TResultadoCopia::Encerra;
     }
@@ -181,8 +182,8 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
         return TResultadoCopia::Encerra;
     }
     mensagemImportacao_.clear();
-    if (ImportacaoPreVendaPendente &&
-        m_.GravacaoCab().FMontaSqlPedidoC(EmpresaPedidoImp, pdv::k51,
+    if (importacaoPreVendaPendente_ &&
+        m_.GravacaoCab().FMontaSqlPedidoC(empresaPedidoImp_, pdv::k51,
                                           CodPedido(v.Texto(QStringLiteral("CodPedido")).trimmed())))
         Copiar = false;
     return TResultadoCopia::Continua;
@@ -190,7 +191,7 @@ TImportacaoDigEmNf::TResultadoCopia TImportacaoDigEmNf::verificaOrigem(const TPe
 
 bool TImportacaoDigEmNf::verificaEstoqueOrigem()
 {
-    if (!ImportacaoPreVendaPendente || !m_.CdOperc() || m_.CdOperc()->GetAtualest() != QLatin1String("S") ||
+    if (!importacaoPreVendaPendente_ || !m_.CdOperc() || m_.CdOperc()->GetAtualest() != QLatin1String("S") ||
         m_.CdOperc()->GetTpoperacao() == QLatin1String("A"))
         return true;
     const auto tlm = TParametrosBO::get(m_.Conexao())->RetornaParatlm();
@@ -198,7 +199,7 @@ bool TImportacaoDigEmNf::verificaEstoqueOrigem()
     if (acao == QLatin1String("I"))
         return true;
     QList<TPedidoi> linhas;
-    if (!m_.GravacaoCab().FMontaSqlPedidoI(EmpresaPedidoImp, TipoPedidoImp, CodPedido(codPedidoImp_), {}, {}, {},
+    if (!m_.GravacaoCab().FMontaSqlPedidoI(empresaPedidoImp_, tipoPedidoImp_, CodPedido(codPedidoImp_), {}, {}, {},
                                            &linhas) ||
         linhas.isEmpty())
         return true;
@@ -294,7 +295,7 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
     // A DAV whose service order is closed is known by that order.
     QString tipoOrigemDav = QStringLiteral("55");
     QString codOrigemDav = codPedidoImp_;
-    const QString idOS = PRetornaIdOS(cn, QStringLiteral("55"), codPedidoImp_, texto("CodCliente"), EmpresaPedidoImp);
+    const QString idOS = PRetornaIdOS(cn, QStringLiteral("55"), codPedidoImp_, texto("CodCliente"), empresaPedidoImp_);
     if (!idOS.trimmed().isEmpty()) {
         tipoOrigemDav = QStringLiteral("OS");
         codOrigemDav = idOS.trimmed().rightJustified(8, QLatin1Char('0'));
@@ -332,11 +333,11 @@ bool TImportacaoDigEmNf::copiaOrigem(const TPedidoc& Origem)
         copiaItens(Origem, tipoOrigemDav, codOrigemDav);
 
         // The lots and kit rows of a DAV.
-        if (m_.FVerificaUtilizacaoDAV() && VendaImportacao) {
-            if (!Operacoes.PImportaLotesDAV || !Operacoes.FImportaDocumentoKitDAV)
+        if (m_.FVerificaUtilizacaoDAV() && vendaImportacao_) {
+            if (!operacoes_.PImportaLotesDAV || !operacoes_.FImportaDocumentoKitDAV)
                 registroDetalhe::naoImplementada();
-            Operacoes.PImportaLotesDAV(*VendaImportacao);
-            auto kits = Operacoes.FImportaDocumentoKitDAV(EmpresaPedidoImp, TipoPedidoImp, pedido, codPedidoImp_);
+            operacoes_.PImportaLotesDAV(*vendaImportacao_);
+            auto kits = operacoes_.FImportaDocumentoKitDAV(empresaPedidoImp_, tipoPedidoImp_, pedido, codPedidoImp_);
             if (kits) {
                 // A kit row that cannot be stored fails the import.
                 TDocumentokitDao dao(cn);
@@ -368,8 +369,8 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
     TPedidoiDaoImpl itensDao(cn);
     const TCondicaoSQL ondeOrigem(
         QStringLiteral("CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND COALESCE(CANCELADO, 'N') = 'N'"),
-        {{QStringLiteral("E"), EmpresaPedidoImp},
-         {QStringLiteral("T"), TipoPedidoImp},
+        {{QStringLiteral("E"), empresaPedidoImp_},
+         {QStringLiteral("T"), tipoPedidoImp_},
          {QStringLiteral("P"), codPedidoImp_}});
     const QList<TPedidoi> itens = itensDao.RetornaLinhas(ondeOrigem, QStringLiteral("ID_ITEM"));
     QList<TPedidoi> troca;
@@ -402,7 +403,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
             if (t.GetCodprod() == linha.GetCodprod() && t.GetCodgrade() == linha.GetCodgrade())
                 quantidade -= t.GetQuantidade();
         const bool jaCopiado = m_.GravacaoCab().FMontaSqlPedidoI(
-            EmpresaPedidoImp, pdv::k51, CodPedido(pedido), CodCliente(cliente), CodProd(linha.GetCodprod()),
+            empresaPedidoImp_, pdv::k51, CodPedido(pedido), CodCliente(cliente), CodProd(linha.GetCodprod()),
             CodGrade(linha.GetCodgrade()), nullptr, {}, IdItem(linha.GetId_Item()));
         if (quantidade > 0 && !jaCopiado) {
             // The product and the item panel.
@@ -466,7 +467,7 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                 receituarios_.clear();
             }
             // A DAV keeps its own PIS and COFINS.
-            if (VendaImportacao) {
+            if (vendaImportacao_) {
                 v.DefinirTexto(QStringLiteral("AliqPis"), formatoBR::numero(linha.GetAliqpis(), 2));
                 v.DefinirTexto(QStringLiteral("CSTPis"), linha.GetCstpis());
                 v.DefinirTexto(QStringLiteral("AliqCofins"), formatoBR::numero(linha.GetAliqcofins(), 2));
@@ -526,11 +527,11 @@ void TImportacaoDigEmNf::copiaItens(const TPedidoc& Origem, const QString& TipoO
                                                        CodPedido(linha.GetCodpedido()), CodProd(linha.GetCodprod()),
                                                        IdItem(m_.Itens().IdItemAtual()));
             if (m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString() == QLatin1String("S")) {
-                if (!Operacoes.PImportaSeriesItem)
+                if (!operacoes_.PImportaSeriesItem)
                     registroDetalhe::naoImplementada();
-                Operacoes.PImportaSeriesItem(linha.GetCodempresa(), linha.GetCodpedido(), linha.GetTipopedido(), filial,
-                                             pedido, pdv::k51, linha.GetCodprod(), cliente, linha.GetId_Item(),
-                                             m_.Itens().IdItemAtual());
+                operacoes_.PImportaSeriesItem(linha.GetCodempresa(), linha.GetCodpedido(), linha.GetTipopedido(),
+                                              filial, pedido, pdv::k51, linha.GetCodprod(), cliente,
+                                              linha.GetId_Item(), m_.Itens().IdItemAtual());
             }
             pdv::auditoriaImportacao(cn, QStringLiteral("PEDIDOI"),
                                      filial + pdv::k51 + pedido + cliente + linha.GetCodprod() + QStringLiteral("V") +
@@ -562,8 +563,8 @@ TImportacaoDigEmNf::TCabecalhoImportado TImportacaoDigEmNf::cabecalhoImportadoDo
     d.PedidoCompra = texto("EdPedidoCompra");
     d.TipoFrete = Origem.GetTipofrete();
     d.CodPedidoImportado = codPedidoImp_;
-    d.CodEmpresaImportado = EmpresaPedidoImp;
-    d.TipoPedidoImportado = TipoPedidoImp;
+    d.CodEmpresaImportado = empresaPedidoImp_;
+    d.TipoPedidoImportado = tipoPedidoImp_;
     d.CodTVenda = texto("TipoVenda");
     d.Observacao1 = Origem.GetObservacao1();
     d.Observacao2 = Origem.GetObservacao2();
@@ -621,11 +622,11 @@ void TImportacaoDigEmNf::confirmaItensImportados()
         if (paranf && paranf->GetImportacfoporcpdv() == QLatin1String("S") && m_.Cabecalho().VariosCFOP() &&
             !(perfil && perfil->GetObrigaPerfilImposto()))
             confirmaItens();
-    } else if (AlterarInfoItens) {
+    } else if (alterarInfoItens_) {
         confirmaItens();
         if (m_.VendaNF().VendaAtual() && m_.VendaNF().VendaAtual()->vItens &&
             m_.VendaNF().VendaAtual()->vItens->Count() > 0)
             m_.VendaNF().PAtualizaImpostosVendaNF(*m_.VendaNF().VendaAtual(), true);
-        AlterarInfoItens = false;
+        alterarInfoItens_ = false;
     }
 }

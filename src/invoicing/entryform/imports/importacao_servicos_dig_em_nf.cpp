@@ -87,10 +87,10 @@ bool TImportacaoDigEmNf::PPreparaImportacaoServicos()
         TMotorDigEmNf::Dialogos().ImportacaoPedido(v.Texto(QStringLiteral("CodOper")).trimmed(), true, false);
     if (!escolha || escolha->CodPedido.trimmed().isEmpty())
         return false;
-    EmpresaPedidoImp = escolha->CodEmpresa;
-    TipoPedidoImp = escolha->TipoPedido;
+    empresaPedidoImp_ = escolha->CodEmpresa;
+    tipoPedidoImp_ = escolha->TipoPedido;
     codPedidoImp_ = escolha->CodPedido;
-    AlterarInfoItens = escolha->AlterarInfoItens;
+    alterarInfoItens_ = escolha->AlterarInfoItens;
     return true;
 }
 
@@ -164,7 +164,7 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
     };
     PMostraProgresso(true);
     PFaixaProgresso(0, 4);
-    const auto origem = TPedidocDaoImpl(cn).RetornaPedido(EmpresaPedidoImp, TipoPedidoImp, codPedidoImp_, false);
+    const auto origem = TPedidocDaoImpl(cn).RetornaPedido(empresaPedidoImp_, tipoPedidoImp_, codPedidoImp_, false);
     if (!origem || origem->GetFaturado() == QLatin1String("X"))
         return fim();
     if (origem->GetCodcliente().trimmed().isEmpty()) {
@@ -196,15 +196,15 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
         return fim();
     }
     mensagemImportacao_.clear();
-    if (ImportacaoPreVendaPendente
-        && m_.GravacaoCab().FMontaSqlPedidoC(EmpresaPedidoImp, k51, digEmNf::CodPedido(texto("CodPedido"))))
+    if (importacaoPreVendaPendente_
+        && m_.GravacaoCab().FMontaSqlPedidoC(empresaPedidoImp_, k51, digEmNf::CodPedido(texto("CodPedido"))))
         return fim();
 
     const QList<TPedidoi> itensOrigem = TPedidoiDaoImpl(cn).RetornaLinhas(
         TCondicaoSQL(QStringLiteral("CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND "
                                     "COALESCE(CANCELADO, 'N') = 'N'"),
-                     {{QStringLiteral("E"), EmpresaPedidoImp},
-                      {QStringLiteral("T"), TipoPedidoImp},
+                     {{QStringLiteral("E"), empresaPedidoImp_},
+                      {QStringLiteral("T"), tipoPedidoImp_},
                       {QStringLiteral("P"), codPedidoImp_}}),
         QStringLiteral("ID_ITEM"));
     if (!origem->GetCodtvenda().trimmed().isEmpty() && v.Habilitado(QStringLiteral("TipoVenda"))
@@ -237,18 +237,18 @@ void TImportacaoDigEmNf::PImportaPedidoServicos()
             PAvancaProgresso(1);
             somenteServicos_ = true;
             try {
-                copiaItens(*origem, TipoPedidoImp, codPedidoImp_);
+                copiaItens(*origem, tipoPedidoImp_, codPedidoImp_);
             } catch (...) {
                 somenteServicos_ = false;
                 throw;
             }
             somenteServicos_ = false;
-            PGravaOrigemServicos(codPedidoImp_, TipoPedidoImp, EmpresaPedidoImp);
+            PGravaOrigemServicos(codPedidoImp_, tipoPedidoImp_, empresaPedidoImp_);
         });
     } catch (const std::exception& e) {
         m_.PedidoC().reset();
         m_.PedidoI().clear();
-        VendaImportacao.reset();
+        vendaImportacao_.reset();
         fim();
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r") + MensagemDe(e));
         m_.Quadro().BtCancelCabClick();

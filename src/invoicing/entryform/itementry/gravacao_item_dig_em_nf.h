@@ -68,7 +68,8 @@ public:
     explicit TGravacaoItemDigEmNf(TMotorDigEmNf& Motor);
     ~TGravacaoItemDigEmNf();
 
-    TOperacoesItemDigEmNf& Operacoes() { return operacoes_; }
+    const TOperacoesItemDigEmNf& Operacoes() const { return operacoes_; }
+    void DefinirOperacoes(TOperacoesItemDigEmNf Valor) { operacoes_ = std::move(Valor); }
 
     // --- Confirmation -----------------------------------------------------
     // The OK button of the item panel.

@@ -146,44 +146,44 @@ TItensDigEmNf::TItensDigEmNf(TMotorDigEmNf& Motor) : m_(Motor), d_(std::make_uni
 {
     // The item rules' operations; the engine makes its rooms before any
     // handler runs.
-    Dependencias.FPrecoPadrao = [this](bool Converter, const QString& CodProd, const QString& CodGrade) {
+    dependencias_.FPrecoPadrao = [this](bool Converter, const QString& CodProd, const QString& CodGrade) {
         return m_.RegrasItem().FPrecoPadrao(Converter, CodProd, CodGrade);
     };
-    Dependencias.FPrecoPadraoPorUnidade = [this](const TProdunid& Produnid) {
+    dependencias_.FPrecoPadraoPorUnidade = [this](const TProdunid& Produnid) {
         return m_.RegrasItem().FPrecoPadraoPorUnidade(Produnid);
     };
-    Dependencias.PCarregaOutrasUnidades = [this] { m_.RegrasItem().Precos().PCarregaOutrasUnidades(); };
-    Dependencias.FEstoqueDisponivel = [this](bool IgnoraProdutoBaixa) {
+    dependencias_.PCarregaOutrasUnidades = [this] { m_.RegrasItem().Precos().PCarregaOutrasUnidades(); };
+    dependencias_.FEstoqueDisponivel = [this](bool IgnoraProdutoBaixa) {
         return m_.RegrasItem().FEstoqueDisponivel(IgnoraProdutoBaixa);
     };
-    Dependencias.FQuantidadeJaBaixada = [this](const QString& CodProd, const QString& CodGrade) {
+    dependencias_.FQuantidadeJaBaixada = [this](const QString& CodProd, const QString& CodGrade) {
         return m_.RegrasItem().FQuantidadeJaBaixada(CodProd, CodGrade);
     };
-    Dependencias.FQteProdAutorizada = [this](const QString& CodProd, const QString& CodGrade, double Quantidade) {
+    dependencias_.FQteProdAutorizada = [this](const QString& CodProd, const QString& CodGrade, double Quantidade) {
         return m_.RegrasItem().Liberacao().FQteProdAutorizada(CodProd, CodGrade, Quantidade);
     };
     // The frame's button set-ups.
-    Dependencias.HabilitaOpcaoCab = [this] { m_.Quadro().HabilitaOpcaoCab(); };
-    Dependencias.HabilitaOpcaoItem = [this](bool Focar) { m_.Quadro().HabilitaOpcaoItem(Focar); };
+    dependencias_.HabilitaOpcaoCab = [this] { m_.Quadro().HabilitaOpcaoCab(); };
+    dependencias_.HabilitaOpcaoItem = [this](bool Focar) { m_.Quadro().HabilitaOpcaoItem(Focar); };
     // Deleting and abandoning an item.
-    Dependencias.FExcluiItem = [this] { return m_.Exclusao().FExcluiItem(); };
-    Dependencias.PCancelaItem = [this] { m_.GravacaoItem().PCancelaItem(); };
-    Dependencias.PCalculaValorIPI = [this] { m_.Tributos().PCalculaValorIPI(); };
+    dependencias_.FExcluiItem = [this] { return m_.Exclusao().FExcluiItem(); };
+    dependencias_.PCancelaItem = [this] { m_.GravacaoItem().PCancelaItem(); };
+    dependencias_.PCalculaValorIPI = [this] { m_.Tributos().PCalculaValorIPI(); };
     // Kits sold as their components: inserted and deleted as a whole.
-    Dependencias.FAlteraKit = [this] {
+    dependencias_.FAlteraKit = [this] {
         const TPedidoi* item = itemAtual();
         if (item)
             m_.RegrasItem().KitsDocumento().FAlteraKit(item->GetIdSeqKit(), itensKitDetalhe::usaLog(m_.Conexao()));
     };
-    Dependencias.FExcluiKit = [this] {
+    dependencias_.FExcluiKit = [this] {
         const TPedidoi* item = itemAtual();
         if (item)
             m_.RegrasItem().KitsDocumento().FExcluiKit(item->GetIdSeqKit(), itensKitDetalhe::usaLog(m_.Conexao()));
     };
-    Dependencias.FIncluiItensKit = [this](const QString& CodKit) {
+    dependencias_.FIncluiItensKit = [this](const QString& CodKit) {
         return m_.RegrasItem().KitsDocumento().FInsereItensKit(CodKit, itensKitDetalhe::usaLog(m_.Conexao()));
     };
-    Dependencias.PMontaGrade = [this](const QString& CodProd, int TipoGrade) {
+    dependencias_.PMontaGrade = [this](const QString& CodProd, int TipoGrade) {
         m_.RegrasItem().Grades().PMontaGrade(CodProd, TipoGrade);
     };
 }
@@ -294,11 +294,11 @@ bool TItensDigEmNf::itemDeKit() const
 // is left in no mode.
 void TItensDigEmNf::alteraKit()
 {
-    if (Dependencias.FAlteraKit)
-        Dependencias.FAlteraKit();
+    if (dependencias_.FAlteraKit)
+        dependencias_.FAlteraKit();
     m_.Quadro().DefinirOpcaoItem({});
-    if (Dependencias.PCancelaItem)
-        Dependencias.PCancelaItem();
+    if (dependencias_.PCancelaItem)
+        dependencias_.PCancelaItem();
     m_.Visao().Habilitar(QStringLiteral("BtLeftItem"), true);
     m_.Visao().Habilitar(QStringLiteral("BtRightItem"), true);
 }
@@ -465,8 +465,8 @@ void TItensDigEmNf::PVoltaCabecalho()
         v.Habilitar(QStringLiteral("PedidoCliente"), false);
         m_.Quadro().DefinirEmItens(false);
         PCamposLimpaItem();
-        if (Dependencias.HabilitaOpcaoCab)
-            Dependencias.HabilitaOpcaoCab();
+        if (dependencias_.HabilitaOpcaoCab)
+            dependencias_.HabilitaOpcaoCab();
         m_.Quadro().DefinirOpcaoItem({});
         m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
         if (v.Habilitado(QStringLiteral("BtFatCab")) && v.Visivel(QStringLiteral("BtFatCab")))
@@ -481,8 +481,8 @@ void TItensDigEmNf::PVoltaCabecalho()
     PCamposLimpaItem();
     v.DefinirCor(QStringLiteral("GBItems"), kCorInativa);
     v.DefinirCor(QStringLiteral("GBCab"), kCorAtiva);
-    if (Dependencias.HabilitaOpcaoCab)
-        Dependencias.HabilitaOpcaoCab();
+    if (dependencias_.HabilitaOpcaoCab)
+        dependencias_.HabilitaOpcaoCab();
     v.DefinirPainel(0, QStringLiteral("Cabeçalho"));
     v.Habilitar(QStringLiteral("BtLeftCab"), true);
     v.Habilitar(QStringLiteral("BtRightCab"), true);
@@ -575,10 +575,10 @@ void TItensDigEmNf::PExecutaOpcaoItem()
         v.DefinirPainel(1, QStringLiteral("Exclusão"));
         if (m_.Quadro().ItemSelecionado()) {
             if (itemDeKit()) {
-                if (Dependencias.FExcluiKit)
-                    Dependencias.FExcluiKit();
-            } else if (Dependencias.FExcluiItem) {
-                Dependencias.FExcluiItem();
+                if (dependencias_.FExcluiKit)
+                    dependencias_.FExcluiKit();
+            } else if (dependencias_.FExcluiItem) {
+                dependencias_.FExcluiItem();
             }
             return;
         }
@@ -745,8 +745,8 @@ void TItensDigEmNf::VoltaConsItem()
     // The button set-up ends the item mode; the mode chosen still tells
     // which row the typed product selected.
     const QString modo = m_.Quadro().OpcaoItem();
-    if (Dependencias.HabilitaOpcaoItem)
-        Dependencias.HabilitaOpcaoItem(false);
+    if (dependencias_.HabilitaOpcaoItem)
+        dependencias_.HabilitaOpcaoItem(false);
     const QString codigo = v.Texto(QStringLiteral("CodProd")).trimmed();
     if (!codigo.isEmpty() && !modo.isEmpty())
         for (int i = 0; i < m_.PedidoI().size(); ++i)

@@ -64,7 +64,8 @@ public:
         // the document; false when they were not written.
         std::function<bool(const QString& CodKit)> FIncluiItensKit;
     };
-    TDependencias Dependencias;
+    const TDependencias& Dependencias() const { return dependencias_; }
+    void DefinirDependencias(TDependencias Valor) { dependencias_ = std::move(Valor); }
 
     // --- the two sections ------------------------------------------------
     bool FMudaDeOpcao();
@@ -173,6 +174,7 @@ public:
     void DefinirTerceiraDescricao(QString Valor) { terceiraDescricao_ = std::move(Valor); }
 
 private:
+    TDependencias dependencias_;
     struct Dados;
 
     bool abreItens();

@@ -133,8 +133,8 @@ void TItensDigEmNf::PMostraDadosItem()
     if (tipoGrade < 1) {
         v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
     } else {
-        if (Dependencias.PMontaGrade)
-            Dependencias.PMontaGrade(item.GetCodprod(), tipoGrade);
+        if (dependencias_.PMontaGrade)
+            dependencias_.PMontaGrade(item.GetCodprod(), tipoGrade);
         v.DefinirTexto(QStringLiteral("ComboGrade"), item.GetCodgrade());
     }
     gradeAtual_ =
@@ -142,12 +142,12 @@ void TItensDigEmNf::PMostraDadosItem()
 
     double estoque = 0;
     const bool temEstoque = existeEstoque(m_.Conexao(), item.GetCodprod(), gradeAtual_);
-    if (temEstoque && Dependencias.FEstoqueDisponivel) {
+    if (temEstoque && dependencias_.FEstoqueDisponivel) {
         const TCdoperc& op = Operacao();
         const double baixado =
-            Dependencias.FQuantidadeJaBaixada ? Dependencias.FQuantidadeJaBaixada(item.GetCodprod(), gradeAtual_) : 0;
+            dependencias_.FQuantidadeJaBaixada ? dependencias_.FQuantidadeJaBaixada(item.GetCodprod(), gradeAtual_) : 0;
         const bool entrada = op.GetTpoperacao() == QLatin1String("A") || op.GetDevvenda() == QLatin1String("S");
-        estoque = Dependencias.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
+        estoque = dependencias_.FEstoqueDisponivel(false) + (entrada ? -baixado : baixado);
     }
     defineNumero(QStringLiteral("EstoqueAtual"), estoque, kCasasQuantidade);
 
@@ -174,8 +174,8 @@ void TItensDigEmNf::PMostraDadosItem()
     v.DefinirTexto(QStringLiteral("LbUnidade"), item.GetUnidadesaida());
     v.DefinirTexto(QStringLiteral("CT"), item.GetCodtribut());
     v.DefinirTexto(QStringLiteral("CodCsosn"), item.GetCodcsosn());
-    if (Dependencias.PCalculaValorIPI)
-        Dependencias.PCalculaValorIPI();
+    if (dependencias_.PCalculaValorIPI)
+        dependencias_.PCalculaValorIPI();
     m_.Tributos().PMostraMunicipioItem();
 }
 
@@ -196,8 +196,8 @@ void TItensDigEmNf::CodProdExit()
 {
     if (m_.Quadro().UltimaTecla() == 13)
         CodProdExit2(true, false);
-    if (Dependencias.PCalculaValorIPI)
-        Dependencias.PCalculaValorIPI();
+    if (dependencias_.PCalculaValorIPI)
+        dependencias_.PCalculaValorIPI();
     m_.Quadro().DefinirUltimaTecla(0);
 }
 
@@ -321,7 +321,7 @@ bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
         recusaProduto(erro);
         return true;
     }
-    if (!(Dependencias.FIncluiItensKit && Dependencias.FIncluiItensKit(kit))) {
+    if (!(dependencias_.FIncluiItensKit && dependencias_.FIncluiItensKit(kit))) {
         recusaProduto({});
         return true;
     }
@@ -463,8 +463,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         if (tipoGrade < 1) {
             v.DefinirTexto(QStringLiteral("ComboGrade"), kGradePadrao);
         } else {
-            if (Dependencias.PMontaGrade)
-                Dependencias.PMontaGrade(CampoProduto(QStringLiteral("CODPROD")), tipoGrade);
+            if (dependencias_.PMontaGrade)
+                dependencias_.PMontaGrade(CampoProduto(QStringLiteral("CODPROD")), tipoGrade);
             v.Habilitar(QStringLiteral("ComboGrade"), true);
             v.Focar(QStringLiteral("ComboGrade"));
         }
@@ -511,8 +511,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         const QString produto = CampoProduto(QStringLiteral("CODPROD"));
         const bool temUnidades = TProdunidDao(m_.Conexao()).TemUnidades(produto);
         v.Habilitar(QStringLiteral("Unidade"), m_.Quadro().OpcaoItem() == QLatin1String("I") && temUnidades);
-        if (v.Habilitado(QStringLiteral("Unidade")) && Dependencias.PCarregaOutrasUnidades)
-            Dependencias.PCarregaOutrasUnidades();
+        if (v.Habilitado(QStringLiteral("Unidade")) && dependencias_.PCarregaOutrasUnidades)
+            dependencias_.PCarregaOutrasUnidades();
         produnidAtual_.reset();
         if (d_->tipoEncontrado == 4) {
             auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
@@ -536,20 +536,20 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         }
         m_.ImpostosItem().PAplicaMpDoBem();
         if (m_.Quadro().OpcaoItem() == QLatin1String("I") && produnidAtual_) {
-            if (Dependencias.FPrecoPadraoPorUnidade)
-                defineNumero(QStringLiteral("PrecoNf"), Dependencias.FPrecoPadraoPorUnidade(*produnidAtual_),
+            if (dependencias_.FPrecoPadraoPorUnidade)
+                defineNumero(QStringLiteral("PrecoNf"), dependencias_.FPrecoPadraoPorUnidade(*produnidAtual_),
                              kCasasPreco);
             v.Focar(QStringLiteral("PrecoNf"));
-        } else if (m_.Quadro().OpcaoItem() == QLatin1String("I") && Dependencias.FPrecoPadrao) {
+        } else if (m_.Quadro().OpcaoItem() == QLatin1String("I") && dependencias_.FPrecoPadrao) {
             defineNumero(QStringLiteral("PrecoNf"),
-                         Dependencias.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), gradeAtual_),
+                         dependencias_.FPrecoPadrao(true, CampoProduto(QStringLiteral("CODPROD")), gradeAtual_),
                          kCasasPreco);
         }
     }
     if (tipoGrade <= 0 || tipoGrade == 2) {
         const bool temEstoque = existeEstoque(m_.Conexao(), CampoProduto(QStringLiteral("CODPROD")), gradeAtual_);
         defineNumero(QStringLiteral("EstoqueAtual"),
-                     temEstoque && Dependencias.FEstoqueDisponivel ? Dependencias.FEstoqueDisponivel(false) : 0,
+                     temEstoque && dependencias_.FEstoqueDisponivel ? dependencias_.FEstoqueDisponivel(false) : 0,
                      kCasasQuantidade);
     }
     caudaComum(true);
@@ -585,8 +585,8 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
     if (m_.Quadro().OpcaoItem() == QLatin1String("I")) {
         if (!TMessageUtil::Perguntar(QStringLiteral("Item já cadastrado. Deseja repetir o item?"))) {
             recusaProduto({});
-            if (Dependencias.PCancelaItem)
-                Dependencias.PCancelaItem();
+            if (dependencias_.PCancelaItem)
+                dependencias_.PCancelaItem();
             m_.Quadro().DefinirUltimaTecla(0);
             repeticaoRecusada_ = true;
             d_->recusado = true;
@@ -623,8 +623,8 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
     if (m_.Quadro().OpcaoItem() == QLatin1String("A") && deKit) {
         alteraKit();
     } else if (m_.Quadro().OpcaoItem() == QLatin1String("E") && deKit) {
-        if (Dependencias.FExcluiKit)
-            Dependencias.FExcluiKit();
+        if (dependencias_.FExcluiKit)
+            dependencias_.FExcluiKit();
     } else if (m_.Quadro().OpcaoItem() == QLatin1String("A") && PelaGrade) {
         // Altering the item of a grade: the product and its grade stay as
         // they are; only the item's own values are opened.
@@ -656,7 +656,7 @@ bool TItensDigEmNf::itemJaNoDocumento(const QString& Grade, bool PelaGrade)
         v.Habilitar(QStringLiteral("btLote"), FRegraLote());
         v.Focar(QStringLiteral("Quantidade"));
     } else if (m_.Quadro().OpcaoItem() == QLatin1String("E")) {
-        const bool excluiu = Dependencias.FExcluiItem && Dependencias.FExcluiItem();
+        const bool excluiu = dependencias_.FExcluiItem && dependencias_.FExcluiItem();
         if (!excluiu) {
             if (m_.Quadro().ItemSelecionado())
                 VoltaConsItem();
@@ -732,7 +732,7 @@ void TItensDigEmNf::caudaComum(bool Aceito)
         if (cabec.size() > 5 && cabec.at(5) != u' ') {
             m_.Cabecalho().DefinirVariosCFOP(true);
             v.DefinirTexto(QStringLiteral("CFOPItens"),
-                           Dependencias.CST_CFOP ? Dependencias.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
+                           dependencias_.CST_CFOP ? dependencias_.CST_CFOP(v.Texto(QStringLiteral("CFOPItens")),
                                                                  v.Texto(QStringLiteral("CT")))
                                              : cabec.left(4));
         } else {

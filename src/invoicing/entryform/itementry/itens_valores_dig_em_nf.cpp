@@ -51,8 +51,8 @@ void TItensDigEmNf::QuantidadeExit()
     if (m_.Quadro().UltimaTecla() == 13)
         QuantidadeExit2();
     avisoSemEstoque_ = false;
-    if (Dependencias.PCalculaValorIPI)
-        Dependencias.PCalculaValorIPI();
+    if (dependencias_.PCalculaValorIPI)
+        dependencias_.PCalculaValorIPI();
 }
 
 bool TItensDigEmNf::QuantidadeExit2()
@@ -122,12 +122,14 @@ bool TItensDigEmNf::QuantidadeExit2()
                 v.Focar(campo);
                 return false;
             }
-        } else if (!ignora && op.GetDevconsignaovend() != QLatin1String("S") && Dependencias.FEstoqueDisponivel) {
+        } else if (!ignora && op.GetDevconsignaovend() != QLatin1String("S") && dependencias_.FEstoqueDisponivel) {
             // What the document already took is not counted twice.
-            const double baixado = Dependencias.FQuantidadeJaBaixada ? Dependencias.FQuantidadeJaBaixada(codigo, grade) : 0;
+            const double baixado =
+                dependencias_.FQuantidadeJaBaixada ? dependencias_.FQuantidadeJaBaixada(codigo, grade) : 0;
             const double necessario = FArredonda(casas, quantidade - baixado);
-            const double disponivel = FArredonda(casas, Dependencias.FEstoqueDisponivel(false));
-            const bool autorizado = Dependencias.FQteProdAutorizada && Dependencias.FQteProdAutorizada(codigo, grade, quantidade);
+            const double disponivel = FArredonda(casas, dependencias_.FEstoqueDisponivel(false));
+            const bool autorizado =
+                dependencias_.FQteProdAutorizada && dependencias_.FQteProdAutorizada(codigo, grade, quantidade);
             if (disponivel < necessario && acao != QLatin1String("S") && !autorizado) {
                 if (!avisoSemEstoque_)
                     TMessageUtil::MostrarAlerta(QStringLiteral("Não há estoque disponível."));
@@ -163,8 +165,8 @@ void TItensDigEmNf::PrecoNfExit()
         }
         return;
     }
-    if (Dependencias.PCalculaValorIPI)
-        Dependencias.PCalculaValorIPI();
+    if (dependencias_.PCalculaValorIPI)
+        dependencias_.PCalculaValorIPI();
     const double preco = numero(QStringLiteral("PrecoNf"));
     const double maximo =
         TProdutodetalheDao(m_.Conexao()).PrecoMaxVenda(m_.Visao().Texto(QStringLiteral("CodProd")).trimmed());
@@ -218,8 +220,8 @@ void TItensDigEmNf::DescVlrExit()
 {
     if (m_.Quadro().UltimaTecla() == 13)
         DescVlrExit2();
-    if (Dependencias.PCalculaValorIPI)
-        Dependencias.PCalculaValorIPI();
+    if (dependencias_.PCalculaValorIPI)
+        dependencias_.PCalculaValorIPI();
 }
 
 namespace {

@@ -394,7 +394,7 @@ bool TEscolhaLotesDigEmNf::ConsignacaoEditavel() const { return !devolucaoConsig
 
 bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
 {
-    LinhasConsignacao.clear();
+    linhasConsignacao_.clear();
     IVisaoDigEmNf& v = m_.Visao();
     const QString filial = sessaoAtual::codigoFilial();
     const bool aoFornecedor = m_.CdOperc() && marcado(m_.CdOperc()->GetDevconsignaovend());
@@ -450,10 +450,10 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
                                    .QuantidadeDoLoteNaOrigem(filial, m_.GravacaoCab().TipoMovSerieOperacao(),
                                                              m_.PedidoC()->GetCodpedido(), produto,
                                                              m_.Itens().IdItemAtual(), codLote, documento);
-            LinhasConsignacao.append(linha);
+            linhasConsignacao_.append(linha);
         }
     }
-    if (LinhasConsignacao.isEmpty()) {
+    if (linhasConsignacao_.isEmpty()) {
         TMessageUtil::MostrarAlerta(
             QStringLiteral("Não foram encontrados lotes em consignação deste produto para o cliente informado."),
             nullptr, QStringLiteral("Atenção"));
@@ -464,7 +464,7 @@ bool TEscolhaLotesDigEmNf::FLoteConsigActivate()
 
 bool TEscolhaLotesDigEmNf::FValidaQuantidadeConsig(int Linha, const QString& Texto)
 {
-    if (Linha < 0 || Linha >= LinhasConsignacao.size())
+    if (Linha < 0 || Linha >= linhasConsignacao_.size())
         return false;
     const auto numero = formatoBR::lerNumero(Texto.trimmed());
     const auto recusar = [](const QString& Mensagem) {
@@ -475,21 +475,21 @@ bool TEscolhaLotesDigEmNf::FValidaQuantidadeConsig(int Linha, const QString& Tex
         return recusar(QStringLiteral("Valor inválido para a quantidade."));
     if (*numero <= 0)
         return recusar(QStringLiteral("A quantidade não pode ser menor ou igual a zero."));
-    if (*numero > LinhasConsignacao[Linha].Consignado)
+    if (*numero > linhasConsignacao_[Linha].Consignado)
         return recusar(QStringLiteral("A quantidade informada não pode ser maior que a quantidade disponível."));
     double total = *numero;
     for (int i = 0; i < Linha; ++i)
-        total += LinhasConsignacao[i].Baixar;
+        total += linhasConsignacao_[i].Baixar;
     if (total > quantidadeItem())
         return recusar(QStringLiteral("A quantidade de lotes não pode se superior à quantidade da venda."));
-    LinhasConsignacao[Linha].Baixar = *numero;
+    linhasConsignacao_[Linha].Baixar = *numero;
     return true;
 }
 
 bool TEscolhaLotesDigEmNf::btOkConsigClick()
 {
     double soma = 0;
-    for (const TLinhaConsignacao& l : LinhasConsignacao)
+    for (const TLinhaConsignacao& l : linhasConsignacao_)
         soma += l.Baixar;
     const double quantidade = quantidadeItem();
     // The lots must make up the item's quantity exactly (to the cent the
@@ -510,7 +510,7 @@ bool TEscolhaLotesDigEmNf::btOkConsigClick()
     TClientDataSet& t = m_.MvLotesTmp();
     t.Close();
     t.CreateDataSet();
-    for (const TLinhaConsignacao& l : LinhasConsignacao) {
+    for (const TLinhaConsignacao& l : linhasConsignacao_) {
         if (l.Baixar == 0)
             continue;
         t.Append();

@@ -52,11 +52,14 @@ public:
         double Baixar = 0;      // typed by the clerk (0: none)
     };
     // The rows the box shows, filled when it opens.
-    QList<TLinhaConsignacao> LinhasConsignacao;
+    const QList<TLinhaConsignacao>& LinhasConsignacao() const { return linhasConsignacao_; }
+    void DefinirLinhasConsignacao(QList<TLinhaConsignacao> Linhas) { linhasConsignacao_ = std::move(Linhas); }
+    // The quantity to write off of a row, unchecked (0 clears it).
+    void DefinirQuantidadeBaixar(int Linha, double Quantidade) { linhasConsignacao_[Linha].Baixar = Quantidade; }
     // The quantity of a lot still under a consignment: movements "01" and
     // "05" add, every other type takes away.
     double FSaldoConsignadoLote(int IdConsignacao, const QString& CodLote);
-    // Fills LinhasConsignacao for the item; false (after the message) when
+    // Fills the box's rows for the item; false (after the message) when
     // there is nothing to show and the box must close.
     bool FLoteConsigActivate();
     // The quantity typed in a row, refused with the box's message: not a
@@ -97,6 +100,7 @@ public:
 
 
 private:
+    QList<TLinhaConsignacao> linhasConsignacao_;
     bool operacaoConsignacao() const;
     bool devolucaoConsignada() const;
     double quantidadeItem() const;

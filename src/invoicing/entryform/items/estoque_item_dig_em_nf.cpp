@@ -158,7 +158,7 @@ bool TEstoqueItemDigEmNf::FVerificaEst(const QString& CodProd, const QString& Co
     if (TKitsItemDigEmNf(m_).FProdutoEhKit(CodProd)) {
         const auto componentes =
             TConsultasItensDigEmNf(m_.Conexao())
-                .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp, m_.Importacao().CodPedidoImp(), CodProd);
+                .ComponentesDoKitVendido(m_.Importacao().EmpresaPedidoImp(), m_.Importacao().CodPedidoImp(), CodProd);
         for (const auto& [codigoLido, necessario] : componentes) {
             const QString componente = codigoLido.trimmed();
             const auto c = PAbreCompProdAuxiliar(componente, m_.Itens().GradeAtual());

@@ -63,8 +63,8 @@ void TGradesItemDigEmNf::PMontaGrade(const QString& CodProd, int TipoGrade)
 
 void TGradesItemDigEmNf::PMontaSub(const QString& CodProd)
 {
-    Lista1.clear();
-    Lista2.clear();
+    lista1_.clear();
+    lista2_.clear();
     TSQLConnection* cn = m_.Conexao();
     QSet<QString> primeiras, segundas;
     for (const QString& codigo : grades::TProdgradeDaoImpl(cn).GradesAtivas(CodProd)) {
@@ -73,7 +73,7 @@ void TGradesItemDigEmNf::PMontaSub(const QString& CodProd)
     }
     for (int tipo = 1; tipo <= 2; ++tipo) {
         const QSet<QString>& metades = tipo == 1 ? primeiras : segundas;
-        QStringList& lista = tipo == 1 ? Lista1 : Lista2;
+        QStringList& lista = tipo == 1 ? lista1_ : lista2_;
         // The list is sorted below, so the order the sub-grades come in
         // does not matter.
         for (const auto& [codigo, descricao] : grades::TGradesProdutoDao(cn).Subgrades(tipo))
@@ -103,8 +103,8 @@ void TGradesItemDigEmNf::btGradeSubClick()
     codigo2_.clear();
     descricao2_.clear();
     PMontaSub(v.Texto(QStringLiteral("CodProd")).trimmed());
-    v.DefinirLista(QStringLiteral("Lista1"), linhasDaLista(Lista1));
-    v.DefinirLista(QStringLiteral("Lista2"), linhasDaLista(Lista2));
+    v.DefinirLista(QStringLiteral("Lista1"), linhasDaLista(lista1_));
+    v.DefinirLista(QStringLiteral("Lista2"), linhasDaLista(lista2_));
     v.Mostrar(QStringLiteral("gbGrade"), true);
     v.Focar(QStringLiteral("Lista1"));
 }

@@ -18,7 +18,8 @@ public:
     // The first and second halves of the product's active grades, each as
     // "description - code", sorted.
     void PMontaSub(const QString& CodProd);
-    QStringList Lista1, Lista2;
+    const QStringList& Lista1() const { return lista1_; }
+    const QStringList& Lista2() const { return lista2_; }
 
     // The subdivided-grade box ("Grade Subdividida", F7): opened over the
     // item with the product's halves listed in Lista1 and Lista2; a half
@@ -47,6 +48,7 @@ public:
 
 private:
     TMotorDigEmNf& m_;
+    QStringList lista1_, lista2_;
     // The composed grade's parts and the grade shown when the box opened.
     QString codigo1_, descricao1_, codigo2_, descricao2_;
     QString comboSalvo_;

@@ -102,23 +102,23 @@ void TEtiquetasVolumeDigEmNf::BtConfgEtqNfClick()
 
 void TEtiquetasVolumeDigEmNf::PCarregaModelosEtiqueta()
 {
-    ModelosEtiqueta.clear();
-    ModelosEtiqueta = digEmNf::ModelosEtiquetaNF(m_.Conexao());
+    modelosEtiqueta_.clear();
+    modelosEtiqueta_ = digEmNf::ModelosEtiquetaNF(m_.Conexao());
     v_.AtualizarModelos();
     PLocalizaModeloEtiqueta();
 }
 
 void TEtiquetasVolumeDigEmNf::PLocalizaModeloEtiqueta()
 {
-    ModeloAtual.reset();
+    modeloAtual_.reset();
     const QString codigo = v_.Texto(QStringLiteral("CodEtq")).trimmed();
     if (auto modelo = digEmNf::ModeloEtiquetaNF(m_.Conexao(), codigo))
-        ModeloAtual = TModelo{modelo->Codigo, modelo->Nome, modelo->Comando};
+        modeloAtual_ = TModelo{modelo->Codigo, modelo->Nome, modelo->Comando};
 }
 
 void TEtiquetasVolumeDigEmNf::CodEtqonchange()
 {
-    if (UltimaTecla != 13)
+    if (ultimaTecla_ != 13)
         return;
     QString codigo = v_.Texto(QStringLiteral("CodEtq")).trimmed();
     if (codigo.isEmpty()) {
@@ -128,12 +128,12 @@ void TEtiquetasVolumeDigEmNf::CodEtqonchange()
     codigo = FStrZero(codigo, 3);
     v_.DefinirTexto(QStringLiteral("CodEtq"), codigo);
     PLocalizaModeloEtiqueta();
-    if (!ModeloAtual) {
+    if (!modeloAtual_) {
         v_.DefinirTexto(QStringLiteral("MostraEtq"), QString());
         TMessageUtil::MostrarAlerta(QStringLiteral("Etiqueta não cadastrada."));
         v_.Focar(QStringLiteral("CodEtq"));
     } else {
-        v_.DefinirTexto(QStringLiteral("MostraEtq"), ModeloAtual->Nome);
+        v_.DefinirTexto(QStringLiteral("MostraEtq"), modeloAtual_->Nome);
     }
     PMontaColunasModelo();
 }
@@ -150,7 +150,7 @@ void TEtiquetasVolumeDigEmNf::CodEtqChange()
 
 bool TEtiquetasVolumeDigEmNf::MostraEtqEnter() const
 {
-    return UltimaTecla == 13 && v_.Texto(QStringLiteral("CodEtq")).trimmed().isEmpty();
+    return ultimaTecla_ == 13 && v_.Texto(QStringLiteral("CodEtq")).trimmed().isEmpty();
 }
 
 void TEtiquetasVolumeDigEmNf::MostraEtqClick(const QString& CodEtiq)
@@ -163,26 +163,26 @@ void TEtiquetasVolumeDigEmNf::MostraEtqClick(const QString& CodEtiq)
 
 void TEtiquetasVolumeDigEmNf::PMontaColunasModelo()
 {
-    if (!ModeloAtual || ModeloAtual->Comando.trimmed().isEmpty()
+    if (!modeloAtual_ || modeloAtual_->Comando.trimmed().isEmpty()
         || v_.Texto(QStringLiteral("CodEtq")).trimmed().isEmpty())
         return;
     const bool padrao = !personalizado();
     const auto r = padrao ? digEmNf::CamposEtiquetaPadrao(m_.Conexao())
-                          : TConsultaModeloEtiqueta::Executar(m_.Conexao(), ModeloAtual->Comando, {}, {}, true);
+                          : TConsultaModeloEtiqueta::Executar(m_.Conexao(), modeloAtual_->Comando, {}, {}, true);
     const QList<int> ordem = ordemCamposEtq(r);
-    const QString marcar = GridNf.Celula(0, 0);
-    GridNf.Celulas[0] = QStringList{marcar};
-    GridNf.ColCount = static_cast<int>(ordem.size()) + (padrao ? 1 : 2);
+    const QString marcar = gridNf_.Celula(0, 0);
+    gridNf_.Celulas[0] = QStringList{marcar};
+    gridNf_.ColCount = static_cast<int>(ordem.size()) + (padrao ? 1 : 2);
     for (int i = 0; i < ordem.size(); ++i)
-        GridNf.DefinirCelula(i + 1, 0, cabecalhoCampoEtq(r.Campos[static_cast<size_t>(ordem[i])].nome));
+        gridNf_.DefinirCelula(i + 1, 0, cabecalhoCampoEtq(r.Campos[static_cast<size_t>(ordem[i])].nome));
     if (!padrao)
-        GridNf.DefinirCelula(GridNf.ColCount - 1, 0, kColunaNumEtq);
+        gridNf_.DefinirCelula(gridNf_.ColCount - 1, 0, kColunaNumEtq);
     v_.AtualizarGrade();
 }
 
 void TEtiquetasVolumeDigEmNf::PFiltraNotasModelo()
 {
-    if (!ModeloAtual)
+    if (!modeloAtual_)
         return;
     QString condicao;
     QList<std::pair<QString, QVariant>> valores;
@@ -203,27 +203,27 @@ void TEtiquetasVolumeDigEmNf::PFiltraNotasModelo()
         valores.append({QStringLiteral("PDATAINI"), QDateTime(inicio, QTime(0, 0))});
         valores.append({QStringLiteral("PDATAFIM"), QDateTime(fim, QTime(0, 0))});
     }
-    const auto r = TConsultaModeloEtiqueta::Executar(m_.Conexao(), ModeloAtual->Comando, condicao, valores, false);
+    const auto r = TConsultaModeloEtiqueta::Executar(m_.Conexao(), modeloAtual_->Comando, condicao, valores, false);
     const QList<int> ordem = ordemCamposEtq(r);
     const int volumes = r.IndiceCampo(QStringLiteral("QTDVOLUMES"));
-    GridNf.DefinirLinhas(1);
+    gridNf_.DefinirLinhas(1);
     for (const auto& linha : r.Linhas) {
         QStringList celulas{QString()};
         for (int i : ordem)
             celulas << textoCampoEtq(r.Campos[static_cast<size_t>(i)], linha[static_cast<size_t>(i)]);
-        while (celulas.size() < GridNf.ColCount)
+        while (celulas.size() < gridNf_.ColCount)
             celulas << QString();
-        if (volumes >= 0 && GridNf.ColCount > 0) {
+        if (volumes >= 0 && gridNf_.ColCount > 0) {
             bool ok = false;
             const double v = linha[static_cast<size_t>(volumes)].toDouble(&ok);
-            celulas[GridNf.ColCount - 1] = formatoBR::numero(ok ? v : 0, 0);
+            celulas[gridNf_.ColCount - 1] = formatoBR::numero(ok ? v : 0, 0);
         }
-        GridNf.Celulas.append(celulas);
+        gridNf_.Celulas.append(celulas);
     }
-    GridNf.Linha = 1;
-    GridNf.Coluna = 0;
+    gridNf_.Linha = 1;
+    gridNf_.Coluna = 0;
     if (r.Linhas.isEmpty()) {
-        GridNf.DefinirLinhas(2);
+        gridNf_.DefinirLinhas(2);
         TMessageUtil::MostrarAlerta(QStringLiteral("Não foram encontrados dados para emissão de etiquetas."));
         BtLimparEtqClick();
         return;
@@ -234,30 +234,30 @@ void TEtiquetasVolumeDigEmNf::PFiltraNotasModelo()
 void TEtiquetasVolumeDigEmNf::PImprimeEtiquetasModelo()
 {
     const QString codigo = v_.Texto(QStringLiteral("CodEtq")).trimmed();
-    if (codigo.isEmpty() || !ModeloAtual) {
+    if (codigo.isEmpty() || !modeloAtual_) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Etiqueta não pode ficar em branco."));
         v_.Focar(QStringLiteral("CodEtq"));
         return;
     }
     // The printer reads the fields in the statement's own order: each
     // column goes back under the field whose header it carries.
-    const auto r = TConsultaModeloEtiqueta::Executar(m_.Conexao(), ModeloAtual->Comando, {}, {}, true);
+    const auto r = TConsultaModeloEtiqueta::Executar(m_.Conexao(), modeloAtual_->Comando, {}, {}, true);
     const int campos = static_cast<int>(r.Campos.size());
     QList<int> origem;
     for (int i = 0; i < campos; ++i) {
         const QString titulo = cabecalhoCampoEtq(r.Campos[static_cast<size_t>(i)].nome);
         int coluna = -1;
-        for (int c = 1; c < GridNf.ColCount && coluna < 0; ++c)
-            if (GridNf.Celula(c, 0) == titulo)
+        for (int c = 1; c < gridNf_.ColCount && coluna < 0; ++c)
+            if (gridNf_.Celula(c, 0) == titulo)
                 coluna = c;
         origem << coluna;
     }
     QList<QStringList> grade;
-    for (int l = 0; l < GridNf.Linhas(); ++l) {
-        QStringList celulas{GridNf.Celula(0, l)};
+    for (int l = 0; l < gridNf_.Linhas(); ++l) {
+        QStringList celulas{gridNf_.Celula(0, l)};
         for (int c : origem)
-            celulas << (c >= 0 ? GridNf.Celula(c, l) : QString());
-        celulas << GridNf.Celula(GridNf.ColCount - 1, l);
+            celulas << (c >= 0 ? gridNf_.Celula(c, l) : QString());
+        celulas << gridNf_.Celula(gridNf_.ColCount - 1, l);
         grade << celulas;
     }
     TMotorDigEmNf::Dialogos().ImprimeGradeEtiquetas(grade, QStringLiteral("NFSAIDC"), 0, codigo);
@@ -274,15 +274,15 @@ bool TEtiquetasVolumeDigEmNf::FModeloInformado()
 
 bool TEtiquetasVolumeDigEmNf::FLinhaPreenchida(int Linha) const
 {
-    for (int c = 1; c < GridNf.ColCount; ++c)
-        if (!GridNf.Celula(c, Linha).trimmed().isEmpty())
+    for (int c = 1; c < gridNf_.ColCount; ++c)
+        if (!gridNf_.Celula(c, Linha).trimmed().isEmpty())
             return true;
     return false;
 }
 
 void TEtiquetasVolumeDigEmNf::PLimpaLinhasGradeEtiquetas()
 {
-    for (int l = 1; l < GridNf.Linhas(); ++l)
-        for (QString& c : GridNf.Celulas[l])
+    for (int l = 1; l < gridNf_.Linhas(); ++l)
+        for (QString& c : gridNf_.Celulas[l])
             c.clear();
 }

@@ -86,12 +86,12 @@ bool TEtiquetasVolumeDigEmNf::personalizado() const
 
 bool TEtiquetasVolumeDigEmNf::marcada(int Linha) const
 {
-    return GridNf.Celula(0, Linha) == QLatin1String("*");
+    return gridNf_.Celula(0, Linha) == QLatin1String("*");
 }
 
 bool TEtiquetasVolumeDigEmNf::colunaEtiquetas() const
 {
-    return GridNf.Celula(GridNf.ColCount - 1, 0).toUpper() == QStringLiteral("Nº ETQ.").toUpper();
+    return gridNf_.Celula(gridNf_.ColCount - 1, 0).toUpper() == QStringLiteral("Nº ETQ.").toUpper();
 }
 
 // --- opening, keys and clearing ---------------------------------------------
@@ -105,8 +105,8 @@ void TEtiquetasVolumeDigEmNf::BtEtqVolClick()
 
 void TEtiquetasVolumeDigEmNf::cabecalhoPadrao()
 {
-    GridNf.ColCount = 5;
-    GridNf.Celulas[0] = QStringList{QStringLiteral("MARCAR"), QStringLiteral("NÚMERO NF"), QStringLiteral("SÉRIE"),
+    gridNf_.ColCount = 5;
+    gridNf_.Celulas[0] = QStringList{QStringLiteral("MARCAR"), QStringLiteral("NÚMERO NF"), QStringLiteral("SÉRIE"),
                                     QStringLiteral("DT. EMISSÃO"), QStringLiteral("VOLUME")};
 }
 
@@ -119,11 +119,11 @@ void TEtiquetasVolumeDigEmNf::FEtqVolActivate()
 TEtiquetasVolumeDigEmNf::TAcaoTecla TEtiquetasVolumeDigEmNf::FEtqVolKeyDown(int Key, bool NaGrade,
                                                                              bool NaListaModelos)
 {
-    UltimaTecla = Key;
+    ultimaTecla_ = Key;
     if (Key == 13 && !NaGrade)
         return TAcaoTecla::ProximoControle;
     if (Key == 27) {
-        if (GridNf.Celula(1, 1).trimmed().isEmpty() && dataEtqEmBranco(v_.Texto(QStringLiteral("Dataini")))
+        if (gridNf_.Celula(1, 1).trimmed().isEmpty() && dataEtqEmBranco(v_.Texto(QStringLiteral("Dataini")))
             && dataEtqEmBranco(v_.Texto(QStringLiteral("DataFim")))
             && v_.Texto(QStringLiteral("CodClienteEtq")).trimmed().isEmpty()
             && v_.Texto(QStringLiteral("NumNf")).trimmed().isEmpty())
@@ -146,10 +146,10 @@ void TEtiquetasVolumeDigEmNf::BtLimparEtqClick()
     v_.DefinirTexto(QStringLiteral("BtMarcarEtq"), kMarcarTodosEtq);
     v_.Habilitar(QStringLiteral("BtMarcarEtq"), false);
     v_.DefinirTexto(QStringLiteral("ckEtiquetas"), QStringLiteral("N"));
-    GridNf.DefinirLinhas(2);
+    gridNf_.DefinirLinhas(2);
     PLimpaLinhasGradeEtiquetas();
-    GridNf.Linha = 1;
-    GridNf.Coluna = 0;
+    gridNf_.Linha = 1;
+    gridNf_.Coluna = 0;
     v_.Focar(QStringLiteral("Dataini"));
     v_.Habilitar(QStringLiteral("rbEtqPadrao"), true);
     v_.Habilitar(QStringLiteral("rbEtqPerson"), true);
@@ -174,7 +174,7 @@ bool TEtiquetasVolumeDigEmNf::CodClienteEtqExit2()
     if (!v_.Habilitado(campo))
         return true;
     QString codigo = v_.Texto(campo).trimmed();
-    if (codigo.isEmpty() && UltimaTecla == 13) {
+    if (codigo.isEmpty() && ultimaTecla_ == 13) {
         codigo = TMotorDigEmNf::Dialogos().PesquisaCliente().trimmed();
         if (codigo.isEmpty())
             v_.Focar(campo);
@@ -195,7 +195,7 @@ bool TEtiquetasVolumeDigEmNf::CodClienteEtqExit2()
             v_.DefinirTexto(campo, QString());
             v_.DefinirTexto(QStringLiteral("MostraClienteEtq"), QString());
             v_.Focar(campo);
-            UltimaTecla = 0;
+            ultimaTecla_ = 0;
             return false;
         }
         v_.DefinirTexto(campo, codigo);
@@ -203,13 +203,13 @@ bool TEtiquetasVolumeDigEmNf::CodClienteEtqExit2()
         if (!codigo.isEmpty() && v_.Focado() != QLatin1String("BtFiltrar"))
             v_.Focar(QStringLiteral("NumNf"));
     }
-    UltimaTecla = 0;
+    ultimaTecla_ = 0;
     return true;
 }
 
 void TEtiquetasVolumeDigEmNf::CodClienteEtqExit()
 {
-    if (UltimaTecla == 13)
+    if (ultimaTecla_ == 13)
         CodClienteEtqExit2();
 }
 
@@ -268,13 +268,13 @@ bool TEtiquetasVolumeDigEmNf::DataFimExit2()
 
 void TEtiquetasVolumeDigEmNf::DatainiExit()
 {
-    if (UltimaTecla == 13)
+    if (ultimaTecla_ == 13)
         DatainiExit2();
 }
 
 void TEtiquetasVolumeDigEmNf::DataFimExit()
 {
-    if (UltimaTecla == 13)
+    if (ultimaTecla_ == 13)
         DataFimExit2();
 }
 
@@ -323,12 +323,12 @@ void TEtiquetasVolumeDigEmNf::filtraNotasPadrao()
     }
     // A custom model processed before may have left its columns.
     cabecalhoPadrao();
-    GridNf.DefinirLinhas(1);
+    gridNf_.DefinirLinhas(1);
     for (const auto& nota : notas)
-        GridNf.Celulas.append(QStringList{QString(), nota.NumNF, nota.Serie, formatoBR::data(nota.DtEmissao.date()),
+        gridNf_.Celulas.append(QStringList{QString(), nota.NumNF, nota.Serie, formatoBR::data(nota.DtEmissao.date()),
                                           formatoBR::numero(nota.QtdVolumes, 0), nota.CodCliente});
-    GridNf.Linha = 1;
-    GridNf.Coluna = 0;
+    gridNf_.Linha = 1;
+    gridNf_.Coluna = 0;
     v_.AtualizarGrade();
 }
 
@@ -336,16 +336,16 @@ void TEtiquetasVolumeDigEmNf::filtraNotasPadrao()
 
 void TEtiquetasVolumeDigEmNf::alternaMarca(int Linha)
 {
-    const int etiquetas = GridNf.ColCount - 1;
+    const int etiquetas = gridNf_.ColCount - 1;
     if (marcada(Linha)) {
-        GridNf.DefinirCelula(0, Linha, QStringLiteral(" "));
+        gridNf_.DefinirCelula(0, Linha, QStringLiteral(" "));
         if (colunaEtiquetas())
-            GridNf.DefinirCelula(etiquetas, Linha, QString());
+            gridNf_.DefinirCelula(etiquetas, Linha, QString());
     } else {
-        GridNf.DefinirCelula(0, Linha, QStringLiteral("*"));
-        const QString atual = GridNf.Celula(etiquetas, Linha).trimmed();
+        gridNf_.DefinirCelula(0, Linha, QStringLiteral("*"));
+        const QString atual = gridNf_.Celula(etiquetas, Linha).trimmed();
         if (colunaEtiquetas() && (atual.isEmpty() || atual == QLatin1String("0")))
-            GridNf.DefinirCelula(etiquetas, Linha, QStringLiteral("1"));
+            gridNf_.DefinirCelula(etiquetas, Linha, QStringLiteral("1"));
     }
     v_.AtualizarGrade();
 }
@@ -353,19 +353,19 @@ void TEtiquetasVolumeDigEmNf::alternaMarca(int Linha)
 void TEtiquetasVolumeDigEmNf::BtMarcarEtqClick()
 {
     const bool marcar = v_.Texto(QStringLiteral("BtMarcarEtq")) == kMarcarTodosEtq;
-    const int etiquetas = GridNf.ColCount - 1;
+    const int etiquetas = gridNf_.ColCount - 1;
     const bool comEtiquetas = colunaEtiquetas();
-    for (int l = 1; l < GridNf.Linhas(); ++l) {
+    for (int l = 1; l < gridNf_.Linhas(); ++l) {
         if (marcar) {
             if (!FLinhaPreenchida(l))
                 continue;
-            GridNf.DefinirCelula(0, l, QStringLiteral("*"));
-            if (comEtiquetas && GridNf.Celula(etiquetas, l).trimmed().isEmpty())
-                GridNf.DefinirCelula(etiquetas, l, QStringLiteral("1"));
+            gridNf_.DefinirCelula(0, l, QStringLiteral("*"));
+            if (comEtiquetas && gridNf_.Celula(etiquetas, l).trimmed().isEmpty())
+                gridNf_.DefinirCelula(etiquetas, l, QStringLiteral("1"));
         } else {
-            GridNf.DefinirCelula(0, l, QString());
+            gridNf_.DefinirCelula(0, l, QString());
             if (comEtiquetas)
-                GridNf.DefinirCelula(etiquetas, l, QString());
+                gridNf_.DefinirCelula(etiquetas, l, QString());
         }
     }
     v_.DefinirTexto(QStringLiteral("BtMarcarEtq"), marcar ? kDesmarcarTodosEtq : kMarcarTodosEtq);
@@ -374,38 +374,38 @@ void TEtiquetasVolumeDigEmNf::BtMarcarEtqClick()
 
 void TEtiquetasVolumeDigEmNf::GridNfDblClick()
 {
-    if (FLinhaPreenchida(GridNf.Linha))
-        alternaMarca(GridNf.Linha);
+    if (FLinhaPreenchida(gridNf_.Linha))
+        alternaMarca(gridNf_.Linha);
 }
 
 void TEtiquetasVolumeDigEmNf::GridNfKeyDown(int Key)
 {
     if ((Key != 32 && Key != 13) || !FLinhaPreenchida(1))
         return;
-    const int ultima = GridNf.ColCount - 1;
-    if (GridNf.Coluna != ultima) {
-        if (FLinhaPreenchida(GridNf.Linha))
-            alternaMarca(GridNf.Linha);
+    const int ultima = gridNf_.ColCount - 1;
+    if (gridNf_.Coluna != ultima) {
+        if (FLinhaPreenchida(gridNf_.Linha))
+            alternaMarca(gridNf_.Linha);
         return;
     }
     if (ultima != 4)
         return;
-    const double volume = FValorTexto(GridNf.Celula(4, GridNf.Linha).trimmed());
+    const double volume = FValorTexto(gridNf_.Celula(4, gridNf_.Linha).trimmed());
     if (volume <= 0) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O valor do volume não pode ser menor ou igual a zero."));
         return;
     }
-    GridNf.DefinirCelula(4, GridNf.Linha, formatoBR::numero(volume, 0));
-    if (GridNf.Linha + 1 < GridNf.Linhas()) {
-        ++GridNf.Linha;
-        GridNf.Coluna = 0;
+    gridNf_.DefinirCelula(4, gridNf_.Linha, formatoBR::numero(volume, 0));
+    if (gridNf_.Linha + 1 < gridNf_.Linhas()) {
+        ++gridNf_.Linha;
+        gridNf_.Coluna = 0;
     }
     v_.AtualizarGrade();
 }
 
 bool TEtiquetasVolumeDigEmNf::GridNfKeyPress(QChar Tecla) const
 {
-    if (!marcada(GridNf.Linha))
+    if (!marcada(gridNf_.Linha))
         return false;
     return Tecla.isDigit() || Tecla == QChar(8);
 }
@@ -415,18 +415,18 @@ bool TEtiquetasVolumeDigEmNf::GridNfKeyPress(QChar Tecla) const
 void TEtiquetasVolumeDigEmNf::BtEmiteEtqClick()
 {
     bool algumaMarcada = false;
-    for (int l = 1; l < GridNf.Linhas() && !algumaMarcada; ++l)
+    for (int l = 1; l < gridNf_.Linhas() && !algumaMarcada; ++l)
         algumaMarcada = marcada(l);
     if (!algumaMarcada) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Nenhuma NF foi selecionada para a impressão da etiqueta."));
         v_.Focar(QStringLiteral("GridNf"));
         return;
     }
-    const int ultima = GridNf.ColCount - 1;
-    const QString quantidade = GridNf.Celula(ultima, GridNf.Linha).trimmed();
+    const int ultima = gridNf_.ColCount - 1;
+    const QString quantidade = gridNf_.Celula(ultima, gridNf_.Linha).trimmed();
     if (quantidade.isEmpty() || quantidade.size() >= 9) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Número na quantidade de etiqueta está inválido."));
-        GridNf.DefinirCelula(ultima, GridNf.Linha, QStringLiteral("1"));
+        gridNf_.DefinirCelula(ultima, gridNf_.Linha, QStringLiteral("1"));
         v_.AtualizarGrade();
         v_.Focar(QStringLiteral("GridNf"));
         return;
@@ -459,17 +459,17 @@ void TEtiquetasVolumeDigEmNf::PImprimeEtiquetasPadrao(TPrintFast& Motor)
     const bool dozePorFolha = v_.Texto(QStringLiteral("ckEtiquetas")) == QLatin1String("S");
     const QString filial = sessaoAtual::codigoFilial();
     const auto linha = [&Motor](const QString& Texto) { Motor.ImprimeTexto(QString(), Texto, 0, true); };
-    for (int l = 1; l < GridNf.Linhas(); ++l) {
+    for (int l = 1; l < gridNf_.Linhas(); ++l) {
         if (!marcada(l))
             continue;
-        const QString cliente = GridNf.Celula(5, l);
+        const QString cliente = gridNf_.Celula(5, l);
         if (!enderecos.contains(cliente)) {
             enderecos.insert(cliente, digEmNf::EnderecoEtiqueta(m_.Conexao(), cliente));
         }
         const digEmNf::TEnderecoEtiqueta& e = enderecos[cliente];
-        QString volumes = GridNf.Celula(4, l);
+        QString volumes = gridNf_.Celula(4, l);
         volumes.remove(QLatin1Char('.'));
-        GridNf.DefinirCelula(4, l, volumes);
+        gridNf_.DefinirCelula(4, l, volumes);
         bool ok = false;
         const int quantas = volumes.trimmed().toInt(&ok);
         if (!ok)
@@ -479,7 +479,7 @@ void TEtiquetasVolumeDigEmNf::PImprimeEtiquetasPadrao(TPrintFast& Motor)
                 linha(QString());
                 linha(QString());
             }
-            Motor.ImprimeTexto(QString(), QStringLiteral("NF: ") + GridNf.Celula(1, l) + QLatin1Char(' '), 0, false);
+            Motor.ImprimeTexto(QString(), QStringLiteral("NF: ") + gridNf_.Celula(1, l) + QLatin1Char(' '), 0, false);
             Motor.ImprimeTexto(QString(), QStringLiteral("Filial ") + filial, 12, false);
             Motor.ImprimeTexto(QString(), QString::number(n) + QLatin1Char('/'), 23, false);
             Motor.ImprimeTexto(QString(), volumes, 25, true);

@@ -46,16 +46,29 @@ public:
         void DefinirCelula(int C, int L, const QString& Texto);
         void DefinirLinhas(int Quantas);
     };
-    TGrade GridNf;
-    int UltimaTecla = 0;  // last key pressed in the window, 0 on release
+    const TGrade& GridNf() const { return gridNf_; }
+    // The cell under the cursor, as the window moves it.
+    void DefinirCursorGrade(int Linha, int Coluna)
+    {
+        gridNf_.Linha = Linha;
+        gridNf_.Coluna = Coluna;
+    }
+    // A cell's text as the clerk edited it.
+    void DefinirCelulaGrade(int Coluna, int Linha, const QString& Texto)
+    {
+        gridNf_.DefinirCelula(Coluna, Linha, Texto);
+    }
+    // The last key pressed in the window, 0 on release.
+    int UltimaTecla() const { return ultimaTecla_; }
+    void DefinirUltimaTecla(int Tecla) { ultimaTecla_ = Tecla; }
 
     // The custom models (CODETIQ, NOME) of invoices, by name, and the
     // chosen model's row.
     struct TModelo {
         QString CodEtiq, Nome, Comando;
     };
-    QList<QPair<QString, QString>> ModelosEtiqueta;
-    std::optional<TModelo> ModeloAtual;
+    const QList<QPair<QString, QString>>& ModelosEtiqueta() const { return modelosEtiqueta_; }
+    const std::optional<TModelo>& ModeloAtual() const { return modeloAtual_; }
 
     // --- the window (standard model) ---
     void BtEtqVolClick();
@@ -64,7 +77,7 @@ public:
     // engine does not take (Enter and Up move between controls).
     enum class TAcaoTecla { Nenhuma, ProximoControle, ControleAnterior };
     TAcaoTecla FEtqVolKeyDown(int Key, bool NaGrade, bool NaListaModelos);
-    void FEtqVolKeyUp() { UltimaTecla = 0; }
+    void FEtqVolKeyUp() { ultimaTecla_ = 0; }
     void BtLimparEtqClick();
     void BtMarcarEtqClick();
     bool CodClienteEtqExit2();
@@ -80,7 +93,7 @@ public:
     void GridNfDblClick();
     void GridNfKeyDown(int Key);
     // Only the last column is edited.
-    bool GridNfGetEditText() const { return GridNf.Coluna == GridNf.ColCount - 1; }
+    bool GridNfGetEditText() const { return gridNf_.Coluna == gridNf_.ColCount - 1; }
     // A typed character a cell accepts: digits and backspace on a marked row.
     bool GridNfKeyPress(QChar Tecla) const;
     void BtEmiteEtqClick();
@@ -118,4 +131,8 @@ private:
 
     TMotorDigEmNf& m_;
     IVisaoEtiquetasVolume& v_;
+    TGrade gridNf_;
+    int ultimaTecla_ = 0;
+    QList<QPair<QString, QString>> modelosEtiqueta_;
+    std::optional<TModelo> modeloAtual_;
 };

@@ -849,7 +849,7 @@ void TFDigEmNf::ligarListasETributos(TTributosItemDigEmNf& tributos)
 void TFDigEmNf::ligarGrades(TQuadroDigEmNf& q)
 {
     connect(gridPedidoC_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
-        q.LinhaPedido = Indice.row();
+        q.DefinirLinhaPedido(Indice.row());
         protegido([&q] { q.GridPedidoCDblClick(); });
     });
     connect(gridPedidoI_, &QTableView::doubleClicked, this, [this, &q](const QModelIndex& Indice) {
@@ -918,8 +918,8 @@ void TFDigEmNf::AtualizarGrades()
                                    new QStandardItem(i.GetUnidadesaida()),
                                    new QStandardItem(QString::number(i.GetPrecounit(), 'f', 2)),
                                    new QStandardItem(QString::number(i.GetTotalitem(), 'f', 2))});
-    if (motor_->Quadro().LinhaPedido >= 0 && motor_->Quadro().LinhaPedido < modeloPedidoC_->rowCount())
-        gridPedidoC_->selectRow(motor_->Quadro().LinhaPedido);
+    if (motor_->Quadro().LinhaPedido() >= 0 && motor_->Quadro().LinhaPedido() < modeloPedidoC_->rowCount())
+        gridPedidoC_->selectRow(motor_->Quadro().LinhaPedido());
 }
 
 void TFDigEmNf::posicionaGrades()
@@ -1055,7 +1055,7 @@ bool TFDigEmNf::TeclaEnter(int& Tecla)
         return true;
     }
     if (focusWidget() == gridPedidoC_) {
-        motor_->Quadro().LinhaPedido = gridPedidoC_->currentIndex().row();
+        motor_->Quadro().DefinirLinhaPedido(gridPedidoC_->currentIndex().row());
         protegido([this] { motor_->Quadro().GridPedidoCEnter(); });
         Tecla = 0;
         return true;

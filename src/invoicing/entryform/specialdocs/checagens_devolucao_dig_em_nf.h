@@ -55,7 +55,7 @@ public:
     struct TPedidoCDevol {
         QString CodCliente, Nome, DevVenda, DevCmp, Faturado, CodVendedor, CodOper;
     };
-    std::optional<TPedidoCDevol> PedidoCDevol;
+    const std::optional<TPedidoCDevol>& PedidoCDevol() const { return pedidoCDevol_; }
 
     // The type of the returned order: exactly "51", "55" or "56" ("51" or
     // "56" when the list offers two).
@@ -83,7 +83,7 @@ public:
     // the header's OK button).
     bool CodPedidoDevolExit2(const QString& Sender);
     // The order of the branch, type and number, of the customer given (any
-    // when empty), unless cancelled; kept in PedidoCDevol.
+    // when empty), unless cancelled; kept in PedidoCDevol().
     bool FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                const QString& CodCliente);
 
@@ -149,6 +149,7 @@ public:
     void DefinirNotaAnulada(const TNotaAnulada& Valor) { notaAnulada_ = Valor; }
 
 private:
+    std::optional<TPedidoCDevol> pedidoCDevol_;
     // Some document of the branch (type "51" or "56") was imported from
     // the order.
     bool origemJaImportada(const QString& TipoPedido, const QString& CodPedido);

@@ -167,20 +167,20 @@ bool TChecagensDevolucaoDigEmNf::origemJaImportada(const QString& TipoPedido, co
 bool TChecagensDevolucaoDigEmNf::FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido,
                                                        const QString& CodPedido, const QString& CodCliente)
 {
-    PedidoCDevol.reset();
+    pedidoCDevol_.reset();
     const auto origem =
         TConsultasDevolucaoDigEmNf(m_.Conexao()).PedidoDevolvido(CodEmpresa, TipoPedido, CodPedido, CodCliente);
     if (!origem)
         return false;
     // The origin's operation, through the operations' own reader.
     const auto operacao = TCdopercDaoImpl(m_.Conexao()).BuscaPorCodigo(origem->CodOper);
-    PedidoCDevol = TPedidoCDevol{origem->CodCliente,
-                                 origem->Nome,
-                                 operacao ? operacao->GetDevvenda().trimmed() : QString(),
-                                 operacao ? operacao->GetDevcmp().trimmed() : QString(),
-                                 origem->Faturado,
-                                 origem->CodVendedor,
-                                 origem->CodOper};
+    pedidoCDevol_ = TPedidoCDevol{origem->CodCliente,
+                                  origem->Nome,
+                                  operacao ? operacao->GetDevvenda().trimmed() : QString(),
+                                  operacao ? operacao->GetDevcmp().trimmed() : QString(),
+                                  origem->Faturado,
+                                  origem->CodVendedor,
+                                  origem->CodOper};
     return true;
 }
 
@@ -219,7 +219,7 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
     documentoDevolvido_ = numero;
     if (!FLocalizaPedidoCDevol(sessaoAtual::codigoFilial(), tipo, numero, QString()))
         return recusa(QStringLiteral("Número do pedido de devolução não localizado."), true);
-    const TPedidoCDevol& origem = *PedidoCDevol;
+    const TPedidoCDevol& origem = *pedidoCDevol_;
     const auto paratlm = TParametrosBO::getInstancia(m_.Conexao())->RetornaParatlm();
     const QString operacaoManifesto = paratlm ? paratlm->GetCodoperprontaentre().trimmed() : QString();
     const bool devolucaoManifesto = FOperacaoProntaEntregaDevolucao();

@@ -105,7 +105,7 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                    + QStringLiteral(", altere para finalizar a venda."),
                {});
         // The item section's return to its list, as the frame reaches it.
-        if (const auto& volta = m_.Quadro().Vizinhos.VoltaConsItem)
+        if (const auto& volta = m_.Quadro().Vizinhos().VoltaConsItem)
             volta();
         m_.Visao().Focar(bt);
         return false;

@@ -382,7 +382,7 @@ void TImpostosItemDigEmNf::perfilAusente()
     IVisaoDigEmNf& v = m_.Visao();
     const bool importado = m_.PedidoC() && !vazio(m_.PedidoC()->GetCodpedidoimportado());
     if (importado) {
-        const TQuadroDigEmNf::TVizinhos& vizinhos = m_.Quadro().Vizinhos;
+        const TQuadroDigEmNf::TVizinhos& vizinhos = m_.Quadro().Vizinhos();
         if (vizinhos.PCamposLimpaCab)
             vizinhos.PCamposLimpaCab();
         if (vizinhos.PCamposLimpaItem)

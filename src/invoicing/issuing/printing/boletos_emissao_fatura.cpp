@@ -184,8 +184,8 @@ void TBoletosFatura::PEmiteBoletaLazer(const QString& Prefixo, const QString& Nu
             return;
         }
         logBoleto(QStringLiteral("Chama tela para impressão"));
-        UltimoDestino = Registro<IServicosBoleto>::exigido().EscolheDestino();
-        if (UltimoDestino == QLatin1String("C"))
+        ultimoDestino_ = Registro<IServicosBoleto>::exigido().EscolheDestino();
+        if (ultimoDestino_ == QLatin1String("C"))
             return;
         // A wallet missing from the register counts as registered.
         const QVariant comRegis = TCarteirDao(m_.Conexao()).ComRegistro(Carteira.trimmed());
@@ -201,9 +201,9 @@ void TBoletosFatura::PEmiteBoletaLazer(const QString& Prefixo, const QString& Nu
         m_.Execucao().DefinirEmitindoBoleto(true);
         PPreparaDadosBoleto(Prefixo, NumOrdem, CodBanco, Agencia, Conta, Carteira, Variacao, Convenio, Modelo);
 
-        const QString pasta = PastaPDF.isEmpty() ? plataforma::pastaPrograma() : PastaPDF;
+        const QString pasta = pastaPDF_.isEmpty() ? plataforma::pastaPrograma() : pastaPDF_;
         arquivo = TgbTitulo::ReservaArquivoPDF(pasta);
-        const bool visualizar = UltimoDestino == QLatin1String("V");
+        const bool visualizar = ultimoDestino_ == QLatin1String("V");
         bool gerado = false;
         if (leiaute == 0 || leiaute == 1) {
             emitidos_ = boleta_->Lote();
@@ -355,7 +355,7 @@ void TBoletosFatura::PPreparaDadosBoleto(const QString& Prefixo, const QString& 
         abreClienteBoleto(cliente, doc.CodCliente);
         const CidadeBoleto cidade = cidadeClienteBoleto(cn, cliente);
         const QString nome = campoBoleto(cliente, "NOME");
-        b.Sacado.Nome = SacadoComClasseCliente
+        b.Sacado.Nome = sacadoComClasseCliente_
                             ? doc.CodCliente + QLatin1Char('/') + campoBoleto(cliente, "CODCLASCLI") + QStringLiteral(" - ")
                                   + nome
                             : doc.CodCliente + QStringLiteral(" - ") + nome;
@@ -446,11 +446,11 @@ void TBoletosFatura::PImprimeBoletaMatricial(const QString& Prefixo, const QStri
     }
     if (docRec_.isEmpty())
         return fim();
-    UltimoDestino = TMotorFatura::Dialogos().DestinoImpressao(QStringLiteral("BOLEMNF"));
-    if (UltimoDestino == QLatin1String("C"))
+    ultimoDestino_ = TMotorFatura::Dialogos().DestinoImpressao(QStringLiteral("BOLEMNF"));
+    if (ultimoDestino_ == QLatin1String("C"))
         return fim();
     TPrintFast& pf = PFEmiBo();
-    pf.Preview = UltimoDestino == QLatin1String("V");
+    pf.Preview = ultimoDestino_ == QLatin1String("V");
     TSQLQuery cad(cn);
     abreCadBolCBoleto(cad, cn, CodBanco);
     TMotorImpressaoPrintFast motor(pf);
@@ -554,8 +554,8 @@ bool TBoletosFatura::EmiteBoletoACBr(const TBancos& Banco, const QString& Agenci
     TSQLConnection* cn = m_.Conexao();
     m_.Execucao().DefinirEmitindoBoleto(true);
     try {
-        UltimoDestino = Registro<IServicosBoleto>::exigido().EscolheDestino();
-        if (UltimoDestino != QLatin1String("C")) {
+        ultimoDestino_ = Registro<IServicosBoleto>::exigido().EscolheDestino();
+        if (ultimoDestino_ != QLatin1String("C")) {
             const TVendaNF* venda = m_.Documento();
             const TPedidoc* pedido = venda && venda->vCabecalho ? venda->vCabecalho.get() : nullptr;
             TDocurecDao dao(cn);
@@ -565,7 +565,7 @@ bool TBoletosFatura::EmiteBoletoACBr(const TBancos& Banco, const QString& Agenci
                 {{QStringLiteral("PCODEMPRESA"), TMotorFatura::Filial()},
                  {QStringLiteral("PCODCLIENTE"), pedido ? pedido->GetCodcliente() : QString()},
                  {QStringLiteral("PNUMDOCORIG"), NumDocOrig}}));
-            IControladorBoleto* controlador = Controlador ? Controlador : TACBrBoletoController::get(cn);
+            IControladorBoleto* controlador = controlador_ ? controlador_ : TACBrBoletoController::get(cn);
             if (lista && lista->Count() > 0
                 && controlador->FConfiguraBoleto(TMotorFatura::Filial(), Banco.GetCodbanco(), Layout, Convenio,
                                                  Modalidade, Conta, Agencia)) {
@@ -600,7 +600,7 @@ bool TBoletosFatura::EmiteBoletoACBr(const TBancos& Banco, const QString& Agenci
                         mostraErrosRegistro(erros);
                     } else {
                         resultado = controlador->Imprimir(*lista, AjustesBoleto(cn).impressora(),
-                                                          UltimoDestino == QLatin1String("V"));
+                                                          ultimoDestino_ == QLatin1String("V"));
                         if (resultado) {
                             const QString arquivo = controlador->GerarPDF(*lista);
                             if (!arquivo.isEmpty() && QFile::exists(arquivo)) {

@@ -149,7 +149,7 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
     logPassoBoleto(QStringLiteral("Gravação concluída (GravaAgenciaConta)"));
 
     const QString codBanco = conta.CodBanco.trimmed();
-    UltimoDestino.clear();
+    ultimoDestino_.clear();
     if (!codBanco.isEmpty()) {
         const std::unique_ptr<TBancos> banco = TBancosDao(m_.Conexao()).RetornarBanco(codBanco);
         if (banco && (banco->GetIntegracaoBoleto() == 1 || banco->GetIntegracaoBoleto() == 2)) {
@@ -188,7 +188,7 @@ void TBoletosFatura::PImprimeBoleta(bool Imprimir)
         avisaFimRangeHSBC(m_.Conexao());
     // Slips of bank 422 look at the account's range of numbers, unless the
     // clerk cancelled the print.
-    if (codBanco == QLatin1String("0422") && UltimoDestino != QLatin1String("C"))
+    if (codBanco == QLatin1String("0422") && ultimoDestino_ != QLatin1String("C"))
         TNossoNumeroFatura(m_.Conexao()).PVerificaRangeSafra(TMotorFatura::Filial(), conta.Agencia, conta.Conta);
     logPassoBoleto(QStringLiteral("Fim do método PImprimeBoleta"));
 }

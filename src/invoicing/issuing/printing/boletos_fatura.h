@@ -63,19 +63,14 @@ public:
     void EnviaEmail(const TPedidoc* Pedido, const QString& Arquivo);
 
     // The online route's controller; nullptr: the shared one.
-    IControladorBoleto* Controlador = nullptr;
-    // The folder of the slip files; empty: the program folder.
-    QString PastaPDF;
-    // The payer's name with the customer's class (an installation option,
-    // off by default).
-    bool SacadoComClasseCliente = false;
+    void DefinirControlador(IControladorBoleto* Controlador) { controlador_ = Controlador; }
     // The text engine of the pre-printed slips.
     TPrintFast& PFEmiBo();
     // The graphic slips of the last run (personal and standard layouts, or
     // the carnet).
     const std::vector<TgbTitulo>& BoletosEmitidos() const { return emitidos_; }
     // The print destination chosen in the last route ("C" cancelled).
-    QString UltimoDestino;
+    const QString& UltimoDestino() const { return ultimoDestino_; }
 
     // ----- the invoice's receivables -----
 
@@ -113,6 +108,13 @@ public:
     void CarteiraExit(bool UltimaTeclaEnter);
 
 private:
+    IControladorBoleto* controlador_ = nullptr;
+    // The folder of the slip files; empty: the program folder.
+    QString pastaPDF_;
+    // The payer's name with the customer's class (an installation option,
+    // off by default).
+    bool sacadoComClasseCliente_ = false;
+    QString ultimoDestino_;
     void lerDocRec(TSQLQuery& Query);
     QString substituiMarcas(QString Texto, double Valor) const;
     QString textoNotas(const TDocRec& Doc) const;

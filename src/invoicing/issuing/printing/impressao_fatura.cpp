@@ -275,14 +275,14 @@ void TImpressaoFatura::lerOpcoes()
     unitarioLiquido_ = liquido(tabulacao::ValorUnitarioDesc);
     totalLiquido_ = liquido(tabulacao::TotalItemDesc);
     notaUnica_ = leiaute_.LigadoFixo(u"Gera Nota Unica"_s);
-    Servicos = leiaute_.LigadoFixo(u"Serviços"_s);
+    servicos_ = leiaute_.LigadoFixo(u"Serviços"_s);
     ordem_ = leiaute_.ValorFixo(tabulacao::OrdemImpressao);
     colunaDesconto_ = leiaute_.ColunaFixo(u"Desconto % Total"_s);
     // Subtotals by tax group go with one invoice over its pages (forced for
     // the electronic and the service invoices).
     const TLinhaTabulacao* sub = leiaute_.Linha(u"SubTotalizar ICMS"_s);
-    SubtotalICMS = (notaUnica_ || m_.FUsaNFe() || m_.FUsaNFSe()) && sub && sub->Impresso();
-    ColunaSubtotalICMS = sub && sub->GetColuna() > 0 ? sub->GetColuna() : 20;
+    subtotalICMS_ = (notaUnica_ || m_.FUsaNFe() || m_.FUsaNFSe()) && sub && sub->Impresso();
+    colunaSubtotalICMS_ = sub && sub->GetColuna() > 0 ? sub->GetColuna() : 20;
 }
 
 int TImpressaoFatura::paginasDaNota()
@@ -299,7 +299,7 @@ QString TImpressaoFatura::chaveTributoPaginaSeguinte()
     QString tributo;
     double aliquota = 0;
     if (!TConsultasImpressaoFatura(m_.Conexao())
-             .LeTributoPaginaSeguinte(codEmpresa_, numNF_, serie_, pagina_, Servicos, tributo, aliquota))
+             .LeTributoPaginaSeguinte(codEmpresa_, numNF_, serie_, pagina_, servicos_, tributo, aliquota))
         return {};
     return tributo + formata(u"0.00"_s, aliquota).trimmed();
 }
@@ -307,7 +307,7 @@ QString TImpressaoFatura::chaveTributoPaginaSeguinte()
 void TImpressaoFatura::abrirItens(int Pagina)
 {
     TConsultasImpressaoFatura(m_.Conexao())
-        .AbreItensNota(conjuntos_.Conjunto(u"NfSaidI"_s), codEmpresa_, numNF_, serie_, ordem_, Servicos, SubtotalICMS,
+        .AbreItensNota(conjuntos_.Conjunto(u"NfSaidI"_s), codEmpresa_, numNF_, serie_, ordem_, servicos_, subtotalICMS_,
                        notaUnica_ ? std::optional<int>(Pagina) : std::nullopt);
 }
 

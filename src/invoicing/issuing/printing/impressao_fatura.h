@@ -71,13 +71,13 @@ public:
     void PImprimeItensKit(int Coluna, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                           const QString& CodKit);
 
-    // Set for the run from the layout: subtotals by tax group and their
-    // caption column, and whether service items print apart.
-    bool SubtotalICMS = false;
-    int ColunaSubtotalICMS = 20;
-    bool Servicos = false;
 
 private:
+    // Set for the run from the layout: subtotals by tax group and their
+    // caption column, and whether service items print apart.
+    bool subtotalICMS_ = false;
+    int colunaSubtotalICMS_ = 20;
+    bool servicos_ = false;
     // output
     void imprimir(const QString& Texto, int Coluna, bool FimLinha);
     void saltar(int Linhas);

@@ -77,7 +77,7 @@ void TImpressaoFatura::linhaPropria(const QString& Texto, int Coluna)
 // one, under the last item total.
 void TImpressaoFatura::subtotal()
 {
-    imprimir(u"SUB TOTAL"_s, ColunaSubtotalICMS, false);
+    imprimir(u"SUB TOTAL"_s, colunaSubtotalICMS_, false);
     const QString valor = mascaraSubtotal_.isEmpty() ? QString::number(somaSubtotal_, 'g', 15).replace(u'.', u',')
                                                      : formata(mascaraSubtotal_, somaSubtotal_).trimmed();
     imprimir(tamanhoSubtotal_ > 0 ? valor.rightJustified(tamanhoSubtotal_, u' ') : valor, colunaSubtotal_, false);
@@ -152,7 +152,7 @@ void TImpressaoFatura::areaItens(int& Indice)
         seriesLinha_.reset();
         itens.Next();
         pularGradesImpressas(gradesImpressas);
-        if (SubtotalICMS) {
+        if (subtotalICMS_) {
             // The group ends with the page's last row when the next page
             // starts another one (or has none): its subtotal closes this
             // page, in the line the billing kept for it.
@@ -351,7 +351,7 @@ void TImpressaoFatura::campoNomeadoItem(const TLinhaTabulacao& Campo, bool Fim)
             fimLinhaItem();
         TFormulariosFatura formularios(m_);
         if (!formularios.FRetPermuta(codProd).isEmpty())
-            linhaPropria(u"TOTAL PERMUTA: "_s + formata(u"###,###,###0.00"_s, formularios.TotalPermuta).trimmed(),
+            linhaPropria(u"TOTAL PERMUTA: "_s + formata(u"###,###,###0.00"_s, formularios.TotalPermuta()).trimmed(),
                          coluna);
     } else if (maiusculo == u"GRADE"_s) {
         for (int i = 0; i < Campo.GetLinha(); ++i)

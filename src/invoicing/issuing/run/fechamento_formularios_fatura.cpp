@@ -82,12 +82,13 @@ void TFormulariosFatura::PReceberSomentePrazo()
             qMax(0.0, FArredonda(2, m_.Numero(QStringLiteral("ValorNotaFiscal")) - m_.Preparacao().ValorPermuta())));
         return;
     }
-    if (NotasImpressas.isEmpty())
+    if (notasImpressas_.isEmpty())
         return;
     double totalNotas = 0;
     TNfsaidcDao notas(m_.Conexao());
-    for (int i = 0; i < NotasImpressas.size(); ++i)
-        totalNotas += notas.TotalDaNota(TMotorFatura::Filial(), NotasImpressas[i], SeriesImpressas.value(i)).toDouble();
+    for (int i = 0; i < notasImpressas_.size(); ++i)
+        totalNotas +=
+            notas.TotalDaNota(TMotorFatura::Filial(), notasImpressas_[i], seriesImpressas_.value(i)).toDouble();
     TReceberFormulariosFatura receber(m_);
     const double semReceber =
         receber.FReceberPorCFOP()
@@ -100,14 +101,14 @@ void TFormulariosFatura::PReceberSomentePrazo()
 
 void TFormulariosFatura::PGravaTotaisReceberNota()
 {
-    if (!m_.Financeiro().FFormaPagamento() || NotasImpressas.isEmpty())
+    if (!m_.Financeiro().FFormaPagamento() || notasImpressas_.isEmpty())
         return;
     const TCondicaoPagamento& condicao = m_.Financeiro().FFormaPagamento()->GetCondicao();
     const TPedidoc* pedido = m_.Entrada().PedidoC();
     const bool dav = m_.Entrada().FVerificaUtilizacaoDAV() && pedido;
     TNfsaidcDao(m_.Conexao())
-        .GravaTotaisReceber(TMotorFatura::Filial(), NotasImpressas.last(),
-                            SeriesImpressas.value(NotasImpressas.size() - 1), condicao.TotalAVista(),
+        .GravaTotaisReceber(TMotorFatura::Filial(), notasImpressas_.last(),
+                            seriesImpressas_.value(notasImpressas_.size() - 1), condicao.TotalAVista(),
                             condicao.TotalAPrazo(), dav, dav ? pedido->GetCodEmpresaImportado() : QString(),
                             dav ? pedido->GetCodpedidoimportado() : QString());
 }

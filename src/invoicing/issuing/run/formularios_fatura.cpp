@@ -209,8 +209,8 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
 
     bool jaFaturado = false;
     m_.Execucao().DefinirVencimentosSemReceber({});
-    NotasImpressas.clear();
-    SeriesImpressas.clear();
+    notasImpressas_.clear();
+    seriesImpressas_.clear();
     try {
         m_.Unidade().Executar([&] {
             if (TPedidocDaoImpl(m_.Conexao())
@@ -294,7 +294,7 @@ TResultadoFormularios TFormulariosFatura::PGravaNotaFiscal()
     if (m_.FUsaNFSe() && m_.Marcado(QStringLiteral("CheckImprimir"))) {
         TNFSeFormulariosFatura nfse(m_);
         if (!nfse.FGeraNFSeNota(v.Texto(QStringLiteral("NumNotaFiscal")))) {
-            if (!nfse.Cancelado)
+            if (!nfse.Cancelado())
                 return TResultadoFormularios::Faturado;
             m_.Execucao().DefinirFaturado(false);
             return TResultadoFormularios::Falhou;
@@ -575,7 +575,7 @@ void TFormulariosFatura::gravaFormularios()
             custos.append({codProd, item->GetCodGrade(), qtd, qtd != 0 ? total / qtd : item->GetPrecoVenda(), total});
             if (controleSerie) {
                 FRetPermuta(codProd);
-                permutas += TotalPermuta;
+                permutas += totalPermuta_;
             }
         }
         const double ipi = venda.GetTotalIPI();
@@ -583,8 +583,8 @@ void TFormulariosFatura::gravaFormularios()
         // first one the freight, insurance, expenses and discount.
         venda.TotalNF = formularios == 1 ? totalOriginal : totalFormulario(venda, i == 0 ? despesas.Despesas() : 0);
         retencoes.Aplica(i);
-        NotasImpressas << numero;
-        SeriesImpressas << serie;
+        notasImpressas_ << numero;
+        seriesImpressas_ << serie;
         // Over several forms each invoice's line taxes are its own, and only
         // the first invoice's lines share the header amounts; they are
         // worked out before the rows are stored and go in with them.
@@ -666,8 +666,8 @@ void TFormulariosFatura::gravaFormularios()
         }
     }
     retencoes.Restaura();
-    if (somaSTFrete && !NotasImpressas.isEmpty())
-        PSomaSTFretePrimeiraNota(NotasImpressas.first(), serie, baseSTFrete, valorSTFrete, produtosExecucao);
+    if (somaSTFrete && !notasImpressas_.isEmpty())
+        PSomaSTFretePrimeiraNota(notasImpressas_.first(), serie, baseSTFrete, valorSTFrete, produtosExecucao);
     // The ST the operation does not show: the last invoice and its items
     // carry none; the invoice of a DAV names it.
     if (m_.Impostos().FSTNaoDestacado() || (op && op->GetStdadosadicnaodestacar() == QLatin1String("S"))) {
@@ -817,7 +817,7 @@ void TFormulariosFatura::gravaComum()
             forma->SemBanco = semBanco;
         }
         if (porNota)
-            receberNotas.PGeraReceberNotas(NotasImpressas, SeriesImpressas);
+            receberNotas.PGeraReceberNotas(notasImpressas_, seriesImpressas_);
         else if (forma && m_.Marcado(QStringLiteral("CheckImprimir")) && !m_.Financeiro().DevolucaoProcessada() && operacao
                  && operacao->GetGerarec() == QLatin1String("S"))
             PGravaTotaisReceberNota();

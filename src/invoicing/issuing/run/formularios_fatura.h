@@ -86,9 +86,6 @@ public:
     // freight, other expenses and NoCopias copies (0: asked); the caller
     // ends the report. Raises when it cannot print.
     void PImprimePedidoTabulado(TPrintFast& Motor, bool Configurar);
-    // The invoices the run wrote, in order, with their series.
-    QStringList NotasImpressas;
-    QStringList SeriesImpressas;
 
     // --- support routines of the run ---------------------------------------
 
@@ -147,13 +144,14 @@ public:
     // Writes (updates or inserts) the invoice's NF complement; true also
     // when there is nothing to write, false on a failure.
     bool FGravaComplnf(TComplnf* Complnf, const QString& Serie);
-    double AliquotaINSS = 0;
+    // The INSS rate the run's withholdings used.
+    double AliquotaINSS() const { return aliquotaINSS_; }
 
     // The products the customer handed in for CodProd on this order, each
     // as its description, "(Série: ", its serial number, " - Valor: ", its
     // value and ")", joined by " / "; TotalPermuta gets their value.
     QString FRetPermuta(const QString& CodProd);
-    double TotalPermuta = 0;
+    double TotalPermuta() const { return totalPermuta_; }
 
     // The accounting entries of the run's invoice from its operation's
     // integration rules; false when a rule stopped the integration.
@@ -289,6 +287,11 @@ public:
                                   double TotalProdutos);
 
 private:
+    // The invoices the run wrote, in order, with their series.
+    QStringList notasImpressas_;
+    QStringList seriesImpressas_;
+    double aliquotaINSS_ = 0;
+    double totalPermuta_ = 0;
     // The order's delivery date and time as the run finds them (null when
     // unset), before the issuer writes the sale's.
     struct TEntregaPedido {

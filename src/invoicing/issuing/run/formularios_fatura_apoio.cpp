@@ -101,7 +101,7 @@ double TFormulariosFatura::FCalculaValorINSS(double Base, double Percentual)
 {
     const double valor = Base * Percentual / 100;
     if (valor > 0)
-        AliquotaINSS = Percentual;
+        aliquotaINSS_ = Percentual;
     return valor;
 }
 
@@ -218,7 +218,7 @@ bool TFormulariosFatura::FGravaComplnf(TComplnf* Complnf, const QString& Serie)
 
 QString TFormulariosFatura::FRetPermuta(const QString& CodProd)
 {
-    TotalPermuta = 0;
+    totalPermuta_ = 0;
     TSQLQuery q(m_.Conexao());
     TConsultasFormulariosFatura(m_.Conexao())
         .AbrePermutasDoProduto(q, TMotorFatura::Filial(), m_.Entrada().Campos().CodPedido, CodProd);
@@ -226,7 +226,7 @@ QString TFormulariosFatura::FRetPermuta(const QString& CodProd)
     for (; !q.Eof(); q.Next()) {
         const double valor = q.FieldByName(QStringLiteral("VALORUSADO")).AsFloat();
         texto += q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(40).trimmed();
-        TotalPermuta += valor;
+        totalPermuta_ += valor;
         texto += QStringLiteral("(Série: ") + q.FieldByName(QStringLiteral("NUMSERIE")).AsString().trimmed()
                  + QStringLiteral(" - Valor: ") + formatoBR::numero(valor, 2) + QStringLiteral(") / ");
     }

@@ -59,7 +59,7 @@ bool TFormulariosFatura::FImprimeNotaOuPedido()
         }
         const auto parafat = m_.Parametros()->RetornaParafat();
         if (parafat && parafat->GetUsaimpressaonfnova() == QLatin1String("S")) {
-            PImprimeNotasFormulario(m_.Conexao(), TMotorFatura::Filial(), NotasImpressas, SeriesImpressas,
+            PImprimeNotasFormulario(m_.Conexao(), TMotorFatura::Filial(), notasImpressas_, seriesImpressas_,
                                     destino == QLatin1String("V"));
             return true;
         }

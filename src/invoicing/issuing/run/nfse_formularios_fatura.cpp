@@ -55,7 +55,7 @@ using namespace nfseFormulariosDetalhe;
 
 bool TNFSeFormulariosFatura::FGeraNFSeNota(const QString& NumeroNota)
 {
-    Cancelado = false;
+    cancelado_ = false;
     try {
         const auto& internet = Registro<TVerificaInternetFatura>::atual();
         if (!(internet ? internet() : FVerificaInternet(false)))
@@ -70,7 +70,7 @@ bool TNFSeFormulariosFatura::FGeraNFSeNota(const QString& NumeroNota)
         return FNumeroNFSeGravado(NumeroNota);
     } catch (const std::exception& e) {
         const QString mensagem = MensagemDe(e);
-        Cancelado = true;
+        cancelado_ = true;
         try {
             const auto& fabrica = Registro<TFabricaCancelaFatur>::atual();
             if (!fabrica)

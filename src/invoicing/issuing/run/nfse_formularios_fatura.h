@@ -39,8 +39,9 @@ public:
     void PDevolveNumeroNFSe(const QString& NumeroNota);
 
     // The last FGeraNFSeNota failed and undid the billing.
-    bool Cancelado = false;
+    bool Cancelado() const { return cancelado_; }
 
 private:
+    bool cancelado_ = false;
     TMotorFatura& m_;
 };

@@ -180,7 +180,7 @@ void TFaturamentoNfVarPed::verificaNumero(const QString& NumNf, const QString& S
 void TFaturamentoNfVarPed::verificaSalto(const QString& NumNf, const QString& Serie)
 {
     if (numeracao_->FVerificaSaltoNumeracao(conexao_, dados_.CodEmpresa, NumNf, Serie, dados_.CodCliente,
-                                            dados_.UsaNFSe))
+                                            dados_.UsaNFSe, dados_.SomenteServicos))
         throw Exception(QStringLiteral("Houve salto na numeração da nota fiscal.\rNão será possível gerar esta nota "
                                        "fiscal."));
 }

@@ -108,6 +108,9 @@ struct TDadosFaturamentoNfVarPed {
     bool EmitirNF = true;
     bool UsaNFe = false;
     bool UsaNFSe = false;
+    // Every item of the selection is a service (no gap check of the
+    // numbering then).
+    bool SomenteServicos = false;
     bool ServicoEmFormulario = false;
     // The branch issues in the production environment (read with the run's
     // other parameters, before its commit).

@@ -70,7 +70,7 @@ bool TNumeracaoNfVarPed::FMontaSqlNfSaidC(TSQLConnection* Conexao, const QString
 
 bool TNumeracaoNfVarPed::FVerificaSaltoNumeracao(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                  const QString& NumNf, const QString& Serie,
-                                                 const QString& CodCliente, bool UsaNFSe)
+                                                 const QString& CodCliente, bool UsaNFSe, bool SomenteServicos)
 {
     TParametrosBO* parametros = TParametrosBO::getInstancia(Conexao);
     if (instalacao::IgnoraSaltoEmHomologacao()) {

@@ -34,11 +34,11 @@ public:
     // services only, for the branch's NFS-e service series, and in an
     // NF-e test environment when the installation says so.
     bool FVerificaSaltoNumeracao(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNf,
-                                 const QString& Serie, const QString& CodCliente, bool UsaNFSe);
+                                 const QString& Serie, const QString& CodCliente, bool UsaNFSe,
+                                 bool SomenteServicos);
 
     // A new selection checks again.
     void Limpar() { saltoVerificado_ = false; }
-    bool SomenteServicos = false;
 
 private:
     IDialogosNfVarPed& dialogos_;

@@ -177,7 +177,7 @@ void TEmissaoEletronicaNfVarPed::PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, I
             }
             if (numeracao.FVerificaSaltoNumeracao(conexao, filial, d.Numnf, d.Serie,
                                                   m_.Visao().Texto(QStringLiteral("CodCliente")).trimmed(),
-                                                  m_.UsaNFSe()))
+                                                  m_.UsaNFSe(), m_.Encerramento().SomenteServicos()))
                 throw Exception(QStringLiteral(
                     "Houve salto na numeração da nota fiscal.\rNão será possível gerar esta nota fiscal."));
         }

@@ -47,7 +47,7 @@ bool TTransmissaoNfVarPed::FTransmiteDocumentosEletronicos()
 {
     if (docs_.UsaNFe && !docs_.NumNFProdutos.isEmpty() && !FEnviaNFe())
         return false;
-    if (!UsoDenegado && docs_.UsaNFSe && docs_.GerouServico && !docs_.ServicoEmPapel && !FTransmiteNFSe())
+    if (!usoDenegado_ && docs_.UsaNFSe && docs_.GerouServico && !docs_.ServicoEmPapel && !FTransmiteNFSe())
         return false;
     PExibeResultadoEnvio();
     return true;
@@ -55,21 +55,21 @@ bool TTransmissaoNfVarPed::FTransmiteDocumentosEletronicos()
 
 bool TTransmissaoNfVarPed::FEnviaNFe()
 {
-    UsoDenegado = false;
+    usoDenegado_ = false;
     TEnvioNFe envio;
     envio.NumNF = docs_.NumNFProdutos;
     envio.Serie = docs_.SerieProdutos;
     envio.Opcao = 1;
     const TRetornoEnvioNFe retorno = Registro<IEnvioNFe>::exigido().EnviaNFe(envio);
     const QString erro = retorno.Texto();
-    EstadoEspecialNFe = retorno.Resultado == TResultadoEnvioNFe::Contingencia;
-    if (retorno.Resultado == TResultadoEnvioNFe::Autorizada || EstadoEspecialNFe)
+    estadoEspecialNFe_ = retorno.Resultado == TResultadoEnvioNFe::Contingencia;
+    if (retorno.Resultado == TResultadoEnvioNFe::Autorizada || estadoEspecialNFe_)
         return true;
     if (retorno.Resultado == TResultadoEnvioNFe::Chave)
         throw Exception(erro);
     if (erro.left(12) == QLatin1String("Uso Denegado")) {
         PCancelaFaturamentoDenegado();
-        UsoDenegado = true;
+        usoDenegado_ = true;
         return true;
     }
     PCancelaFaturamentoAutomatico(retorno.Resultado != TResultadoEnvioNFe::Inconsistencia);
@@ -231,9 +231,9 @@ bool TTransmissaoNfVarPed::FTransmiteNFSe()
         // The rate alert comes first, then the undoing, which runs even when
         // the alert could not be shown.
         try {
-            if (!Dialogos)
+            if (!dialogos_)
                 registroDetalhe::naoImplementada();
-            Dialogos->AlertaAliquotaISS();
+            dialogos_->AlertaAliquotaISS();
         } catch (...) {
             PCancelaFaturamentoAutomatico(false);
             throw;
@@ -247,7 +247,7 @@ bool TTransmissaoNfVarPed::FTransmiteNFSe()
 void TTransmissaoNfVarPed::PExibeResultadoEnvio()
 {
     QString mensagem;
-    if (docs_.UsaNFe && !docs_.NumNFProdutos.isEmpty() && !EstadoEspecialNFe) {
+    if (docs_.UsaNFe && !docs_.NumNFProdutos.isEmpty() && !estadoEspecialNFe_) {
         if (const auto protocolo = TConsultasNfVarPed(conexao_).ProtocoloNFeValida(docs_.CodEmpresa, docs_.NumNFProdutos,
                                                                                    docs_.SerieProdutos))
             mensagem = QStringLiteral("Nota(s) fiscal(is) transmitida(s) com sucesso.\rNF-e ") + docs_.NumNFProdutos +
@@ -308,7 +308,7 @@ void TTransmissaoNfVarPed::cancelaDocumentos(const QString& Motivo, bool ComProt
 
 void TTransmissaoNfVarPed::PImprimeDanfe()
 {
-    if (EstadoEspecialNFe)
+    if (estadoEspecialNFe_)
         return;
     const QString erro = Registro<IEnvioNFe>::exigido().GeraDanfe(docs_.NumNFProdutos, docs_.SerieProdutos);
     if (!erro.isEmpty())

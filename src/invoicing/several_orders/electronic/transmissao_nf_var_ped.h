@@ -60,12 +60,18 @@ public:
     void PImprimeEnviaNFSe();
 
     // The windows of the screen: the ISS-rate alert of a refused lot.
-    IDialogosNfVarPed* Dialogos = nullptr;
-    bool UsoDenegado = false;
-    bool EstadoEspecialNFe = false;
+    void DefinirDialogos(IDialogosNfVarPed* Dialogos) { dialogos_ = Dialogos; }
+    // The last NF-e send was refused for a denied use.
+    bool UsoDenegado() const { return usoDenegado_; }
+    // The last NF-e send went into the special (contingency) state.
+    bool EstadoEspecialNFe() const { return estadoEspecialNFe_; }
+    void DefinirEstadoEspecialNFe(bool Valor) { estadoEspecialNFe_ = Valor; }
     static QString MotivoCancelamentoAutomatico();
 
 private:
+    IDialogosNfVarPed* dialogos_ = nullptr;
+    bool usoDenegado_ = false;
+    bool estadoEspecialNFe_ = false;
     void cancelaDocumentos(const QString& Motivo, bool ComProtocolo, bool NaoInconsistencia);
 
     TSQLConnection* conexao_;

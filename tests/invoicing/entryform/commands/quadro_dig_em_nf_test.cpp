@@ -24,7 +24,7 @@ protected:
     {
         MotorDigEmNfTeste::SetUp();
         motor->Quadro().DefinirNivelAcesso(QStringLiteral("3"));
-        auto& viz = quadro().Vizinhos;
+        auto viz = quadro().Vizinhos();
         viz.PCamposLimpaCab = [this] { chamadas << "PCamposLimpaCab"; };
         viz.PMostraDadosCab = [this] { chamadas << "PMostraDadosCab"; };
         viz.PExcluiCab = [this](bool Silencioso) { chamadas << (Silencioso ? "PExcluiCab(true)" : "PExcluiCab(false)"); };
@@ -35,6 +35,7 @@ protected:
         viz.PExecutaOpcaoItem = [this] { chamadas << "PExecutaOpcaoItem:" + motor->Quadro().OpcaoItem(); };
         viz.VoltaConsItem = [this] { chamadas << "VoltaConsItem"; };
         viz.PImprimePedido = [this] { chamadas << "PImprimePedido"; };
+        quadro().DefinirVizinhos(std::move(viz));
     }
     TQuadroDigEmNf& quadro() { return motor->Quadro(); }
     QStringList habilitados(const QStringList& Controles) const
@@ -110,7 +111,9 @@ TEST_F(QuadroDigEmNf, BotoesDoCabecalhoPorNivelDeAcesso)
 TEST_F(QuadroDigEmNf, ModosDoCabecalho)
 {
     ValoresLogin().DataMovimento = QStringLiteral("10/03/2026");
-    quadro().Vizinhos.PHabilitaCamposCab = [this](bool Prazo) { chamadas << (Prazo ? "Habilita(true)" : "Habilita(false)"); };
+    auto vizinhos = quadro().Vizinhos();
+    vizinhos.PHabilitaCamposCab = [this](bool Prazo) { chamadas << (Prazo ? "Habilita(true)" : "Habilita(false)"); };
+    quadro().DefinirVizinhos(std::move(vizinhos));
     visao.Mostrar("CBReceberImpOrc", true);
     motor->Quadro().DefinirEmItens(true);
     quadro().BtIncCabClick();
@@ -247,7 +250,9 @@ TEST_F(QuadroDigEmNf, TeclasDeFuncaoPelosBotoesDaSecao)
     EXPECT_THAT(visao.cliques, ElementsAre("BtIncItem", "BtPesqItem"));
     // F10: the free description, only while an item is typed
     int descricoes = 0;
-    quadro().Vizinhos.PMostraDescricaoLivre = [&descricoes] { ++descricoes; };
+    auto vizinhos = quadro().Vizinhos();
+    vizinhos.PMostraDescricaoLivre = [&descricoes] { ++descricoes; };
+    quadro().DefinirVizinhos(std::move(vizinhos));
     visao.Focar("CodProd");
     EXPECT_FALSE(quadro().TeclaFuncao(121));
     motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
@@ -421,12 +426,14 @@ TEST_F(QuadroDigEmNf, AlteracaoDeItemDeDocumentoImportado)
 TEST_F(QuadroDigEmNf, NavegacaoEntrePedidos)
 {
     QString achado;
-    quadro().Vizinhos.FProximoPedido = [&achado](const QString& Empresa, const QString& Tipo, const QString& Atual) {
+    auto vizinhos = quadro().Vizinhos();
+    vizinhos.FProximoPedido = [&achado](const QString& Empresa, const QString& Tipo, const QString& Atual) {
         EXPECT_EQ(Empresa, "01");
         EXPECT_EQ(Tipo, "51");
         EXPECT_EQ(Atual, "00000001");
         return achado;
     };
+    quadro().DefinirVizinhos(std::move(vizinhos));
     visao.DefinirTexto("CodPedido", "00000001");
     quadro().BtRightCabClick();
     EXPECT_THAT(dialogos.textos(),
@@ -458,14 +465,18 @@ TEST_F(QuadroDigEmNf, PedidoDaGradeEmUsoNaoEhMostrado)
 {
     pedidoMostrado("S");
     motor->Quadro().DefinirOpcaoCab(QStringLiteral("C"));
-    quadro().Vizinhos.FVerificaPedidoEmUso = [] { return false; };
+    auto vizinhos = quadro().Vizinhos();
+    vizinhos.FVerificaPedidoEmUso = [] { return false; };
+    quadro().DefinirVizinhos(std::move(vizinhos));
     quadro().GridPedidoCDblClick();
     EXPECT_FALSE(visao.Visivel("GridPedidoC"));
     EXPECT_TRUE(motor->Quadro().OpcaoCab().isEmpty());
-    EXPECT_TRUE(quadro().PedidoEscolhidoNaGrade);
+    EXPECT_TRUE(quadro().PedidoEscolhidoNaGrade());
     EXPECT_THAT(chamadas, ElementsAre("PCamposLimpaCab"));
 
-    quadro().Vizinhos.FVerificaPedidoEmUso = [] { return true; };
+    vizinhos = quadro().Vizinhos();
+    vizinhos.FVerificaPedidoEmUso = [] { return true; };
+    quadro().DefinirVizinhos(std::move(vizinhos));
     chamadas.clear();
     quadro().GridPedidoCDblClick();
     EXPECT_EQ(motor->Quadro().OpcaoCab(), "C");
@@ -537,15 +548,17 @@ TEST_F(QuadroDigEmNf, PermissaoDaSecaoAtiva)
 // typed and never at level "2"; a kit row goes with its whole kit.
 TEST_F(QuadroDigEmNf, ExclusaoPelaGradeDeItens)
 {
-    quadro().Vizinhos.FExcluiItem = [this] {
+    auto vizinhos = quadro().Vizinhos();
+    vizinhos.FExcluiItem = [this] {
         chamadas << "FExcluiItem:" + QString::number(motor->Itens().IdItemAtual());
         motor->PedidoI().removeAt(motor->Itens().PosicaoItem());
         return true;
     };
-    quadro().Vizinhos.FExcluiKit = [this](bool ComLog) {
+    vizinhos.FExcluiKit = [this](bool ComLog) {
         chamadas << (ComLog ? "FExcluiKit(true)" : "FExcluiKit(false)");
         return true;
     };
+    quadro().DefinirVizinhos(std::move(vizinhos));
     TPedidoi solto, kit;
     solto.SetId_Item(4);
     kit.SetId_Item(5);

@@ -248,8 +248,10 @@ protected:
                        "VALUES ('01', '51', '00000005', '00000001', '001', '2026-03-02', 'N')");
         banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, DATAPEDIDO, FATURADO) "
                        "VALUES ('01', '51', '00000009', '00000001', '001', '2026-03-02', 'S')");
-        cab().Acoes.PCamposLimpaCab = [this] { ++limpezas; };
-        cab().Acoes.PMostraDadosCab = [this] { ++exibicoes; };
+        auto acoes = cab().Acoes();
+        acoes.PCamposLimpaCab = [this] { ++limpezas; };
+        acoes.PMostraDadosCab = [this] { ++exibicoes; };
+        cab().DefinirAcoes(std::move(acoes));
     }
     int limpezas = 0;
     int exibicoes = 0;

@@ -237,7 +237,9 @@ TEST_F(CabecalhoVerificacoes, ImpressaoCancelada)
     } cancela;
     const Registro<IDialogosDigEmNf>::Substituicao registrada(&cancela);
     int mudancas = 0;
-    cab().Acoes.FMudaDeOpcao = [&mudancas] { return ++mudancas > 0; };
+    auto acoes = cab().Acoes();
+    acoes.FMudaDeOpcao = [&mudancas] { return ++mudancas > 0; };
+    cab().DefinirAcoes(std::move(acoes));
     motor->PedidoC() = TPedidoc();
     cab().PImprimePedido51();
     EXPECT_EQ(cancela.opcao, "PEDIDO51");

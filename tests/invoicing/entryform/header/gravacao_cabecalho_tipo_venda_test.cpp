@@ -122,11 +122,11 @@ TEST_F(TipoVendaCabecalho, TrocaDoTipoDeVendaRepreciaOsItensEAvisaAsFalhas)
                                       "CODCLIENTE, ID_ITEM, PRECOUNIT) VALUES ('01', '51', '00000150', '0000%1', "
                                       "'0000', '00000001', %1, 10)")
                            .arg(id));
-    gravacao().PrecoDoItem = [](const TPedidoi& Item) {
+    gravacao().DefinirPrecoDoItem([](const TPedidoi& Item) {
         if (Item.GetId_Item() == 2)
             throw Exception(QStringLiteral("Sem preço de atacado."));
         return 8.5;
-    };
+    });
     ASSERT_TRUE(gravacao().FMontaSqlPedidoC("01", "51", digEmNf::CodPedido(QStringLiteral("00000150"))));
     gravacao().PMostraDadosCab();
     motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));

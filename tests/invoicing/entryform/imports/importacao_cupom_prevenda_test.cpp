@@ -191,7 +191,7 @@ TEST_F(ImportacaoCupomPreVenda, CarteiraDigitalNaoEfetivada)
 TEST_F(ImportacaoCupomPreVenda, CopiaDaPreVendaQueFalhaNaoFicaPendente)
 {
     importacao().mniImportarDavFaturadoClick();
-    EXPECT_FALSE(importacao().ImportacaoPreVendaPendente);
+    EXPECT_FALSE(importacao().ImportacaoPreVendaPendente());
     EXPECT_EQ(selecao.registrados, QStringList{QStringLiteral("00000888")});
     EXPECT_EQ(dialogos.textos().value(dialogos.textos().size() - 1), QStringLiteral("Pré-venda já faturada."));
 }

@@ -101,16 +101,17 @@ TEST_F(ImportacaoDav, SelecaoDoDav)
         selecao.registrados.clear();
         dialogosDav.motivo = QString::fromLatin1(c.motivo);
         motor->Importacao().DefinirCodPedidoImp({});
-        importacao().ImportacaoPreVendaPendente = true;
+        importacao().DefinirImportacaoPreVendaPendente(true);
         dialogos.limpar();
         importacao().PImportaDAV();
         EXPECT_EQ(dialogos.textos(), c.avisos);
         EXPECT_EQ(!motor->Importacao().CodPedidoImp().isEmpty(), c.pendente);
-        EXPECT_EQ(bool(importacao().VendaImportacao), c.pendente);
+        EXPECT_EQ(bool(importacao().VendaImportacao()), c.pendente);
         if (c.pendente) {
-            EXPECT_EQ(importacao().EmpresaPedidoImp + importacao().TipoPedidoImp + motor->Importacao().CodPedidoImp(),
+            EXPECT_EQ(importacao().EmpresaPedidoImp() + importacao().TipoPedidoImp()
+                          + motor->Importacao().CodPedidoImp(),
                       QStringLiteral("015500000888"));
-            EXPECT_FALSE(importacao().ImportacaoPreVendaPendente);
+            EXPECT_FALSE(importacao().ImportacaoPreVendaPendente());
             EXPECT_EQ(selecao.registrados.size(), 1);
         } else {
             EXPECT_THAT(selecao.registrados, IsEmpty());

@@ -118,7 +118,7 @@ TEST_F(ImportacaoOrcamento, CopiaOOrcamento)
     EXPECT_EQ(linhas().toStdString(), "000123:6000:1,000456:4000:2");
     EXPECT_EQ(cabecalho("CODORC || ':' || CODPEDIDOIMPORTADO || ':' || TIPOPEDIDOIMPORTADO").toStdString(),
               "00000050:00000050:99");
-    EXPECT_EQ(importacao().CodOrcImportado, QStringLiteral("00000050"));
+    EXPECT_EQ(importacao().CodOrcImportado(), QStringLiteral("00000050"));
 }
 
 // Freight and service fee netted against the discounts: freight 10, fee 0
@@ -235,7 +235,7 @@ TEST_F(ImportacaoOrcamento, OrcamentoNaoEncontradoNaoMarcaNada)
     dialogosOrcamento.codOrc = QStringLiteral("00000099");
     importacao().ImportarOramento1Click();
     EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
-    EXPECT_TRUE(importacao().CodOrcImportado.isEmpty());
+    EXPECT_TRUE(importacao().CodOrcImportado().isEmpty());
     EXPECT_EQ(linhasImportadas(), 0);
 }
 

@@ -42,8 +42,7 @@ protected:
     }
     void pendente()
     {
-        importacao().EmpresaPedidoImp = QStringLiteral("01");
-        importacao().TipoPedidoImp = QStringLiteral("55");
+        importacao().DefinirOrigemPendente(QStringLiteral("01"), QStringLiteral("55"));
         motor->Importacao().DefinirCodPedidoImp(QStringLiteral("00000777"));
     }
 
@@ -109,11 +108,11 @@ TEST_F(ImportacaoPdv, ClienteDaOrigemRecusado)
 TEST_F(ImportacaoPdv, FalhaNoMeioDaCopiaNaoDeixaNada)
 {
     falhaAoGravar("000456");
-    importacao().VendaImportacao = std::make_shared<TVenda>();
+    importacao().DefinirVendaImportacao(std::make_shared<TVenda>());
     EXPECT_FALSE(importacao().PImportaPDV());
     EXPECT_EQ(linhasImportadas(), 0);
     EXPECT_EQ(statusOrigem(), QString());
-    EXPECT_FALSE(importacao().VendaImportacao);
+    EXPECT_FALSE(importacao().VendaImportacao());
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().last().startsWith(QStringLiteral("Ocorreu um erro durante a importação do PDV:\r")));
     EXPECT_THAT(dialogos.textos().last().toStdString(), HasSubstr("falha do teste"));
@@ -146,7 +145,7 @@ TEST_F(ImportacaoPdv, EstoqueInsuficienteDaPreVenda)
         banco.executar("DELETE FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000200'");
         banco.executar("UPDATE PEDIDOC SET STATUSPEDIDO = NULL WHERE TIPOPEDIDO = '55'");
         motor->ProdutosSemEst().Close();
-        importacao().ImportacaoPreVendaPendente = true;
+        importacao().DefinirImportacaoPreVendaPendente(true);
         pendente();
         dialogos.limpar();
         EXPECT_EQ(importacao().PImportaPDV(), c.continua);

@@ -127,7 +127,9 @@ TEST_F(BotaoOkItem, ProdutoComDadosDoVeiculoGrava)
 // A failure inside the confirmation leaves the header group enabled again.
 TEST_F(BotaoOkItem, FalhaDevolveGrupoDoCabecalho)
 {
-    gravacao().Operacoes().CodProdExit2 = nullptr;
+    auto operacoes = gravacao().Operacoes();
+    operacoes.CodProdExit2 = nullptr;
+    gravacao().DefinirOperacoes(operacoes);
     EXPECT_EQ(falha([&] { clicarOk(); }), QStringLiteral("Rotina não implementada!"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("GBCab")));
 }

@@ -86,7 +86,7 @@ protected:
     // Every operation of the other rooms answers true and is recorded.
     void ligarOperacoes()
     {
-        TOperacoesItemDigEmNf& o = gravacao().Operacoes();
+        TOperacoesItemDigEmNf o = gravacao().Operacoes();
         const auto registra = [this](const char* Nome) {
             return [this, Nome] {
                 chamadas << QString::fromUtf8(Nome);
@@ -122,6 +122,7 @@ protected:
         o.PCamposLimpaItem = comando("PCamposLimpaItem");
         o.PCamposNaoEnabledItem = comando("PCamposNaoEnabledItem");
         o.HabilitaOpcaoItem = [this](bool) { chamadas << QStringLiteral("HabilitaOpcaoItem"); };
+        gravacao().DefinirOperacoes(std::move(o));
     }
 
     int itensGravados() const

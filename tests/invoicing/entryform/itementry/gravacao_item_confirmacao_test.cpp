@@ -87,11 +87,13 @@ TEST_F(ConfirmacaoItem, FalhaNosImpostosDoItemNaoGrava)
     motor->VendaNF().DefinirVendaAtual(std::make_shared<TVendaNF>());
     // The branch leaves the session after the checks, so the relief rule
     // of the item's tax data cannot be asked.
-    gravacao().Operacoes().FValidaFatorConversao = [this](const QString&) {
+    auto operacoes = gravacao().Operacoes();
+    operacoes.FValidaFatorConversao = [this](const QString&) {
         visao.Mostrar(QStringLiteral("chkIcmsDesonerado"), false);
         TSessao::destruirInstancia();
         return true;
     };
+    gravacao().DefinirOperacoes(operacoes);
     confirmar();
     EXPECT_EQ(itensGravados(), 0);
     EXPECT_EQ(motor->VendaNF().VendaAtual()->vItens->Count(), 0);
@@ -120,10 +122,12 @@ TEST_F(ConfirmacaoItem, AlteracaoVoltaParaListaOuRepeteComando)
 // not run and nothing is written.
 TEST_F(ConfirmacaoItem, PrimeiraVerificacaoRecusadaEncerraSemGravar)
 {
-    gravacao().Operacoes().QuantidadeExit2 = [this] {
+    auto operacoes = gravacao().Operacoes();
+    operacoes.QuantidadeExit2 = [this] {
         chamadas << QStringLiteral("QuantidadeExit2");
         return false;
     };
+    gravacao().DefinirOperacoes(operacoes);
     confirmar();
     EXPECT_THAT(chamadas, ElementsAre("CodProdExit2", "UnidadeExit2", "QuantidadeExit2"));
     EXPECT_EQ(itensGravados(), 0);
@@ -378,7 +382,9 @@ TEST_F(ConfirmacaoItem, LotesDoItemConferidosEGravadosComOItem)
 // A check of another room that nobody connected stops the item the same way.
 TEST_F(ConfirmacaoItem, VerificacaoNaoLigadaInterrompeSemGravar)
 {
-    gravacao().Operacoes().CTExit2 = nullptr;
+    auto operacoes = gravacao().Operacoes();
+    operacoes.CTExit2 = nullptr;
+    gravacao().DefinirOperacoes(operacoes);
     EXPECT_EQ(falha([&] { confirmar(); }), QStringLiteral("Rotina não implementada!"));
     EXPECT_EQ(itensGravados(), 0);
 }

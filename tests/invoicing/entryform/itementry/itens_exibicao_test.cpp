@@ -71,10 +71,12 @@ TEST_F(ItensExibicao, GradeDoisFicaNaPadrao)
     banco.executar(QStringLiteral("UPDATE PRODUTO SET GRADE = 2"));
     item(QStringLiteral("000010"), 1);
     int montagens = 0;
-    itens().Dependencias.PMontaGrade = [&](const QString&, int Tipo) {
+    auto dependencias = itens().Dependencias();
+    dependencias.PMontaGrade = [&](const QString&, int Tipo) {
         EXPECT_EQ(Tipo, 2);
         ++montagens;
     };
+    itens().DefinirDependencias(std::move(dependencias));
     abreItens();
     EXPECT_EQ(montagens, 1);
     EXPECT_EQ(motor->Itens().GradeAtual(), QStringLiteral("0000"));
@@ -86,18 +88,20 @@ TEST_F(ItensExibicao, EstoqueConsideraOQueODocumentoMovimentou)
 {
     item(QStringLiteral("000010"), 1);
     estoque(QStringLiteral("000010"), 20);
-    itens().Dependencias.FEstoqueDisponivel = [](bool) { return 20.0; };
-    itens().Dependencias.FQuantidadeJaBaixada = [](const QString& CodProd, const QString& CodGrade) {
+    auto dependencias = itens().Dependencias();
+    dependencias.FEstoqueDisponivel = [](bool) { return 20.0; };
+    dependencias.FQuantidadeJaBaixada = [](const QString& CodProd, const QString& CodGrade) {
         EXPECT_EQ(CodProd, QStringLiteral("000010"));
         EXPECT_EQ(CodGrade, QStringLiteral("0000"));
         return 3.0;
     };
+    itens().DefinirDependencias(std::move(dependencias));
     mostra();
     EXPECT_EQ(visao.Texto(QStringLiteral("EstoqueAtual")), QStringLiteral("23,000"));
 
     banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = 'A'"));
     TMotorDigEmNf entrada(visao, cn.get());
-    entrada.Itens().Dependencias = itens().Dependencias;
+    entrada.Itens().DefinirDependencias(itens().Dependencias());
     entrada.PedidoI() = motor->PedidoI();
     entrada.Itens().PMostraDadosItem();
     EXPECT_EQ(visao.Texto(QStringLiteral("EstoqueAtual")), QStringLiteral("17,000"));

@@ -179,13 +179,15 @@ TEST_F(ItensModos, ComponenteDeKitAlteraOuExcluiOKitInteiro)
     banco.executar(QStringLiteral("UPDATE PEDIDOI SET IDSEQKIT = 1"));
     abreItens();
     QStringList chamadas;
-    itens().Dependencias.FAlteraKit = [&] { chamadas << QStringLiteral("altera kit"); };
-    itens().Dependencias.FExcluiKit = [&] { chamadas << QStringLiteral("exclui kit"); };
-    itens().Dependencias.FExcluiItem = [&] {
+    auto dependencias = itens().Dependencias();
+    dependencias.FAlteraKit = [&] { chamadas << QStringLiteral("altera kit"); };
+    dependencias.FExcluiKit = [&] { chamadas << QStringLiteral("exclui kit"); };
+    dependencias.FExcluiItem = [&] {
         chamadas << QStringLiteral("exclui item");
         return true;
     };
-    itens().Dependencias.PCancelaItem = [&] { chamadas << QStringLiteral("cancela"); };
+    dependencias.PCancelaItem = [&] { chamadas << QStringLiteral("cancela"); };
+    itens().DefinirDependencias(std::move(dependencias));
     visao.Habilitar(QStringLiteral("BtRightItem"), false);
     modo(QStringLiteral("A"));
     EXPECT_EQ(motor->Quadro().OpcaoItem(), QString());

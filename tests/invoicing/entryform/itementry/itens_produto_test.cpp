@@ -59,13 +59,15 @@ TEST_F(ItensProduto, ProdutoAceitoNaInclusao)
     produto(QStringLiteral("000010"));
     estoque(QStringLiteral("000010"), 8);
     inclusao();
-    itens().Dependencias.FPrecoPadrao = [](bool Converter, const QString& CodProd, const QString& CodGrade) {
+    auto dependencias = itens().Dependencias();
+    dependencias.FPrecoPadrao = [](bool Converter, const QString& CodProd, const QString& CodGrade) {
         EXPECT_TRUE(Converter);
         EXPECT_EQ(CodProd, QStringLiteral("000010"));
         EXPECT_EQ(CodGrade, QStringLiteral("0000"));
         return 10.5;
     };
-    itens().Dependencias.FEstoqueDisponivel = [](bool) { return 8.0; };
+    dependencias.FEstoqueDisponivel = [](bool) { return 8.0; };
+    itens().DefinirDependencias(std::move(dependencias));
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102");
     EXPECT_TRUE(digitaProduto(QStringLiteral("10")));
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
@@ -255,10 +257,12 @@ TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CODTRIBUT00 = '060' WHERE CODPROD = '000010'"));
     inclusao();
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102/5405");
-    itens().Dependencias.CST_CFOP = [](const QString& Campo, const QString& CST) {
+    auto dependencias = itens().Dependencias();
+    dependencias.CST_CFOP = [](const QString& Campo, const QString& CST) {
         EXPECT_EQ(Campo, QString());
         return CST == QLatin1String("060") ? QStringLiteral("5405") : QStringLiteral("5102");
     };
+    itens().DefinirDependencias(std::move(dependencias));
     EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
     EXPECT_TRUE(motor->Cabecalho().VariosCFOP());
     EXPECT_EQ(visao.Texto(QStringLiteral("CFOPItens")), QStringLiteral("5405"));
@@ -413,10 +417,12 @@ TEST_F(ItensProduto, ExclusaoPeloProdutoDigitado)
     modo(QStringLiteral("E"));
     int exclusoes = 0;
     bool excluir = false;
-    itens().Dependencias.FExcluiItem = [&] {
+    auto dependencias = itens().Dependencias();
+    dependencias.FExcluiItem = [&] {
         ++exclusoes;
         return excluir;
     };
+    itens().DefinirDependencias(std::move(dependencias));
     EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
     EXPECT_EQ(exclusoes, 1);
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
@@ -444,12 +450,14 @@ TEST_F(ItensProduto, CodigoDeBarrasDaUnidade)
                                   "'7891234567895', 55, '')"));
     inclusao();
     QString unidade;
-    itens().Dependencias.FPrecoPadraoPorUnidade = [&](const TProdunid& Produnid) {
+    auto dependencias = itens().Dependencias();
+    dependencias.FPrecoPadraoPorUnidade = [&](const TProdunid& Produnid) {
         unidade = Produnid.GetUnidade();
         return Produnid.GetPreco();
     };
     int cargas = 0;
-    itens().Dependencias.PCarregaOutrasUnidades = [&] { ++cargas; };
+    dependencias.PCarregaOutrasUnidades = [&] { ++cargas; };
+    itens().DefinirDependencias(std::move(dependencias));
     EXPECT_TRUE(digitaProduto(QStringLiteral("7891234567895")));
     EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000010"));
     EXPECT_EQ(visao.Texto(QStringLiteral("Unidade")), QStringLiteral("CX"));
@@ -483,10 +491,12 @@ TEST_F(ItensProduto, KitNaInclusao)
                                   "'0000', 2)"));
     inclusao(QStringLiteral("4"));
     QStringList kits;
-    itens().Dependencias.FIncluiItensKit = [&](const QString& Kit) {
+    auto dependencias = itens().Dependencias();
+    dependencias.FIncluiItensKit = [&](const QString& Kit) {
         kits << Kit;
         return true;
     };
+    itens().DefinirDependencias(std::move(dependencias));
     int cancelamentos = 0;
     visao.Cliques[QStringLiteral("BtCancelItem")] = [&] { ++cancelamentos; };
     EXPECT_FALSE(digitaProduto(QStringLiteral("50")));

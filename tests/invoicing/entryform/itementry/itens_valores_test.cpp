@@ -37,8 +37,10 @@ protected:
     {
         banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = '%1', DECIMAISQTDEDIGNF = 3").arg(Acao));
         estoque(QStringLiteral("000010"), Disponivel);
-        itens().Dependencias.FEstoqueDisponivel = [Disponivel](bool) { return Disponivel; };
-        itens().Dependencias.FQuantidadeJaBaixada = [JaBaixado](const QString&, const QString&) { return JaBaixado; };
+        auto dependencias = itens().Dependencias();
+        dependencias.FEstoqueDisponivel = [Disponivel](bool) { return Disponivel; };
+        dependencias.FQuantidadeJaBaixada = [JaBaixado](const QString&, const QString&) { return JaBaixado; };
+        itens().DefinirDependencias(std::move(dependencias));
     }
 };
 
@@ -102,9 +104,11 @@ TEST_F(ItensValores, AcoesDeEstoque)
     banco.executar(QStringLiteral("DELETE FROM COMPPROD"));
     motor = std::make_unique<TMotorDigEmNf>(visao, cn.get());
     semEstoque(QStringLiteral("B"), 1);
-    itens().Dependencias.FQteProdAutorizada = [](const QString&, const QString&, double Quantidade) {
+    auto dependencias = itens().Dependencias();
+    dependencias.FQteProdAutorizada = [](const QString&, const QString&, double Quantidade) {
         return Quantidade == 5;
     };
+    itens().DefinirDependencias(std::move(dependencias));
     dialogos.limpar();
     EXPECT_TRUE(quantidade(QStringLiteral("5")));
     EXPECT_THAT(dialogos.textos(), IsEmpty());

@@ -292,10 +292,10 @@ TEST_F(LotesConsignacao, SaldoConsignadoDosLotes)
     lote(QStringLiteral("01"), QStringLiteral("L1"), 20);
     EXPECT_DOUBLE_EQ(escolha().FSaldoConsignadoLote(1, QStringLiteral("L1")), 8);
     ASSERT_TRUE(escolha().FLoteConsigActivate());
-    ASSERT_EQ(escolha().LinhasConsignacao.size(), 1);
-    EXPECT_EQ(escolha().LinhasConsignacao[0].CodLote, QStringLiteral("L1"));
-    EXPECT_EQ(escolha().LinhasConsignacao[0].Documento, QStringLiteral("00000050"));
-    EXPECT_DOUBLE_EQ(escolha().LinhasConsignacao[0].Consignado, 8);
+    ASSERT_EQ(escolha().LinhasConsignacao().size(), 1);
+    EXPECT_EQ(escolha().LinhasConsignacao()[0].CodLote, QStringLiteral("L1"));
+    EXPECT_EQ(escolha().LinhasConsignacao()[0].Documento, QStringLiteral("00000050"));
+    EXPECT_DOUBLE_EQ(escolha().LinhasConsignacao()[0].Consignado, 8);
 
     // A return to the supplier offers no more than the lot has free.
     banco.executar("UPDATE CDOPERC SET FATURAMENTOCONSIGNACAO = 'N', DEVCONSIGNAOVEND = 'S'");
@@ -306,7 +306,7 @@ TEST_F(LotesConsignacao, SaldoConsignadoDosLotes)
     loteConsignado(2, QStringLiteral("L1"));
     banco.executar("UPDATE LOTES SET QTDEBAIXADA = 15");
     ASSERT_TRUE(escolha().FLoteConsigActivate());
-    EXPECT_DOUBLE_EQ(escolha().LinhasConsignacao[0].Consignado, 5);
+    EXPECT_DOUBLE_EQ(escolha().LinhasConsignacao()[0].Consignado, 5);
 
     // Nothing consigned to the agent closes the box.
     motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("000099"));
@@ -326,7 +326,7 @@ TEST_F(LotesConsignacao, QuantidadesDigitadasEOk)
     loteConsignado(1, QStringLiteral("L2"));
     visao.textos[QStringLiteral("Quantidade")] = QStringLiteral("10");
     ASSERT_TRUE(escolha().FLoteConsigActivate());
-    ASSERT_EQ(escolha().LinhasConsignacao.size(), 2);
+    ASSERT_EQ(escolha().LinhasConsignacao().size(), 2);
     struct Caso {
         int linha;
         QString texto;
@@ -353,12 +353,12 @@ TEST_F(LotesConsignacao, QuantidadesDigitadasEOk)
     EXPECT_FALSE(escolha().btOkConsigClick());
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("A quantidade informada para os lotes não pode ser "
                                                                "menor que a quantidade total do produto.")));
-    escolha().LinhasConsignacao[1].Baixar = 5;
+    escolha().DefinirQuantidadeBaixar(1, 5);
     mensagens.limpar();
     EXPECT_FALSE(escolha().btOkConsigClick());
     EXPECT_THAT(mensagens.textos(), ElementsAre(QStringLiteral("A quantidade informada para os lotes não pode ser "
                                                                "maior que a quantidade total do produto.")));
-    escolha().LinhasConsignacao[1].Baixar = 4;
+    escolha().DefinirQuantidadeBaixar(1, 4);
     motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("000007"));
     EXPECT_TRUE(escolha().btOkConsigClick());
     QStringList lotes;

@@ -279,7 +279,7 @@ TEST_F(EstoqueKit, KitDaPreVendaImportadaRegistraOsComponentesCurtos)
         banco.executar(QStringLiteral("INSERT INTO PEDIDOIKIT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
                                       "QUANTIDADE, CODKIT) VALUES ('01', '55', %1, '000400')")
                            .arg(QLatin1String(linha)));
-    motor->Importacao().EmpresaPedidoImp = QStringLiteral("01");
+    motor->Importacao().DefinirOrigemPendente(QStringLiteral("01"), motor->Importacao().TipoPedidoImp());
     motor->Importacao().DefinirCodPedidoImp(QStringLiteral("00000077"));
 
     EXPECT_TRUE(regras().FVerificaEst(QStringLiteral("000400"), QStringLiteral("0000"), 2));

@@ -154,8 +154,8 @@ TEST_F(GradesItem, GradeSubdividida)
                                      QStringLiteral("0201|0201 - M PRETO")));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btGradeSub")));
     regras().Grades().PMontaSub(QStringLiteral("000040"));
-    EXPECT_THAT(regras().Grades().Lista1, ElementsAre(QStringLiteral("M - 02"), QStringLiteral("P - 01")));
-    EXPECT_THAT(regras().Grades().Lista2, ElementsAre(QStringLiteral("BRANCO - 02"), QStringLiteral("PRETO - 01")));
+    EXPECT_THAT(regras().Grades().Lista1(), ElementsAre(QStringLiteral("M - 02"), QStringLiteral("P - 01")));
+    EXPECT_THAT(regras().Grades().Lista2(), ElementsAre(QStringLiteral("BRANCO - 02"), QStringLiteral("PRETO - 01")));
 }
 
 // The subdivided-grade box: each list's half goes into the composed grade

@@ -89,14 +89,14 @@ protected:
         etiquetas->rbEtqPersonClick();
         tela.DefinirTexto(QStringLiteral("CodEtq"), Codigo);
         etiquetas->CodEtqChange();
-        etiquetas->UltimaTecla = 13;
+        etiquetas->DefinirUltimaTecla(13);
         etiquetas->CodEtqonchange();
     }
     QStringList linha(int L) const
     {
         QStringList l;
-        for (int c = 0; c < etiquetas->GridNf.ColCount; ++c)
-            l << etiquetas->GridNf.Celula(c, L);
+        for (int c = 0; c < etiquetas->GridNf().ColCount; ++c)
+            l << etiquetas->GridNf().Celula(c, L);
         return l;
     }
     // The standard labels of the marked rows, printed in memory.
@@ -134,11 +134,11 @@ TEST_F(EtiquetasVolume, ProcessarFiltraAsNotasDaFilial)
     etiquetas->BtFiltrarClick();
     EXPECT_EQ(tela.Texto("Dataini"), "01/01/1901");
     EXPECT_EQ(tela.Texto("DataFim"), "01/01/2999");
-    ASSERT_EQ(etiquetas->GridNf.Linhas(), 3);
+    ASSERT_EQ(etiquetas->GridNf().Linhas(), 3);
     EXPECT_THAT(linha(0), ElementsAre("MARCAR", "NÚMERO NF", "SÉRIE", "DT. EMISSÃO", "VOLUME"));
     EXPECT_THAT(linha(1), ElementsAre("", "00000123", "1", "02/03/2026", "3"));
     EXPECT_THAT(linha(2), ElementsAre("", "00000124", "1", "05/03/2026", "1.234"));
-    EXPECT_EQ(etiquetas->GridNf.Celula(5, 2), "00000002");
+    EXPECT_EQ(etiquetas->GridNf().Celula(5, 2), "00000002");
     EXPECT_TRUE(tela.Habilitado("BtEmiteEtq"));
     EXPECT_FALSE(tela.Habilitado("rbEtqPerson"));
     EXPECT_EQ(tela.foco, "GridNf");
@@ -148,7 +148,7 @@ TEST_F(EtiquetasVolume, ProcessarFiltraAsNotasDaFilial)
     etiquetas->BtFiltrarClick();
     EXPECT_EQ(tela.Texto("CodClienteEtq"), "00000001");
     EXPECT_EQ(tela.Texto("MostraClienteEtq"), "MARIA DA SILVA COMERCIO DE FERRAGENS E FERRAMENTAS LTDA");
-    EXPECT_EQ(etiquetas->GridNf.Linhas(), 2);
+    EXPECT_EQ(etiquetas->GridNf().Linhas(), 2);
 
     etiquetas->BtLimparEtqClick();
     tela.DefinirTexto("Dataini", "06/03/2026");
@@ -175,7 +175,7 @@ TEST_F(EtiquetasVolume, FiltrosRecusadosEEsc)
         tela.DefinirTexto("CodClienteEtq", c.cliente);
         etiquetas->BtFiltrarClick();
         EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem)) << c.mensagem;
-        EXPECT_EQ(etiquetas->GridNf.Linhas(), 2) << c.mensagem;
+        EXPECT_EQ(etiquetas->GridNf().Linhas(), 2) << c.mensagem;
     }
     etiquetas->BtLimparEtqClick();
     tela.DefinirTexto("NumNf", "123");
@@ -196,25 +196,25 @@ TEST_F(EtiquetasVolume, MarcacaoEVolume)
     etiquetas->BtEmiteEtqClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre("Nenhuma NF foi selecionada para a impressão da etiqueta."));
     etiquetas->BtMarcarEtqClick();
-    EXPECT_EQ(etiquetas->GridNf.Celula(0, 1) + etiquetas->GridNf.Celula(0, 2), "**");
+    EXPECT_EQ(etiquetas->GridNf().Celula(0, 1) + etiquetas->GridNf().Celula(0, 2), "**");
     EXPECT_EQ(tela.Texto("BtMarcarEtq"), "&Desmarcar Todos");
-    etiquetas->GridNf.Linha = 2;
+    etiquetas->DefinirCursorGrade(2, etiquetas->GridNf().Coluna);
     etiquetas->GridNfDblClick();
-    EXPECT_EQ(etiquetas->GridNf.Celula(0, 2).trimmed(), "");
+    EXPECT_EQ(etiquetas->GridNf().Celula(0, 2).trimmed(), "");
     EXPECT_FALSE(etiquetas->GridNfKeyPress(QLatin1Char('5')));
-    etiquetas->GridNf.Linha = 1;
+    etiquetas->DefinirCursorGrade(1, etiquetas->GridNf().Coluna);
     EXPECT_TRUE(etiquetas->GridNfKeyPress(QLatin1Char('5')));
-    etiquetas->GridNf.Coluna = 4;
-    etiquetas->GridNf.DefinirCelula(4, 1, "0");
+    etiquetas->DefinirCursorGrade(etiquetas->GridNf().Linha, 4);
+    etiquetas->DefinirCelulaGrade(4, 1, "0");
     dialogos.limpar();
     etiquetas->GridNfKeyDown(13);
     EXPECT_THAT(dialogos.textos(), ElementsAre("O valor do volume não pode ser menor ou igual a zero."));
-    etiquetas->GridNf.DefinirCelula(4, 1, "2500");
+    etiquetas->DefinirCelulaGrade(4, 1, "2500");
     etiquetas->GridNfKeyDown(13);
-    EXPECT_EQ(etiquetas->GridNf.Celula(4, 1), "2.500");
-    EXPECT_EQ(etiquetas->GridNf.Linha, 2);
+    EXPECT_EQ(etiquetas->GridNf().Celula(4, 1), "2.500");
+    EXPECT_EQ(etiquetas->GridNf().Linha, 2);
     etiquetas->BtMarcarEtqClick();
-    EXPECT_EQ(etiquetas->GridNf.Celula(0, 1), "");
+    EXPECT_EQ(etiquetas->GridNf().Celula(0, 1), "");
     EXPECT_EQ(tela.Texto("BtMarcarEtq"), "&Marcar Todos");
 }
 
@@ -251,7 +251,7 @@ TEST_F(EtiquetasVolume, EmitirImprimeNaImpressoraEscolhida)
     janelas.destino = QStringLiteral("C");
     etiquetas->BtEmiteEtqClick();
     EXPECT_FALSE(QFile::exists(saida));
-    EXPECT_EQ(etiquetas->GridNf.Celula(0, 1), "*");
+    EXPECT_EQ(etiquetas->GridNf().Celula(0, 1), "*");
 
     janelas.destino = QStringLiteral("I");
     etiquetas->BtEmiteEtqClick();
@@ -260,7 +260,7 @@ TEST_F(EtiquetasVolume, EmitirImprimeNaImpressoraEscolhida)
     const QByteArray bytes = impressora.readAll();
     EXPECT_TRUE(bytes.contains("NF: 00000123 Filial 01  3/3"));
     EXPECT_FALSE(bytes.contains("00000124"));
-    EXPECT_EQ(etiquetas->GridNf.Celula(1, 1), "");
+    EXPECT_EQ(etiquetas->GridNf().Celula(1, 1), "");
     EXPECT_THAT(dialogos.textos(), ElementsAre());
 }
 
@@ -284,16 +284,16 @@ TEST_F(EtiquetasVolume, ModeloPersonalizadoMontaColunasEImprime)
     tela.DefinirTexto("DataFim", "31/03/2026");
     tela.DefinirTexto("CodClienteEtq", "00000001");
     etiquetas->BtFiltrarClick();
-    ASSERT_EQ(etiquetas->GridNf.Linhas(), 3);
+    ASSERT_EQ(etiquetas->GridNf().Linhas(), 3);
     EXPECT_THAT(linha(1), ElementsAre("", "00000123", "1", "3,00", "1.500,50",
                                       "MARIA DA SILVA COMERCIO DE FERRAGENS E FERRAMENTAS LTDA", "3"));
-    EXPECT_EQ(etiquetas->GridNf.Celula(1, 2), "00000125");  // the model reads every branch
+    EXPECT_EQ(etiquetas->GridNf().Celula(1, 2), "00000125");  // the model reads every branch
     EXPECT_FALSE(tela.Habilitado("BtFiltrar"));
     EXPECT_FALSE(tela.Habilitado("CodEtq"));
 
-    etiquetas->GridNf.Linha = 2;
+    etiquetas->DefinirCursorGrade(2, etiquetas->GridNf().Coluna);
     etiquetas->GridNfDblClick();
-    EXPECT_EQ(etiquetas->GridNf.Celula(6, 2), "2");
+    EXPECT_EQ(etiquetas->GridNf().Celula(6, 2), "2");
     etiquetas->BtEmiteEtqClick();
     EXPECT_THAT(janelas.impressoes, ElementsAre("NFSAIDC 007"));
     ASSERT_EQ(janelas.grade.size(), 3);
@@ -319,7 +319,7 @@ TEST_F(EtiquetasVolume, ModeloInexistenteOuComandoQueEscreve)
         etiquetas->BtLimparEtqClick();
         EXPECT_THROW(escolherModelo("9"), EMovanta) << comando;
         EXPECT_THROW(etiquetas->PFiltraNotasModelo(), EMovanta) << comando;
-        EXPECT_EQ(etiquetas->GridNf.Linhas(), 2) << comando;
+        EXPECT_EQ(etiquetas->GridNf().Linhas(), 2) << comando;
     }
     EXPECT_EQ(consultaTeste::valor(cn.get(), "SELECT COUNT(*) FROM NFSAIDC WHERE QTDVOLUMES = 0").toInt(), 0);
     EXPECT_EQ(consultaTeste::valor(cn.get(), "SELECT COUNT(*) FROM NFSAIDC").toInt(), 3);

@@ -552,9 +552,9 @@ TEST_F(TelaDigEmNf, BaixaDeLotesNaConsignacao)
     w<QLineEdit>("Quantidade")->setText(QStringLiteral("6"));
     w<QLineEdit>("CodProd")->setText(QStringLiteral("000030"));
     auto& lotes = m.RegrasItem().EscolhaLotes();
-    lotes.LinhasConsignacao = {{QStringLiteral("01"), {}, {}, QStringLiteral("00000001"), 10, 0},
-                               {QStringLiteral("05"), {}, {}, QStringLiteral("00000001"), 2, 0},
-                               {QStringLiteral("02"), {}, {}, QStringLiteral("00000002"), 4, 0}};
+    lotes.DefinirLinhasConsignacao({{QStringLiteral("01"), {}, {}, QStringLiteral("00000001"), 10, 0},
+                                    {QStringLiteral("05"), {}, {}, QStringLiteral("00000001"), 2, 0},
+                                    {QStringLiteral("02"), {}, {}, QStringLiteral("00000002"), 4, 0}});
     QStringList colunaConsignada;
     Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto* caixa = qobject_cast<TFBaixaLotesConsignacao*>(&d);

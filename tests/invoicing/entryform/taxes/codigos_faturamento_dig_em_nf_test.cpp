@@ -18,7 +18,9 @@ protected:
     void SetUp() override
     {
         TesteImpostosItem::SetUp();
-        motor->Quadro().Vizinhos.VoltaConsItem = [this] { ++voltas; };
+        auto vizinhos = motor->Quadro().Vizinhos();
+        vizinhos.VoltaConsItem = [this] { ++voltas; };
+        motor->Quadro().DefinirVizinhos(std::move(vizinhos));
         campo("CodPedido", QStringLiteral("00000001"));
     }
 

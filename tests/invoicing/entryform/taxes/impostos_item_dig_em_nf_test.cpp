@@ -230,8 +230,10 @@ TEST_F(TributacaoPeloPerfil, SemPerfilODocumentoImportadoECancelado)
     motor->PedidoC().emplace();
     motor->PedidoC()->SetCodpedidoimportado(QStringLiteral("00000009"));
     QStringList limpos;
-    motor->Quadro().Vizinhos.PCamposLimpaCab = [&] { limpos << QStringLiteral("cabeçalho"); };
-    motor->Quadro().Vizinhos.PCamposLimpaItem = [&] { limpos << QStringLiteral("item"); };
+    auto vizinhos = motor->Quadro().Vizinhos();
+    vizinhos.PCamposLimpaCab = [&] { limpos << QStringLiteral("cabeçalho"); };
+    vizinhos.PCamposLimpaItem = [&] { limpos << QStringLiteral("item"); };
+    motor->Quadro().DefinirVizinhos(std::move(vizinhos));
     impostos().PCarregaTributacaoItem(QStringLiteral("I"));
     EXPECT_EQ(limpos, (QStringList{QStringLiteral("cabeçalho"), QStringLiteral("item")}));
     EXPECT_EQ(visao.cliques, (QStringList{QStringLiteral("BtExcItem"), QStringLiteral("BtCancelCab")}));

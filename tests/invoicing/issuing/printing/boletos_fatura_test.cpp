@@ -670,7 +670,7 @@ TEST_F(BoletosRotas, BoletosRegistradosOnlineUmRecusadoNadaImprime)
     TBancos bradesco;
     bradesco.SetCodbanco(QStringLiteral("0237"));
     TBoletosFatura b(*motor);
-    b.Controlador = &controlador;
+    b.DefinirControlador(&controlador);
 
     EXPECT_FALSE(b.EmiteBoletoACBr(bradesco, QStringLiteral("1234"), 1, QString(), QString(),
                                    QStringLiteral("5100000001"), QStringLiteral("5678")));

@@ -1303,7 +1303,7 @@ TEST_F(FormulariosFatura, RotinasDeApoio)
                   QString::fromUtf8(resultado));
 
     EXPECT_DOUBLE_EQ(f.FCalculaValorINSS(200, 11), 22);
-    EXPECT_DOUBLE_EQ(f.AliquotaINSS, 11);
+    EXPECT_DOUBLE_EQ(f.AliquotaINSS(), 11);
 
     // Only the term: true; any cash with it: false.
     motor->Financeiro().FFormaPagamento()->GetCondicao().SetValorTotal(20);
@@ -1342,9 +1342,9 @@ TEST_F(FormulariosFatura, PermutasDescritasESubtraidasPorNota)
     TFormulariosFatura f(*motor);
     EXPECT_EQ(f.FRetPermuta(QStringLiteral("000011")),
               QStringLiteral("TV USADA(Série: S1 - Valor: 1.234,50) / RADIO USADO(Série: S2 - Valor: 0,50)"));
-    EXPECT_DOUBLE_EQ(f.TotalPermuta, 1235);
+    EXPECT_DOUBLE_EQ(f.TotalPermuta(), 1235);
     EXPECT_TRUE(f.FRetPermuta(QStringLiteral("000001")).isEmpty());
-    EXPECT_DOUBLE_EQ(f.TotalPermuta, 0);
+    EXPECT_DOUBLE_EQ(f.TotalPermuta(), 0);
 
     banco.executar(QStringLiteral("UPDATE CTPERMU SET VALORUSADO = 3"));
     motor->Financeiro().DefinirFormaPagamento(nullptr);

@@ -288,7 +288,7 @@ TEST_F(NFSeFormularios, AFalhaDaEmissaoCancelaOFaturamento)
         TNFSeFormulariosFatura nfse(*motor);
 
         EXPECT_FALSE(nfse.FGeraNFSeNota(QStringLiteral("00000007")));
-        EXPECT_TRUE(nfse.Cancelado);
+        EXPECT_TRUE(nfse.Cancelado());
         EXPECT_THAT(cancelamentos, ElementsAre(QStringLiteral("01|51|00000001|00000007|U||opcoes")));
         EXPECT_EQ(numnfa(), c.numnfaDepois);
         if (c.alerta) {

@@ -84,9 +84,13 @@ TEST_F(NumeracaoNfVarPedTeste, AGapAsksTheManagerOnce)
     nota("00000004");
     const auto salto = [&](const char* Numero) {
         return numeracao.FVerificaSaltoNumeracao(cn.get(), QStringLiteral("01"), QString::fromLatin1(Numero),
-                                                 QStringLiteral("1"), QStringLiteral("00000001"), false);
+                                                 QStringLiteral("1"), QStringLiteral("00000001"), false, false);
     };
     EXPECT_FALSE(salto("00000001"));
+    // A billing of services only is not checked.
+    EXPECT_FALSE(numeracao.FVerificaSaltoNumeracao(cn.get(), QStringLiteral("01"), QStringLiteral("00000007"),
+                                                   QStringLiteral("1"), QStringLiteral("00000001"), false, true));
+    EXPECT_TRUE(mensagens.textos().isEmpty());
     EXPECT_TRUE(salto("00000007"));
     EXPECT_EQ(mensagens.textos(),
               QStringList{QStringLiteral("Houve salto na numeração da nota fiscal.\rInforme a senha de gerente.")});

@@ -273,7 +273,7 @@ TEST_F(TransmissaoNfVarPed, TheIssRateRefusalAlertsBeforeUndoingTheRun)
     } alerta;
     alerta.cancelados = &cancelamentos;
     nfse.falha = QStringLiteral("E116 - A alíquota de ISS referente ao código da atividade 1.07 está incorreta.");
-    transmissao.Dialogos = &alerta;
+    transmissao.DefinirDialogos(&alerta);
 
     EXPECT_FALSE(transmissao.FTransmiteDocumentosEletronicos());
     EXPECT_EQ(alerta.alertas, QList<qsizetype>{0});
@@ -281,7 +281,7 @@ TEST_F(TransmissaoNfVarPed, TheIssRateRefusalAlertsBeforeUndoingTheRun)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
 
     cancelamentos.clear();
-    transmissao.Dialogos = nullptr;
+    transmissao.DefinirDialogos(nullptr);
     EXPECT_THROW(transmissao.FTransmiteDocumentosEletronicos(), Exception);
     EXPECT_EQ(cancelamentos.size(), 2);
 }
@@ -293,7 +293,7 @@ TEST_F(TransmissaoNfVarPed, TheIssuedDocumentsArePrintedAndTheNfseMailedOnReques
 {
     transmissao.PImprimeDanfe();
     EXPECT_EQ(envio.danfes, QStringList{QStringLiteral("000010/1")});
-    transmissao.EstadoEspecialNFe = true;
+    transmissao.DefinirEstadoEspecialNFe(true);
     transmissao.PImprimeDanfe();
     EXPECT_EQ(envio.danfes.size(), 1);
 

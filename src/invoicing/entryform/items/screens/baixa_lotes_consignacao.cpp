@@ -42,7 +42,7 @@ TFBaixaLotesConsignacao::TFBaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, co
     // filled in.
     const bool digita = Editavel && Lotes.ConsignacaoEditavel();
     preenchendo_ = true;
-    for (const TEscolhaLotesDigEmNf::TLinhaConsignacao& l : Lotes.LinhasConsignacao) {
+    for (const TEscolhaLotesDigEmNf::TLinhaConsignacao& l : Lotes.LinhasConsignacao()) {
         const int r = GridLotes->rowCount();
         GridLotes->insertRow(r);
         const QStringList textos{l.CodLote,
@@ -89,16 +89,16 @@ void TFBaixaLotesConsignacao::quantidadeDigitada(QTableWidgetItem* Celula)
     const QString texto = Celula->text().trimmed();
     preenchendo_ = true;
     if (texto.isEmpty()) {
-        lotes_.LinhasConsignacao[linha].Baixar = 0;
+        lotes_.DefinirQuantidadeBaixar(linha, 0);
     } else if (lotes_.FValidaQuantidadeConsig(linha, texto)) {
-        Celula->setText(formatoBR::numero(lotes_.LinhasConsignacao.at(linha).Baixar, 2));
+        Celula->setText(formatoBR::numero(lotes_.LinhasConsignacao().at(linha).Baixar, 2));
         if (linha + 1 < GridLotes->rowCount())
             GridLotes->setCurrentCell(linha + 1, kColBaixar);
         else
             btOk->setFocus();
     } else {
         // Refused: typed again.
-        lotes_.LinhasConsignacao[linha].Baixar = 0;
+        lotes_.DefinirQuantidadeBaixar(linha, 0);
         Celula->setText(QString());
         GridLotes->setCurrentCell(linha, kColBaixar);
     }
@@ -117,7 +117,7 @@ void TFBaixaLotesConsignacao::btLimparClick()
     for (int r = 0; r < GridLotes->rowCount(); ++r) {
         if (QTableWidgetItem* c = GridLotes->item(r, kColBaixar))
             c->setText(QString());
-        lotes_.LinhasConsignacao[r].Baixar = 0;
+        lotes_.DefinirQuantidadeBaixar(r, 0);
     }
     preenchendo_ = false;
 }

@@ -143,18 +143,16 @@ void TFEtqVol::montarTela()
     connect(codCliente, &QLineEdit::textEdited, this, guarda([this] { etiquetas_->CodClienteEtqChange(); }));
     connect(codEtq, &QLineEdit::textEdited, this, guarda([this] { etiquetas_->CodEtqChange(); }));
     connect(modelos_, qOverload<int>(&QComboBox::activated), this, [this](int Indice) {
-        if (Indice >= 0 && Indice < etiquetas_->ModelosEtiqueta.size())
-            protegido([this, Indice] { etiquetas_->MostraEtqClick(etiquetas_->ModelosEtiqueta.at(Indice).first); });
+        if (Indice >= 0 && Indice < etiquetas_->ModelosEtiqueta().size())
+            protegido([this, Indice] { etiquetas_->MostraEtqClick(etiquetas_->ModelosEtiqueta().at(Indice).first); });
     });
     connect(grade_, &QTableWidget::currentCellChanged, this, [this](int Linha, int Coluna) {
         if (!atualizando_ && Linha >= 0) {
-            etiquetas_->GridNf.Linha = Linha;
-            etiquetas_->GridNf.Coluna = Coluna;
+            etiquetas_->DefinirCursorGrade(Linha, Coluna);
         }
     });
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int Coluna) {
-        etiquetas_->GridNf.Linha = Linha;
-        etiquetas_->GridNf.Coluna = Coluna;
+        etiquetas_->DefinirCursorGrade(Linha, Coluna);
         protegido([this] { etiquetas_->GridNfDblClick(); });
     });
     connect(grade_, &QTableWidget::cellChanged, this, &TFEtqVol::celulaEditada);
@@ -186,14 +184,14 @@ void TFEtqVol::DefinirTexto(const QString& Controle, const QString& Valor)
 void TFEtqVol::AtualizarModelos()
 {
     modelos_->clear();
-    for (const auto& [codigo, nome] : etiquetas_->ModelosEtiqueta)
+    for (const auto& [codigo, nome] : etiquetas_->ModelosEtiqueta())
         modelos_->addItem(nome, codigo);
     modelos_->setCurrentIndex(-1);
 }
 
 void TFEtqVol::AtualizarGrade()
 {
-    const TEtiquetasVolumeDigEmNf::TGrade& g = etiquetas_->GridNf;
+    const TEtiquetasVolumeDigEmNf::TGrade& g = etiquetas_->GridNf();
     atualizando_ = true;
     grade_->setColumnCount(g.ColCount);
     grade_->setRowCount(g.Linhas());
@@ -215,7 +213,7 @@ void TFEtqVol::celulaEditada(int Linha, int Coluna)
 {
     if (atualizando_ || Linha <= 0)
         return;
-    etiquetas_->GridNf.DefinirCelula(Coluna, Linha, grade_->item(Linha, Coluna)->text());
+    etiquetas_->DefinirCelulaGrade(Coluna, Linha, grade_->item(Linha, Coluna)->text());
 }
 
 bool TFEtqVol::saiDoCampo(const QString& Campo)
@@ -259,7 +257,7 @@ bool TFEtqVol::teclaDaJanela(QKeyEvent* Evento)
     const QString campo = Focado();
     const bool naGrade = campo == QLatin1String("GridNf");
     if (naGrade && (tecla == 13 || tecla == 32)) {
-        etiquetas_->UltimaTecla = tecla;
+        etiquetas_->DefinirUltimaTecla(tecla);
         etiquetas_->GridNfKeyDown(tecla);
         return true;
     }
@@ -270,7 +268,7 @@ bool TFEtqVol::teclaDaJanela(QKeyEvent* Evento)
     if (acao == TEtiquetasVolumeDigEmNf::TAcaoTecla::ProximoControle) {
         if (saiDoCampo(campo))
             FocaProximo(true);
-        etiquetas_->UltimaTecla = 0;
+        etiquetas_->DefinirUltimaTecla(0);
         return true;
     }
     if (acao == TEtiquetasVolumeDigEmNf::TAcaoTecla::ControleAnterior) {
