@@ -53,6 +53,8 @@ TFVisualizaAut::~TFVisualizaAut()
         delete saida_.data();
 }
 
+TFSaidaProduto* TFVisualizaAut::TelaSaida() const { return saida_; }
+
 bool TFVisualizaAut::FMostraPedidos()
 {
     TSaidaPedidosBO bo(ConexaoPrincipal());

@@ -25,7 +25,7 @@ public:
     // Fills the grid; true when the order has an authorisation.
     bool FMostraPedidos();
     void btAbrirClick();
-    TFSaidaProduto* TelaSaida() const { return saida_; }
+    TFSaidaProduto* TelaSaida() const;
 
 protected:
     bool TeclaEsc(int& Tecla) override;

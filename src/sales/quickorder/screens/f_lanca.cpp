@@ -6,6 +6,8 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "printing/screens/tela_imp.h"
+#include "core/sessao/sessao_atual.h"
+#include "sales/exitauth/screens/f_visualiza_aut.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"
@@ -256,6 +258,25 @@ void TFLanca::montarTela()
     geral->addWidget(status);
 }
 
+void TFLanca::btPesqAutClick()
+{
+    const QString pedido = Texto(u"CodPedido"_s).trimmed();
+    if (pedido.isEmpty())
+        return;
+    // The viewer lives while it is shown; closing it frees it with the
+    // exit-authorisation screen it opened.
+    auto* visualizador = new TFVisualizaAut(this);
+    visualizador->setAttribute(Qt::WA_DeleteOnClose);
+    visualizador->EmpresaConsulta = sessaoAtual::codigoFilial();
+    visualizador->PedidoConsulta = pedido;
+    if (!visualizador->FMostraPedidos()) {
+        delete visualizador;
+        TMessageUtil::MostrarAlerta(u"Não há autorizações de saídas do pedido: "_s + pedido);
+        return;
+    }
+    dialogoModal::executar(*visualizador);
+}
+
 void TFLanca::ligarEventos()
 {
     auto clique = [this](const QString& Nome, std::function<void()> Acao) {
@@ -271,10 +292,9 @@ void TFLanca::ligarEventos()
     clique(u"bbOKPedidoC"_s, [this] { motor_->bbOKPedidoCClick(); });
     clique(u"bbCancPedC"_s, [this] { motor_->bbCancPedCClick(); });
     clique(u"BbSair"_s, [this] { Fechar(); });
-    // The day's totals listing, one instance; the order's exit
-    // authorisations are a screen of their own, not here yet.
+    // The day's totals listing, one instance.
     clique(u"BtSomaDia"_s, [] { TFLancaToDia::Abrir(); });
-    clique(u"btPesqAut"_s, [] { registroDetalhe::naoImplementada(); });
+    clique(u"btPesqAut"_s, [this] { btPesqAutClick(); });
     clique(u"btOkClie"_s, [this] {
         motor_->LerPainelCliente();
         motor_->btOkClieClick();

@@ -53,6 +53,8 @@ private:
     void ligarEventos();
     void focoMudou(QWidget* Antes, QWidget* Depois);
     bool clicarSeHabilitado(const QString& Botao, int& Tecla);
+    // F9: the exit authorisations of the order on the screen.
+    void btPesqAutClick();
     // Runs an engine step; a failure is shown and the screen stays as the
     // step left it.
     bool protegido(const std::function<void()>& Acao);

@@ -1,7 +1,9 @@
 #include "sales/quickorder/screens/f_lanca.h"
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
+#include "sales/exitauth/screens/f_visualiza_aut.h"
 
 #include "../lancamento_teste.h"
+#include "core/screens/dialogo_modal.h"
 #include "sales/quickorder/controles_lancamento.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "support/tabela_controles_tela.h"
@@ -103,6 +105,39 @@ TEST_F(TelaLanca, IncluiPedidoPeloTecladoEEntregaAoFechamento)
     tecla(Qt::Key_F12);
     EXPECT_TRUE(fechamento.mostrado) << dialogos.textos().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(fechamento.entrega.TotalVenda, 10);
+}
+
+// F9 lists the exit authorisations of the order on the screen; an order
+// without one is told, naming it, and the viewer never opens.
+TEST_F(TelaLanca, F9MostraAsAutorizacoesDoPedido)
+{
+    QStringList linhas;
+    Registro<dialogoModal::Executor>::registrar([&linhas](QDialog& d) {
+        auto* grade = d.findChild<QTableWidget*>(u"GridAut"_s);
+        for (int r = 0; grade && r < grade->rowCount(); ++r)
+            linhas << grade->item(r, 1)->text() + u'/' + grade->item(r, 2)->text();
+        return int(QDialog::Rejected);
+    });
+    auto* botao = tela->findChild<QPushButton*>(u"btPesqAut"_s);
+    botao->setEnabled(true);
+    campo(u"CodPedido"_s)->setText(u"00000050"_s);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Não há autorizações de saídas do pedido: 00000050"_s});
+    EXPECT_TRUE(linhas.isEmpty());
+
+    // Two items of one authorisation give one row.
+    banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, FATURADO) "
+                   "VALUES ('01', '66', '00000070', '2026-12-10', 'N')"_s);
+    for (const char* item : {"('01', '66', '00000070', '000001', 1, '00000050', '0000', '00000001')",
+                             "('01', '66', '00000070', '000002', 2, '00000050', '0000', '00000001')"})
+        banco.executar(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, ID_ITEM, CODPEDIDOANT, "
+                       "CODGRADE, CODCLIENTE) VALUES "_s
+                       + QString::fromLatin1(item));
+    dialogos.limpar();
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_EQ(linhas, QStringList{u"00000070/01"_s});
+    Registro<dialogoModal::Executor>::registrar({});
 }
 
 }  // namespace
