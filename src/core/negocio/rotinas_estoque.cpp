@@ -225,12 +225,19 @@ void PVerificaGravacaoMvGeral(const QString& CodEmpresa, const QString& TipoAgen
                               const QString& CodProd, const QString& TipoMov, const QString& Documento,
                               double Quantidade, bool ControlaSerie)
 {
-    TCustomConnection* banco = dbMovanta::atual();
-    if (TConsultasEstoque::ProdutoServico(banco, CodProd))
+    PVerificaGravacaoMvGeral(dbMovanta::atual(), CodEmpresa, TipoAgente, CodigoAgente, CodProd, TipoMov, Documento,
+                             Quantidade, ControlaSerie);
+}
+
+void PVerificaGravacaoMvGeral(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& TipoAgente,
+                              const QString& CodigoAgente, const QString& CodProd, const QString& TipoMov,
+                              const QString& Documento, double Quantidade, bool ControlaSerie)
+{
+    if (TConsultasEstoque::ProdutoServico(Conexao, CodProd))
         return;
 
     const double gravada =
-        TConsultasEstoque::QuantidadeMovimento(banco, CodEmpresa, TipoAgente, CodigoAgente, CodProd, TipoMov, Documento);
+        TConsultasEstoque::QuantidadeMovimento(Conexao, CodEmpresa, TipoAgente, CodigoAgente, CodProd, TipoMov, Documento);
     const auto difere = [Quantidade](double valor) { return std::fabs(valor - Quantidade) >= kToleranciaQuantidade; };
     const QString cabecalho = QStringLiteral("Erro gravando movimentação do produto ") + CodProd
         + QStringLiteral(" do documento ") + Documento + QStringLiteral(" do tipo ") + TipoMov
@@ -248,7 +255,7 @@ void PVerificaGravacaoMvGeral(const QString& CodEmpresa, const QString& TipoAgen
         throw Exception(abertura + QStringLiteral(" não confere com a quantidade esperada.\r") + numeros);
     }
 
-    const double series = TConsultasEstoque::QuantidadeSeries(banco, CodEmpresa, CodProd, TipoMov, Documento);
+    const double series = TConsultasEstoque::QuantidadeSeries(Conexao, CodEmpresa, CodProd, TipoMov, Documento);
     if (!difere(gravada) && !difere(series))
         return;
     const QString numeros = QStringLiteral("esperado: ") + numeroErroEstoque(Quantidade) + QStringLiteral("  mov. estoque: ")

@@ -67,6 +67,11 @@ void PExecutaComRetentativaDeadlock(const std::function<void()>& Tentativa, bool
 void PVerificaGravacaoMvGeral(const QString& CodEmpresa, const QString& TipoAgente, const QString& CodigoAgente,
                               const QString& CodProd, const QString& TipoMov, const QString& Documento,
                               double Quantidade, bool ControlaSerie);
+// The same check on the connection given, which sees what the caller's
+// running transaction wrote (a billing checks its own movements there).
+void PVerificaGravacaoMvGeral(TCustomConnection* Conexao, const QString& CodEmpresa, const QString& TipoAgente,
+                              const QString& CodigoAgente, const QString& CodProd, const QString& TipoMov,
+                              const QString& Documento, double Quantidade, bool ControlaSerie);
 // Appends the text to the day's stock error file "ERRO_EST_yyyy_mm_dd.TXT"
 // in the program folder, which starts with "Log iniciado às hh:nn".
 void PGravaLogErroEstoque(const QString& Texto);

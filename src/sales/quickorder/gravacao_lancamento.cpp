@@ -77,6 +77,18 @@ bool chaveDuplicada(const std::exception& E)
     const auto* erro = dynamic_cast<const db::EDatabaseError*>(&E);
     return erro && (erro->TemGds(db::gds::unique_key_violation) || erro->TemGds(db::gds::no_dup));
 }
+// A failure writing the order's header row is told and the save stops: a
+// database error means the order is not stored, anything else asks the
+// clerk to cancel the billing and bill again.
+[[noreturn]] void falhaGravacaoPedidoC(const std::exception& E)
+{
+    const QString inicio = u"Ocorreu o seguinte erro ao gravar na tabela PedidoC:\r"_s + QString::fromUtf8(E.what());
+    if (dynamic_cast<const db::EDatabaseError*>(&E))
+        TMessageUtil::MostrarAlerta(inicio + u".\rO sistema não irá gravar este  pedido."_s);
+    else
+        TMessageUtil::MostrarAlerta(inicio + u"\rCancele o Faturamento e refature novamente o pedido."_s);
+    throw;
+}
 // A value written into a generator step: a whole number the server takes.
 qint64 passoGerador(double Valor)
 {
@@ -185,6 +197,13 @@ void TMotorLancamento::PGravaPedido()
                 throw Exception(u"Atenção: você está tentando alterar o cliente do pedido de %1 para %2.\rIsto não "
                                 "será possível."_s.arg(guardado.toString().trimmed(), texto(u"CodCliente"_s).trimmed()));
             const bool podeData = ValidaPermissaoDataUsuario();
+            // The closing's cheque customer, when typed, is the order's.
+            QString clienteAlterado = texto(u"CodCliente"_s).trimmed();
+            if (aberto && !fechamento->CodClienteCh().trimmed().isEmpty())
+                clienteAlterado = fechamento->CodClienteCh().trimmed();
+            if (clienteAlterado.isEmpty())
+                clienteAlterado = kSemCliente;
+            cliente = clienteAlterado;
             TPedidocDaoImpl::TCabecalhoLancamento cabecalho;
             cabecalho.Codvendedor = texto(u"CodVendedor"_s);
             cabecalho.Datapedido = podeData ? dataOuNula(texto(u"DataPedido"_s)) : QVariant();
@@ -203,7 +222,11 @@ void TMotorLancamento::PGravaPedido()
             cabecalho.Codempresa = filial();
             cabecalho.Tipopedido = kTipo;
             cabecalho.Codpedido = codPedido;
-            dados().Pedidos().AtualizaLancamento(cabecalho);
+            try {
+                dados().Pedidos().AtualizaLancamento(cabecalho);
+            } catch (const std::exception& e) {
+                falhaGravacaoPedidoC(e);
+            }
             codPedidoGravado_ = codPedido;
             clientePedido_ = cliente;
             if (TParametrosBO::getInstancia(conexao_)->RetornaParatlm()->GetBaixaestgrvpdv() == u"S"_s)
@@ -248,7 +271,7 @@ void TMotorLancamento::PGravaPedido()
                 // Another counter stored this number meanwhile: the next
                 // one after the branch's highest is taken.
                 if (!chaveDuplicada(e) || tentativa >= kTentativasNumero)
-                    throw;
+                    falhaGravacaoPedidoC(e);
                 const QString maior = dados().Pedidos().MaiorCodigoDoTipo(kTipo, filial()).toString();
                 codPedido = oito(maior.trimmed().toDouble() + 1);
                 cabecalho.Codpedido = codPedido;
@@ -406,8 +429,16 @@ void TMotorLancamento::gravarItem(int Linha, bool Alteracao)
                    : TParametrosBO::getInstancia(conexao_)->RetornaParatlm()->GetBaixaestgrvpdv() == u"S"_s;
     // A product typed on several rows moves its stock once, for the sum of
     // its rows, like its one item row.
-    if (movimenta)
-        PGravaMvGeral(filial(), prod, u"0000"_s, quantidade, preco, 0, false, opcao_.isEmpty() ? u"I"_s : opcao_);
+    if (!movimenta)
+        return;
+    PGravaMvGeral(filial(), prod, u"0000"_s, quantidade, preco, 0, false, opcao_.isEmpty() ? u"I"_s : opcao_);
+    // The installation may have the billed movement read back; a kit's
+    // movement is its components', so there is no row of the kit to read.
+    if (faturando_ && !FEhKit(prod)
+        && TParametrosBO::getInstancia(conexao_)->RetornaParafat()->GetChecagrvestpdv() == u"S"_s)
+        PVerificaGravacaoMvGeral(conexao_, filial(), u"C"_s, clientePedido_,
+                                 produto->CodProdBaixa.isEmpty() ? prod : produto->CodProdBaixa, kTipo,
+                                 codPedidoGravado_, quantidade, false);
 }
 
 // --- taxes ----------------------------------------------------------------------------

@@ -152,6 +152,10 @@ TEST_F(GravacaoLancamento, KitMoveComponentesEGuardaComposicao)
     ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(estoque(u"000001"_s), 4);
     EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 2);
+    // A product's own movement is read back inside the billing's transaction.
+    pedido({{u"000002"_s, u"3"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 5);
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MVGERAL WHERE CODPROD = '000010'"_s), 0);
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PEDIDOIKIT WHERE CODKIT = '000010' AND CODPEDIDO = '00000001'"_s), 2);
 }
@@ -235,6 +239,54 @@ TEST_F(GravacaoLancamento, AlteracaoComOutroClienteERecusada)
     EXPECT_THAT(dialogos.textos().last().toStdString(),
                 HasSubstr("alterar o cliente do pedido de 00000001 para 00000123."));
     EXPECT_EQ(banco.valor(u"SELECT CODCLIENTE FROM PEDIDOC"_s).toString(), u"00000001"_s);
+}
+
+// In an alteration the customer of the closing's cheque page, when typed,
+// becomes the order's customer, its items' too.
+TEST_F(GravacaoLancamento, AlteracaoLevaOClienteDoCheque)
+{
+    pedido({{u"000002"_s, u"3"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
+    banco.executar(u"UPDATE PEDIDOC SET FATURADO = 'N'"_s);
+    motor->bbCancPedCClick();
+    motor->BtAltCabClick();
+    visao.textos[u"CodPedido"_s] = u"1"_s;
+    ASSERT_TRUE(motor->CodPedidoExit2()) << dialogos.textos().join(u'|').toStdString();
+    fechamento.aberto = true;
+    fechamento.codClienteCh = u"00000002"_s;
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT CODCLIENTE FROM PEDIDOC"_s).toString(), u"00000002"_s);
+    EXPECT_EQ(banco.valor(u"SELECT CODCLIENTE FROM PEDIDOI"_s).toString(), u"00000002"_s);
+}
+
+// A database error writing the header is told as the table's failure and
+// the order is not stored; the billed stock is read back when the
+// installation asks, a kit's through its components.
+TEST_F(GravacaoLancamento, FalhaNoCabecalhoEConferenciaDoEstoque)
+{
+    banco.executar(u"CREATE EXCEPTION E_PEDIDO_TESTE 'pedido recusado'"_s);
+    banco.executar(u"CREATE TRIGGER PEDIDOC_RECUSA_TESTE FOR PEDIDOC BEFORE INSERT AS BEGIN "
+                   "IF (NEW.CODCLIENTE = '00000001') THEN EXCEPTION E_PEDIDO_TESTE; END"_s);
+    pedido({{u"000002"_s, u"1"_s}});
+    EXPECT_FALSE(fechamento.finalizar(*motor, cn.get()));
+    ASSERT_GE(dialogos.textos().size(), 2);
+    const QString aviso = dialogos.textos().at(dialogos.textos().size() - 2);
+    EXPECT_TRUE(aviso.startsWith(u"Ocorreu o seguinte erro ao gravar na tabela PedidoC:\r"_s)) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(u".\rO sistema não irá gravar este  pedido."_s)) << aviso.toStdString();
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PEDIDOC"_s), 0);
+    banco.executar(u"DROP TRIGGER PEDIDOC_RECUSA_TESTE"_s);
+
+    parametro(u"PARAFAT"_s, u"CHECAGRVESTPDV"_s, u"'S'"_s);
+    dlg.componentes = QList<QPair<QString, double>>{{u"000001"_s, 4}, {u"000002"_s, 2}};
+    dialogos.limpar();
+    motor->bbCancPedCClick();
+    pedido({{u"000010"_s, u"2"_s, u"30,00"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 2);
+    // A product's own movement is read back inside the billing's transaction.
+    pedido({{u"000002"_s, u"3"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(estoque(u"000002"_s), 5);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ public:
     bool Aberto() const override { return aberto; }
     QString DataEntrega() const override { return dataEntrega; }
     QString HoraEntrega() const override { return {}; }
-    QString CodClienteCh() const override { return {}; }
+    QString CodClienteCh() const override { return codClienteCh; }
     void DefinirLiberacaoLimite(bool L) override { liberacaoLimite = L; }
 
     // What the OK of the closing does with the order; false (and the
@@ -68,6 +68,7 @@ public:
     bool mostrado = false;
     bool aberto = false;
     QString dataEntrega;
+    QString codClienteCh;  // the customer of the cheque page
     std::optional<bool> liberacaoLimite;
 };
 
