@@ -9,6 +9,7 @@
 #include "model/pedidos/dav/documentos_dav.h"
 #include "model/pedidos/itens/item_bo.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
+#include "model/produto/cadastro/servicos_produto_pesquisa.h"
 
 void registrarModelo()
 {
@@ -37,4 +38,7 @@ void registrarModelo()
     Registro<IDevolucaoVendaCompra>::registrar(&devolucaoVendaCompra);
     // Returns and the billing read the issued invoices from their records.
     TNotasSaidaEmitidas::Registrar();
+    // The product search resolves barcodes and shows photos through the
+    // product lookup.
+    TServicosProdutoPesquisa::Registrar();
 }

@@ -61,7 +61,6 @@ const QMap<QString, QString> kAguardando = {
     {"ILocalEntregaController", "the customer register"},
     {"historicoClientePesquisa::Fabrica", "the customer history screen"},
     {"TFCdPrFor::FonteCadastro", "the product register"},
-    {"IServicosProdutoPesquisa", "the product register"},
     {"validacaoGtin::Validador", "the tax configuration"},
     {"IConsultaParceiroTributario", "the tax-data partner integration"},
     {"IDescontoGrupoDigEmNf", "the discount groups register"},

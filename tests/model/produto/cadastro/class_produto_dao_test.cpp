@@ -4,6 +4,7 @@
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "model/produto/cadastro/class_produto_dao.h"
+#include "model/produto/cadastro/servicos_produto_pesquisa.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -270,4 +271,27 @@ TEST_F(ClassProdutoDao, FotoDoProdutoOuAPadrao)
     TParametrosBO::destruirInstancia();
     TClassCarregaImagem::CarregaFotoProduto(cn.get(), QStringLiteral("010123"), imagem, QStringLiteral("PARAFUSO"));
     EXPECT_TRUE(imagem.isNull());
+}
+
+// The product search's services answer through the lookup: a barcode
+// names its product, an unknown text none, and the photo shown
+// is the product's, with its description when it cannot be read.
+TEST_F(ClassProdutoDao, ServicosDaPesquisaDeProdutos)
+{
+    parametros("S", "N", Padrao);
+    TServicosProdutoPesquisa servicos;
+    EXPECT_EQ(servicos.PesquisaProduto(cn.get(), QStringLiteral("7891000000001")), QStringLiteral("100002"));
+    EXPECT_EQ(servicos.PesquisaProduto(cn.get(), QStringLiteral("7890000000024")), QStringLiteral("000123"));
+    EXPECT_EQ(servicos.PesquisaProduto(cn.get(), QStringLiteral("NADA-ASSIM")), std::nullopt);
+
+    banco.executar("UPDATE PARACAD SET PESQUISAMOSTRAFOTOPROD = 'S'");
+    TParametrosBO::destruirInstancia();
+    banco.executar(QStringLiteral("INSERT INTO PRODIMG (CODPROD, FOTO) VALUES ('010123', x'%1')")
+                       .arg(QString::fromLatin1(imagemDeTeste(Qt::red, "JPEG").toHex())));
+    banco.executar("INSERT INTO PRODIMG (CODPROD, FOTO) VALUES ('000123', x'00')");
+    DialogosRoteirizados dialogos;
+    EXPECT_GT(qRed(servicos.FotoProduto(cn.get(), QStringLiteral("010123")).pixel(8, 8)), 200);
+    EXPECT_TRUE(servicos.FotoProduto(cn.get(), QStringLiteral("000123")).isNull());
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Não foi possível carregar a imagem do produto: \r\n000123 - PORCA.")});
 }
