@@ -16,6 +16,7 @@
 #include "access/usuarios/cadusua_dao.h"
 #include "model/pedidos/itens/receituarios/kits_receituario_pedido.h"
 #include "model/pedidos/itens/receituarios/kits_receituario_pedido_dao.h"
+#include "core/funcoes/message_util.h"
 #include "model/estoque/movimento/mvgeral_dao.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
@@ -493,8 +494,17 @@ void TSaidaPedidosBO::PGravaMVGeral(const QString& CodProd, const QString& CodCl
                                     const QDateTime& Data, double Quantidade, const QString& Operacao)
 {
     auto movimenta = [&](const QString& Produto, double Qtde) {
-        TProceduresBD::get()->GravaMvGeral(filial(), Produto, kGrade, u"C"_s, CodCliente, kAutorizacao, Documento,
-                                           Data, Qtde, 0, 0, 0, {}, {}, u"N"_s, u"S"_s, Operacao, conexao_);
+        // A movement the procedure refuses is told, naming the product, and
+        // stops the save, which the caller's transaction undoes.
+        try {
+            TProceduresBD::get()->GravaMvGeral(filial(), Produto, kGrade, u"C"_s, CodCliente, kAutorizacao, Documento,
+                                               Data, Qtde, 0, 0, 0, {}, {}, u"N"_s, u"S"_s, Operacao, conexao_);
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarInformacao(u"Não gravou o item \""_s + Produto
+                                            + u"\" no arquivo MvGeral, devido a ocorrência do seguinte erro:\r"_s
+                                            + QString::fromUtf8(e.what()));
+            throw;
+        }
         gravaLog(u"MVGERAL"_s,
                  filial() + Produto + kGrade + Data.date().toString(u"dd/MM/yyyy"_s) + u"C"_s + CodCliente +
                      kAutorizacao + Documento,
@@ -664,9 +674,16 @@ void TSaidaPedidosBO::PExcluiItens(const QString& CodAutorizacao, const QString&
                          filial() + mprod + mgrade + DataSaida.date().toString(u"dd/MM/yyyy"_s) + u"C"_s +
                              CodCliente + kAutorizacao + CodAutorizacao,
                          u"E"_s);
-                TProceduresBD::get()->GravaMvGeral(filial(), mprod, mgrade, u"C"_s, CodCliente, kAutorizacao,
-                                                   CodAutorizacao, DataSaida, *autorizada, 0, 0, 0, {},
-                                                   {}, u"N"_s, u"N"_s, u"E"_s, conexao_);
+                try {
+                    TProceduresBD::get()->GravaMvGeral(filial(), mprod, mgrade, u"C"_s, CodCliente, kAutorizacao,
+                                                       CodAutorizacao, DataSaida, *autorizada, 0, 0, 0, {}, {},
+                                                       u"N"_s, u"N"_s, u"E"_s, conexao_);
+                } catch (const std::exception&) {
+                    // The movement stays: the deletion does not go on.
+                    TMessageUtil::MostrarInformacao(u"A última exclusão na MvGeral foi cancelada."_s, nullptr,
+                                                    u"Informação"_s);
+                    throw;
+                }
             }
             gravaLog(u"PEDIDOI"_s,
                      filial() + kAutorizacao + CodAutorizacao + CodCliente + prod + kGrade + pedido.CodPedido,

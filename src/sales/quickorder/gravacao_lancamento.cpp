@@ -762,7 +762,14 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
     };
     try {
         if (TransacaoPropria)
-            conexao_->ExecutarEmTransacao(trabalho);
+            conexao_->ExecutarEmTransacao([&] {
+                trabalho();
+                // Something inside ended the transaction: what was written
+                // is not known to be whole.
+                if (!conexao_->InTransaction())
+                    throw Exception(u"Atenção: Foi detectada uma falha no controle de transação durante a gravação do "
+                                    "PDV!"_s);
+            });
         else
             trabalho();
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,26 @@ TEST_F(SaidaPedidos, ExcluirSemControleApagaAlterarReescreve)
     EXPECT_DOUBLE_EQ(valor(u"SELECT QTDEENTREGUE FROM PEDIDOI WHERE TIPOPEDIDO = '55' AND CODPROD = '000001'"_s), 0);
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM MVGERAL WHERE TIPOMOV = '66'"_s), 0);
     EXPECT_FALSE(bo.PExcluiSaidaProduto(codigo));
+}
+
+// A stock movement the database refuses names the product and leaves
+// nothing of the authorisation.
+TEST_F(SaidaPedidos, FalhaNoEstoqueDizOProdutoENaoGravaNada)
+{
+    banco.executar(u"CREATE EXCEPTION E_MVGERAL_TESTE 'estoque recusado'"_s);
+    banco.executar(u"CREATE TRIGGER MVGERAL_RECUSA_TESTE FOR MVGERAL BEFORE INSERT AS BEGIN "
+                   "IF (NEW.TIPOMOV = '66') THEN EXCEPTION E_MVGERAL_TESTE; END"_s);
+    DialogosRoteirizados dialogos;
+    TSaidaPedidosBO bo(cn.get());
+    const auto lista = listados(bo);
+    const auto itens = bo.PMostraProdutosPed(lista);
+    EXPECT_THROW(bo.PIncluiSaidaProduto(cabecalho(), lista, itens), std::exception);
+    ASSERT_FALSE(dialogos.textos().isEmpty());
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        u"Não gravou o item \"000001\" no arquivo MvGeral, devido a ocorrência do seguinte erro:\r"_s))
+        << dialogos.textos().first().toStdString();
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM PEDIDOC WHERE TIPOPEDIDO = '66'"_s), 0);
+    EXPECT_DOUBLE_EQ(valor(u"SELECT SUM(QTDEENTREGUE) FROM PEDIDOI WHERE TIPOPEDIDO = '55'"_s), 0);
 }
 
 TEST_F(SaidaPedidos, KitBaixaOsComponentesEUmaFalhaNaoDeixaNada)

@@ -233,6 +233,8 @@ void TFLanca::montarTela()
                 .botao(u"bbPesquisa"_s, u"&Buscar"_s)
                 .botao(u"bbvoltar"_s, u"&Volta"_s);
         if (nome == u"PPesquisa"_s) {
+            controles_.DefinirDica(u"bbPesquisa"_s, u"Efetua a pesquisa"_s);
+            controles_.DefinirDica(u"bbvoltar"_s, u"Retorna à tela de lançamentos"_s);
             pedidos_ = new QTableWidget(0, 6, p);
             pedidos_->setObjectName(u"GridPedidoC"_s);
             pedidos_->setHorizontalHeaderLabels({u"Pedido"_s, u"Cod. Cliente"_s, u"Nome Cliente"_s, u"Data"_s,
