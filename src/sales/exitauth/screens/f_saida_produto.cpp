@@ -94,7 +94,10 @@ void TFSaidaProduto::montarTela()
     ckPedidos_->setObjectName(u"ckPedidos"_s);
     ckPedidos_->setMaximumWidth(260);
     controles_.Registrar(ckPedidos_);
-    meio->addWidget(ckPedidos_);
+    auto* pedidos = new QVBoxLayout;
+    pedidos->addWidget(new QLabel(u"Pedidos Lançados"_s, this));
+    pedidos->addWidget(ckPedidos_);
+    meio->addLayout(pedidos);
     grade_ = new QTableWidget(0, 8, this);
     grade_->setObjectName(u"GridProdutos"_s);
     grade_->setHorizontalHeaderLabels({u"Pedido"_s, u"Produto"_s, u"Vlr Unitário"_s, u"Total Item"_s,
@@ -409,6 +412,14 @@ void TFSaidaProduto::PExecutaOpcao(const QString& Opcao, const QString& Status)
 
 void TFSaidaProduto::focoMudou(QWidget* Antes, QWidget* Depois)
 {
+    // The two lists tell how to move between them while one has the focus.
+    const auto naLista = [this](QWidget* W, QWidget* Lista) { return W && (W == Lista || Lista->isAncestorOf(W)); };
+    if (naLista(Depois, grade_))
+        painel1_->setText(u"  Pressione <- (Seta Esquerda) para ir para Lista de Pedidos Lançados..."_s);
+    else if (naLista(Depois, ckPedidos_))
+        painel1_->setText(u"  Pressione -> (Seta Direita) para ir para Lista de Saídas de Pedidos..."_s);
+    else if (naLista(Antes, grade_) || naLista(Antes, ckPedidos_))
+        painel1_->clear();
     if (UltimaTecla != VK_RETURN || !Antes || !isAncestorOf(Antes))
         return;
     const QString saiu = controles_.NomeDe(Antes, this);

@@ -171,6 +171,24 @@ TEST_F(TelaSaidaProduto, IncluiPeloPedidoDigitadoEConsultaDepois)
     EXPECT_EQ(dialogos.textos(), QStringList{u"Autorização não cadastrada."_s});
 }
 
+// The status bar tells how to move between the order list and the item
+// grid while either has the focus, and clears when the focus leaves them.
+TEST_F(TelaSaidaProduto, BarraDeStatusEntreAsListas)
+{
+    auto* painel = w<QLabel>(u"StatusPainel1"_s);
+    tecla(Qt::Key_F2);
+    enter(u"CodPedido"_s, u"10"_s);
+    grade()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(painel->text(), u"  Pressione <- (Seta Esquerda) para ir para Lista de Pedidos Lançados..."_s);
+    w<QListWidget>(u"ckPedidos"_s)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(painel->text(), u"  Pressione -> (Seta Direita) para ir para Lista de Saídas de Pedidos..."_s);
+    w(u"CodVendedor"_s)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(painel->text().isEmpty());
+}
+
 TEST_F(TelaSaidaProduto, PedidoLiquidadoENenhumPedidoMarcado)
 {
     tecla(Qt::Key_F2);
