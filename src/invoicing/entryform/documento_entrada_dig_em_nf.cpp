@@ -8,6 +8,7 @@
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
+#include "invoicing/entryform/engine/servicos_documento_dig_em_nf.h"
 #include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
@@ -176,6 +177,13 @@ void TDocumentoEntradaDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, con
 {
     m_.RegrasItem().EscolhaLotes().PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data,
                                                       SaidaConsignacao, IdItem);
+}
+
+void TDocumentoEntradaDigEmNf::PGravaLoteEntrada(const QString& CodEmpresa, const QString& Documento,
+                                                 const QString& CodProd, const QString& CodFornec,
+                                                 const QString& DataEntrada, double Preco, int IdItem)
+{
+    m_.Servicos().PGravaLoteEntrada(CodEmpresa, Documento, CodProd, CodFornec, DataEntrada, Preco, IdItem);
 }
 
 bool TDocumentoEntradaDigEmNf::FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido,

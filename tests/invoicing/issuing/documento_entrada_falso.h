@@ -97,6 +97,34 @@ public:
     bool FOperacaoImportacao() const override { return operacaoImportacao; }
     bool FVerificaUtilizacaoDAV() const override { return utilizacaoDAV; }
     bool FBaixaEstoqueNFAuto() override { return baixaEstoqueNFAuto; }
+    // The lot services of the real entry form a test lends (none: they
+    // are not there).
+    IDocumentoEntrada* lotes = nullptr;
+    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+                            const QString& CodProd, const QString& CodCliente, const QDateTime& Data,
+                            const QString& SaidaConsignacao, int IdItem) override
+    {
+        if (!lotes)
+            return IDocumentoEntrada::PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data,
+                                                         SaidaConsignacao, IdItem);
+        lotes->PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data, SaidaConsignacao,
+                                  IdItem);
+    }
+    void PGravaLoteEntrada(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
+                           const QString& CodFornec, const QString& DataEntrada, double Preco, int IdItem) override
+    {
+        if (!lotes)
+            return IDocumentoEntrada::PGravaLoteEntrada(CodEmpresa, Documento, CodProd, CodFornec, DataEntrada, Preco,
+                                                        IdItem);
+        lotes->PGravaLoteEntrada(CodEmpresa, Documento, CodProd, CodFornec, DataEntrada, Preco, IdItem);
+    }
+    bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                              const QString& DocPreVenda) override
+    {
+        if (!lotes)
+            return IDocumentoEntrada::FVerificaLotesPedido(CodEmpresa, TipoPedido, CodPedido, DocPreVenda);
+        return lotes->FVerificaLotesPedido(CodEmpresa, TipoPedido, CodPedido, DocPreVenda);
+    }
     bool FImportadoDePreVenda() const override { return importadoDePreVenda; }
     bool importadoDePreVenda = false;
     void DefinirAvisoImpressaoFatura() override { avisoImpressao = true; }

@@ -137,6 +137,16 @@ public:
         (void)SaidaConsignacao, (void)IdItem;
         registroDetalhe::naoImplementada();
     }
+    // The lot movements of one item billed by an entry on an own document
+    // become entry lots, inside the billing's run (CodFornec is not used:
+    // each lot keeps its movement's supplier); DataEntrada "dd/mm/yyyy".
+    virtual void PGravaLoteEntrada(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
+                                   const QString& CodFornec, const QString& DataEntrada, double Preco, int IdItem)
+    {
+        (void)CodEmpresa, (void)Documento, (void)CodProd, (void)CodFornec, (void)DataEntrada, (void)Preco;
+        (void)IdItem;
+        registroDetalhe::naoImplementada();
+    }
     // Every lot-controlled item of the document has its lots, with the stock
     // PARATLM.ACAONFSEMESTOQUE asks for.
     virtual bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,

@@ -20,7 +20,7 @@ QString selecaoProdutos(const QString& PrecoPorFilial)
                           "PRODUTO.CONTROLELOTE, PRODUTO.CODPRODBAIXA, PRODUTO.FATORCONVBAIXA, "
                           "PRODUTO.MULTDIVBAIXA, PRODUTO.PESO, PRODUTO.UNIDADESAIDA, PRODUTO.SEGMENTOICMLUCRO, "
                           "PRODUTO.PERCICMMARGEMLUCRO, PRODUTO.ALIQINTERNAICMLUCRO, PRODUTO.DESCRICAO, "
-                          "PRODUTO.CODFABRIC\n")
+                          "PRODUTO.CODFABRIC, PRODUTO.CODTIPOPRODUTO\n")
            + selecao.mid(selecao.indexOf(QLatin1String("\nFrom "), 0, Qt::CaseInsensitive) + 1);
 }
 
@@ -148,6 +148,47 @@ int TConsultasEstoqueFatura::ContaKit(const QString& CodEmpresa, const QString& 
                        "CODPEDIDO = :C AND CODKIT = :CODKIT) + (SELECT COUNT(*) FROM KITPADRAO WHERE CODKIT = :CODKIT) "
                        "AS N FROM RDB$DATABASE"),
         valores)));
+}
+
+QList<TConsultasEstoqueFatura::TComponenteKit>
+TConsultasEstoqueFatura::ComponentesBaixaNf(const QString& CodEmpresa, const QString& TipoPedido,
+                                            const QString& CodPedido, const QString& CodKit)
+{
+    db::ValoresSql valores = consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido);
+    valores << qMakePair(QStringLiteral("CODKIT"), QVariant(CodKit));
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "SELECT BAIXANF.CODPROD, BAIXANF.QUANTIDADE, BAIXANF.PRECOVENDA, BAIXANF.UNIDADESAIDA, PRODUTO.TIPOPROD "
+        "FROM BAIXANF LEFT JOIN PRODUTO ON PRODUTO.CODPROD = BAIXANF.CODPROD WHERE BAIXANF.CODEMPRESA = :E AND "
+        "BAIXANF.TIPOPEDIDO = :T AND BAIXANF.CODPEDIDO = :C AND BAIXANF.CODKIT = :CODKIT");
+    consultaFatura::vincula(q, valores);
+    q.Open();
+    QList<TComponenteKit> componentes;
+    for (; !q.Eof(); q.Next())
+        componentes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                            q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                            q.FieldByName(QStringLiteral("PRECOVENDA")).AsFloat(),
+                            q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString(),
+                            q.FieldByName(QStringLiteral("TIPOPROD")).AsString()});
+    return componentes;
+}
+
+QList<TConsultasEstoqueFatura::TComponenteKit> TConsultasEstoqueFatura::ComponentesKitPadrao(const QString& CodKit)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "SELECT KITPADRAO.CODPROD, KITPADRAO.QUANTIDADE, PRODUTO.UNIDADESAIDA, PRODUTO.TIPOPROD FROM KITPADRAO "
+        "LEFT JOIN PRODUTO ON PRODUTO.CODPROD = KITPADRAO.CODPROD WHERE KITPADRAO.CODKIT = :PCODKIT "
+        "ORDER BY KITPADRAO.CODPROD");
+    q.ParamByName(QStringLiteral("PCODKIT")).SetAsString(CodKit);
+    q.Open();
+    QList<TComponenteKit> componentes;
+    for (; !q.Eof(); q.Next())
+        componentes.append({q.FieldByName(QStringLiteral("CODPROD")).AsString(),
+                            q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 0,
+                            q.FieldByName(QStringLiteral("UNIDADESAIDA")).AsString(),
+                            q.FieldByName(QStringLiteral("TIPOPROD")).AsString()});
+    return componentes;
 }
 
 void TConsultasEstoqueFatura::AbrePermutasDoItem(TSQLQuery& Query, const QString& CodEmpresa,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -53,6 +54,23 @@ public:
     // How many write-off rows of the order and kit rows name the kit.
     int ContaKit(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                  const QString& CodKit);
+    // A component of a kit item: the product, its quantity (per kit for a
+    // standard kit, the whole for the rows chosen with the item), its price
+    // (chosen rows only), its sale unit and the product's kind.
+    struct TComponenteKit {
+        QString CodProd;
+        double Quantidade = 0;
+        double PrecoVenda = 0;
+        QString UnidadeSaida;
+        QString TipoProd;
+    };
+    // The components chosen for the order's kit item (BAIXANF), with the
+    // product's kind.
+    QList<TComponenteKit> ComponentesBaixaNf(const QString& CodEmpresa, const QString& TipoPedido,
+                                             const QString& CodPedido, const QString& CodKit);
+    // The standard composition of the kit (KITPADRAO) with each
+    // component's sale unit and kind, by component.
+    QList<TComponenteKit> ComponentesKitPadrao(const QString& CodKit);
     // Opens Query (text replaced) on each used product the order takes in
     // exchange for the new one (goods only), with how many serials of it.
     void AbrePermutasDoItem(TSQLQuery& Query, const QString& CodEmpresa, const QString& TipoPedido,

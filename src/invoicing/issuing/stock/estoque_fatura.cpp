@@ -20,7 +20,6 @@
 #include "core/texto/rotinas_texto.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/entryform/items/liberacao_quantidade_dig_em_nf.h"
-#include "invoicing/entryform/items/produto_dig_em_nf.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/taxes/totais_fatura.h"
 #include "invoicing/issuing/transport/transporte_fatura.h"
@@ -477,24 +476,29 @@ bool TEstoqueFatura::FLocateTabMens(const QString& CodMensagem)
     }
 }
 
-// --- Steps of the later issues ------------------------------------------------
+// --- Lots and imports ----------------------------------------------------------
 
 bool TEstoqueFatura::FVerificaLotesItens(const QString& CodEmpresa, const QString& TipoPedido,
                                          const QString& CodPedido, const QString& CodPedidoImportado)
 {
-    Q_UNUSED(CodEmpresa);
-    Q_UNUSED(TipoPedido);
-    Q_UNUSED(CodPedido);
-    Q_UNUSED(CodPedidoImportado);
     const TCdoperc* op = estoqueFatura::operacao(m_);
     if (!atualizaEstoque() || (op && op->GetTpoperacao() == QLatin1String("A")))
         return true;
-    for (const TPedidoi& item : m_.Entrada().PedidoI()) {
-        const auto produto = digEmNf::LerProduto(m_.Conexao(), item.GetCodprod());
-        if (produto && estoqueFatura::sim(produto->GetControlelote()))
-            registroDetalhe::naoImplementada();
+    // The entry form checks the lots of its stored items; an order without
+    // a lot-controlled product has nothing for it to check.
+    const Passagem passagem(*this);
+    QStringList codigos;
+    for (const TPedidoi& item : m_.Entrada().PedidoI())
+        codigos << item.GetCodprod();
+    carregaProdutos(codigos);
+    bool comLote = false;
+    for (const QString& c : std::as_const(codigos)) {
+        const auto produto = produtosPassagem_.value(c);
+        comLote = comLote || (produto && estoqueFatura::sim(produto->GetControlelote()));
     }
-    return true;
+    if (!comLote)
+        return true;
+    return m_.Entrada().FVerificaLotesPedido(CodEmpresa, TipoPedido, CodPedido, CodPedidoImportado);
 }
 
 void TEstoqueFatura::PCarregaImportacaoExportacaoItem(const TPedidoi& Item)

@@ -64,7 +64,9 @@ public:
     void PGravaEstoqueItem(const TPedidoi& Item);
     // The item's stock movement (or its kit components').
     void PBaixaEstoqueItem(const TPedidoi& Item);
-    // True when the item is a kit (its components moved).
+    // True when the item is a kit, its components moved: those chosen for
+    // the item (BAIXANF), else those of its standard kit (KITPADRAO);
+    // services among them move nothing.
     bool FBaixaEstoqueKit(const TPedidoi& Item);
     // One stock movement of a billed line through PGRAVA_MVGERAL.
     void PGravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,
@@ -98,12 +100,16 @@ public:
     const TClientDataSet& ProdutosSemEst() const { return produtosSemEst_; }
 
 private:
-    // The steps of the later issues (lots, kits, imports and exports): they
-    // answer as for an order without them and raise "Rotina não
-    // implementada!" when the order has them.
+    // The entry form's lot check of the order's stored items, for an
+    // operation that moves stock other than an entry on an own document;
+    // true at once when no item's product controls lots.
     bool FVerificaLotesItens(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                              const QString& CodPedidoImportado);
+    // The item's import rows and export rows (set-up pass).
     void PCarregaImportacaoExportacaoItem(const TPedidoi& Item);
+    // The item's lots through the entry form: an entry on an own document
+    // makes them entry lots of the customer's supplier (none: raises),
+    // other operations but consignment billing write them off.
     void PGravaLotesItem(const TPedidoi& Item);
 
     // What MVGERAL already holds of the order, product and grade.

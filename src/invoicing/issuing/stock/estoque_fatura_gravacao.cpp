@@ -38,6 +38,7 @@
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/produto/cadastro/produto.h"
 #include "params/faturamento/cdoperc.h"
@@ -110,6 +111,7 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
         produtosBase_.clear();
         return true;
     } catch (const std::exception& e) {
+        item_ = nullptr;
         pedidoKits_.clear();
         produtosBase_.clear();
         throw Exception(QStringLiteral("Falha ao gravar Estoque: ") + MensagemDe(e));
@@ -118,9 +120,14 @@ bool TEstoqueFatura::FGravaEstoqueFatura()
 
 void TEstoqueFatura::PGravaEstoqueItem(const TPedidoi& Item)
 {
-    produto_ = produtoDoItem(Item.GetCodprod());
+    const auto produtoItem = produtoDoItem(Item.GetCodprod());
+    produto_ = produtoItem;
     item_ = &Item;
     PBaixaEstoqueItem(Item);
+    // A kit's movements read its components' products: the lots and the
+    // check read the item's own.
+    produto_ = produtoItem;
+    item_ = &Item;
     PGravaLotesItem(Item);
 
     const auto parafat = m_.Parametros()->RetornaParafat();
@@ -137,14 +144,18 @@ void TEstoqueFatura::PBaixaEstoqueItem(const TPedidoi& Item)
 {
     if (!atualizaEstoque() || m_.Entrada().FBaixaEstoqueNFAuto() || Item.GetCodprod().startsWith(QLatin1Char('P')))
         return;
-    if (FBaixaEstoqueKit(Item))
-        return;
-    if (!produto_ || produto_->GetCodprod() != Item.GetCodprod())
-        produto_ = produtoDoItem(Item.GetCodprod());
-    if (produto_ && produto_->GetTipoprod() == QLatin1String("S") && !estoqueFatura::sim(produto_->GetControleserie()))
-        return;
     const TPedidoi* anterior = item_;
     item_ = &Item;
+    if (FBaixaEstoqueKit(Item)) {
+        item_ = anterior;
+        return;
+    }
+    if (!produto_ || produto_->GetCodprod() != Item.GetCodprod())
+        produto_ = produtoDoItem(Item.GetCodprod());
+    if (produto_ && produto_->GetTipoprod() == QLatin1String("S") && !estoqueFatura::sim(produto_->GetControleserie())) {
+        item_ = anterior;
+        return;
+    }
     PGravaMvGeral(TMotorFatura::Filial(), Item.GetCodprod(), Item.GetCodgrade(), Item.GetQuantidade(),
                   Item.GetPrecounit(), Item.GetDescontovlr(), Item.GetUnidadesaida());
     item_ = anterior;
@@ -162,28 +173,90 @@ void TEstoqueFatura::carregaKitsDoPedido(const QString& CodEmpresa, const QStrin
 
 bool TEstoqueFatura::FBaixaEstoqueKit(const TPedidoi& Item)
 {
-    // Kits come with their own issue: a kit item stops here before it moves.
-    if (!pedidoKits_.isEmpty()
-        && pedidoKits_ == Item.GetCodempresa() + QLatin1Char('|') + Item.GetTipopedido() + QLatin1Char('|')
-                              + Item.GetCodpedido()) {
-        if (kitsPedido_.contains(Item.GetCodprod()))
-            registroDetalhe::naoImplementada();
+    TConsultasEstoqueFatura consultas(m_.Conexao());
+    // The order's kits were read at once for the stock step; outside it the
+    // item is asked alone.
+    const bool leuKits = !pedidoKits_.isEmpty()
+                         && pedidoKits_ == Item.GetCodempresa() + QLatin1Char('|') + Item.GetTipopedido()
+                                               + QLatin1Char('|') + Item.GetCodpedido();
+    if (leuKits ? !kitsPedido_.contains(Item.GetCodprod())
+                : consultas.ContaKit(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
+                                     Item.GetCodprod())
+                      == 0)
         return false;
+
+    const TPedidoi* anterior = item_;
+    item_ = &Item;
+    const QString filial = TMotorFatura::Filial();
+    const auto servico = [](const TConsultasEstoqueFatura::TComponenteKit& c) {
+        return c.TipoProd == QLatin1String("S");
+    };
+    bool kit = false;
+    // The components the clerk chose for the item move at their own price,
+    // without grade or discount.
+    const auto escolhidos =
+        consultas.ComponentesBaixaNf(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod());
+    if (!escolhidos.isEmpty()) {
+        for (const auto& c : escolhidos)
+            if (!servico(c))
+                PGravaMvGeral(filial, c.CodProd, estoqueFatura::gradeNenhuma(), c.Quantidade, c.PrecoVenda, 0,
+                              c.UnidadeSaida);
+        kit = true;
+    } else {
+        // The standard kit: each component the item's quantity of kits
+        // times its quantity (0 counts as one), at the kit's price.
+        const auto padrao = consultas.ComponentesKitPadrao(Item.GetCodprod());
+        for (const auto& c : padrao)
+            if (!servico(c))
+                PGravaMvGeral(filial, c.CodProd, Item.GetCodgrade(),
+                              Item.GetQuantidade() * (c.Quantidade == 0 ? 1 : c.Quantidade), Item.GetPrecounit(),
+                              Item.GetDescontovlr(), c.UnidadeSaida);
+        kit = !padrao.isEmpty();
     }
-    if (TConsultasEstoqueFatura(m_.Conexao())
-            .ContaKit(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod())
-        > 0)
-        registroDetalhe::naoImplementada();
-    return false;
+    item_ = anterior;
+    return kit;
 }
 
 void TEstoqueFatura::PGravaLotesItem(const TPedidoi& Item)
 {
-    Q_UNUSED(Item);
+    const TCliente* cliente = m_.Entrada().Cliente();
+    QString fornecedor = cliente ? cliente->GetCodfornec().trimmed() : QString();
+    if (fornecedor.isEmpty() && produto_ && produto_->GetTipoprod() == QLatin1String("V")
+        && produto_->GetCodtipoproduto() == QLatin1String("04"))
+        fornecedor = QStringLiteral("000000");
+
     const auto parafat = m_.Parametros()->RetornaParafat();
-    if (atualizaEstoque() && parafat && estoqueFatura::sim(parafat->GetControlelote()) && produto_
-        && estoqueFatura::sim(produto_->GetControlelote()) && produto_->GetTipoprod() != QLatin1String("S"))
-        registroDetalhe::naoImplementada();
+    const TCdoperc* op = estoqueFatura::operacao(m_);
+    if (!atualizaEstoque() || !parafat || !estoqueFatura::sim(parafat->GetControlelote()) || !produto_
+        || !estoqueFatura::sim(produto_->GetControlelote()) || produto_->GetTipoprod() == QLatin1String("S") || !op)
+        return;
+    const TPedidoc* cab = m_.Entrada().PedidoC();
+    IDocumentoEntrada& entrada = m_.Entrada();
+    if (op->GetTpoperacao() == QLatin1String("A")) {
+        // An entry on an own document brings its lots into stock under the
+        // customer's supplier.
+        if (fornecedor.isEmpty())
+            throw Exception(QStringLiteral("Falha ao gerar a entrada do lote. \n\nVocê está fazendo uma operação de "
+                                           "\"Ent. Via Doc. Próprio\" configurada para atualizar estoque,\n"
+                                           "é necessário que o cliente esteja associado a um fornecedor para que a "
+                                           "movimentação de entrada \ndo Lote seja realizada."));
+        entrada.PGravaLoteEntrada(Item.GetCodempresa(), Item.GetCodpedido(), Item.GetCodprod(), fornecedor,
+                                  cab ? formatoBR::data(cab->GetDatapedido().date()) : entrada.Campos().DataPedido,
+                                  Item.GetPrecounit(), Item.GetId_Item());
+        return;
+    }
+    if (estoqueFatura::sim(op->GetFaturamentoconsignacao()))
+        return;
+    // The lots leave on the order's date when the stock moves by it, else
+    // on the emission date.
+    const auto paratlm = m_.Parametros()->RetornaParatlm();
+    QDateTime data;
+    if (paratlm && paratlm->GetTipobaixaestdigemnf() == 1 && cab)
+        data = cab->GetDatapedido();
+    else
+        data = conversaoTexto::converterData(m_.Visao().Texto(QStringLiteral("Dt_Emissao"))).startOfDay();
+    entrada.PGravaLoteMovBaixa(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod(),
+                               Item.GetCodcliente(), data, op->GetSaidconsig(), Item.GetId_Item());
 }
 
 void TEstoqueFatura::PGravaMvGeral(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade,

@@ -465,15 +465,43 @@ TEST_F(EstoqueFatura, TradeInsEnterStockByTheirSerialCount)
               QStringLiteral("000050/07/3"));
 }
 
-TEST_F(EstoqueFatura, AKitItemStopsBeforeItMoves)
+// A kit item moves its goods components, not itself: those the clerk chose
+// for it at their own price, without grade or discount; else its standard
+// kit's, the item's quantity of each (a component of quantity 0 counts
+// once) at the kit's price and discount.
+TEST_F(EstoqueFatura, AKitItemMovesItsComponents)
 {
     parametro(QStringLiteral("PARATLM"), QStringLiteral("ACAONFSEMESTOQUE = 'I'"));
     pedido(1);
+    banco.executar(QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = 3, DESCONTOVLR = 1"));
     recarregaItens();
-    banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000001', '000002', 0)"));
+    for (const char* p : {"000010/R", "000011/R", "000012/S", "000020/R"})
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, UNIDADESAIDA, GRADE) "
+                                      "VALUES ('%1', 'COMPONENTE', '%2', 'UN', 0)")
+                           .arg(QString::fromLatin1(p).left(6), QString::fromLatin1(p).mid(7)));
+    banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000001', '000010', 2)"));
+    banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000001', '000011', 0)"));
+    banco.executar(QStringLiteral("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000001', '000012', 1)"));
+    const auto movimentos = [&] {
+        return banco.valor(QStringLiteral("SELECT LIST(T, '|') FROM (SELECT CODPROD || '/' || CODGRADE || '/' || "
+                                          "CAST(QUANTIDADE AS NUMERIC(9,1)) || '/' || CAST(PRECOVENDA AS "
+                                          "NUMERIC(9,2)) AS T FROM MVGERAL ORDER BY CODPROD)"))
+            .toString();
+    };
     criaMotor();
-    EXPECT_THROW(motor->Unidade().Executar([&] { estoque().FGravaEstoqueFatura(); }), EMovanta);
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM MVGERAL")).toInt(), 0);
+    motor->Unidade().Executar([&] { EXPECT_TRUE(estoque().FGravaEstoqueFatura()); });
+    EXPECT_EQ(movimentos(), QStringLiteral("000010/0000/6.0/9.00|000011/0000/3.0/9.00"));
+
+    banco.executar(QStringLiteral("DELETE FROM MVGERAL"));
+    banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, "
+                                  "PRECOVENDA, UNIDADESAIDA) VALUES ('01', '51', '00000001', '000001', '000020', 4, "
+                                  "2.5, 'UN')"));
+    banco.executar(QStringLiteral("INSERT INTO BAIXANF (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODKIT, CODPROD, QUANTIDADE, "
+                                  "PRECOVENDA, UNIDADESAIDA) VALUES ('01', '51', '00000001', '000001', '000012', 1, "
+                                  "5, 'UN')"));
+    criaMotor();
+    motor->Unidade().Executar([&] { EXPECT_TRUE(estoque().FGravaEstoqueFatura()); });
+    EXPECT_EQ(movimentos(), QStringLiteral("000020/0000/4.0/2.50"));
 }
 
 class SeriesFatura : public EstoqueFatura {
