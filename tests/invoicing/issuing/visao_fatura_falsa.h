@@ -24,6 +24,16 @@ public:
         Confere(Controle);
         itens[Controle] = Itens;
     }
+    // A lookup's rows: their descriptions are its entries.
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Linhas) override
+    {
+        Confere(Controle);
+        listas[Controle] = Linhas;
+        QStringList descricoes;
+        for (const auto& l : Linhas)
+            descricoes << l.second;
+        itens[Controle] = descricoes;
+    }
     int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
     void DefinirIndice(const QString& Controle, int Indice) override
     {
@@ -53,6 +63,7 @@ public:
     QHash<QString, QStringList> linhas;
     QHash<QString, int> indices;
     QHash<QString, QList<QStringList>> grades;
+    QHash<QString, QList<QPair<QString, QString>>> listas;
     QHash<QString, QString> paginas;
     int fechamentos = 0;
     QStringList listasAbertas;

@@ -3,6 +3,7 @@
 #include "core/interface/visao_controles.h"
 
 #include <QList>
+#include <QPair>
 
 // The issuing form's screen as its engine sees it: the named controls, the
 // window caption, and the rows of its grids and memos by control name
@@ -17,6 +18,9 @@ public:
     virtual QStringList Linhas(const QString& Controle) const = 0;
     virtual void DefinirLinhas(const QString& Controle, const QStringList& Linhas) = 0;
     virtual void DefinirItens(const QString& Controle, const QStringList& Itens) = 0;
+    // A lookup box's rows: its text is then read and set as the chosen
+    // row's code.
+    virtual void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes) = 0;
 
     // The chosen entry of a combo box or radio group, -1 for none.
     virtual int Indice(const QString& Controle) const = 0;

@@ -138,6 +138,7 @@ const TLigacao kLigacoes[] = {
     {"BtAltCliente", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().BtAltClienteClick(); }},
     {"ContaCxa", TEvento::Mudanca, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().ContaCxaChange(); }},
     {"ContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().ContaCxaExit(M.Preparacao().UltimaTecla() == 13); }},
+    {"MostraContaCxa", TEvento::Clique, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().MostraContaCxaClick(M.Visao().Texto(QStringLiteral("MostraContaCxa"))); }},
     {"MostraContaCxa", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().MostraContaCxaExit(M.Preparacao().UltimaTecla() == 13); }},
     {"DescRec", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Financeiro().DescRecExit(M.Preparacao().UltimaTecla() == 13); }},
     {"DescRec", TEvento::Tecla, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; if (!TFinanceiroFatura::DescRecKeyPress(Tecla)) Tecla = QChar(); }},
@@ -889,6 +890,10 @@ void TFFatura::DefinirTitulo(const QString& Titulo) { setWindowTitle(Titulo); }
 QStringList TFFatura::Linhas(const QString& Controle) const { return controles_.Linhas(Controle); }
 void TFFatura::DefinirLinhas(const QString& Controle, const QStringList& Linhas) { controles_.DefinirLinhas(Controle, Linhas); }
 void TFFatura::DefinirItens(const QString& Controle, const QStringList& Itens) { controles_.DefinirItens(Controle, Itens); }
+void TFFatura::DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes)
+{
+    controles_.DefinirLista(Controle, CodigosDescricoes);
+}
 int TFFatura::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
 void TFFatura::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
 

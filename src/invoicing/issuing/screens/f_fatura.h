@@ -64,6 +64,7 @@ public:
     QStringList Linhas(const QString& Controle) const override;
     void DefinirLinhas(const QString& Controle, const QStringList& Linhas) override;
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes) override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
     void AbrirLista(const QString& Controle) override;

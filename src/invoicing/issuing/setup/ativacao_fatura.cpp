@@ -6,6 +6,7 @@
 #include "invoicing/entryform/engine/documento_entrada.h"
 #include "invoicing/issuing/checks/checagens_fatura.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/setup/consultas_preparacao_fatura.h"
 #include "invoicing/issuing/setup/idenmoe_dao.h"
 #include "invoicing/issuing/transport/transporte_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
@@ -87,6 +88,13 @@ void TPreparacaoFatura::FormActivate()
     else
         v.Habilitar(QStringLiteral("DescRec"), FRetCreditoPreVendaImportada(e.Campos().CodPedido) == 0);
     habilitaTodos(v, {"CbxCarteira", "CBxBanco"}, um(parafat->GetPedirbancocartnf(), "S"));
+
+    // The cash accounts the lookup offers: credit accounts for a sale,
+    // debit ones for an entry or a sales return.
+    v.DefinirLista(QStringLiteral("MostraContaCxa"),
+                   TConsultasPreparacaoFatura(cn).ContasCaixa(!um(tipo, "A") && !um(op.GetDevvenda(), "S")
+                                                                  ? QStringLiteral("C")
+                                                                  : QStringLiteral("D")));
 
     // One discount form at a time.
     const double perc = m_.Numero(QStringLiteral("DescontoPerc"));

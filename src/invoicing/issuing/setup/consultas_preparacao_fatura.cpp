@@ -14,6 +14,19 @@ bool TConsultasPreparacaoFatura::ExisteTabela(const QString& Tabela)
            > 0;
 }
 
+QList<QPair<QString, QString>> TConsultasPreparacaoFatura::ContasCaixa(const QString& Dc)
+{
+    QList<QPair<QString, QString>> contas;
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT PCONTAS.DESCRICAO, PCONTAS.CONTACX FROM PCONTAS WHERE PCONTAS.CONTACX LIKE "
+                              "'_______' AND PCONTAS.DC = :PDC ORDER BY PCONTAS.DESCRICAO");
+    q.ParamByName(QStringLiteral("PDC")).SetAsString(Dc);
+    for (q.Open(); !q.Eof(); q.Next())
+        contas.append({q.FieldByName(QStringLiteral("CONTACX")).AsString(),
+                       q.FieldByName(QStringLiteral("DESCRICAO")).AsString()});
+    return contas;
+}
+
 QVariant TConsultasPreparacaoFatura::ProximoNumeroGerador()
 {
     return db::PrimeiroValor(conexao_, QStringLiteral("SELECT GEN_ID(G_NUMNF, 1) AS NUMNF FROM RDB$DATABASE"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +22,9 @@ public:
     // The next invoice number of the G_NUMNF generator, the generator moved
     // on by the draw (first value).
     QVariant ProximoNumeroGerador();
+    // The cash accounts of exactly seven characters of the nature Dc ("C"
+    // credit, "D" debit), as code and description, by description.
+    QList<QPair<QString, QString>> ContasCaixa(const QString& Dc);
 
     // The ISS rate, total and product kind of each of the customer's invoice
     // order items (type "51") not cancelled.

@@ -67,6 +67,8 @@ namespace {
 struct DestinoImpressaoFalso : IDialogosFatura {
     QString destino = QStringLiteral("C");
     QStringList pedidos;
+    // The machine has a default printer.
+    bool ImpressoraPadraoNFe() override { return true; }
     QString DestinoImpressao(const QString& OpcaoMenu) override
     {
         pedidos << OpcaoMenu;

@@ -753,6 +753,32 @@ TEST_F(PreparacaoFatura, TheActivationLeavesOneDiscountFormAndThePaymentButton)
     EXPECT_FALSE(visivel("sbInformacaoPrazo"));
 }
 
+// The cash-account lookup lists the analytic accounts (seven characters) of
+// the operation's nature, by description: credit for a sale, debit for an
+// entry or a sales return.
+TEST_F(PreparacaoFatura, TheActivationListsTheCashAccountsOfTheOperationsNature)
+{
+    prepara();
+    for (const char* conta : {"('1010002', 'CAIXA LOJA', 'C')", "('1010001', 'BANCO', 'C')", "('101', 'ATIVO', 'C')",
+                              "('2010001', 'DEVOLUCOES', 'D')"})
+        banco.executar(QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES %1").arg(QLatin1String(conta)));
+    using Lista = QList<QPair<QString, QString>>;
+    const auto contas = [&] { return visao.listas.value(QStringLiteral("MostraContaCxa")); };
+
+    prep().FormActivate();
+    EXPECT_EQ(contas(), (Lista{{QStringLiteral("1010001"), QStringLiteral("BANCO")},
+                               {QStringLiteral("1010002"), QStringLiteral("CAIXA LOJA")}}));
+
+    operacao().SetDevvenda(QStringLiteral("S"));
+    prep().FormActivate();
+    EXPECT_EQ(contas(), (Lista{{QStringLiteral("2010001"), QStringLiteral("DEVOLUCOES")}}));
+
+    operacao().SetDevvenda(QStringLiteral("N"));
+    entrada.tpOperacao = QStringLiteral("A");
+    prep().FormActivate();
+    EXPECT_EQ(contas(), (Lista{{QStringLiteral("2010001"), QStringLiteral("DEVOLUCOES")}}));
+}
+
 TEST_F(PreparacaoFatura, KeysMoveThroughTheFormAndEscLeavesIt)
 {
     using A = TPreparacaoFatura::TAcaoTecla;
