@@ -263,6 +263,7 @@ TEST_F(NFSeDoLoteBH, ConsultaDoLoteGuardaAsNFSe)
 
 TEST_F(NFSeDoLoteBH, SemServicoDeSincronizacaoNadaFicaGravado)
 {
+    Registro<ISincronizacaoNF>::Substituicao semServico{nullptr};
     resposta(QStringLiteral("ConsultarLoteRpsResposta"), lista());
     TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
     try {
