@@ -53,7 +53,6 @@ const QMap<QString, QString> kDuranteExecucao = {
 // interface says.
 const QMap<QString, QString> kAguardando = {
     {"ICancelamentoFaturamento", "the billing cancellation"},
-    {"IServicosNFeCancFat", "the billing cancellation"},
     {"TFabricaCancelaFatur", "the billing cancellation"},
     {"TPermiteCancelarFaturamento", "the billing cancellation's related-items control"},
     {"IFechamentoLanca", "the sale closing screen"},
