@@ -11,7 +11,7 @@ class SincronizacaoFalsa final : public ISincronizacaoNF {
 public:
     SincronizacaoFalsa() { anterior_ = Registro<ISincronizacaoNF>::registrar(this); }
     ~SincronizacaoFalsa() override { Registro<ISincronizacaoNF>::registrar(anterior_); }
-    void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF& D) override
+    void AdicionaFilaSincronizacao(TSQLConnection*, const TDocumentoSincronizacaoNF& D) override
     {
         fila << QStringLiteral("%1/%2 %3 %4-%5").arg(D.TipoNFe).arg(D.TipoSincNFe).arg(D.CodEmpresa, D.NumNF, D.Serie);
     }

@@ -223,7 +223,7 @@ double TClassGerarXmlNfe::FPercentualDevolvido(const QString& CodEmpresa, const 
 
 QString TClassGerarXmlNfe::FSerieCodificada(const QString& Serie)
 {
-    if (Serie.size() < 3 && !Serie.startsWith(QLatin1Char('9')))
+    if (Serie.size() < 3 || !Serie.startsWith(QLatin1Char('9')))
         return {};
     bool ok = false;
     const int n = Serie.mid(1, 2).toInt(&ok);

@@ -98,6 +98,12 @@ using contingenciaNFeDetalhe::mostrarContingencia;
 using trocaNFe::valores;
 using G = TClassGerarXmlNfe;
 
+void TEnviarNFEContigenciaSVC::DesligarSVC()
+{
+    valores().ForcarSVC = false;
+    valores().UFSVC.clear();
+}
+
 bool TEnviarNFEContigenciaSVC::AtualizarContingencia(TSQLConnection* Conexao, bool Ligar)
 {
     try {

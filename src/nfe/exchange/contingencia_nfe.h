@@ -53,6 +53,11 @@ public:
     static bool ServicoSVCDisponivel(TSQLConnection* Conexao, TEstadoAssinaturaA3* A3 = nullptr);
     // "VA" or "VR" for the logged branch's state; empty when unknown.
     static QString UFContingenciaSVC(TSQLConnection* Conexao);
+    // Turns the exchange's SVC switch off: the next sends, queries and
+    // cancellations go to the branch's own authority again (the billing
+    // cancellation does it after its status query and at the end of its
+    // run).
+    static void DesligarSVC();
     static void InformarResultado(IStatusEnvioNFe& Janela, const QString& Letra);
 
     // Regenerates the first note of the lists for SVC and sends it there,

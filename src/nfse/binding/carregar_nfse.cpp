@@ -1,15 +1,49 @@
 #include "nfse/binding/carregar_nfse.h"
 
+#include <cstring>
+
 namespace nfse {
+
+namespace {
+
+// The document element as T when it has the tag and lies in the namespace.
+// The NFS-e documents' namespace names are compared as written, letter case
+// included (the node layer, shared with the NF-e, tells them apart without
+// regard to case); an absent or empty namespace takes the root in any.
+template <class T>
+std::shared_ptr<T> ligarRaizNFSe(const TDocumentoRef& Doc, const char* Tag, const char* Ns)
+{
+    if (Ns && *Ns) {
+        const xmlNodePtr raiz = xmlDocGetRootElement(Doc->doc());
+        const char* href = raiz && raiz->ns && raiz->ns->href ? reinterpret_cast<const char*>(raiz->ns->href) : "";
+        if (std::strcmp(href, Ns) != 0)
+            erroConversaoInterface();
+    }
+    return ligarRaiz<T>(Doc, Tag, nullptr);
+}
+
+template <class T>
+std::shared_ptr<T> carregarRaizNFSe(const QString& Arquivo, const char* Tag, const char* Ns)
+{
+    return ligarRaizNFSe<T>(carregarDocumento(Arquivo), Tag, Ns);
+}
+
+template <class T>
+std::shared_ptr<T> lerRaizNFSe(const QString& Texto, const char* Tag, const char* Ns)
+{
+    return ligarRaizNFSe<T>(lerDocumento(Texto), Tag, Ns);
+}
+
+}  // namespace
 
 namespace nfsexsd {
 std::shared_ptr<TXMLListaNfse> LoadListaNfse(const QString& FileName)
 {
-    return carregarRaiz<TXMLListaNfse>(FileName, "ListaNfse", NamespaceABRASF);
+    return carregarRaizNFSe<TXMLListaNfse>(FileName, "ListaNfse", NamespaceABRASF);
 }
 std::shared_ptr<TXMLListaNfse> LoadListaNfseFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLListaNfse>(XML, "ListaNfse", NamespaceABRASF);
+    return lerRaizNFSe<TXMLListaNfse>(XML, "ListaNfse", NamespaceABRASF);
 }
 }  // namespace nfsexsd
 
@@ -17,42 +51,42 @@ namespace nfsexsdNL {
 
 std::shared_ptr<TXMLListaNfse> LoadListaNfse(const QString& FileName)
 {
-    return carregarRaiz<TXMLListaNfse>(FileName, "ListaNfse", nullptr);
+    return carregarRaizNFSe<TXMLListaNfse>(FileName, "ListaNfse", nullptr);
 }
 
 std::shared_ptr<TXMLListaNfse3> LoadListaNfse3(const QString& FileName)
 {
-    return carregarRaiz<TXMLListaNfse3>(FileName, "ListaNfse", nullptr);
+    return carregarRaizNFSe<TXMLListaNfse3>(FileName, "ListaNfse", nullptr);
 }
 
 std::shared_ptr<TXMLCancelarNfseResposta> LoadCancelarNfseResposta(const QString& FileName)
 {
-    return carregarRaiz<TXMLCancelarNfseResposta>(FileName, "CancelarNfseResposta", nullptr);
+    return carregarRaizNFSe<TXMLCancelarNfseResposta>(FileName, "CancelarNfseResposta", nullptr);
 }
 
 std::shared_ptr<TXMLConsultarNfseRpsResposta> LoadConsultarNfseRpsResposta(const QString& FileName)
 {
-    return carregarRaiz<TXMLConsultarNfseRpsResposta>(FileName, "ConsultarNfseRpsResposta", nullptr);
+    return carregarRaizNFSe<TXMLConsultarNfseRpsResposta>(FileName, "ConsultarNfseRpsResposta", nullptr);
 }
 
 std::shared_ptr<TXMLConsultarNfseRpsResposta> LoadConsultarNfseRpsRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLConsultarNfseRpsResposta>(XML, "ConsultarNfseRpsResposta", nullptr);
+    return lerRaizNFSe<TXMLConsultarNfseRpsResposta>(XML, "ConsultarNfseRpsResposta", nullptr);
 }
 
 std::shared_ptr<TXMLEnviarLoteRpsResposta> LoadEnviarLoteRpsRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLEnviarLoteRpsResposta>(XML, "EnviarLoteRpsResposta", nullptr);
+    return lerRaizNFSe<TXMLEnviarLoteRpsResposta>(XML, "EnviarLoteRpsResposta", nullptr);
 }
 
 std::shared_ptr<TXMLConsultarLoteRpsResposta> LoadConsultarLoteRpsResposta(const QString& FileName)
 {
-    return carregarRaiz<TXMLConsultarLoteRpsResposta>(FileName, "ConsultarLoteRpsResposta", nullptr);
+    return carregarRaizNFSe<TXMLConsultarLoteRpsResposta>(FileName, "ConsultarLoteRpsResposta", nullptr);
 }
 
 std::shared_ptr<TXMLConsultarLoteRpsResposta> LoadConsultarLoteRpsRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLConsultarLoteRpsResposta>(XML, "ConsultarLoteRpsResposta", nullptr);
+    return lerRaizNFSe<TXMLConsultarLoteRpsResposta>(XML, "ConsultarLoteRpsResposta", nullptr);
 }
 
 }  // namespace nfsexsdNL
@@ -61,12 +95,12 @@ namespace retProcessamentoNFSE {
 
 std::shared_ptr<TXMLTRetGerarNfseResposta> LoadTRetGerarNfseRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLTRetGerarNfseResposta>(XML, "GerarNfseResposta", NamespaceABRASF);
+    return lerRaizNFSe<TXMLTRetGerarNfseResposta>(XML, "GerarNfseResposta", NamespaceABRASF);
 }
 
 std::shared_ptr<TXMLTRetConsultarLoteRpsResposta> LoadTRetConsultarLoteRpsRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLTRetConsultarLoteRpsResposta>(XML, "ConsultarLoteRpsResposta", NamespaceABRASF);
+    return lerRaizNFSe<TXMLTRetConsultarLoteRpsResposta>(XML, "ConsultarLoteRpsResposta", NamespaceABRASF);
 }
 
 }  // namespace retProcessamentoNFSE
@@ -74,7 +108,7 @@ std::shared_ptr<TXMLTRetConsultarLoteRpsResposta> LoadTRetConsultarLoteRpsRespos
 namespace retEnviarLoteNFSE {
 std::shared_ptr<TXMLTRetEnviarLoteRpsResposta> LoadTRetEnviarLoteRpsRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLTRetEnviarLoteRpsResposta>(XML, "EnviarLoteRpsResposta", NamespaceABRASF);
+    return lerRaizNFSe<TXMLTRetEnviarLoteRpsResposta>(XML, "EnviarLoteRpsResposta", NamespaceABRASF);
 }
 }  // namespace retEnviarLoteNFSE
 
@@ -82,7 +116,7 @@ namespace retConsSitLoteNFSE {
 std::shared_ptr<TXMLTRetConsultarSituacaoLoteRpsResposta>
 LoadTRetConsultarSituacaoLoteRpsRespostaFromXML(const QString& XML)
 {
-    return lerRaiz<TXMLTRetConsultarSituacaoLoteRpsResposta>(XML, "ConsultarSituacaoLoteRpsResposta",
+    return lerRaizNFSe<TXMLTRetConsultarSituacaoLoteRpsResposta>(XML, "ConsultarSituacaoLoteRpsResposta",
                                                              NamespaceABRASF);
 }
 }  // namespace retConsSitLoteNFSE
@@ -90,7 +124,7 @@ LoadTRetConsultarSituacaoLoteRpsRespostaFromXML(const QString& XML)
 namespace retCancelamentoNFSE {
 std::shared_ptr<TXMLTRetCancelarNfseResposta> LoadTRetCancelarNfseResposta(const QString& FileName)
 {
-    return carregarRaiz<TXMLTRetCancelarNfseResposta>(FileName, "CancelarNfseResposta", NamespaceABRASF);
+    return carregarRaizNFSe<TXMLTRetCancelarNfseResposta>(FileName, "CancelarNfseResposta", NamespaceABRASF);
 }
 }  // namespace retCancelamentoNFSE
 

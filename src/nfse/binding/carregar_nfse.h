@@ -5,8 +5,9 @@
 // hands back the document element as its class; the document lives while
 // the caller holds a node of it. A file that cannot be read, a text that is
 // not well-formed, or a DOCTYPE fails with EDOMParseError; a document
-// element of another name, or outside the namespace the root requires, with
-// EIntfCastError. Nothing is caught here.
+// element of another name, or outside the namespace the root requires (its
+// name as written, letter case included), with EIntfCastError. Nothing is
+// caught here.
 
 #include "nfse/binding/classes_nfse.h"
 

@@ -4,6 +4,10 @@
 #include "core/conexao/transacoes.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "access/sessao/sessao.h"
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/sync/disponibiliza_nfe.h"
+#include "nfse/engine/common/sincronizacao_nfse.h"
 #include "nfse/engine/component/nfse_acbr_controller.h"
 #include "nfse/engine/generator/despacho_nfse.h"
 #include "nfse/engine/generator/gera_xml_nfse.h"
@@ -80,12 +84,40 @@ public:
     }
 };
 
+// The NFS-e's hand-off to the invoice synchronisation: the exchange's queue
+// marks its LOTENFSE rows pending in the processor's transaction, and the
+// exchange's background thread (started through the NF-e registration)
+// sends them once they are committed.
+class TSincronizacaoNFSeTroca : public ISincronizacaoNF {
+public:
+    void AdicionaFilaSincronizacao(TSQLConnection* Conexao, const TDocumentoSincronizacaoNF& Documento) override
+    {
+        TDadosNFe dados;
+        dados.Limpar();
+        dados.TipoNFe = Documento.TipoNFe == 2 ? tpNFSe : tpNFe;
+        dados.TipoSincNFe = Documento.TipoSincNFe == 1 ? tsCANCELAMENTO : tsEMISSAO;
+        dados.SetCodEmpresa(Documento.CodEmpresa);
+        dados.SetNumNF(Documento.NumNF);
+        dados.SetSerie(Documento.Serie);
+        TClassDisponibilizaNFeWSQVD(Conexao).AdicionaFilaSincronizacao(dados, false);
+    }
+    void IniciaSincronizacao() override
+    {
+        // The logged branch, the movement date, every kind.
+        if (const auto& iniciar = Registro<TIniciaSincronizacaoNFe>::atual())
+            iniciar(TSessao::get()->CodigoFilial(),
+                    TSessao::get()->RetornaDataMovimento().toString(QStringLiteral("dd/MM/yyyy")), 0);
+    }
+};
+
 }  // namespace
 
 void registrarNFSe()
 {
     static TServicosNFSeEngine servicos;
     Registro<IServicosNFSe>::registrar(&servicos);
+    static TSincronizacaoNFSeTroca sincronizacao;
+    Registro<ISincronizacaoNF>::registrar(&sincronizacao);
     Registro<TConsultaSituacaoNFSeNL>::registrar([](TSQLConnection* Conexao, const QString& CodEmpresa, int Lote) {
         FRetornaClasseGeraXMLNFSe(Conexao, CodEmpresa)->GerarXMLConsultaSituacao(Lote);
     });

@@ -53,7 +53,6 @@ const QMap<QString, QString> kDuranteExecucao = {
 // interface says.
 const QMap<QString, QString> kAguardando = {
     {"ICancelamentoFaturamento", "the billing cancellation"},
-    {"IServicosNFeCancFat", "the billing cancellation"},
     {"TFabricaCancelaFatur", "the billing cancellation"},
     {"TPermiteCancelarFaturamento", "the billing cancellation's related-items control"},
     {"IFechamentoLanca", "the sale closing screen"},
@@ -69,7 +68,6 @@ const QMap<QString, QString> kAguardando = {
     {"IDialogosEtiqueta", "the label layouts register"},
     {"IPlanoContas", "the chart of accounts"},
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
-    {"ISincronizacaoNF", "the electronic-invoice exchange"},
     {"TCadFili::AbridorCNAEFilial", "the branch CNAE register"},
     {"TCadFili::CadastroProcesso", "the referenced processes register"},
     {"TCadFili::ConfiguracaoAlertaFiscal", "the fiscal alert configuration"},

@@ -561,6 +561,9 @@ TEST(SerieCodificadaNFe, ThreeDigitSeriesOfNine)
 {
     EXPECT_EQ(G::FSerieCodificada(QStringLiteral("910")), QStringLiteral("9:"));
     EXPECT_EQ(G::FSerieCodificada(QStringLiteral("12")), QString());
+    // Only a series that begins with 9 is a contingency series.
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("123")), QString());
+    EXPECT_EQ(G::FSerieCodificada(QStringLiteral("901")), QStringLiteral("91"));
     EXPECT_EQ(G::FSerieCodificada(QStringLiteral("9AB")), QString());
 }
 

@@ -99,6 +99,12 @@ TEST_F(DocumentosNFSe, ListaNfseVersao1RecusaOutraRaizOuNamespace)
 {
     EXPECT_THROW(nfsexsd::LoadListaNfse(gravar("<ListaNfse><CompNfse/></ListaNfse>")), EIntfCastError);
     EXPECT_THROW(nfsexsd::LoadListaNfse(gravar(loteV1())), EIntfCastError);
+    // A namespace name is another one when a letter differs in case.
+    EXPECT_THROW(nfsexsd::LoadListaNfse(gravar(raiz("ListaNfse", "", "http://www.ABRASF.org.br/nfse.xsd"))),
+                 EIntfCastError);
+    EXPECT_THROW(retEnviarLoteNFSE::LoadTRetEnviarLoteRpsRespostaFromXML(
+                     u(raiz("EnviarLoteRpsResposta", "<Protocolo>P</Protocolo>", "http://www.abrasf.org.br/NFSE.xsd"))),
+                 EIntfCastError);
     EXPECT_THROW(nfsexsd::LoadListaNfse(pasta_.filePath(QStringLiteral("nenhum.xml"))), EDOMParseError);
     auto vazia = nfsexsd::LoadListaNfse(gravar(raiz("ListaNfse", "<CompNfse xmlns=\"urn:x\"/><Outro/>")));
     EXPECT_EQ(vazia->Count(), 0);

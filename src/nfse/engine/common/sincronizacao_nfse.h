@@ -1,11 +1,14 @@
 #pragma once
 
 // The invoice synchronisation service the NFS-e engine hands issued and
-// cancelled NFS-e to. It comes with the electronic-invoice exchange, which
-// registers it at start-up; until then a hand-off answers "Rotina não
-// implementada!" before the engine writes anything.
+// cancelled NFS-e to: the queue of the electronic-invoice exchange and its
+// background thread, registered at start-up (registrarNFSe). Without one a
+// hand-off answers "Rotina não implementada!" before the engine writes
+// anything.
 
 #include <QString>
+
+class TSQLConnection;
 
 struct TDocumentoSincronizacaoNF {
     // 2: an NFS-e.
@@ -20,9 +23,10 @@ struct TDocumentoSincronizacaoNF {
 class ISincronizacaoNF {
 public:
     virtual ~ISincronizacaoNF() = default;
-    // Marks the document as pending for the service, in the caller's
-    // transaction; raises on a bad record or a database failure.
-    virtual void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF& Documento) = 0;
+    // Marks the document as pending for the service, on the caller's
+    // connection and in its transaction; raises on a bad record or a
+    // database failure.
+    virtual void AdicionaFilaSincronizacao(TSQLConnection* Conexao, const TDocumentoSincronizacaoNF& Documento) = 0;
     // Starts the service for the logged branch, unless it runs.
     virtual void IniciaSincronizacao() = 0;
 };

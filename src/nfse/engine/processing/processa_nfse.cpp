@@ -134,7 +134,7 @@ void TClassProcessaNFSe::cancelaNFSe(const QString& NumeroNFSe, const QString& N
     ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
     const TRPSDaNFSe rps = RPSDaNFSe(NumeroNFSe, NumNF, SerieNF, Erro);
     AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
-    sincronizacao.AdicionaFilaSincronizacao({2, 1, codEmpresa_, NumNF, SerieNF});
+    sincronizacao.AdicionaFilaSincronizacao(Conexao, {2, 1, codEmpresa_, NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
 }
 
@@ -156,7 +156,7 @@ void TClassProcessaNFSe::DisponibilizaSincronizacao(int Tipo, const QString& Cod
                                                     const QString& NumNF)
 {
     ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
-    sincronizacao.AdicionaFilaSincronizacao({2, Tipo, CodEmpresaNota, NumNF, SerieNF});
+    sincronizacao.AdicionaFilaSincronizacao(Conexao, {2, Tipo, CodEmpresaNota, NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
 }
 

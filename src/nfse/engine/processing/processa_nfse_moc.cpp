@@ -28,6 +28,6 @@ void TClassProcessaNFSeMOC::PProcessaRetornoCancelamentoNFSe(const QString& Nume
     ISincronizacaoNF& sincronizacao = servicoSincronizacaoNF();
     AtualizaStatusRPS(rps.Lote, rps.NumeroRPS.toLongLong(), rps.SerieRPS, rps.TipoRPS, 6, false);
     AtualizaDadosLote(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, resposta, 0);
-    sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
+    sincronizacao.AdicionaFilaSincronizacao(Conexao, {2, 1, CodEmpresa(), NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
 }

@@ -210,6 +210,6 @@ void TClassProcessaNFSeSP::PProcessaRetornoCancelamentoNFSe(const QString& Numer
     GetLogNFSe()->Info(this, PrefixoLog("PProcessaRetornoCancelamentoNFSe")
                                  + QStringLiteral("Atualizou tabela LoteNFSe com NroRPS: %1, SerieRPS: %2, TipoRPS: %3.")
                                        .arg(rps.NumeroRPS, rps.SerieRPS, rps.TipoRPS));
-    sincronizacao.AdicionaFilaSincronizacao({2, 1, CodEmpresa(), NumNF, SerieNF});
+    sincronizacao.AdicionaFilaSincronizacao(Conexao, {2, 1, CodEmpresa(), NumNF, SerieNF});
     sincronizacao.IniciaSincronizacao();
 }

@@ -3,6 +3,7 @@
 #include "access/liberacao/screens/senha_alcada.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "sales/cancelform/servicos_nfe_canc_fat.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ void TFCancFat::Registrar()
 {
     static TDialogosCancFatTela dialogos;
     Registro<IDialogosCancFat>::registrar(&dialogos);
+    registrarServicosNFeCancFat();
     RegistrarTelaMenu(u"CanFat"_s, []() -> QWidget* { return new TFCancFat; });
 }
 

@@ -269,7 +269,7 @@ class SincronizacaoQueRecusa final : public ISincronizacaoNF {
 public:
     SincronizacaoQueRecusa() { anterior_ = Registro<ISincronizacaoNF>::registrar(this); }
     ~SincronizacaoQueRecusa() override { Registro<ISincronizacaoNF>::registrar(anterior_); }
-    void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF&) override
+    void AdicionaFilaSincronizacao(TSQLConnection*, const TDocumentoSincronizacaoNF&) override
     {
         if (++documentos == 2)
             throw Exception(QStringLiteral("Fila indisponível"));

@@ -1,11 +1,14 @@
 #include "nfse/engine/processing/processa_nfse_bh.h"
 
+#include "access/sessao/sessao.h"
 #include "core/db/sql_query.h"
 #include "support/banco_teste.h"
 #include "support/consultas_teste.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
+#include "nfe/exchange/troca_nfe.h"
 #include "nfse/engine/common/sincronizacao_nfse.h"
+#include "nfse/engine/registrar_nfse.h"
 #include "support/pasta_temporaria.h"
 #include "support/sincronizacao_nfse_falsa.h"
 
@@ -261,8 +264,27 @@ TEST_F(NFSeDoLoteBH, ConsultaDoLoteGuardaAsNFSe)
                     .startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CompNfse")));
 }
 
+// With the program's own synchronisation service the NFS-e are queued on
+// their batch rows, in the answer's transaction.
+TEST_F(NFSeDoLoteBH, ComOServicoDoProgramaAsNFSeFicamNaFila)
+{
+    Registro<ISincronizacaoNF>::Substituicao antes{nullptr};
+    registrarNFSe();
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    int inicios = 0;
+    Registro<TIniciaSincronizacaoNFe>::Substituicao iniciar{[&](const QString&, const QString&, int) { ++inicios; }};
+    resposta(QStringLiteral("ConsultarLoteRpsResposta"), lista());
+    TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
+    p.PProcessaRetornoConsLote(40);
+    EXPECT_EQ(consultaTeste::coluna(cn.get(), QStringLiteral("SELECT STATUS || ':' || SINCEMISSAO FROM LOTENFSE "
+                                                             "WHERE LOTE = 40 ORDER BY NUMERORPS")),
+              QStringList({"5:1", "5:1"}));
+    EXPECT_EQ(inicios, 2);
+}
+
 TEST_F(NFSeDoLoteBH, SemServicoDeSincronizacaoNadaFicaGravado)
 {
+    Registro<ISincronizacaoNF>::Substituicao semServico{nullptr};
     resposta(QStringLiteral("ConsultarLoteRpsResposta"), lista());
     TClassProcessaNFSeBH p(cn.get(), QStringLiteral("01"));
     try {
