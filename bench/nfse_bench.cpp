@@ -61,7 +61,7 @@ QString respostaComNFSe(int Quantas)
 // The synchronisation queue is not what is timed.
 class SincronizacaoBench final : public ISincronizacaoNF {
 public:
-    void AdicionaFilaSincronizacao(const TDocumentoSincronizacaoNF&) override {}
+    void AdicionaFilaSincronizacao(TSQLConnection*, const TDocumentoSincronizacaoNF&) override {}
     void IniciaSincronizacao() override {}
 };
 

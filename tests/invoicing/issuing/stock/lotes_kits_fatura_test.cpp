@@ -45,6 +45,8 @@ public:
 class DialogosFaturaLotesKits : public IDialogosFatura {
 public:
     QString DestinoImpressao(const QString&) override { return QStringLiteral("C"); }
+    // The machine has a default printer.
+    bool ImpressoraPadraoNFe() override { return true; }
 };
 
 // An order of three items under a stock-moving sale "500": 000001 plain,
