@@ -132,8 +132,9 @@ void TEstoqueFatura::PGravaEstoqueItem(const TPedidoi& Item)
 
     const auto parafat = m_.Parametros()->RetornaParafat();
     if (parafat && estoqueFatura::sim(parafat->GetChecagrvdigemnf()))
-        PVerificaGravacaoMvGeral(TMotorFatura::Filial(), QStringLiteral("C"), Item.GetCodcliente(), Item.GetCodprod(),
-                                 tipoMovimento(), Item.GetCodpedido(), Item.GetQuantidade(),
+        // Read back on the billing's connection, which sees its own movement.
+        PVerificaGravacaoMvGeral(m_.Conexao(), TMotorFatura::Filial(), QStringLiteral("C"), Item.GetCodcliente(),
+                                 Item.GetCodprod(), tipoMovimento(), Item.GetCodpedido(), Item.GetQuantidade(),
                                  produto_ && estoqueFatura::sim(produto_->GetControleserie()));
     if (atualizaEstoque())
         PGravaMvGeral_Permuta(TMotorFatura::Filial(), TMotorFatura::TipoPedidoNota, Item.GetCodprod(), numOrdem());
