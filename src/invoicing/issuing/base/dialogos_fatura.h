@@ -118,15 +118,17 @@ public:
         bool VariosPedidos = false;   // always off on this form
     };
 
-    // What the payment screen hands back: the composite to keep and the term
-    // typed there (empty when none).
+    // What the payment screen hands back: the composite to keep in place of
+    // the one it was shown (null: that one, as the clerk left it) and the
+    // term typed there (empty when none).
     struct TRetornoFormasPagamento {
         std::unique_ptr<TFormaPagamentoMovanta> Forma;
         QString CodPrazoInformado;
     };
-    // "Formas de Pagamento": shows the composite modally and returns the one
-    // to keep (the same composite when the clerk leaves it unchanged).
-    virtual TRetornoFormasPagamento TFrmFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Forma,
+    // "Formas de Pagamento": shows the form's composite modally. The caller
+    // keeps owning Forma, so a screen that fails leaves the form its
+    // composite.
+    virtual TRetornoFormasPagamento TFrmFormaPagamento(TFormaPagamentoMovanta& Forma,
                                                        const TAberturaFormasPagamento& Abertura)
     {
         (void)Forma;

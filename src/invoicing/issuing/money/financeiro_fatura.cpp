@@ -153,6 +153,7 @@ TFinanceiroFatura::~TFinanceiroFatura() = default;
 void TFinanceiroFatura::DefinirFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Valor)
 {
     formaPagamento_ = std::move(Valor);
+    valorAPagar_ = 0;
 }
 
 void TFinanceiroFatura::DefinirFormaPagamentoAux(std::unique_ptr<TFormaPagamentoMovanta> Valor)

@@ -104,10 +104,12 @@ public:
 
     // ----- the payment forms on the screen -----
 
-    // The payment-forms part of the form's set-up. The retention total
-    // (Retencoes) is shown before it and the invoice totals are worked out
-    // after it by their own topics; a change of ValorNotaFiscal or Retencoes
-    // calls PAtualizaTotaisFormasPagamento again.
+    // The payment-forms part of the form's set-up: the controls of an
+    // operation without payment forms, the withheld taxes beside the total,
+    // the order's payment forms loaded for the pre-sale or DAV in use, the
+    // term of the header, then the invoice totals and these figures. A
+    // change of ValorNotaFiscal or Retencoes calls
+    // PAtualizaTotaisFormasPagamento again.
     void PConfiguraFormasPagamento();
     void btnFormaPagamentoClick();
     void PInformaFormasPagamento();
@@ -201,6 +203,9 @@ private:
     bool senhaLiberada_ = false;  // a release was granted and not used yet
     int numeroLiberacao_ = 0;  // the last release request recorded for the form
     QString codPrazoInformado_;  // the term typed in the payment screen
+    // the invoice value the payment screen was last given for the composite
+    // (0 for a new composite)
+    double valorAPagar_ = 0;
     bool devolucaoComTroco_ = false;  // a return was paid as change
     bool devolucaoProcessada_ = false;  // the sale return of the billing was handled
     bool financeiroDevolucaoFeito_ = false;  // the returns step ran in this billing

@@ -13,6 +13,9 @@
 #include "invoicing/issuing/money/financeiro_fatura_comum.h"
 #include "invoicing/issuing/money/pcontas_dao.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "invoicing/issuing/taxes/impostos_fatura.h"
+#include "invoicing/issuing/taxes/totais_fatura.h"
+#include "invoicing/issuing/texts/textos_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
@@ -86,32 +89,39 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
     IVisaoFatura& v = m_.Visao();
     if (campoOperacao(m_, &TCdoperc::GetUsaformadepagamento) == QLatin1String("N")) {
         if (!FOperacaoGeraReceber())
-            formaPagamento_.reset();
+            DefinirFormaPagamento(nullptr);
         for (const char* c : {"DiferencaTotal", "lbDiferenca", "btnFormaPagamento", "GroupBoxResumo", "sbInformacaoPrazo"})
             v.Habilitar(QLatin1String(c), false);
     }
     FUsaCreditoPreVenda();
+    TVendaNF* doc = m_.Documento();
+    m_.Impostos().PAtualizaRetencoes(emitirNF(m_) && doc && doc->GetTotalRetencoesServico() > 0);
 
-    TFormaPagamentoMovanta* forma = formaPagamento_.get();
-    if (forma) {
+    if (TFormaPagamentoMovanta* forma = formaPagamento_.get()) {
         forma->RatearRetencao = false;
         forma->RetencaoRateada = false;
-        const TPedidoc* cab = m_.Entrada().PedidoC();
+        IDocumentoEntrada& e = m_.Entrada();
+        const TPedidoc* cab = e.PedidoC();
+        m_.Preparacao().DefinirIdDavPv((e.FVerificaUtilizacaoDAV() || e.FImportadoDePreVenda()) && cab
+                                           ? cab->GetId_davpv()
+                                           : QString());
         if (cab)
             PCarregaFormasPagamento(cab->GetTipopedido(), cab->GetCodpedido(), m_.Preparacao().FIdDavPv());
         forma = formaPagamento_.get();
         PMostraTrocoCreditoDAV();
 
+        // A pre-sale whose only payment is the term of its receivable row
+        // puts the whole invoice on that term.
         const double valorNota = m_.Numero(QStringLiteral("ValorNotaFiscal"));
+        const double retencoes = m_.Numero(QStringLiteral("Retencoes"));
         TCondicaoPagamento& condicao = forma->GetCondicao();
         if (condicao.GetPrazoCarregado() && iguais(forma->GetValorCredito(), 0) &&
             iguais(forma->GetValorDinheiro(), 0) && iguais(forma->GetValorConvenio(), 0) &&
             iguais(forma->GetValorCheque(), 0) && iguais(forma->GetValorChequePreDatado(), 0) &&
             iguais(forma->GetValorBanco(), 0) && iguais(forma->GetValorCarteiraDigital(), 0)) {
             condicao.SetValorTotal(valorNota);
-            TVendaNF* doc = m_.Documento();
-            if (m_.FUsaNFSe() && doc && acimaDeZero(doc->GetTotalRetencoesServico()) &&
-                acimaDeZero(m_.Numero(QStringLiteral("Retencoes")))) {
+            if (m_.FUsaNFSe() && m_.Impostos().FTipoItensPedido() == 2 && doc &&
+                acimaDeZero(doc->GetTotalRetencoesServico()) && acimaDeZero(retencoes)) {
                 forma->RatearRetencao = true;
                 forma->RetencaoRateada = true;
             }
@@ -119,20 +129,30 @@ void TFinanceiroFatura::PConfiguraFormasPagamento()
         FValidaValorLiquidoImportado();
 
         if (prazoDigitadoNoCabecalho(m_)) {
-            condicao.SetCodPrazo(m_.Entrada().Campos().CodPrazo);
+            condicao.SetCodPrazo(e.Campos().CodPrazo);
             condicao.SetValorTotal(valorNota);
         }
 
         const TColParcelas* parcelas = condicao.GetParcelas();
         if (m_.FUsaNFe() && parametroParanf(&TParanf::GetExibirPrazoPagtoNoDanfe) == 1 &&
-            m_.Entrada().Campos().MostraPrazo.isEmpty() && condicao.ParcelasInformadas() && parcelas &&
+            e.Campos().MostraPrazo.isEmpty() && condicao.ParcelasInformadas() && parcelas &&
             parcelas->Count() > 0) {
             QStringList linhas = v.Linhas(QStringLiteral("DadosAdic"));
             linhas << QStringLiteral(" Prazo de pagamento: ") + QString::number(parcelas->Count()) +
                           QStringLiteral(" parcelas, no total R$ ") + formatoBR::numero(parcelas->ValorTotal(), 2);
             v.DefinirLinhas(QStringLiteral("DadosAdic"), linhas);
         }
+
+        // A composite that the payment screen was already given a value to
+        // pay for spreads the withheld taxes over its payment forms.
+        if (valorAPagar_ > 0) {
+            PRateiaRetencoes(retencoes, true);
+            if (retencoes > 0)
+                TMessageUtil::MostrarInformacao(
+                    QStringLiteral("Os valores das retenções foram rateados nas formas de pagamento"));
+        }
     }
+    m_.Totais().FAtualizaTotaisNota();
     PAtualizaTotaisFormasPagamento();
     PMostraResumoFormasPagamento();
 }
@@ -161,6 +181,7 @@ void TFinanceiroFatura::PInformaFormasPagamento()
     abertura.EmitirNF = emitirNF(m_);
     abertura.DAV = m_.Entrada().FVerificaUtilizacaoDAV();
     abertura.RetencaoISS = m_.Preparacao().FRetencaoISS();
+    abertura.TipoItens = m_.Impostos().FTipoItensPedido();
 
     if (abertura.DAV && !m_.Entrada().Campos().CodPrazo.isEmpty() && !m_.Entrada().CodPrazoMemorizado().isEmpty())
         m_.Entrada().DefinirPrazo({}, {});
@@ -170,9 +191,12 @@ void TFinanceiroFatura::PInformaFormasPagamento()
         abertura.ApenasReceber = condpag && condpag->GetFormapgtoapenasreceber().trimmed() == QLatin1String("S");
     }
 
+    // A screen that fails leaves the composite as the form had it.
+    valorAPagar_ = abertura.ValorAPagar;
     IDialogosFatura::TRetornoFormasPagamento retorno =
-        TMotorFatura::Dialogos().TFrmFormaPagamento(std::move(formaPagamento_), abertura);
-    formaPagamento_ = std::move(retorno.Forma);
+        TMotorFatura::Dialogos().TFrmFormaPagamento(*formaPagamento_, abertura);
+    if (retorno.Forma)
+        formaPagamento_ = std::move(retorno.Forma);
     codPrazoInformado_ = retorno.CodPrazoInformado;
     PAtualizaTotaisFormasPagamento();
     PMostraResumoFormasPagamento();
@@ -185,6 +209,7 @@ void TFinanceiroFatura::PAtualizaPrazoCabecalho()
         return;
     m_.Entrada().DefinirPrazo(codPrazoInformado_,
                               TCondpagDaoImpl(m_.Conexao()).RetornarDescricao(codPrazoInformado_));
+    m_.Textos().PMontaDadosAdicionais(true);
 }
 
 void TFinanceiroFatura::sbInformacaoPrazoClick()

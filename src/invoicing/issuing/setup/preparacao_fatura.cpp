@@ -262,7 +262,8 @@ void TPreparacaoFatura::Create()
                         "INCIDENCIA DE PIS/PASEP E DA COFINS NOS TERMOS DO INCISO II, DO ARTIGO 46 DA IN SRF N 247 DE "
                         "21/11/2012. ")});
 
-            // 45. ISS withheld, volumes, series, recipient, retention button.
+            // 45. ISS withheld, payment forms, volumes, series, recipient,
+            // retention button.
             const TCliente* cliente = e.Cliente();
             if (filialGeraRetencaoISS(cn) && cliente && cliente->GetRetemiss() == QLatin1String("S") &&
                 m_.Marcado(kCheckImprimir)) {
@@ -271,9 +272,11 @@ void TPreparacaoFatura::Create()
                 retencaoISS_ = 0;
                 aliquotaISSRetido_ = 0;
             }
+            m_.Financeiro().PConfiguraFormasPagamento();
             PHabilitaVolumes();
             m_.Numeracao().PConfiguraSerieNFSe();
             m_.DefinirDocumentoDigitacao(nullptr);
+            m_.Financeiro().PAtualizaTotaisFormasPagamento();
             PPreencheComplementoNF();
             PConfiguraRetencaoImpostos(true);
             PHabilitaDadosCompraPublica();

@@ -135,6 +135,7 @@ public:
     void DefinirCuponsNFe(std::unique_ptr<TColNFeCupom> Valor);
     bool FAjusteCreditoIcms() const { return ajusteCreditoIcms_; }
     const QString& FIdDavPv() const { return idDavPv_; }
+    void DefinirIdDavPv(const QString& Valor) { idDavPv_ = Valor; }
     double FRetencaoISS() const { return retencaoISS_; }
     double FAliquotaISSRetido() const { return aliquotaISSRetido_; }
     void DefinirAliquotaISSRetido(double Valor) { aliquotaISSRetido_ = Valor; }

@@ -31,6 +31,7 @@
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -240,6 +241,11 @@ bool TTotaisFatura::FAtualizaTotaisNota()
             informado(u"edtPercMVA"_s, [&](double x) { doc->PercIvaSubstribSaida = x; });
             informado(u"edtAliqIcms"_s, [&](double x) { doc->AliqICMS = x; });
 
+            // The carrier, vehicle and volumes of the tab, and the withheld
+            // taxes beside the total.
+            m_.Transporte().PAtualizaDadosTransporte();
+            m_.Impostos().PAtualizaRetencoes(doc->GetTotalRetencoesServico() > 0);
+
             // This run's freight ICMS shows in the other expenses.
             if (freteDoMotor)
                 defineValor(u"OutrasDespesas"_s, valor(u"OutrasDespesas"_s) + doc->GetTotalFreteAutonomo());
@@ -296,6 +302,9 @@ bool TTotaisFatura::FAtualizaTotaisNota()
             const TDigitacaoEmissaoNfBO* d = m_.FDocumentoDigitacao();
             defineValor(u"ValorNotaFiscal"_s,
                         (d ? d->OutrasDespesas() : 0) + FTotalPedido() + (d ? d->Seguro() : 0));
+            // The receivables of the order take it as the sale's value.
+            if (TFormaPagamentoMovanta* forma = m_.Financeiro().FFormaPagamento())
+                forma->GetCondicao().SetValorVenda(valor(u"ValorNotaFiscal"_s));
         }
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(u"Erro ao atualizar dados da venda. "_s + u"\r"_s + MensagemDe(e));
@@ -339,10 +348,14 @@ void TTotaisFatura::PCalculaValorNotaFiscal()
         }
     }
     defineValor(u"ValorNotaFiscal"_s, total);
-    // The ST of the items (manual or computed) and the import base are the
-    // tax topic's steps; each adjusts ValorNotaFiscal itself.
+    // The ST of the items (typed in by hand or computed) and the ICMS of an
+    // import each add to ValorNotaFiscal themselves.
+    if (emiteNF())
+        m_.Impostos().PCalculaSTSaida();
     if (valor(u"Frete"_s) > 0)
         defineValor(u"ValorNotaFiscal"_s, valor(u"ValorNotaFiscal"_s) + FValorIPIFrete());
+    if (emiteNF())
+        m_.Impostos().PCalculaBaseICMSImportacao();
 
     // IPI on taxed other expenses, spread over the items with IPI.
     const TCdoperc* op = operacao();
@@ -502,10 +515,7 @@ void TTotaisFatura::FreteChange()
 
 void TTotaisFatura::ValorIpiChange() { PSomaImpostosVlrNota(); }
 
-void TTotaisFatura::ValorNotaFiscalChange()
-{
-    // The payment forms follow the total (their own topic of the form).
-}
+void TTotaisFatura::ValorNotaFiscalChange() { m_.Financeiro().PAtualizaTotaisFormasPagamento(); }
 
 // --- exit handlers ------------------------------------------------------------
 
@@ -515,7 +525,7 @@ void TTotaisFatura::OutrasDespesasExit()
         return;
     m_.Textos().PMontaDadosAdicionais(true);
     m_.Checagens().FValidaDescontoFrete(u"OutrasDespesas"_s);
-    // The service retentions are recomputed by their own topic.
+    m_.Impostos().PRecalculaRetencoesServico();
     FAtualizaTotaisNota();
 }
 

@@ -377,7 +377,7 @@ void TTransporteFatura::PAtualizaDadosTransporte()
         t->SetRntc(rntrc);
         t->SetUfplaca(v.Texto(kUFVeiculo));
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Erro ao atualizar os dados de transporte: \n") + MensagemDe(e));
+        throw Exception(QStringLiteral("Erro ao atualizar os dados de transporte: \r") + MensagemDe(e));
     }
 }
 

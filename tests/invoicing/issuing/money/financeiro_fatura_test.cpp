@@ -15,6 +15,7 @@
 #include "model/pagamentos/digital/pagamento_digital.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "invoicing/issuing/taxes/totais_fatura.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -385,15 +386,18 @@ TEST_F(FinanceiroFatura, TheCashAccountMustBeRegisteredAndAnalytic)
 // "003", typed there.
 class TelaFormasPagamento : public DialogoSenha {
 public:
-    TRetornoFormasPagamento TFrmFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Forma,
+    TRetornoFormasPagamento TFrmFormaPagamento(TFormaPagamentoMovanta& Forma,
                                                const TAberturaFormasPagamento& Abertura) override
     {
         abertura = Abertura;
-        Forma->ValorDinheiro = 0;
-        Forma->GetCondicao().SetCodPrazo(QStringLiteral("003"));
-        Forma->GetCondicao().SetValorTotal(Abertura.ValorAPagar - Abertura.ValorRetencoes);
-        return {std::move(Forma), QStringLiteral("003")};
+        if (falha)
+            throw EMovanta(QStringLiteral("falha na tela"));
+        Forma.ValorDinheiro = 0;
+        Forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
+        Forma.GetCondicao().SetValorTotal(Abertura.ValorAPagar - Abertura.ValorRetencoes);
+        return {nullptr, QStringLiteral("003")};
     }
+    bool falha = false;
     TAberturaFormasPagamento abertura;
 };
 
@@ -412,6 +416,7 @@ TEST_F(FinanceiroFatura, ThePaymentScreenGetsTheValueToPayAndItsTermGoesBackToTh
     entrada.codPrazoMemorizado = QStringLiteral("030");
 
     f.btnFormaPagamentoClick();
+    EXPECT_EQ(tela.abertura.TipoItens, 1);  // goods only
     EXPECT_DOUBLE_EQ(tela.abertura.ValorAPagar, 30);
     EXPECT_DOUBLE_EQ(tela.abertura.ValorRetencoes, 5);
     EXPECT_TRUE(tela.abertura.EmitirNF);
@@ -422,6 +427,73 @@ TEST_F(FinanceiroFatura, ThePaymentScreenGetsTheValueToPayAndItsTermGoesBackToTh
     EXPECT_EQ(visao.Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("25,00"));
     EXPECT_EQ(visao.Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("0,00"));
     Registro<IDialogosFatura>::registrar(&senha);
+}
+
+// A payment screen that fails, or none registered yet, leaves the form its
+// composite as it was.
+TEST_F(FinanceiroFatura, AFailingPaymentScreenLeavesTheCompositeToTheForm)
+{
+    TFinanceiroFatura& f = fatura(6);
+    const TFormaPagamentoMovanta* forma = f.FFormaPagamento();
+    try {
+        f.btnFormaPagamentoClick();
+        ADD_FAILURE() << "the click went on without a payment screen";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(MensagemDe(e), QStringLiteral("Rotina não implementada!"));
+    }
+    EXPECT_EQ(f.FFormaPagamento(), forma);
+
+    TelaFormasPagamento tela;
+    tela.falha = true;
+    Registro<IDialogosFatura>::Substituicao registro(&tela);
+    EXPECT_THROW(f.btnFormaPagamentoClick(), EMovanta);
+    ASSERT_EQ(f.FFormaPagamento(), forma);
+    EXPECT_DOUBLE_EQ(forma->GetValorDinheiro(), 6);
+    EXPECT_EQ(forma->GetCondicao().GetCodPrazo(), QStringLiteral("003"));
+}
+
+// TotalFormasPagamento and DiferencaTotal follow every change of the
+// invoice value and of the withheld taxes.
+TEST_F(FinanceiroFatura, TheDifferenceFollowsTheInvoiceValue)
+{
+    fatura(6);
+    for (const auto& [valor, diferenca] : {std::pair{"30,00", "0,00"}, std::pair{"42,50", "12,50"}}) {
+        visao.DefinirTexto(QStringLiteral("ValorNotaFiscal"), QLatin1String(valor));
+        motor->Totais().ValorNotaFiscalChange();
+        EXPECT_EQ(visao.Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("30,00"));
+        EXPECT_EQ(visao.Texto(QStringLiteral("DiferencaTotal")), QLatin1String(diferenca));
+    }
+}
+
+// The set-up loads the payment of the DAV in use, shows the withheld taxes
+// beside the total and leaves them to the payment forms still owed.
+TEST_F(FinanceiroFatura, SetUpTakesTheDavInUseAndTheWithheldTaxes)
+{
+    fatura(0);
+    entrada.pedidoC->SetId_davpv(QStringLiteral("77"));
+    auto retencoes = std::make_shared<TRetencoesimpostosprodutos>();
+    retencoes->SetVlrIrrf(2);
+    retencoes->SetVlrPis(1);
+    motor->Documento()->RetencoesImpostosProdutos = retencoes;
+    for (const bool dav : {true, false}) {
+        SCOPED_TRACE(dav);
+        entrada.utilizacaoDAV = dav;
+        dialogos.limpar();
+        motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+        motor->Financeiro().PConfiguraFormasPagamento();
+        EXPECT_EQ(motor->Preparacao().FIdDavPv(), dav ? QStringLiteral("77") : QString());
+        const TFormaPagamentoMovanta* forma = motor->Financeiro().FFormaPagamento();
+        ASSERT_NE(forma, nullptr);
+        ASSERT_EQ(forma->Pedidos().Count(), 1);
+        EXPECT_EQ(forma->Pedidos().GetItem(0)->GetIdDavpv(), motor->Preparacao().FIdDavPv());
+        EXPECT_EQ(visao.Texto(QStringLiteral("ValorNotaFiscal")), QStringLiteral("30,00"));
+        EXPECT_EQ(visao.Texto(QStringLiteral("Retencoes")), QStringLiteral("3,00"));
+        EXPECT_EQ(visao.Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("0,00"));
+        EXPECT_EQ(visao.Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("27,00"));
+        // A new composite was never given a value to pay: nothing is
+        // spread over its payment forms yet.
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(FinanceiroFatura, SetUpPutsTheWholeInvoiceOnATermTypedInTheHeader)

@@ -4,9 +4,13 @@
 #include "core/screens/radio_group.h"
 #include "invoicing/issuing/base/controles_fatura.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura_teste.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 
@@ -415,6 +419,51 @@ TEST_F(TelaFatura, LeavingTheWalletBoxWithEnterChecksTheWallet)
         EXPECT_NE(tela->Focado(), QStringLiteral("CbxCarteira"));
         EXPECT_TRUE(dialogos.textos().isEmpty());
     }
+}
+
+// The form opens with the payment forms of the order: a term typed in the
+// entry form's header takes the whole invoice, and the receivables, the
+// summary and the figures beside the total follow each change of the
+// invoice value. "&Formas Pagamento" without a payment screen tells so and
+// keeps the payment forms.
+TEST_F(TelaFatura, ThePaymentFormsOpenWithTheOrderAndFollowTheInvoiceValue)
+{
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET USAFORMADEPAGAMENTO = 'S', GERAREC = 'S'"));
+    banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, CODFORMA, PRAZO1) "
+                                  "VALUES ('030', '30 DIAS', '05', 30)"));
+    entrada.cdOperc->SetUsaformadepagamento(QStringLiteral("S"));
+    entrada.cdOperc->SetGerarec(QStringLiteral("S"));
+    entrada.campos.CodPrazo = QStringLiteral("030");
+    abrir();
+    ASSERT_NE(tela->Motor().Financeiro().FFormaPagamento(), nullptr);
+    EXPECT_EQ(tela->Motor().Financeiro().FFormaPagamento()->GetCondicao().GetCodPrazo(), QStringLiteral("030"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("ValorNotaFiscal")), QStringLiteral("10,00"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("10,00"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("0,00"));
+    EXPECT_TRUE(tela->Texto(QStringLiteral("FPagto1")).endsWith(QStringLiteral("Receber: R$ 10,00")))
+        << tela->Texto(QStringLiteral("FPagto1")).toStdString();
+
+    tela->DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("12,50"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("TotalFormasPagamento")), QStringLiteral("12,50"));
+    EXPECT_TRUE(tela->Texto(QStringLiteral("FPagto1")).endsWith(QStringLiteral("Receber: R$ 12,50")));
+
+    // Without the term the receivables stay and the difference shows what
+    // is still to pay.
+    entrada.campos.CodPrazo.clear();
+    tela->DefinirTexto(QStringLiteral("ValorNotaFiscal"), QStringLiteral("20,00"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("7,50"));
+    // Taxes the customer withholds leave less to pay.
+    entrada.venda->RetencoesImpostosProdutos = std::make_shared<TRetencoesimpostosprodutos>();
+    tela->DefinirTexto(QStringLiteral("Retencoes"), QStringLiteral("1,00"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("DiferencaTotal")), QStringLiteral("6,50"));
+
+    mostrarAtiva(*tela);
+    const TFormaPagamentoMovanta* forma = tela->Motor().Financeiro().FFormaPagamento();
+    dialogos.limpar();
+    tela->Habilitar(QStringLiteral("btnFormaPagamento"), true);
+    QTest::mouseClick(w("btnFormaPagamento"), Qt::LeftButton);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!")));
+    EXPECT_EQ(tela->Motor().Financeiro().FFormaPagamento(), forma);
 }
 
 // Both memos offer "Configurar": the default texts' dialog, then the texts

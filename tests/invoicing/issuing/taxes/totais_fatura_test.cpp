@@ -9,6 +9,8 @@
 #include "invoicing/issuing/taxes/totais_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
 #include "model/fiscal/notas/transpnf.h"
+#include "model/impostos/tributos/retencoesimpostosprodutos.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
 #include "model/produto/cadastro/produto.h"
@@ -390,6 +392,87 @@ TEST_F(TotaisFatura, TheInvoiceTotalOfASingleSeriesAndATypedInValue)
     EXPECT_TRUE(motor->Financeiro().FFormaPagamento()->RatearRetencao);
     motor.reset();
     EXPECT_EQ(entrada.venda->FormaPagamentoResultado, nullptr);
+}
+
+// The refresh takes the transport tab into the document (texts without
+// accents) and shows the document's withheld taxes beside the total.
+TEST_F(TotaisFatura, TheRefreshTakesTheTransportTabAndTheWithheldTaxes)
+{
+    prepara(1);
+    visao.textos[u"CheckImprimir"_s] = u"S"_s;
+    visao.textos[u"CodTranspt"_s] = u"0012"_s;
+    texto(u"QtdVolumes"_s, 3);
+    visao.textos[u"Especie"_s] = u"CAIXÃO"_s;
+    visao.textos[u"MarcaVolume"_s] = u"AÇÚCAR"_s;
+    visao.textos[u"Placa"_s] = u"ABC1D23"_s;
+    visao.textos[u"UFVeiculo"_s] = u"SP"_s;
+    visao.textos[u"MERntRc"_s] = u"12-34-56/12345678"_s;
+    visao.textos[u"PesoBruto"_s] = u"5,500"_s;
+    auto retencoes = std::make_shared<TRetencoesimpostosprodutos>();
+    retencoes->SetVlrIrrf(1.5);
+    retencoes->SetVlrCofins(0.25);
+    entrada.venda->RetencoesImpostosProdutos = retencoes;
+
+    ASSERT_TRUE(totais().FAtualizaTotaisNota()) << dialogos.textos().join(u"|"_s).toStdString();
+    const TTranspnf& t = *entrada.venda->GetTranspnf();
+    EXPECT_EQ(t.GetCodtransp(), u"0012"_s);
+    EXPECT_DOUBLE_EQ(t.GetQtdvolumes(), 3);
+    EXPECT_EQ(t.GetEspecie(), u"CAIXAO"_s);
+    EXPECT_EQ(t.GetMarcavolume(), u"ACUCAR"_s);
+    EXPECT_EQ(t.GetPlaca(), u"ABC1D23"_s);
+    EXPECT_EQ(t.GetUfplaca(), u"SP"_s);
+    EXPECT_EQ(t.GetRntc(), u"12345612345678"_s);
+    EXPECT_DOUBLE_EQ(t.GetPesobruto(), 5.5);
+    EXPECT_EQ(t.GetCodempresa(), u"01"_s);
+    EXPECT_EQ(visao.textos[u"Retencoes"_s], u"1,75"_s);
+}
+
+// Without an invoice the total is the order's stored one plus the charges,
+// and the receivables take it as the sale's value.
+TEST_F(TotaisFatura, WithoutInvoiceTheReceivablesTakeTheOrdersValue)
+{
+    prepara(2);
+    visao.textos[u"CheckImprimir"_s] = u"N"_s;
+    texto(u"Seguro"_s, 1.5);
+    motor->Financeiro().DefinirFormaPagamento(std::make_unique<TFormaPagamentoMovanta>());
+    ASSERT_TRUE(totais().FAtualizaTotaisNota());
+    EXPECT_EQ(visao.textos[u"ValorNotaFiscal"_s], u"21,50"_s);
+    EXPECT_DOUBLE_EQ(motor->Financeiro().FFormaPagamento()->GetCondicao().GetValorVenda(), 21.5);
+}
+
+// Series D: the items' ST typed in by hand and the ICMS of an import are
+// added to the total worked out from the order.
+TEST_F(TotaisFatura, SeriesDAddsTheItemsStAndTheIcmsOfAnImport)
+{
+    prepara(2);
+    entrada.valorPedido = [] { return 20.0; };
+    auto op = std::make_unique<TCdoperc>(*entrada.cdOperc);
+    op->SetSubstribmanual(u"S"_s);
+    motor->DefinirCdOperc(std::move(op));
+    entrada.pedidoI[0].SetVlricmsst(2.5);
+    serieD();
+    totais().PCalculaValorNotaFiscal();
+    EXPECT_EQ(visao.textos[u"ValorNotaFiscal"_s], u"22,50"_s);
+
+    // Without "Emitir NF" the order's value stands alone.
+    visao.textos[u"CheckImprimir"_s] = u"N"_s;
+    totais().PCalculaValorNotaFiscal();
+    EXPECT_EQ(visao.textos[u"ValorNotaFiscal"_s], u"20,00"_s);
+
+    // An import of two items of 10,00 at 10% on the whole base: ICMS
+    // 10 / 0,9 x 10% each.
+    banco.executar(u"UPDATE PARANF SET CALCBASEICMSIMPORTACAO = 3"_s);
+    TParametrosBO::destruirInstancia();
+    definirUsaNFe(*motor, true);
+    entrada.campos.CFOPCabec = u"3102"_s;
+    for (TPedidoi& i : entrada.pedidoI) {
+        i.SetAliqicm(10);
+        i.SetBaseicm(100);
+    }
+    visao.textos[u"CheckImprimir"_s] = u"S"_s;
+    totais().PCalculaValorNotaFiscal();
+    EXPECT_EQ(visao.textos[u"ValorNotaFiscal"_s], u"24,72"_s);
+    EXPECT_EQ(visao.textos[u"ValorIcm"_s], u"2,22"_s);
 }
 
 TEST_F(TotaisFatura, AnFcpComplementPutsTheFcpIntoTheStFieldsOnlyWhenMarked)
