@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/dialogs/electronic/integrador_web_model_controller.h"
 #include "invoicing/dialogs/taxes/screens/altera_cfop_cst_na_nf.h"
@@ -18,6 +19,7 @@
 #include "invoicing/dialogs/invoicedata/screens/selecao_cte_recebido.h"
 #include "invoicing/entrydialogs/imports/expedicao_complemento_model.h"
 #include "invoicing/entrydialogs/imports/gera_nfe_bo.h"
+#include "invoicing/entrydialogs/selection/consultas_nota_entrada_devolvida.h"
 #include "invoicing/entrydialogs/selection/pedidoi_relacionado_controller.h"
 #include "invoicing/entrydialogs/invoicedata/screens/dialogos_laterais.h"
 #include "invoicing/entrydialogs/quotes/screens/f_imp_orcam.h"
@@ -32,11 +34,65 @@
 #include "invoicing/entrydialogs/selection/screens/frm_solicita_nf_entrada.h"
 #include "invoicing/entrydialogs/invoicedata/screens/valores_fiscais_dialogos.h"
 #include "model/estoque/screens/detalhamento_de_kit.h"
+#include "model/produto/cadastro/screens/pesq_referencia.h"
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/venda/venda.h"
 #include "params/dav/formapgtoavistanodav.h"
 #include "params/dav/paramdav.h"
+#include "shell/pesquisa/screens/dlg_pesq.h"
+#include "shell/pesquisa/screens/pesq_produto.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+// "Pesquisa de Produtos" shown once at a time: the code and description
+// chosen, then the search's results cleared for the next caller; nothing
+// when the clerk chose none (or a search is already open).
+std::optional<QPair<QString, QString>> pesquisaProdutoDigEmNf()
+{
+    static bool aberta = false;
+    if (aberta)
+        return std::nullopt;
+    aberta = true;
+    struct Fecha {
+        ~Fecha() { aberta = false; }
+    } fecha;
+    QPointer<TFPesqProduto> pesquisa = new TFPesqProduto(QApplication::activeWindow());
+    dialogoModal::executar(*pesquisa);
+    delete pesquisa.data();
+    TResultadoPesqProduto& r = ResultadoPesqProduto();
+    const QString codigo = r.CodProdPesq.trimmed();
+    const QString descricao = r.DescProdPesq;
+    r.CodProdPesq.clear();
+    r.DescProdPesq.clear();
+    r.Desc2ProdPesq.clear();
+    r.UnidadeProdPesq.clear();
+    r.ReferenciaProdPesq.clear();
+    r.PrecoProdPesq = 0;
+    r.CodGradeProdPesq.clear();
+    if (codigo.isEmpty())
+        return std::nullopt;
+    return QPair<QString, QString>{codigo, descricao};
+}
+
+// The repeated items as the entry form names them (by ID_ITEM only): the
+// window lists the occurrences for the clerk to pick one.
+QList<IDialogosDigEmNf::TItemRepetido> repetidosPorId(const QString& CodProd, const QList<int>& IdsItem)
+{
+    QList<IDialogosDigEmNf::TItemRepetido> itens;
+    for (int id : IdsItem) {
+        IDialogosDigEmNf::TItemRepetido i;
+        i.IdItem = id;
+        i.CodProd = CodProd;
+        itens << i;
+    }
+    return itens;
+}
+
+}  // namespace
 
 void TDialogosInvoicingDigEmNf::Registrar()
 {
@@ -333,4 +389,50 @@ std::optional<int> TDialogosInvoicingDigEmNf::SelecionaItemRepetido(const QStrin
                                                                    const QString& Aviso)
 {
     return TfrmProdutosRepetidos::SelecionaItem(CodProd, Itens, Aviso);
+}
+
+std::optional<int> TDialogosInvoicingDigEmNf::ProdutosRepetidos(const QString& CodProd, const QList<int>& IdsItem)
+{
+    return TfrmProdutosRepetidos::SelecionaItem(CodProd, repetidosPorId(CodProd, IdsItem));
+}
+
+std::optional<int> TDialogosInvoicingDigEmNf::ProdutosRepetidosOrigem(const QString& CodProd,
+                                                                     const QList<int>& IdsItem, const QString& Aviso)
+{
+    return TfrmProdutosRepetidos::SelecionaItem(CodProd, repetidosPorId(CodProd, IdsItem), Aviso);
+}
+
+std::optional<QPair<QString, QString>> TDialogosInvoicingDigEmNf::PesquisaProdutoItem()
+{
+    return pesquisaProdutoDigEmNf();
+}
+
+QString TDialogosInvoicingDigEmNf::PesquisaProdutoAgrupado()
+{
+    const auto escolhido = pesquisaProdutoDigEmNf();
+    return escolhido ? escolhido->first : QString();
+}
+
+std::optional<QString> TDialogosInvoicingDigEmNf::PesquisaReferencia(const QString& CodEmpresa,
+                                                                     const QString& Referencia)
+{
+    TFPesqReferencia referencias(QApplication::activeWindow());
+    if (!referencias.ReferenciaRepetida(CodEmpresa, Referencia))
+        return std::nullopt;
+    QString codigo = Referencia;
+    referencias.Executa(CodEmpresa, codigo);
+    referencias.RetornaCodigo(codigo);
+    return codigo.trimmed();
+}
+
+// The incoming invoices of the logged branch from the customer's supplier;
+// the internal number of the one chosen.
+QString TDialogosInvoicingDigEmNf::SelecionaNotaEntrada(const QString& CodFornec)
+{
+    QString escolhida;
+    auto* pesquisa = new TFDlgPesq(QApplication::activeWindow());
+    pesquisa->Pesquisa(TConexao::get()->GetConexao(), QStringLiteral("Selecione a entrada a ser devolvida"), escolhida,
+                       notaEntradaDevolvida::Chave(sessaoAtual::codigoFilial(), CodFornec), QString(),
+                       QStringLiteral("NUMERONF"), notaEntradaDevolvida::TextoConsulta());
+    return escolhida;
 }

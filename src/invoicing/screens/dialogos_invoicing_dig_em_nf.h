@@ -62,4 +62,12 @@ public:
     std::shared_ptr<TVenda> SelecionaPreVenda(const QString& CodOper, bool PeloOrcamento) override;
     std::optional<int> SelecionaItemRepetido(const QString& CodProd, const QList<TItemRepetido>& Itens,
                                              const QString& Aviso) override;
+    std::optional<int> ProdutosRepetidos(const QString& CodProd, const QList<int>& IdsItem) override;
+    std::optional<int> ProdutosRepetidosOrigem(const QString& CodProd, const QList<int>& IdsItem,
+                                               const QString& Aviso) override;
+    // The product searches of the item: "Pesquisa de Produtos".
+    std::optional<QPair<QString, QString>> PesquisaProdutoItem() override;
+    QString PesquisaProdutoAgrupado() override;
+    std::optional<QString> PesquisaReferencia(const QString& CodEmpresa, const QString& Referencia) override;
+    QString SelecionaNotaEntrada(const QString& CodFornec) override;
 };

@@ -122,6 +122,15 @@ public:
     // "Pesquisa de Produtos" in its item-selection mode: the code and the
     // description of the product chosen, nothing when the clerk chose none.
     virtual std::optional<QPair<QString, QString>> PesquisaProdutoItem() { registroDetalhe::naoImplementada(); }
+    // " Referência ": the branch's products that share the reference typed.
+    // Nothing when the reference is not shared (the product looked up
+    // stands); otherwise the code the clerk picked, empty when he picked none.
+    virtual std::optional<QString> PesquisaReferencia(const QString& CodEmpresa, const QString& Referencia)
+    {
+        (void)CodEmpresa;
+        (void)Referencia;
+        registroDetalhe::naoImplementada();
+    }
     // "Produtos Repetidos": the items (ID_ITEM) of the document that hold
     // the product; the one chosen with OK, nothing on Cancel.
     virtual std::optional<int> ProdutosRepetidos(const QString& CodProd, const QList<int>& IdsItem)

@@ -86,6 +86,10 @@ public:
     // --- customer tests, change handlers and order navigation -----------
     // The customer's overdue receivables in the branch at the movement date.
     double FTotalDebitoVencido(const QString& CodEmpresa, const QString& CodCliente);
+    // The credit of the customer in CodCliente ("Informações do cliente:"),
+    // as PARATLM.MostraInfCliente asks: never (0), only with an overdue
+    // debt or no credit left (1), always (other values).
+    void PMostraInfCliente();
     bool FValidaCPFCNPJCliente();
     bool FValidaIECliente();
     // The next (previous) stored order of the branch and type after (before)

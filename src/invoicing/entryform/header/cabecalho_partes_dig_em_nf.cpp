@@ -10,7 +10,9 @@
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/validacoes.h"
+#include "core/funcoes/excecao.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/taxes/regime_ambiente_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
@@ -86,7 +88,7 @@ void TCabecalhoDigEmNf::CodClienteExit()
                                         u"Não será possível realizar a Integração Tributária."_s);
 }
 
-bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
+bool TCabecalhoDigEmNf::CodClienteExit2(const QString& Sender)
 {
     auto& v = m_.Visao();
     if (!v.Habilitado(u"CodCliente"_s))
@@ -123,6 +125,10 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         }
         v.DefinirTexto(u"CodCliente"_s, cliente_->GetCodcliente());
         v.DefinirTexto(u"MostraCliente"_s, cliente_->GetNome());
+        if (!m_.Tributos().FValidaClienteExterior()) {
+            v.DefinirTexto(u"MostraCliente"_s, QString());
+            return false;
+        }
         if (ressarcimentoST && !mesmoCnpjDaFilial(m_.Conexao(), filial(), *cliente_)) {
             recusaCliente(msgRessarcimento);
             return false;
@@ -167,6 +173,10 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
                           u"que está emitindo a NF-e."_s);
             return false;
         }
+        if (!m_.Tributos().FValidaClienteExterior()) {
+            v.DefinirTexto(u"MostraCliente"_s, QString());
+            return false;
+        }
         if (v.Texto(u"CodOper"_s).trimmed().isEmpty() && !cli.GetTPOPadraoPrevenda().trimmed().isEmpty()) {
             v.DefinirTexto(u"CodOper"_s, cli.GetTPOPadraoPrevenda().trimmed());
             CodOperExit2();
@@ -186,6 +196,12 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         if (icmsSt.OperacaoCreditamento() && !icmsSt.FValidaCNPJCreditamentoIcmsOp())
             return false;
         if (op && op->GetDevcmp() == S && !m_.Devolucao().FValidaAmarracaoClienteFornecedor()) {
+            v.Focar(u"CodCliente"_s);
+            return false;
+        }
+        // The branch and this customer must be ready for the electronic
+        // invoice.
+        if (!FValidaEmissaoNFe()) {
             v.Focar(u"CodCliente"_s);
             return false;
         }
@@ -216,6 +232,8 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& /*Sender*/)
         auto parafat = parametrosBO().RetornaParafat();
         if (parafat && parafat->GetPlacaveiculotransp() == S && v.Texto(u"CodTranspt"_s).trimmed().isEmpty())
             v.DefinirTexto(u"CodTranspt"_s, cli.GetCodtranspt());
+        if (Sender == u"CodCliente"_s)
+            PMostraInfCliente();
 
         if (!(m_.PedidoC() && m_.PedidoC()->GetTipopedidoimportado() == u"56"_s))
             aplicaTipoVendaCliente(cli);
@@ -295,7 +313,7 @@ void TCabecalhoDigEmNf::aplicaTipoVendaCliente(const TCliente& Cliente)
     const bool permiteAlterar = paranf && paranf->GetPermiteAlterarTpvCliente() == 1;
     const QStringList campos{u"TipoVenda"_s, u"MostraTipoVenda"_s, u"BtTipoVenda"_s, u"LabelTpvenda"_s};
     if (!Cliente.GetCodtvenda().trimmed().isEmpty()) {
-        if (!tipoVendaClienteAplicado_ && v.Texto(u"TipoVenda"_s).trimmed().isEmpty()) {
+        if (!tipoVendaClienteAplicado_ && !m_.FVerificaUtilizacaoDAV() && v.Texto(u"TipoVenda"_s).trimmed().isEmpty()) {
             v.DefinirTexto(u"TipoVenda"_s, Cliente.GetCodtvenda().trimmed());
             tipoVendaClienteAplicado_ = true;
         }
@@ -303,8 +321,15 @@ void TCabecalhoDigEmNf::aplicaTipoVendaCliente(const TCliente& Cliente)
         for (const QString& c : campos)
             v.Habilitar(c, permiteAlterar);
     } else {
-        const bool existemAtivos =
-            permiteAlterar && TTipovendaDao(m_.Conexao()).ExisteAtivo();
+        bool existemAtivos = false;
+        if (permiteAlterar) {
+            try {
+                existemAtivos = TTipovendaDao(m_.Conexao()).ExisteAtivo();
+            } catch (const EMovanta& e) {
+                TMessageUtil::MostrarAlerta(u"Ocorreu um erro ao verificar se existe tipo de venda."_s + u"\r"_s
+                                            + e.Message());
+            }
+        }
         if (!existemAtivos)
             for (const QString& c : campos)
                 v.Habilitar(c, false);

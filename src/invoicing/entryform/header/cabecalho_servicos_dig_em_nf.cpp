@@ -14,10 +14,12 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
+#include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/header/consultas_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/engine/consultas_documento_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
@@ -82,6 +84,25 @@ double TCabecalhoDigEmNf::FTotalDebitoVencido(const QString& CodEmpresa, const Q
 {
     return TDocurecDao(m_.Conexao())
         .TotalDebitoVencido(CodEmpresa, FStrZero(CodCliente, 8), QDateTime(dataMovimento(), QTime(0, 0)));
+}
+
+void TCabecalhoDigEmNf::PMostraInfCliente()
+{
+    auto paratlm = parametrosBO().RetornaParatlm();
+    const int modo = paratlm ? paratlm->GetMostrainfcliente() : 0;
+    const QString cliente = m_.Visao().Texto(u"CodCliente"_s).trimmed();
+    if (modo == 0 || cliente.isEmpty())
+        return;
+    const digEmNf::TCreditoCliente credito = digEmNf::CreditoDoCliente(m_.Conexao(), filial(), cliente);
+    const double vencido = FTotalDebitoVencido(filial(), cliente);
+    if (modo == 1 && vencido == 0 && credito.Credito >= 0)
+        return;
+    const QString mascara = u"###,##0.00"_s;
+    TMessageUtil::MostrarInformacao(u"Informações do cliente:\r\rLimite de crédito:  R$ "_s
+                                    + FFormataMascara(mascara, credito.Limite) + u".\rCrédito utilizado:  R$ "_s
+                                    + FFormataMascara(mascara, credito.Debito) + u".\rCrédito disponível: R$ "_s
+                                    + FFormataMascara(mascara, credito.Credito) + u".\rTotal em atraso:    R$ "_s
+                                    + FFormataMascara(mascara, vencido) + u"."_s);
 }
 
 bool TCabecalhoDigEmNf::FValidaCPFCNPJCliente()

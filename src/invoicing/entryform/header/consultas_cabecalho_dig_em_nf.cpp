@@ -78,4 +78,12 @@ int TiposProdutoPedido(TSQLConnection* Conexao, const QString& CodEmpresa, const
         .size();
 }
 
+TCreditoCliente CreditoDoCliente(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente)
+{
+    const db::TLinhaLida l = db::PrimeiraLinha(
+        Conexao, QStringLiteral("SELECT PLIMITE, PDEBITO, PCREDITO FROM PCREDITODISPONIVEL(:E, :C)"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("C"), CodCliente.trimmed().rightJustified(8, u'0')}});
+    return TCreditoCliente{l.Real("PLIMITE"), l.Real("PDEBITO"), l.Real("PCREDITO")};
+}
+
 }  // namespace digEmNf

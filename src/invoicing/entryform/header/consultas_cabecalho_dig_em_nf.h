@@ -41,4 +41,12 @@ std::optional<TCTeAnulacao> CTeAnulacao(TSQLConnection* Conexao, const QString& 
 int TiposProdutoPedido(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                        const QString& CodPedido);
 
+// The customer's credit in the branch (procedure PCREDITODISPONIVEL, the
+// customer padded to 8 digits): limit, debit and credit left; all 0 when it
+// answers no row.
+struct TCreditoCliente {
+    double Limite = 0, Debito = 0, Credito = 0;
+};
+TCreditoCliente CreditoDoCliente(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodCliente);
+
 }  // namespace digEmNf

@@ -184,7 +184,12 @@ private:
     void recusaProduto(const QString& Mensagem, bool LimpaDescricao = true);
     bool aceitaProduto(bool Validar);
     bool produtoAvulso(const QString& Codigo);
-    bool kitNaInclusao(const QString& Codigo);
+    bool kitRecusado(const QString& Kit, bool& EhKit);
+    void incluiKit(const QString& Kit);
+    // The checks of the operation on the product looked up: its tax
+    // profile, the serials of an imported PDV order and the reference
+    // window; true when the entry goes on.
+    bool produtoDaOperacao(bool Validar);
     bool itemJaNoDocumento(const QString& Grade = QStringLiteral("0000"), bool PelaGrade = false);
     bool itemDeKit() const;
     bool ipiPermitido();

@@ -21,6 +21,11 @@
 #include "model/pedidos/kits/kitcab_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "model/pedidos/itens/produto_bo.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/venda/venda_bo.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
+#include "params/gerais/parapesq.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/class_produto_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
@@ -194,6 +199,13 @@ void TItensDigEmNf::recusaProduto(const QString& Mensagem, bool LimpaDescricao)
 
 void TItensDigEmNf::CodProdExit()
 {
+    // A value-complement note takes the product's tax data from the invoice
+    // it complements; a product not in it goes no further.
+    const TCdoperc& op = Operacao();
+    if (op.GetTpoperacao() == QLatin1String("C") && op.GetNotacomplementovalor() == 1
+        && !TNotaOrigemDigEmNf(m_).FCarregaItemNotaOrigem())
+        return;
+    m_.ImpostosItem().DefinirMotivoDesoneracaoItem(0);
     if (m_.Quadro().UltimaTecla() == 13)
         CodProdExit2(true, false);
     if (dependencias_.PCalculaValorIPI)
@@ -205,10 +217,17 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
 {
     IVisaoDigEmNf& v = m_.Visao();
     const QString codProd = QStringLiteral("CodProd");
+    d_->textoDigitado.clear();
     if (v.Focado() == QLatin1String("BtOkItem") && v.Texto(codProd).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Código do produto não pode ficar em branco."));
         v.Focar(codProd);
         return false;
+    }
+    // A purchase return chooses its lots again for each product typed.
+    if (v.Focado() != QLatin1String("BtOkItem") && m_.Quadro().OpcaoItem() != QLatin1String("A")
+        && Operacao().GetDevcmp() == QLatin1String("S")) {
+        m_.MvLotesTmp().Close();
+        m_.MvLotesTmp().CreateDataSet();
     }
     if (!v.Habilitado(codProd))
         return true;
@@ -221,7 +240,6 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
 
     produtoPesquisado_ = false;
     d_->tipoEncontrado = 0;
-    d_->textoDigitado.clear();
     if (m_.Quadro().UltimaTecla() == 13 && v.Texto(codProd).trimmed().isEmpty() &&
         v.Focado() != QLatin1String("BtFatCab")) {
         const auto escolhido = TMotorDigEmNf::Dialogos().PesquisaProdutoItem();
@@ -238,6 +256,31 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     if (v.Texto(codProd).trimmed().isEmpty()) {
         caudaComum(false);
         return false;
+    }
+
+    // Inclusion: a kit the operation does not take is refused, a return
+    // with deliveries pending may be, and a kit is written as its
+    // components; inclusion ends here for kits. A longer text (a barcode)
+    // is no product code of the kit tables.
+    const auto entregaPendente = [&](const QString& Codigo) {
+        if (m_.Quadro().OpcaoItem() != QLatin1String("I") || Operacao().GetDevvenda() != QLatin1String("S")
+            || !m_.UtilitariosItem().FEntregaPendenteDevolucao(Codigo.rightJustified(6, u'0'),
+                                                               v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
+                                                               v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed()))
+            return false;
+        recusaProduto({});
+        return true;
+    };
+    const bool codigoCurto = v.Texto(codProd).trimmed().size() <= 6;
+    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && codigoCurto) {
+        const QString kit = v.Texto(codProd).trimmed().toUpper().rightJustified(6, u'0');
+        bool ehKit = false;
+        if (kitRecusado(kit, ehKit) || entregaPendente(kit))
+            return false;
+        if (ehKit) {
+            incluiKit(kit);
+            return false;
+        }
     }
 
     // The typed text may be a code, a reference or a barcode.
@@ -263,15 +306,8 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
         }
     }
     const QString codigo = v.Texto(codProd).trimmed().toUpper();
-    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && Operacao().GetDevvenda() == QLatin1String("S") &&
-        m_.UtilitariosItem().FEntregaPendenteDevolucao(codigo.rightJustified(6, u'0'),
-                                                       v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
-                                                       v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed())) {
-        recusaProduto({});
-        return false;
-    }
-    // Inclusion ends here for kits, refused or written as their components.
-    if (m_.Quadro().OpcaoItem() == QLatin1String("I") && kitNaInclusao(codigo))
+    // A barcode names its product only once looked up.
+    if (!codigoCurto && entregaPendente(codigo))
         return false;
     if (ehCodigoAvulso(codigo))
         return produtoAvulso(codigo);
@@ -289,14 +325,13 @@ bool TItensDigEmNf::CodProdExit2(bool Validar, bool Exato)
     return true;
 }
 
-// A kit typed on an inclusion becomes its components where the operation
-// takes them; false when the code is no kit.
-bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
+// A kit typed on an inclusion that the operation does not take: true when
+// it was refused. EhKit tells whether the code is a kit at all.
+bool TItensDigEmNf::kitRecusado(const QString& Kit, bool& EhKit)
 {
-    IVisaoDigEmNf& v = m_.Visao();
-    const QString kit = Codigo.rightJustified(6, u'0');
-    const QList<QVariant> componentes = TConsultasItemDigEmNf(m_.Conexao()).TiposDosComponentesDoKit(kit);
-    if (componentes.isEmpty() && !TKitcabDao(m_.Conexao()).ExisteKitDoProduto(kit))
+    const QList<QVariant> componentes = TConsultasItemDigEmNf(m_.Conexao()).TiposDosComponentesDoKit(Kit);
+    EhKit = !componentes.isEmpty() || TKitcabDao(m_.Conexao()).ExisteKitDoProduto(Kit);
+    if (!EhKit)
         return false;
     int servicos = 0;
     for (const QVariant& tipo : componentes)
@@ -317,24 +352,88 @@ bool TItensDigEmNf::kitNaInclusao(const QString& Codigo)
     else if (op.GetDevvenda() == QLatin1String("S"))
         erro = QStringLiteral("O produto informado é um kit. Para notas de devolução de venda \ré necessário "
                               "informar os itens que compõem o kit.");
-    if (!erro.isEmpty()) {
-        recusaProduto(erro);
-        return true;
-    }
-    if (!(dependencias_.FIncluiItensKit && dependencias_.FIncluiItensKit(kit))) {
+    if (erro.isEmpty())
+        return false;
+    recusaProduto(erro);
+    return true;
+}
+
+// The kit's components become items of the document and the typed item is
+// given up; a failure leaves the code empty.
+void TItensDigEmNf::incluiKit(const QString& Kit)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!(dependencias_.FIncluiItensKit && dependencias_.FIncluiItensKit(Kit))) {
         recusaProduto({});
-        return true;
+        return;
     }
     v.Clicar(QStringLiteral("BtCancelItem"));
     v.Habilitar(QStringLiteral("BtLeftItem"), true);
     v.Habilitar(QStringLiteral("BtRightItem"), true);
     m_.Quadro().DefinirUltimaTecla(0);
+}
+
+// The product's tax profile must suit the header's operation; a product
+// with serials may not join an order imported from a PDV that took them
+// out of stock; a reference shared by several products opens the window
+// to choose among them, and the entry goes on with the product chosen.
+bool TItensDigEmNf::produtoDaOperacao(bool Validar)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString codigo = CampoProduto(QStringLiteral("CODPROD")).isEmpty()
+                               ? v.Texto(QStringLiteral("CodProd")).trimmed()
+                               : CampoProduto(QStringLiteral("CODPROD"));
+    if (!TVendaBO(m_.Conexao())
+             .ValidaPerfilImpostoOperacao(sessaoAtual::codigoFilial(), codigo,
+                                          v.Texto(QStringLiteral("CodOper")).trimmed())) {
+        recusaProduto(QStringLiteral("O Tipo de operação informada no perfil de imposto do produto está diferente do "
+                                     "tipo de operação do pedido."),
+                      false);
+        return false;
+    }
+
+    auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    if (parafat && parafat->GetControleserie() == QLatin1String("S")
+        && CampoProduto(QStringLiteral("CONTROLESERIE")) == QLatin1String("S")
+        && (m_.FImportadoDeDAV() || !m_.Importacao().CodPedidoImp().isEmpty())) {
+        const TPedidoc* pedido = m_.PedidoC() ? &*m_.PedidoC() : nullptr;
+        const QString codImportado =
+            pedido && !pedido->GetCodpedidoimportado().trimmed().isEmpty() ? pedido->GetCodpedidoimportado().trimmed()
+                                                                            : m_.Importacao().CodPedidoImp();
+        if (pedido
+            && m_.Importacao().FVerificaCodOperPdvImportadoAtualEstoque(
+                codImportado, pedido->GetTipopedidoimportado().trimmed(), pedido->GetCodEmpresaImportado().trimmed())) {
+            TMessageUtil::MostrarInformacao(QStringLiteral(
+                "Não é possivel inserir itens que controlam série em um pedido importado de pdv que baixou série."));
+            v.DefinirTexto(QStringLiteral("CodProd"), {});
+            v.Focar(QStringLiteral("CodProd"));
+            m_.Quadro().DefinirUltimaTecla(0);
+            return false;
+        }
+    }
+
+    QString achadoPor = encontradoPor_.toUpper();
+    achadoPor.replace(u'Ê', u'E');
+    auto parapesq = d_->parametros(m_.Conexao()).RetornaParapesq();
+    if (achadoPor == QLatin1String("REFERENCIA") && parapesq && parapesq->GetGridrefrep() == QLatin1String("S")
+        && parapesq->GetChave1() == QStringLiteral("Referência")) {
+        const auto escolhido =
+            TMotorDigEmNf::Dialogos().PesquisaReferencia(sessaoAtual::codigoFilial(), d_->textoDigitado);
+        if (!escolhido)
+            return true;
+        if (escolhido->trimmed().isEmpty()) {
+            recusaProduto({}, false);
+        } else {
+            v.DefinirTexto(QStringLiteral("CodProd"), escolhido->trimmed());
+            CodProdExit2(Validar, true);
+        }
+        return false;
+    }
     return true;
 }
 
 bool TItensDigEmNf::aceitaProduto(bool Validar)
 {
-    Q_UNUSED(Validar);
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
     const QString tp = op.GetTpoperacao();
@@ -371,6 +470,8 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
                       false);
         return false;
     }
+    if (!produtoDaOperacao(Validar))
+        return false;
     if (produto_.isEmpty()) {
         recusaProduto(QStringLiteral("Código não cadastrado."));
         return false;

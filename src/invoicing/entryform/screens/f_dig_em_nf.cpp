@@ -130,7 +130,7 @@ void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
         l.rotulo(QStringLiteral("Cliente"), QStringLiteral("LbCliente")).campo(QStringLiteral("CodCliente"), 70)
             .botao(QStringLiteral("BtIncluirCliente"), QStringLiteral("+"), 24)
             .campo(QStringLiteral("MostraCliente"), 260)
-            .rotulo(QStringLiteral("Tipo Devol."), QStringLiteral("LbTipoPedidoDevol"))
+            .rotulo(QStringLiteral("Tipo Pedido Devol."), QStringLiteral("LbTipoPedidoDevol"))
             .campo(QStringLiteral("TipoPedidoDevol"), 35).lista(QStringLiteral("MostraTipoPedidoDevol"), 150)
             .rotulo(QStringLiteral("Ped. Devol."), QStringLiteral("LbCodPedidoDevol"))
             .campo(QStringLiteral("CodPedidoDevol"), 80)
@@ -182,7 +182,7 @@ void TFDigEmNf::montarCabecalhoDocumento(QVBoxLayout* cab)
     {
         TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("NF Complemento"), QStringLiteral("lblNFOrigCompl")).campo(QStringLiteral("EdtNotaComplemento"), 80)
-            .rotulo(QStringLiteral("Série"), QStringLiteral("lblSerieNfOrigem")).campo(QStringLiteral("edSerieNfOrigem"), 35)
+            .rotulo(QStringLiteral("Série NF Orig."), QStringLiteral("lblSerieNfOrigem")).campo(QStringLiteral("edSerieNfOrigem"), 35)
             .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 80)
             .lista(QStringLiteral("MostraCNAE"), 200, false);
         l.rotulo(QStringLiteral("Gerar Receber por:"), QStringLiteral("Label9"));

@@ -2,7 +2,9 @@
 
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "model/fiscal/emissao/dados_emissao_filial.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/pedido/pedidoc.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
@@ -355,6 +357,117 @@ TEST_F(CabecalhoTransportadora, ConhecidaEDesconhecida)
         EXPECT_EQ(visao.Texto("CodTranspt"), "");
         EXPECT_EQ(visao.foco, "CodTranspt");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A foreign customer with a state registration, or with Brazil for its
+// country, is refused when typed.
+TEST_F(CabecalhoCliente, ClienteDoExteriorConferido)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO, ESTADO, ESTADOENT, TIPOCLIENTE, "
+                   "PESSOA_FJ, INSCEST, CODPAIS) VALUES ('00000005', 'JOHN', 'S', 'N', 'EX', 'EX', '1', 'J', '123', "
+                   "'2496')");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "5";
+    dialogos.limpar();
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("foi indicado uma \"Inscrição Estadual\""));
+    EXPECT_EQ(visao.Texto("CodCliente"), "");
+    EXPECT_EQ(visao.foco, "CodCliente");
+
+    banco.executar("UPDATE CLIENTE SET INSCEST = '', CODPAIS = '1058' WHERE CODCLIENTE = '00000005'");
+    visao.textos["CodCliente"] = "5";
+    dialogos.limpar();
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("código de país igual a Brasil"));
+}
+
+// A branch issuing NF-e checks its registers with the customer typed: the
+// gaps refuse the customer.
+TEST_F(CabecalhoCliente, ProntidaoDaNFeComOCliente)
+{
+    ASSERT_TRUE(operacao());
+    motor->GravacaoCab().DefinirEmiteNFe(true);
+    QString conferido;
+    QString problemas = QStringLiteral("Cliente sem endereço.");
+    Registro<TValidacaoCadastrosNFe>::Substituicao validacao(
+        [&](TSQLConnection*, const QString&, const QString& CodCliente) {
+            conferido = CodCliente;
+            return problemas;
+        });
+    visao.textos["CodCliente"] = "1";
+    dialogos.limpar();
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_EQ(conferido, "00000001");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\nCliente sem endereço."));
+    EXPECT_EQ(visao.foco, "CodCliente");
+
+    problemas.clear();
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The customer's credit is shown when the check runs for the customer field
+// itself, as the settings ask: always (2), or only with an overdue debt or
+// no credit left (1).
+TEST_F(CabecalhoCliente, CreditoDoClienteNoProprioCampo)
+{
+    banco.executar("INSERT INTO PARATLM (MOSTRAINFCLIENTE) SELECT 2 FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARATLM)");
+    banco.executar("UPDATE PARATLM SET MOSTRAINFCLIENTE = 2");
+    banco.executar("UPDATE CLIENTE SET LIMITECREDITO = 1500 WHERE CODCLIENTE = '00000001'");
+    banco.executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, SITUACAO, VALORDOCTO, "
+                   "VALORPAGO, VALORDESC, DT_EMISSAO, DT_VENCIMENTO) VALUES ('01', '00000001', 'DP', '1-1', '1', 200, "
+                   "0, 0, '2026-03-01', '2026-03-20')");
+    parametrosMudaram();
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("btnLocalEntrega"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Informações do cliente:\r\rLimite de crédito:  R$   1.500,00.\r"
+                            "Crédito utilizado:  R$     200,00.\rCrédito disponível: R$   1.300,00.\r"
+                            "Total em atraso:    R$       0,00."));
+
+    banco.executar("UPDATE PARATLM SET MOSTRAINFCLIENTE = 1");
+    parametrosMudaram();
+    dialogos.limpar();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The customer's sale type fills an empty field once per document, but
+// never on a document brought from a DAV in use.
+TEST_F(CabecalhoCliente, TipoDeVendaDoClienteForaDoDAV)
+{
+    banco.executar("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO, ATIVO) VALUES ('07', 'ATACADO', 1)");
+    banco.executar("UPDATE CLIENTE SET CODTVENDA = '07' WHERE CODCLIENTE = '00000001'");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, TIPODAV) "
+                   "VALUES ('01', '55', '00000011', '00000001', 'D')");
+    ASSERT_TRUE(operacao());
+    TPedidoc importado;
+    importado.SetCodEmpresaImportado("01");
+    importado.SetTipopedidoimportado("55");
+    importado.SetCodpedidoimportado("00000011");
+    motor->PedidoC() = importado;
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_EQ(visao.Texto("TipoVenda"), "");
+    EXPECT_FALSE(cab().TipoVendaClienteAplicado());
+
+    motor->PedidoC().reset();
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_EQ(visao.Texto("TipoVenda"), "07");
+    EXPECT_TRUE(cab().TipoVendaClienteAplicado());
 }
 
 }  // namespace

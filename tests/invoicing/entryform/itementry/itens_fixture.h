@@ -50,7 +50,14 @@ public:
         itensRepetidos = Itens;
         return IDialogosDigEmNf::SelecionaItemRepetido(CodProd, Itens, Aviso);
     }
+    std::optional<QString> PesquisaReferencia(const QString& CodEmpresa, const QString& Referencia) override
+    {
+        referencias << CodEmpresa + QLatin1Char('/') + Referencia;
+        return referencia;
+    }
     QList<TItemRepetido> itensRepetidos;
+    QStringList referencias;
+    std::optional<QString> referencia;
     std::optional<QPair<QString, QString>> escolha;
     int pesquisas = 0;
     std::optional<int> repetido;

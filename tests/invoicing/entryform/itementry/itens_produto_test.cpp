@@ -8,6 +8,7 @@
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "params/parametros_bo.h"
 
 #include <gmock/gmock.h>
 
@@ -536,6 +537,123 @@ TEST_F(ItensProduto, UnidadeDeSaidaAusenteFicaNoDiario)
                   .toString()
                   .trimmed(),
               QStringLiteral("A unidade de saída do produto 000010 não foi carregada."));
+}
+
+}  // namespace
+
+namespace {
+
+// With tax profiles mandatory, a product whose profiles do not name the
+// header's operation is refused; once one does, it is taken.
+TEST_F(ItensProduto, PerfilDeImpostoDaOperacao)
+{
+    produto(QStringLiteral("000010"));
+    banco.executar("INSERT INTO PERFILIMPOSTO_CONFIG (OBRIGAPERFILIMPOSTO) VALUES (1)");
+    banco.executar("INSERT INTO PERFILIMPOSTO_ITENS (ID_PERFILIMPOSTO, CODPROD) VALUES (1, '000010')");
+    banco.executar("INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (1, '01')");
+    banco.executar("INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (1, '002')");
+    TParametrosBO::destruirInstancia();
+    inclusao();
+    EXPECT_FALSE(digitaProduto(QStringLiteral("10")));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("O Tipo de operação informada no perfil de imposto do "
+                                                              "produto está diferente do tipo de operação do pedido.")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+    EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
+
+    banco.executar("INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (1, '001')");
+    dialogos.limpar();
+    EXPECT_TRUE(digitaProduto(QStringLiteral("10")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// Under serial control a product with serials may not join a document
+// imported from a pre-sale whose operation took stock out; when the
+// pre-sale's operation moves no stock it is taken.
+TEST_F(ItensProduto, SerieEmPedidoImportadoDoPdv)
+{
+    banco.executar("INSERT INTO PARAFAT (CONTROLESERIE) SELECT 'S' FROM RDB$DATABASE "
+                   "WHERE NOT EXISTS (SELECT 1 FROM PARAFAT)");
+    banco.executar("UPDATE PARAFAT SET CONTROLESERIE = 'S'");
+    TParametrosBO::destruirInstancia();
+    produto(QStringLiteral("000010"), QStringLiteral("CONTROLESERIE"), QStringLiteral("'S'"));
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATUALEST) VALUES ('009', 'PDV', '2', 'S')");
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, ID_DAVPV) "
+                   "VALUES ('01', '55', '000777', '000001', '009', ' ')");
+    inclusao();
+    motor->PedidoC()->SetCodEmpresaImportado(QStringLiteral("01"));
+    motor->PedidoC()->SetTipopedidoimportado(QStringLiteral("55"));
+    motor->PedidoC()->SetCodpedidoimportado(QStringLiteral("000777"));
+    EXPECT_FALSE(digitaProduto(QStringLiteral("000010")));
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().first().texto,
+              QStringLiteral("Não é possivel inserir itens que controlam série em um pedido importado de pdv que "
+                             "baixou série."));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+    EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
+
+    banco.executar("UPDATE CDOPERC SET ATUALEST = 'N' WHERE CODOPER = '009'");
+    dialogos.limpar();
+    EXPECT_TRUE(digitaProduto(QStringLiteral("000010")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// A reference typed with the reference grid on opens the window of the
+// products that share it: the one picked is entered by its code, none
+// picked leaves the code empty; a reference no other product shares goes
+// straight on.
+TEST_F(ItensProduto, ReferenciaRepetidaAbreAJanela)
+{
+    banco.executar(QStringLiteral("INSERT INTO PARAPESQ (CHAVE1) SELECT 'X' FROM RDB$DATABASE "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM PARAPESQ)"));
+    banco.executar(QStringLiteral("UPDATE PARAPESQ SET CHAVE1 = 'Referência', GRIDREFREP = 'S'"));
+    TParametrosBO::destruirInstancia();
+    produto(QStringLiteral("000010"), QStringLiteral("REFERENCIA"), QStringLiteral("'AB-1'"));
+    produto(QStringLiteral("000011"), QStringLiteral("REFERENCIA"), QStringLiteral("'AB-1'"));
+    inclusao();
+    janelas.referencia = QStringLiteral("000011");
+    EXPECT_FALSE(digitaProduto(QStringLiteral("AB-1")));
+    EXPECT_THAT(janelas.referencias, ElementsAre(QStringLiteral("01/AB-1")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QStringLiteral("000011"));
+    EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QStringLiteral("AGUA 000011"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    visao.Habilitar(QStringLiteral("CodProd"), true);
+    janelas.referencia = QString();
+    EXPECT_FALSE(digitaProduto(QStringLiteral("AB-1")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+    EXPECT_EQ(visao.Focado(), QStringLiteral("CodProd"));
+
+    janelas.referencia.reset();
+    EXPECT_TRUE(digitaProduto(QStringLiteral("AB-1")));
+    EXPECT_EQ(janelas.referencias.size(), 3);
+}
+
+// A purchase return empties the lots chosen before as a new product is
+// typed; an alteration keeps them.
+TEST_F(ItensProduto, DevolucaoDeCompraEsvaziaOsLotes)
+{
+    produto(QStringLiteral("000010"));
+    operacao(QStringLiteral("2"));
+    banco.executar("UPDATE CDOPERC SET DEVCMP = 'S'");
+    abreItens();
+    modo(QStringLiteral("I"));
+    const auto umLote = [&] {
+        TClientDataSet& lotes = motor->MvLotesTmp();
+        if (!lotes.Active())
+            lotes.CreateDataSet();
+        lotes.Append();
+        lotes.FieldByName(QStringLiteral("CODLOTE")).SetValue(QStringLiteral("L1"));
+        lotes.Post();
+    };
+    umLote();
+    digitaProduto(QStringLiteral("000010"));
+    EXPECT_EQ(motor->MvLotesTmp().RecordCount(), 0);
+
+    umLote();
+    motor->Quadro().DefinirOpcaoItem(QStringLiteral("A"));
+    visao.Habilitar(QStringLiteral("CodProd"), true);
+    digitaProduto(QStringLiteral("000010"));
+    EXPECT_EQ(motor->MvLotesTmp().RecordCount(), 1);
 }
 
 }  // namespace

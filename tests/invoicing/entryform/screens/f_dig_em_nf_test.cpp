@@ -19,12 +19,14 @@
 #include "params/parametros_bo.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/menu/screens/menu_prin.h"
+#include "shell/pesquisa/screens/pesq_produto.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
+#include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
@@ -600,6 +602,66 @@ TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Antes de importar o pedido, informe o código da operação.")));
     EXPECT_TRUE(tela->Motor().Importacao().CodPedidoImp().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Enter on an empty product code of an item opens "Pesquisa de Produtos":
+// Esc leaves the code empty and focused; the product picked in the search
+// is the item's product.
+TEST_F(TelaDigEmNf, EnterNoProdutoVazioAbreAPesquisaDeProdutos)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, DEVVENDA, DEVCMP, ATUALEST) "
+                   "VALUES ('001', '2', 'N', 'N', 'S')");
+    banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('01', '22011000')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, ATIVO, TIPOPROD, CODCLASFIS, GRADE) "
+                   "VALUES ('000030', 'PARAFUSO', 'UN', 'S', 'R', '01', 0)");
+    banco.executar("INSERT INTO CONFPESQUISA (TABELA, CAMPOS, DECIMAIS) "
+                   "VALUES ('COMBOPRODUTO', 'CODPROD#DESCRICAO#PRECO#', 2)");
+    TParametrosBO::destruirInstancia();
+    abrir("3");
+    TMotorDigEmNf& m = tela->Motor();
+    m.CdOperc() = TCdoperc();
+    m.CdOperc()->SetCodoper(QStringLiteral("001"));
+    m.CdOperc()->SetTpoperacao(QStringLiteral("2"));
+    m.Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
+    m.Quadro().DefinirOpcaoItem(QStringLiteral("I"));
+    auto* codigo = w<QLineEdit>("CodProd");
+    QStringList titulos;
+    bool escolher = false;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        titulos << d.windowTitle();
+        if (!escolher) {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            return int(QDialog::Rejected);
+        }
+        auto* pesquisa = d.findChild<QLineEdit*>(QStringLiteral("edtPesquisa"));
+        pesquisa->setFocus();
+        pesquisa->clear();
+        QTest::keyClicks(pesquisa, QStringLiteral("paraf"));
+        QTest::keyClick(pesquisa, Qt::Key_Return);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        return d.result();
+    });
+    codigo->setEnabled(true);
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_THAT(titulos, ElementsAre(QStringLiteral("Pesquisa de Produtos")));
+    EXPECT_TRUE(codigo->text().isEmpty());
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CodProd"));
+
+    escolher = true;
+    codigo->setEnabled(true);
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    Registro<dialogoModal::Executor>::registrar({});
+    EXPECT_EQ(titulos.size(), 2);
+    EXPECT_EQ(codigo->text(), QStringLiteral("000030"));
+    EXPECT_EQ(w<QLineEdit>("MostraProduto")->text(), QStringLiteral("PARAFUSO"));
+    EXPECT_TRUE(m.Itens().ProdutoPesquisado());
+    EXPECT_TRUE(ResultadoPesqProduto().CodProdPesq.isEmpty());
 }
 
 }  // namespace
