@@ -1,3 +1,8 @@
 #include "sales/registro_sales.h"
 
-void registrarSales() {}
+#include "sales/cancelform/motor_canc_fat.h"
+
+void registrarSales()
+{
+    registrarPermiteCancelarFaturamento();
+}

@@ -10,6 +10,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
+#include "invoicing/entrydialogs/selection/pedidoi_relacionado_controller.h"
 #include "invoicing/issuing/base/consulta_fatura.h"
 #include "access/usuarios/cadusua_dao.h"
 #include "model/estoque/documentos/devolucao_bo.h"
@@ -50,6 +51,17 @@ QString valor(double v) { return formatoBR::numero(v, 2); }
 }  // namespace cancFatDetalhe
 
 using cancFatDetalhe::contemEntrada;
+
+void registrarPermiteCancelarFaturamento()
+{
+    // A simple billing with simple deliveries pointing to its invoice stays
+    // billed: the controller warns and refuses.
+    Registro<TPermiteCancelarFaturamento>::registrar(
+        [](const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) {
+            return TPedidoIRelacionadoController::get()->FPermiteCancelarFaturamento(CodEmpresa, TipoPedido,
+                                                                                     CodPedido);
+        });
+}
 
 TMotorCancFat::TMotorCancFat(IVisaoCancFat& Visao, TSQLConnection* Conexao) : visao_(Visao), conexao_(Conexao) {}
 

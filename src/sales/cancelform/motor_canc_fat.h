@@ -101,6 +101,9 @@ public:
 struct TPermiteCancelarFaturamento
     : FuncaoRegistrada<bool(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)> {};
 
+// Puts the related-items controller's check in that slot (program start).
+void registrarPermiteCancelarFaturamento();
+
 // The billing-cancellation screen's work: naming a billed order or an
 // invoice, loading and previewing what its billing produced through the
 // billing cancellation, the checks before the run, and the run itself.

@@ -54,7 +54,6 @@ const QMap<QString, QString> kDuranteExecucao = {
 const QMap<QString, QString> kAguardando = {
     {"ICancelamentoFaturamento", "the billing cancellation"},
     {"TFabricaCancelaFatur", "the billing cancellation"},
-    {"TPermiteCancelarFaturamento", "the billing cancellation's related-items control"},
     {"IFechamentoLanca", "the sale closing screen"},
     {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer register"},

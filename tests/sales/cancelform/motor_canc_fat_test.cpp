@@ -93,6 +93,39 @@ TEST_F(CancFatTeste, SemCancelamentoRegistradoNadaCarrega)
     EXPECT_EQ(banco.valor(u"SELECT FATURADO FROM PEDIDOC"_s).toString(), u"S"_s);
 }
 
+// The start-up's related-items check: a simple billing whose invoice two
+// simple deliveries point to is not loaded, the warning names them; without
+// them it loads.
+TEST_F(CancFatTeste, FaturamentoComRemessasRelacionadasNaoCarrega)
+{
+    regPermite.reset();
+    registrarPermiteCancelarFaturamento();
+    banco.executar(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES "
+                   "('01', '000100', '1', '51', '00000001', '00000001')"_s);
+    for (const char* remessa : {"00000020", "00000021"}) {
+        banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) VALUES "
+                       "('01', '51', '%1', '00000001', 'S')"_s.arg(QLatin1String(remessa)));
+        banco.executar(u"INSERT INTO PEDIDOIRELACIONADO (TIPORELACIONADO, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                       "CODGRADE, SEQUENCIA, ID_ITEM, DOCTOORIGEM, COMPDOCTOORIGEM, TIPODOCTOORIGEM, QUANTIDADE, "
+                       "QUANTIDADEORIGEM, ID_ITEMORIGEM) VALUES (0, '01', '51', '%1', '000123', '0000', 1, 1, "
+                       "'000100', '1', 'NF', 4, 10, 1)"_s.arg(QLatin1String(remessa)));
+    }
+    EXPECT_FALSE(carregaPedido());
+    ASSERT_EQ(dialogos.textos().size(), 1) << dialogos.textos().join(u'|').toStdString();
+    const QString aviso = dialogos.textos()[0];
+    EXPECT_TRUE(aviso.startsWith(u"Não é permitido cancelar o pedido de simples faturamento, pois existe(m) "
+                                 "documento(s) de simples remessa relacionados a ele.\rAbaixo segue a lista do(s) "
+                                 "pedidos (Tipo pedido | Código do Pedido) relacionado(s):\r\r"_s))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(u"\r51 | 00000020\r"_s) && aviso.contains(u"\r51 | 00000021\r"_s))
+        << aviso.toStdString();
+    EXPECT_TRUE(visao.textos[u"Serie"_s].isEmpty());
+
+    banco.executar(u"DELETE FROM PEDIDOIRELACIONADO"_s);
+    EXPECT_TRUE(carregaPedido());
+    Registro<TPermiteCancelarFaturamento>::registrar({});
+}
+
 TEST_F(CancFatTeste, PedidoImportadoEmCupomFaturadoERecusado)
 {
     banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, "

@@ -202,11 +202,19 @@ public:
     // Exchange items of an entry
     int QtdeTrocasDocumento() const { return qtdeTrocasDocumento_; }
     void DefinirQtdeTrocasDocumento(int Valor) { qtdeTrocasDocumento_ = Valor; }
-    // The document was filled by the exchange import
+    // The document was filled by the exchange import; clearing it (a new
+    // header) also clears the kind of the exchange.
     bool ImportadoDeTrocas() const { return importadoDeTrocas_; }
-    void DefinirImportadoDeTrocas(bool Valor) { importadoDeTrocas_ = Valor; }
-    // Kind of an exchange import (0, 1, 2)
+    void DefinirImportadoDeTrocas(bool Valor)
+    {
+        importadoDeTrocas_ = Valor;
+        if (!Valor)
+            numeroTroca_ = 0;
+    }
+    // The exchange the document belongs to, as the issuing form reads it: 1
+    // items of exchanges with a fiscal origin document, 2 without, 0 none
     int NumeroTroca() const { return numeroTroca_; }
+    void DefinirNumeroTroca(int Valor) { numeroTroca_ = Valor; }
     bool OrcamentoImportado() const { return orcamentoImportado_; }
     void DefinirOrcamentoImportado(bool Valor) { orcamentoImportado_ = Valor; }
     const QString& ChaveCupomImportacao() const { return chaveCupomImportacao_; }

@@ -109,7 +109,12 @@ void TImportacaoTrocasDigEmNf::PImportaTrocas(int SemDocumento)
     v.DefinirTexto(QStringLiteral("CodOper"), operacao);
     if (!m_.Cabecalho().CodOperExit2())
         return;
-    m_.Importacao().DefinirQtdeTrocasDocumento(FImportaTroca(operacao));
+    // The kind of the import: the item commands lock the document by it and
+    // the issuing form's exchange rules (invoice issue, credit instead of
+    // receivables) read it as the document's exchange.
+    const int tipo = FImportaTroca(operacao);
+    m_.Importacao().DefinirQtdeTrocasDocumento(tipo);
+    m_.Importacao().DefinirNumeroTroca(tipo);
     if (m_.Importacao().QtdeTrocasDocumento() <= 0 || !m_.CdOperc() ||
         m_.CdOperc()->GetDevvenda().trimmed() != QLatin1String("N") ||
         !v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() ||

@@ -188,13 +188,13 @@ void TFDigEmNf::montarCabecalhoDocumento(QVBoxLayout* cab)
         l.rotulo(QStringLiteral("Gerar Receber por:"), QStringLiteral("Label9"));
         auto* receber = l.junta(new QComboBox(this), QStringLiteral("CBReceberImpOrc"), 170);
         receber->addItems({QStringLiteral("Data de emissão da NF"), QStringLiteral("Data do orçamento")});
-        l.botao(QStringLiteral("btnImportarDoc"), QStringLiteral("Importar Documento"))
+        l.botao(QStringLiteral("btnImportarDoc"), QStringLiteral("I&mportar Documento"))
             .rotulo(QStringLiteral("Total")).campo(QStringLiteral("ValorTotal"), 90);
         auto* importar = new QMenu(this);
         for (const auto& [nome, legenda] :
-             {std::pair{"ImportarPedidosTipos1", "Importar Pedidos (Tipos 51 e 55)"}, std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
-              std::pair{"ImportarOramento1", "Importar Orçamento"},
-              std::pair{"mniImportarDavFaturado", "Importar DAV Faturado"}}) {
+             {std::pair{"ImportarPedidosTipos1", "Importar Pedidos (Tipos 51 e 55)"},
+              std::pair{"mniImportarDavFaturado", "Importar Pré-Venda"}, std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
+              std::pair{"N51e551", "Importar ECF/NFC-e/SAT"}, std::pair{"ImportarOramento1", "Importar Orçamento"}}) {
             QAction* a = importar->addAction(QString::fromUtf8(legenda));
             a->setObjectName(QString::fromLatin1(nome));
             controles_.Registrar(a);
@@ -659,6 +659,7 @@ void TFDigEmNf::ligarMenuImportacao()
              {"ImportarDAVPrvenda1", [this] { motor_->Importacao().ImportarDAVPrvenda1Click(); }},
              {"ImportarOramento1", [this] { motor_->Importacao().ImportarOramento1Click(); }},
              {"mniImportarDavFaturado", [this] { motor_->Importacao().mniImportarDavFaturadoClick(); }},
+             {"N51e551", [this] { motor_->Importacao().N51e551Click(); }},
              {"ImportarTransfernciaemTrnsito1",
               [this] { TImportacaoTransferenciaDigEmNf(*motor_).ImportarTransfernciaemTrnsito1Click(); }},
              {"ImportarServicos", [this] { motor_->Importacao().ImportarServicosClick(); }},

@@ -5,6 +5,11 @@
 #include "model/pedidos/pedido/pedidoc.h"
 #include "params/parametros_bo.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "invoicing/issuing/visao_fatura_falsa.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +115,32 @@ TEST_F(ImportacaoTrocas, ItensELotesDaTroca)
     EXPECT_TRUE(motor->Importacao().ImportadoDeTrocas());
 }
 
+// The kind of the exchange reaches the issuing form as the document's
+// exchange: an entry of kind "A" always issued gives up the invoice for
+// exchanges without a fiscal origin; a new header forgets the exchange.
+TEST_F(ImportacaoTrocas, NumeroDaTrocaChegaAEmissao)
+{
+    banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', IMPRIMENF = 'S' WHERE CODOPER = '007'");
+    VisaoFaturaFalsa visaoFatura;
+    TMotorFatura fatura(visaoFatura, motor->Entrada(), cn.get());
+    const auto emitirNF = [&] {
+        fatura.Preparacao().R4EmitirNF();
+        return visaoFatura.Texto(QStringLiteral("CheckImprimir"));
+    };
+    motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("007"));
+    EXPECT_EQ(motor->Entrada().NumeroTroca(), 0);
+    EXPECT_EQ(emitirNF(), QStringLiteral("S"));
+
+    trocas().menuComDoctoClick();
+    ASSERT_EQ(linhasImportadas(), 3) << textosLegiveis(dialogos.textos());
+    EXPECT_EQ(motor->Entrada().NumeroTroca(), 2);
+    EXPECT_EQ(emitirNF(), QStringLiteral("N"));
+    EXPECT_FALSE(visaoFatura.Habilitado(QStringLiteral("CheckImprimir")));
+
+    motor->GravacaoCab().PCamposLimpaCab();
+    EXPECT_EQ(motor->Entrada().NumeroTroca(), 0);
+}
+
 // A failure on an item leaves neither the header nor any item, and the
 // connection without a transaction.
 TEST_F(ImportacaoTrocas, FalhaNaoDeixaCabecalho)
@@ -120,6 +151,7 @@ TEST_F(ImportacaoTrocas, FalhaNaoDeixaCabecalho)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MVLOTES WHERE DOCUMENTO = '00000200'"), 0);
     EXPECT_FALSE(cn->InTransaction());
     EXPECT_EQ(motor->Importacao().QtdeTrocasDocumento(), 0);
+    EXPECT_EQ(motor->Importacao().NumeroTroca(), 0);
 }
 
 // Without the exchange parameters nothing opens.

@@ -604,6 +604,31 @@ TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
     EXPECT_TRUE(tela->Motor().Importacao().CodPedidoImp().isEmpty());
 }
 
+// The import button's menu in its order and captions; "Importar
+// ECF/NFC-e/SAT" reaches the coupon import's checks.
+TEST_F(TelaDigEmNf, MenuDeImportacaoTemCadaImportacao)
+{
+    abrir("3");
+    auto* botao = w<QPushButton>("btnImportarDoc");
+    EXPECT_EQ(botao->text(), QStringLiteral("I&mportar Documento"));
+    QStringList itens;
+    QAction* cupom = nullptr;
+    for (QAction* a : botao->menu()->actions()) {
+        itens << a->text();
+        if (a->objectName() == QLatin1String("N51e551"))
+            cupom = a;
+    }
+    EXPECT_THAT(itens, ElementsAre(QStringLiteral("Importar Pedidos (Tipos 51 e 55)"),
+                                   QStringLiteral("Importar Pré-Venda"), QStringLiteral("Importar DAV/Pré-venda"),
+                                   QStringLiteral("Importar ECF/NFC-e/SAT"), QStringLiteral("Importar Orçamento"),
+                                   QStringLiteral("Importar Transferência em Trânsito"),
+                                   QStringLiteral("Importar Serviços (Tipo 55)"), QStringLiteral("Importar Trocas")));
+    ASSERT_NE(cupom, nullptr);
+    cupom->trigger();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Antes de importar o cupom, informe o código da operação.")));
+}
+
 }  // namespace
 
 namespace {

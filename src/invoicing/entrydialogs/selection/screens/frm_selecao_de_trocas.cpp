@@ -194,27 +194,25 @@ TSelecaoTrocasBO::TFiltros TFrmSelecaoDeTrocas::filtros() const
     return f;
 }
 
-bool TFrmSelecaoDeTrocas::validaDatas()
+bool TFrmSelecaoDeTrocas::validaData(bool Inicial)
 {
     QString ini = edtDataIni->text(), fim = edtDataFim->text();
-    if (dataVazia(ini))
-        ini = u"01/01/1950"_s;
-    else if (!FValidaPeriodo(ini, fim, true, true, u"Data Inicial"_s, u"Data Final"_s, u"Ini"_s, edtDataIni,
-                             edtDataFim)) {
-        edtDataIni->setText(ini);
+    QString& data = Inicial ? ini : fim;
+    QLineEdit* campo = Inicial ? edtDataIni : edtDataFim;
+    // A blank date searches from the first or up to the last day the
+    // program knows, and the field shows it.
+    if (dataVazia(data))
+        data = Inicial ? u"01/01/1950"_s : u"31/12/2999"_s;
+    else if (!FValidaPeriodo(ini, fim, true, true, u"Data Inicial"_s, u"Data Final"_s,
+                             Inicial ? u"Ini"_s : u"Fim"_s, edtDataIni, edtDataFim)) {
+        campo->setText(data);
         return false;
     }
-    edtDataIni->setText(ini);
-    if (dataVazia(fim))
-        fim = u"31/12/2999"_s;
-    else if (!FValidaPeriodo(ini, fim, true, true, u"Data Inicial"_s, u"Data Final"_s, u"Fim"_s, edtDataIni,
-                             edtDataFim)) {
-        edtDataFim->setText(fim);
-        return false;
-    }
-    edtDataFim->setText(fim);
+    campo->setText(data);
     return true;
 }
+
+bool TFrmSelecaoDeTrocas::validaDatas() { return validaData(true) && validaData(false); }
 
 void TFrmSelecaoDeTrocas::habilitaFiltros(bool Habilitar)
 {
@@ -372,17 +370,8 @@ bool TFrmSelecaoDeTrocas::eventFilter(QObject* Objeto, QEvent* Evento)
         return QDialog::eventFilter(Objeto, Evento);
     }
     if (enter && (Objeto == edtDataIni || Objeto == edtDataFim)) {
-        QString ini = edtDataIni->text(), fim = edtDataFim->text();
-        const bool inicial = Objeto == edtDataIni;
-        const bool vazia = dataVazia(inicial ? ini : fim);
-        if (vazia || FValidaPeriodo(ini, fim, true, true, u"Data Inicial"_s, u"Data Final"_s,
-                                    inicial ? u"Ini"_s : u"Fim"_s, edtDataIni, edtDataFim)) {
-            if (!vazia) {
-                edtDataIni->setText(ini);
-                edtDataFim->setText(fim);
-            }
+        if (validaData(Objeto == edtDataIni))
             focusNextChild();
-        }
         return true;
     }
     return QDialog::eventFilter(Objeto, Evento);

@@ -75,6 +75,9 @@ protected:
 
 private:
     TSelecaoTrocasBO::TFiltros filtros() const;
+    // The start (Inicial) or the end date checked, a blank one set to the
+    // first or the last day; false after the period's warning.
+    bool validaData(bool Inicial);
     bool validaDatas();
     void habilitaFiltros(bool Habilitar);
     void mostraLinhas();

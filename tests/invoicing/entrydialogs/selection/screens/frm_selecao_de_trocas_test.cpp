@@ -209,6 +209,32 @@ TEST_F(SelecaoTrocasTela, PesquisaVaziaAvisaEVoltaAosFiltros)
     EXPECT_EQ(ids, QStringList{u"X"_s});
 }
 
+// Leaving a blank date with Enter fills the first or the last day; a
+// typed end before the start is refused on its own Enter.
+TEST_F(SelecaoTrocasTela, DatasEmBrancoComEnterMostramOPeriodoInteiro)
+{
+    Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
+        [&] {
+        auto& f = static_cast<Tela&>(d);
+        QTest::keyClick(f.edtDataIni, Qt::Key_Return);
+        EXPECT_EQ(f.edtDataIni->text(), u"01/01/1950"_s);
+        EXPECT_TRUE(f.edtDataFim->text().remove(u'/').trimmed().isEmpty());
+        QTest::keyClick(f.edtDataFim, Qt::Key_Return);
+        EXPECT_EQ(f.edtDataFim->text(), u"31/12/2999"_s);
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        f.edtDataIni->setText(u"10/12/2026"_s);
+        f.edtDataFim->setText(u"01/12/2026"_s);
+        QTest::keyClick(f.edtDataFim, Qt::Key_Return);
+        EXPECT_EQ(dialogos.textos(), QStringList{u"Data final não pode ser menor que data inicial."_s});
+        QTest::mouseClick(f.btnSair, Qt::LeftButton);
+        }();
+        return d.result();
+    });
+    int tipo = 0;
+    QStringList ids;
+    EXPECT_FALSE(Tela::SelecionaTrocas(tipo, ids, u"101"_s));
+}
+
 // The confirmation's refusals, each on a fresh search.
 TEST_F(SelecaoTrocasTela, RecusasDaConfirmacao)
 {
