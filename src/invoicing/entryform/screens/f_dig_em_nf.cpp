@@ -193,7 +193,8 @@ void TFDigEmNf::montarCabecalhoDocumento(QVBoxLayout* cab)
         auto* importar = new QMenu(this);
         for (const auto& [nome, legenda] :
              {std::pair{"ImportarPedidosTipos1", "Importar Pedidos (Tipos 51 e 55)"},
-              std::pair{"mniImportarDavFaturado", "Importar Pré-Venda"}, std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
+              std::pair{"mniImportarDavFaturado", "Importar Pré-Venda"},
+              std::pair{"ImportarDAVPrvenda1", "Importar DAV/Pré-venda"},
               std::pair{"N51e551", "Importar ECF/NFC-e/SAT"}, std::pair{"ImportarOramento1", "Importar Orçamento"}}) {
             QAction* a = importar->addAction(QString::fromUtf8(legenda));
             a->setObjectName(QString::fromLatin1(nome));
