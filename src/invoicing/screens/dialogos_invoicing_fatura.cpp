@@ -1,5 +1,7 @@
 #include "invoicing/screens/dialogos_invoicing_fatura.h"
 
+#include "core/screens/funcoes_tela.h"
+
 #include "invoicing/dialogs/electronic/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/taxes/screens/f_alerta_aliq.h"
 #include "invoicing/dialogs/invoicedata/screens/f_conf_observ.h"
@@ -55,3 +57,6 @@ std::shared_ptr<TInfoImportacaoNFE> TDialogosInvoicingFatura::InformarImportacao
 }
 
 void TDialogosInvoicingFatura::AlertaAliquotaISS(const QString& Modo) { TFAlertaAliq::Mostrar(Modo); }
+
+// The default printer the NF-e's DANFE goes to (document kind 0, NF-e).
+bool TDialogosInvoicingFatura::ImpressoraPadraoNFe() { return TFuncoesTela::VerificarImpressoraPadrao(true, 0); }

@@ -19,6 +19,7 @@ public:
         double ValorNota, double Reservado, double AliqIRRFCidade) override;
     void InformarDeducoesISS(const QList<TVendaNF*>& Vendas) override;
     void AlertaAliquotaISS(const QString& Modo) override;
+    bool ImpressoraPadraoNFe() override;
     std::shared_ptr<TInfoImportacaoNFE> InformarImportacaoNFE(TSQLConnection* Conexao,
                                                               std::shared_ptr<TInfoImportacaoNFE> Dados) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "core/interface/liberacoes/liberacao_parametro.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
@@ -30,11 +31,11 @@ public:
 
     // --- checks and numbering ---
     // The manager's release of a jump in the invoice numbering ("Senha de
-    // Alçada"), Descricao the form's name; true when released.
+    // Alçada"), Descricao the form's name; true when released. The release
+    // dialog of the access subsystem, unrecorded.
     virtual bool FSenhaGerenteSaltoNumeracao(const QString& Descricao)
     {
-        (void)Descricao;
-        registroDetalhe::naoImplementada();
+        return Registro<ILiberacaoParametro>::exigido().SolicitaLiberacao(Descricao, false);
     }
 
     // The manager's release ("Senha de Alçada") of a purchase return whose

@@ -12,6 +12,7 @@
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
+#include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
@@ -114,6 +115,88 @@ bool TChecagensFatura::FValidaDadosNotaFiscal()
         throw EMovanta(u"Ocorreu um erro ao realizar validação dos dados para gerar nota fiscal:\rMotivo: "_s
                        + MensagemDe(e));
     }
+}
+
+// --- the OK button ----------------------------------------------------------
+
+bool TChecagensFatura::FConfereBotaoOkInicio()
+{
+    IVisaoFatura& v = m_.Visao();
+    // Without "Emitir NF" nothing is printed: the printer does not matter.
+    if (emiteNF() && !TMotorFatura::Dialogos().ImpressoraPadraoNFe())
+        return false;
+
+    // The dashes a word processor puts in are no characters of the NF-e.
+    const QString dados = v.Linhas(u"DadosAdic"_s).join(u'\n');
+    QString limpos = dados.trimmed();
+    limpos.replace(QChar(0x2014), u'-').replace(QChar(0x2013), u'-');
+    if (limpos != dados)
+        v.DefinirLinhas(u"DadosAdic"_s, limpos.isEmpty() ? QStringList() : limpos.split(u'\n'));
+
+    if (v.Indice(u"rgTipoNota"_s) == 1
+        && !TMessageUtil::Perguntar(u"O Tipo de Nota selecionado é \"Série D\". Deseja prosseguir?"_s)) {
+        v.DefinirIndice(u"rgTipoNota"_s, 0);
+        return false;
+    }
+
+    // The walk-in customer: the recipient's data must hold a valid CPF or
+    // CNPJ when the register's does not.
+    TVendaNF* venda = m_.Documento();
+    const TCliente* cliente = venda && venda->vCabecalho ? venda->vCabecalho->GetCliente().get() : nullptr;
+    const std::shared_ptr<TComplnf> complemento = venda ? venda->GetComplnf() : nullptr;
+    if (cliente && complemento && emiteNF()) {
+        const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+        if (parafat && parafat->GetClienteav().trimmed() == cliente->GetCodcliente().trimmed()
+            && !FValidaCPFCNPJ(cliente->GetCgccpf(), cliente->GetPessoa_fj())
+            && !FValidaCPFCNPJ(complemento->GetCgccpf(), complemento->GetPessoa_fj())) {
+            m_.Financeiro().PLancaDadosClienteAv(true);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TChecagensFatura::FConfereBotaoOkValores()
+{
+    IVisaoFatura& v = m_.Visao();
+    const TCdoperc* op = m_.Entrada().CdOperc();
+    if (!op)
+        return true;
+    const QString tipo = op->GetTpoperacao();
+    const bool arroz = op->GetAntecipaicmsarroz() == u"S"_s;
+    const int ajusteST = op->GetNfajusteicmsst();
+
+    // The invoice being complemented.
+    const bool complementoSaida = tipo == u"C"_s && ajusteST != 3 && ajusteST != 6 && ajusteST != 7
+                                  && !op->GetNotacomplementodifal();
+    const bool complementoImportacao = tipo == u"D"_s && op->GetNotaComplementoImportacao() == 1;
+    const bool apuracaoST = (tipo == u"C"_s || tipo == u"D"_s) && op->GetNFApuracaoICMSST() != 0;
+    if ((complementoSaida || complementoImportacao) && !apuracaoST && op->GetNfeajuste() != u"1"_s) {
+        if (v.Texto(u"NotaComplemento"_s).trimmed().isEmpty()) {
+            alerta(u"Favor informar o Nº da nota original."_s);
+            focarSePuder(v, u"NotaComplemento"_s);
+            return false;
+        }
+        if (v.Texto(u"edSerieNfOrigem"_s).trimmed().isEmpty() && !arroz) {
+            alerta(u"Favor informar a Série da NF original."_s);
+            focarSePuder(v, u"edSerieNfOrigem"_s);
+            return false;
+        }
+    }
+
+    const double icms = numero(v, u"ValorIcm"_s);
+    if (icms > 0 && !arroz && icms > numero(v, u"BaseIcm"_s)) {
+        alerta(u"O valor de ICMS não pode ser maior que a Base de ICMS."_s);
+        focarSePuder(v, u"ValorIcm"_s);
+        return false;
+    }
+
+    if (op->GetNfeajuste() == u"1"_s && !(numero(v, u"VlrNota"_s) > 0.001)) {
+        alerta(u"O valor da nota deve ser maior que zero."_s);
+        focarSePuder(v, u"VlrNota"_s);
+        return false;
+    }
+    return true;
 }
 
 // The customer, the items' taxes, transport, export, discount, services and

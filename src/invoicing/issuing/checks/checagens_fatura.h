@@ -19,6 +19,15 @@ public:
     // fiscal:" followed by its reason.
     bool FValidaDadosNotaFiscal();
 
+    // The OK button's checks before the credit reversal: the default
+    // printer of an NF-e, the additional data's dashes, the "Série D"
+    // question and the walk-in customer's data (steps 2 to 5).
+    bool FConfereBotaoOkInicio();
+    // Those after it: the number and series of the invoice complemented,
+    // the ICMS against its base and the value of an NF-e adjustment (steps
+    // 7 to 9). Each refusal is a warning with the focus on the field.
+    bool FConfereBotaoOkValores();
+
     // True refuses: the customer's CPF or CNPJ is invalid.
     bool FCPFCNPJClienteInvalido();
     bool FValidaIEClienteNota();

@@ -6,6 +6,7 @@
 #include "access/sessao/sessao.h"
 #include "core/funcoes/relogio.h"
 #include "core/db/cache_execucao.h"
+#include "core/db/custom_connection.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -23,6 +24,7 @@
 #include "invoicing/issuing/printing/duplicatas_fatura.h"
 #include "invoicing/issuing/stock/estoque_fatura.h"
 #include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/run/entrega_futura_fatura.h"
 #include "invoicing/issuing/run/formularios_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
@@ -33,6 +35,13 @@
 #include "invoicing/issuing/base/unidade_faturamento.h"
 #include "invoicing/issuing/base/visao_fatura.h"
 #include "invoicing/documents/documento_bo.h"
+#include "model/estoque/entregas/dados_entrega.h"
+#include "model/estoque/entregas/entregac.h"
+#include "model/estoque/entregas/entregac_dao.h"
+#include "model/estoque/entregas/entregai.h"
+#include "model/estoque/entregas/entregai_dao.h"
+#include "model/estoque/entregas/funcoes_entregas.h"
+#include "model/estoque/entregas/status_entrega.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/fiscal/complementos/complnf.h"
@@ -40,6 +49,7 @@
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/contabil/contabil_bo.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/emissao/xml_nf_util.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/fiscal/notas/transpnf.h"
@@ -54,6 +64,7 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pedidos/itens/item.h"
+#include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/venda/logpedidoentrega_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
@@ -147,9 +158,15 @@ void TExecucaoFatura::btOkClick()
         TMessageUtil::MostrarAlerta(QStringLiteral("Pedido não cadastrado."));
         return;
     }
-    if (!m_.Financeiro().FValidaValorLiquidoImportado())
+    // The screen's checks in their fixed order; each refusal showed its
+    // message and wrote nothing.
+    if (!m_.Checagens().FConfereBotaoOkInicio())
         return;
     if (!m_.Transporte().FPreparaEstornoCredito())
+        return;
+    if (!m_.Checagens().FConfereBotaoOkValores())
+        return;
+    if (!m_.Financeiro().FValidaValorLiquidoImportado())
         return;
     substituiContingencia_ = false;
     novaExecucao_ = false;
@@ -408,21 +425,17 @@ bool TExecucaoFatura::FConcluiFaturamento()
 
 void TExecucaoFatura::PEnviaNFSePorEmail()
 {
-    // The NFS-e e-mail comes with the NFS-e; an invoice without an NFS-e
-    // number asks nothing.
-    if (TNfsaidcDao(m_.Conexao())
-            .NumeroNfse(TMotorFatura::Filial(), m_.Visao().Texto(QStringLiteral("NumNotaFiscal")),
-                        m_.Numeracao().SerieAtual())
-            .trimmed()
-            .isEmpty())
+    // An invoice without an NFS-e number recorded asks nothing.
+    const QString filial = TMotorFatura::Filial();
+    const QString numNF = m_.Visao().Texto(QStringLiteral("NumNotaFiscal"));
+    const QString serie = m_.Numeracao().SerieAtual();
+    const QString numero = TNfsaidcDao(m_.Conexao()).NumeroNfse(filial, numNF, serie).trimmed();
+    if (numero.isEmpty())
         return;
-    registroDetalhe::naoImplementada();
-}
-
-void TExecucaoFatura::PGravaEntregaFutura()
-{
-    // The future-delivery control comes with the deliveries.
-    registroDetalhe::naoImplementada();
+    if (!TMessageUtil::PerguntarPadraoNao(QStringLiteral("Deseja enviar a NFS-e para o e-mail do cliente?"),
+                                          QStringLiteral("Enviar por e-mail?")))
+        return;
+    Registro<IServicosNFSe>::exigido().EnviarEmailNFSe(m_.Conexao(), filial, numero, numNF, serie);
 }
 
 // ---------------------------------------------------------------------------
@@ -694,15 +707,6 @@ void TExecucaoFatura::PAtualizaNumeroDuplicata()
 // ---------------------------------------------------------------------------
 // Completion steps
 
-void TExecucaoFatura::PControleEntregaDAV(const QString& CodEmpresa, const QString& CodPedido, const QString& Acao)
-{
-    if (Acao != QLatin1String("I") && Acao != QLatin1String("E"))
-        return;
-    (void)CodEmpresa, (void)CodPedido;
-    // The delivery control comes with the deliveries.
-    registroDetalhe::naoImplementada();
-}
-
 void TExecucaoFatura::PAtualizaDAVFaturado()
 {
     if (!m_.Entrada().FVerificaUtilizacaoDAV())
@@ -745,7 +749,9 @@ bool TExecucaoFatura::FRedistribuiTrocasEntrega()
     if (!parafat || parafat->GetUtilizacontroleentrega() != QLatin1String("S") || !m_.Documento())
         return true;
     const std::shared_ptr<const TParamentrega> entrega = TParametrosBO::get()->RetornaParamentrega();
-    if (!entrega)
+    // Only exchanged items that enter the delivery control and are deducted
+    // from it are redistributed.
+    if (!entrega || entrega->GetIncluiitemdetroca() != QLatin1String("S") || entrega->GetABATEITEMDETROCA() != 1)
         return true;
     // The redistribution of exchanges comes with the deliveries.
     registroDetalhe::naoImplementada();
@@ -940,4 +946,146 @@ void TExecucaoFatura::PLancaCodigoBeneficio(TVendaNF* Venda)
         throw Exception(QStringLiteral("Houve um problema ao lançar as informações do código de benefício.") + kQuebra
                         + MensagemDe(e) + kQuebra + NomeClasseDe(e));
     }
+}
+
+// ---------------------------------------------------------------------------
+// The delivery control's rows the billing writes
+
+namespace entregaFatura {
+
+bool FGravaEntregaFutura(std::unique_ptr<TDadosEntrega> Dados, TCustomConnection* Conexao)
+{
+    if (!Dados || Dados->Produtos.Count() == 0)
+        return false;
+    const QDateTime dia = formatoBR::lerData(Dados->DataEntrega.trimmed()).startOfDay();
+    const QString hora = relogio::agora().toString(QStringLiteral("hh:mm"));
+    Conexao->ExecutarEmTransacao([&] {
+        TEntregac cabecalho;
+        cabecalho.SetIdentregac(entregas::FProximoIdEntregaC(Conexao));
+        cabecalho.SetCodempresa(Dados->CodEmpresa);
+        cabecalho.SetDocumento(Dados->Documento);
+        cabecalho.SetTipo(Dados->Tipo);
+        cabecalho.SetCodcliente(Dados->CodCliente);
+        cabecalho.SetEndereco(Dados->Endereco);
+        cabecalho.SetBairro(Dados->Bairro);
+        cabecalho.SetCodcidade(Dados->CodCidade);
+        cabecalho.SetEstado(Dados->Estado);
+        cabecalho.SetCep(Dados->Cep);
+        cabecalho.SetCodrota(Dados->CodRota);
+        if (dia.isValid())
+            cabecalho.SetLiberadoparaentrega(dia);
+
+        TColEntregai itens;
+        for (const TProdutoEntrega& produto : Dados->Produtos.Itens()) {
+            auto item = std::make_shared<TEntregai>();
+            item->SetIdentregai(entregas::FProximoIdEntregaI(Conexao));
+            item->SetCodempresa(Dados->CodEmpresa);
+            item->SetIdentregac(cabecalho.GetIdentregac());
+            item->SetCodprod(produto.CodProd);
+            item->SetTipoentrega(produto.TipoEntrega == entregas::tipo::Balcao ? entregas::tipo::Balcao
+                                                                              : entregas::tipo::Retirada);
+            item->SetQuantidade(produto.Quantidade);
+            item->SetNumnf(Dados->Documento);
+            item->SetIditem(produto.IdItem);
+            item->SetStatus(item->GetTipoentrega() == entregas::tipo::Retirada ? entregas::status::AguardandoRetirada
+                                                                                : entregas::status::EmCarregamento);
+            if (dia.isValid()) {
+                item->SetDatapentrega(dia);
+                item->SetDatainiciostatus(dia);
+            }
+            item->SetHorainiciostatus(hora);
+            itens.Adicionar(std::move(item));
+        }
+        TEntregacDao(Conexao).Inserir(cabecalho);
+        TEntregaiDAO(Conexao).InserirLista(itens);
+    });
+    return true;
+}
+
+bool FExcluiEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
+                             TCustomConnection* Conexao)
+{
+    const int id = TEntregacDao(Conexao).RetornaIdEntrega(Documento, Tipo, CodEmpresa);
+    if (id == 0)
+        return true;
+    if (entregas::FEntregaEmAndamento(id, CodEmpresa, Conexao))
+        return false;
+    Conexao->ExecutarEmTransacao([&] {
+        TEntregaiDAO itens(Conexao);
+        if (const std::unique_ptr<TColEntregai> lista = itens.RetornarItensEntrega(id, CodEmpresa))
+            itens.ExcluirLista(*lista);
+        TEntregacDao(Conexao).Excluir(id, CodEmpresa);
+    });
+    return true;
+}
+
+}  // namespace entregaFatura
+
+// ---------------------------------------------------------------------------
+// The completion's delivery steps
+
+void TExecucaoFatura::PControleEntregaDAV(const QString& CodEmpresa, const QString& CodPedido, const QString& Acao)
+{
+    try {
+        if (Acao == QLatin1String("I"))
+            entregas::PLiberaEntrega(CodEmpresa, CodPedido, QStringLiteral("55"), m_.Conexao());
+        else if (Acao == QLatin1String("E"))
+            entregaFatura::FExcluiEntregaDocumento(CodPedido, QStringLiteral("55"), CodEmpresa, m_.Conexao());
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + QStringLiteral("\r\n") + NomeClasseDe(e));
+    }
+}
+
+std::unique_ptr<TDadosEntrega> TExecucaoFatura::FMontaDadosEntrega(const TVendaNF& Venda)
+{
+    const TCdoperc* op = m_.CdOperc();
+    if (!op || op->GetFaturamentoEntregaFutura() != 2)
+        return nullptr;
+    try {
+        const TPedidoc& cab = *Venda.vCabecalho;
+        auto dados = std::make_unique<TDadosEntrega>();
+        dados->Documento = Venda.Numnf;
+        dados->CodEmpresa = TMotorFatura::Filial();
+        dados->CodCliente = cab.GetCodcliente();
+        dados->Tipo = TMotorFatura::TipoPedidoNota;
+        if (const TCliente* cliente = cab.GetCliente().get()) {
+            dados->Endereco = cliente->GetEndereco();
+            dados->Bairro = cliente->GetBairro();
+            dados->CodCidade = cliente->GetCodcidade();
+            dados->Estado = cliente->GetEstado();
+            dados->Cep = cliente->GetCep();
+            dados->CodRota = cliente->GetCodrota();
+        }
+        dados->DataEntrega = formatoBR::data(Venda.DtEmissao.date());
+        dados->CodPedido = cab.GetCodpedido();
+        // Services are not delivered.
+        if (Venda.vItens)
+            for (const std::shared_ptr<TItem>& item : Venda.vItens->Itens()) {
+                const TProduto* produto = item ? item->GetProduto().get() : nullptr;
+                if (!produto || produto->GetTipoprod() == QLatin1String("S"))
+                    continue;
+                TProdutoEntrega linha;
+                linha.CodProd = produto->GetCodprod();
+                linha.TipoEntrega = produto->GetTipoentrega();
+                linha.Quantidade = item->GetQuantidade();
+                linha.IdItem = item->GetIdItem();
+                dados->Produtos.Adicionar(std::move(linha));
+            }
+        return dados;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao gerar dados da entrega") + QStringLiteral("\r\n")
+                        + QStringLiteral("Motivo: ") + MensagemDe(e));
+    }
+}
+
+void TExecucaoFatura::PGravaEntregaFutura()
+{
+    const TVendaNF& venda = *m_.Documento();
+    if (!entregaFatura::FGravaEntregaFutura(FMontaDadosEntrega(venda), m_.Conexao()))
+        return;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Os produtos desta nota fiscal foram inclusos no sistema de Controle de Entregas utilizando o "
+                       "número de documento ")
+        + venda.Numnf + QStringLiteral(" com data de entrega ") + formatoBR::data(venda.DtEmissao.date())
+        + QStringLiteral("."));
 }

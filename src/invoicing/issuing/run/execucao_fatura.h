@@ -6,6 +6,7 @@
 #include <memory>
 
 class TColValoresdescontoatacado;
+struct TDadosEntrega;
 class TMotorFatura;
 class TSQLConnection;
 class TVendaNF;
@@ -27,9 +28,11 @@ public:
 
     // --- The run -----------------------------------------------------------
 
-    // The OK button: the order must exist, the imported order's payments
-    // must match; then the run, once more for each invoice that replaces
-    // one sent in contingency.
+    // The OK button: the order must exist, the screen's checks (printer,
+    // "Série D", walk-in customer, credit reversal, invoice complemented,
+    // ICMS, value) pass and the imported order's payments must match; then
+    // the run, once more for each invoice that replaces one sent in
+    // contingency.
     void btOkClick();
     // One billing run (no questions are asked once it writes).
     void PExecutaFaturamento();
@@ -59,8 +62,16 @@ public:
 
     // --- Completion steps ----------------------------------------------------
 
-    // "I" releases the DAV's delivery-control entry, "E" removes it.
+    // "I" releases the DAV's delivery-control entry, "E" removes it (unless
+    // it is under way); a failure is raised as its text and class name.
     void PControleEntregaDAV(const QString& CodEmpresa, const QString& CodPedido, const QString& Acao);
+    // The delivery data of a future-delivery invoice (none under another
+    // operation): the invoice, the customer's address and route, the issue
+    // day and one line per goods item.
+    std::unique_ptr<TDadosEntrega> FMontaDadosEntrega(const TVendaNF& Venda);
+    // Offers to e-mail the NFS-e of the invoice on the form, when it has
+    // one.
+    void PEnviaNFSePorEmail();
     // An order imported from a DAV: the DAV's delivery control is released
     // when the branch uses it, and the DAV not yet billed takes the billing
     // date.
@@ -117,11 +128,12 @@ private:
     // The older path (printed forms, no invoice, Série D): true when it
     // billed; it shows its own failures.
     bool PGravaNotaFiscal();
+    // The future delivery of an invoice authorised under such an
+    // operation, recorded in the delivery control.
+    void PGravaEntregaFutura();
     // Steps that come with later subsystems: each answers as for a
     // document without what it handles and raises "Rotina não
     // implementada!" when the document has it.
-    void PEnviaNFSePorEmail();
-    void PGravaEntregaFutura();
     void PImprimeBoleta(bool ReceberExiste);
     void PEmiteDuplicata();
     // The failure handling by the message's text; Confirmada: the commit

@@ -1,4 +1,5 @@
 #include "core/funcoes/excecao.h"
+#include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/checks/checagens_fatura.h"
 #include "invoicing/issuing/run/execucao_fatura.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
@@ -331,6 +332,250 @@ TEST_P(SequenciaChecagens, RefusesWhatCannotBeBilledAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SequenciaChecagens, ::testing::ValuesIn(casosDaSequencia()));
+
+// The dialogs the OK button may open: the default printer (there unless a
+// case takes it away) and the walk-in customer's data.
+struct DialogosBotaoOk : IDialogosFatura {
+    bool impressora = true;
+    int impressoras = 0;
+    QStringList clientesAvulsos;
+    bool ImpressoraPadraoNFe() override
+    {
+        ++impressoras;
+        return impressora;
+    }
+    void TFDadosClienteAv(const QString& CodOperacao, const QString& CodCliente, bool SomenteConsulta,
+                          TVendaNF&) override
+    {
+        clientesAvulsos << CodOperacao + u'|' + CodCliente + (SomenteConsulta ? u"|consulta"_s : u"|edita"_s);
+    }
+};
+
+struct CenarioOk {
+    DocumentoEntradaFalso& entrada;
+    VisaoFaturaFalsa& visao;
+    DialogosBotaoOk& telas;
+    std::function<void(const QString&, const QString&)> parametros;
+    TCdoperc& operacao() { return *entrada.cdOperc; }
+};
+
+struct CasoOk {
+    const char* nome;
+    std::function<void(CenarioOk&)> prepara;
+    QList<bool> respostas;
+    bool aceita;
+    QString mensagem;  // the last message shown; empty: none
+    QString foco = {};
+};
+
+void PrintTo(const CasoOk& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+QList<CasoOk> casosDoBotaoOk()
+{
+    const QString serieD = u"O Tipo de Nota selecionado é \"Série D\". Deseja prosseguir?"_s;
+    const QString numeroOriginal = u"Favor informar o Nº da nota original."_s;
+    const QString serieOriginal = u"Favor informar a Série da NF original."_s;
+    const auto complemento = [](CenarioOk& s) {
+        s.entrada.tpOperacao = u"C"_s;
+        s.operacao().SetTpoperacao(u"C"_s);
+    };
+    const auto walkIn = [](CenarioOk& s) {
+        s.parametros(u"PARAFAT"_s, u"CLIENTEAV = '00000001'"_s);
+        s.entrada.venda->vCabecalho->GetCliente()->SetCgccpf(u"11111111112"_s);
+        s.entrada.venda->vCabecalho->GetCliente()->SetPessoa_fj(u"F"_s);
+    };
+    return {
+        {"everything in order", [](CenarioOk&) {}, {}, true, {}},
+        {"no default printer", [](CenarioOk& s) { s.telas.impressora = false; }, {}, false, {}},
+        {"no default printer without Emitir NF",
+         [](CenarioOk& s) {
+             s.telas.impressora = false;
+             s.visao.textos[u"CheckImprimir"_s] = u"N"_s;
+         },
+         {},
+         true,
+         {}},
+        {"Série D confirmed", [](CenarioOk& s) { s.visao.indices[u"rgTipoNota"_s] = 1; }, {true}, true, serieD},
+        {"Série D not confirmed", [](CenarioOk& s) { s.visao.indices[u"rgTipoNota"_s] = 1; }, {false}, false, serieD},
+        {"walk-in customer without a valid CPF opens its data", walkIn, {}, false, {}},
+        {"walk-in customer whose recipient data has a valid CPF",
+         [=](CenarioOk& s) {
+             walkIn(s);
+             s.entrada.venda->GetComplnf()->SetCgccpf(u"11144477735"_s);
+             s.entrada.venda->GetComplnf()->SetPessoa_fj(u"F"_s);
+         },
+         {},
+         true,
+         {}},
+        {"another customer with an invalid CPF is no walk-in",
+         [=](CenarioOk& s) {
+             walkIn(s);
+             s.parametros(u"PARAFAT"_s, u"CLIENTEAV = '00000099'"_s);
+         },
+         {},
+         true,
+         {}},
+        {"exit complement without the original number", complemento, {}, false, numeroOriginal, u"NotaComplemento"_s},
+        {"exit complement without the original series",
+         [=](CenarioOk& s) {
+             complemento(s);
+             s.visao.textos[u"NotaComplemento"_s] = u"00000010"_s;
+         },
+         {},
+         false,
+         serieOriginal,
+         u"edSerieNfOrigem"_s},
+        {"rice anticipation needs no original series",
+         [=](CenarioOk& s) {
+             complemento(s);
+             s.operacao().SetAntecipaicmsarroz(u"S"_s);
+             s.visao.textos[u"NotaComplemento"_s] = u"00000010"_s;
+         },
+         {},
+         true,
+         {}},
+        {"ICMS-ST adjustment complement needs no original invoice",
+         [=](CenarioOk& s) {
+             complemento(s);
+             s.operacao().SetNfajusteicmsst(6);
+         },
+         {},
+         true,
+         {}},
+        {"DIFAL complement needs no original invoice",
+         [=](CenarioOk& s) {
+             complemento(s);
+             s.operacao().SetNotacomplementodifal(true);
+         },
+         {},
+         true,
+         {}},
+        {"ICMS-ST apuration needs no original invoice",
+         [=](CenarioOk& s) {
+             complemento(s);
+             s.operacao().SetNFApuracaoICMSST(1);
+         },
+         {},
+         true,
+         {}},
+        {"entry import complement without the original number",
+         [](CenarioOk& s) {
+             s.entrada.tpOperacao = u"D"_s;
+             s.operacao().SetTpoperacao(u"D"_s);
+             s.operacao().SetNotaComplementoImportacao(1);
+         },
+         {},
+         false,
+         numeroOriginal,
+         u"NotaComplemento"_s},
+        {"entry complement of another kind needs no original invoice",
+         [](CenarioOk& s) {
+             s.entrada.tpOperacao = u"D"_s;
+             s.operacao().SetTpoperacao(u"D"_s);
+         },
+         {},
+         true,
+         {}},
+        {"ICMS above its base",
+         [](CenarioOk& s) {
+             s.visao.textos[u"ValorIcm"_s] = u"18,01"_s;
+             s.visao.textos[u"BaseIcm"_s] = u"18,00"_s;
+         },
+         {},
+         false,
+         u"O valor de ICMS não pode ser maior que a Base de ICMS."_s,
+         u"ValorIcm"_s},
+        {"ICMS above its base on a rice anticipation",
+         [](CenarioOk& s) {
+             s.operacao().SetAntecipaicmsarroz(u"S"_s);
+             s.visao.textos[u"ValorIcm"_s] = u"18,01"_s;
+             s.visao.textos[u"BaseIcm"_s] = u"18,00"_s;
+         },
+         {},
+         true,
+         {}},
+        {"NF-e adjustment of 0,0005",
+         [](CenarioOk& s) {
+             s.operacao().SetNfeajuste(u"1"_s);
+             s.visao.textos[u"VlrNota"_s] = u"0,0005"_s;
+         },
+         {},
+         false,
+         u"O valor da nota deve ser maior que zero."_s,
+         u"VlrNota"_s},
+        {"NF-e adjustment of 0,01",
+         [](CenarioOk& s) {
+             s.operacao().SetNfeajuste(u"1"_s);
+             s.visao.textos[u"VlrNota"_s] = u"0,01"_s;
+         },
+         {},
+         true,
+         {}},
+    };
+}
+
+class BotaoOkChecagens : public ChecagensFatura, public ::testing::WithParamInterface<CasoOk> {
+protected:
+    DialogosBotaoOk telas;
+    void SetUp() override
+    {
+        ChecagensFatura::SetUp();
+        Registro<IDialogosFatura>::registrar(&telas);
+        std::shared_ptr<TCliente> cliente = TClienteDao(cn.get()).RetornaCliente(u"00000001"_s);
+        cliente->SetCgccpf(u"11144477735"_s);
+        cliente->SetPessoa_fj(u"F"_s);
+        entrada.venda->vCabecalho->SetCliente(std::move(cliente));
+    }
+    void TearDown() override
+    {
+        Registro<IDialogosFatura>::registrar(nullptr);
+        ChecagensFatura::TearDown();
+    }
+};
+
+TEST_P(BotaoOkChecagens, RefusesWithItsMessageAndWritesNothing)
+{
+    const CasoOk& c = GetParam();
+    CenarioOk s{entrada, visao, telas,
+                [this](const QString& Tabela, const QString& Valores) { parametros(Tabela, Valores); }};
+    c.prepara(s);
+    for (const bool r : c.respostas)
+        dialogos.responder(r);
+    const QString antes = escritas();
+    EXPECT_EQ(checagens().FConfereBotaoOkInicio() && checagens().FConfereBotaoOkValores(), c.aceita);
+    const QStringList textos = dialogos.textos();
+    if (c.mensagem.isEmpty())
+        EXPECT_THAT(textos, IsEmpty());
+    else
+        EXPECT_EQ(textos.value(textos.size() - 1), c.mensagem);
+    if (!c.foco.isEmpty())
+        EXPECT_EQ(visao.Focado(), c.foco);
+    EXPECT_EQ(escritas(), antes);
+    // The printer is asked only when the invoice is printed.
+    EXPECT_EQ(telas.impressoras, visao.textos.value(u"CheckImprimir"_s) == u"S"_s ? 1 : 0);
+    // The walk-in customer's data is opened by its own case only.
+    const bool avulso = std::string(c.nome) == "walk-in customer without a valid CPF opens its data";
+    EXPECT_EQ(telas.clientesAvulsos, avulso ? QStringList{u"500|00000001|edita"_s} : QStringList());
+    // A refused "Série D" goes back to a single-series note.
+    if (std::string(c.nome) == "Série D not confirmed")
+        EXPECT_EQ(visao.Indice(u"rgTipoNota"_s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BotaoOkChecagens, ::testing::ValuesIn(casosDoBotaoOk()));
+
+// The additional data leaves the OK button trimmed, with a hyphen in place
+// of each em and en dash.
+TEST_F(ChecagensFatura, TheOkButtonReplacesTheDashesOfTheAdditionalData)
+{
+    DialogosBotaoOk telas;
+    const Registro<IDialogosFatura>::Substituicao reg(&telas);
+    visao.linhas[u"DadosAdic"_s] = {u"  Entrega \u2014 portão 2"_s, u"Horário 8\u201318  "_s};
+    EXPECT_TRUE(checagens().FConfereBotaoOkInicio());
+    EXPECT_EQ(visao.Linhas(u"DadosAdic"_s), (QStringList{u"Entrega - portão 2"_s, u"Horário 8-18"_s}));
+}
 
 TEST_F(ChecagensFatura, VolumesAreRequiredByACarrierOrByWeights)
 {

@@ -85,6 +85,12 @@ public:
 
 class DialogosFaturaFalsos : public IDialogosFatura {
 public:
+    // The default printer: there unless a test takes it away.
+    bool ImpressoraPadraoNFe() override
+    {
+        ++impressoras;
+        return impressora;
+    }
     void AlertaAliquotaISS(const QString& Modo) override { alertasISS << Modo; }
     void AssociarCertificado() override { ++certificados; }
     QString DestinoImpressao(const QString& OpcaoMenu) override
@@ -102,6 +108,8 @@ public:
     QStringList alertasISS;
     QStringList destinos;
     int certificados = 0;
+    bool impressora = true;
+    int impressoras = 0;
     TSQLConnection* conexao = nullptr;
     QList<int> marcarAbastecimentos;
     QList<bool> abastecimentosEmTransacao;
@@ -380,16 +388,24 @@ TEST_F(ExecucaoFatura, FalhaDepoisDoPontoDeConfirmacaoCancelaOFaturamento)
     prepara(1);
     banco.executar(QStringLiteral("CREATE TRIGGER STATUS_AUTORIZADA FOR COMPLNFE BEFORE INSERT AS "
                                   "BEGIN NEW.STATUS = 'A'; END"));
+    // The delivery control refuses the invoice's delivery.
+    banco.executar(QStringLiteral("CREATE EXCEPTION ENTREGA_RECUSADA 'entrega recusada'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER FALHA_ENTREGAC FOR ENTREGAC BEFORE INSERT AS "
+                                  "BEGIN EXCEPTION ENTREGA_RECUSADA; END"));
     motor->Execucao().btOkClick();
 
     ASSERT_EQ(cancela.chamadas.size(), 1);
     EXPECT_EQ(cancela.chamadas.first().NumNF, QString());
     EXPECT_EQ(cancela.chamadas.first().Motivo, QString());
     EXPECT_EQ(cancela.chamadas.first().Opcoes, opcoes({0, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0}));
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\r\n"
-                                                              "Motivo: Rotina não implementada!")));
-    // What came before the send stays for the cancellation to undo.
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        QStringLiteral("Não foi possível realizar a emissão da nota fiscal:\r\nMotivo: ")));
+    EXPECT_TRUE(dialogos.textos().first().contains(QStringLiteral("entrega recusada")));
+    // What came before the send stays for the cancellation to undo; the
+    // delivery went with the failed step.
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("ENTREGAC")), 0);
     EXPECT_EQ(visao.fechamentos, 0);
     esperaFormularioLivre();
 }
@@ -570,5 +586,184 @@ INSTANTIATE_TEST_SUITE_P(Casos, IntegracaoReceberNFe,
                                            CasoIntegracaoReceber{"semIntegracao", false, true, false},
                                            CasoIntegracaoReceber{"semEnvioDoReceber", true, false, false}),
                          [](const auto& Info) { return std::string(Info.param.nome); });
+
+}  // namespace
+
+namespace {
+
+// The NFS-e services: the e-mails sent, each call kept.
+class ServicosNFSeFalsos : public IServicosNFSe {
+public:
+    std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection*, const QString&) override { return nullptr; }
+    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    void EnviarEmailNFSe(TSQLConnection*, const QString& CodEmpresa, const QString& NumeroNFSe, const QString& NumNF,
+                         const QString& SerieNF) override
+    {
+        emails << QStringList{CodEmpresa, NumeroNFSe, NumNF, SerieNF}.join(QLatin1Char('|'));
+    }
+    QStringList emails;
+};
+
+// The NFS-e of the invoice on the form is offered by e-mail once, and only
+// when the invoice has its NFS-e number.
+TEST_F(ExecucaoFatura, NFSeComNumeroEOferecidaPorEmail)
+{
+    prepara(1);
+    ServicosNFSeFalsos nfse;
+    const Registro<IServicosNFSe>::Substituicao regNfse(&nfse);
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, CODCLIENTE) "
+                                  "VALUES ('01', '00000005', 'A', '00000001', '51', '00000001')"));
+    visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("00000005"));
+    motor->Numeracao().DefinirSerieAtual(QStringLiteral("A"));
+    const QString pergunta = QStringLiteral("Deseja enviar a NFS-e para o e-mail do cliente?");
+
+    motor->Execucao().PEnviaNFSePorEmail();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    banco.executar(QStringLiteral("UPDATE NFSAIDC SET NUMERONFSE = '2026000000000123'"));
+    dialogos.responder(false);
+    motor->Execucao().PEnviaNFSePorEmail();
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().first(),
+              DialogosRoteirizados::Mensagem(TipoMensagem::PerguntaNao, pergunta, QStringLiteral("Enviar por e-mail?")));
+    EXPECT_THAT(nfse.emails, IsEmpty());
+
+    dialogos.responder(true);
+    motor->Execucao().PEnviaNFSePorEmail();
+    EXPECT_THAT(nfse.emails, ElementsAre(QStringLiteral("01|2026000000000123|00000005|A")));
+}
+
+// The delivery control of the DAV: "I" releases it on the movement date,
+// "E" removes it unless an item is already on its way.
+TEST_F(ExecucaoFatura, ControleDeEntregaDoDAVLiberaERemove)
+{
+    prepara(1);
+    const auto entrega = [&](int Id, const QString& Status) {
+        banco.executar(QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO, CODCLIENTE) "
+                                      "VALUES (%1, '01', '0000004%1', '55', '00000001')")
+                           .arg(Id));
+        banco.executar(QStringLiteral("INSERT INTO ENTREGAI (IDENTREGAI, CODEMPRESA, IDENTREGAC, CODPROD, "
+                                      "TIPOENTREGA, QUANTIDADE, STATUS) VALUES (%1, '01', %1, '000001', 'R', 1, %2)")
+                           .arg(Id)
+                           .arg(Status));
+    };
+    entrega(1, QStringLiteral("NULL"));
+    entrega(2, QStringLiteral("'04'"));
+    entrega(3, QStringLiteral("'01'"));
+
+    motor->Execucao().PControleEntregaDAV(QStringLiteral("01"), QStringLiteral("00000041"), QStringLiteral("I"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIBERADOPARAENTREGA FROM ENTREGAC WHERE IDENTREGAC = 1"))
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 12, 19));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT STATUS FROM ENTREGAI WHERE IDENTREGAI = 1")).toString(),
+              QStringLiteral("01"));
+
+    // Another action does nothing; an item in transport keeps its delivery.
+    motor->Execucao().PControleEntregaDAV(QStringLiteral("01"), QStringLiteral("00000043"), QStringLiteral("X"));
+    motor->Execucao().PControleEntregaDAV(QStringLiteral("01"), QStringLiteral("00000042"), QStringLiteral("E"));
+    motor->Execucao().PControleEntregaDAV(QStringLiteral("01"), QStringLiteral("00000043"), QStringLiteral("E"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(IDENTREGAC) FROM ENTREGAC")).toString(), QStringLiteral("1,2"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(IDENTREGAI) FROM ENTREGAI")).toString(), QStringLiteral("1,2"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// A future-delivery invoice authorised by the send is recorded in the
+// delivery control in the run's transaction: one item per goods product,
+// letter "B" kept (loading, stored as a delivery), any other a pickup; the
+// clerk is told under which document and date.
+TEST_F(ExecucaoFatura, EntregaFuturaAutorizadaEntraNoControleDeEntregas)
+{
+    cenario.operacao.append({QStringLiteral("FATURAMENTOENTREGAFUTURA"), QStringLiteral("2")});
+    prepara(3);
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODCIDADE = '35503', ESTADO = 'SP', CODROTA = '007'"));
+    entrada.venda->vCabecalho->SetCliente(TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001")));
+    const QList<std::pair<const char*, const char*>> produtos = {{"B", "P"}, {"E", "P"}, {"E", "S"}};
+    int i = 0;
+    for (const std::shared_ptr<TItem>& item : entrada.venda->vItens->Itens()) {
+        item->GetProduto()->SetTipoentrega(QLatin1String(produtos.at(i).first));
+        item->GetProduto()->SetTipoprod(QLatin1String(produtos.at(i).second));
+        ++i;
+    }
+    banco.executar(QStringLiteral("CREATE TRIGGER STATUS_AUTORIZADA FOR COMPLNFE BEFORE INSERT AS "
+                                  "BEGIN NEW.STATUS = 'A'; END"));
+    motor->Execucao().btOkClick();
+
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Os produtos desta nota fiscal foram inclusos no sistema de Controle de "
+                                           "Entregas utilizando o número de documento 00000001 com data de entrega "
+                                           "19/12/2026.")));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODEMPRESA || '|' || DOCUMENTO || '|' || TIPO || '|' || CODCLIENTE "
+                                         "|| '|' || CODCIDADE || '|' || ESTADO || '|' || CODROTA FROM ENTREGAC"))
+                  .toString(),
+              QStringLiteral("01|00000001|51|00000001|35503|SP|007"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODPROD || ':' || TIPOENTREGA || ':' || STATUS || ':' || "
+                                         "NUMNF || ':' || IDITEM, ',') FROM (SELECT * FROM ENTREGAI ORDER BY CODPROD)"))
+                  .toString(),
+              QStringLiteral("000001:E:02:00000001:1,000002:R:01:00000001:2"));
+    EXPECT_TRUE(cancela.chamadas.isEmpty());
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    esperaFormularioLivre();
+}
+
+// An invoice the send did not authorise is not registered for delivery.
+TEST_F(ExecucaoFatura, EntregaFuturaNaoAutorizadaNaoEntraNoControle)
+{
+    cenario.operacao.append({QStringLiteral("FATURAMENTOENTREGAFUTURA"), QStringLiteral("2")});
+    prepara(1);
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
+    EXPECT_EQ(conta(QStringLiteral("ENTREGAC")), 0);
+    EXPECT_EQ(visao.fechamentos, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The OK button's checks end the click before the run: no default printer
+// (the check shows its own warning), or a "Série D" the clerk does not
+// confirm, which goes back to a single-series note.
+TEST_F(ExecucaoFatura, BotaoOkRecusadoPelasChecagensNaoFatura)
+{
+    prepara(1);
+    dialogosFatura.impressora = false;
+    motor->Execucao().btOkClick();
+    EXPECT_EQ(dialogosFatura.impressoras, 1);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    dialogosFatura.impressora = true;
+    visao.DefinirIndice(QStringLiteral("rgTipoNota"), 1);
+    dialogos.responder(false);
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O Tipo de Nota selecionado é \"Série D\". Deseja prosseguir?")));
+    EXPECT_EQ(visao.Indice(QStringLiteral("rgTipoNota")), 0);
+
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    EXPECT_EQ(numeroSerie(), 0);
+    EXPECT_TRUE(envio.envios.isEmpty());
+    EXPECT_EQ(faturado(), QStringLiteral("N"));
+    esperaFormularioLivre();
+}
+
+}  // namespace
+
+namespace {
+
+// The exchanges of a delivery are redistributed only when exchanged items
+// enter the delivery control and are deducted from it; otherwise nothing
+// happens and the billing goes on.
+TEST_F(ExecucaoFatura, RedistribuicaoDeTrocasSoComItensDeTrocaAbatidos)
+{
+    prepara(1);
+    parametros(QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA = 'S'"));
+    parametros(QStringLiteral("PARAMENTREGA"), QStringLiteral("INCLUIITEMDETROCA = 'N', ABATEITEMDETROCA = 1"));
+    EXPECT_TRUE(motor->Execucao().FRedistribuiTrocasEntrega());
+    parametros(QStringLiteral("PARAMENTREGA"), QStringLiteral("INCLUIITEMDETROCA = 'S', ABATEITEMDETROCA = 0"));
+    EXPECT_TRUE(motor->Execucao().FRedistribuiTrocasEntrega());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
 
 }  // namespace

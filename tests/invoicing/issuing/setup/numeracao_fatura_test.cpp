@@ -223,6 +223,30 @@ TEST_F(NumeracaoFatura, AJumpInTheNumberingNeedsTheManagersRelease)
     EXPECT_THAT(senha.pedidos, IsEmpty());
 }
 
+// The issuing form's own dialogs ask the release of the access subsystem's
+// "Senha de Alçada" dialog, named after the form and not recorded.
+TEST_F(NumeracaoFatura, TheJumpsReleaseIsTheManagersPasswordDialog)
+{
+    struct LiberacaoFalsa : ILiberacaoParametro {
+        bool libera = false;
+        QStringList pedidos;
+        bool SolicitaLiberacao(const QString& Descricao, bool Registrar) override
+        {
+            pedidos << Descricao + (Registrar ? u"|registrada"_s : u"|sem registro"_s);
+            return libera;
+        }
+    } liberacao;
+    IDialogosFatura daTela;
+    const Registro<IDialogosFatura>::Substituicao telas(&daTela);
+    const Registro<ILiberacaoParametro>::Substituicao senhaAlcada(&liberacao);
+
+    EXPECT_TRUE(numeracao().FSaltoNumeracaoNF(u"00000031"_s, u"1"_s));
+    liberacao.libera = true;
+    EXPECT_FALSE(numeracao().FSaltoNumeracaoNF(u"00000031"_s, u"1"_s));
+    EXPECT_THAT(liberacao.pedidos, ElementsAre(u"FFatura|sem registro"_s, u"FFatura|sem registro"_s));
+    EXPECT_THAT(senha.pedidos, IsEmpty());
+}
+
 TEST_F(NumeracaoFatura, TheJumpIsIgnoredInHomologationOnlyWithTheOption)
 {
     banco.executar(u"UPDATE PARANFE SET TIPOAMBIENTE = '2' WHERE CODEMPRESA = '01'"_s);
