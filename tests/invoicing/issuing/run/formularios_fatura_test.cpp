@@ -1372,8 +1372,11 @@ TEST_F(FormulariosFatura, SerieDDigitadaFaturaComONumeroOuRecusaExistente)
     banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
                                   "VALUES ('01', '00000077', 'D', '51', '00000099')"));
     visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("77"));
+    // The clerk confirms the "Série D" note each time.
+    const QString serieD = QStringLiteral("O Tipo de Nota selecionado é \"Série D\". Deseja prosseguir?");
+    dialogos.responder(true);
     motor->Execucao().btOkClick();
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Nota Fiscal já existente.")));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(serieD, QStringLiteral("Nota Fiscal já existente.")));
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 1);
     EXPECT_EQ(faturado(), QStringLiteral("N"));
     EXPECT_TRUE(visao.Habilitado(QStringLiteral("btOk")));
@@ -1381,8 +1384,9 @@ TEST_F(FormulariosFatura, SerieDDigitadaFaturaComONumeroOuRecusaExistente)
 
     dialogos.limpar();
     visao.DefinirTexto(QStringLiteral("NumNotaFiscal"), QStringLiteral("78"));
+    dialogos.responder(true);
     motor->Execucao().btOkClick();
-    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(serieD)) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF = '00000078' AND SERIE = 'D'")), 1);
     EXPECT_EQ(conta(QStringLiteral("NFSAIDI"), QStringLiteral("NUMNF = '00000078' AND SERIE = 'D'")), 2);
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT NUMNFD FROM NUMERNF")).toInt(), 78);
@@ -3132,6 +3136,11 @@ TEST_P(ImpostosFormularios, ImpostosDoCabecalhoPelaOrigem)
                                        std::pair{"BaseCalcSubsTrib", "40,00"}, std::pair{"IcmsSubsTrib", "4,00"},
                                        std::pair{"ValorNotaFiscal", "55,00"}, std::pair{"VlrNota", "12,00"}})
         visao.DefinirTexto(QLatin1String(campo), QLatin1String(valor));
+    // A complement names the invoice it complements.
+    if (QLatin1String(caso.TipoOperacao) == QLatin1String("C")) {
+        visao.DefinirTexto(QStringLiteral("NotaComplemento"), QStringLiteral("00000005"));
+        visao.DefinirTexto(QStringLiteral("edSerieNfOrigem"), QStringLiteral("1"));
+    }
     entrada.cliente->SetInscest(QStringLiteral("ISENTO"));
     entrada.pedidoI[0].SetVlricmsst(1.5);
     entrada.pedidoI[0].SetVlrbaseicmsst(15);
