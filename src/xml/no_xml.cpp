@@ -161,12 +161,25 @@ std::optional<QString> TXMLNode::Value() const
 
 QString TXMLNode::XML() const
 {
-    // A copy of its own declares the namespaces the element takes from its
-    // ancestors, so that the text reads back in the same namespaces.
+    // A copy of its own, on which every namespace in scope at the element
+    // is declared with its own prefix (the copy declares those its names
+    // use; the others are added), so that the text reads back in the same
+    // namespaces and canonicalises as the element did in its document: a
+    // signature over it still verifies. No reconciliation: it would invent
+    // "default" prefixes for a default namespace declared lower down.
     xmlDocPtr copia = xmlNewDoc(x("1.0"));
     xmlNodePtr raiz = xmlDocCopyNode(no_, copia, 1);
     xmlDocSetRootElement(copia, raiz);
-    xmlReconciliateNs(copia, raiz);
+    if (xmlNsPtr* emEscopo = xmlGetNsList(no_->doc, no_)) {
+        for (xmlNsPtr* ns = emEscopo; *ns; ++ns) {
+            bool declarado = false;
+            for (xmlNsPtr d = raiz->nsDef; d && !declarado; d = d->next)
+                declarado = xmlStrEqual(d->prefix, (*ns)->prefix);
+            if (!declarado)
+                xmlNewNs(raiz, (*ns)->href, (*ns)->prefix);
+        }
+        xmlFree(emEscopo);
+    }
     xmlBufferPtr buffer = xmlBufferCreate();
     xmlNodeDump(buffer, copia, raiz, 0, 0);
     QString r = QString::fromUtf8(c(xmlBufferContent(buffer)));
@@ -438,8 +451,9 @@ TDocumentoRef analisar(const QByteArray& Conteudo, const char* Codificacao, cons
         throw EDOMParseError(QStringLiteral("Falta memória para ler %1").arg(Origem));
     contexto->sax->internalSubset = recusarDoctype;
     // Answers come from the network: no external resource, no entity
-    // substitution, no DTD, no whitespace-only text kept.
-    const int opcoes = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // substitution, no DTD. Whitespace-only text stays as read: inside a
+    // signed part it is signed too, and the part written back must verify.
+    const int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr doc =
         xmlCtxtReadMemory(contexto, Conteudo.constData(), int(Conteudo.size()), nullptr, Codificacao, opcoes);
     const bool comDoctype = contexto->_private != nullptr;

@@ -40,7 +40,7 @@ TEST_F(NfentrcmatNaPartida, NumeroSerieEChaveDoCteChegamSemPerderLinhas)
     EXPECT_EQ(dominio("SERIE"), QStringLiteral("VARCHAR3"));
     EXPECT_EQ(dominio("CHAVENFE"), QStringLiteral("VARCHAR44"));
     sql(cn, QStringLiteral("INSERT INTO NFENTRCMAT (CODEMPRESA, CODFORNEC, NUMERONF, SERIE, CHAVENFE) VALUES ('01', "
-                           "'000005', '000001235', '001', '35261212345678000195570010000012351123456789')"));
+                           "'000005', '000001235', '001', '35261212345678000195570010000012351123456780')"));
     EXPECT_EQ(consultaTeste::valor(cn.get(), QStringLiteral("SELECT COUNT(*) FROM NFENTRCMAT WHERE NUMERONF IN "
                                                             "('000001234', '000001235')"))
                   .toInt(),

@@ -89,7 +89,7 @@ struct TipoDocumento {
 const TipoDocumento kTipos[] = {
     {"MercadoriaComSTeDifal",
      {"UPDATE CLIENTE SET ESTADO = 'RJ', CODCIDADE = '00030'",
-      "UPDATE NFSAIDC SET NOP = '6102', BASESUBSTRIB = 100, TOTALICMSSUBSTRIB = 5, TOTALNF = 105, "
+      "UPDATE NFSAIDC SET NOP = '6102', BASESUBSTRIB = 100, TOTALICMSSUBSTRIB = 5, TOTALNF = 105, TOTALICM = 12, "
       "TOTALICMSUFDEST = 8, TOTALFCPUFDEST = 2",
       "UPDATE NFSAIDI SET CFOP = '6102', CODTRIBUT = '010', ALIQICM = 12, VLRICMS = 12, "
       "PERCBASESUBSTRIBSAIDA = 140, VLRBASEICMSST = 100, PERCICMSSUBSTRIBSAIDA = 17, VLRICMSST = 5, "
@@ -97,7 +97,8 @@ const TipoDocumento kTipos[] = {
       "ALIQFCPUFDEST = 2, VLRFCPUFDEST = 2, VLRICMSUFDEST = 8, VLRICMSUFORIG = 0"},
      "n:imposto/n:ICMSUFDest/n:vICMSUFDest", "8.00"},
     {"SimplesNacional",
-     {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0102'"},
+     {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0102'",
+      "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0"},
      "n:imposto/n:ICMS/n:ICMSSN102/n:CSOSN", "102"},
     {"Servicos",
      {"INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO) "
@@ -116,7 +117,7 @@ const TipoDocumento kTipos[] = {
      "n:prod/n:CFOP", "1202"},
     {"Complemento",
      {"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '000100', '1', "
-      "'35240512345678000195550010000001001000000010')",
+      "'35240512345678000195550010000001001000000011')",
       "INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NUMNFORIGCOMPL, SERIENFORIGEM) "
       "VALUES ('01', '000123', '1', '000100', '1')"},
      "n:prod/n:NCM", "00"},
@@ -136,7 +137,8 @@ const TipoDocumento kTipos[] = {
      {"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00099', 'EXTERIOR', 'EX', '9999999')",
       "UPDATE CLIENTE SET ESTADO = 'EX', CODCIDADE = '00099', CGCCPF = '', PESSOA_FJ = 'J', CODPAIS = '0249', "
       "CONTRIBUINTEICMS = 1, TIPOCLIENTE = '1'",
-      "UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102'", "UPDATE NFSAIDC SET NOP = '3102'",
+      // The total carries the import tax and the AFRMM, as the billing adds them.
+      "UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102'", "UPDATE NFSAIDC SET NOP = '3102', TOTALNF = 114.5",
       "UPDATE NFSAIDI SET CFOP = '3102'",
       "INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, NRODOCIMP, DTREGDI, DTDESEMBARACO, UFLOCEMBARQUE, "
       "NOMELOCEMBARQUE, VIATRANSP) VALUES ('01', '000123', '1', '2412345678', '2024-05-02', '2024-05-06', 'SP', "
@@ -213,23 +215,26 @@ TEST_F(DocumentosNFe, IcmsGroupFollowsTheIssuerRegimeAndTheTaxCode)
         {"CST 61 under CRT 1",
          {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'",
           "UPDATE NFSAIDI SET CODTRIBUT = '061', CODCSOSN = '0102', BCMONORET = 10, ADREMICMSRET = 1.2, "
-          "ICMSMONORET = 12"},
+          "ICMSMONORET = 12", "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0"},
          "n:imposto/n:ICMS/*",
          {"ICMS61"},
          {{"n:imposto/n:ICMS/n:ICMS61/n:qBCMonoRet", "10.0000"}, {"n:imposto/n:ICMS/n:ICMS61/n:vICMSMonoRet", "12.00"}}},
         {"CSOSN 103",
-         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0103'"},
+         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0103'",
+          "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0"},
          "n:imposto/n:ICMS/n:ICMSSN102/*",
          {"orig", "CSOSN"},
          {{"n:imposto/n:ICMS/n:ICMSSN102/n:CSOSN", "103"}}},
         {"CSOSN 400",
-         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0400'"},
+         {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'", "UPDATE NFSAIDI SET CODCSOSN = '0400'",
+          "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0"},
          "n:imposto/n:ICMS/*",
          {"ICMSSN102"},
          {{"n:imposto/n:ICMS/n:ICMSSN102/n:CSOSN", "400"}}},
         {"CSOSN 203",
          {"UPDATE FILIAIS SET REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'",
-          "UPDATE NFSAIDI SET CODCSOSN = '0203', PERCBASESUBSTRIBSAIDA = 40, VLRBASEICMSST = 140, VLRICMSST = 7"},
+          "UPDATE NFSAIDI SET CODCSOSN = '0203', PERCBASESUBSTRIBSAIDA = 40, VLRBASEICMSST = 140, VLRICMSST = 7",
+          "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0, BASESUBSTRIB = 140, TOTALICMSSUBSTRIB = 7, TOTALNF = 107"},
          "n:imposto/n:ICMS/n:ICMSSN202/*",
          {"orig", "CSOSN", "modBCST", "pMVAST", "vBCST", "pICMSST", "vICMSST"},
          {{"n:imposto/n:ICMS/n:ICMSSN202/n:CSOSN", "203"},
@@ -237,18 +242,20 @@ TEST_F(DocumentosNFe, IcmsGroupFollowsTheIssuerRegimeAndTheTaxCode)
           {"n:imposto/n:ICMS/n:ICMSSN202/n:pICMSST", "18.00"}}},
         {"CST 41 interstate with ST passes on",
          {"UPDATE CLIENTE SET ESTADO = 'RJ'", "UPDATE PRODUTO SET SUBSTRIB = 'S'",
-          "UPDATE NFSAIDI SET CODTRIBUT = '041'"},
+          "UPDATE NFSAIDI SET CODTRIBUT = '041'", "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0"},
          "n:imposto/n:ICMS/*",
          {"ICMSST"},
          {{"n:imposto/n:ICMS/n:ICMSST/n:CST", "41"}, {"n:imposto/n:ICMS/n:ICMSST/n:vBCSTRet", "0.00"}}},
         {"CST 60 interstate without pass-on",
-         {"UPDATE CLIENTE SET ESTADO = 'RJ'", "UPDATE NFSAIDI SET CODTRIBUT = '060'"},
+         {"UPDATE CLIENTE SET ESTADO = 'RJ'", "UPDATE NFSAIDI SET CODTRIBUT = '060'",
+          "UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0"},
          "n:imposto/n:ICMS/n:ICMS60/*",
          {"orig", "CST"},
          {}},
         {"MVA from a stored 140",
          {"UPDATE NFSAIDI SET CODTRIBUT = '010', PERCBASESUBSTRIBSAIDA = 140, PERCIVASUBSTRIBSAIDA = 35, "
-          "VLRBASEICMSST = 140, PERCICMSSUBSTRIBSAIDA = 18, VLRICMSST = 7.2"},
+          "VLRBASEICMSST = 140, PERCICMSSUBSTRIBSAIDA = 18, VLRICMSST = 7.2",
+          "UPDATE NFSAIDC SET BASESUBSTRIB = 140, TOTALICMSSUBSTRIB = 7.2, TOTALNF = 107.2"},
          "n:imposto/n:ICMS/n:ICMS10/*",
          {"orig", "CST", "modBC", "vBC", "pICMS", "vICMS", "modBCST", "pMVAST", "vBCST", "pICMSST", "vICMSST"},
          {{"n:imposto/n:ICMS/n:ICMS10/n:pMVAST", "40.00"}, {"n:imposto/n:ICMS/n:ICMS10/n:modBC", "3"},
@@ -256,7 +263,8 @@ TEST_F(DocumentosNFe, IcmsGroupFollowsTheIssuerRegimeAndTheTaxCode)
         {"MVA by state",
          {"INSERT INTO PARANF (USASTNASAIDAPORUF) VALUES ('S')",
           "UPDATE NFSAIDI SET CODTRIBUT = '010', PERCBASESUBSTRIBSAIDA = 140, PERCIVASUBSTRIBSAIDA = 35, "
-          "VLRBASEICMSST = 140, PERCICMSSUBSTRIBSAIDA = 18, VLRICMSST = 7.2"},
+          "VLRBASEICMSST = 140, PERCICMSSUBSTRIBSAIDA = 18, VLRICMSST = 7.2",
+          "UPDATE NFSAIDC SET BASESUBSTRIB = 140, TOTALICMSSUBSTRIB = 7.2, TOTALNF = 107.2"},
          "n:imposto/n:ICMS/*",
          {"ICMS10"},
          {{"n:imposto/n:ICMS/n:ICMS10/n:pMVAST", "35.00"}, {"n:imposto/n:ICMS/n:ICMS10/n:modBC", "0"}}},
@@ -288,6 +296,8 @@ TEST_F(DocumentosNFe, IcmsGroupFollowsTheIssuerRegimeAndTheTaxCode)
         banco.executar("UPDATE NFSAIDI SET CODTRIBUT = '000', CODCSOSN = NULL, PERCBASEICMS = NULL, "
                        "PERCBASESUBSTRIBSAIDA = NULL, VLRBASEICMSST = NULL, VLRICMSST = NULL, "
                        "PERCICMSSUBSTRIBSAIDA = NULL");
+        banco.executar("UPDATE NFSAIDC SET BASEICM = 100, TOTALICM = 18, BASESUBSTRIB = 0, TOTALICMSSUBSTRIB = 0, "
+                       "TOTALNF = 100");
     }
 }
 
@@ -301,16 +311,21 @@ TEST_F(DocumentosNFe, IpiPisAndCofinsGroups)
          {{"n:imposto/n:PIS/n:PISQtde/n:qBCProd", "0.0000"}, {"n:imposto/n:PIS/n:PISQtde/n:vPIS", "0.00"}}},
         {"PIS CST 49", {"UPDATE NFSAIDI SET CSTPIS = '49'"}, "n:imposto/n:PIS/*", {"PISOutr"}, {}},
         {"COFINS not taxed", {"UPDATE NFSAIDI SET CSTCOFINS = '06'"}, "n:imposto/n:COFINS/n:COFINSNT/*", {"CST"}, {}},
-        {"IPI without CST on an exit", {"UPDATE NFSAIDI SET ALIQIPI = 5, VALORIPI = 5"}, "n:imposto/n:IPI/*",
+        {"IPI without CST on an exit",
+         {"UPDATE NFSAIDI SET ALIQIPI = 5, VALORIPI = 5", "UPDATE NFSAIDC SET TOTALIPI = 5, TOTALNF = 105"},
+         "n:imposto/n:IPI/*",
          {"cEnq", "IPITrib"},
          {{"n:imposto/n:IPI/n:IPITrib/n:CST", "50"}, {"n:imposto/n:IPI/n:cEnq", "999"},
           {"n:imposto/n:IPI/n:IPITrib/n:vBC", "100.00"}}},
         {"IPI not taxed", {"UPDATE NFSAIDI SET CSTIPI = '53'"}, "n:imposto/n:IPI/*", {"cEnq", "IPINT"}, {}},
-        {"IPI rate as a whole number", {"UPDATE NFSAIDI SET CSTIPI = '50', ALIQIPI = 6.5, VALORIPI = 6.5"},
+        {"IPI rate as a whole number",
+         {"UPDATE NFSAIDI SET CSTIPI = '50', ALIQIPI = 6.5, VALORIPI = 6.5",
+          "UPDATE NFSAIDC SET TOTALIPI = 6.5, TOTALNF = 106.5"},
          "n:imposto/n:IPI/n:IPITrib/*", {"CST", "vBC", "pIPI", "vIPI"},
          {{"n:imposto/n:IPI/n:IPITrib/n:pIPI", "7"}}},
         {"IPI rate with decimals",
-         {"UPDATE PARANFE SET IMPDECIMAISIPI = 'S'", "UPDATE NFSAIDI SET CSTIPI = '50', ALIQIPI = 6.5, VALORIPI = 6.5"},
+         {"UPDATE PARANFE SET IMPDECIMAISIPI = 'S'", "UPDATE NFSAIDI SET CSTIPI = '50', ALIQIPI = 6.5, VALORIPI = 6.5",
+          "UPDATE NFSAIDC SET TOTALIPI = 6.5, TOTALNF = 106.5"},
          "n:imposto/n:IPI/*", {"cEnq", "IPITrib"}, {{"n:imposto/n:IPI/n:IPITrib/n:pIPI", "6.50"}}},
         {"no IPI at all", {"UPDATE NFSAIDI SET ALIQIPI = 0"}, "n:imposto/*", {"ICMS", "PIS", "COFINS"}, {}},
     };
@@ -324,6 +339,7 @@ TEST_F(DocumentosNFe, IpiPisAndCofinsGroups)
         for (const auto& [caminho, texto] : c.textos)
             EXPECT_EQ(nfe.texto(det(caminho).toLatin1().constData()), QLatin1String(texto)) << caminho;
         banco.executar("UPDATE PARANFE SET IMPDECIMAISIPI = 'N'");
+        banco.executar("UPDATE NFSAIDC SET TOTALIPI = 0, TOTALNF = 100");
         banco.executar("UPDATE NFSAIDI SET VLRPIS = 1.65, CSTPIS = '01', BASEPIS = 100, CSTCOFINS = '01', "
                        "CSTIPI = NULL, ALIQIPI = NULL, VALORIPI = NULL");
     }
@@ -334,6 +350,7 @@ TEST_F(DocumentosNFe, DiscountsOfTheItemsAddUpOnTheLastOne)
     banco.executar("UPDATE NFSAIDI SET TOTDESCITEM = 0.333");
     item(2, "CODTRIBUT = '000', TOTDESCITEM = 0.333");
     item(3, "CODTRIBUT = '000', TOTDESCITEM = 0.333");
+    banco.executar("UPDATE NFSAIDC SET TOTALNF = 299");
     ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
     EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:det/n:prod/n:vDesc"), QStringList({"0.33", "0.33", "0.34"}));
@@ -349,7 +366,7 @@ TEST_F(DocumentosNFe, ProductDataOfTheItem)
                                   "VALUES ('01', '51', '00000009', '000001', 1, '%1')")
                        .arg(longa));
     banco.executar("UPDATE NFSAIDI SET VLRRATEIOFRETE = 5, VLRRATEIOODESPESAS = 0, LINHAPEDIDOCOMPRA = '3'");
-    banco.executar("UPDATE NFSAIDC SET PEDIDOCOMPRA = 'PC-77'");
+    banco.executar("UPDATE NFSAIDC SET PEDIDOCOMPRA = 'PC-77', FRETE = 5, TOTALNF = 105");
     ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
     EXPECT_EQ(nfe.textosNomes(det("n:prod/*").toLatin1().constData()),
@@ -441,6 +458,27 @@ TEST_F(DocumentosNFe, GoodsItemWithoutTaxCodeStopsTheDocument)
     EXPECT_EQ(gerar(), QString::fromUtf8("Falta informação do CSOSN na nota fiscal 000123 produto 000001."));
 }
 
+// A stored invoice whose totals do not add up to its items is refused, no
+// file is written for signing; mended, it is made.
+TEST_F(DocumentosNFe, TotalsThatDoNotAddUpStopTheDocument)
+{
+    banco.executar("UPDATE NFSAIDC SET TOTALICM = 18.9");
+    EXPECT_EQ(gerar(), QString::fromUtf8("Total vICMS da NF-e (18,90) difere da soma dos itens (18,00)."));
+    EXPECT_FALSE(QFile::exists(arquivo()));
+
+    // An import whose total leaves out the import tax and the AFRMM.
+    for (const TipoDocumento& t : kTipos)
+        if (std::string(t.nome) == "Importacao")
+            for (const char* s : t.sql)
+                banco.executar(QString::fromUtf8(s));
+    banco.executar("UPDATE NFSAIDC SET TOTALICM = 18, TOTALNF = 100");
+    EXPECT_EQ(gerar(), QString::fromUtf8("Total vNF da NF-e (100,00) difere da soma dos itens (114,50)."));
+    EXPECT_FALSE(QFile::exists(arquivo()));
+    banco.executar("UPDATE NFSAIDC SET TOTALNF = 114.5");
+    EXPECT_EQ(gerar(), QString());
+    EXPECT_TRUE(QFile::exists(arquivo()));
+}
+
 TEST_F(DocumentosNFe, DocumentsWithoutGoodsTakeTheirDetFromTheHeader)
 {
     banco.executar("DELETE FROM NFSAIDI");
@@ -498,7 +536,7 @@ const CasoAjuste kAjustes[] = {
       {"n:imposto/n:IPI/n:IPINT/n:CST", "53"}}},
     {"AjusteDeIcmsStOito",
      {"UPDATE CDOPERC SET NFAJUSTEICMSST = 8, TPOPERACAO = '1', NOP = '5949', DESCRICAO = 'AJUSTE ST'",
-      "DELETE FROM NFSAIDI", "UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 30, TOTALICM = 5.4"},
+      "DELETE FROM NFSAIDI", "UPDATE NFSAIDC SET NOP = '5949', TOTALNF = 30, BASEICM = 0, TOTALICM = 5.4"},
      {{"n:prod/n:xProd", "AJUSTE ST"},
       {"n:prod/n:NCM", "00000000"},
       {"n:prod/n:vUnCom", "30.00"},
@@ -689,7 +727,7 @@ TEST_F(DocumentosNFe, MedicineExemptFromRegistrationGivesItsReason)
 
 TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
 {
-    const QString chave = QStringLiteral("35240412345678000195550010000000501000000501");
+    const QString chave = QStringLiteral("35240412345678000195550010000000501000000502");
     const char* ref = "/n:NFe/n:infNFe/n:ide/n:NFref";
     // A sale return of an NF-e and of a fiscal printer's coupon.
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S', NOP = '1202'");
@@ -777,7 +815,7 @@ TEST_F(DocumentosNFe, ReferencedDocumentsOfReturnsRestitutionsAndCounterNotes)
 
 TEST_F(DocumentosNFe, ReferencedSatCouponsAndTheCteOfACounterNote)
 {
-    const QString chaveSAT = QStringLiteral("35240412345678000195590000123450000771234567");
+    const QString chaveSAT = QStringLiteral("35240412345678000195590000123450000771234563");
     const char* ref = "/n:NFe/n:infNFe/n:ide/n:NFref";
     const auto refs = [&] {
         NFeGerada nfe(arquivo());
@@ -833,7 +871,7 @@ TEST_F(DocumentosNFe, ReferencedSatCouponsAndTheCteOfACounterNote)
     ASSERT_EQ(gerar(), QString());
     EXPECT_EQ(refs(), QStringList({chaveSAT}));
     // A counter-note whose producer's invoice came with a CT-e.
-    const QString chaveCTe = QStringLiteral("35240411222333000181570010000001231000001230");
+    const QString chaveCTe = QStringLiteral("35240411222333000181570010000001231000001236");
     banco.executar("DELETE FROM NFECUPOM");
     banco.executar("UPDATE CDOPERC SET CONTRANOTAPRODUTOR = 'S', NOP = '1102'");
     banco.executar("UPDATE NFSAIDC SET NOP = '1102'");
@@ -853,6 +891,7 @@ TEST_F(DocumentosNFe, RetainedStOfTheLatestSourcePerUnit)
 {
     banco.executar("UPDATE PRODUTO SET SUBSTRIB = 'S'");
     banco.executar("UPDATE NFSAIDI SET CODTRIBUT = '060'");
+    banco.executar("UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0");
     banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
                    "VALUES ('01', 'ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE', 'I', 1)");
     banco.executar("INSERT INTO ALIQFCPPORUF (CODPROD, UF, ALIQUOTA) VALUES ('000001', 'SP', 2)");
@@ -884,6 +923,7 @@ TEST_F(DocumentosNFe, RetainedStPaidOutsideThePurchaseThenTheStockImplantation)
 {
     banco.executar("UPDATE PRODUTO SET SUBSTRIB = 'S'");
     banco.executar("UPDATE NFSAIDI SET CODTRIBUT = '060'");
+    banco.executar("UPDATE NFSAIDC SET BASEICM = 0, TOTALICM = 0");
     banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
                    "VALUES ('01', 'ENVIARDADOS_STRET_ICMSSUBSTITUTO_NFE', 'I', 1)");
     // A purchase without ST on the invoice, its ST paid apart.

@@ -150,7 +150,7 @@ TEST_F(AssinaturaNFe, SignedDocumentIsValidAndVerifiesUntilOneByteChanges)
     EXPECT_TRUE(resultado.contains("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
                                    "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
                                    "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/>"
-                                   "<Reference URI=\"#NFe35240512345678000195550010000001231000012345\"><Transforms>"
+                                   "<Reference URI=\"#NFe35240512345678000195550010000001231000012340\"><Transforms>"
                                    "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
                                    "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
                                    "</Transforms><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/>"))

@@ -55,6 +55,20 @@ protected:
         return resultado;
     }
     QString arquivo() { return banco.pasta().arquivo(QStringLiteral("XML_NFE000123.XML")); }
+    // One goods item of Valor, ICMS-exempt unless Colunas say otherwise, so
+    // that the stored total adds up to the items.
+    void itemDe(double Valor, const char* Colunas = "CODTRIBUT = '040'")
+    {
+        banco.executar("UPDATE OR INSERT INTO CLASFISC (CODCLASFIS, CODIGONCM) VALUES ('0001', '61091000') "
+                       "MATCHING (CODCLASFIS)");
+        banco.executar("UPDATE OR INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, TIPOPROD, CODCLASFIS, "
+                       "ENVIARGTIN, SUBSTRIB) VALUES ('000001', 'CAMISETA', 'UN', 'P', '0001', 0, 'N') MATCHING (CODPROD)");
+        banco.executar(QStringLiteral("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, "
+                                      "QUANTIDADE, PRECOUNIT, UNIDADESAIDA, CFOP, CSTPIS, CSTCOFINS) VALUES ('01', "
+                                      "'000123', '1', '000001', '0000', 1, 1, %1, 'UN', '6102', '07', '07')")
+                           .arg(Valor));
+        banco.executar(QStringLiteral("UPDATE NFSAIDI SET %1 WHERE ID_ITEM = 1").arg(QLatin1String(Colunas)));
+    }
     QString chave;
 };
 
@@ -96,7 +110,7 @@ TEST_F(MontagemNFe, StoredInvoiceBecomesTheDocumentWithItsKeyAndIdentification)
 TEST_F(MontagemNFe, StoredKeyKeepsItsNumberAndContingencyWritesItsReason)
 {
     banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '000123', '1', "
-                   "'35240512345678000195550010000001231876543215')");
+                   "'35240512345678000195550010000001231876543210')");
     banco.executar("UPDATE NFSAIDC SET DATASAIDA = '2024-05-11', HORASAIDA = '08:00:00'");
     ASSERT_EQ(gerar(QStringLiteral("4")), QString());
     EXPECT_EQ(chave.left(43), QStringLiteral("3524051234567800019555001000000123487654321"));
@@ -349,8 +363,12 @@ TEST_F(MontagemNFe, TotalsFromTheStoredHeader)
     banco.executar("UPDATE NFSAIDC SET BASEICM = 100, TOTALICM = 12, TOTALNF = 150, FRETE = 5, SEGURO = 1.5, "
                    "TOTALIPI = 7, BASEIPI = 70, OUTRASDESPESAS = 2, TOTALFCP = 3, TOTALFCPST = 0.5, BASESUBSTRIB = 40, "
                    "TOTALICMSSUBSTRIB = 4.8");
-    banco.executar("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, ID_ITEM, ICMSDESONERADO, "
-                   "VLRICMSDESONERADO) VALUES ('01', '000123', '1', '000001', '0000', 1, 1, 2.25)");
+    // The item the header's totals come from: 129.20 of goods with ICMS, ST,
+    // FCP ST, IPI and its shares of freight, insurance and other charges.
+    itemDe(129.2, "CODTRIBUT = '010', ALIQICM = 12, VLRBASEICMS = 100, VLRICMS = 12, VLRBASEICMSST = 40, "
+                  "PERCICMSSUBSTRIBSAIDA = 12, VLRICMSST = 4.8, BASEFCPST = 40, ALIQFCPST = 1.25, VALORFCPST = 0.5, "
+                  "CSTIPI = '50', ALIQIPI = 10, VLRBASEIPI = 70, VALORIPI = 7, VLRRATEIOFRETE = 5, "
+                  "VLRRATEIOSEGURO = 1.5, VLRRATEIOODESPESAS = 2, ICMSDESONERADO = 1, VLRICMSDESONERADO = 2.25");
     ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
     EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:total/*"), QStringList({"ICMSTot", "retTrib"}));
@@ -407,7 +425,7 @@ TEST_F(MontagemNFe, WithheldTaxesAndServiceTotals)
 
 TEST_F(MontagemNFe, ReferencedDocumentsOfReversalComplementAndExport)
 {
-    const QString original = QStringLiteral("35240412345678000195550010000001001000000019");
+    const QString original = QStringLiteral("35240412345678000195550010000001001000000018");
     // A complement of invoice 100.
     banco.executar(QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '100', "
                                   "'1', '%1')")
@@ -441,15 +459,15 @@ TEST_F(MontagemNFe, ReferencedDocumentsOfReversalComplementAndExport)
     banco.executar("DELETE FROM PEDIDOESTORNO");
     banco.executar("UPDATE COMPLNFE SET NUMNFORIGCOMPL = NULL WHERE NUMNF = '000123'");
     banco.executar("UPDATE CDOPERC SET OPERACAOEXPORTACAO = '3'");
-    for (const char* chave : {"35240412345678000195550010000000011000000011", "35240412345678000195550010000000011000000011",
-                              "35240412345678000195550010000000021000000022"})
+    for (const char* chave : {"35240412345678000195550010000000011000000010", "35240412345678000195550010000000011000000010",
+                              "35240412345678000195550010000000021000000025"})
         banco.executar(QStringLiteral("INSERT INTO COMPLNFEI (CODEMPRESA, NUMNF, SERIE, CODPROD, CHAVENFEORIGEM) "
                                       "VALUES ('01', '000123', '1', '000001', '%1')")
                            .arg(QLatin1String(chave)));
     ASSERT_EQ(gerar(), QString());
     EXPECT_EQ(NFeGerada(arquivo()).textos("/n:NFe/n:infNFe/n:ide/n:NFref/n:refNFe"),
-              QStringList({"35240412345678000195550010000000011000000011",
-                           "35240412345678000195550010000000021000000022"}));
+              QStringList({"35240412345678000195550010000000011000000010",
+                           "35240412345678000195550010000000021000000025"}));
 }
 
 class CobrancaNFe : public MontagemNFe {
@@ -470,6 +488,7 @@ protected:
 TEST_F(CobrancaNFe, InstallmentsFromTheOrdersReceivables)
 {
     banco.executar("UPDATE NFSAIDC SET TOTALNF = 300");
+    itemDe(300);
     parcelas(3, 100);
     ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
@@ -488,6 +507,7 @@ TEST_F(CobrancaNFe, ThirteenInstallmentsAreNamedByThePaymentTerm)
     banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPRAZO) "
                    "VALUES ('01', 'VP', '00000009', '00000001', '013')");
     banco.executar("UPDATE NFSAIDC SET TOTALNF = 130");
+    itemDe(130);
     parcelas(13, 10);
     ASSERT_EQ(gerar(), QString());
     NFeGerada nfe(arquivo());
@@ -499,6 +519,7 @@ TEST_F(CobrancaNFe, ThirteenInstallmentsAreNamedByThePaymentTerm)
 TEST_F(CobrancaNFe, ReceivablesAboveTheTotalOrOneCashInstallmentGiveNoBilling)
 {
     banco.executar("UPDATE NFSAIDC SET TOTALNF = 250");
+    itemDe(250);
     parcelas(3, 100);
     ASSERT_EQ(gerar(), QString());
     EXPECT_TRUE(NFeGerada(arquivo()).textosNomes("/n:NFe/n:infNFe/n:cobr").isEmpty());

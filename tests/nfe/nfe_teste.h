@@ -25,7 +25,7 @@ QString pastaEsquemas();
 QStringList esquemasNFe();
 
 // A complete one-item NF-e 4.00 of our own, unsigned, whose key is Chave.
-xmlDocPtr novaNFe(const QString& Chave = QStringLiteral("35240512345678000195550010000001231000012345"));
+xmlDocPtr novaNFe(const QString& Chave = QStringLiteral("35240512345678000195550010000001231000012340"));
 // The document as the library saves it (with declaration).
 QByteArray textoDe(xmlDocPtr Documento);
 // Parses text without network.

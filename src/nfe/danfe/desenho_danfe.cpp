@@ -318,22 +318,26 @@ double rodapeDanfe(TPintorPaginaDanfe& d, double Y, double L, bool Paisagem)
     return Y + altura;
 }
 
-// The marks printed across a page: no fiscal value, cancelled, contingency.
-void marcasDanfe(TPintorPaginaDanfe& d, double L, double A, const QString& Projeto)
+// The marks printed across a page: no fiscal value, cancelled, contingency,
+// one under the other about the middle of the page. AbaixoDe is where the
+// item headings end: the marks start below it, so that they never cover the
+// headings (on the first page the headings come past the middle).
+void marcasDanfe(TPintorPaginaDanfe& d, double L, double A, const QString& Projeto, double AbaixoDe)
 {
+    const double meio = qMax(A / 2, AbaixoDe + 11);
     if (previaSemValorFiscal(Projeto)) {
-        d.texto(kMargemDanfe, A / 2 - 10, L, 10, QStringLiteral("SEM VALOR FISCAL"), 28, true, kCentroDanfe);
+        d.texto(kMargemDanfe, meio - 10, L, 10, QStringLiteral("SEM VALOR FISCAL"), 28, true, kCentroDanfe);
         return;
     }
     if (d.p("SemValorFiscal") == QLatin1String("2"))
-        d.texto(kMargemDanfe, A / 2 - 10, L, 10, QStringLiteral("SEM VALOR FISCAL"), 28, true, kCentroDanfe);
+        d.texto(kMargemDanfe, meio - 10, L, 10, QStringLiteral("SEM VALOR FISCAL"), 28, true, kCentroDanfe);
     if (d.p("Canc") == QLatin1String("S"))
-        d.texto(kMargemDanfe, A / 2, L, 10, QStringLiteral("NF-e CANCELADA"), 28, true, kCentroDanfe);
+        d.texto(kMargemDanfe, meio, L, 10, QStringLiteral("NF-e CANCELADA"), 28, true, kCentroDanfe);
     if (d.p("ContingenciaDPEC") == QLatin1String("S"))
-        d.texto(kMargemDanfe, A / 2 + 10, L, 6, QStringLiteral("DANFE impresso em contingência - EPEC"), 12, true,
+        d.texto(kMargemDanfe, meio + 10, L, 6, QStringLiteral("DANFE impresso em contingência - EPEC"), 12, true,
                 kCentroDanfe);
     else if (d.p("Contingencia") == QLatin1String("S"))
-        d.texto(kMargemDanfe, A / 2 + 10, L, 6,
+        d.texto(kMargemDanfe, meio + 10, L, 6,
                 QStringLiteral("DANFE em contingência - impresso em decorrência de problemas técnicos"), 12, true,
                 kCentroDanfe);
 }
@@ -402,10 +406,12 @@ QList<TPaginaDanfe> TDesenhoDanfe::FPaginas(const TDocumentoDanfe& Documento)
             y = impostoDanfe(d, y, l);
             y = transporteDanfe(d, y, l);
         }
+        // The block's title (3 mm) and the column headings (5 mm).
+        const double fimCabecalhoItens = y + 3 + 5;
         y = produtosDanfe(d, colunas, Documento.Linhas, inicio, quantas, y, l, paisagem);
         if (folha == 1)
             rodapeDanfe(d, y, l, paisagem);
-        marcasDanfe(d, l, alturaPagina, projeto);
+        marcasDanfe(d, l, alturaPagina, projeto, fimCabecalhoItens);
         inicio += quantas;
         paginas << pagina;
     }

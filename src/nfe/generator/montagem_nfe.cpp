@@ -10,11 +10,13 @@
 #include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
 #include "model/pedidos/devolucoes/pedidoestorno.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
+#include "nfe/generator/conferencia_totais_nfe.h"
 #include "nfe/generator/consultas_geracao_nfe.h"
 #include "nfe/generator/geracao_nfe.h"
 #include "nfe/generator/gerador_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "refdata/localidades/cidades.h"
@@ -438,6 +440,16 @@ void TGeradorNFe::Montar(const QString& PastaXml, bool Faturamento, QString& Cha
     };
     if (hoje >= dataNota("DATA_NT_2018.005_1.0") || hoje >= dataNota("NOTATECNICA_2018.005_1.10"))
         PGerarTagInfRespTec();
+
+    // Totals that do not add up to the items are refused before the file
+    // is saved, so the document is never signed. An adjustment operation's
+    // one det is written from the header's totals themselves: not added up.
+    if (ajuste.isEmpty() || ajuste == QLatin1String("0")) {
+        const auto paranf = parametros->RetornaParanf();
+        Resultado = conferenciaTotaisNFe::Divergencia(g_.documento, paranf ? paranf->GetCalcbaseicmsimportacao() : 0);
+        if (!Resultado.isEmpty())
+            return;
+    }
 
     const QString arquivo = PastaXml + QStringLiteral("/XML_NFE") + NumNF + QStringLiteral(".XML");
     if (xmlSaveFormatFileEnc(QFile::encodeName(arquivo).constData(), g_.documento, "UTF-8", 0) < 0)

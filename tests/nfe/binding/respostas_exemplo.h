@@ -8,8 +8,8 @@
 namespace respostasExemplo {
 
 inline constexpr char Chave1[] = "35240512345678000195550010000012341123456780";
-inline constexpr char Chave2[] = "35240512345678000195550010000012351123456786";
-inline constexpr char Chave3[] = "35240512345678000195550010000012361123456781";
+inline constexpr char Chave2[] = "35240512345678000195550010000012351123456787";
+inline constexpr char Chave3[] = "35240512345678000195550010000012361123456784";
 
 inline QByteArray assinatura(const QByteArray& Referencia)
 {

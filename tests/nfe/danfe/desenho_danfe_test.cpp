@@ -128,6 +128,42 @@ TEST(DesenhoDanfe, TresPaginasComAChaveEmCodigo128)
     EXPECT_FALSE(textos(paginas[1]).contains(QStringLiteral("P40")));
 }
 
+// A document of the test environment carries the mark on every page, in
+// portrait and landscape, below the item headings and never over them.
+TEST(DesenhoDanfe, MarcaSemValorFiscalNaoCobreOsTitulosDosItens)
+{
+    for (const bool paisagem : {false, true}) {
+        QByteArray xml = danfeTeste::ide(nfeExemplo::nfe({.Itens = 40, .Assinada = true}), "tpAmb", "2");
+        TNotaDanfe nota;
+        nota.Protocolo = QStringLiteral("135240000012345");
+        nota.DataHoraProtocolo = QDateTime(QDate(2024, 5, 10), QTime(10, 5, 0));
+        nota.Hoje = QDate(2024, 5, 10);
+        TOpcoesDanfe opcoes;
+        opcoes.DanfePaisagem = paisagem;
+        const QList<TPaginaDanfe> paginas
+            = TDesenhoDanfe::FPaginas(TDanfeBO::FMontaDocumento(*danfeTeste::ler(xml), opcoes, nota, {}, true, false));
+        ASSERT_GE(paginas.size(), 2) << paisagem;
+        for (qsizetype i = 0; i < paginas.size(); ++i) {
+            const TElementoDanfe* marca = nullptr;
+            const TElementoDanfe* titulo = nullptr;
+            for (const TElementoDanfe& e : paginas[i].Elementos) {
+                if (e.tipo == TElementoDanfe::Texto && e.Conteudo == QLatin1String("SEM VALOR FISCAL"))
+                    marca = &e;
+                if (e.tipo == TElementoDanfe::Texto && e.Conteudo == QStringLiteral("DADOS DO PRODUTO / SERVIÇO"))
+                    titulo = &e;
+            }
+            ASSERT_TRUE(marca && titulo) << paisagem << " " << i;
+            EXPECT_LE(marca->Retangulo.bottom(), paginas[i].AlturaMm) << paisagem << " " << i;
+            // The block's title and the column headings under it.
+            const QRectF cabecalho(0, titulo->Retangulo.top(), paginas[i].LarguraMm, 8);
+            for (const TElementoDanfe& e : paginas[i].Elementos)
+                if (e.tipo == TElementoDanfe::Texto && cabecalho.contains(e.Retangulo.center()))
+                    EXPECT_FALSE(marca->Retangulo.intersects(e.Retangulo))
+                        << paisagem << " " << i << " " << e.Conteudo.toStdString();
+        }
+    }
+}
+
 TEST(DesenhoDanfe, ContingenciaEmFormularioDeSegurancaLeOsDadosNoSegundoCodigo)
 {
     const TDocumentoDanfe doc = documento(3, {}, "2");

@@ -32,7 +32,7 @@ namespace {
 
 using G = TClassGerarXmlNfe;
 
-const QString kChaveCanc = QStringLiteral("35240512345678000195550010000001231000012345");
+const QString kChaveCanc = QStringLiteral("35240512345678000195550010000001231000012340");
 const QString kJustificativa = QStringLiteral("Pedido cancelado pelo cliente & <loja>");
 
 // A status window that keeps what it was told to show.
@@ -197,7 +197,7 @@ TEST_F(CancelamentoNFe, EventComesOneSecondAfterALaterAuthorisation)
 
 TEST_F(CancelamentoNFe, NothingIsStoredWhenTheCancellationDoesNotGoThrough)
 {
-    const QString outraChave = QStringLiteral("35240512345678000195550010000009991000012345");
+    const QString outraChave = QStringLiteral("35240512345678000195550010000009991000012342");
     const struct {
         const char* caso;
         std::function<void()> preparar;

@@ -27,7 +27,7 @@ namespace {
 
 using G = TClassGerarXmlNfe;
 
-const QString kChaveDist = QStringLiteral("35240512345678000195550010000001231000012345");
+const QString kChaveDist = QStringLiteral("35240512345678000195550010000001231000012340");
 const QString kProtNFe = QStringLiteral(
     "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chNFe>%1</chNFe><dhRecbto>"
     "2024-05-10T10:21:00-03:00</dhRecbto><nProt>135240000000001</nProt><digVal>q83xIt3CdVZzJ4ulZ3LM0iLw5xs=</digVal>"

@@ -32,8 +32,8 @@ namespace {
 
 using G = TClassGerarXmlNfe;
 
-const QString kChave1 = QStringLiteral("35240512345678000195550010000001231000012345");
-const QString kChave2 = QStringLiteral("35240512345678000195550010000001241000012340");
+const QString kChave1 = QStringLiteral("35240512345678000195550010000001231000012340");
+const QString kChave2 = QStringLiteral("35240512345678000195550010000001241000012348");
 
 class TrocaNFe : public TesteComConexao {
 protected:

@@ -55,11 +55,11 @@ TEST_F(ConsultasGeracaoNFe, NotaDeEntradaComOFornecedorENotasDoPedidoDeDevolucao
     banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) "
                    "VALUES ('01', '000011', '1', '51', '00000042')");
     banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) "
-                   "VALUES ('01', '000011', '1', '35240512345678000195550010000000111000000110')");
+                   "VALUES ('01', '000011', '1', '35240512345678000195550010000000111000000117')");
     const auto notas = referencias.NotasDoPedido(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000042"));
     ASSERT_FALSE(notas->IsEmpty());
     EXPECT_EQ(texto(*notas, "NUMNF"), QStringLiteral("000011"));
-    EXPECT_EQ(texto(*notas, "CHAVEACESSO"), QStringLiteral("35240512345678000195550010000000111000000110"));
+    EXPECT_EQ(texto(*notas, "CHAVEACESSO"), QStringLiteral("35240512345678000195550010000000111000000117"));
     notas->Next();
     EXPECT_EQ(texto(*notas, "NUMNF"), QStringLiteral("000010"));
     EXPECT_EQ(texto(*notas, "CHAVEACESSO"), QString());

@@ -293,7 +293,7 @@ const CasoEnvio kCasosEnvio[] = {
     {"Chave",
      [](EnvioNFe& t) {
          t.executar("CREATE TRIGGER T_CHAVE_TESTE FOR COMPLNFE BEFORE UPDATE AS BEGIN IF (NEW.STATUS = "
-                          "'A') THEN NEW.CHAVEACESSO = '35240512345678000195550010000001231000099999'; END");
+                          "'A') THEN NEW.CHAVEACESSO = '35240512345678000195550010000001231000099993'; END");
      },
      "Chave", "A", TResultadoEnvioNFe::Chave},
     {"Inconsistencia",

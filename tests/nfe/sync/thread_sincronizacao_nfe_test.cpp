@@ -36,7 +36,7 @@ protected:
                                .arg(QLatin1String(nf), QLatin1String(serie)));
         banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS, CHAVEACESSO, PROTOCOLO, TIPOAMBIENTE, "
                        "PROTNFEASSINADAXML, SINCEMISSAO, SINCCANCELAMENTO) VALUES ('01', '00000123', '01', 'A', "
-                       "'35240512345678000195550010000001231000012345', '135240000000001', '2', "
+                       "'35240512345678000195550010000001231000012340', '135240000000001', '2', "
                        "'<nfeProc><X509Certificate>MII\\Ab/c</X509Certificate></nfeProc>', 1, 0)");
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO, TIPOAMBIENTE, "
                        "PROTNFEASSINADAXML, SINCEMISSAO) VALUES ('01', '00000124', '10', "

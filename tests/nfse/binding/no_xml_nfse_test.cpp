@@ -95,6 +95,37 @@ TEST(NoXmlNFSe, AtributoEmOutroNamespaceLidoEEscritoNoLugar)
     EXPECT_EQ(inf->XML(), QStringLiteral("<InfNfse xmlns:a=\"urn:a\" a:Id=\"Y &amp; Z\"/>"));
 }
 
+// An element written on its own carries the namespaces in scope as they
+// were read: a default namespace declared on a signature inside another
+// default namespace keeps its declaration and gains no invented prefix, and
+// a declaration of the ancestors the element does not use is kept too, and
+// so is the whitespace between the signature's elements (signed with them):
+// the text canonicalises as the element did in its document.
+TEST(NoXmlNFSe, ElementoEscritoComOsNamespacesComoLidos)
+{
+    const QString assinatura = QStringLiteral(
+        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\n<SignedInfo>\n<Reference URI=\"#N1\"/>\n"
+        "</SignedInfo>\n<SignatureValue>AAAA</SignatureValue></Signature>");
+    const auto doc = lerDocumento(QStringLiteral(
+        "<ConsultarLoteRpsResposta xmlns=\"http://www.abrasf.org.br/nfse.xsd\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ListaNfse><CompNfse><Nfse><InfNfse Id=\"N1\">"
+        "<Numero>1</Numero></InfNfse>%1</Nfse></CompNfse></ListaNfse></ConsultarLoteRpsResposta>")
+                                       .arg(assinatura));
+    xmlNodePtr comp = xmlDocGetRootElement(doc->doc())->children->children;
+    const QString escrito = TXMLNode(doc, comp).XML();
+    EXPECT_EQ(escrito, QStringLiteral("<CompNfse xmlns=\"http://www.abrasf.org.br/nfse.xsd\" "
+                                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><Nfse><InfNfse "
+                                      "Id=\"N1\"><Numero>1</Numero></InfNfse>")
+                           + assinatura + QStringLiteral("</Nfse></CompNfse>"));
+    // Read again and written again: the same text.
+    const auto relido = lerDocumento(escrito);
+    EXPECT_EQ(TXMLNode(relido, xmlDocGetRootElement(relido->doc())).XML(), escrito);
+    // A prefixed namespace of an ancestor used lower down is declared once.
+    const auto prefixado = lerDocumento(QStringLiteral("<a:R xmlns:a=\"urn:a\"><a:C><a:D a:x=\"1\"/></a:C></a:R>"));
+    EXPECT_EQ(TXMLNode(prefixado, xmlDocGetRootElement(prefixado->doc())->children).XML(),
+              QStringLiteral("<a:C xmlns:a=\"urn:a\"><a:D a:x=\"1\"/></a:C>"));
+}
+
 TEST(NoXmlNFSe, TextoDoElemento)
 {
     struct Caso {

@@ -40,6 +40,25 @@ QString TgbTitulo::CalculaDigitoNossoNumero() const
     return QString::number(digito > 9 ? 0 : digito);
 }
 
+QString TgbTitulo::DigitoBanco(const QString& Banco3)
+{
+    if (Banco3.isEmpty())
+        return {};
+    if (Banco3 == QLatin1String("104") || Banco3 == QLatin1String("409") || Banco3 == QLatin1String("756"))
+        return QStringLiteral("0");
+    if (Banco3 == QLatin1String("033"))
+        return QStringLiteral("7");
+    if (Banco3 == QLatin1String("748"))
+        return QStringLiteral("X");
+    return QString::number(codigoBarrasBoleto::DigitoGeralCodigoBarras(digitosTitulo(Banco3)));
+}
+
+QString TgbTitulo::CodigoBancoImpressao() const
+{
+    const QString& banco = Cedente.ContaBancaria.Banco;
+    return banco.isEmpty() ? QString() : banco + QLatin1Char('-') + DigitoBanco(banco);
+}
+
 QString TgbTitulo::CodigoBarras() const
 {
     const QString campoLivre =
@@ -72,7 +91,7 @@ void TgbTitulo::Desenhar(QPainter& Pintor, double EscalaMm) const
     const auto texto = [&](double x, double y, const QString& t) { Pintor.drawText(mm(x), mm(y), t); };
 
     const QString linha = LinhaDigitavel();
-    texto(10, 15, Cedente.ContaBancaria.Banco + QStringLiteral("-9"));
+    texto(10, 15, CodigoBancoImpressao());
     texto(40, 15, linha);
     texto(10, 25, QStringLiteral("Local de pagamento: ") + LocalPagamento);
     texto(150, 25, QStringLiteral("Vencimento: ") + DataVencimento.toString(QStringLiteral("dd/MM/yyyy")));

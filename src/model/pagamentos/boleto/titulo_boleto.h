@@ -73,6 +73,14 @@ public:
     // of the number weighted 2 to 9, a digit above 9 giving "0".
     QString CalculaDigitoNossoNumero() const;
 
+    // The check digit of a three-digit bank code (TgbBanco.GetDigito): empty
+    // for an empty code; "0" for 104, 409 and 756, "7" for 033, "X" for 748;
+    // any other code modulo 11 of its three digits weighted 2 to 9, results
+    // 0, 10 and 11 giving 1 (237-2, 001-9, 341-7).
+    static QString DigitoBanco(const QString& Banco3);
+    // The bank as the slip prints it: code, "-", check digit ("237-2").
+    QString CodigoBancoImpressao() const;
+
     // The printed fields of the title.
     QString CodigoBarras() const;
     QString LinhaDigitavel() const;

@@ -24,7 +24,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kNamespaceNFe = u"http://www.portalfiscal.inf.br/nfe"_s;
-const QString kChave = u"35240512345678000195550010000001231000012345"_s;
+const QString kChave = u"35240512345678000195550010000001231000012340"_s;
 
 class ComunicacaoComAssinador : public IComunicacaoNFe {
 public:

@@ -15,7 +15,7 @@ using TColuna = TInfoExportacaoNFeBO::TColuna;
 
 namespace {
 
-const QString kChave = u"35261200000000000000550010000001231000001230"_s;
+const QString kChave = u"35261200000000000000550010000001231000001235"_s;
 
 // An export row of product 000001 (10 on the invoice).
 TProdutoExporta lin(const QString& D, const QString& R, double Q, const QString& C)

@@ -442,7 +442,7 @@ TEST_F(FaturamentoDigEmNf, AnulacaoDeFreteFixaOValorDoCTe)
     relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)));
     operacaoCom(QStringLiteral("TPOPERACAO = 'B', NOTAANULACAOFRETE = 1"));
     motor->Devolucao().DefinirNotaAnulada({QStringLiteral("123"), QStringLiteral("1"),
-                                           QStringLiteral("35261211222333000181570010000001231000001234"),
+                                           QStringLiteral("35261211222333000181570010000001231000001235"),
                                            QDateTime(QDate(2026, 11, 20), QTime(8, 30)), 150.5});
     fatura.dadosAdic = QStringList{QStringLiteral("Linha anterior")};
     EXPECT_EQ(faturar(), QString());
@@ -454,7 +454,7 @@ TEST_F(FaturamentoDigEmNf, AnulacaoDeFreteFixaOValorDoCTe)
     EXPECT_THAT(fatura.dadosAdic,
                 ElementsAre(QStringLiteral("Linha anterior"),
                             QStringLiteral("Referente ao CT-e número 123, série 1, chave "
-                                           "35261211222333000181570010000001231000001234, emitido em 20/11/26")));
+                                           "35261211222333000181570010000001231000001235, emitido em 20/11/26")));
 }
 
 }  // namespace

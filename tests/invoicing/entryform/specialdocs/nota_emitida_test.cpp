@@ -78,7 +78,7 @@ protected:
         banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, TIPOPEDIDOIMPORTADO, "
                        "CODPEDIDOIMPORTADO) VALUES ('01', '56', '00000300', '00000001', '55', '00000299')");
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) VALUES ('01', '00000500', "
-                       "'1', '35261211222333000181650010000005001000005000')");
+                       "'1', '35261211222333000181650010000005001000005004')");
         motor->CdOperc() = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(QStringLiteral("001"));
         motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("2"));
         motor->Quadro().DefinirOpcaoCab(QStringLiteral("A"));
@@ -129,7 +129,7 @@ TEST_F(NotaEmitida, ItensEVinculoDoEstorno)
                           "CODPEDIDO = '000100' AND NUMNF = '00000500'")
                   .toString()
                   .trimmed(),
-              QStringLiteral("35261211222333000181650010000005001000005000"));
+              QStringLiteral("35261211222333000181650010000005001000005004"));
     EXPECT_EQ(banco.valor("SELECT COALESCE(CODPEDIDOIMPORTADO, '') FROM PEDIDOC WHERE TIPOPEDIDO = '56'")
                   .toString()
                   .trimmed(),

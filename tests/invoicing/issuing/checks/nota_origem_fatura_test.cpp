@@ -60,7 +60,7 @@ protected:
         banco.executar(u"INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, ID_ITEM, CODGRADE, CODPEDIDO) "
                        "VALUES ('01', '00000123', '01', '000001', 1, '0000', '00000009')"_s);
         banco.executar(u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) VALUES ('01', '00000123', "
-                       "'01', '35261200000000000000550010000001231000001230')"_s);
+                       "'01', '35261200000000000000550010000001231000001235')"_s);
         visao.textos[u"NotaComplemento"_s] = u"123"_s;
         visao.textos[u"edSerieNfOrigem"_s] = u"1"_s;
     }

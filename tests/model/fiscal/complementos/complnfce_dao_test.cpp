@@ -14,7 +14,7 @@ protected:
     {
         TesteComConexao::SetUp();
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) "
-                       "VALUES ('01', '00000321', '01', ' 35240512345678000195650010000003211000003210 ')");
+                       "VALUES ('01', '00000321', '01', ' 35240512345678000195650010000003211000003219 ')");
     }
 };
 
@@ -39,6 +39,6 @@ TEST_F(ComplnfceDao, ChaveDeAcessoDoCupomOuVazia)
 {
     TComplnfceDao dao(cn.get());
     EXPECT_EQ(dao.RetornaChaveAcesso(QStringLiteral("01"), QStringLiteral("00000321"), QStringLiteral("01")),
-              QStringLiteral("35240512345678000195650010000003211000003210"));
+              QStringLiteral("35240512345678000195650010000003211000003219"));
     EXPECT_EQ(dao.RetornaChaveAcesso(QStringLiteral("01"), QStringLiteral("00000321"), QStringLiteral("1")), QString());
 }

@@ -352,7 +352,7 @@ TEST_F(EmissorEnvio, RegistrosDoECFGravadosComChaveEApagadosNaFalha)
     v->vItens->GetItem(1)->GetImpostos()->GetICMS()->SetCST(QStringLiteral("060"));
     v->vItens->GetItem(1)->GetImpostos()->SetCFOP(QStringLiteral("5102"));
     banco.executar("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, CHAVEACESSO) "
-                   "VALUES ('01', '00000123', '1', '35260312345678000199550010000001231000001234')");
+                   "VALUES ('01', '00000123', '1', '35260312345678000199550010000001231000001237')");
 
     ServicosEmissaoFalsos servicos;
     bool contingencia = false;
@@ -368,7 +368,7 @@ TEST_F(EmissorEnvio, RegistrosDoECFGravadosComChaveEApagadosNaFalha)
     EXPECT_EQ(j1("INDTIPODESC || INDTIPOACRESC || ORDEMDESCACRESC || INDCANCELAMENTO || TIPODOC").toString(),
               QStringLiteral("VVDN2"));
     EXPECT_EQ(j1("SERIENOTAFISCAL || '|' || CNPJ || '|' || CHAVEACESSO").toString(),
-              QStringLiteral("7|12345678000199|35260312345678000199550010000001231000001234"));
+              QStringLiteral("7|12345678000199|35260312345678000199550010000001231000001237"));
     EXPECT_EQ(valor("SELECT LIST(ITEM || ':' || DESCRICAO || ':' || TOTALIZADORPARC, ',') FROM "
                     "(SELECT * FROM ECF_REGISTROJ2 ORDER BY ITEM)")
                   .toString(),

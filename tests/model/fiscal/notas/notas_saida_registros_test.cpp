@@ -73,7 +73,7 @@ TEST(NfsaidiRegistro, NovoItemEDescontosDaLista)
 
 TEST(RegistroCancelFatur, IdDoEventoComASequenciaEmDoisDigitos)
 {
-    const QString chave = QStringLiteral("35200114200166000187550010000000046550000001");
+    const QString chave = QStringLiteral("35200114200166000187550010000000046550000000");
     TRegistroCancelFatur r;
     r.SetChaveAcesso(chave);
     EXPECT_EQ(r.GetnSeqEvento(), QStringLiteral("0"));

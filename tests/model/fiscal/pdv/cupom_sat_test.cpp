@@ -189,12 +189,12 @@ TEST_F(CupomSat, ItensComSeuProduto)
 TEST_F(CupomSat, ComplementoNfcePelaSerieDigitada)
 {
     banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO, NOME) VALUES "
-                   "('01', '00000042', '01', '35240312345678000199650010000000421000000420', 'JOSE')");
+                   "('01', '00000042', '01', '35240312345678000199650010000000421000000426', 'JOSE')");
     TComplnfceDao dao(cn.get());
     auto c = dao.RetornaComplemento(QStringLiteral("01"), QStringLiteral("00000042"), QStringLiteral("1"));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->GetSerie(), QStringLiteral("01"));
-    EXPECT_EQ(c->GetChaveacesso(), QStringLiteral("35240312345678000199650010000000421000000420"));
+    EXPECT_EQ(c->GetChaveacesso(), QStringLiteral("35240312345678000199650010000000421000000426"));
     EXPECT_EQ(c->GetNome(), QStringLiteral("JOSE"));
     EXPECT_FALSE(dao.RetornaComplemento(QStringLiteral("01"), QStringLiteral("00000042"), QStringLiteral("2")));
 }

@@ -28,7 +28,7 @@ std::unique_ptr<TNfsaidiressarcimentost> item(const char* NumNF, int CodItem, do
     i->SetNumnfentrada(QStringLiteral("5544"));
     i->SetSerienfentrada(QStringLiteral("2"));
     i->SetCodfornece(QStringLiteral("000007"));
-    i->SetChaveacessonfent(QStringLiteral("41231212345678000199550020000055441000000010"));
+    i->SetChaveacessonfent(QStringLiteral("41231212345678000199550020000055441000000011"));
     i->SetDtEmissaoNfent(QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
     return i;
 }

@@ -21,6 +21,9 @@
 #include "support/servidor_http_falso.h"
 
 #include <QFile>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -274,6 +277,78 @@ TEST(CodigoBarrasBoleto, EntradasInvalidasNaoDaoCodigo)
                     .isEmpty());
     EXPECT_TRUE(codigoBarrasBoleto::LinhaDigitavel(QStringLiteral("123")).isEmpty());
     EXPECT_TRUE(codigoBarrasBoleto::ElementosInterleaved2de5(QStringLiteral("123")).isEmpty());
+}
+
+// ---- the bank's own digit ------------------------------------------------------
+
+// A page that keeps the texts drawn on it, in order.
+class PaginaTextosBoleto : public QPaintDevice {
+public:
+    QStringList textos;
+
+    QPaintEngine* paintEngine() const override { return &motor_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: case PdmHeight: return 3000;
+        case PdmWidthMM: case PdmHeightMM: return 300;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 254;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Motor : public QPaintEngine {
+    public:
+        explicit Motor(QStringList& t) : textos_(t) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}  // the bars
+        void drawTextItem(const QPointF&, const QTextItem& item) override { textos_ << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& textos_;
+    };
+    mutable Motor motor_{textos};
+};
+
+// The bank's code on the slip carries the code's own check digit.
+TEST(DigitoDoBanco, PorBanco)
+{
+    const struct {
+        const char* banco;
+        const char* digito;
+    } casos[] = {
+        {"237", "2"}, {"001", "9"}, {"104", "0"}, {"341", "7"}, {"033", "7"}, {"748", "X"}, {"004", "3"},
+        {"021", "3"}, {"070", "1"}, {"291", "7"}, {"353", "1"}, {"356", "5"}, {"389", "1"}, {"399", "9"},
+        {"409", "0"}, {"422", "7"}, {"479", "1"}, {"756", "0"}, {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TgbTitulo::DigitoBanco(QLatin1String(c.banco)), QLatin1String(c.digito)) << c.banco;
+
+    TgbTitulo titulo;
+    titulo.Cedente.ContaBancaria.Banco = QStringLiteral("237");
+    titulo.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234-5");
+    titulo.Cedente.ContaBancaria.NumeroConta = QStringLiteral("0012345-6");
+    titulo.Carteira = QStringLiteral("09");
+    titulo.NossoNumero = QStringLiteral("00000001234");
+    titulo.DataVencimento = QDate(2026, 3, 10);
+    titulo.ValorDocumento = 150.5;
+    PaginaTextosBoleto pagina;
+    QPainter pintor(&pagina);
+    titulo.Desenhar(pintor, 10);
+    pintor.end();
+    EXPECT_TRUE(pagina.textos.contains(QLatin1String("237-2"))) << pagina.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(pagina.textos.contains(QLatin1String("237-9")));
 }
 
 // ---- bank numbers ------------------------------------------------------------

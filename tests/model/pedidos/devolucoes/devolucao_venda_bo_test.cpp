@@ -54,7 +54,7 @@ protected:
         nota("00000090", "02", "00000002", "001", "56", "01000090");
         nota("00000091", "02", "00000001", "001", "56", "01000091");
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) "
-                       "VALUES ('01', '00000090', '02', '35201211222333000181650020000000901000000901')");
+                       "VALUES ('01', '00000090', '02', '35201211222333000181650020000000901000000903')");
         banco.executar("INSERT INTO COMPLNFCE (CODEMPRESA, NUMNFCE, SERIE, CHAVEACESSO) "
                        "VALUES ('01', '00000091', '02', '  ')");
 

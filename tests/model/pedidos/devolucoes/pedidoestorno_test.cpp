@@ -21,7 +21,7 @@ TEST_F(PedidoEstorno, RowIsWrittenReadAndDeletedWithItsSeriesConverted)
     linha.SetCodpedido(QStringLiteral("00000040"));
     linha.SetNumnf(QStringLiteral("00000077"));
     linha.SetSerie(QStringLiteral("1"));
-    linha.SetChaveacesso(QStringLiteral("35201211222333000181550010000000771000000771"));
+    linha.SetChaveacesso(QStringLiteral("35201211222333000181550010000000771000000775"));
     linha.SetJustificativa(QString::fromUtf8("Mercadoria não entregue.\r\nCliente desistiu."));
     EXPECT_TRUE(dao.Insere(linha));
     EXPECT_EQ(banco.valor("SELECT SERIE FROM PEDIDOESTORNO").toString(), QStringLiteral("01"));
