@@ -19,7 +19,9 @@
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pagamentos/boleto/servicos_boleto.h"
+#include "model/pagamentos/formas/forma_pagamento_bo.h"
 #include "model/pedidos/itens/item_bo.h"
+#include "model/pedidos/itens/produto_bo.h"
 #include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/venda/venda_bo.h"
 #include "params/parametros_bo.h"
@@ -48,7 +50,13 @@ public:
         Confere(Controle);
         indices[Controle] = Indice;
     }
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes) override
+    {
+        Confere(Controle);
+        listas[Controle] = CodigosDescricoes;
+    }
     QHash<QString, int> indices;
+    QHash<QString, QList<QPair<QString, QString>>> listas;
     int atualizacoes = 0;
     QStringList progresso;
 };
@@ -103,13 +111,16 @@ protected:
         TItemBO::DefinirEstoque([](TSQLConnection* c) { return std::make_shared<TEstoqueBO>(c); });
         vendaImpostos::CenarioImpostos cenario;
         cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
-                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
+                            {QStringLiteral("NOP"), QStringLiteral("'5102'")}};
         vendaImpostos::gravarCadastros(banco, cenario);
         banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1' WHERE CODEMPRESA = '01' AND "
                                       "COALESCE(ESTADO, '') = ''")
                            .arg(cenario.ufFilial));
         vendaImpostos::ProdutoImpostos produto;
         produto.produto = {{QStringLiteral("MULTIPLO"), QStringLiteral("5")}};
+        // The closing lists goods without an NCM.
+        produto.ncm = QStringLiteral("22021000");
         vendaImpostos::gravarProduto(banco, produto);
         visao.indices[QStringLiteral("rdgTipopedido")] = 0;
         visao.indices[QStringLiteral("tpSituacaoPedido")] = 2;
@@ -124,6 +135,9 @@ protected:
         TImpostoBO::destruirInstancia();
         TVendaBC::destruirInstancia();
         TItemBO::destruirInstancia();
+        TProdutoBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
+        TFormaPagamentoBO::destruirInstancia();
         TItemBO::DefinirEstoque({});
         TSessao::destruirInstancia();
         ValoresLogin() = TValoresLogin();

@@ -14,6 +14,7 @@
 #include "core/validacoes/validacoes.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
+#include "invoicing/several_orders/engine/consultas_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
@@ -60,6 +61,38 @@ using namespace nfvarped_cabecalho;
 TCabecalhoNfVarPed::TCabecalhoNfVarPed(TMotorNfVarPed& Motor) : m_(Motor), v_(Motor.Visao()) {}
 
 TCabecalhoNfVarPed::~TCabecalhoNfVarPed() = default;
+
+void TCabecalhoNfVarPed::PCarregaListas()
+{
+    QList<QPair<QString, QString>> transportadoras;
+    for (const TTransportadoraListada& t : TTransptDao(TConexao::getInstancia()->GetConexao()).ListaPorNome())
+        transportadoras.append({t.CodTranspt.trimmed(), t.Nome});
+    v_.DefinirLista(QStringLiteral("MostraTransportadora"), transportadoras);
+    // Only the codes listed for the logged branch can be chosen.
+    v_.DefinirLista(QStringLiteral("MostraCNAE"),
+                    TConsultasNfVarPed(conexaoNfVarPed()).CnaesDaFilial(sessaoAtual::codigoFilial()));
+}
+
+void TCabecalhoNfVarPed::CodTransptChange()
+{
+    v_.DefinirTexto(QStringLiteral("MostraTransportadora"), v_.Texto(QStringLiteral("CodTranspt")).trimmed());
+}
+
+void TCabecalhoNfVarPed::MostraTransportadoraClick()
+{
+    v_.DefinirTexto(QStringLiteral("CodTranspt"), v_.Texto(QStringLiteral("MostraTransportadora")));
+}
+
+void TCabecalhoNfVarPed::edtCodCNAEChange()
+{
+    const QString codigo = v_.Texto(QStringLiteral("edtCodCNAE")).trimmed();
+    v_.DefinirTexto(QStringLiteral("MostraCNAE"), codigo.isEmpty() ? QString() : FStrZero(codigo, 7));
+}
+
+void TCabecalhoNfVarPed::MostraCNAEClick()
+{
+    v_.DefinirTexto(QStringLiteral("edtCodCNAE"), v_.Texto(QStringLiteral("MostraCNAE")));
+}
 
 bool TCabecalhoNfVarPed::CodTransptExit2()
 {

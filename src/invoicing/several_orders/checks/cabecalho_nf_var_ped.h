@@ -22,7 +22,30 @@ public:
     TCabecalhoNfVarPed(const TCabecalhoNfVarPed&) = delete;
     TCabecalhoNfVarPed& operator=(const TCabecalhoNfVarPed&) = delete;
 
+    // --- the operation type ------------------------------------------------
+    // The typed operation (padded to 3) is one the screen offers and fits
+    // this billing; a refusal tells why and (mostly) clears the code. With
+    // a customer typed, its state must also fit the operation's CFOP.
+    bool CodOperExit2();
+    // The operation's CFOP against the customer's state (of delivery when
+    // it has one): a mismatch is told, and refuses (clearing the screen)
+    // where PARAFAT AvisarNOPErro is "S".
+    bool FValidaOperacaoCliente();
+
     // --- carrier, exit date and time, discounts, CNAE --------------------
+    // The carrier list (every carrier by name) and the CNAE list (the
+    // codes the logged branch invoices under), filled when the screen is
+    // made.
+    void PCarregaListas();
+    // The carrier list's key follows the typed code (not while the list
+    // is dropped down: the screen does not call it then).
+    void CodTransptChange();
+    // The carrier chosen in the list goes into the code field.
+    void MostraTransportadoraClick();
+    // The CNAE list's key follows the typed code, padded to 7.
+    void edtCodCNAEChange();
+    // The CNAE chosen in the list goes into the code field.
+    void MostraCNAEClick();
     // Each check passes a disabled or empty field; a refusal clears the
     // field and focuses it.
     bool CodTransptExit2();

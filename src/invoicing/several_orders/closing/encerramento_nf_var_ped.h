@@ -80,6 +80,11 @@ public:
     // customer, numbers, the amount to cover and the forms the orders were
     // already paid with.
     void PPreparaFormaPagamento();
+    // The taxes withheld on the documents' services (and what the net
+    // selected total exceeds the composite's amount by) spread over the
+    // payment forms, so that they add up to what the customer pays; an
+    // electronic billing only.
+    void PRateiaRetencoesPagamento();
     // SomenteServicos for the closed selection: an electronic billing whose
     // marked orders hold services only.
     void PVerificaSomenteServicos();

@@ -16,6 +16,8 @@
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/visao_nf_var_ped.h"
+#include "invoicing/several_orders/electronic/agrupamento_nf_var_ped.h"
+#include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/caixa/movimen.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -205,9 +207,11 @@ void TEncerramentoNfVarPed::PPreparaFormaPagamento()
     f.CodOper = v_.Texto(QStringLiteral("CodOper")).trimmed();
     f.DataMovimento = movimento;
     f.Usuario = sessaoAtual::nomeUsuario();
-    // What the payment must cover: the billing's invoice documents add up
-    // to the net selected total.
-    ValorNotaPagamento_ = m_.LiquidoSelecionados();
+    // What the payment must cover: the total of the billing's invoice
+    // documents where the branch issues them, else the net selected total.
+    const std::shared_ptr<TColVendaNF>& documentos = m_.Agrupamento().Documentos();
+    const bool eletronica = (m_.UsaNFe() || m_.UsaNFSe()) && documentos;
+    ValorNotaPagamento_ = eletronica ? documentos->RetornaTotal(5) : m_.LiquidoSelecionados();
     TCondicaoPagamento& condicao = f.GetCondicao();
     condicao.SetDtEmissao(movimento);
     condicao.SetCodCliente(cliente);
@@ -236,6 +240,11 @@ void TEncerramentoNfVarPed::PPreparaFormaPagamento()
             0);
     }
     TFormaPagamentoMovantaDAO(conexaoNfVarPed()).CarregarFormasPagamento(f, false);
+    // A financing of the orders never covers more than the documents.
+    TFormaFinanciamento& financiamento = f.Financiamento();
+    if (documentos && financiamento.GetValorFinanciado() > 0 &&
+        financiamento.GetValorFinanciado() > documentos->RetornaTotal(5))
+        financiamento.SetValorFinanciado(documentos->RetornaTotal(5));
     const auto parafat = TParametrosBO::getInstancia()->RetornaParafat();
     if (!(parafat && parafat->GetManterTipoDoctoPed().trimmed() == QLatin1String("S")))
         condicao.SetTipoDocto({});

@@ -26,6 +26,8 @@
 #include "model/impostos/tributos/inss.h"
 #include "model/impostos/tributos/ipi.h"
 #include "model/impostos/tributos/retencoesimpostosprodutos.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta_dao.h"
 #include "model/pedidos/itens/item.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/pedido/pedidoc.h"
@@ -63,7 +65,48 @@ void recalculaDocumento(TVendaNF& Documento)
         Documento.TotalNF = impostos->RetornaTotalNF(Documento, false);
 }
 
+// The branch that prefers the simple-regime tax profile keeps its payment
+// forms whole: a branch of "BA" under the simple regime with the branch
+// parameter PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL at 1.
+class TPerfilSimplesNfVarPed : public IPerfilImpostoSimples {
+public:
+    bool PriorizarPerfilImpostoSimples() const override
+    {
+        const QString filial = sessaoAtual::codigoFilial();
+        const std::unique_ptr<TFiliais> dados = TFiliaisDao(conexaoNfVarPed()).Busca(filial);
+        if (!dados || dados->GetEstado().trimmed() != QLatin1String("BA") ||
+            dados->GetRegimetributario().trimmed() != QLatin1String("S"))
+            return false;
+        const TLinhaParaDivEmp linha = TParametrosBO::getInstancia()->RetornaParaDivEmp(
+            filial, QStringLiteral("PRIORIZARPERFILDEIMPOSTOSIMPLESNACIONAL"));
+        return linha && linha->GetCampoInteger() == 1;
+    }
+};
+
 }  // namespace
+
+void TEncerramentoNfVarPed::PRateiaRetencoesPagamento()
+{
+    if ((!m_.UsaNFe() && !m_.UsaNFSe()) || !FormaPagamento_)
+        return;
+    double retido = 0;
+    if (const std::shared_ptr<TColVendaNF>& documentos = m_.Agrupamento().Documentos())
+        for (int i = 0; i < documentos->Count(); ++i)
+            retido += documentos->GetItem(i)->GetTotalRetencoesServico();
+    const double diferenca = FArredonda(2, m_.LiquidoSelecionados() - (retido + ValorNotaPagamento_));
+    if (retido <= 0 && diferenca >= 0)
+        return;
+    if (retido > 0)
+        listaInconsistencias::Adicionar(QStringLiteral("*"), QStringLiteral("RETENÇÕES"),
+                                        QStringLiteral("VALORES FORAM RATEADOS"),
+                                        QStringLiteral("Os valores das retenções foram rateados nas formas de "
+                                                       "pagamento."),
+                                        0);
+    FormaPagamento_->RatearRetencao = true;
+    FormaPagamento_->RetencaoRateada = false;
+    QString texto;
+    TFormaPagamentoMovantaDAO::RatearRetencoes(*FormaPagamento_, texto, retido + diferenca, TPerfilSimplesNfVarPed());
+}
 
 void TEncerramentoNfVarPed::btnInfRetImpostosClick(IDialogosNfVarPed& Dialogos)
 {

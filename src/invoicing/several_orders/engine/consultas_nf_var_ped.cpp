@@ -574,3 +574,15 @@ bool TConsultasNfVarPed::PedidoEmNotaCancelada(const QString& CodEmpresa, const 
                        "P.TIPOPEDIDO = :T AND P.CODPEDIDO = :C AND N.CANCELADO = 'S'"),
         consultaFatura::chavePedido(CodEmpresa, TipoPedido, CodPedido));
 }
+
+QList<QPair<QString, QString>> TConsultasNfVarPed::CnaesDaFilial(const QString& CodEmpresa)
+{
+    QList<QPair<QString, QString>> cnaes;
+    for (const TLinhaLida l :
+         db::TodasLinhas(conexao_,
+                         QStringLiteral("SELECT F.CODIGOCNAE, C.DESCRICAO FROM CNAEPORFILIAL F JOIN CNAE C ON "
+                                        "C.CODIGOCNAE = F.CODIGOCNAE WHERE F.CODEMPRESA = :E ORDER BY F.CODIGOCNAE"),
+                         {{QStringLiteral("E"), CodEmpresa}}))
+        cnaes.append({l.Texto("CODIGOCNAE").trimmed(), l.Texto("DESCRICAO").trimmed()});
+    return cnaes;
+}

@@ -155,6 +155,9 @@ public:
         QString UnidadeSaida;
     };
     std::vector<TComponenteKit> ComponentesKit(const QString& CodKit);
+    // The CNAE codes the branch invoices under (CNAEPORFILIAL) with their
+    // description, by code: the screen's CNAE list.
+    QList<QPair<QString, QString>> CnaesDaFilial(const QString& CodEmpresa);
 
     // --- electronic documents ----------------------------------------------
     // The order's first free line of the product and the product's

@@ -167,6 +167,12 @@ void TMotorNfVarPed::FormCreate()
     UsaNFe_ = configuracoesFiscais::FUtilizaNFe(conexao);
     UsaNFSe_ = configuracoesFiscais::FUtilizaNFSe(conexao);
     TNFVariosPedidosBO::getInstancia()->LimpaPedidosSelecionados(sessaoAtual::nomeUsuario());
+    cabecalho_->PCarregaListas();
+    // The grouping warning and its help while the items are grouped.
+    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const bool agrupar = paranf && paranf->GetAgruparItensVariosPedidos() == 1;
+    v_.Mostrar(QStringLiteral("lblAgruparItens"), agrupar);
+    v_.Mostrar(QStringLiteral("btnInfAgruparItens"), agrupar);
     selecao_->EncerraBusca();
     v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
 }
@@ -185,7 +191,8 @@ void TMotorNfVarPed::PCamposLimpa()
     ClienteImportado_.clear();
     ImportacaoRealizada_ = false;
     selecao_->Limpa();
-    for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "DataIni", "DataFim", "CodOper"})
+    for (const char* c : {"NumerNf", "CodCliente", "MostraCliente", "CodTranspt", "MostraTransportadora", "DataIni",
+                          "DataFim", "CodOper", "edtCodCNAE", "MostraCNAE"})
         v_.DefinirTexto(QString::fromLatin1(c), QString());
     v_.DefinirTexto(QStringLiteral("Dt_Emissao"), ValoresLogin().DataMovimento);
     for (const char* c : {"DescontoPerc", "DescontoVlr", "OutrasDespesas"})
@@ -790,6 +797,9 @@ bool TSelecaoNfVarPed::PValidaPedidosSelecionados()
         TMessageUtil::MostrarAlerta(QStringLiteral("Favor informar o tipo de operação antes de selecionar os pedidos."));
         return false;
     }
+    // The operation typed must still be one this billing may use.
+    if (!m_.Cabecalho().CodOperExit2())
+        return false;
     // The financing met first among the orders checked is the selection's.
     FinanciamentoLembrado_.clear();
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i) {
@@ -892,14 +902,19 @@ void TSelecaoNfVarPed::BtEncerraSelecaoClick()
             fim();
             return;
         }
+        m_.Textos().PPedidosObs();
+        v_.Mostrar(QStringLiteral("chkDestacarINSS"), m_.UsaNFSe());
         m_.Cabecalho().PHabilitaDescontos(false);
         m_.Agrupamento().DescartaDocumentos();
         if ((m_.UsaNFe() || m_.UsaNFSe()) && !m_.Agrupamento().FMontaNotasAgrupadas()) {
             fim();
             return;
         }
+        // Goods without a valid NCM are listed with the closing's rows.
+        FNCMItensValido();
         m_.Encerramento().PChecagensDocumentosEncerramento();
         m_.Encerramento().PPreparaFormaPagamento();
+        m_.Encerramento().PRateiaRetencoesPagamento();
         m_.Encerramento().PExibeFormasPagamento();
         m_.Encerramento().PVerificaSomenteServicos();
         PAvisaServicosDesconsiderados();

@@ -17,11 +17,13 @@
 #include "invoicing/several_orders/execucao_nf_var_ped.h"
 #include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
+#include "shell/menu/screens/menu_itens.h"
 #include "invoicing/several_orders/engine/screens/config_nf_var_ped_view.h"
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/dialogs/imports/class_porto_seguro.h"
 #include "invoicing/dialogs/invoicedata/screens/f_conf_observ.h"
 #include "invoicing/dialogs/customer/screens/f_dados_cli_avulso.h"
+#include "invoicing/dialogs/electronic/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/invoicedata/screens/f_dados_transp.h"
 #include "core/screens/num_edit.h"
 #include "invoicing/dialogs/taxes/screens/f_alerta_aliq.h"
@@ -51,13 +53,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 // The windows the engine opens from the screen: the manager's release, the
 // print destination, the closing's item confirmation, the lookups and the
@@ -151,6 +157,7 @@ public:
             .PImportaCadastrosPortoSeguro(Dados);
     }
     // The NF-e windows are the entry form's.
+    void PAssociaCertificado() override { TfrmAmarraCertificadoView::Executar(); }
     void MostrarContingenciaNFe(int Modo) override { digEmNf().MostrarContingenciaNFe(Modo); }
     void VerificaValidadeCertificado() override { digEmNf().VerificaValidadeCertificado(); }
     bool ExibeNotasPendentes() override { return digEmNf().ExibeNotasPendentes(); }
@@ -282,14 +289,21 @@ void TFNfVarPed::montarTela()
         TLinhaControles l(this, controles_, geral);
         l.rotulo(QStringLiteral("Transportadora"), QStringLiteral("LbTranspt")).campo(QStringLiteral("CodTranspt"), 50)
             .botao(QStringLiteral("BtIncluirTransp"), QStringLiteral("+"), 24)
-            .lista(QStringLiteral("MostraTransportadora"), 220)
+            .lista(QStringLiteral("MostraTransportadora"), 220, false)
             .botao(QStringLiteral("btDadosTransp"), QStringLiteral("Dados Transporte"))
             .rotulo(QStringLiteral("Nº NF"), QStringLiteral("LbNumerNf")).campo(QStringLiteral("NumerNf"), 80)
             .rotulo(QStringLiteral("Emissão"), QStringLiteral("LbDtEmissao")).campo(QStringLiteral("Dt_Emissao"), 85)
             .rotulo(QStringLiteral("Saída"), QStringLiteral("LbDataSaida")).campo(QStringLiteral("DataSaida"), 85)
             .campo(QStringLiteral("HoraSaida"), 50)
             .rotulo(QStringLiteral("CNAE"), QStringLiteral("lblCNAE")).campo(QStringLiteral("edtCodCNAE"), 70)
-            .lista(QStringLiteral("MostraCNAE"), 200);
+            .lista(QStringLiteral("MostraCNAE"), 200, false);
+    }
+    controles_.Controle(QStringLiteral("BtIncluirTransp"))->setToolTip(QStringLiteral("Inclui Tranportadora"));
+    {
+        // The CNAE code takes digits only; Enter and Escape reach the screen.
+        auto* cnae = qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("edtCodCNAE")));
+        cnae->setMaxLength(7);
+        cnae->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), cnae));
     }
     {
         TLinhaControles l(this, controles_, geral);
@@ -313,12 +327,23 @@ void TFNfVarPed::montarTela()
     {
         TLinhaControles l(this, controles_, geral);
         l.caixa(QStringLiteral("CheckImprimir"), QStringLiteral("Emitir NF"))
+            .rotulo(QStringLiteral("Agrupamento de itens ativo"), QStringLiteral("lblAgruparItens"))
+            .botao(QStringLiteral("btnInfAgruparItens"), QStringLiteral("?"), 24)
             .botao(QStringLiteral("BtConfigurar"), QStringLiteral("Configurar"))
             .botao(QStringLiteral("BtFatura"), QStringLiteral("&Faturar"))
             .botao(QStringLiteral("BtReimpressao"), QStringLiteral("&Reimpressão"))
             .botao(QStringLiteral("btnStatusNfe"), QStringLiteral("NF-e Pendentes"))
             .botao(QStringLiteral("BtCancelar"), QStringLiteral("&Cancelar"))
             .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
+    }
+    {
+        // The grouping warning is red and opens the help page like its button.
+        QWidget* aviso = controles_.Controle(QStringLiteral("lblAgruparItens"));
+        QPalette paleta = aviso->palette();
+        paleta.setColor(QPalette::WindowText, Qt::red);
+        aviso->setPalette(paleta);
+        aviso->setCursor(Qt::PointingHandCursor);
+        aviso->installEventFilter(this);
     }
     auto* painel = new QFrame(this);
     painel->setObjectName(QStringLiteral("panelValidaPedidos"));
@@ -372,6 +397,29 @@ void TFNfVarPed::montarTela()
     ligar(QStringLiteral("BtFatura"), [this] { motor_->Execucao().BtFaturaClick(*dialogos_); });
     ligar(QStringLiteral("btnFormaPagamento"), [this] { motor_->Encerramento().btnFormaPagamentoClick(); });
     ligar(QStringLiteral("btDadosTransp"), [this] { motor_->Cabecalho().btDadosTranspClick(*dialogos_); });
+    // The carrier register, the one instance the menu opens.
+    ligar(QStringLiteral("BtIncluirTransp"), [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            AbrirTelaMenu(QStringLiteral("CadTrans"));
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    });
+    // The look-up lists and their code fields follow each other.
+    connect(qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("CodTranspt"))), &QLineEdit::textChanged, this,
+            [this] {
+                if (!ListaAberta())
+                    protegido([this] { motor_->Cabecalho().CodTransptChange(); });
+            });
+    connect(qobject_cast<QComboBox*>(controles_.Controle(QStringLiteral("MostraTransportadora"))),
+            &QComboBox::activated, this, [this] { protegido([this] { motor_->Cabecalho().MostraTransportadoraClick(); }); });
+    connect(qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("edtCodCNAE"))), &QLineEdit::textChanged, this,
+            [this] { protegido([this] { motor_->Cabecalho().edtCodCNAEChange(); }); });
+    connect(qobject_cast<QComboBox*>(controles_.Controle(QStringLiteral("MostraCNAE"))), &QComboBox::activated, this,
+            [this] { protegido([this] { motor_->Cabecalho().MostraCNAEClick(); }); });
     ligar(QStringLiteral("BtConfigurar"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -383,6 +431,7 @@ void TFNfVarPed::montarTela()
             throw;
         }
     });
+    ligar(QStringLiteral("btnInfAgruparItens"), [] { TfrmConfigNfVarPed::btnInfAgruparItensClick(); });
     ligar(QStringLiteral("chkMarcarTodos"), [this] {
         motor_->Selecao().PMarcaTodosPedidos(Texto(QStringLiteral("chkMarcarTodos")) == QLatin1String("S"));
         motor_->Textos().PObservacaoSTCusto();
@@ -538,6 +587,11 @@ bool TFNfVarPed::eventFilter(QObject* Objeto, QEvent* Evento)
         if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier))
             return true;
     }
+    if (Evento->type() == QEvent::MouseButtonRelease &&
+        Objeto == controles_.Controle(QStringLiteral("lblAgruparItens"))) {
+        protegido([] { TfrmConfigNfVarPed::btnInfAgruparItensClick(); });
+        return true;
+    }
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 
@@ -550,12 +604,23 @@ bool TFNfVarPed::TeclaEnter(int& Tecla)
     }
     // The fields checked when left with Enter keep the focus when refused.
     const QString nome = focusWidget() ? focusWidget()->objectName() : QString();
-    const std::function<bool()> checagens[] = {[this] { return motor_->Cabecalho().CodTransptExit2(); },
+    // Enter on a look-up list with no code typed drops it down.
+    const std::pair<const char*, const char*> listas[] = {{"MostraTransportadora", "CodTranspt"},
+                                                         {"MostraCNAE", "edtCodCNAE"}};
+    for (const auto& [lista, codigo] : listas) {
+        if (nome == QLatin1String(lista) && Texto(QString::fromLatin1(codigo)).trimmed().isEmpty() && !ListaAberta()) {
+            qobject_cast<QComboBox*>(focusWidget())->showPopup();
+            Tecla = 0;
+            return true;
+        }
+    }
+    const std::function<bool()> checagens[] = {[this] { return motor_->Cabecalho().CodOperExit2(); },
+                                               [this] { return motor_->Cabecalho().CodTransptExit2(); },
                                                [this] { return motor_->Cabecalho().FValidaDataSaida(); },
                                                [this] { return motor_->Cabecalho().FValidaHoraSaida(); },
                                                [this] { return motor_->Cabecalho().FValidaCNAE(); }};
-    const QStringList campos = {QStringLiteral("CodTranspt"), QStringLiteral("DataSaida"), QStringLiteral("HoraSaida"),
-                                QStringLiteral("edtCodCNAE")};
+    const QStringList campos = {QStringLiteral("CodOper"),   QStringLiteral("CodTranspt"), QStringLiteral("DataSaida"),
+                                QStringLiteral("HoraSaida"), QStringLiteral("edtCodCNAE")};
     if (const qsizetype i = campos.indexOf(nome); i >= 0) {
         bool aceito = false;
         protegido([&] { aceito = checagens[i](); });
@@ -604,6 +669,10 @@ int TFNfVarPed::Indice(const QString& Controle) const
     return controles_.Indice(Controle);
 }
 void TFNfVarPed::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
+void TFNfVarPed::DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes)
+{
+    controles_.DefinirLista(Controle, CodigosDescricoes);
+}
 
 void TFNfVarPed::Progresso(int Maximo, int Posicao)
 {

@@ -36,6 +36,7 @@ public:
     void Progresso(int Maximo, int Posicao) override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes) override;
 
     bool TeclaEsc(int& Tecla) override;
     bool TeclaEnter(int& Tecla) override;

@@ -100,6 +100,8 @@ TEST_F(ConsultasNfVarPedTeste, ItemsWithoutNcmAreListed)
     comNcm.codigo = QStringLiteral("000003");
     comNcm.ncm = QStringLiteral("22030000");
     vendaImpostos::gravarProduto(banco, comNcm);
+    // The fixture's product without its classification.
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CODCLASFIS = NULL WHERE CODPROD = '000001'"));
     EXPECT_TRUE(motor.Selecao().FProdutoTemNCM(QStringLiteral("  ")));
     EXPECT_TRUE(motor.Selecao().FProdutoTemNCM(QStringLiteral("000002")));
     EXPECT_TRUE(motor.Selecao().FProdutoTemNCM(QStringLiteral("000003")));

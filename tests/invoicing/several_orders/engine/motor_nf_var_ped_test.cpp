@@ -411,8 +411,9 @@ TEST_F(EncerramentoNfVarPedTeste, TheOperationComesBeforeTheChecks)
 }
 
 // Under an operation generating receivables the closing refuses an order
-// whose receivables were settled or gathered, or that was paid with an
-// exchange credit; the operation's observation joins the additional data.
+// whose receivables were settled or gathered; the operation's observation
+// joins the additional data. An order paid with an exchange credit refuses
+// the operation itself, before any order is checked.
 TEST_F(EncerramentoNfVarPedTeste, ReceivablesAndExchangeCreditsRefuseOrders)
 {
     banco.executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S', OBSERVACAO = 'OBS DA OPERACAO'"));
@@ -421,24 +422,34 @@ TEST_F(EncerramentoNfVarPedTeste, ReceivablesAndExchangeCreditsRefuseOrders)
     banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = 7.5 WHERE CODPEDIDO = '00000002'"));
     banco.executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES "
                                   "('01', '51', '00000002', '00000001')"));
+    ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
+    motor.Selecao().PMarcaTodosPedidos(true);
+    dialogos.limpar();
+    motor.Selecao().BtEncerraSelecaoClick();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].endsWith(
+        QStringLiteral("(51 - 00000002) é incompatível com a emissão de nota fiscal de vários pedidos.\r"
+                       "Valor da Troca : R$7,50")));
+    EXPECT_EQ(visao.textos[QStringLiteral("CodOper")], QString());
+    EXPECT_TRUE(lista.exibidas.isEmpty());
+    EXPECT_EQ(travas(), QString());
+
+    banco.executar(QStringLiteral("UPDATE PEDIDOC SET DESCONTOTROCA = 0"));
+    visao.textos[QStringLiteral("CodOper")] = QStringLiteral("500");
     pedido(QStringLiteral("00000003"), 1, 5);
     banco.executar(QStringLiteral("INSERT INTO DOCURECFATURA (CODEMPRESA, FATURA, NUMDOCORIG, CODCLIENTE) VALUES "
                                   "('01', 'F1', '5100000003', '00000001')"));
     ASSERT_TRUE(motor.Selecao().PLocalizaPedidos());
     motor.Selecao().PMarcaTodosPedidos(true);
     visao.textos[QStringLiteral("DadosAdic")] = QStringLiteral("DADOS");
-    dialogos.responder(true);
     motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
-    ASSERT_EQ(lista.exibidas[0].size(), 3);
+    ASSERT_EQ(lista.exibidas[0].size(), 2);
     EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("LIQUIDAÇÃO"));
-    EXPECT_EQ(lista.exibidas[0][1].Descricao, QStringLiteral("PEDIDO TROCA"));
-    EXPECT_TRUE(lista.exibidas[0][1].MensagemDetalhe.endsWith(
-        QStringLiteral("(51 - 00000002) é incompatível com a emissão de nota fiscal de vários pedidos.\r"
-                       "Valor da Troca : R$7,50")));
-    EXPECT_EQ(lista.exibidas[0][2].Codigo, QStringLiteral("00000003"));
-    EXPECT_EQ(lista.exibidas[0][2].Descricao, QStringLiteral("DOCUMENTOS AGRUPADOS"));
-    EXPECT_EQ(travas(), QString());
+    EXPECT_EQ(lista.exibidas[0][1].Codigo, QStringLiteral("00000003"));
+    EXPECT_EQ(lista.exibidas[0][1].Descricao, QStringLiteral("DOCUMENTOS AGRUPADOS"));
+    EXPECT_EQ(travas(), QStringLiteral("00000002:ADMIN"));
+    EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nOBS DA OPERACAO"));
 }
 
 // A walk-in product in two marked orders refuses the first; the second
@@ -455,9 +466,12 @@ TEST_F(EncerramentoNfVarPedTeste, AWalkInProductRepeatedInAnotherOrderRefusesThe
                            .arg(QLatin1String(pedido)));
     motor.Selecao().BtEncerraSelecaoClick();
     ASSERT_EQ(lista.exibidas.size(), 1);
-    ASSERT_EQ(lista.exibidas[0].size(), 1);
+    // The walk-in product of the order closed has no NCM either.
+    ASSERT_EQ(lista.exibidas[0].size(), 2);
     EXPECT_EQ(lista.exibidas[0][0].Codigo, QStringLiteral("00000001"));
     EXPECT_EQ(lista.exibidas[0][0].Descricao, QStringLiteral("ITEM AVULSO"));
+    EXPECT_EQ(lista.exibidas[0][1].Codigo, QStringLiteral("P00001"));
+    EXPECT_EQ(lista.exibidas[0][1].MensagemDetalhe, QStringLiteral("A Classificação Fiscal (NCM) não está preenchida."));
     EXPECT_EQ(travas(), QStringLiteral("00000002:ADMIN"));
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nObs da operacao"));
 }

@@ -12,9 +12,13 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
+#include "model/estoque/movimento/estoque_bo.h"
+#include "params/parametros_bo.h"
+#include "model/pedidos/itens/produto_bo.h"
 #include "invoicing/several_orders/engine/controles_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
+#include "invoicing/several_orders/execucao_nf_var_ped.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
@@ -27,6 +31,7 @@
 
 #include "../travas_teste.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -64,6 +69,9 @@ protected:
         Registro<dialogoModal::Executor>::registrar({});
         delete tela.data();
         RemoverTelaMenu(QStringLiteral("EmisNf"));
+        // The closing read the products through the test's connection.
+        TProdutoBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
         TSessao::destruirInstancia();
         TabelaAcessos().Limpar();
         ValoresLogin() = TValoresLogin();
@@ -97,7 +105,8 @@ protected:
     {
         vendaImpostos::CenarioImpostos cenario;
         cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
-                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")}};
+                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
+                            {QStringLiteral("NOP"), QStringLiteral("'5102'")}};
         vendaImpostos::gravarCadastros(banco, cenario);
         vendaImpostos::gravarProduto(banco, vendaImpostos::ProdutoImpostos());
     }
@@ -195,6 +204,85 @@ TEST_F(TelaNfVarPed, EnterOnARefusedFieldKeepsTheFocus)
               QStringList{QStringLiteral("Data de saída não pode ser menor que a data de movimento.")});
     EXPECT_EQ(tela->focusWidget(), w("DataSaida"));
     EXPECT_TRUE(w<QLineEdit>("DataSaida")->text().isEmpty());
+}
+
+// The carrier and CNAE lists hold the registers (the CNAE codes of the
+// logged branch only) and follow the code fields both ways; "+" opens the
+// carrier register the menu opens.
+TEST_F(TelaNfVarPed, TheCarrierAndCnaeListsFollowTheirCodes)
+{
+    for (const char* sql :
+         {"INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0002', 'BETA')",
+          "INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0001', 'ALFA')",
+          "INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('4711302', 'COMERCIO')",
+          "INSERT INTO CNAE (CODIGOCNAE, DESCRICAO) VALUES ('0111301', 'ARROZ')",
+          "INSERT INTO CNAEPORFILIAL (CODEMPRESA, CODIGOCNAE) VALUES ('01', '4711302')",
+          "INSERT INTO CNAEPORFILIAL (CODEMPRESA, CODIGOCNAE) VALUES ('02', '0111301')"})
+        banco.executar(QString::fromLatin1(sql));
+    abrir();
+    auto* transportadoras = w<QComboBox>("MostraTransportadora");
+    EXPECT_EQ(tela->Itens(QStringLiteral("MostraTransportadora")),
+              (QStringList{QStringLiteral("ALFA"), QStringLiteral("BETA")}));
+    EXPECT_EQ(tela->Itens(QStringLiteral("MostraCNAE")), QStringList{QStringLiteral("COMERCIO")});
+
+    w<QLineEdit>("CodTranspt")->setText(QStringLiteral("0002"));
+    EXPECT_EQ(transportadoras->currentText(), QStringLiteral("BETA"));
+    transportadoras->setCurrentIndex(0);
+    emit transportadoras->activated(0);
+    EXPECT_EQ(w<QLineEdit>("CodTranspt")->text(), QStringLiteral("0001"));
+
+    w<QLineEdit>("edtCodCNAE")->setText(QStringLiteral("4711302"));
+    EXPECT_EQ(w<QComboBox>("MostraCNAE")->currentText(), QStringLiteral("COMERCIO"));
+    w<QLineEdit>("edtCodCNAE")->clear();
+    w<QComboBox>("MostraCNAE")->setCurrentIndex(0);
+    emit w<QComboBox>("MostraCNAE")->activated(0);
+    EXPECT_EQ(w<QLineEdit>("edtCodCNAE")->text(), QStringLiteral("4711302"));
+
+    QStringList abertas;
+    const Registro<AbridorTelaMenu>::Substituicao abridor{[&](const QString& Item) { abertas << Item; }};
+    auto* incluir = w<QPushButton>("BtIncluirTransp");
+    EXPECT_EQ(incluir->toolTip(), QStringLiteral("Inclui Tranportadora"));
+    incluir->setEnabled(true);
+    QTest::mouseClick(incluir, Qt::LeftButton);
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("CadTrans")});
+}
+
+// The grouping warning shows while the items are grouped; it and its
+// button open the help page on grouping, without the acknowledgement box.
+TEST_F(TelaNfVarPed, TheGroupingWarningOpensItsHelp)
+{
+    abrir();
+    EXPECT_FALSE(w("lblAgruparItens")->isVisibleTo(tela));
+    delete tela.data();
+    banco.executar(QStringLiteral("UPDATE PARANF SET AGRUPARITENSVARIOSPEDIDOS = 1"));
+    TParametrosBO::destruirInstancia();
+    abrir();
+    ASSERT_TRUE(w("lblAgruparItens")->isVisibleTo(tela));
+    EXPECT_TRUE(w("btnInfAgruparItens")->isVisibleTo(tela));
+    QStringList ajudas;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        const auto* ciencia = d.findChild<QWidget*>(QStringLiteral("chkCiencia"));
+        ajudas << d.objectName() + (ciencia && ciencia->isVisibleTo(&d) ? QStringLiteral("+ciencia") : QString());
+        return 0;
+    });
+    QTest::mouseClick(w("lblAgruparItens"), Qt::LeftButton);
+    QTest::mouseClick(w("btnInfAgruparItens"), Qt::LeftButton);
+    EXPECT_EQ(ajudas, (QStringList{QStringLiteral("fHTMLView"), QStringLiteral("fHTMLView")}));
+}
+
+// A signing that finds no root node has the clerk bind the branch's
+// certificate in its own window, instead of the failure's message.
+TEST_F(TelaNfVarPed, ASigningWithoutRootOpensTheCertificateBinding)
+{
+    abrir();
+    QStringList janelas;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        janelas << d.objectName();
+        return 0;
+    });
+    tela->Motor().Execucao().PTrataFalhaFaturamento(QStringLiteral("Nó Raiz"), *tela->Motor().Dialogos());
+    EXPECT_EQ(janelas, QStringList{QStringLiteral("frmAmarraCertificadoView")});
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
 }
 
 // Closing a selection on the screen itself: the operation's kind shows or

@@ -3,6 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "invoicing/dialogs/electronic/screens/frame_univ_treinamento.h"
 #include "invoicing/dialogs/screens/guarda_dialogo.h"
 
 #include <QCheckBox>
@@ -33,7 +34,11 @@ TFrmValidadeCertificado::TFrmValidadeCertificado(const TValidadeCertificadoBO::T
     btnAssociarNovoCertificado->setObjectName(QStringLiteral("btnAssociarNovoCertificado"));
     for (QPushButton* b : {BtOk, btnAssociarNovoCertificado})
         b->setAutoDefault(false);
+    FrameUnivTreinamento = new TFrameUnivTreinamento(this);
+    FrameUnivTreinamento->Configura(QStringLiteral("VALIDADECERTIFICADO"),
+                                    QStringLiteral("Como associar o certificado."));
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(FrameUnivTreinamento);
     botoes->addWidget(btnAssociarNovoCertificado);
     botoes->addStretch();
     botoes->addWidget(BtOk);

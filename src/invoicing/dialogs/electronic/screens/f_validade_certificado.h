@@ -9,6 +9,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class TFrameUnivTreinamento;
 
 // The certificate expiry warning: shown at most once per movement date
 // until the user acknowledges it; it offers to bind a new certificate.
@@ -28,6 +29,8 @@ public:
     QCheckBox* chkConfirma;
     QPushButton* BtOk;
     QPushButton* btnAssociarNovoCertificado;
+    // The video on how to bind a certificate.
+    TFrameUnivTreinamento* FrameUnivTreinamento;
 
 protected:
     void showEvent(QShowEvent* Evento) override;

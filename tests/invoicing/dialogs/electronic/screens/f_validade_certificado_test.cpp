@@ -3,7 +3,10 @@
 #include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/interface/servicos_desktop.h"
 #include "invoicing/dialogs/electronic/screens/f_validade_certificado.h"
+#include "invoicing/dialogs/electronic/screens/frame_univ_treinamento.h"
+#include "support/dialogos_roteirizados.h"
 #include "support/banco_teste.h"
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
@@ -79,3 +82,32 @@ TEST_F(TelaValidadeCertificado, NovoCertificadoFechaOAviso)
 }
 
 }  // namespace
+
+// The lamp of the warning opens the video on binding a certificate, when
+// one is registered for the warning; without one the clerk is told.
+TEST_F(TelaValidadeCertificado, TheTrainingButtonOpensTheBindingVideo)
+{
+    DialogosRoteirizados mensagens;
+    QStringList abertos;
+    servicosDesktop::definirAbridorUrl([&](const QString& Endereco) {
+        abertos << Endereco;
+        return true;
+    });
+    aoAbrir([&](QDialog& d) {
+        auto& f = static_cast<TFrmValidadeCertificado&>(d);
+        mostrarAtiva(d);
+        EXPECT_EQ(f.FrameUnivTreinamento->btnUnivTreinamento->toolTip(),
+                  QStringLiteral("Como associar o certificado."));
+        QTest::mouseClick(f.FrameUnivTreinamento->btnUnivTreinamento, Qt::LeftButton);
+        banco.executar(QStringLiteral("INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES "
+                                      "('VALIDADECERTIFICADO', 'https://videos.exemplo/certificado')"));
+        QTest::mouseClick(f.FrameUnivTreinamento->btnUnivTreinamento, Qt::LeftButton);
+        d.reject();
+        return d.result();
+    });
+    verifica();
+    servicosDesktop::definirAbridorUrl({});
+    EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Falha ao abrir a URL da explicação do relatório.\r"
+                                                            "Endereço não cadastrado.")});
+    EXPECT_EQ(abertos, QStringList{QStringLiteral("https://videos.exemplo/certificado")});
+}
