@@ -210,6 +210,7 @@ public:
     void Progresso(int, int) override {}
     int Indice(const QString& Controle) const override { return indices.value(Controle, -1); }
     void DefinirIndice(const QString& Controle, int Indice) override { indices[Controle] = Indice; }
+    void DefinirLista(const QString&, const QList<QPair<QString, QString>>&) override {}
     QHash<QString, int> indices;
 };
 
