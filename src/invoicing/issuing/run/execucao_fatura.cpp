@@ -30,6 +30,7 @@
 #include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/run/receber_formularios_fatura.h"
 #include "invoicing/issuing/setup/numeracao_fatura.h"
+#include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
 #include "invoicing/issuing/transport/transporte_fatura.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
@@ -219,6 +220,9 @@ void TExecucaoFatura::PExecutaFaturamento()
             // run re-checks the order once it holds it.
             if (!m_.Checagens().FValidaDadosNotaFiscal())
                 throw FimSemFaturamento{};
+            // Products with retained FCP and no FCP rate are listed when the
+            // branch asks; the billing goes on.
+            m_.Impostos().PVerificaFCPRetidoFaturamento();
             m_.Financeiro().PPerguntaIntegracaoBancaria();
             TDevolucaoReceberFatura(m_).PPerguntasDevolucao(false);
             m_.Transporte().PEscolheAbastecimentos(

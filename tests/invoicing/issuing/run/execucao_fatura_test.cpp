@@ -5,6 +5,7 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
 #include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/transport/abastecimentos_fatura.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
@@ -238,6 +239,33 @@ TEST_F(ExecucaoFatura, UmPedidoDeTresItensFaturadoEEnviadoNumaSoTransacao)
     EXPECT_EQ(visao.fechamentos, 1);
     EXPECT_EQ(entrada.mostrado, 1);
     esperaFormularioLivre();
+}
+
+// A product whose last purchase retained FCP and that has no FCP rate is
+// listed when the branch asks, and the billing goes on.
+TEST_F(ExecucaoFatura, FCPRetidoSemAliquotaListadoSemPararOFaturamento)
+{
+    prepara(1);
+    for (const auto& item : entrada.venda->vItens->Itens()) {
+        item->GetProduto()->SetSubstrib(QStringLiteral("S"));
+        item->SetCodGrade(QStringLiteral("0000"));
+    }
+    const QString produto = entrada.venda->vItens->GetItem(0)->GetProduto()->GetCodprod();
+    banco.executar(QStringLiteral("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA) VALUES ('01', "
+                                  "'000101', '000001', '2026-11-10')"));
+    banco.executar(QStringLiteral("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, "
+                                  "QTDUNIDSAIDA, VLRBASEICMS, VALORFCPST) VALUES ('01', '000101', '000001', '%1', "
+                                  "'0000', 1, 2, 100, 4)")
+                       .arg(produto));
+    banco.executar(QStringLiteral("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES "
+                                  "('GERATAGSICMSSTFCPRETIDO', 'I', 1)"));
+    TParametrosBO::destruirInstancia();
+    listaInconsistencias::LimparEmMemoria();
+    motor->Execucao().btOkClick();
+
+    EXPECT_EQ(faturado(), QStringLiteral("S")) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(listaInconsistencias::LinhasEmMemoria().size(), 1);
+    EXPECT_EQ(listaInconsistencias::LinhasEmMemoria()[0].Codigo, produto);
 }
 
 // A failure before the commit point (here the invoice header's insert)
