@@ -190,9 +190,12 @@ QString TXMLNode::XML() const
 
 std::vector<std::shared_ptr<TXMLNode>> TXMLNode::ChildNodes() const
 {
+    // The whitespace between elements is kept in the tree (a signature
+    // covers it) but is no child a reader looks for.
     std::vector<std::shared_ptr<TXMLNode>> filhos;
     for (xmlNodePtr f = no_->children; f; f = f->next)
-        filhos.push_back(embrulhar(f));
+        if (!(f->type == XML_TEXT_NODE && xmlIsBlankNode(f)))
+            filhos.push_back(embrulhar(f));
     return filhos;
 }
 

@@ -105,7 +105,8 @@ public:
     // The element with all its content, without an XML declaration, with
     // the namespaces it takes from its ancestors declared on it.
     QString XML() const;
-    // Every child node, elements of a registered tag as their class.
+    // Every child node but whitespace-only text, elements of a registered
+    // tag as their class.
     std::vector<std::shared_ptr<TXMLNode>> ChildNodes() const;
 
     xmlNodePtr no() const { return no_; }

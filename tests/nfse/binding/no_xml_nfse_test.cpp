@@ -120,6 +120,10 @@ TEST(NoXmlNFSe, ElementoEscritoComOsNamespacesComoLidos)
     // Read again and written again: the same text.
     const auto relido = lerDocumento(escrito);
     EXPECT_EQ(TXMLNode(relido, xmlDocGetRootElement(relido->doc())).XML(), escrito);
+    // The whitespace kept for the signature is no child a reader sees.
+    xmlNodePtr assinado = comp->children->children->next;
+    ASSERT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(assinado->name)), QStringLiteral("Signature"));
+    EXPECT_EQ(TXMLNode(doc, assinado).ChildNodes().size(), 2u);
     // A prefixed namespace of an ancestor used lower down is declared once.
     const auto prefixado = lerDocumento(QStringLiteral("<a:R xmlns:a=\"urn:a\"><a:C><a:D a:x=\"1\"/></a:C></a:R>"));
     EXPECT_EQ(TXMLNode(prefixado, xmlDocGetRootElement(prefixado->doc())->children).XML(),
