@@ -8,6 +8,8 @@
 #include "core/sessao/valores_login.h"
 #include "documento_entrada_falso.h"
 #include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/setup/preparacao_fatura.h"
+#include "model/fiscal/notas/transpnf.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/impostos/motor/digitacao_emissao_nf_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
@@ -265,5 +267,30 @@ protected:
     {
         motor = std::make_unique<TMotorFatura>(visao, entrada, cn.get());
         motor->DefinirDocumentoDigitacao(entrada.documento.get());
+    }
+
+    // The order already made billed as an NF-e on a branch numbering series
+    // "1" from 0, the form as the clerk leaves it to bill.
+    void preparaFormularioNFe()
+    {
+        // The checks before billing want a customer with a valid CNPJ and
+        // an address.
+        banco.executar(QStringLiteral("UPDATE CLIENTE SET CGCCPF = '11222333000181', ENDERECO = 'RUA A', "
+                                      "NUMERO = '10', BAIRRO = 'CENTRO', CEP = '01000000'"));
+        entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
+        entrada.venda->vCabecalho->SetCliente(TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001")));
+        banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = '2', VERSAOLAYOUT = '4.00' "
+                                      "WHERE CODEMPRESA = '01'"));
+        banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', 0)"));
+        // What the transport step fills before the run.
+        entrada.venda->GetTranspnf()->SetCodempresa(QStringLiteral("01"));
+        criaMotor();
+        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
+        // The recipient data the set-up gives the document.
+        motor->Preparacao().PPreencheComplementoNF();
+        visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
+        visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
+        visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
+        visao.Habilitar(QStringLiteral("btnFormaPagamento"), true);
     }
 };

@@ -172,27 +172,8 @@ protected:
     void prepara(int Itens)
     {
         pedido(Itens);
-        // The checks before billing want a customer with a valid CNPJ.
-        // The checks before billing want a customer with a valid CNPJ and
-        // an address.
-        banco.executar(QStringLiteral("UPDATE CLIENTE SET CGCCPF = '11222333000181', ENDERECO = 'RUA A', "
-                                      "NUMERO = '10', BAIRRO = 'CENTRO', CEP = '01000000'"));
-        entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
-        entrada.venda->vCabecalho->SetCliente(TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001")));
-        banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = '2', VERSAOLAYOUT = '4.00' "
-                                      "WHERE CODEMPRESA = '01'"));
-        banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', 0)"));
-        // What the transport step fills before the run.
-        entrada.venda->GetTranspnf()->SetCodempresa(QStringLiteral("01"));
-        criaMotor();
-        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
-        // The recipient data the set-up gives the document.
-        motor->Preparacao().PPreencheComplementoNF();
-        visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
-        visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
+        preparaFormularioNFe();
         visao.DefinirTexto(QStringLiteral("Dt_Emissao"), QStringLiteral("19/12/2026"));
-        visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
-        visao.Habilitar(QStringLiteral("btnFormaPagamento"), true);
     }
 
     int conta(const QString& Tabela, const QString& Onde = QString())

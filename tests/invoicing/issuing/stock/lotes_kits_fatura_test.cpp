@@ -138,25 +138,6 @@ protected:
                            .arg(Quantidade));
     }
 
-    // The NF-e as the clerk leaves it to bill (series "1" from 0).
-    void preparaNFe()
-    {
-        banco.executar(QStringLiteral("UPDATE CLIENTE SET CGCCPF = '11222333000181', ENDERECO = 'RUA A', "
-                                      "NUMERO = '10', BAIRRO = 'CENTRO', CEP = '01000000'"));
-        entrada.cliente = TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001"));
-        entrada.venda->vCabecalho->SetCliente(TClienteDao(cn.get()).RetornaCliente(QStringLiteral("00000001")));
-        banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = '2', VERSAOLAYOUT = '4.00' "
-                                      "WHERE CODEMPRESA = '01'"));
-        banco.executar(QStringLiteral("INSERT INTO NUMERACAOSERIENFE (CODEMPRESA, SERIE, NUMERO) VALUES ('01', '1', 0)"));
-        entrada.venda->GetTranspnf()->SetCodempresa(QStringLiteral("01"));
-        criaMotor();
-        motor->DefinirCdOperc(TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper));
-        motor->Preparacao().PPreencheComplementoNF();
-        visao.DefinirTexto(QStringLiteral("NumOrdem"), QStringLiteral("00000001"));
-        visao.DefinirTexto(QStringLiteral("CheckImprimir"), QStringLiteral("S"));
-        visao.DefinirIndice(QStringLiteral("rgTipoNota"), 0);
-        visao.Habilitar(QStringLiteral("btnFormaPagamento"), true);
-    }
 
     QString texto(const QString& Sql) { return banco.valor(Sql).toString(); }
     // The write-offs of the order's lots as "lot/quantity/sent on
@@ -190,7 +171,7 @@ protected:
 TEST_F(LotesKitsFatura, TheNFeOfALotItemAndAKitWritesTheirLotsAndComponents)
 {
     pedidoComLoteEKit();
-    preparaNFe();
+    preparaFormularioNFe();
     motor->Execucao().btOkClick();
 
     EXPECT_THAT(dialogos.textos(), IsEmpty());
@@ -210,7 +191,7 @@ TEST_F(LotesKitsFatura, TheNFeOfALotItemAndAKitWritesTheirLotsAndComponents)
 TEST_F(LotesKitsFatura, AFailureAfterTheLotRowsLeavesNone)
 {
     pedidoComLoteEKit();
-    preparaNFe();
+    preparaFormularioNFe();
     banco.executar(QStringLiteral("CREATE EXCEPTION FALHA_DEPOIS_DOS_LOTES 'nota recusada depois dos lotes'"));
     banco.executar(QStringLiteral("CREATE TRIGGER FALHA_NFSAIDC_LOTES FOR NFSAIDC BEFORE INSERT AS BEGIN "
                                   "IF (EXISTS (SELECT 1 FROM LOTEMOVBAIXA)) THEN EXCEPTION FALHA_DEPOIS_DOS_LOTES; "
