@@ -1041,8 +1041,11 @@ bool TFFatura::eventFilter(QObject* Objeto, QEvent* Evento)
 
 bool TFFatura::event(QEvent* Evento)
 {
+    // The base class deletes the form on DeferredDelete: the event's type is
+    // read first and nothing of the form is read after a deletion.
+    const QEvent::Type tipo = Evento->type();
     const bool r = TFrmChildBasico::event(Evento);
-    if (motor_ && Evento->type() == QEvent::WindowActivate) {
+    if (tipo == QEvent::WindowActivate && motor_) {
         motor_->Preparacao().DefinirUltimaTecla(0);
         Disparar(kForm, TEvento::Ativacao);
     }

@@ -319,8 +319,11 @@ bool TFCancFat::TeclaAcima(int& Tecla)
 
 bool TFCancFat::event(QEvent* Evento)
 {
+    // The base class deletes the form on DeferredDelete: the event's type is
+    // read first and nothing of the form is read after a deletion.
+    const QEvent::Type tipo = Evento->type();
     const bool r = TFrmChildBasico::event(Evento);
-    if (motor_ && Evento->type() == QEvent::WindowActivate)
+    if (tipo == QEvent::WindowActivate && motor_)
         protegido([this] { motor_->FormActivate(); });
     return r;
 }

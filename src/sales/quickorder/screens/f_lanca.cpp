@@ -474,8 +474,11 @@ bool TFLanca::eventFilter(QObject* Objeto, QEvent* Evento)
 
 bool TFLanca::event(QEvent* Evento)
 {
+    // The base class deletes the form on DeferredDelete: the event's type is
+    // read first and nothing of the form is read after a deletion.
+    const QEvent::Type tipo = Evento->type();
     const bool r = TFrmChildBasico::event(Evento);
-    if (motor_ && mostrada_ && Evento->type() == QEvent::WindowActivate)
+    if (tipo == QEvent::WindowActivate && motor_ && mostrada_)
         protegido([this] { motor_->FormActivate(); });
     return r;
 }

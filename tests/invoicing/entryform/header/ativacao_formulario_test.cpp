@@ -58,9 +58,12 @@ TEST_F(AtivacaoFormulario, GuardasDaAtivacao)
         {"medidas", false, true, "", ""},
         {"cabecalho em inclusao", false, false, "I", ""},
     };
+    // The engine keeps the calculator's answer for later activations: the
+    // flag it reads lives as long as the test.
+    bool calculadora = false;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        bool calculadora = c.calculadora;
+        calculadora = c.calculadora;
         motor->GravacaoCab().DefinirRetornoDaCalculadora([&calculadora] { return std::exchange(calculadora, false); });
         motor->GravacaoCab().DefinirIgnorarAtivacao(c.medidas);
         motor->Quadro().DefinirOpcaoCab(QString::fromLatin1(c.opcaoCab));
