@@ -540,17 +540,21 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred)
                 continue;
-            if (r.run_type == Run::RT_Iteration)
+            if (r.run_type == Run::RT_Iteration) {
                 tempos_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
+                processador_[r.run_name.function_name].push_back(r.GetAdjustedCPUTime());
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Median of the phase times; negative when the benchmark did not run.
-    double mediana(const std::string& nome) const
+    // Median of the phase times (or of their processor times); negative
+    // when the benchmark did not run.
+    double mediana(const std::string& nome, bool Processador = false) const
     {
-        const auto it = tempos_.find(nome);
-        if (it == tempos_.end() || it->second.empty())
+        const auto& mapa = Processador ? processador_ : tempos_;
+        const auto it = mapa.find(nome);
+        if (it == mapa.end() || it->second.empty())
             return -1;
         std::vector<double> v = it->second;
         std::sort(v.begin(), v.end());
@@ -560,12 +564,13 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> tempos_;
+    std::map<std::string, std::vector<double>> processador_;
 };
 
-std::string razao(const Relator& r, const char* fase)
+std::string razao(const Relator& r, const char* fase, bool Processador = false)
 {
-    const double wrapper = r.mediana(std::string(fase) + "_TQueryBdeDbExpress");
-    const double nua = r.mediana(std::string(fase) + "_FirebirdOO");
+    const double wrapper = r.mediana(std::string(fase) + "_TQueryBdeDbExpress", Processador);
+    const double nua = r.mediana(std::string(fase) + "_FirebirdOO", Processador);
     if (wrapper <= 0 || nua <= 0)
         return "n/a";
     char buf[32];
@@ -599,9 +604,13 @@ int main(int argc, char** argv)
 
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    std::printf("\nwrapper/bare (median of the phases; target at most 1.25x)\n");
+    // The processor time moves least with a load beside the run (the
+    // embedded engine works in this process, so it counts both sides whole).
+    std::printf("\nwrapper/bare (median of the phases; target at most 1.10x)\n");
     std::printf("ratio inserts: %s  selects: %s\n", razao(relator, "Inserts").c_str(),
                 razao(relator, "Selects").c_str());
+    std::printf("processor time: inserts %s  selects %s\n", razao(relator, "Inserts", true).c_str(),
+                razao(relator, "Selects", true).c_str());
     std::fflush(stdout);
 
     ambiente.conexao.reset();

@@ -199,7 +199,8 @@ int main(int argc, char** argv)
     linha("leitura por chave", chaveDao, chaveMao);
     const double totalDao = insDao + listaDao + chaveDao;
     const double totalMao = insMao + listaMao + chaveMao;
-    std::printf("total: DAO %.0f ms, SQL à mão %.0f ms, razão %.2fx\n", totalDao, totalMao, totalDao / totalMao);
+    std::printf("total: DAO %.0f ms, SQL à mão %.0f ms, razão %.2fx (meta <= 1.10x em cada fase)\n", totalDao,
+                totalMao, totalDao / totalMao);
     return 0;
 }
 

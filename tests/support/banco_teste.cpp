@@ -6,6 +6,7 @@
 #include "dbupgrade/construtor_banco.h"
 #include "platform/pasta_programa.h"
 #include "support/consultas_teste.h"
+#include "support/copia_arquivo.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -75,7 +76,7 @@ BancoDeTeste::BancoDeTeste()
         qunsetenv(kVariaveis[i]);
     }
     caminho_ = pasta_.arquivo(QStringLiteral("MOVANTA.FDB"));
-    if (!QFile::copy(modelo(), caminho_))
+    if (!copiarArquivo(modelo(), caminho_))
         throw std::runtime_error("não foi possível copiar o banco modelo");
     QFile::setPermissions(caminho_, QFile::ReadOwner | QFile::WriteOwner);
     pasta_.escrever(QStringLiteral("Caminho.Dir"), caminho_ + QStringLiteral("\n"));

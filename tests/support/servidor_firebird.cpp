@@ -2,6 +2,7 @@
 
 #include "core/conexao/conexao.h"
 #include "support/banco_teste.h"
+#include "support/copia_arquivo.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -293,7 +294,7 @@ QString ServidorFirebird::novoBanco(const QString& nome) const
 {
     const QString destino = pastaBancos() + nome;
     QFile::remove(destino);
-    if (!QFile::copy(BancoDeTeste::modelo(), destino))
+    if (!copiarArquivo(BancoDeTeste::modelo(), destino))
         throw std::runtime_error("não foi possível copiar o banco modelo para o servidor");
     QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     return destino;

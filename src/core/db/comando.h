@@ -98,6 +98,9 @@ public:
     // The current row's value; a null QVariant of the column's type for NULL.
     const QVariant& valor(int i) const { return linha_[static_cast<size_t>(i)]; }
     const std::vector<QVariant>& linha() const { return linha_; }
+    // Hands the current row over to the caller, who keeps it: the next row
+    // is read into a new one.
+    std::vector<QVariant> tomarLinha() { return std::move(linha_); }
 
     // Called by the transaction before it ends: reads the rest of the cursor
     // into memory and closes it.

@@ -32,6 +32,7 @@ public:
     // Name of the column in its table, when the value comes from one.
     const QString& Origin() const { return coluna_.campo; }
     db::TipoCampo Tipo() const { return coluna_.tipo; }
+    const db::Coluna& Coluna() const { return coluna_; }
     int Index() const { return indice_; }
 
     const QVariant& Value() const;

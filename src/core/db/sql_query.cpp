@@ -174,9 +174,7 @@ void TSQLQuery::Open()
 {
     Close();
     executar();
-    campos_.clear();
-    for (int i = 0; i < comando_->colunas(); ++i)
-        campos_.push_back(std::make_unique<TField>(this, i, comando_->coluna(i)));
+    montarCampos();
     ativa_ = true;
     if (comando_->ehSelect()) {
         fimCursor_ = false;
@@ -200,6 +198,30 @@ void TSQLQuery::Open()
         eof_ = linhas_.empty();
     }
     pos_ = 0;
+}
+
+void TSQLQuery::montarCampos()
+{
+    // A query opened in a loop gets the same columns every time: the fields
+    // of its last opening serve again while they describe the same columns.
+    const int n = comando_->colunas();
+    bool mesmos = static_cast<int>(camposAnteriores_.size()) == n;
+    for (int i = 0; mesmos && i < n; ++i) {
+        const db::Coluna& a = camposAnteriores_[static_cast<size_t>(i)]->Coluna();
+        const db::Coluna& b = comando_->coluna(i);
+        mesmos = a.nome == b.nome && a.tabela == b.tabela && a.campo == b.campo && a.tipo == b.tipo
+                 && a.tipoSql == b.tipoSql && a.escala == b.escala && a.tamanho == b.tamanho
+                 && a.subtipo == b.subtipo && a.charset == b.charset;
+    }
+    if (mesmos) {
+        campos_ = std::move(camposAnteriores_);
+        camposAnteriores_.clear();
+        return;
+    }
+    camposAnteriores_.clear();
+    campos_.clear();
+    for (int i = 0; i < n; ++i)
+        campos_.push_back(std::make_unique<TField>(this, i, comando_->coluna(i)));
 }
 
 void TSQLQuery::ExecSQL()
@@ -226,7 +248,10 @@ void TSQLQuery::Close()
     if (comando_)
         comando_->fechar();
     linhas_.clear();
-    campos_.clear();
+    if (!campos_.empty()) {
+        camposAnteriores_ = std::move(campos_);
+        campos_.clear();
+    }
     pos_ = 0;
     eof_ = true;
     ativa_ = false;
@@ -239,7 +264,7 @@ bool TSQLQuery::buscarLinha()
     if (fimCursor_)
         return false;
     if (comando_->proximo()) {
-        linhas_.push_back(comando_->linha());
+        linhas_.push_back(comando_->tomarLinha());
         return true;
     }
     fimCursor_ = true;

@@ -63,6 +63,7 @@ private:
     void sincronizarParametros();
     void prepararComando();
     void executar();
+    void montarCampos();
     bool buscarLinha();
     void encerrarTransacaoPropria(bool confirmar);
     bool escritaRecusadaNaLeitura(const db::EDatabaseError& Erro) const;
@@ -79,6 +80,7 @@ private:
     // own (a plain SELECT run outside a transaction of the connection).
     bool naLeitura_ = false;
     std::vector<std::unique_ptr<TField>> campos_;
+    std::vector<std::unique_ptr<TField>> camposAnteriores_;  // of the last opening, kept for the next
     std::vector<std::vector<QVariant>> linhas_;
     int pos_ = 0;
     bool eof_ = true;
