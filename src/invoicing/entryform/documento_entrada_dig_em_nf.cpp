@@ -170,12 +170,12 @@ void TDocumentoEntradaDigEmNf::DefinirAvisoImpressaoFatura() { m_.Faturamento().
 
 bool TDocumentoEntradaDigEmNf::FBaixaEstoqueNFAuto() { return m_.RegrasItem().Estoque().FBaixaEstoqueNFAuto(); }
 
-void TDocumentoEntradaDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido,
+void TDocumentoEntradaDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoMov,
                                                   const QString& Documento, const QString& CodProd,
                                                   const QString& CodCliente, const QDateTime& Data,
                                                   const QString& SaidaConsignacao, int IdItem)
 {
-    m_.RegrasItem().EscolhaLotes().PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data,
+    m_.RegrasItem().EscolhaLotes().PGravaLoteMovBaixa(CodEmpresa, TipoMov, Documento, CodProd, CodCliente, Data,
                                                       SaidaConsignacao, IdItem);
 }
 

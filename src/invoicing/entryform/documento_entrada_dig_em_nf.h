@@ -54,12 +54,12 @@ public:
     bool FVerificaUtilizacaoDAV() const override;
     bool FImportadoDePreVenda() const override;
     bool FBaixaEstoqueNFAuto() override;
-    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
                             const QString& CodProd, const QString& CodCliente, const QDateTime& Data,
                             const QString& SaidaConsignacao, int IdItem) override;
     void PGravaLoteEntrada(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
                            const QString& CodFornec, const QString& DataEntrada, double Preco, int IdItem) override;
-    bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+    bool FVerificaLotesPedido(const QString& CodEmpresa, const QString& TipoMov, const QString& CodPedido,
                               const QString& DocPreVenda) override;
     void Mostrar() override;
     bool EmItens() const override;

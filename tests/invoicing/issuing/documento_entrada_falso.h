@@ -100,14 +100,14 @@ public:
     // The lot services of the real entry form a test lends (none: they
     // are not there).
     IDocumentoEntrada* lotes = nullptr;
-    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
                             const QString& CodProd, const QString& CodCliente, const QDateTime& Data,
                             const QString& SaidaConsignacao, int IdItem) override
     {
         if (!lotes)
-            return IDocumentoEntrada::PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data,
+            return IDocumentoEntrada::PGravaLoteMovBaixa(CodEmpresa, TipoMov, Documento, CodProd, CodCliente, Data,
                                                          SaidaConsignacao, IdItem);
-        lotes->PGravaLoteMovBaixa(CodEmpresa, TipoPedido, Documento, CodProd, CodCliente, Data, SaidaConsignacao,
+        lotes->PGravaLoteMovBaixa(CodEmpresa, TipoMov, Documento, CodProd, CodCliente, Data, SaidaConsignacao,
                                   IdItem);
     }
     void PGravaLoteEntrada(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,

@@ -129,11 +129,11 @@ public:
     // Rewrites the lot write-offs (LOTEMOVBAIXA) of one billed item from its
     // lot movements, inside the billing's run; SaidaConsignacao "S" records
     // the quantity as sent on consignment.
-    virtual void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+    virtual void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
                                     const QString& CodProd, const QString& CodCliente, const QDateTime& Data,
                                     const QString& SaidaConsignacao, int IdItem)
     {
-        (void)CodEmpresa, (void)TipoPedido, (void)Documento, (void)CodProd, (void)CodCliente, (void)Data;
+        (void)CodEmpresa, (void)TipoMov, (void)Documento, (void)CodProd, (void)CodCliente, (void)Data;
         (void)SaidaConsignacao, (void)IdItem;
         registroDetalhe::naoImplementada();
     }

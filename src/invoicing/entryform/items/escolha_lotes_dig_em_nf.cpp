@@ -280,16 +280,15 @@ bool TEscolhaLotesDigEmNf::FPreencheLoteAuto(const QString& CodProd)
 
 // --- lot rows of billed items and of imports -------------------------------------
 
-void TEscolhaLotesDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido,
+void TEscolhaLotesDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoMov,
                                               const QString& Documento, const QString& CodProd,
                                               const QString& CodCliente, const QDateTime& DataMovimento,
                                               const QString& SaidaConsignacao, int IdItem)
 {
-    Q_UNUSED(TipoPedido);
     TSQLConnection* cn = m_.Conexao();
     cn->ExecutarEmTransacao([&] {
         TLotemovbaixaDaoImpl dao(cn);
-        dao.ExcluirItem(CodEmpresa, m_.GravacaoCab().TipoMovSerieOperacao(), Documento, CodProd, IdItem);
+        dao.ExcluirItem(CodEmpresa, TipoMov, Documento, CodProd, IdItem);
         // A write-off row is keyed by its lot (not by the lot's origin
         // document or dates): a lot taken from several origins is one row.
         const auto somas = TMvlotesDao(cn).LotesDoItem(CodEmpresa, m_.GravacaoCab().TipoMovSerieOperacao(), Documento,
@@ -298,7 +297,7 @@ void TEscolhaLotesDigEmNf::PGravaLoteMovBaixa(const QString& CodEmpresa, const Q
         for (const TMvlotesDao::TLoteDoItem& s : somas) {
             TLotemovbaixa mov;
             mov.SetCodEmpresa(CodEmpresa);
-            mov.SetTipomov(m_.GravacaoCab().TipoMovSerieOperacao());
+            mov.SetTipomov(TipoMov);
             mov.SetDocumento(Documento);
             mov.SetCodProd(CodProd);
             mov.SetCodlote(s.CodLote.trimmed());

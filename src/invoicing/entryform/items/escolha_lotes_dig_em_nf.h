@@ -29,9 +29,10 @@ public:
     // quantity cleared and focused).
     bool FPreencheLoteAuto(const QString& CodProd);
     // Rewrites the LOTEMOVBAIXA rows of one billed item from its MVLOTES
-    // rows, summed by lot, origin document and dates; inside the caller's
-    // run. TipoPedido is not used: the movement type is the operation's.
-    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoPedido, const QString& Documento,
+    // rows (under the operation's lot movement type), summed by lot, origin
+    // document and dates; inside the caller's run. TipoMov is the movement
+    // type of the write-off rows: "51" for a sale, "06" for a sale return.
+    void PGravaLoteMovBaixa(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
                             const QString& CodProd, const QString& CodCliente, const QDateTime& DataMovimento,
                             const QString& SaidaConsignacao, int IdItem);
     // The lot reservations of a DAV's items become lot rows of the items

@@ -468,10 +468,10 @@ bool TChecagensFatura::FCPFCNPJClienteInvalido()
         return false;
     if (m_.FUsaNFe() && p->RetornaParanfe(TMotorFatura::Filial())->GetTipoambiente() != u"1"_s)
         return false;
-    const QString qual = c->GetPessoa_fj() == u"F"_s ? u"CPF"_s : u"CNPJ"_s;
-    TMessageUtil::MostrarInformacao(QString(47, u' ') + u"ATENÇÃO!!!\r\rNão será possível emitir uma NF para esse "
-                                                        "cliente, pois, o "_s
-                                    + qual + u" do mesmo não é válido."_s);
+    const QString motivo = c->GetPessoa_fj() == u"F"_s
+                               ? u"Não será possível emitir uma NF para esse cliente, pois, o CPF do mesmo não é válido."_s
+                               : u"Não será possível emitir uma NF para esse cliente, pois, o CNPJ do mesmo não é válido."_s;
+    TMessageUtil::MostrarInformacao(QString(47, u' ') + u"ATENÇÃO!!!\r\r"_s + motivo);
     return true;
 }
 
@@ -832,6 +832,12 @@ bool TChecagensFatura::FValidaHoraSaida()
 bool TChecagensFatura::FValidaHoraEntrega()
 {
     return validaHora(u"HoraEntrega"_s);
+}
+
+void TChecagensFatura::DataEntregaExit()
+{
+    if (m_.Preparacao().UltimaTecla() == kEnter)
+        DataEntregaExit2();
 }
 
 void TChecagensFatura::DataSaidaExit()

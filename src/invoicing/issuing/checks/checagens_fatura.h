@@ -59,6 +59,8 @@ public:
     bool FValidaHoraSaida();
     bool FValidaHoraEntrega();
     bool FValidaCampoLivre9();
+    // Leaving each edit with Enter checks it.
+    void DataEntregaExit();
     void DataSaidaExit();
     void HoraSaidaExit();
     void HoraEntregaExit();

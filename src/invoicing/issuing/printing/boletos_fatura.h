@@ -66,11 +66,6 @@ public:
     void DefinirControlador(IControladorBoleto* Controlador) { controlador_ = Controlador; }
     // The text engine of the pre-printed slips.
     TPrintFast& PFEmiBo();
-    // The graphic slips of the last run (personal and standard layouts, or
-    // the carnet).
-    const std::vector<TgbTitulo>& BoletosEmitidos() const { return emitidos_; }
-    // The print destination chosen in the last route ("C" cancelled).
-    const QString& UltimoDestino() const { return ultimoDestino_; }
 
     // ----- the invoice's receivables -----
 

@@ -80,11 +80,6 @@ int TLinhasFormularioFatura::FTamDescricaoAvulsa()
     return FLinhaLayout(QStringLiteral("DESCRICAO AVULSA"), &tamanho) ? qMax(tamanho, 0) : 0;
 }
 
-bool TLinhasFormularioFatura::FImprimeLotes()
-{
-    return FLinhasLote() > 0;
-}
-
 int TLinhasFormularioFatura::FLinhasLote()
 {
     const std::shared_ptr<const TParafat> parafat = m_.Parametros()->RetornaParafat();

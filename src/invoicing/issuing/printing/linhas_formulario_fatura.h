@@ -58,13 +58,10 @@ public:
     // The width of the free description (layout row "DESCRICAO AVULSA",
     // any case), 0 when it is not printed.
     int FTamDescricaoAvulsa();
-    // The layout prints a lot line: the first of "Lote Simples", "Lote
-    // Simples/Quant." and "Número de Lote" that is selected, at a line
-    // above 0 but for "Número de Lote", and the branch controls lots.
-    bool FImprimeLotes();
     // The lines the lot row adds to an item with lots: the line feeds of
-    // "Lote Simples" and "Lote Simples/Quant.", which print the lot after
-    // them; none when FImprimeLotes is false. "Número de Lote", printed at
+    // the first of "Lote Simples" and "Lote Simples/Quant." the layout
+    // selects, which print the lot after them; none when the branch does
+    // not control lots. "Número de Lote", printed at
     // any line, gives 1 here and adds FLinhasNumeroLote to each item.
     int FLinhasLote();
     // The lines "Número de Lote" prints for CodProd: one a lot.

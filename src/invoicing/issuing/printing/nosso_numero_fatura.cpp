@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/message_util.h"
+#include "core/log/log_arquivo.h"
 #include "model/pagamentos/boleto/imprime_boleta.h"
 #include "params/financeiro/paramrem.h"
 #include "params/parametros_bo.h"
@@ -81,6 +82,7 @@ TNossoNumeroFatura::TNossoNumero TNossoNumeroFatura::FCalculaNossoNumero(const T
 
 QString TNossoNumeroFatura::FRetornaNNComDigInicialCaixaEconomica(int Modelo, int Tipo, const QString& Digito)
 {
+    GetLogArquivo()->Debug("TFFatura", QStringLiteral("Entrou FRetornaNNComDigInicialCaixaEconomica"));
     if (Modelo == 2 || Modelo == 8) {
         switch (Tipo) {
         case 1:

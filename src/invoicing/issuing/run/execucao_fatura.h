@@ -115,8 +115,6 @@ public:
     void DefinirSemImpressao(bool Valor) { semImpressao_ = Valor; }
     bool Faturado() const { return formulariosFaturados_; }
     void DefinirFaturado(bool Valor) { formulariosFaturados_ = Valor; }
-    const QString& NumeroNotaAntiga() const { return numeroNotaAntiga_; }
-    void DefinirNumeroNotaAntiga(const QString& Valor) { numeroNotaAntiga_ = Valor; }
     int QtdeDocumentosReceber() const { return qtdeDocumentosReceber_; }
     void DefinirQtdeDocumentosReceber(int Valor) { qtdeDocumentosReceber_ = Valor; }
     const QList<QStringList>& VencimentosSemReceber() const { return vencimentosSemReceber_; }
@@ -154,7 +152,6 @@ private:
     bool emitindoBoleto_ = false;  // the bank-slip step is running: the form may not close
     bool semImpressao_ = false;  // skip printing after the commit (send failed)
     bool formulariosFaturados_ = false;  // the last run on printed forms billed the document
-    QString numeroNotaAntiga_;  // the number the older routine took
     int qtdeDocumentosReceber_ = 0;  // counted by FExistemDocumentosReceber
     // the due dates the printed invoice shows when the order has no receivables
     // (document, due date or "A VISTA", value), set by the run

@@ -552,7 +552,6 @@ void TFormulariosFatura::gravaFormularios()
                             + QStringLiteral("Não será possível gerar esta nota fiscal."));
         if (i == 0) {
             v.DefinirTexto(QStringLiteral("NumNotaFiscal"), numero);
-            m_.Execucao().DefinirNumeroNotaAntiga(numero);
             m_.Execucao().PDocumentoReceberDaNota(numero);
         }
         venda.Numnf = numero;

@@ -151,9 +151,9 @@ const TLigacao kLigacoes[] = {
     {"CheckImprimir", TEvento::Clique, chama<&TMotorFatura::Preparacao, &TPreparacaoFatura::CheckImprimirClick>},
     {"IcmsSubsTrib", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::IcmsSubsTribExit>},
     // checks, numbering and the run
-    {"NumNotaFiscal", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().NumNotaFiscalExit2(); }},
-    {"CodDocto", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Numeracao().NumNotaFiscalExit2(); }},
-    {"DataEntrega", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().DataEntregaExit2(); }},
+    {"NumNotaFiscal", TEvento::Saida, chama<&TMotorFatura::Numeracao, &TNumeracaoFatura::NumNotaFiscalExit>},
+    {"CodDocto", TEvento::Saida, chama<&TMotorFatura::Numeracao, &TNumeracaoFatura::NumNotaFiscalExit>},
+    {"DataEntrega", TEvento::Saida, chama<&TMotorFatura::Checagens, &TChecagensFatura::DataEntregaExit>},
     {"DataSaida", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().DataSaidaExit(); }},
     {"HoraSaida", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().HoraSaidaExit(); }},
     {"HoraEntrega", TEvento::Saida, [](TMotorFatura& M, QChar& Tecla) { (void)Tecla; M.Checagens().HoraEntregaExit(); }},
@@ -871,10 +871,13 @@ void TFFatura::focoMudou(QWidget* Antes, QWidget* Depois)
     if (entrou.isEmpty())
         return;
     Disparar(entrou, TEvento::Entrada);
-    // The currency and the state of shipment drop their lists when reached
-    // with Enter (the currency only while no code is typed).
+    // The currency, the cash account and the state of shipment drop their
+    // lists when reached with Enter (the currency and the account only
+    // while no code is typed).
     const bool comEnter = motor_->Preparacao().UltimaTecla() == VK_RETURN;
     if (comEnter && entrou == QLatin1String("MostraMoeda") && Texto(QStringLiteral("CodMoeda")).isEmpty())
+        static_cast<QComboBox*>(controles_.Controle(entrou))->showPopup();
+    if (comEnter && entrou == QLatin1String("MostraContaCxa") && Texto(QStringLiteral("ContaCxa")).isEmpty())
         static_cast<QComboBox*>(controles_.Controle(entrou))->showPopup();
     if (comEnter && entrou == QLatin1String("MostraEstado")) {
         auto* estado = static_cast<QComboBox*>(controles_.Controle(entrou));

@@ -302,6 +302,12 @@ void TNumeracaoFatura::PConfiguraSerieNFSe()
         v.DefinirIndice(u"CbSerieNFse"_s, -1);
 }
 
+void TNumeracaoFatura::NumNotaFiscalExit()
+{
+    if (m_.Preparacao().UltimaTecla() == 13)
+        NumNotaFiscalExit2();
+}
+
 bool TNumeracaoFatura::NumNotaFiscalExit2()
 {
     IVisaoFatura& v = m_.Visao();

@@ -58,6 +58,8 @@ public:
     // It writes nothing: the billing run moves NUMERNF.NUMNFD to the typed
     // number inside its own transaction.
     bool NumNotaFiscalExit2();
+    // Leaving the number or the document code with Enter checks the number.
+    void NumNotaFiscalExit();
 
     // --- state of the form owned here ----------------------------------
     const QString& LayoutNotaFiscal() const { return layoutNotaFiscal_; }

@@ -146,7 +146,6 @@ void TPreparacaoFatura::Create()
 
         // 10. The bank-slip flag and the older routine's values.
         m_.Execucao().DefinirEmitindoBoleto(false);
-        m_.Execucao().DefinirNumeroNotaAntiga({});
         m_.Execucao().DefinirQtdeDocumentosReceber(0);
         v.Habilitar(QStringLiteral("BtAltCliente"), false);
 
@@ -198,7 +197,6 @@ void TPreparacaoFatura::Create()
         auto paratlm = ouVazio(TParametrosBO::getInstancia(cn)->RetornaParatlm());
         if (parafat->GetResumoicmdigemnf() == QLatin1String("S"))
             PMontaResumoICM();
-        m_.Textos().DefinirMensagemIcmsExibida(false);
         m_.Totais().DefinirMensagemIpiExibida(false);
         m_.Textos().PMontaDadosAdicionais(true);
 

@@ -163,7 +163,6 @@ private:
     void PCarregaDadosImportacao();
     void PCarregaDadosExportacao();
     void PJanelaImpressaoPedido();
-    void PCentraliza();
     void PCamposLivres();
     void PValoresPedido();
     void PAdicionaDadosAdic(const QString& Linha);

@@ -106,15 +106,28 @@ void TConsignacaoFatura::gravaSaldoProduto(const TPedidoi& Item, const TMoviment
 {
     TCompprodDaoImpl saldos(m_.Conexao());
     const auto saldo = Mov.Saldo;
-    if (saldos.SomaSaldoConsignacao(saldo, Item.GetCodempresa(), Item.GetCodprod(), Item.GetCodgrade(),
-                                    Mov.Sinal * Quantidade)
-        > 0)
+    // A refused write of the product's balances is shown as the table's
+    // error and still ends the step.
+    const auto gravando = [](const auto& Gravacao) {
+        try {
+            return Gravacao();
+        } catch (const std::exception&) {
+            TMessageUtil::MostrarInformacao(QStringLiteral("Erro na tabela \"CompProd\"."));
+            throw;
+        }
+    };
+    if (gravando([&] {
+            return saldos.SomaSaldoConsignacao(saldo, Item.GetCodempresa(), Item.GetCodprod(), Item.GetCodgrade(),
+                                               Mov.Sinal * Quantidade);
+        }) > 0)
         return;
     if (Mov.Sinal < 0)
         TMessageUtil::MostrarInformacao(QStringLiteral("Atenção. Não localizou o registro do produto \"")
                                         + Item.GetCodprod() + QStringLiteral("\" no arquivo CompProd."));
-    saldos.InsereSaldoConsignacao(saldo, Item.GetCodempresa(), Item.GetCodprod(), Item.GetCodgrade(),
-                                  Mov.Sinal * Quantidade);
+    gravando([&] {
+        saldos.InsereSaldoConsignacao(saldo, Item.GetCodempresa(), Item.GetCodprod(), Item.GetCodgrade(),
+                                      Mov.Sinal * Quantidade);
+    });
 }
 
 void TConsignacaoFatura::gravaSaida(const TPedidoi& Item, double Quantidade)

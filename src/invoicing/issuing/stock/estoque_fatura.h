@@ -53,7 +53,6 @@ public:
     void PCarregaGridMensagemTrib(const QString& CodProd, const QString& CodMensagem);
     // Whether the tax message is valid on the emission date; false on error.
     bool FLocateTabMens(const QString& CodMensagem);
-    QString DescricaoTabMens() const { return descricaoTabMens_; }
 
     // --- The stock step of billing (run steps) -------------------------------
 

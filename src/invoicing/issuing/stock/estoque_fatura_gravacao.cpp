@@ -256,7 +256,8 @@ void TEstoqueFatura::PGravaLotesItem(const TPedidoi& Item)
         data = cab->GetDatapedido();
     else
         data = conversaoTexto::converterData(m_.Visao().Texto(QStringLiteral("Dt_Emissao"))).startOfDay();
-    entrada.PGravaLoteMovBaixa(Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(), Item.GetCodprod(),
+    // A sale return writes its lots off under the entry movement type.
+    entrada.PGravaLoteMovBaixa(Item.GetCodempresa(), tipoMovimento(), Item.GetCodpedido(), Item.GetCodprod(),
                                Item.GetCodcliente(), data, op->GetSaidconsig(), Item.GetId_Item());
 }
 

@@ -83,19 +83,15 @@ public:
     bool FVerificaSomaST(TVendaNF* VendaNF);
 
     // The running ST totals (cleared by PCalculaSTSaida, added to by each
-    // PCalculaSTItem) and the last item's result.
+    // PCalculaSTItem).
     double TotalBaseST() const { return totalBaseST_; }
     double TotalValorST() const { return totalValorST_; }
-    double SomaPercBaseST() const { return somaPercBaseST_; }
-    double SomaAliquotaST() const { return somaAliquotaST_; }
-    const TResultadoST& UltimoST() const { return ultimoST_; }
     // The invoice's ST value and base after the last FSTManual or
     // PCalculaSTSaida.
     double ValorSTNota() const { return valorSTNota_; }
     double BaseSTNota() const { return baseSTNota_; }
     // PAdicionaMensagemST added its lines; the freight and discount check
     // clears it when it rebuilds the additional data.
-    bool MensagemSTExibida() const { return mensagemSTExibida_; }
     void DefinirMensagemSTExibida(bool Valor) { mensagemSTExibida_ = Valor; }
 
     // --- import base, typed-in tax values, FCP ----------------------------
@@ -191,8 +187,6 @@ private:
     double totalBaseST_ = 0;
     double totalValorST_ = 0;
     double somaPercBaseST_ = 0;
-    double somaAliquotaST_ = 0;
-    TResultadoST ultimoST_;
     double valorSTNota_ = 0;
     double baseSTNota_ = 0;
     bool mensagemSTExibida_ = false;

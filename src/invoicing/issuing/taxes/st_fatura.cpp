@@ -265,9 +265,7 @@ void TImpostosFatura::PCalculaSTItem(const TPedidoi& Item, TResultadoST& Resulta
     totalBaseST_ = R2(totalBaseST_ + baseST);
     totalValorST_ = R2(totalValorST_ + valorST);
     somaPercBaseST_ += percBase;
-    somaAliquotaST_ += aliquota;
     Resultado = {somaPercBaseST_, aliquota, mva, reducao, totalValorST_, totalBaseST_, baseST, valorST};
-    ultimoST_ = Resultado;
 }
 
 bool TImpostosFatura::FSTManual()
@@ -301,7 +299,7 @@ void TImpostosFatura::PCalculaSTSaida()
     const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
     if (!paracad || paracad->GetSubstribsaida() != u"S"_s || m_.Totais().FComplementoImpostosInformados())
         return;
-    totalBaseST_ = totalValorST_ = somaPercBaseST_ = somaAliquotaST_ = 0;
+    totalBaseST_ = totalValorST_ = somaPercBaseST_ = 0;
     TResultadoST r;
     for (const TPedidoi& i : m_.Entrada().PedidoI())
         PCalculaSTItem(i, r);

@@ -99,7 +99,6 @@ public:
     void PRemoveDescontoICMSDispensado();
 
     double FreteICMSSerieD() const { return freteIcmsSerieD_; }
-    double FreteDispensadoSerieD() const { return freteDispensadoSerieD_; }
     double ICMSDispensado() const { return icmsDispensado_; }
 
     // --- freight and IPI in the invoice total (totais_fatura_ipi.cpp) ---

@@ -104,7 +104,6 @@ void TTextosFatura::PMontaDadosAdicionais(bool Reinicia)
     }
 
     // 4-8: ST, IPI, Simples Nacional, tax messages, retentions, PIS/COFINS.
-    mensagemIcmsExibida_ = false;
     if (vizinhos_.PAdicionaMensagemST)
         vizinhos_.PAdicionaMensagemST();
     m_.Totais().DefinirMensagemIpiExibida(false);

@@ -148,8 +148,6 @@ public:
     void DefinirVizinhos(TVizinhos Novos) { vizinhos_ = std::move(Novos); }
 
     // --- state of the form owned here ----------------------------------
-    bool MensagemIcmsExibida() const { return mensagemIcmsExibida_; }
-    void DefinirMensagemIcmsExibida(bool Valor) { mensagemIcmsExibida_ = Valor; }
     const std::array<QString, 100>& LinhasDadosAdicionais() const { return linhasDadosAdicionais_; }
     void DefinirLinhaDadosAdicionais(int Indice, const QString& Linha) { linhasDadosAdicionais_[Indice] = Linha; }
 
@@ -160,6 +158,5 @@ private:
     int colunaObservacao_ = 10;
     TVizinhos vizinhos_;
     // The form's state this topic owns; the others read it through the getters above.
-    bool mensagemIcmsExibida_ = false;  // the ICMS message was added
     std::array<QString, 100> linhasDadosAdicionais_;  // the additional-information lines of the printed form
 };

@@ -97,14 +97,6 @@ QStringList TTransporteFatura::CodigosTransportadoras()
     return r;
 }
 
-QStringList TTransporteFatura::NomesTransportadoras()
-{
-    QStringList r;
-    for (const auto& t : transportadoras())
-        r << t.Nome;
-    return r;
-}
-
 void TTransporteFatura::CodTransptChange()
 {
     IVisaoFatura& v = m_.Visao();

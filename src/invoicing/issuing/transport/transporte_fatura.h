@@ -36,9 +36,8 @@ public:
     bool FValidaTransportadora();
     void MostraTransportadoraExit();
     void DsTranspDataChange();
-    // The carriers by name, as the look-up list shows them (codes and names).
+    // The carriers' codes, in the order of the look-up list.
     QStringList CodigosTransportadoras();
-    QStringList NomesTransportadoras();
 
     // --- Vehicle ------------------------------------------------------------
     void PlacaChange();

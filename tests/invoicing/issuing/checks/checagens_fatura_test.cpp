@@ -640,7 +640,7 @@ TEST_F(ChecagensFatura, ABlankDateLeftWithEnterTakesTheMovementDate)
     EXPECT_TRUE(checagens().DataEntregaExit2());
     EXPECT_TRUE(visao.Texto(u"DataEntrega"_s).isEmpty());
     motor->Preparacao().DefinirUltimaTecla(13);
-    EXPECT_TRUE(checagens().DataEntregaExit2());
+    checagens().DataEntregaExit();
     EXPECT_EQ(visao.Texto(u"DataEntrega"_s), u"19/12/2026"_s);
 
     visao.textos[u"HoraSaida"_s] = u"25:00"_s;

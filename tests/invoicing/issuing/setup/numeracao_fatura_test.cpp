@@ -181,6 +181,14 @@ TEST_F(NumeracaoFatura, ATypedSeriesDNumberIsCheckedAndNothingIsWritten)
     EXPECT_FALSE(numeracao().NumNotaFiscalExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Nota Fiscal já existente."_s));
     EXPECT_EQ(visao.Focado(), u"NumNotaFiscal"_s);
+    // Leaving the field checks the number only when it is left with Enter.
+    dialogos.limpar();
+    numeracao().NumNotaFiscalExit();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    motor->Preparacao().DefinirUltimaTecla(13);
+    numeracao().NumNotaFiscalExit();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Nota Fiscal já existente."_s));
+    motor->Preparacao().DefinirUltimaTecla(0);
 
     // Back to the single series: the number edit is emptied and locked.
     visao.indices[u"rgTipoNota"_s] = 0;

@@ -99,6 +99,27 @@ TEST_F(ConsignacaoFatura, FaturamentoBaixaAsConsignacoesMaisAntigasPrimeiro)
     EXPECT_DOUBLE_EQ(c.FSaldoConsignacao(2), 0);
 }
 
+// A refused write of the product's consignment balance is shown as the
+// table's error, and the step fails with the product named.
+TEST_F(ConsignacaoFatura, FalhaAoGravarOSaldoDoProdutoMostraATabela)
+{
+    prepara(QStringLiteral("FATURAMENTOCONSIGNACAO"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUEEMCONSIG) "
+                                  "VALUES ('01', '000001', '0000', 14) MATCHING (CODEMPRESA, CODPROD, CODGRADE)"));
+    banco.executar(QStringLiteral("CREATE EXCEPTION SALDO_RECUSADO 'saldo recusado'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER RECUSA_COMPPROD FOR COMPPROD BEFORE UPDATE AS BEGIN "
+                                  "EXCEPTION SALDO_RECUSADO; END"));
+    try {
+        TConsignacaoFatura(*motor).PGravaConsignacao(item);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const EMovanta& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Não foi possível gravar a Consignação do Produto \"000001\" devido ao seguinte erro:\r")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("saldo recusado")));
+    }
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Erro na tabela \"CompProd\".")));
+}
+
 TEST_F(ConsignacaoFatura, DevolucaoAoFornecedorSemNotaBaixaOEstoqueRecebido)
 {
     prepara(QStringLiteral("DEVCONSIGNAOVEND"));

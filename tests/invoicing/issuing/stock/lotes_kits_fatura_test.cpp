@@ -258,6 +258,26 @@ TEST_F(LotesKitsFatura, TheWriteOffsFollowTheOperationAndTheParameters)
     }
 }
 
+// A billed sale return writes its lots off under the entry movement type
+// "06"; a sale keeps "51".
+TEST_F(LotesKitsFatura, ASaleReturnWritesItsLotsOffAsAnEntry)
+{
+    pedidoComLoteEKit();
+    for (const char* devolucao : {"S", "N"}) {
+        SCOPED_TRACE(devolucao);
+        banco.executar(QStringLiteral("DELETE FROM LOTEMOVBAIXA"));
+        banco.executar(QStringLiteral("DELETE FROM MVGERAL"));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = '%1'").arg(QString::fromLatin1(devolucao)));
+        entrada.cdOperc = *TCdopercDaoImpl(cn.get()).BuscaPorCodigo(cenario.codoper);
+        entradaReal->CdOperc() = entrada.cdOperc;
+        TParametrosBO::destruirInstancia();
+        criaMotor();
+        gravaEstoque();
+        EXPECT_EQ(texto(QStringLiteral("SELECT LIST(DISTINCT TIPOMOV || '/' || TRIM(CODLOTE)) FROM LOTEMOVBAIXA")),
+                  devolucao[0] == 'S' ? QStringLiteral("06/L1,06/L2") : QStringLiteral("51/L1,51/L2"));
+    }
+}
+
 // An entry on an own document brings the item's lots into stock as entry
 // lots (each under its movement's supplier), at the item's price on the
 // order's date; it asks for a customer tied to a supplier, which goods of
