@@ -1,6 +1,6 @@
 // The NF-e exchange as the billing dialogs reach it (IComunicacaoNFe): each
-// operation is the exchange's own routine. The distribution file is not
-// offered here yet, so it answers "Rotina não implementada!".
+// operation is the exchange's own routine. The customer's e-mail goes with the
+// DANFE step that registrarNfe puts in place.
 #include "core/funcoes/registro.h"
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/emissao/comunicacao_nfe.h"

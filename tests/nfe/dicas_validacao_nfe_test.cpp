@@ -1,3 +1,4 @@
+#include "nfe/exchange/contingencia_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/msg_erro_nfe.h"
 #include "nfe_teste.h"
@@ -107,6 +108,25 @@ TEST_F(ValidacaoArquivoNFe, BranchSchemasValidateTheFileAndTheErrorIsMadeReadabl
                                                               QStringLiteral("\\NFE_ASSINADA9.XML"), QStringLiteral("01"));
     EXPECT_TRUE(semArquivo.startsWith(QStringLiteral("Erro ao carregar o XML. "))) << semArquivo.toStdString();
     EXPECT_EQ(TClassGerarXmlNfe::FRetornaVersaoMSXML(), QStringLiteral(LIBXML_DOTTED_VERSION));
+}
+
+// The EPEC batch is checked on its own: the message says where the schema
+// error lies and quotes that line, untranslated.
+TEST_F(ValidacaoArquivoNFe, EpecValidationNamesTheLineAndQuotesIt)
+{
+    QFile f(banco.pasta().arquivo(QStringLiteral("NFE_EPECASSINADO1.XML")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">\n"
+            "  <errado/>\n</NFe>\n");
+    f.close();
+    TGeraXMLEPEC epec(cn.get());
+    const QString r = epec.ValidarXML(QStringLiteral("NFE"), QStringLiteral("\\NFE_EPECASSINADO1.XML"),
+                                      QStringLiteral("01"));
+    EXPECT_TRUE(r.startsWith(QStringLiteral("Erro na linha 3, coluna "))) << r.toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("errado': This element is not expected."))) << r.toStdString();
+    EXPECT_TRUE(r.endsWith(QStringLiteral("\r\n<errado/>"))) << r.toStdString();
+    EXPECT_TRUE(epec.ValidarXML(QStringLiteral("NFE"), QStringLiteral("\\NFE_EPECASSINADO9.XML"), QStringLiteral("01"))
+                    .startsWith(QStringLiteral("Erro ao carregar o XML. ")));
 }
 
 }  // namespace

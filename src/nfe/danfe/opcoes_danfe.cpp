@@ -71,12 +71,13 @@ TOpcoesDanfe TOpcoesDanfeBO::Ler(const QString& CodEmpresa, TSQLConnection* Cone
     if (const auto p = paranfeDanfe(CodEmpresa, Conexao)) {
         o.DanfePaisagem = simDanfe(p->GetDanfepaisagem());
         o.ImpReferencia = simDanfe(p->GetImpreferencia());
-        o.ImpDescontoItem = simDanfe(p->GetImpdescontoitem());
-        o.ImprimeTotalItemPaisagemDesc = p->GetImprimeTotalItemPaisagemDesc() == 1;
-        o.ImpDecimaisIPI = simDanfe(p->GetImpdecimaisipi());
-        o.MostrarCodClienteDanfe = p->GetMostrarcodclientedanfe() == 1;
-        o.ImpRefFabricante = simDanfe(p->GetImreffabricante());
-        o.ImpDescCodANP = simDanfe(p->GetImdesccodanp());
+        // The switches that have a reader of their own are read through it.
+        o.ImpDescontoItem = FImpDescontoItem(CodEmpresa, Conexao);
+        o.ImprimeTotalItemPaisagemDesc = FImprimeTotalItemPaisagemDesc(CodEmpresa, Conexao);
+        o.ImpDecimaisIPI = FImpDecimaisIPI(CodEmpresa, Conexao);
+        o.MostrarCodClienteDanfe = FMostrarCodClienteDanfe(CodEmpresa, Conexao);
+        o.ImpRefFabricante = FImpRefFabricante(CodEmpresa, Conexao);
+        o.ImpDescCodANP = FImpDescCodANP(CodEmpresa, Conexao);
         o.ImpCstComoCsosn = simDanfe(p->GetImpcstcomocsosndanfe());
         o.ImpHoraSaida = simDanfe(p->GetImphorasaida());
         o.ImpDanfeDireto = simDanfe(p->GetImpdanfedireto());

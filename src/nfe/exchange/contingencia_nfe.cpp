@@ -7,6 +7,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/instalacao/mapeamento_caminhos.h"
 #include "core/log/log.h"
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/complementos/complnfe_dao.h"
@@ -17,10 +18,12 @@
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/esquema_nfe.h"
 #include "nfe/send/envio_nfe_bo.h"
 #include "nfe/send/status_envio_nfe.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/paranfe.h"
+#include "params/faturamento/paranfexsd.h"
 #include "params/parametros_bo.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 #include "rotinas/documentos/rotinas_pedido_documento.h"
@@ -568,8 +571,43 @@ void TGeraXMLEPEC::GerarXMLEPEC(const QStringList& Numeros, const QStringList& S
         Mensagem = fatal.isEmpty() ? QStringLiteral("Erro ao assinar XML.") : fatal.mid(1);
         return;
     }
-    Mensagem = G::FValidarXML(conexao_, QStringLiteral("EPC"),
-                              QStringLiteral("\\NFE_EPECASSINADO") + n + QStringLiteral(".XML"), CodEmpresa);
+    Mensagem = ValidarXML(QStringLiteral("EPC"), QStringLiteral("\\NFE_EPECASSINADO") + n + QStringLiteral(".XML"),
+                          CodEmpresa);
+}
+
+QString TGeraXMLEPEC::ValidarXML(const QString& Tipo, const QString& Arquivo, const QString& CodEmpresa)
+{
+    const auto paranfe = TParametrosBO::get(conexao_)->RetornaParanfe(CodEmpresa);
+    const QString pastaXml = caminhos::mapearCaminho(paranfe->GetDiretorioxml());
+    const QString pastaXsd = caminhos::mapearCaminho(paranfe->GetDiretorioxsd());
+    // The schemas of the branch's layout only: another layout's files of the
+    // same type would not compile together with these.
+    const QStringList esquemas = FArquivosXsdDocumento(conexao_, Tipo, paranfe->GetVersaolayout().trimmed());
+    QString caminho = Arquivo;
+    caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    caminho = pastaXml + (caminho.startsWith(QLatin1Char('/')) ? caminho : QLatin1Char('/') + caminho);
+    TPosicaoErroXML posicao;
+    QString motivo;
+    try {
+        motivo = TEsquemaNFe::ValidarArquivo(caminho, pastaXsd, esquemas, paranfe->GetPortalfiscal().trimmed(),
+                                             &posicao);
+    } catch (const std::exception& e) {
+        return MensagemDe(e);
+    }
+    if (motivo.isEmpty() || motivo.startsWith(QLatin1String("Erro ao carregar o XML. ")))
+        return motivo;
+    // The reason is the first line; the line of the file it points at is
+    // the source text.
+    const QString razao = motivo.section(QStringLiteral("\r\n"), 0, 0);
+    QString fonte;
+    QFile f(caminho);
+    if (posicao.Linha > 0 && f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> linhas = f.readAll().split('\n');
+        if (posicao.Linha <= linhas.size())
+            fonte = QString::fromUtf8(linhas[posicao.Linha - 1]).trimmed();
+    }
+    return QStringLiteral("Erro na linha %1, coluna %2: %3\r\n%4")
+        .arg(QString::number(posicao.Linha), QString::number(posicao.Coluna), razao, fonte);
 }
 
 void TGeraXMLEPEC::TransmitirEPEC(const QString& CodEmpresa, const QStringList& Numeros, QString& Mensagem,

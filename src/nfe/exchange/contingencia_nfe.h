@@ -88,6 +88,12 @@ public:
     void TransmitirEPEC(const QString& CodEmpresa, const QStringList& Numeros, QString& Mensagem,
                         const QStringList& Chaves, const QStringList& Series);
 
+    // Checks a file of the branch's NF-e folder (as "\\NFE_EPECASSINADO1.XML")
+    // against the schemas of that type: empty when valid; a schema error
+    // names where it lies, "Erro na linha L, coluna C: reason" and the text
+    // of that line below.
+    QString ValidarXML(const QString& Tipo, const QString& Arquivo, const QString& CodEmpresa);
+
     static int CodigoUF(const QString& UF);
     // The value with that many decimals and "." whatever the locale.
     static QString FormatarValor(int Decimais, double Valor);

@@ -3,6 +3,7 @@
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
+#include "core/instalacao/rotinas_maquina.h"
 #include "core/log/log.h"
 #include "core/processos/executa_processo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
@@ -303,10 +304,19 @@ QDateTime TFuncoesUTC::StrUTCParaDataHora(const QString& Texto)
 
 bool TFuncoesUTC::FusoBrasilia()
 {
-    const int horas = QDateTime::currentDateTime().offsetFromUtc() / 3600;
-    const QString texto = (horas < 0 ? QStringLiteral("-") : QString())
-                          + QString::number(qAbs(horas)).rightJustified(2, QLatin1Char('0')) + QStringLiteral(":00");
-    return texto == QLatin1String("-03:00");
+    try {
+        if (!FusoHorarioMaquina().isValid())
+            throw Exception(QStringLiteral("O fuso horário da máquina não pôde ser lido."));
+        // The zone's standard offset in whole hours, as the authority's time
+        // stamps assume it.
+        const int horas = qRound(-FBiasFusoHorario() / 60.0);
+        const QString texto = (horas < 0 ? QStringLiteral("-") : QString())
+                              + QString::number(qAbs(horas)).rightJustified(2, QLatin1Char('0'))
+                              + QStringLiteral(":00");
+        return texto == QLatin1String("-03:00");
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Erro ao verificar fuso horáio de Brásilia \r") + MensagemDe(e));
+    }
 }
 
 QString TTraraMsgErroWS::TratarMensagem(int TipoLeiaute, const QString& Texto)

@@ -73,7 +73,6 @@ public:
 
     static QString TagInfEvento() { return QStringLiteral("infEvento"); }
     static QString VersaoEvento() { return QStringLiteral("1.00"); }
-    int TipoLeiaute() const { return tipoLeiaute_; }
 
 private:
     TSQLConnection* conexao_;

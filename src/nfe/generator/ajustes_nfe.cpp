@@ -168,12 +168,13 @@ void DetalheAjuste::apuracaoST(QString& Erro)
             if (!(v > 0.001))
                 continue;
             Det d(gerador, posicao);
-            const QString tipoTexto = tipo == 1 ? QStringLiteral("ICMS ST") : QStringLiteral("FEM");
+            const QString descricao = restituicao ? (tipo == 1 ? QStringLiteral("RESTITUICAO DE VALOR DE ICMS ST")
+                                                               : QStringLiteral("RESTITUICAO DE VALOR DE FEM"))
+                                                  : (tipo == 1 ? QStringLiteral("COMPLEMENTO DE VALOR DE ICMS ST")
+                                                               : QStringLiteral("COMPLEMENTO DE VALOR DE FEM"));
             d.produto({{"cProd", QStringLiteral("CFOP") + cfop},
                        {"cEAN", vazioGtin},
-                       {"xProd", (restituicao ? QStringLiteral("RESTITUICAO DE VALOR DE ")
-                                              : QStringLiteral("COMPLEMENTO DE VALOR DE "))
-                                     + tipoTexto},
+                       {"xProd", descricao},
                        {"NCM", QStringLiteral("00")},
                        {"CFOP", cfop},
                        {"uCom", QStringLiteral("UN")},

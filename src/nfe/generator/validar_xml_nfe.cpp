@@ -29,6 +29,13 @@ QString TClassGerarXmlNfe::FValidarXML(TSQLConnection* Conexao, const QString& T
     QString caminho = Arquivo;
     caminho.replace(QLatin1Char('\\'), QLatin1Char('/'));
     caminho = pastaXml + (caminho.startsWith(QLatin1Char('/')) ? caminho : QLatin1Char('/') + caminho);
+    // The document is read synchronously, checked against the schemas after
+    // it is read, and never resolves outside entities or addresses.
+    GetLog()->Info("TClassGerarXmlNfe",
+                   QStringLiteral("CreateOLEObject MSXML2.DOMDocument.%1").arg(FRetornaVersaoMSXML()));
+    GetLog()->Info("TClassGerarXmlNfe", QStringLiteral("FValidarXML ValidateOnParse"));
+    GetLog()->Info("TClassGerarXmlNfe", QStringLiteral("FValidarXML Async"));
+    GetLog()->Info("TClassGerarXmlNfe", QStringLiteral("FValidarXML Schemas"));
     QString motivo;
     try {
         motivo = TEsquemaNFe::ValidarArquivo(caminho, pastaXsd, arquivos, paranfe->GetPortalfiscal().trimmed());

@@ -100,8 +100,10 @@ bool TRecepcaoNFAPI::EnviarNota(const recepcaoNF::TDadosNF& Dados)
         r.Metodo = "POST";
         r.Url = endereco;
         r.Cabecalhos = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
-        r.Corpo = funcoesJson::ObjetoParaJson(Dados).toUtf8();
-        // The body carries the signed documents only: it is not logged.
+        const QString json = funcoesJson::ObjetoParaJson(Dados);
+        // The request carries no credential: the body is logged as sent.
+        GetLog()->Gravar("TRecepcaoNFAPI", 0, QStringLiteral("Executando: [REQUEST]") + json);
+        r.Corpo = json.toUtf8();
         const TRespostaHttp resposta = clienteHttp::enviar(r, clienteHttp::tempoEsperaServicos());
         if (resposta.Status == 0) {
             GetLog()->Erro("TRecepcaoNFAPI", QStringLiteral("Exception : ") + resposta.Erro);

@@ -19,6 +19,9 @@
 
 namespace sincronizacaoNFeDetalhe {
 
+// Ten minutes between passes.
+constexpr int kPausaMs = 600000;
+
 void logSinc(const QString& Texto)
 {
     GetLog()->Info("TThreadTransmissaoNFeWSQVD", Texto);
@@ -33,13 +36,17 @@ QMutex& travaGlobal()
 
 struct TTipoSinc {
     TTipoNFe tipo;
-    const char* nome;      // in the error texts
-    const char* descricao; // "NF-e" / "NFS-e" in the recording failure
+    QString erroBusca;     // a pending query failed
+    QString erroEnvio;     // one document could not be sent
+    QString descricao;     // "NF-e" / "NFS-e" in the recording failure
 };
 
-const TTipoSinc kNFe{tpNFe, "NFe", "NF-e"};
-const TTipoSinc kNFSe{tpNFSe, "NFSe", "NFS-e"};
-const TTipoSinc kNFCe{tpNFCe, "NFCe", "NF-e"};
+const TTipoSinc kNFe{tpNFe, QStringLiteral("Erro ao buscar NFe. Motivo: "),
+                     QStringLiteral("Erro encontrado durante sincronização da NFe "), QStringLiteral("NF-e")};
+const TTipoSinc kNFSe{tpNFSe, QStringLiteral("Erro ao buscar NFSe. Motivo: "),
+                      QStringLiteral("Erro encontrado durante sincronização da NFSe "), QStringLiteral("NFS-e")};
+const TTipoSinc kNFCe{tpNFCe, QStringLiteral("Erro ao buscar NFCe. Motivo: "),
+                      QStringLiteral("Erro encontrado durante sincronização da NFCe "), QStringLiteral("NF-e")};
 
 // The kind's address, switch and log switch; false when the branch has no
 // settings row for it.
@@ -91,7 +98,7 @@ void gravarSituacao(TSQLConnection* Conexao, const TTipoSinc& T, const QString& 
     } catch (const std::exception& e) {
         if (propria && Conexao->InTransaction())
             Conexao->Rollback(desc);
-        throw Exception(QStringLiteral("Ao confirmar a sincronização de ") + QLatin1String(T.descricao)
+        throw Exception(QStringLiteral("Ao confirmar a sincronização de ") + T.descricao
                         + QStringLiteral(" com o webservice, o seguinte erro foi encontrado:\r\r") + MensagemDe(e));
     }
 }
@@ -137,7 +144,7 @@ void sincronizarTipo(TSQLConnection* Conexao, const TTipoSinc& T, const QString&
     try {
         linhas = TConsultasSincronizacaoNFe(Conexao).Pendentes(T.tipo, CodEmpresa);
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Erro ao buscar %1. Motivo: ").arg(QLatin1String(T.nome)) + MensagemDe(e));
+        throw Exception(T.erroBusca + MensagemDe(e));
     }
     // The rows are read before anything is recorded: each record commits,
     // which would end the open cursor.
@@ -178,9 +185,7 @@ void sincronizarTipo(TSQLConnection* Conexao, const TTipoSinc& T, const QString&
                 enviarDocumento(T, endereco, log, login, d);
             } catch (const std::exception& e) {
                 const QString motivo = MensagemDe(e);
-                GetLog()->Erro("TThreadTransmissaoNFeWSQVD",
-                               QStringLiteral("Erro encontrado durante sincronização da %1 ").arg(QLatin1String(T.nome))
-                                   + l.Numero + QStringLiteral(": ") + motivo);
+                GetLog()->Erro("TThreadTransmissaoNFeWSQVD", T.erroEnvio + l.Numero + QStringLiteral(": ") + motivo);
                 gravarSituacao(Conexao, T, l.CodEmpresa, l.Numero, l.Serie, tipoSinc, ssFalha, motivo);
                 continue;
             }
@@ -231,7 +236,7 @@ void TThreadTransmissaoNFeWSQVD::IniciarSincronizacao(const QString& CodEmpresa,
         try {
             TConsultasSincronizacaoNFe(conexao.get()).ConferePendentes(t->tipo, CodEmpresa);
         } catch (const std::exception& e) {
-            throw Exception(QStringLiteral("Erro ao buscar %1. Motivo: ").arg(QLatin1String(t->nome)) + MensagemDe(e));
+            throw Exception(t->erroBusca + MensagemDe(e));
         }
     }
     conexao_ = std::move(conexao);
@@ -266,7 +271,7 @@ void TThreadTransmissaoNFeWSQVD::run()
             SincronizarPendentes(conexao_.get(), codEmpresa_, dataMov_, modo_);
             QMutexLocker l(&trava_);
             if (!encerrar_)
-                acordar_.wait(&trava_, QDeadlineTimer(pausa_.load()));
+                acordar_.wait(&trava_, QDeadlineTimer(kPausaMs));
             if (encerrar_ || QCoreApplication::closingDown())
                 break;
         }

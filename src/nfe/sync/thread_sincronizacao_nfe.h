@@ -29,9 +29,6 @@ public:
     void IniciarSincronizacao(const QString& CodEmpresa, const QString& DataMov, int Modo);
     // Ends the thread and waits for it.
     void Encerrar();
-    // Milliseconds between passes (ten minutes).
-    void DefinirPausa(int Ms) { pausa_ = Ms; }
-
     // One pass over the pending rows of the mode's kinds of the branch, on
     // the connection: each row sent and its situation recorded (2 sent, 3
     // failed, with the first 100 characters of why).
@@ -48,7 +45,6 @@ private:
     QString codEmpresa_;
     QDate dataMov_;
     std::atomic<int> modo_{0};
-    std::atomic<int> pausa_{600000};
     QMutex trava_;
     QWaitCondition acordar_;
     bool encerrar_ = false;

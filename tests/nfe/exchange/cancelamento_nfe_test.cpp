@@ -2,6 +2,7 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
+#include "core/instalacao/rotinas_maquina.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "nfe/exchange/cancelamento_nfe.h"
@@ -21,6 +22,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -341,6 +343,13 @@ TEST(TextosEventoNFe, AuthorityAndSignerTextsAreCleaned)
     EXPECT_EQ(TFuncoesUTC::StrUTCParaDataHora(QStringLiteral("2023-05-10T14:03:59-03:00")),
               QDateTime(QDate(2023, 5, 10), QTime(14, 3, 59)));
     EXPECT_THROW(TFuncoesUTC::StrUTCParaDataHora(QStringLiteral("10/05/2023")), Exception);
+    // The workstation's zone by its standard offset, daylight saving or not.
+    for (const auto& [zona, brasilia] : {std::pair{"America/Sao_Paulo", true}, std::pair{"America/Manaus", false},
+                                         std::pair{"Europe/Lisbon", false}}) {
+        DefinirFusoHorarioMaquina(QTimeZone(zona));
+        EXPECT_EQ(TFuncoesUTC::FusoBrasilia(), brasilia) << zona;
+    }
+    DefinirFusoHorarioMaquina(QTimeZone());
 }
 
 }  // namespace
