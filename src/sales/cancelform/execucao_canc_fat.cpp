@@ -297,8 +297,8 @@ void TMotorCancFat::PGravaConferenciaCega()
             PGravaLogEntrega();
             PAvisaPedidoControle();
         });
-    } catch (const EMovanta& e) {
-        TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a gravação do log:\r"_s + e.Message() + u"\r"_s
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a gravação do log:\r"_s + MensagemDe(e) + u"\r"_s
                                     + u"A operação de gravação do log será cancelada."_s);
     }
 }
