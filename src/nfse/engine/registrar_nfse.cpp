@@ -2,6 +2,8 @@
 
 #include "core/conexao/conexao.h"
 #include "core/conexao/transacoes.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
 #include "core/funcoes/registro.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "access/sessao/sessao.h"
@@ -40,10 +42,28 @@ public:
     {
         TNFSEACBRController(conexao_).TransmiteNFSeACBR(Venda, Identificacao, Erro);
     }
+    // On the component path the controller cancels; a refusal the
+    // consultation confirms stops the billing cancellation.
     void GerarXMLCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
                                   const QString& Motivo) override
     {
-        gerador_->GerarXMLCancelamentoNFSe(NumeroNFSe, NumNF, SerieNF, Motivo);
+        TNFSEACBRController controlador(conexao_);
+        if (!controlador.UtilizaACBr(codEmpresa_)) {
+            gerador_->GerarXMLCancelamentoNFSe(NumeroNFSe, NumNF, SerieNF, Motivo);
+            return;
+        }
+        QString cancelamento;
+        controlador.CancelarNFSe(NumNF, SerieNF, cancelamento);
+        if (cancelamento.isEmpty()) {
+            QString texto;
+            controlador.RetornarMensagemCancelamento(codEmpresa_, NumNF, SerieNF, texto);
+            TMessageUtil::MostrarInformacao(texto);
+            return;
+        }
+        QString consulta;
+        controlador.ConsultarNFSe(NumNF, SerieNF, consulta);
+        if (!consulta.isEmpty())
+            throw Exception(QStringLiteral("Houve um erro ao cancelar a NFS-e:\r") + cancelamento);
     }
 
 private:

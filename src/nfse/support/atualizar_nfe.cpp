@@ -525,11 +525,6 @@ void TAtualizarNFe::ImportarCEST()
     }
 }
 
-void TAtualizarNFe::AtualizarDLL(const QString&)
-{
-    // The libraries of the older platform are the system's here.
-}
-
 void registrarSuporteNFSe()
 {
     static TAtualizacaoLogin login;

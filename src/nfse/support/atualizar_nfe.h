@@ -39,8 +39,6 @@ public:
     // The CEST table into CODCEST: codes found get the new description,
     // the others are inserted.
     void ImportarCEST();
-    // The support libraries of the older platform: nothing to write here.
-    void AtualizarDLL(const QString& Nome);
 
     // Writes one resource to one file; an existing file is replaced only
     // with Sobrescrever (its read-only attribute cleared first).

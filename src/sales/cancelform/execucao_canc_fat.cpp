@@ -148,7 +148,7 @@ void TMotorCancFat::PExecutaCancelamento(const TDadosNota& N, const TDadosNota& 
     };
     try {
         // One run: the checks' writes, the cancellation, the quote, the
-        // stock, the deliveries and the conference rows are kept together.
+        // stock and the deliveries are kept together.
         conexao_->ExecutarEmTransacao([&] {
             for (const auto& escrita : escritasAdiadas_)
                 escrita();
@@ -176,11 +176,6 @@ void TMotorCancFat::PExecutaCancelamento(const TDadosNota& N, const TDadosNota& 
                 throw TFalhaEstorno(e.Message());
             }
             FValidaEntrega(cod, tipo, f, false);
-            const auto parapdv = TParametrosBO::getInstancia(conexao_)->RetornaParapdv();
-            if (parapdv && parapdv->GetUsaconfcegapdv() == u"S"_s) {
-                PGravaLogEntrega();
-                PAvisaPedidoControle();
-            }
         });
     } catch (const TFalhaEstorno& e) {
         // The run is undone: the billing stays as it was, with its stock.
@@ -213,6 +208,7 @@ void TMotorCancFat::PExecutaCancelamento(const TDadosNota& N, const TDadosNota& 
                                             + u"Caso deseje alterar os valores do saldo do vendedor,"_s
                                             + u" efetue o ajuste manual após o mesmo efetuar a próxima descarga de "
                                               "pedidos."_s);
+        PGravaConferenciaCega();
     }
     GetLogArquivo()->Info(this, u"Finalizando cancelamento do pedido"_s);
     PCamposLimpa();
@@ -287,6 +283,24 @@ void TMotorCancFat::PReabreOrcamento()
     if (!q || q->Importadores >= 2 || q->Tipopedido != u"55"_s || q->Codpedido.trimmed().isEmpty())
         return;
     pedidos.ReabreOrcamentoDaVenda(f, q->Codpedido);
+}
+
+void TMotorCancFat::PGravaConferenciaCega()
+{
+    const auto parapdv = TParametrosBO::getInstancia(conexao_)->RetornaParapdv();
+    if (!parapdv || parapdv->GetUsaconfcegapdv() != u"S"_s)
+        return;
+    // The delivery history has a transaction of its own: the cancellation
+    // is already kept when it fails.
+    try {
+        conexao_->ExecutarEmTransacao([&] {
+            PGravaLogEntrega();
+            PAvisaPedidoControle();
+        });
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a gravação do log:\r"_s + MensagemDe(e) + u"\r"_s
+                                    + u"A operação de gravação do log será cancelada."_s);
+    }
 }
 
 void TMotorCancFat::PGravaLogEntrega()

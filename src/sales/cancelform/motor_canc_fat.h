@@ -220,11 +220,12 @@ public:
     void PRetornaCustoAnterior();
     bool FCfopCalculaCusto(const QString& Cfop);
     void PReabreOrcamento();
+    // The delivery history of a blind-conference counter, in its own
+    // transaction after the cancellation.
+    void PGravaConferenciaCega();
     void PGravaLogEntrega();
     void PAvisaPedidoControle();
 
-    // The billing cancellation of the loaded document (none before a load).
-    ICancelaFatur* CancelaFatur() const { return cancela_.get(); }
     bool UtilizaNFe = false;
     bool UtilizaREDF = false;
     bool UtilizaNFSe = false;

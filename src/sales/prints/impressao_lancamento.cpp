@@ -1,5 +1,6 @@
 // The counter order's print by its layout table.
 #include "sales/prints/impressao_lancamento.h"
+#include "sales/prints/impressao_saida_pedido.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -380,7 +381,7 @@ QString TImpressaoLancamento::campoMemoria(const TLinhaTabulacao& Linha)
         return {};
     }
     if (nome.startsWith(u"Observação "_s) && nome.size() == 12 && nome.at(11).isDigit())
-        return observacoes_.value(nome.at(11).digitValue() - 1);
+        return TImpressaoSaidaPedido::FLinhaLista(observacoes_, nome.at(11).digitValue());
     const double descontoPerc = conjuntos_.CampoReal(u"PEDIDOC"_s, u"DESCONTOPERC"_s);
     if (nome == u"TotalLiq"_s)
         return numeroMemoria(totalLiq_, Linha, true);

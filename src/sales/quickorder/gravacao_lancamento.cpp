@@ -137,8 +137,10 @@ void TMotorLancamento::PedidoCBeforeInsert()
 
 QString TMotorLancamento::observacaoGravada() const
 {
+    // An include takes the open closing's memo; an alteration only the
+    // memo the closing shows.
     IFechamentoLanca* fechamento = Registro<IFechamentoLanca>::atual();
-    if (fechamento && fechamento->Aberto())
+    if (fechamento && fechamento->Aberto() && (opcao_ != u"A"_s || fechamento->ObservacaoVisivel()))
         return fechamento->Observacao();
     return texto(u"Observacao"_s);
 }

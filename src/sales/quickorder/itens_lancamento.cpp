@@ -128,7 +128,7 @@ std::optional<TProdutoLanca> TMotorLancamento::FMontaSqlProduto(const QString& C
 
 // --- cell checks --------------------------------------------------------------------------
 
-bool TMotorLancamento::FValidaQuantidadeItem(int Linha)
+bool TMotorLancamento::FValidaQuantidadeItem(int Linha, bool ComPreco)
 {
     QStringList& l = grade_[Linha];
     const auto falha = [&](const QString& Msg, const QString& Celula) {
@@ -145,8 +145,14 @@ bool TMotorLancamento::FValidaQuantidadeItem(int Linha)
         return falha(u"Valor inválido."_s, {});
     if (q <= 0)
         return falha(u"A quantidade do produto tem que ser maior que 0."_s, u"1"_s);
+    // The row total needs the price: a cell that holds none fails the
+    // quantity.
+    bool precoOk = false;
+    const double preco = numero(l[4], &precoOk);
+    if (ComPreco && !precoOk)
+        return falha(u"A quantidade é inválida."_s, {});
     l[3] = formatarMascara(mascaraQuantidade(), q);
-    l[6] = formatarMascara(u"#####0.00"_s, numero(l[4]) * q);
+    l[6] = formatarMascara(u"#####0.00"_s, preco * q);
     const auto produto = FMontaSqlProduto(l[0]);
     if (produto && produto->Fracionado == u"N"_s && q != std::floor(q))
         return falha(u"Esse produto não pode ser fracionado."_s, {});
@@ -233,7 +239,8 @@ bool TMotorLancamento::fFormataItens(int Coluna, int Linha, bool NaoInterativo)
             return true;
         }
         case 4: {
-            if (semCodigo() || !FValidaQuantidadeItem(Linha))
+            // The price has its own checks below.
+            if (semCodigo() || !FValidaQuantidadeItem(Linha, false))
                 return false;
             const auto falha = [&](const QString& Msg, const QString& Celula) {
                 TMessageUtil::MostrarAlerta(Msg);

@@ -238,7 +238,8 @@ public:
     void GridProdEnter();
     void GridProdInsert();
     void PExcluiProd();
-    bool FValidaQuantidadeItem(int Linha);
+    // ComPreco: the row's price must be a number for the row total.
+    bool FValidaQuantidadeItem(int Linha, bool ComPreco = true);
     std::optional<TProdutoLanca> FMontaSqlProduto(const QString& CodProd);
     double FSomaItens();
 
@@ -312,8 +313,6 @@ public:
     double BaseIcm() const { return baseIcm_; }
     QString CodTribut() const { return codTribut_; }
     double AliqIss() const { return aliqIss_; }
-    // The date typed in the last saved order, taken by the next include.
-    void DefinirDataUltimoPedido(const QString& Data) { dataUltimoPedido_ = Data; }
 
 private:
     // The DAOs and queries of the screen, kept while the engine lives.
@@ -335,7 +334,6 @@ private:
     void habilitar(const QStringList& Controles, bool Sim);
     void mostrarGrade();
     void limparLinha(int Linha);
-    void reduzirGrade();
     bool linhaCompleta(int Linha) const;
     double numero(const QString& Texto, bool* Ok = nullptr) const;
     QString mascaraQuantidade() const;

@@ -351,6 +351,41 @@ TEST_F(ExecucaoCancFat, BonusZeradoComOCancelamento)
     EXPECT_EQ(banco.valor(u"SELECT PONTOBONUS FROM COMPPEDIDOC"_s).toInt(), 0);
 }
 
+// With blind conference the delivery history is written after the
+// cancellation is kept: its failure undoes only the history and is told.
+TEST_F(ExecucaoCancFat, LogDaConferenciaCegaFalhaSemDesfazerOCancelamento)
+{
+    parametro(u"PARAPDV"_s, u"USACONFCEGAPDV"_s, u"'S'"_s);
+    banco.executar(u"UPDATE PEDIDOC SET CONFERIDO = 'S' WHERE TIPOPEDIDO = '51'"_s);
+    banco.executar("CREATE EXCEPTION E_LOG_TESTE 'historico recusado'");
+    banco.executar("CREATE TRIGGER T_LOG_TESTE FOR LOGPEDIDOENTREGA BEFORE INSERT AS BEGIN "
+                   "EXCEPTION E_LOG_TESTE; END");
+    ASSERT_TRUE(carregaPedido());
+    dialogos.limpar();
+    executa();
+    EXPECT_EQ(banco.valor(u"SELECT FATURADO || CONFERIDO FROM PEDIDOC WHERE TIPOPEDIDO = '51'"_s).toString(),
+              u"NS"_s);
+    EXPECT_THAT(cancela.estornos, ElementsAre(u"51/000001"_s));
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM LOGPEDIDOENTREGA"_s).toInt(), 0);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    const QString aviso = dialogos.textos().first();
+    EXPECT_TRUE(aviso.startsWith(u"Ocorreu um erro durante a gravação do log:\r"_s)) << aviso.toStdString();
+    EXPECT_THAT(aviso.toStdString(), HasSubstr("historico recusado"));
+    EXPECT_TRUE(aviso.endsWith(u"\rA operação de gravação do log será cancelada."_s)) << aviso.toStdString();
+    EXPECT_EQ(visao.textos[u"CodPedido"_s], QString());
+}
+
+TEST_F(ExecucaoCancFat, LogDaConferenciaCegaGravadoAposOCancelamento)
+{
+    parametro(u"PARAPDV"_s, u"USACONFCEGAPDV"_s, u"'S'"_s);
+    banco.executar(u"UPDATE PEDIDOC SET CONFERIDO = 'S' WHERE TIPOPEDIDO = '51'"_s);
+    ASSERT_TRUE(carregaPedido());
+    executa();
+    EXPECT_EQ(banco.valor(u"SELECT FATURADO || CONFERIDO FROM PEDIDOC WHERE TIPOPEDIDO = '51'"_s).toString(),
+              u"NN"_s);
+    EXPECT_EQ(banco.valor(u"SELECT HISTORICO FROM LOGPEDIDOENTREGA"_s).toString(), u"Nota fiscal cancelada"_s);
+}
+
 struct CasoSaldo {
     double saldo;
     const char* mensagem;  // empty: none

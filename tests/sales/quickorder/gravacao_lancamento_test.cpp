@@ -259,6 +259,30 @@ TEST_F(GravacaoLancamento, AlteracaoLevaOClienteDoCheque)
     EXPECT_EQ(banco.valor(u"SELECT CODCLIENTE FROM PEDIDOI"_s).toString(), u"00000002"_s);
 }
 
+class ObservacaoDaAlteracao : public GravacaoLancamento, public ::testing::WithParamInterface<bool> {};
+
+// An alteration keeps the screen's observation unless the closing shows
+// its own memo.
+TEST_P(ObservacaoDaAlteracao, MemoDaFinalizacaoSoQuandoVisivel)
+{
+    pedido({{u"000002"_s, u"3"_s}});
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get()));
+    banco.executar(u"UPDATE PEDIDOC SET FATURADO = 'N'"_s);
+    motor->bbCancPedCClick();
+    motor->BtAltCabClick();
+    visao.textos[u"CodPedido"_s] = u"1"_s;
+    ASSERT_TRUE(motor->CodPedidoExit2()) << dialogos.textos().join(u'|').toStdString();
+    visao.textos[u"Observacao"_s] = u"DA TELA"_s;
+    fechamento.aberto = true;
+    fechamento.observacao = u"DA FINALIZACAO"_s;
+    fechamento.observacaoVisivel = GetParam();
+    ASSERT_TRUE(fechamento.finalizar(*motor, cn.get())) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT OBSERVACAO1 FROM PEDIDOC"_s).toString(),
+              GetParam() ? u"DA FINALIZACAO"_s : u"DA TELA"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memo, ObservacaoDaAlteracao, ::testing::Bool());
+
 // A database error writing the header is told as the table's failure and
 // the order is not stored; the billed stock is read back when the
 // installation asks, a kit's through its components.

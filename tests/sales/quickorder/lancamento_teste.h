@@ -57,6 +57,8 @@ public:
     QString DataEntrega() const override { return dataEntrega; }
     QString HoraEntrega() const override { return {}; }
     QString CodClienteCh() const override { return codClienteCh; }
+    bool ObservacaoVisivel() const override { return observacaoVisivel; }
+    QString Observacao() const override { return observacao; }
     void DefinirLiberacaoLimite(bool L) override { liberacaoLimite = L; }
 
     // What the OK of the closing does with the order; false (and the
@@ -69,6 +71,8 @@ public:
     bool aberto = false;
     QString dataEntrega;
     QString codClienteCh;  // the customer of the cheque page
+    bool observacaoVisivel = false;
+    QString observacao;  // the closing's observation memo
     std::optional<bool> liberacaoLimite;
 };
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGrade{"quantidade em branco", 3, "000002", "", "5,00", "", "A quantidade do produto não pode ficar em "
                                                                        "branco.",
                   ""},
+        CasoGrade{"preço ilegível", 3, "000002", "2", "1,2,3", "", "A quantidade é inválida.", ""},
         CasoGrade{"preço zero", 4, "000002", "2", "0", "", "O valor unitário do produto tem que ser maior que 0.",
                   "1,0000"},
         CasoGrade{"produto repetido", 0, "000001", "", "", "", "Produto já cadastrado para esta lista.", ""},

@@ -15,6 +15,7 @@
 #include "nfse/engine/common/funcoes_nfse.h"
 #include "nfse/engine/batches/id_lote_nfse.h"
 #include "nfse/engine/common/log_nfse.h"
+#include "nfse/g2ka/gera_integ_g2ka.h"
 #include "nfse/engine/processing/processa_nfse.h"
 #include "nfse/engine/transmission/transmite_nfse.h"
 #include "params/faturamento/paranfse.h"
@@ -154,20 +155,16 @@ QString TClassGeraXMLNFSe::RetornaProtocolo(int Lote) const
 
 void TClassGeraXMLNFSe::ExcluiLoteRPS(TObjLoteRPS& Lote)
 {
-    // Only the RPS without a document of their own leave the batch, each on
-    // its own row of this branch: an RPS tied to a document stays.
+    // A failed batch that holds an RPS without a document of its own is
+    // removed whole; one whose RPS all carry a document stays.
     TClassProcessaNFSe processador(Conexao, CodEmpresa);
     const int numero = Lote.NumeroLote().toInt();
     for (int r = 0; r < Lote.Count(); ++r) {
         const TObjRPS& rps = Lote.RPS(r);
         if (!rps.TipoDocto.isEmpty() || !rps.CodDocto.isEmpty())
             continue;
-        try {
-            processador.AtualizaStatusRPS(numero, rps.GetNumeroRPS().toLongLong(), rps.GetSerieRPS(),
-                                          rps.GetTipoRPS(), 7, true);
-        } catch (const std::exception& e) {
-            throw Exception(QStringLiteral("Erro ao excluir Lote/RPS. Motivo: ") + MensagemDe(e));
-        }
+        processador.AtualizaStatusLote(numero, rps.GetNumeroRPS().toLongLong(), rps.GetSerieRPS(), rps.GetTipoRPS());
+        return;
     }
 }
 
@@ -178,11 +175,7 @@ void TClassGeraXMLNFSe::AtualizaIniAssinador()
 
 bool TClassGeraXMLNFSe::IntegracaoG2KA() const
 {
-    const std::unique_ptr<TParanfse> p = TParanfseDao(Conexao).Busca(CodEmpresa);
-    if (!p)
-        return false;
-    const QString ambiente = p->GetTipoambiente();
-    return (ambiente == QLatin1String("1") || ambiente == QLatin1String("2")) && p->GetIntegg2ka() == QLatin1String("S");
+    return TGeraIntegG2KA(Conexao, CodEmpresa).IntegracaoAtiva();
 }
 
 QString TClassGeraXMLNFSe::AssinaXML(const QString& Arquivo, const QString& Tag)

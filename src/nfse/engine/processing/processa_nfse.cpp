@@ -10,6 +10,7 @@
 #include "core/funcoes/registro.h"
 #include "core/sessao/sessao_atual.h"
 #include "nfse/engine/common/funcoes_nfse.h"
+#include "nfse/engine/common/log_nfse.h"
 #include "nfse/engine/common/sincronizacao_nfse.h"
 #include "params/parametros_bo.h"
 
@@ -119,12 +120,16 @@ void TClassProcessaNFSe::AtualizaStatusLote(int Lote, qint64 NumeroRPS, const QS
 }
 
 TClassProcessaNFSe::TRPSDaNFSe TClassProcessaNFSe::RPSDaNFSe(const QString& NumeroNFSe, const QString& NumNF,
-                                                             const QString& SerieNF, const QString& Erro) const
+                                                             const QString& SerieNF, const QString& Erro,
+                                                             const QString& Origem) const
 {
     TRPSDaNFSe rps;
     if (!TLoteNfseDao(Conexao).RpsDaNFSe(codEmpresa_, NumeroNFSe, NumNF, SerieNF, rps.Lote, rps.NumeroRPS, rps.SerieRPS,
-                                         rps.TipoRPS))
+                                         rps.TipoRPS)) {
+        if (!Origem.isEmpty())
+            GetLogNFSe()->Erro(this, Origem + QLatin1Char(' ') + Erro);
         throw Exception(Erro);
+    }
     return rps;
 }
 

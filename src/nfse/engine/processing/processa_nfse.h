@@ -71,9 +71,10 @@ protected:
         QString SerieRPS;
         QString TipoRPS;
     };
-    // Erro when no row has those numbers.
+    // Erro when no row has those numbers, logged first after Origem when
+    // one is given.
     TRPSDaNFSe RPSDaNFSe(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF,
-                         const QString& Erro) const;
+                         const QString& Erro, const QString& Origem = {}) const;
 
     TSQLConnection* Conexao;
 

@@ -151,7 +151,7 @@ void TClassProcessaNFSeBH::PProcessaRetornoConsLote(int Lote)
     if (!erros.trimmed().isEmpty())
         return;
     try {
-        gravaNFSeDoLote(Lote, *resposta->Get_ListaNfse(), vinculado);
+        gravaNFSeDoLote(Lote, *resposta->Get_ListaNfse(), vinculado, QStringLiteral("ProcessaNFSeBH RetornoConsLote: %1"));
     } catch (const std::exception& e) {
         GetLog()->Info(this, QStringLiteral("ProcessaNFSeBH RetornoConsLote: %1, Erro:%2").arg(Lote).arg(MensagemDe(e)));
         throw;

@@ -12,6 +12,7 @@
 #include "core/conexao/transacoes.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/registro.h"
+#include "core/log/log.h"
 #include "nfse/engine/processing/processa_nfse.h"
 
 #include <QDate>
@@ -142,7 +143,8 @@ private:
     // Stores the NFS-e of a list in one transaction (status 5), after the
     // order and invoice of a batch tied to a document.
     template <class ListaNfse>
-    void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado);
+    // Rotulo, when given, starts the log lines of the steps.
+    void gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado, const QString& Rotulo = {});
     void FAtualizaAliquotaAtividade(const QString& CodigoAtividade, const QString& CodigoMunicipio, double Aliquota);
     // The ISS rate (a percentage) of the orders and invoices of batches
     // tied to receivables (or of an NFS-e found by its RPS): the service
@@ -185,8 +187,12 @@ void TClassProcessaNFSeBH::PGravaNFSE(int Lote, const ListaNfse& Lista)
 }
 
 template <class ListaNfse>
-void TClassProcessaNFSeBH::gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado)
+void TClassProcessaNFSeBH::gravaNFSeDoLote(int Lote, const ListaNfse& Lista, bool Vinculado, const QString& Rotulo)
 {
+    const auto registra = [&](const QString& Passo) {
+        if (!Rotulo.isEmpty())
+            GetLog()->Info(this, Rotulo.arg(Lote) + Passo);
+    };
     try {
         // One transaction for the whole answer: the orders and invoices of
         // a batch tied to receivables, then the numbers and status 5.
@@ -196,7 +202,9 @@ void TClassProcessaNFSeBH::gravaNFSeDoLote(int Lote, const ListaNfse& Lista, boo
             PGravaPedidoNFSe(notas);
             PGravaNotaNFSe(notas);
         }
+        registra(QStringLiteral(", PGravaNFSE"));
         PGravaNFSE(Lote, Lista);
+        registra(QStringLiteral(", PAtualizaStatus"));
         AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
         PConfirmaTransacao(Conexao, 1);
     } catch (const std::exception& e) {

@@ -10,7 +10,8 @@ void TClassProcessaNFSeMOC::PProcessaRetornoCancelamentoNFSe(const QString& Nume
 {
     const TRPSDaNFSe rps =
         RPSDaNFSe(NumeroNFSe, NumNF, SerieNF,
-                  QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"));
+                  QStringLiteral("Número da NFS-e não encontrado ao processar retorno de cancelamento!"),
+                  QStringLiteral("ClassProcessaNFSeMOC-PProcessaRetornoCancelamentoNFSe"));
     const QString resposta = FLeArquivoTexto(ArquivoRetorno);
     const QString texto = QString(resposta).remove(QStringLiteral("\r\n"));
     QString mensagens;

@@ -101,14 +101,20 @@ QString TclassProcessaNFSENL::FMontaListaMensagensLote(const nfse::nfsexsdNL::TX
     return texto;
 }
 
-void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp)
+void TclassProcessaNFSENL::gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp, int Lote)
 {
-    const QString xml = Comp.XML();
-    const auto inf = Comp.Get_Nfse()->Get_InfNfse();
-    const auto rps = identificacaoRpsNL(inf);
-    const QString tipo = QString::number(rps->Get_Tipo());
-    gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(),
-                   numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo), rps->Get_Serie(), tipo, xml);
+    try {
+        const QString xml = Comp.XML();
+        const auto inf = Comp.Get_Nfse()->Get_InfNfse();
+        const auto rps = identificacaoRpsNL(inf);
+        const QString tipo = QString::number(rps->Get_Tipo());
+        gravaNFSeDoRPS(inf->Get_Numero(), inf->Get_CodigoVerificacao(),
+                       numeroRpsGuardado(rps->Get_Numero(), rps->Get_Serie(), tipo), rps->Get_Serie(), tipo, xml);
+    } catch (const std::exception& e) {
+        GetLogNFSe()->Erro(this, QStringLiteral("PGravaNFSE: Lote: ") + QString::number(Lote) + QStringLiteral(" - ")
+                                     + MensagemDe(e));
+        throw;
+    }
 }
 
 void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
@@ -160,6 +166,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
                 PGravaPedidoNFSe(documentos);
                 PGravaNotaNFSe(documentos);
             }
+            GetLogNFSe()->Info(this, QStringLiteral("ProcessaNFSeNL RetornoConsLote: %1, PGravaNFSE").arg(Lote));
             const auto notas = lista->Get_CompNfse();
             for (int i = 0; i < notas->Count(); ++i) {
                 const auto comp = notas->Get_Item(i);
@@ -170,9 +177,10 @@ void TclassProcessaNFSENL::PProcessaRetornoConsLote(int Lote)
                                          ->Get_Servico()
                                          ->Get_Valores();
                 if (valorNL(valores->Get_ValorServicos()) > 0)
-                    gravaNFSeNL(*comp);
+                    gravaNFSeNL(*comp, Lote);
             }
             fechaListaDoLote(Lote, xmlLista, true);
+            GetLogNFSe()->Info(this, QStringLiteral("ProcessaNFSeNL RetornoConsLote: %1, PAtualizaStatus").arg(Lote));
             AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
             PConfirmaTransacao(Conexao, 1);
         } catch (const std::exception& e) {
@@ -311,7 +319,7 @@ void TclassProcessaNFSENL::PProcessaRetornoConsNfseRPS(int Lote)
                 PGravaPedidoNFSe(documentos);
                 PGravaNotaNFSe(documentos);
             }
-            gravaNFSeNL(*comp);
+            gravaNFSeNL(*comp, Lote);
             fechaListaDoLote(Lote, resposta->XML(), true);
             AtualizaStatusRPS(Lote, 0, QString(), QString(), 5, false);
             PConfirmaTransacao(Conexao, 1);

@@ -98,6 +98,7 @@ private:
     // as an integer, while the invoice's RPS may carry leading zeros.
     QString numeroRpsGuardado(qint64 Numero, const QString& SerieRPS, const QString& TipoRPS) const;
     QString textoMensagem(const QString& Codigo, const QString& Mensagem);
-    void gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
+    // Errors are logged with the batch and raised unchanged.
+    void gravaNFSeNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp, int Lote);
     static TRNota notaNL(const nfse::nfsexsdNL::TXMLTcCompNfse& Comp);
 };

@@ -82,17 +82,22 @@ bool TclassTransmiteNFSeNL::FEnviaRPS(int Lote)
 }
 
 void TclassTransmiteNFSeNL::consulta(int Lote, const QString& Verbo, int Tipo, const QString& ArquivoConsulta,
-                                     const QString& ArquivoResposta, const QString& Prefixo, bool Normaliza)
+                                     const QString& ArquivoResposta, const QString& Prefixo, bool Normaliza,
+                                     bool Situacao)
 {
     try {
         const QString url = URLWebService(TipoAmbienteLote(Lote), Tipo);
         const bool a3 = FCertificadoA3NFSe(CodEmpresa());
         PMensagemProgressoNFSE(QStringLiteral("Transmitindo arquivo de Consulta"));
         const QString comando = FComandoAssinadorNFSe(Verbo, {url, cabecalhoNL(), ArquivoConsulta, ArquivoResposta});
-        GetLogNFSe()->Info(this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Comando:%2").arg(Lote).arg(comando));
+        if (!Situacao)
+            GetLogNFSe()->Info(
+                this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Comando:%2").arg(Lote).arg(comando));
         PApagaArquivo(ArquivoResposta);
         const QString saida = FExecutaAssinadorNFSe(Conexao, CodEmpresa(), comando, a3);
-        GetLogNFSe()->Info(this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Retorno:%2").arg(Lote).arg(saida));
+        if (!Situacao)
+            GetLogNFSe()->Info(
+                this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Retorno:%2").arg(Lote).arg(saida));
         PVerificaErroSimplificado(saida);
         if (Normaliza)
             if (const QString normal = NormalizaRetornoConsultaRps(saida); !normal.isEmpty())
@@ -100,7 +105,12 @@ void TclassTransmiteNFSeNL::consulta(int Lote, const QString& Verbo, int Tipo, c
         GravaRetornoXML(Lote, ArquivoResposta, QString());
     } catch (const std::exception& e) {
         const QString motivo = MensagemDe(e);
-        GetLogNFSe()->Erro(this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Erro:%2").arg(Lote).arg(motivo));
+        if (Situacao)
+            GetLogNFSe()->Erro(this,
+                               QStringLiteral("Erro FConsultaSituacaoLoteRPS: Lote: %1: %2").arg(Lote).arg(motivo));
+        else
+            GetLogNFSe()->Erro(
+                this, QStringLiteral("classTransmiteNFSeNL FConsultaLoteRPS: %1 Erro:%2").arg(Lote).arg(motivo));
         throw Exception(Prefixo + motivo);
     }
     PMensagemProgressoNFSE(QStringLiteral("Processando arquivo de Retorno do Lote"));
@@ -180,7 +190,7 @@ bool TclassTransmiteNFSeNL::FConsultaSituacaoLoteRPS(int Lote, const QString& Ar
     const QString resposta = arquivoTrabalhoNL(QStringLiteral("temp_resposta_sit_%1.xml").arg(Lote));
     operacao.arquivos = {resposta};
     consulta(Lote, QStringLiteral("consultasituacao"), ConsultaLote, ArquivoConsulta, resposta,
-             QStringLiteral("Erro ao Consultar situação do Lote: "));
+             QStringLiteral("Erro ao Consultar situação do Lote: "), false, true);
     TclassProcessaNFSENL(Conexao, CodEmpresa()).PProcessaRetornoConsSit(Lote);
     GetLogNFSe()->Debug(this, QStringLiteral("Finaliza FConsultaSituacaoLoteRPS: Lote: %1").arg(Lote));
     return true;

@@ -35,7 +35,8 @@ public:
 
 private:
     // One consultation run: the answer stored with the batch; raised with
-    // Prefixo.
+    // Prefixo. The situation's run logs only its failure, in its own words.
     void consulta(int Lote, const QString& Verbo, int Tipo, const QString& ArquivoConsulta,
-                  const QString& ArquivoResposta, const QString& Prefixo, bool Normaliza = false);
+                  const QString& ArquivoResposta, const QString& Prefixo, bool Normaliza = false,
+                  bool Situacao = false);
 };

@@ -161,6 +161,12 @@ void TFCancFat::montarTela()
         avisos->addWidget(w);
         controles_.Registrar(w);
     }
+    // A hint of the form that the screen keeps hidden.
+    auto* informacao = new QLabel(
+        u"Para cancelamento de nota fiscal, filtrar pelo: \"tipo e código do pedido\" ou \"número e série\""_s, this);
+    informacao->setObjectName(u"lblInformacao"_s);
+    informacao->hide();
+    avisos->addWidget(informacao);
     geral->addLayout(avisos);
 
     TLinhaControles(this, controles_, geral)

@@ -96,7 +96,12 @@ void TFLanca::Registrar()
 {
     static lancaTelaDetalhe::TDialogosLancaTela dialogos;
     Registro<IDialogosLanca>::registrar(&dialogos);
-    RegistrarTelaMenu(u"Lanca"_s, []() -> QWidget* { return new TFLanca; });
+    // The menu opens the screen only over the counter's settings.
+    RegistrarTelaMenu(u"Lanca"_s, []() -> QWidget* {
+        if (!TMotorLancamento::FPodeAbrir(ConexaoPrincipal()))
+            return nullptr;
+        return new TFLanca;
+    });
 }
 
 void TFLanca::montarTela()

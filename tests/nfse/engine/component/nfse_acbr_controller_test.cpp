@@ -6,6 +6,10 @@
 #include "model/fiscal/notas/nfsaidc.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "nfse/engine/component/enviar_nfse.h"
+#include "nfse/engine/registrar_nfse.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/registro.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "support/banco_teste.h"
@@ -222,6 +226,62 @@ TEST_F(ControladorNFSe, CancelamentoEConsulta)
     EXPECT_THROW(c.ConsultarNFSe(QStringLiteral("00000999"), QStringLiteral("A"), mensagem), Exception);
     EXPECT_THROW(c.CancelarNFSe(QStringLiteral("00000999"), QStringLiteral("A"), mensagem), Exception);
 }
+
+struct CasoCancelamentoFaturamento {
+    bool cancelamentoRecusado;
+    bool consultaComErro;
+    const char* falha;  // empty: the cancellation goes on
+    const char* aviso;  // empty: nothing shown
+};
+
+class CancelamentoDoFaturamento : public ControladorNFSe,
+                                  public ::testing::WithParamInterface<CasoCancelamentoFaturamento> {};
+
+// The billing cancellation reaches the component through the registered
+// services: a refusal stops it only when the consultation also reports an
+// error; a cancellation done shows its summary.
+TEST_P(CancelamentoDoFaturamento, PeloComponente)
+{
+    const CasoCancelamentoFaturamento& c = GetParam();
+    banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, SERIENF, STATUS, "
+                   "NUMERONFSE, CODIGOVERIFICACAO) VALUES ('01', 40, '15', 'NF', '1', '00000123', 'A', 5, '77', "
+                   "'AB12')");
+    banco.executar("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, PROTOCOLO, DT_CRIACAO) VALUES ('01', 40, 'P40', "
+                   "'2026-03-10')");
+    banco.executar("UPDATE NFSAIDC SET NUMERONFSE = '77'");
+    registrarNFSe();
+    NfseComponenteRoteirizado componente;
+    if (c.cancelamentoRecusado)
+        componente.respostaCancelamento.Erros << NfseComponenteRoteirizado::mensagem("E1", "Fora do prazo");
+    if (c.consultaComErro)
+        componente.respostaConsulta.Erros << NfseComponenteRoteirizado::mensagem("E2", "RPS cancelado? nao");
+    const auto gerador = Registro<IServicosNFSe>::exigido().GeradorNFSe(cn.get(), QStringLiteral("01"));
+    QString falha;
+    try {
+        gerador->GerarXMLCancelamentoNFSe(QStringLiteral("77"), QStringLiteral("00000123"), QStringLiteral("A"), {});
+    } catch (const EMovanta& e) {
+        falha = e.Message();
+    }
+    if (*c.falha) {
+        EXPECT_TRUE(falha.startsWith(QString::fromUtf8(c.falha))) << falha.toStdString();
+        EXPECT_THAT(falha.toStdString(), HasSubstr("Fora do prazo"));
+    } else {
+        EXPECT_EQ(falha, QString());
+    }
+    if (*c.aviso) {
+        ASSERT_EQ(dialogos.textos().size(), 1);
+        const QString aviso = dialogos.textos().first();
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.aviso))) << aviso.toStdString();
+    } else
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_EQ(banco.valor("SELECT STATUS FROM LOTENFSE").toInt(), c.cancelamentoRecusado ? 5 : 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CancelamentoDoFaturamento,
+    ::testing::Values(CasoCancelamentoFaturamento{false, false, "", "Cod. Verificação: AB12"},
+                      CasoCancelamentoFaturamento{true, true, "Houve um erro ao cancelar a NFS-e:\r", ""},
+                      CasoCancelamentoFaturamento{true, false, "", ""}));
 
 TEST_F(ControladorNFSe, DadosDoISSPorConsultaDeRpsEmModoAssincrono)
 {

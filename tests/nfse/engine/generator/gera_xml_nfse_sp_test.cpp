@@ -1,5 +1,6 @@
 #include "nfse/engine/generator/gera_xml_nfse_sp.h"
 
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/common/funcoes_nfse.h"
 #include "rps_teste.h"
@@ -52,6 +53,9 @@ protected:
         banco.executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, DT_EMISSAO, TOTALNF) VALUES ('01', "
                        "'00000016', 'A', '2026-03-10', 120.5)");
     }
+    // The generator brings up the program's session; it goes with the test,
+    // so that no later test meets it unregistered.
+    void TearDown() override { TSessao::destruirInstancia(); }
 
     std::unique_ptr<TObjRPS> rps(const QString& Numero)
     {

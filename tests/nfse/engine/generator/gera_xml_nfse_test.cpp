@@ -124,10 +124,10 @@ TEST_F(GeraXMLNFSe, LinhasDoLoteEFalha)
     EXPECT_EQ(gerador.RetornaProtocolo(500), QStringLiteral("P9"));
     EXPECT_THROW(gerador.RetornaCampoComplNFSe(500, QStringLiteral("PROTOCOLO FROM RDB$DATABASE --")), Exception);
 
-    // A failed batch: only the RPS without a document leave it.
+    // A failed batch with an RPS without a document is removed whole.
     gerador.ExcluiLoteRPS(lote);
     EXPECT_EQ(coluna(QStringLiteral("SELECT STATUS FROM LOTENFSE WHERE LOTE = 500 ORDER BY NUMERORPS")),
-              QStringLiteral("7,0"));
+              QStringLiteral("7,7"));
 }
 
 }  // namespace

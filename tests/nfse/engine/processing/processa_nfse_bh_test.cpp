@@ -224,6 +224,8 @@ protected:
             banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '%1', 'A')")
                                .arg(QLatin1String(n)));
     }
+    // The program's session some tests bring up goes with them.
+    void TearDown() override { TSessao::destruirInstancia(); }
 
     static QString lista()
     {

@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -50,11 +52,17 @@ TEST_F(TelaLanca, TabelaDeControlesDoMotorEstaNaTela)
     EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesLancamento::Nomes), "");
 }
 
+// The menu opens the screen only once the counter's cash account is set.
 TEST_F(TelaLanca, MenuAbreATela)
 {
     TFLanca::Registrar();
     ASSERT_TRUE(TelaMenu(u"Lanca"_s));
+    dialogos.limpar();
+    EXPECT_EQ(TelaMenu(u"Lanca"_s)(), nullptr);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Conta Caixa de Mercadoria não foi definida!"_s));
+    parametro(u"PARAPED"_s, u"MERCCONTCX"_s, u"'001'"_s);
     std::unique_ptr<QWidget> aberta(TelaMenu(u"Lanca"_s)());
+    ASSERT_TRUE(aberta);
     EXPECT_EQ(aberta->objectName(), u"FLanca"_s);
     EXPECT_EQ(aberta->windowTitle(), u"Lançamentos"_s);
     RemoverTelaMenu(u"Lanca"_s);
