@@ -4,7 +4,6 @@
 
 #include "core/funcoes/relogio.h"
 
-#include <QTimeZone>
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -12,6 +11,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/log/log_arquivo.h"
 #include "invoicing/issuing/base/consulta_fatura.h"
+#include "nfe/exchange/evento_nfe.h"
 #include "nfse/engine/component/nfse_acbr_controller.h"
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
@@ -204,8 +204,7 @@ void TMotorCancFat::PVerificaFusoHorario()
 {
     if (!UtilizaNFe)
         return;
-    // The zone's standard offset, as the authority's time stamps assume it.
-    if (QTimeZone::systemTimeZone().standardTimeOffset(relogio::agora()) == -3 * 3600)
+    if (TFuncoesUTC::FusoBrasilia())
         return;
     TMessageUtil::MostrarAlerta(u"Configuração do fuso horário do Windows difere do padrão GMT -03:00 Brasília."_s);
 }
