@@ -1,4 +1,5 @@
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 
@@ -181,9 +182,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             const bool cabe = completaCodigo(cod, 3);
             v.DefinirTexto(u"CodOper"_s, cod);
             if (!cabe || !carregaOperacao(cod)) {
-                TCdopercDaoImpl dao(m_.Conexao());
-                const auto linha = cabe ? dao.BuscaPorCodigo(cod) : nullptr;
-                if (m_.GravacaoCab().UFEmpresa() != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
+                if (m_.GravacaoCab().UFEmpresa() != u"MG"_s && cabe &&
+                    TDocumentosIcmsStDigEmNf(m_).FOperacaoApuracaoST(cod)) {
                     v.DefinirTexto(u"MostraOperacao"_s, QString());
                     recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
                 } else {

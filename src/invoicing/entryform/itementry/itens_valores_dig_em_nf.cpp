@@ -8,6 +8,7 @@
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "model/pedidos/pedido/tipos/tipovenda_dao.h"
@@ -147,10 +148,7 @@ bool TItensDigEmNf::QuantidadeExit2()
     if (!TDocumentosOrigemDigEmNf(m_, &op).FValidaDevolucaoVariosPedidos())
         return false;
 
-    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
-                devolucao && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
-                              m_.Quadro().OpcaoItem() == QLatin1String("A")));
+    TDocumentosOrigemDigEmNf(m_, &op).PHabilitaDocumentoOrigem();
     defineNumero(QStringLiteral("edtPesoTotal"), numero(QStringLiteral("edtPesoUnit")) * quantidade, kCasasQuantidade);
     return true;
 }
@@ -159,10 +157,7 @@ void TItensDigEmNf::PrecoNfExit()
 {
     const TCdoperc& op = Operacao();
     if (op.GetTpoperacao() == QLatin1String("C") && op.GetNotacomplementovalor() == 1) {
-        if (numero(QStringLiteral("PrecoNf")) <= 0) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("O valor informado tem que ser maior que zero"));
-            m_.Visao().Focar(QStringLiteral("PrecoNf"));
-        }
+        TNotaOrigemDigEmNf(m_).FValidaPrecoComplemento();
         return;
     }
     if (dependencias_.PCalculaValorIPI)
