@@ -184,6 +184,9 @@ private:
     bool ipiPermitido();
     bool ipiFechadoPeloProduto();
     bool itemBloqueado() const;
+    // A sales return of a manifest order: false (the quantity set to the
+    // balance, the figures shown) when Quantidade exceeds what remains.
+    bool quantidadeNoManifesto(const QString& CodProd, double Quantidade);
     const TPedidoi* itemAtual() const;
     void alteraKit();
     void caudaComum(bool Aceito);
