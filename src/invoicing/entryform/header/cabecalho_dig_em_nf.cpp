@@ -1,4 +1,5 @@
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
@@ -315,6 +316,9 @@ void TCabecalhoDigEmNf::CodOperExit()
     const TCdoperc* op = operacao();
     const bool codigo = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
 
+    // The item's FCP ST fields belong to purchase returns and manual ST.
+    if (op)
+        TUtilitariosItemDigEmNf(m_).PMostraFCPST(op->GetDevcmp() == S || op->GetSubstribmanual() == S);
     if (op && op->GetNotaComplementoFCP()) {
         v.Habilitar(u"PedidoCliente"_s, false);
         for (const QString& c : {u"TipoPedidoDevol"_s, u"MostraTipoPedidoDevol"_s}) {
