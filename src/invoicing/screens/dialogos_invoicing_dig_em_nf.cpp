@@ -251,6 +251,15 @@ bool TDialogosInvoicingDigEmNf::GravaItensRelacionados(const TColPedidoIRelacion
                                                                      &Relacionados);
 }
 
+bool TDialogosInvoicingDigEmNf::ExcluiItensRelacionados(const QString& CodEmpresa, const QString& TipoPedido,
+                                                        const QString& CodPedido, const QString& CodProd,
+                                                        const QString& CodGrade, int Sequencia, int IdItem)
+{
+    return TPedidoIRelacionadoController::get()->FExcluiRelacionados(TPedidoIRelacionadoController::trEntregaFutura,
+                                                                     CodEmpresa, TipoPedido, CodPedido, CodProd,
+                                                                     CodGrade, Sequencia, IdItem);
+}
+
 bool TDialogosInvoicingDigEmNf::ValidaSaldoRelacionado(const QString& CodEmpresa, const QString& TipoPedido,
                                                        const QString& CodPedido, const QString& CodProd,
                                                        const QString& CodGrade, int Sequencia, int IdItem,

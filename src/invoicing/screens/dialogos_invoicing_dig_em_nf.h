@@ -40,6 +40,9 @@ public:
     bool ValidaDocumentoDAV(TVenda& Venda, QString& Motivo) override;
     bool SelecionaCTeRecebido(TCTeRecebido& CTe, const QString& ModoCab, const QString& CodPedido) override;
     bool GravaItensRelacionados(const TColPedidoIRelacionado& Relacionados) override;
+    bool ExcluiItensRelacionados(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                                 const QString& CodProd, const QString& CodGrade, int Sequencia,
+                                 int IdItem) override;
     bool SelecionaNotaEmitida(const TAberturaNotaEmitida& Abertura, TNotaEmitidaEscolhida& Escolha) override;
     // The return selections and the delivery place (their own file).
     bool SelecionaNotasRestituicaoST(std::shared_ptr<TColRestituicaoicmsstdev>& Notas, QString& CodCliente,

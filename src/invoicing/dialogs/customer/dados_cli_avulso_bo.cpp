@@ -101,6 +101,13 @@ bool TDadosCliAvulsoBO::ValidaTipoPessoa(const QString& Codigo)
     return caixaAtencaoCliAvulso(QStringLiteral("Tipo de Pessoa Inválido!"));
 }
 
+bool TDadosCliAvulsoBO::ValidaListaTipoPessoa(const QString& Codigo, const QString& TextoLista)
+{
+    if (Codigo.trimmed().isEmpty() && TextoLista.trimmed().isEmpty())
+        return caixaAtencaoCliAvulso(QStringLiteral("Tipo de Pessoa não pode ficar em branco!"));
+    return true;
+}
+
 bool TDadosCliAvulsoBO::ValidaCgccpf(QString& Cgccpf, const QString& TipoPessoa)
 {
     Cgccpf = Cgccpf.trimmed();

@@ -43,6 +43,9 @@ public:
     bool ValidaEstado(QString& Estado);
     bool ValidaCidade(QString& CodCidade, bool ListaFocada, QString* Nome = nullptr);
     static bool ValidaTipoPessoa(const QString& Codigo);
+    // Leaving the person-type list with Enter: refused while neither the
+    // code nor the list holds a type.
+    static bool ValidaListaTipoPessoa(const QString& Codigo, const QString& TextoLista);
     static bool ValidaCgccpf(QString& Cgccpf, const QString& TipoPessoa);
     bool ValidaInscricao(const QString& InscEst, const QString& TipoPessoa, QString& Estado);
 

@@ -2,6 +2,7 @@
 
 #include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
+#include "core/log/log.h"
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/paranfse.h"
 #include "params/gerais/paradiv.h"
@@ -14,6 +15,57 @@
 namespace buscaOsPortoSeguroDetalhe {
 
 const QString kCR = QStringLiteral("\r");
+
+// The NF-e log of the branch: its lines are written only when the branch
+// keeps that log.
+void abreLogNFeBuscaOs(TSQLConnection* Conexao)
+{
+    const auto paranfe = TParametrosBO::get(Conexao)->BuscaParanfe(TSessao::get()->RetornaFilial()->GetCodempresa());
+    CriarLog(QStringLiteral("NFe"), paranfe ? paranfe->GetLog() : QString());
+}
+
+void registraBuscaOs(const QString& Linha) { GetLog()->Info("TBuscaOsPortoSeguroBO", Linha); }
+
+void registraDadosBuscaOs(const PortoCAPS::buscarDAV& D)
+{
+    registraBuscaOs(QStringLiteral("VfDados.cliente"));
+    if (const auto& c = D.cliente) {
+        registraBuscaOs(QString::asprintf("CNPJ       : %s", qUtf8Printable(c->CNPJ)));
+        registraBuscaOs(QString::asprintf("CPF        : %s", qUtf8Printable(c->CPF)));
+        registraBuscaOs(QString::asprintf("Nome       : %s", qUtf8Printable(c->xNome)));
+        registraBuscaOs(QString::asprintf("Logradouro : %s", qUtf8Printable(c->xLgr)));
+        registraBuscaOs(QString::asprintf("Numero     : %s", qUtf8Printable(c->nro)));
+        registraBuscaOs(QString::asprintf("Codigo Municipio: %d", c->cMun));
+        registraBuscaOs(QString::asprintf("Nome Municipio  : %s", qUtf8Printable(c->xMun)));
+        registraBuscaOs(QString::asprintf("UF     : %s", qUtf8Printable(c->UF)));
+        registraBuscaOs(QString::asprintf("Bairro : %s", qUtf8Printable(c->xBairro)));
+        registraBuscaOs(QString::asprintf("E-mail : %s", qUtf8Printable(c->email)));
+    }
+    registraBuscaOs(QStringLiteral("VfDados.produto"));
+    if (D.produto)
+        for (const PortoCAPS::produto& p : *D.produto) {
+            registraBuscaOs(QString::asprintf("  Produto/Servico: %s", qUtf8Printable(p.clas)));
+            registraBuscaOs(QString::asprintf("    Codigo       : %s", qUtf8Printable(p.cProd)));
+            registraBuscaOs(QString::asprintf("    Descricao    : %s", qUtf8Printable(p.xProd)));
+            registraBuscaOs(QString::asprintf("    CST          : %s", qUtf8Printable(p.CST)));
+            registraBuscaOs(QString::asprintf("    NCM          : %s", qUtf8Printable(p.NCM)));
+            registraBuscaOs(QString::asprintf("    CFOP         : %s", qUtf8Printable(p.CFOP)));
+            registraBuscaOs(QString::asprintf("    CSOSN        : %s", qUtf8Printable(p.CSOSN)));
+            registraBuscaOs(QString::asprintf("    Und Compra   : %s", qUtf8Printable(p.uCom)));
+            registraBuscaOs(QString::asprintf("    Und Venda    : %s", qUtf8Printable(p.uVen)));
+            registraBuscaOs(QString::asprintf("    Qtde         : %f", p.qCom));
+            registraBuscaOs(QString::asprintf("    Preco Venda  : %f", p.vUnVen));
+            registraBuscaOs(QString::asprintf("       Desconto  : %f", p.vDesc));
+            registraBuscaOs(QString::asprintf("    BaseCalculo  : %f", p.VBC));
+            registraBuscaOs(QString::asprintf("    ICMS         : %f", p.pICMS));
+            registraBuscaOs(QString::asprintf("    ISS          : %f", p.ISS));
+            registraBuscaOs(QString::asprintf("    codServico   : %s", qUtf8Printable(p.codServico)));
+            registraBuscaOs(QString::asprintf("    descServico  : %s", qUtf8Printable(p.descServico)));
+            registraBuscaOs(QString::asprintf("    codSubItemServico : %s", qUtf8Printable(p.codSubItemServico)));
+            registraBuscaOs(QString::asprintf("    descSubItemServico: %s", qUtf8Printable(p.descSubItemServico)));
+        }
+    registraBuscaOs(QStringLiteral("VfDados.formpag"));
+}
 
 void checarCliente(const PortoCAPS::cliente& c, QStringList& m)
 {
@@ -182,9 +234,19 @@ bool TBuscaOsPortoSeguroBO::FOptanteSimples()
 
 QString TBuscaOsPortoSeguroBO::FValidaDadosDAV(PortoCAPS::buscarDAV& VfDados)
 {
+    abreLogNFeBuscaOs(conexao_);
+    registraBuscaOs(QString::asprintf("Inicia importação DAV: %s", qUtf8Printable(VfDados.DAV)));
     const auto paranfse = TParametrosBO::get(conexao_)->BuscaParanfse();
     const bool testarServicos = !paranfse || paranfse->GetDesconsideraritemserviconf() != QLatin1String("S");
-    return ValidarDados(VfDados, testarServicos, FOptanteSimples());
+    const QString aviso = ValidarDados(VfDados, testarServicos, FOptanteSimples());
+    if (!VfDados.erro)
+        registraDadosBuscaOs(VfDados);
+    if (aviso.isEmpty() && VfDados.formpag) {
+        registraBuscaOs(QString::asprintf("  Desconto    : %f", VfDados.formpag->vDesc));
+        registraBuscaOs(QString::asprintf("  Acrescimo   : %f", VfDados.formpag->vAcresc));
+        registraBuscaOs(QString::asprintf("  Total Pedido: %f", VfDados.formpag->totalPed));
+    }
+    return aviso;
 }
 
 TEnderecosDavPortoSeguro TBuscaOsPortoSeguroBO::Enderecos(const QString& CodEmpresa)
@@ -213,9 +275,12 @@ TResultadoBuscaOs TBuscaOsPortoSeguroBO::FBuscarOS(const QString& NumeroOs)
     if (!falhaFilial.isEmpty())
         return aviso(falhaFilial);
 
+    abreLogNFeBuscaOs(conexao_);
     PortoCAPS::buscarDAV dados;
     try {
-        const TServicosDavPortoSeguro servicos(Enderecos(filial->GetCodempresa()));
+        const TEnderecosDavPortoSeguro enderecos = Enderecos(filial->GetCodempresa());
+        registraBuscaOs(QString::asprintf("Inicio para Importar DAV URL: %s", qUtf8Printable(enderecos.EnderecoDav)));
+        const TServicosDavPortoSeguro servicos(enderecos);
         TTokenDavPortoSeguro token;
         try {
             token = servicos.GerarToken(filial->GetClient_Id_CAPS(), filial->GetCodcaps(),
@@ -234,6 +299,7 @@ TResultadoBuscaOs TBuscaOsPortoSeguroBO::FBuscarOS(const QString& NumeroOs)
         r.Empresaemissao = static_cast<qint16>(filial->GetEmpresa_Emissao_Fiscal_CAPS());
         r.Tokendav = token.Token.toLatin1();
         dados = servicos.BuscarDAV(r);
+        registraBuscaOs(QStringLiteral("Retorno importação: ") + dados.DAV);
         if (dados.DAVSts == 1)
             return aviso(QStringLiteral("DAV-OS em Aberto!"));
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/relogio.h"
+#include "core/log/log.h"
+#include "params/faturamento/paranfe.h"
 #include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -76,9 +78,19 @@ QString descricaoProduto(const QString& Texto)
 
 using namespace classPortoSeguroDetalhe;
 
+namespace {
+
+// The steps go to the NF-e log, written only when the branch keeps it.
+void registraPortoSeguro(const QString& Linha) { GetLog()->Info("TClassPortoSeguro", Linha); }
+
+}  // namespace
+
 TClassPortoSeguro::TClassPortoSeguro(TSQLConnection* Conexao, QString CodEmpresa, QString DataMovimento)
     : conexao_(Conexao), codEmpresa_(std::move(CodEmpresa)), dataMovimento_(std::move(DataMovimento))
 {
+    const auto paranfe = TParametrosBO::get(conexao_)->BuscaParanfe(codEmpresa_);
+    CriarLog(QStringLiteral("NFe"), paranfe ? paranfe->GetLog() : QString());
+    registraPortoSeguro(QString::asprintf("Inicia classe %s", "Porto Seguro"));
 }
 
 QString TClassPortoSeguro::FRetornaCodigoCliente(const QString& Documento)
@@ -98,7 +110,10 @@ QString TClassPortoSeguro::FRetornaCodigoCliente(const QString& Documento)
 
 bool TClassPortoSeguro::FExisteCodigoCliente(const QString& CodCliente)
 {
-    return TClienteDao(conexao_).ExisteCodigo(CodCliente);
+    registraPortoSeguro(QString::asprintf("PImportaCadastrosPortoSeguro rotina: %s", "FExisteCodigoCliente"));
+    const bool existe = TClienteDao(conexao_).ExisteCodigo(CodCliente);
+    registraPortoSeguro(QString::asprintf("PImportaCadastrosPortoSeguro final rotina: %s", "FExisteCodigoCliente"));
+    return existe;
 }
 
 QString TClassPortoSeguro::PGeraCodigoCliente()
@@ -161,6 +176,7 @@ bool TClassPortoSeguro::FValidaNCMProdutos(const PortoCAPS::buscarDAV& Dados)
 
 bool TClassPortoSeguro::FGerarPedido(const PortoCAPS::buscarDAV& Dados, QString& CodPedido)
 {
+    registraPortoSeguro(QString::asprintf("PImportaCadastrosPortoSeguro rotina: %s", "FGerarPedido"));
     QString codCliente;
     try {
         const QString documento = Dados.cliente ? Dados.cliente->CNPJ + Dados.cliente->CPF : QString();
@@ -174,6 +190,7 @@ bool TClassPortoSeguro::FGerarPedido(const PortoCAPS::buscarDAV& Dados, QString&
         throw Exception(QStringLiteral("A ordem de serviço possui somente itens de serviço, o parâmetro da NFS-e, aba "
                                        "integração, \"Na emissão da nota fiscal desconsiderar item de serviço\", está "
                                        "habilitado."));
+    registraPortoSeguro(QString::asprintf("PImportaCadastrosPortoSeguro final rotina: %s", "FGerarPedido"));
     return true;
 }
 
@@ -224,6 +241,9 @@ void TClassPortoSeguro::PGravaItensPedido(const PortoCAPS::buscarDAV& Dados, con
             // A line's discount is kept per unit; a line without quantity has none.
             item.DescontoVlr = p.qCom != 0 ? p.vDesc / p.qCom : 0;
             itens.InsereItemOrdemServicoImportada(codEmpresa_, CodPedido, CodCliente, item);
+            registraPortoSeguro(QString::asprintf("CodigoPedido:%s, CodCliente:%s, CodProduto:%s, Referencia:%s",
+                                                  qUtf8Printable(CodPedido), qUtf8Printable(CodCliente),
+                                                  qUtf8Printable(codProd), qUtf8Printable(p.cProd)));
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Falha ao incluir produto %1 do pedido. Motivo: %2").arg(codProd, MensagemDe(e)));
         }
@@ -239,8 +259,10 @@ bool TClassPortoSeguro::FPossuiItensPedido(const QString& CodCliente, const QStr
 
 void TClassPortoSeguro::PImportaCadastrosPortoSeguro(const PortoCAPS::buscarDAV& Dados)
 {
+    registraPortoSeguro(QString::asprintf("Inicio rotina: %s", "PImportaCadastrosPortoSeguro"));
     if (Dados.cliente)
         cliente(*Dados.cliente, municipio(*Dados.cliente));
+    registraPortoSeguro(QString::asprintf("PImportaCadastrosPortoSeguro: %s", "Produto"));
     if (Dados.produto)
         for (const PortoCAPS::produto& p : *Dados.produto)
             produto(p);
@@ -248,6 +270,7 @@ void TClassPortoSeguro::PImportaCadastrosPortoSeguro(const PortoCAPS::buscarDAV&
         for (const PortoCAPS::cartao& c : Dados.formpag->cartoes)
             if (c.valor > 0)
                 cartao(c);
+    registraPortoSeguro(QString::asprintf("Final da rotina: %s", "PImportaCadastrosPortoSeguro"));
 }
 
 QString TClassPortoSeguro::municipio(const PortoCAPS::cliente& C)
@@ -355,6 +378,8 @@ void TClassPortoSeguro::produto(const PortoCAPS::produto& P)
             descricaoAtividade = paramecf->GetDescricaoservico();
         }
     }
+    registraPortoSeguro(QString::asprintf("ProdutoDetalhe CodProd: %s CodServico: %s", qUtf8Printable(codProd),
+                                          qUtf8Printable(atividade)));
     TProdutodetalheDao(conexao_).GravaImportado(codProd, atividade, listaServico,
                                                 P.CSOSN.size() == 3 ? QStringLiteral("0") + P.CSOSN : P.CSOSN);
     if (!atividade.isEmpty()) {

@@ -56,17 +56,14 @@ namespace {
 
 std::unique_ptr<TGeraNFeBO> geraNFeInstancia;
 
-// The texts of a consumer sale kind's refusals.
-void recusaOperacaoConsumidor(const TCdoperc& Operacao, const QString& Documento, const QString& Artigo,
-                              const QString& Plural)
+// A consumer sale kind is refused by an operation that moves stock (its
+// stock would be counted twice) or that is a return.
+void recusaOperacaoConsumidor(const TCdoperc& Operacao, const QString& AtualizaEstoque, const QString& Devolucao)
 {
     if (Operacao.GetAtualest() == QLatin1String("S"))
-        throw Exception(QStringLiteral("O tipo de operação não é válido para importação de ") + Documento +
-                        QStringLiteral(".\rPara importar ") + Artigo +
-                        QStringLiteral(", escolha um tipo de operação que não seja de devolução e\rnão atualize o "
-                                       "estoque pois, do contrário, estas informações poderiam ficar duplicadas."));
+        throw Exception(AtualizaEstoque);
     if (Operacao.GetTpoperacao() == QLatin1String("C"))
-        throw Exception(QStringLiteral("Este tipo de operação não pode importar ") + Plural + QStringLiteral("."));
+        throw Exception(Devolucao);
 }
 
 bool operacaoDeCupom(const TCdoperc& Operacao)
@@ -108,14 +105,24 @@ void TGeraNFeBO::limparMensagens()
 std::unique_ptr<TPedidoc> TGeraNFeBO::ImportarNFCe(const TCdoperc& Operacao, TPedidoc& NFCe)
 {
     limparMensagens();
-    recusaOperacaoConsumidor(Operacao, QStringLiteral("NFC-e"), QStringLiteral("uma NFC-e"), QStringLiteral("NFC-e"));
+    recusaOperacaoConsumidor(
+        Operacao,
+        QStringLiteral("O tipo de operação não é válido para importação de NFC-e.\rPara importar uma NFC-e, escolha "
+                       "um tipo de operação que não seja de devolução e\rnão atualize o estoque pois, do contrário, "
+                       "estas informações poderiam ficar duplicadas."),
+        QStringLiteral("Este tipo de operação não pode importar NFC-e."));
     return GerarNotaDocumento(Operacao, NFCe, true, {});
 }
 
 std::unique_ptr<TPedidoc> TGeraNFeBO::ImportarSAT(const TCdoperc& Operacao, TPedidoc& SAT)
 {
     limparMensagens();
-    recusaOperacaoConsumidor(Operacao, QStringLiteral("SAT"), QStringLiteral("um SAT"), QStringLiteral("SAT"));
+    recusaOperacaoConsumidor(
+        Operacao,
+        QStringLiteral("O tipo de operação não é válido para importação de SAT.\rPara importar um SAT, escolha um "
+                       "tipo de operação que não seja de devolução e\rnão atualize o estoque pois, do contrário, "
+                       "estas informações poderiam ficar duplicadas."),
+        QStringLiteral("Este tipo de operação não pode importar SAT."));
     return GerarNotaDocumento(Operacao, SAT, true, {});
 }
 
@@ -125,8 +132,12 @@ std::unique_ptr<TPedidoc> TGeraNFeBO::ImportarCupomFiscal(const TCdoperc& Operac
     if (!operacaoDeCupom(Operacao))
         throw Exception(QStringLiteral("Para gerar nota fiscal de cupom fiscal o tipo de operação deve\r\npossuir o "
                                        "CFOP 5929 ou 6929."));
-    recusaOperacaoConsumidor(Operacao, QStringLiteral("cupons fiscais"), QStringLiteral("um cupom"),
-                             QStringLiteral("cupons"));
+    recusaOperacaoConsumidor(
+        Operacao,
+        QStringLiteral("O tipo de operação não é válido para importação de cupons fiscais.\rPara importar um cupom, "
+                       "escolha um tipo de operação que não seja de devolução e\rnão atualize o estoque pois, do "
+                       "contrário, estas informações poderiam ficar duplicadas."),
+        QStringLiteral("Este tipo de operação não pode importar cupons."));
     return GerarNotaDocumento(Operacao, Cupom, true, {});
 }
 
@@ -147,8 +158,8 @@ std::unique_ptr<TPedidoc> TGeraNFeBO::ImportaCupom(int Tipo, const QString& CodO
     std::unique_ptr<TPedidoc> novo = Tipo == 2   ? ImportarNFCe(*operacao, documento)
                                      : Tipo == 3 ? ImportarSAT(*operacao, documento)
                                                  : ImportarCupomFiscal(*operacao, documento);
-    Informacao = mensagens_;
-    Alerta = mensagensPagamento_;
+    Informacao = RetornaMensagens();
+    Alerta = RetornaMensagensPagamento();
     return novo;
 }
 
@@ -164,8 +175,8 @@ std::unique_ptr<TPedidoc> TGeraNFeBO::ImportaPreVenda(const QString& CodOper, TV
         lido = TPedidocDaoImpl(conexao_).RetornaPedido(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido(),
                                                        true, {}, true);
     std::unique_ptr<TPedidoc> novo = ImportarDocumento(*operacao, lido ? *lido : cab, false, CodPedido.trimmed());
-    Informacao = mensagens_;
-    Alerta = mensagensPagamento_;
+    Informacao = RetornaMensagens();
+    Alerta = RetornaMensagensPagamento();
     return novo;
 }
 

@@ -72,19 +72,19 @@ TRecusa decimalAte(const QString& Controle, const QString& Texto, const QString&
     return {};
 }
 
-TRecusa preenchido(const QString& Controle, bool Vazio, const QString& Nome)
+TRecusa preenchido(const QString& Controle, bool Vazio, const QString& Mensagem)
 {
     if (Vazio)
-        return {Controle, Nome + u" não pode ficar em branco."_s};
+        return {Controle, Mensagem};
     return {};
 }
 
-TRecusa ano(const QString& Controle, const QString& Texto, const QString& Nome)
+TRecusa ano(const QString& Controle, const QString& Texto, const QString& EmBranco)
 {
     bool ok = false;
     const int v = Texto.trimmed().toInt(&ok);
     if (!ok || v == 0)
-        return {Controle, Nome + u" não pode ficar em branco."_s};
+        return {Controle, EmBranco};
     if (v < 0)
         return {Controle, kNegativo};
     return {};
@@ -280,13 +280,13 @@ const QStringList& OrdemVerificacao()
 TRecusa VerificaCampo(const QString& n, const TCamposVeiculo& c)
 {
     if (n == u"cmbTipoOperacao"_s)
-        return preenchido(n, c.TipoOperacao < 0, u"Tipo de operação"_s);
+        return preenchido(n, c.TipoOperacao < 0, u"Tipo de operação não pode ficar em branco."_s);
     if (n == u"edtChassi"_s)
-        return preenchido(n, branco(c.Chassi), u"Chassi"_s);
+        return preenchido(n, branco(c.Chassi), u"Chassi não pode ficar em branco."_s);
     if (n == u"edtCor"_s)
-        return preenchido(n, branco(c.Cor), u"Cor"_s);
+        return preenchido(n, branco(c.Cor), u"Cor não pode ficar em branco."_s);
     if (n == u"edtDescCor"_s)
-        return preenchido(n, branco(c.DescCor), u"Descrição da cor"_s);
+        return preenchido(n, branco(c.DescCor), u"Descrição da cor não pode ficar em branco."_s);
     if (n == u"edtPotencia"_s)
         return inteiroAte(n, c.Potencia, 9999, u"Potência do veículo não pode ser maior que 9999."_s);
     if (n == u"edtCilindradas"_s)
@@ -296,44 +296,45 @@ TRecusa VerificaCampo(const QString& n, const TCamposVeiculo& c)
     if (n == u"edtPesoBruto"_s)
         return decimalAte(n, c.PesoBruto, u"Peso bruto do veículo não pode ser maior que 9.999,9999."_s);
     if (n == u"edtSerie"_s)
-        return preenchido(n, branco(c.Serie), u"Série"_s);
+        return preenchido(n, branco(c.Serie), u"Série não pode ficar em branco."_s);
     if (n == u"cmbTipoCombustivel"_s)
-        return preenchido(n, c.TipoCombustivel < 0, u"Tipo de combustível"_s);
+        return preenchido(n, c.TipoCombustivel < 0, u"Tipo de combustível não pode ficar em branco."_s);
     if (n == u"edtCapMaximaTracao"_s)
         return decimalAte(n, c.CapMaximaTracao,
                           u"Capacidade máxima de tração do veículo não pode ser maior que 9.999,9999."_s);
     if (n == u"edtDistEntreEixos"_s)
         return inteiroAte(n, c.DistEntreEixos, 9999, u"Distância entre eixos não pode ser maior que 9999."_s);
     if (n == u"edtNumeroMotor"_s)
-        return preenchido(n, branco(c.NumeroMotor), u"Número do motor"_s);
+        return preenchido(n, branco(c.NumeroMotor), u"Número do motor não pode ficar em branco."_s);
     if (n == u"edtAnoModeloFabricacao"_s)
-        return ano(n, c.AnoModeloFabricacao, u"Ano modelo de fabricação"_s);
+        return ano(n, c.AnoModeloFabricacao, u"Ano modelo de fabricação não pode ficar em branco."_s);
     if (n == u"edtAnoFabricacao"_s) {
-        TRecusa r = ano(n, c.AnoFabricacao, u"Ano de fabricação"_s);
+        TRecusa r = ano(n, c.AnoFabricacao, u"Ano de fabricação não pode ficar em branco."_s);
         if (r.vazia() && inteiro(c.AnoFabricacao) > inteiro(c.AnoModeloFabricacao))
             r = {n, u"O ano de fabricação não pode ser maior que o ano modelo de fabricação."_s};
         return r;
     }
     if (n == u"edtTipoPintura"_s)
-        return preenchido(n, branco(c.TipoPintura), u"Tipo de pintura"_s);
+        return preenchido(n, branco(c.TipoPintura), u"Tipo de pintura não pode ficar em branco."_s);
     if (n == u"cmbTipoVeiculo"_s)
-        return preenchido(n, c.TipoVeiculo < 0, u"Tipo de veículo"_s);
+        return preenchido(n, c.TipoVeiculo < 0, u"Tipo de veículo não pode ficar em branco."_s);
     if (n == u"cmbEspecieVeiculo"_s)
-        return preenchido(n, c.EspecieVeiculo < 0, u"Espécie de veículo"_s);
+        return preenchido(n, c.EspecieVeiculo < 0, u"Espécie de veículo não pode ficar em branco."_s);
     if (n == u"cmbCondicaoVIN"_s)
-        return preenchido(n, c.CondicaoVIN < 0, u"Condição do VIN"_s);
+        return preenchido(n, c.CondicaoVIN < 0, u"Condição do VIN não pode ficar em branco."_s);
     if (n == u"cmbCondicaoVeiculo"_s)
-        return preenchido(n, c.CondicaoVeiculo < 0, u"Condição do veículo"_s);
+        return preenchido(n, c.CondicaoVeiculo < 0, u"Condição do veículo não pode ficar em branco."_s);
     if (n == u"edtCodMarcaModelo"_s)
-        return preenchido(n, branco(c.CodMarcaModelo), u"Código da marca/modelo"_s);
+        return preenchido(n, branco(c.CodMarcaModelo), u"Código da marca/modelo não pode ficar em branco."_s);
     if (n == u"cmbCodigoCor"_s)
-        return preenchido(n, c.CodigoCor < 0, u"Código da cor"_s);
+        return preenchido(n, c.CodigoCor < 0, u"Código da cor não pode ficar em branco."_s);
     if (n == u"edtLotacao"_s)
         return inteiro(c.Lotacao) < 0 ? TRecusa{n, kNegativo} : TRecusa{};
     if (n == u"cmbRestricao"_s)
-        return preenchido(n, c.Restricao < 0, u"Restrição"_s);
+        return preenchido(n, c.Restricao < 0, u"Restrição não pode ficar em branco."_s);
     if (n == u"memoInfoAdicProduto"_s)
-        return preenchido(n, branco(c.InfoAdicProduto), u"Informações adicionais do produto"_s);
+        return preenchido(n, branco(c.InfoAdicProduto),
+                          u"Informações adicionais do produto não pode ficar em branco."_s);
     return {};
 }
 

@@ -34,14 +34,6 @@ const TDefineLocalEntregaBO::TLocal* TDefineLocalEntregaBO::LocalPorDescricao(co
     return nullptr;
 }
 
-const TDefineLocalEntregaBO::TLocal* TDefineLocalEntregaBO::LocalPorId(int Id) const
-{
-    for (const TLocal& l : locais_)
-        if (l.Id == Id)
-            return &l;
-    return nullptr;
-}
-
 const TDefineLocalEntregaBO::TLocal* TDefineLocalEntregaBO::LocalDoEndereco(const TEndereco& Endereco) const
 {
     for (const TLocal& l : locais_)

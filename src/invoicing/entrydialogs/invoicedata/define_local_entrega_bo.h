@@ -27,7 +27,6 @@ public:
     void CarregaLocais();
     const QList<TLocal>& Locais() const { return locais_; }
     const TLocal* LocalPorDescricao(const QString& Descricao) const;
-    const TLocal* LocalPorId(int Id) const;
     // The place whose seven address fields are those; nullptr when none.
     const TLocal* LocalDoEndereco(const TEndereco& Endereco) const;
     std::optional<TEndereco> EnderecoPadrao() const;

@@ -41,8 +41,6 @@ public:
     // Conexao: the issuing form's; CodOper: the entry form's operation.
     TInfoExportacaoNFeBO(TSQLConnection* Conexao, const QString& CodOper);
 
-    int TipoExportacao() const { return tipo_; }
-
     // The items and rows of Info, in order.
     void PCarregaDados(const TInfoExportacaoNFE& Info);
     QList<TItemNota>& Itens() { return itens_; }

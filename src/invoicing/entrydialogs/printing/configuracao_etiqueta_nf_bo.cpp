@@ -32,6 +32,14 @@ QStringList TConfiguracaoEtiquetaNFBO::ColunasDaTabela(const QString& Tabela) co
     return TConsultasEtiquetaNF(conexao_).ColunasDaTabela(Tabela);
 }
 
+bool TConfiguracaoEtiquetaNFBO::CampoNumerico(const QString& Campo) const
+{
+    const QString tabela = Campo.section(QLatin1Char('.'), 0, 0).trimmed();
+    const QString coluna = Campo.section(QLatin1Char('.'), 1).trimmed();
+    return Tabelas().contains(tabela) && !coluna.isEmpty() &&
+           TConsultasEtiquetaNF(conexao_).ColunaNumerica(tabela, coluna);
+}
+
 bool TConfiguracaoEtiquetaNFBO::colunaValida(const QString& Tabela, const QString& Coluna) const
 {
     return ColunasDaTabela(Tabela).contains(Coluna);

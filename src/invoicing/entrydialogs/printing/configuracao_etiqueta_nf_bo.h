@@ -8,14 +8,17 @@ class TSQLConnection;
 
 // The label dialogs another folder offers the layout editor: the search of
 // stored layouts ("Pesquisa de Etiquetas") of one kind, answering the code
-// chosen (empty: none), and the settings of one printed field. Registered
-// at start-up; until then each raises "Rotina não implementada!".
+// chosen (empty: none), and the settings of one printed field under its
+// caption. Registered at start-up; until then each raises "Rotina não
+// implementada!".
 class IDialogosEtiqueta {
 public:
     virtual ~IDialogosEtiqueta() = default;
     virtual QString PesquisaEtiqueta(const QString& Tabela) = 0;
-    // Codificacao: the column is a number, so its coding group is offered.
-    virtual void ConfiguraCampo(const QString& CodEtiq, const QString& Campo, bool Codificacao) = 0;
+    // QuebraLinha: "Não Quebra Linha" is offered; Codificacao: the column is
+    // a number, so its coding group is offered.
+    virtual void ConfiguraCampo(const QString& CodEtiq, const QString& Campo, const QString& Titulo,
+                                bool QuebraLinha, bool Codificacao) = 0;
 };
 
 // A label layout of invoices (CONFIGETIQUETA with TABELA "N"): the fields
@@ -56,6 +59,9 @@ public:
     // The columns of one of the five tables in the table's order; empty for
     // any other name.
     QStringList ColunasDaTabela(const QString& Tabela) const;
+    // Whether a print-list entry ("TABLE.COLUMN") is a column of the five
+    // tables stored as an integer or floating-point number.
+    bool CampoNumerico(const QString& Campo) const;
 
     // The print list: add (at most 50), remove, move one place.
     bool AdicionaCampo(QStringList& Lista, const QString& Tabela, const QString& Coluna) const;

@@ -16,6 +16,16 @@ QStringList TConsultasEtiquetaNF::ColunasDaTabela(const QString& Tabela)
     return colunas;
 }
 
+bool TConsultasEtiquetaNF::ColunaNumerica(const QString& Tabela, const QString& Coluna)
+{
+    // SMALLINT, INTEGER, BIGINT, FLOAT and DOUBLE PRECISION.
+    return db::ExisteLinha(conexao_,
+                      QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                                     "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :TABELA AND "
+                                     "RF.RDB$FIELD_NAME = :COLUNA AND F.RDB$FIELD_TYPE IN (7, 8, 10, 16, 27)"),
+                      {{QStringLiteral("TABELA"), Tabela}, {QStringLiteral("COLUNA"), Coluna}});
+}
+
 QString TConsultasEtiquetaNF::MontaComando(const QStringList& Campos)
 {
     QString comando = QStringLiteral(" Select ") + Campos.join(QLatin1Char(',')) + QStringLiteral(" From ") +

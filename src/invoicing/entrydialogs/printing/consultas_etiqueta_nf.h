@@ -14,6 +14,9 @@ public:
 
     // The columns of the table in their order, by the catalogue.
     QStringList ColunasDaTabela(const QString& Tabela);
+    // Whether the column is stored as an integer or a floating-point
+    // number, by the catalogue.
+    bool ColunaNumerica(const QString& Tabela, const QString& Coluna);
     // The layout's command: a SELECT of the fields ("TABLE.COLUMN", of the
     // program's own tables and columns the catalogue lists) over NFSAIDC,
     // joined to the carrier, the customer with its city and the branch as

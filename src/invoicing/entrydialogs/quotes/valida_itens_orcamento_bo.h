@@ -21,8 +21,6 @@ public:
                             QList<TItemImportacaoOrcamento>& Itens);
 
     bool ModoCego() const { return cego_; }
-    // PARAFAT's stock rule: "N" no check, "S" block, any other value warn.
-    const QString& RegraEstoque() const { return regra_; }
     // Decimals of the quantity: the digits after "." in the quantity mask.
     int CasasQuantidade() const { return casas_; }
     const QString& MascaraQuantidade() const { return mascara_; }
@@ -54,6 +52,7 @@ private:
     TSQLConnection* conexao_;
     QString codOrc_, codEmpresa_;
     QList<TItemImportacaoOrcamento>& itens_;
+    // PARAFAT's stock rule: "N" no check, "S" block, any other value warn.
     QString regra_, mascara_;
     int casas_ = 0;
     bool cego_ = false;

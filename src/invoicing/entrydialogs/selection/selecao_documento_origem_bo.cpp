@@ -40,10 +40,6 @@ double parte(double Valor, double Quantidade, double Divisor)
     return Valor > 0 ? TFuncoes::Arredondar(2, TFuncoes::Dividir(Quantidade * Valor, Divisor)) : 0;
 }
 
-const QString kDiferentes = QStringLiteral(
-    " diferentes.\rNão será possível referenciar todos os documentos em um mesmo item.\rRealize a digitação do item "
-    "de forma separada, repetindo o mesmo na nota fiscal.");
-
 bool mesmaOrigem(const TLinhaOrigemDevolucao& a, const TLinhaOrigemDevolucao& b)
 {
     return a.Tipo.trimmed() == b.Tipo.trimmed() && a.Documento == b.Documento && a.CodEstoque == b.CodEstoque &&
@@ -129,18 +125,32 @@ bool TSelecaoDocumentoOrigemBO::SelecionaMarcados(QList<TLinhaOrigemDevolucao>& 
             const TLinhaOrigemDevolucao& s = selecionados_.last();
             QString diferenca;
             if (s.PrecoVenda > 0 && !mesmoValor(s.PrecoVenda, r.PrecoVenda))
-                diferenca = QStringLiteral("cujos valor unitário estão");
+                diferenca = QStringLiteral(
+                    "Foram selecionados documentos de origem cujos valor unitário estão diferentes.\rNão será "
+                    "possível referenciar todos os documentos em um mesmo item.\rRealize a digitação do item de "
+                    "forma separada, repetindo o mesmo na nota fiscal.");
             else if (!s.CSTICMS.isEmpty() && s.CSTICMS != r.CSTICMS)
-                diferenca = QStringLiteral("cujos CSTs estão");
+                diferenca = QStringLiteral(
+                    "Foram selecionados documentos de origem cujos CSTs estão diferentes.\rNão será possível "
+                    "referenciar todos os documentos em um mesmo item.\rRealize a digitação do item de forma "
+                    "separada, repetindo o mesmo na nota fiscal.");
             else if (!s.CSOSN.isEmpty() && s.CSOSN != r.CSOSN)
-                diferenca = QStringLiteral("cujos CSOSN estão");
+                diferenca = QStringLiteral(
+                    "Foram selecionados documentos de origem cujos CSOSN estão diferentes.\rNão será possível "
+                    "referenciar todos os documentos em um mesmo item.\rRealize a digitação do item de forma "
+                    "separada, repetindo o mesmo na nota fiscal.");
             else if (!mesmoValor(s.AliqICMS, r.AliqICMS))
-                diferenca = QStringLiteral("cujas alíquotas de ICMS estão");
+                diferenca = QStringLiteral(
+                    "Foram selecionados documentos de origem cujas alíquotas de ICMS estão diferentes.\rNão será "
+                    "possível referenciar todos os documentos em um mesmo item.\rRealize a digitação do item de "
+                    "forma separada, repetindo o mesmo na nota fiscal.");
             else if (!mesmoValor(s.PercBaseICMS, r.PercBaseICMS))
-                diferenca = QStringLiteral("cujos percentuais de Base do ICMS estão");
+                diferenca = QStringLiteral(
+                    "Foram selecionados documentos de origem cujos percentuais de Base do ICMS estão diferentes.\r"
+                    "Não será possível referenciar todos os documentos em um mesmo item.\rRealize a digitação do "
+                    "item de forma separada, repetindo o mesmo na nota fiscal.");
             if (!diferenca.isEmpty()) {
-                TMessageUtil::MostrarAlerta(QStringLiteral("Foram selecionados documentos de origem ") + diferenca +
-                                            kDiferentes);
+                TMessageUtil::MostrarAlerta(diferenca);
                 return false;
             }
         }
@@ -315,32 +325,6 @@ void TSelecaoDocumentoOrigemBO::ExcluiSelecionado(int Indice, QList<TLinhaOrigem
     for (TLinhaOrigemDevolucao& r : Resultado)
         if (mesmaOrigem(r, s) && (!cfg_.PorDocumento || r.CodProd == s.CodProd))
             r.Saldo += s.Quantidade;
-}
-
-bool TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(const QList<TLinhaOrigemDevolucao>& Linhas, double& Preco,
-                                                    double Quantidade)
-{
-    double total = 0;
-    for (const TLinhaOrigemDevolucao& l : Linhas)
-        total += l.Saldo;
-    Preco = 0;
-    if (total < Quantidade)
-        return false;
-    double tentado = 0;
-    for (const TLinhaOrigemDevolucao& l : Linhas) {
-        if (mesmoValor(l.PrecoVenda, tentado))
-            continue;
-        tentado = l.PrecoVenda;
-        double doPreco = 0;
-        for (const TLinhaOrigemDevolucao& m : Linhas)
-            if (mesmoValor(m.PrecoVenda, tentado))
-                doPreco += m.Saldo;
-        if (doPreco >= Quantidade) {
-            Preco = tentado;
-            break;
-        }
-    }
-    return Preco != 0;
 }
 
 bool TSelecaoDocumentoOrigemBO::DistribuiAutomatico(QList<TLinhaOrigemDevolucao>& Resultado, double Preco)

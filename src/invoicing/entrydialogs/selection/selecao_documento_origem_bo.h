@@ -117,11 +117,9 @@ public:
     // Quantity of that origin item already in the selection.
     double QtdJaSelecionada(const TLinhaOrigemDevolucao& Item) const;
 
-    // Unidentified origin: a unit price whose rows hold, together, at least
-    // Quantidade; false when all balances together are below it.
-    static bool PrecoParaQuantidade(const QList<TLinhaOrigemDevolucao>& Linhas, double& Preco, double Quantidade);
-    // Marks rows of that price, document after document, until the item's
-    // quantity is covered, and moves them into the selection.
+    // Unidentified origin: marks the rows of price Preco, document after
+    // document, until the item's quantity is covered, and moves them into
+    // the selection.
     bool DistribuiAutomatico(QList<TLinhaOrigemDevolucao>& Resultado, double Preco);
 
     // The checks of OK: the text refused, empty when the selection may be

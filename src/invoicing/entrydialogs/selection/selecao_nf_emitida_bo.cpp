@@ -432,8 +432,13 @@ bool TSelecaoNFEmitidaBO::preencheItem(const TNfsaidc& Nf, const TNfsaidi& I, TI
     return true;
 }
 
-QList<TSelecaoNFEmitidaBO::TNota> TSelecaoNFEmitidaBO::Pesquisa(const TFiltros& Filtros)
+QList<TSelecaoNFEmitidaBO::TNota> TSelecaoNFEmitidaBO::Pesquisa(const TFiltros& Filtros,
+                                                               const std::function<void(const QString&)>& Progresso)
 {
+    const auto mostra = [&](const QString& Texto) {
+        if (Progresso)
+            Progresso(Texto);
+    };
     QList<TNota> notas;
     series_.clear();
     lotes_.reset();
@@ -449,13 +454,21 @@ QList<TSelecaoNFEmitidaBO::TNota> TSelecaoNFEmitidaBO::Pesquisa(const TFiltros& 
                 for (const auto& nf : b->Itens())
                     if (nf->GetItens())
                         todas.append(nf);
-            for (const auto& nf : todas) {
+            const QString total = QString::number(todas.size());
+            mostra(u"Processando registros 0/"_s + total);
+            for (int k = 0; k < todas.size(); ++k) {
+                const auto& nf = todas[k];
+                const QString nota = u"Processando registros "_s + QString::number(k + 1) + u"/"_s + total +
+                                     u" | NF-e: "_s + nf->GetNumnf() + u" | Série: "_s + nf->GetSerie();
+                mostra(nota);
                 TNota n = notaDe(*nf);
                 if (const auto& itens = nf->GetItens())
                     for (int i = 0; i < itens->Count(); ++i) {
                         TItemNota item;
-                        if (preencheItem(*nf, *itens->Get(i), item))
+                        if (preencheItem(*nf, *itens->Get(i), item)) {
+                            mostra(nota + u" || Produto: "_s + item.CodProd + u" "_s + item.Produto);
                             n.Itens.append(item);
+                        }
                     }
                 notas.append(n);
             }

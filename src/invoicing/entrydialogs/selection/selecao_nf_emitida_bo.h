@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -110,7 +111,10 @@ public:
     // only the items with a balance to deliver), ordered by number; the
     // serials reserved to the orders of serial items are kept. Raises
     // "Falha buscar os dados das notas fiscais de saída. \r" + the reason.
-    QList<TNota> Pesquisa(const TFiltros& Filtros);
+    // Progresso, when given, gets the status text of each step: the count
+    // of invoices, then the invoice and each product being read.
+    QList<TNota> Pesquisa(const TFiltros& Filtros,
+                          const std::function<void(const QString&)>& Progresso = {});
 
     // The recorded reversal of the order being entered: its invoice with one
     // row per item (the CFOP that the reversal's item carries) and the

@@ -1,5 +1,6 @@
 #include "invoicing/entryform/commands/exclusao_dig_em_nf.h"
 #include "invoicing/entryform/header/utilitarios_cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 
 #include "core/db/cache_execucao.h"
@@ -14,6 +15,7 @@
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/engine/valor_documento_dig_em_nf.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pedidos/itens/item.h"
@@ -27,7 +29,6 @@
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/fiscal/emissao/municipionfse_dao.h"
 #include "model/estoque/lotes/mvlotes_dao.h"
-#include "model/impostos/ressarcimento/nfsaidc_credito_icms_dao.h"
 #include "model/pagamentos/formas/parcpedc_dao.h"
 #include "model/pedidos/devolucoes/pedidoestorno_dao.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao_dao.h"
@@ -38,7 +39,6 @@
 #include "model/pedidos/kits/documentokit_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/trocas/troca_item_dao.h"
-#include "model/pedidos/itens/relacionados/pedidoirelacionado_dao.h"
 #include "model/pedidos/trocas/troca_bo.h"
 #include "model/produto/precos/valoresdescontoatacado_dao.h"
 #include "params/gerais/paradiv.h"
@@ -181,14 +181,9 @@ void TExclusaoDigEmNf::excluiItem(const TPedidoi& Item, const QString& TipoMovSe
     const QString tipo = m_.CdOperc() ? m_.CdOperc()->GetTpoperacao() : QString();
     if ((tipo == QLatin1String("2") || tipo == QLatin1String("3")) &&
         m_.CdOperc()->GetFaturamentoEntregaFutura() == 2) {
-        try {
-            TPedidoIRelacionadoDAO(cn).Excluir(-1, Item.GetCodempresa(), Item.GetTipopedido(), Item.GetCodpedido(),
-                                               Item.GetCodprod(), Item.GetCodgrade(), Item.GetSequencia(),
-                                               Item.GetId_Item(), {}, {}, {}, {}, {}, 0);
-        } catch (const std::exception& e) {
-            throw Exception(QStringLiteral("Falha ao excluir pedido relacionado. Motivo: ") + QLatin1Char('\r') +
-                            MensagemDe(e));
-        }
+        TMotorDigEmNf::Dialogos().ExcluiItensRelacionados(Item.GetCodempresa(), Item.GetTipopedido(),
+                                                          Item.GetCodpedido(), Item.GetCodprod(), Item.GetCodgrade(),
+                                                          Item.GetSequencia(), Item.GetId_Item());
     }
     excluiLinhaPedidoI(Item);
 }
@@ -218,13 +213,8 @@ void TExclusaoDigEmNf::excluiDocumento()
         // The quote the order was made from gets its reservation back, read
         // from the order before it goes.
         TUtilitariosCabecalhoDigEmNf(m_).PRetornaReservasOrcamento();
-        if (m_.CdOperc() && m_.CdOperc()->GetNotaCreditoICMS() == 1 && m_.VendaNF().VendaAtual()) {
-            try {
-                TNfSaidcCreditoICMSDao(cn).ExcluiDoPedido(filial, k51, pedido);
-            } catch (const std::exception& e) {
-                throw Exception(QStringLiteral("Falha ao deletar dados da nota.") + MensagemDe(e));
-            }
-        }
+        if (m_.CdOperc() && m_.CdOperc()->GetNotaCreditoICMS() == 1)
+            TCreditoIcmsDigEmNf(m_).PExcluiCreditoICMS();
         TDocumentosIcmsStDigEmNf(m_).PExcluiRestituicaoST();
         QList<TPedidoi> itens;
         m_.GravacaoCab().FMontaSqlPedidoI(filial, k51, CodPedido(pedido), CodCliente(), CodProd(), CodGrade(),

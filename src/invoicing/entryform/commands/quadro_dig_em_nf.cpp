@@ -10,6 +10,8 @@
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/items/grades_item_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/items/seriais_item_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/tributos_item_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
@@ -800,6 +802,18 @@ void TQuadroDigEmNf::BtAltItemClick()
                 || (ehSim(parafat->GetControlelote()) && ehSim(parafat->GetBaixarlotenavenda()))))
             vizinhos_.PCamposNaoEnabledItem();
     }
+    // An item of an operation that leaves the stock alone shows the serials
+    // reserved for it, and may reserve others.
+    const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+    if (oper && oper->GetAtualest() == QLatin1String("N") && parafat && ehSim(parafat->GetControleserie()) &&
+        oper->GetTpoperacao() != QLatin1String("A") && oper->GetFaturamentoEntregaFutura() == 0 &&
+        m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString() == QLatin1String("S")) {
+        const bool origemPreVenda = pedidoAberto() && !m_.PedidoC()->GetId_davpv().trimmed().isEmpty();
+        m_.RegrasItem().Seriais().PCarregaSeriesItem(m_.Visao().Texto(QStringLiteral("CodProd")).trimmed(),
+                                                     origemPreVenda);
+        m_.Visao().Habilitar(QStringLiteral("BtReservaSerie"), true);
+    }
+    TDocumentosOrigemDigEmNf(m_).PHabilitaDocumentoOrigem();
     if (m_.Importacao().QtdeTrocasDocumento() > 0)
         habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
                   QStringLiteral("DescPerc"), QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem")},

@@ -420,6 +420,20 @@ public:
         (void)Relacionados;
         registroDetalhe::naoImplementada();
     }
+    // The links of a removed delivery item, in the caller's run.
+    virtual bool ExcluiItensRelacionados(const QString& CodEmpresa, const QString& TipoPedido,
+                                         const QString& CodPedido, const QString& CodProd, const QString& CodGrade,
+                                         int Sequencia, int IdItem)
+    {
+        (void)CodEmpresa;
+        (void)TipoPedido;
+        (void)CodPedido;
+        (void)CodProd;
+        (void)CodGrade;
+        (void)Sequencia;
+        (void)IdItem;
+        registroDetalhe::naoImplementada();
+    }
 
     // --- imports ----------------------------------------------------------------
     // "Importação de Pedido": the order of type 51, 55 or 66 the clerk chose

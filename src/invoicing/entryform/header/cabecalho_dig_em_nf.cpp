@@ -1,4 +1,6 @@
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
+#include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_icms_st_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/selecao_origem_dig_em_nf.h"
 
@@ -181,9 +183,8 @@ bool TCabecalhoDigEmNf::CodOperExit2()
             const bool cabe = completaCodigo(cod, 3);
             v.DefinirTexto(u"CodOper"_s, cod);
             if (!cabe || !carregaOperacao(cod)) {
-                TCdopercDaoImpl dao(m_.Conexao());
-                const auto linha = cabe ? dao.BuscaPorCodigo(cod) : nullptr;
-                if (m_.GravacaoCab().UFEmpresa() != u"MG"_s && linha && linha->GetNFApuracaoICMSST() != 0) {
+                if (m_.GravacaoCab().UFEmpresa() != u"MG"_s && cabe &&
+                    TDocumentosIcmsStDigEmNf(m_).FOperacaoApuracaoST(cod)) {
                     v.DefinirTexto(u"MostraOperacao"_s, QString());
                     recusaOperacao(u"Esse tipo de operação só pode ser utilizado por filiais de Minas Gerais."_s, true);
                 } else {
@@ -315,6 +316,9 @@ void TCabecalhoDigEmNf::CodOperExit()
     const TCdoperc* op = operacao();
     const bool codigo = !v.Texto(u"CodOper"_s).trimmed().isEmpty();
 
+    // The item's FCP ST fields belong to purchase returns and manual ST.
+    if (op)
+        TUtilitariosItemDigEmNf(m_).PMostraFCPST(op->GetDevcmp() == S || op->GetSubstribmanual() == S);
     if (op && op->GetNotaComplementoFCP()) {
         v.Habilitar(u"PedidoCliente"_s, false);
         for (const QString& c : {u"TipoPedidoDevol"_s, u"MostraTipoPedidoDevol"_s}) {

@@ -541,12 +541,10 @@ bool TImportacaoDigEmNf::FVerificaCodOperPdvImportadoAtualEstoque(const QString&
 bool TImportacaoDigEmNf::FOrigemJaImportada(TSQLConnection* Conexao, const QString& CodPedidoImportado,
                                             const QString& TipoPedidoImportado) const
 {
-    const QList<QVariant> tipos = TPedidocDaoImpl(Conexao).TiposDosPedidosDaOrigem(
-        sessaoAtual::codigoFilial(), TipoPedidoImportado, CodPedidoImportado);
-    if (tipos.isEmpty())
-        return false;
-    const QString tipo = tipos.last().toString();
-    return tipo == QLatin1String("51") || tipo == QLatin1String("56");
+    // Any order or coupon of the branch that imported the origin counts,
+    // whatever order the server returns the importers in.
+    return TPedidocDaoImpl(Conexao).ExisteImportadorNotaOuCupom(sessaoAtual::codigoFilial(), TipoPedidoImportado,
+                                                                CodPedidoImportado);
 }
 
 bool TImportacaoDigEmNf::FPDVDeTroca(const QString& CodPedido, const QString& CodEmpresa) const
@@ -564,14 +562,6 @@ void TImportacaoDigEmNf::PTotaisProdutoOrigem(const QString& CodEmpresa, const Q
         TPedidoiDaoImpl(m_.Conexao()).QuantidadeEPrecoMedioDoProduto(CodEmpresa, TipoPedido, CodPedido, CodProd);
     Quantidade = quantidade;
     PrecoMedio = precoMedio;
-}
-
-bool TImportacaoDigEmNf::FOrigemSistemaTW(const QString& CodEmpresa, const QString& TipoPedido,
-                                          const QString& CodPedido) const
-{
-    QString sistemaOrigem, codOper;
-    TPedidocDaoImpl(m_.Conexao()).LeSistemaEOperacao(CodEmpresa, TipoPedido, CodPedido, sistemaOrigem, codOper);
-    return sistemaOrigem == QLatin1String("TW");
 }
 
 // --- progress ----------------------------------------------------------------------

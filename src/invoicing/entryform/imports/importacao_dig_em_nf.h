@@ -122,7 +122,6 @@ public:
     bool FPDVDeTroca(const QString& CodPedido, const QString& CodEmpresa) const;
     void PTotaisProdutoOrigem(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                               const QString& CodProd, double& Quantidade, double& PrecoMedio) const;
-    bool FOrigemSistemaTW(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido) const;
 
     // The imported document as stored: its sale, its items (of that client)
     // and its value, shown in item consultation; the order number typed.

@@ -181,7 +181,6 @@ public:
 
     // --- state: item save ---
     // A saved change goes back to the item list
-    bool RetornaListaItens() const { return retornaListaItens_; }
     void DefinirRetornaListaItens(bool Valor) { retornaListaItens_ = Valor; }
 
 private:

@@ -2,6 +2,7 @@
 // meets their messages: only the first failing one speaks.
 
 #include "invoicing/entryform/items/grades_item_dig_em_nf.h"
+#include "invoicing/entryform/items/produto_venda_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/funcoes.h"
@@ -246,9 +247,12 @@ bool TGravacaoItemDigEmNf::verificacoes(Contexto& C)
         return false;
     if (!chamar(o.FValidaFatorConversao, codProd))
         return false;
-    // 26-33: the lot price warning needs chosen lots (none without lots); ST
-    // region; ST without an NF-e group; additional quantity; place and CFPS
-    // of services; the sundry product's description; ST consistency.
+    // 26: with lots chosen, a word when the product has no maximum sale
+    // price; a warning only.
+    if (m_.MvLotesTmp().Active() && m_.MvLotesTmp().RecordCount() > 0)
+        TProdutoVendaDigEmNf(m_).PAvisaPrecoMaximo();
+    // 27-33: ST region; ST without an NF-e group; additional quantity; place
+    // and CFPS of services; the sundry product's description; ST consistency.
     if (!t.FValidaRegiaoST(codProd))
         return false;
     if (FSTSemReferenciaNFe())

@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
 #include "invoicing/entryform/commands/exclusao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
@@ -397,10 +398,7 @@ bool TItensDigEmNf::abreItens()
         v.Habilitar(b, false);
     m_.Quadro().DefinirOpcaoCab(QStringLiteral("C"));
 
-    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    const bool modoPermite = m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
-                             m_.Quadro().OpcaoItem() == QLatin1String("A");
-    v.Habilitar(QStringLiteral("sbDocumentoOrigem"), devolucao && modoPermite);
+    TDocumentosOrigemDigEmNf(m_, &op).PHabilitaDocumentoOrigem();
     v.Habilitar(QStringLiteral("EdLinhaPedidoCompra"), true);
     for (const QString& c : kCamposIPI)
         v.Habilitar(c, ipiPermitido());
@@ -760,10 +758,7 @@ void TItensDigEmNf::VoltaConsItem()
     v.Habilitar(QStringLiteral("btDescAvulsa"), false);
     CodProdChange();
     const TCdoperc& op = Operacao();
-    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
-                devolucao && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
-                              m_.Quadro().OpcaoItem() == QLatin1String("A")));
+    TDocumentosOrigemDigEmNf(m_, &op).PHabilitaDocumentoOrigem();
     v.Focar(QStringLiteral("BtIncItem"));
 }
 

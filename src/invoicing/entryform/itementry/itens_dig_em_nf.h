@@ -138,23 +138,14 @@ public:
     // The cursor of PedidoI (the item grid's row); out of range: none
     int PosicaoItem() const { return posicaoItem_; }
     void DefinirPosicaoItem(int Valor) { posicaoItem_ = Valor; }
-    // "Não há estoque disponível." shown for this entry
-    bool AvisoSemEstoque() const { return avisoSemEstoque_; }
-    void DefinirAvisoSemEstoque(bool Valor) { avisoSemEstoque_ = Valor; }
     // A goods item takes part in the ISSQN base
     bool ItemNaBaseISSQN() const { return itemNaBaseISSQN_; }
     void DefinirItemNaBaseISSQN(bool Valor) { itemNaBaseISSQN_ = Valor; }
     // The clerk declined to repeat a product
     bool RepeticaoRecusada() const { return repeticaoRecusada_; }
-    void DefinirRepeticaoRecusada(bool Valor) { repeticaoRecusada_ = Valor; }
     // The code came from the product search
     bool ProdutoPesquisado() const { return produtoPesquisado_; }
     void DefinirProdutoPesquisado(bool Valor) { produtoPesquisado_ = Valor; }
-    // "Código Produto", "Referência", "Referência Fabricante"
-    const QString& EncontradoPor() const { return encontradoPor_; }
-    void DefinirEncontradoPor(QString Valor) { encontradoPor_ = std::move(Valor); }
-    double QuantidadeNaEntrada() const { return quantidadeNaEntrada_; }
-    void DefinirQuantidadeNaEntrada(double Valor) { quantidadeNaEntrada_ = Valor; }
     // --- state: item section ---
     // ID_ITEM of the sold item a return item refers to
     int IdItemOrigem() const { return idItemOrigem_; }
@@ -168,9 +159,7 @@ public:
     // Case); empty when no product is open.
     const QVariantHash& Produto() const { return produto_; }
     void DefinirProduto(QVariantHash Valor) { produto_ = std::move(Valor); }
-    const QString& SegundaDescricao() const { return segundaDescricao_; }
     void DefinirSegundaDescricao(QString Valor) { segundaDescricao_ = std::move(Valor); }
-    const QString& TerceiraDescricao() const { return terceiraDescricao_; }
     void DefinirTerceiraDescricao(QString Valor) { terceiraDescricao_ = std::move(Valor); }
 
 private:
@@ -195,6 +184,9 @@ private:
     bool ipiPermitido();
     bool ipiFechadoPeloProduto();
     bool itemBloqueado() const;
+    // A sales return of a manifest order: false (the quantity set to the
+    // balance, the figures shown) when Quantidade exceeds what remains.
+    bool quantidadeNoManifesto(const QString& CodProd, double Quantidade);
     const TPedidoi* itemAtual() const;
     void alteraKit();
     void caudaComum(bool Aceito);
@@ -207,10 +199,12 @@ private:
 
     TMotorDigEmNf& m_;
     int posicaoItem_ = 0;
+    // "Não há estoque disponível." shown for this entry
     bool avisoSemEstoque_ = false;
     bool itemNaBaseISSQN_ = false;
     bool repeticaoRecusada_ = false;
     bool produtoPesquisado_ = false;
+    // "Código Produto", "Referência", "Referência Fabricante"
     QString encontradoPor_;
     double quantidadeNaEntrada_ = 0;
     int idItemOrigem_ = 0;

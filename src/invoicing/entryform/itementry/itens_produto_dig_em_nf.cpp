@@ -612,15 +612,19 @@ bool TItensDigEmNf::aceitaProduto(bool Validar)
         const QString produto = CampoProduto(QStringLiteral("CODPROD"));
         const bool temUnidades = TProdunidDao(m_.Conexao()).TemUnidades(produto);
         v.Habilitar(QStringLiteral("Unidade"), m_.Quadro().OpcaoItem() == QLatin1String("I") && temUnidades);
-        if (v.Habilitado(QStringLiteral("Unidade")) && dependencias_.PCarregaOutrasUnidades)
-            dependencias_.PCarregaOutrasUnidades();
+        if (v.Habilitado(QStringLiteral("Unidade"))) {
+            // A sale return offers the units the returned order used.
+            const auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+            if (Operacao().GetDevvenda() == QLatin1String("S") && !(paranf && paranf->GetUsaDevolucaoPorItem())) {
+                m_.RegrasItem().Precos().DefinirUnidadesItem({});
+                m_.RegrasItem().Precos().PCarregaUnidadesPedidoDevol(CampoProduto(QStringLiteral("UNIDADESAIDA")));
+            } else if (dependencias_.PCarregaOutrasUnidades) {
+                dependencias_.PCarregaOutrasUnidades();
+            }
+        }
         produnidAtual_.reset();
         if (d_->tipoEncontrado == 4) {
-            auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
-            const bool porFilial = parafat && parafat->GetPrecoporfilial() == QLatin1String("S");
-            produnidAtual_ =
-                TProdunidDao(m_.Conexao())
-                    .RetornaProdunidPorCodBarra(d_->textoDigitado, porFilial ? sessaoAtual::codigoFilial() : QString());
+            produnidAtual_ = m_.RegrasItem().Precos().FLocalizaUnidadePorCodBarra(d_->textoDigitado);
             if (produnidAtual_) {
                 v.DefinirTexto(QStringLiteral("Unidade"), produnidAtual_->GetUnidade());
                 v.DefinirTexto(QStringLiteral("LbUnidade"), produnidAtual_->GetUnidade());

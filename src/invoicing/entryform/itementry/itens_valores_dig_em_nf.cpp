@@ -8,6 +8,9 @@
 #include "invoicing/entryform/engine/itens_dig_em_nf_dados.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/manifesto_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
 #include "model/pedidos/pedido/tipos/tipovenda_dao.h"
@@ -142,27 +145,52 @@ bool TItensDigEmNf::QuantidadeExit2()
         }
     }
 
+    // A return of a manifest order takes back at most what remains of it.
+    if (op.GetDevvenda() == QLatin1String("S") && !quantidadeNoManifesto(codigo, quantidade))
+        return false;
+
     // A return of an invoice of several orders takes only what those orders
     // sold and still hold.
     if (!TDocumentosOrigemDigEmNf(m_, &op).FValidaDevolucaoVariosPedidos())
         return false;
 
-    const bool devolucao = op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S");
-    v.Habilitar(QStringLiteral("sbDocumentoOrigem"),
-                devolucao && (m_.Quadro().OpcaoItem().isEmpty() || m_.Quadro().OpcaoItem() == QLatin1String("I") ||
-                              m_.Quadro().OpcaoItem() == QLatin1String("A")));
+    TDocumentosOrigemDigEmNf(m_, &op).PHabilitaDocumentoOrigem();
     defineNumero(QStringLiteral("edtPesoTotal"), numero(QStringLiteral("edtPesoUnit")) * quantidade, kCasasQuantidade);
     return true;
+}
+
+bool TItensDigEmNf::quantidadeNoManifesto(const QString& CodProd, double Quantidade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString tipo = v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed();
+    const QString pedido = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed();
+    TChecagensDevolucaoDigEmNf& devolucao = m_.Devolucao();
+    if (tipo.isEmpty() || pedido.isEmpty() || !devolucao.FOperacaoProntaEntregaDevolucao())
+        return true;
+    const QString filial = sessaoAtual::codigoFilial();
+    if (!devolucao.FLocalizaPedidoCDevol(filial, tipo, pedido, v.Texto(QStringLiteral("CodCliente")).trimmed()))
+        return true;
+    const auto paratlm = d_->parametros(m_.Conexao()).RetornaParatlm();
+    if (!paratlm || devolucao.PedidoCDevol()->CodOper.trimmed() != paratlm->GetCodoperprontaentre().trimmed())
+        return true;
+    const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+    const QString grade =
+        (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4) : QStringLiteral("0000");
+    QString mensagem = QStringLiteral("Não é possível devolver ");
+    const double saldo = TManifestoDigEmNf(m_).FSaldoPedidoManifesto(filial, tipo, pedido, CodProd, grade, mensagem);
+    if (Quantidade - saldo <= 0.001)
+        return true;
+    TMessageUtil::MostrarInformacao(mensagem);
+    defineNumero(QStringLiteral("Quantidade"), saldo, kCasasQuantidade);
+    v.Focar(QStringLiteral("Quantidade"));
+    return false;
 }
 
 void TItensDigEmNf::PrecoNfExit()
 {
     const TCdoperc& op = Operacao();
     if (op.GetTpoperacao() == QLatin1String("C") && op.GetNotacomplementovalor() == 1) {
-        if (numero(QStringLiteral("PrecoNf")) <= 0) {
-            TMessageUtil::MostrarAlerta(QStringLiteral("O valor informado tem que ser maior que zero"));
-            m_.Visao().Focar(QStringLiteral("PrecoNf"));
-        }
+        TNotaOrigemDigEmNf(m_).FValidaPrecoComplemento();
         return;
     }
     if (dependencias_.PCalculaValorIPI)

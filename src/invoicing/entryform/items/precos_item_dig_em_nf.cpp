@@ -140,7 +140,7 @@ double TPrecosItemDigEmNf::FPrecoPadrao(bool Converter, const QString& CodProd, 
 
     const QString unidadeVenda = v.Texto(QStringLiteral("Unidade"));
     if (Converter && unidadeVenda != produto->GetUnidadesaida()) {
-        if (const auto u = unidade(unidadeVenda)) {
+        if (const auto u = FLocalizaUnidades(unidadeVenda)) {
             if (u->multDivide == QLatin1String("D"))
                 preco = u->fator != 0 ? preco / u->fator : 0;
             else
@@ -291,17 +291,12 @@ void TPrecosItemDigEmNf::UnidadeExit()
         UnidadeExit2();
 }
 
-std::optional<TPrecosItemDigEmNf::Unidade> TPrecosItemDigEmNf::unidade(const QString& Unidade)
+std::optional<TPrecosItemDigEmNf::TUnidadeConversao> TPrecosItemDigEmNf::FLocalizaUnidades(const QString& Unidade)
 {
     const auto u = TUnidadesDao(m_.Conexao()).RetornaUnidade(Unidade);
     if (!u)
         return std::nullopt;
-    return TPrecosItemDigEmNf::Unidade{u->GetMultdivide(), u->GetFatorconversao()};
-}
-
-bool TPrecosItemDigEmNf::FLocalizaUnidades(const QString& Unidade)
-{
-    return unidade(Unidade).has_value();
+    return TUnidadeConversao{u->GetMultdivide(), u->GetFatorconversao()};
 }
 
 std::unique_ptr<TProdunid> TPrecosItemDigEmNf::FLocalizaUnidadePorCodBarra(const QString& CodBarra)

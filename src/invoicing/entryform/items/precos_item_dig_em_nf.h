@@ -35,7 +35,14 @@ public:
     // Whether the unit in Unidade may be sold; checked when left with Enter.
     bool UnidadeExit2();
     void UnidadeExit();
-    bool FLocalizaUnidades(const QString& Unidade);
+    // The conversion of a unit of the register (MULTDIVIDE "D" divides the
+    // price by the factor, any other value multiplies it); none when the
+    // unit is not registered.
+    struct TUnidadeConversao {
+        QString multDivide;
+        double fator = 0;
+    };
+    std::optional<TUnidadeConversao> FLocalizaUnidades(const QString& Unidade);
     // The unit row of that bar code for the branch (or the shared rows), or none.
     std::unique_ptr<TProdunid> FLocalizaUnidadePorCodBarra(const QString& CodBarra);
     // The select-list text of price list NumeroPreco for the kit and item queries.
@@ -54,11 +61,6 @@ public:
     void DefinirUnidadesItem(QStringList Valor) { unidadesItem_ = std::move(Valor); }
 
 private:
-    struct Unidade {
-        QString multDivide;
-        double fator = 0;
-    };
-    std::optional<Unidade> unidade(const QString& Unidade);
     bool precoPorFilial();
     void mostrarLista(int Numero, const QString& Proximo);
 

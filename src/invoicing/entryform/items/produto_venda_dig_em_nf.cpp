@@ -8,7 +8,6 @@
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/produto/cadastro/complementos/compprod.h"
-#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
@@ -112,12 +111,6 @@ bool TProdutoVendaDigEmNf::FProdutoServico(const QString& CodProd)
 void TProdutoVendaDigEmNf::FGradeProduto(const QString& CodProd, QString& Grade)
 {
     Grade = TProdutoDaoImpl(m_.Conexao()).GradeTexto(CodProd);
-}
-
-double TProdutoVendaDigEmNf::FEstoqueCompProd(const QString& CodProd)
-{
-    const auto c = TCompprodDaoImpl(m_.Conexao()).RetornaPrimeiroCompprod(CodProd, ValoresLogin().FilialLogada);
-    return c ? c->GetEstoque() : 0;
 }
 
 double TProdutoVendaDigEmNf::FQuantReservaOrc(const QString& CodEmpresa, const QString& CodOrc, const QString& CodProd)

@@ -19,7 +19,6 @@ public:
     bool FProdutoServico(const QString& CodProd);
     // PRODUTO.Grade of the product ("0" none, "2" the grade kind kept on "0000").
     void FGradeProduto(const QString& CodProd, QString& Grade);
-    double FEstoqueCompProd(const QString& CodProd);
     // What the quote's stock reservation holds of the product; 0 when none.
     double FQuantReservaOrc(const QString& CodEmpresa, const QString& CodOrc, const QString& CodProd);
     // A medicine without a maximum consumer price is only a warning.

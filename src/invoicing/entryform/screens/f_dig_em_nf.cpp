@@ -137,6 +137,8 @@ void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
             .botao(QStringLiteral("SbInfPedidoDevol"), QStringLiteral("i"), 24)
             .botao(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("NF Emitidas"))
             .botao(QStringLiteral("btnContraNotaProdRural"), QStringLiteral("Contra Nota Produtor"));
+        controles_.Controle(QStringLiteral("btnSelNFEmitidas"))
+            ->setToolTip(QStringLiteral("Seleção de Notas Fiscais já emitidas."));
     }
     {
         TLinhaControles l(this, controles_, cab);

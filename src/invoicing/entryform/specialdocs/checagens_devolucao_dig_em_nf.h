@@ -152,7 +152,6 @@ private:
     std::optional<TPedidoCDevol> pedidoCDevol_;
     // Some document of the branch (type "51" or "56") was imported from
     // the order.
-    bool origemJaImportada(const QString& TipoPedido, const QString& CodPedido);
 
     TMotorDigEmNf& m_;
     TDifalComplemento difalComplemento_;

@@ -203,17 +203,6 @@ void TCreditoIcmsDigEmNf::PPreencheCreditoICMS(bool IncluiCampos)
     credito->SetCod_Ajuste_Reg_C197(v.Texto(QStringLiteral("edtCodAjusteSPED")));
 }
 
-void TCreditoIcmsDigEmNf::PInsereCreditoICMS()
-{
-    if (!operacaoCredito() || !m_.VendaNF().VendaAtual() || !m_.VendaNF().VendaAtual()->CreditoICMS)
-        return;
-    try {
-        TNfSaidcCreditoICMSDao(m_.Conexao()).Inserir(TObjetoRtti(m_.VendaNF().VendaAtual()->CreditoICMS.get()));
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Falha ao salvar dados da nota.") + MensagemDe(e));
-    }
-}
-
 void TCreditoIcmsDigEmNf::PGravaCreditoNovoCabecalho(const QString& CodEmpresa, const QString& CodPedido)
 {
     if (!operacaoCredito())
@@ -267,8 +256,8 @@ void TCreditoIcmsDigEmNf::PExcluiCreditoICMS()
         return;
     const TPedidoc& cab = *m_.VendaNF().VendaAtual()->vCabecalho;
     try {
-        TNfSaidcCreditoICMSDao(m_.Conexao())
-            .Excluir(chaveCredito(cab.GetCodempresa(), cab.GetTipopedido(), cab.GetCodpedido()));
+        TNfSaidcCreditoICMSDao(m_.Conexao()).ExcluiDoPedido(cab.GetCodempresa(), cab.GetTipopedido(),
+                                                            cab.GetCodpedido());
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Falha ao deletar dados da nota.") + MensagemDe(e));
     }

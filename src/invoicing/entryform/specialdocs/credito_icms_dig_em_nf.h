@@ -37,7 +37,6 @@ public:
     // --- storage -------------------------------------------------------------
     void PCarregaCreditoICMS();
     void PPreencheCreditoICMS(bool IncluiCampos);
-    void PInsereCreditoICMS();
     void PAtualizaCreditoICMS();
     void PExcluiCreditoICMS();
     void PMostraCreditoICMS();

@@ -14,6 +14,7 @@
 #include "invoicing/documents/notas_mesmo_num_bo.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
 #include "invoicing/entryform/commands/faturamento_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/documentos_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
@@ -159,11 +160,6 @@ void TChecagensDevolucaoDigEmNf::CodPedidoDevolExit()
     CodPedidoDevolExit2(kNumero);
 }
 
-bool TChecagensDevolucaoDigEmNf::origemJaImportada(const QString& TipoPedido, const QString& CodPedido)
-{
-    return TPedidocDaoImpl(m_.Conexao()).ExisteImportadorNotaOuCupom(sessaoAtual::codigoFilial(), TipoPedido, CodPedido);
-}
-
 bool TChecagensDevolucaoDigEmNf::FLocalizaPedidoCDevol(const QString& CodEmpresa, const QString& TipoPedido,
                                                        const QString& CodPedido, const QString& CodCliente)
 {
@@ -207,11 +203,11 @@ bool TChecagensDevolucaoDigEmNf::CodPedidoDevolExit2(const QString& Sender)
         v.Focar(kNumero);
         return false;
     };
-    if (tipo == QLatin1String("55") && !FOperacaoProntaEntregaDevolucao() && origemJaImportada(tipo, numero))
+    if (tipo == QLatin1String("55") && !FOperacaoProntaEntregaDevolucao() && m_.Importacao().FOrigemJaImportada(m_.Conexao(), numero, tipo))
         return recusa(QStringLiteral("Não é permitido devolução de pedido 55-PDV que tenha sido importado para outro "
                                      "pedido."),
                       false);
-    if (tipo == QLatin1String("56") && origemJaImportada(tipo, numero))
+    if (tipo == QLatin1String("56") && m_.Importacao().FOrigemJaImportada(m_.Conexao(), numero, tipo))
         return recusa(QStringLiteral("Não é permitido devolução de pedido 56-PDV FISCAL que tenha sido importado para "
                                      "outro pedido."),
                       false);

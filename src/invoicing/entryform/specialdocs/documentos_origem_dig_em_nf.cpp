@@ -451,10 +451,8 @@ QList<std::shared_ptr<TItem>> TDocumentosOrigemDigEmNf::FMontaItensDevolucao(con
     const QString empresa = sessaoAtual::codigoFilial();
     const int ultimo = FUltimoIdItem(empresa, texto(QStringLiteral("CodPedido")), QStringLiteral("51"));
     TItensEquivalentesDevolucao itens;
-    // Each product is read once, and the last id given per product is kept
-    // as the walk over the working items would find it.
+    // Each product is read once.
     QHash<QString, std::shared_ptr<TProduto>> produtos;
-    QHash<QString, int> ultimoIdPorProduto;
     const QString hora = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss"));
     const bool venda = devolucaoVenda();
     for (const std::shared_ptr<TPedidoidevolucao>& linha : Linhas.Itens()) {
@@ -467,7 +465,7 @@ QList<std::shared_ptr<TItem>> TDocumentosOrigemDigEmNf::FMontaItensDevolucao(con
             }
             m_.ImpostosItem().DefinirPercDiferimentoItem(0);
         }
-        std::shared_ptr<TItem> item = itens.Localiza(*linha);
+        std::shared_ptr<TItem> item = FLocalizaItemEquivalente(itens, *linha);
         if (item) {
             item->SetQuantidade(item->GetQuantidade() + linha->GetQuantidade());
         } else {
@@ -476,8 +474,7 @@ QList<std::shared_ptr<TItem>> TDocumentosOrigemDigEmNf::FMontaItensDevolucao(con
             if (p == produtos.cend())
                 p = produtos.insert(codProd, produtoDevolvido(codProd));
             item = std::make_shared<TItem>();
-            const int id = ultimoIdPorProduto.value(codProd, ultimo) + 1;
-            ultimoIdPorProduto.insert(codProd, id);
+            const int id = FBaseIdItemDevolucao(codProd, itens, ultimo) + 1;
             item->SetIdItem(id);
             m_.Itens().DefinirIdItemAtual(id);
             item->SetPrecoVenda(linha->GetPreco());

@@ -9,6 +9,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
+#include "invoicing/entryform/items/utilitarios_item_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "model/impostos/beneficios/motivo_desoneracao_controller.h"
@@ -214,7 +215,7 @@ void TTributosItemDigEmNf::AliqIcmsSTExit()
 
 void TTributosItemDigEmNf::edtFCPSTExit()
 {
-    definir(QStringLiteral("edtValorFCPST"), numero(QStringLiteral("edtBaseFCPST")) * (numero(QStringLiteral("edtaliqFCPST")) / 100));
+    TUtilitariosItemDigEmNf(m_).PCalculaValorFCPST();
 }
 
 // --- relieved ICMS and ST DIFAL -------------------------------------------------------------

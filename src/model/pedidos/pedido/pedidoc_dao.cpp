@@ -766,18 +766,6 @@ QVariant TPedidocDaoImpl::CodOperPedidoNaoCancelado(const QString& Codempresa, c
                               {QStringLiteral("E"), Codempresa}});
 }
 
-QList<QVariant> TPedidocDaoImpl::TiposDosPedidosDaOrigem(const QString& Codempresa,
-                                                         const QString& TipopedidoImportado,
-                                                         const QString& CodpedidoImportado)
-{
-    return db::ValoresColuna(conexao_,
-                             QStringLiteral("SELECT TIPOPEDIDO FROM PEDIDOC WHERE TIPOPEDIDOIMPORTADO = :T AND "
-                                            "CODPEDIDOIMPORTADO = :P AND CODEMPRESA = :E"),
-                             {{QStringLiteral("T"), TipopedidoImportado},
-                              {QStringLiteral("P"), CodpedidoImportado},
-                              {QStringLiteral("E"), Codempresa}});
-}
-
 QVariant TPedidocDaoImpl::CodOrcPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido,
                                                    const QString& Codpedido)
 {

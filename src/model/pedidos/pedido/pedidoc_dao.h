@@ -674,10 +674,6 @@ public:
     // value: an invalid QVariant when there is none.
     QVariant CodOperPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido,
                                        const QString& Codpedido);
-    // TIPOPEDIDO of each of the branch's orders that imported that origin,
-    // voided ones included, in the server's order.
-    QList<QVariant> TiposDosPedidosDaOrigem(const QString& Codempresa, const QString& TipopedidoImportado,
-                                            const QString& CodpedidoImportado);
     // CODORC of the order not voided (FATURADO not 'X', NULL as ''); first
     // value: an invalid QVariant when there is none.
     QVariant CodOrcPedidoNaoCancelado(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);

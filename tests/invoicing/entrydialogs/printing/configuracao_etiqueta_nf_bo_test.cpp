@@ -15,6 +15,19 @@ protected:
     DialogosRoteirizados dialogos;
 };
 
+// The coding group of a field's settings is offered for number columns only.
+TEST_F(ConfiguracaoEtiquetaTeste, CampoNumericoPeloCatalogo)
+{
+    TConfiguracaoEtiquetaNFBO bo(cn.get());
+    const std::pair<const char16_t*, bool> casos[] = {
+        {u"NFSAIDC.TOTALNF", true},   {u"FILIAIS.ORDEMLIVROENT", true}, {u"NFSAIDC.NUMNF", false},
+        {u"NFSAIDC.DT_EMISSAO", false}, {u"NFSAIDC.NAOEXISTE", false},   {u"PRODUTO.PRECO", false},
+        {u"TOTALNF", false},
+    };
+    for (const auto& [campo, numerico] : casos)
+        EXPECT_EQ(bo.CampoNumerico(QString::fromUtf16(campo)), numerico) << QString::fromUtf16(campo).toStdString();
+}
+
 TEST_F(ConfiguracaoEtiquetaTeste, ListaDeCamposEComando)
 {
     TConfiguracaoEtiquetaNFBO bo(cn.get());

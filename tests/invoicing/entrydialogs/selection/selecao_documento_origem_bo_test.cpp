@@ -125,12 +125,10 @@ TEST(SelecaoDocumentoOrigem, RecusasAoSelecionar)
 
 TEST(SelecaoDocumentoOrigem, OrigemNaoIdentificada)
 {
-    double preco = -1;
+    const double preco = 10;
     {
         // 5 over two documents of 10.00 with 3 and 4: 3 + 2.
         Linhas r{linha(u"00000010"_s, 3, 10), linha(u"00000011"_s, 4, 10, 2)};
-        ASSERT_TRUE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(r, preco, 5));
-        EXPECT_DOUBLE_EQ(preco, 10.0);
         auto bo = porItem(5);
         ASSERT_TRUE(bo.DistribuiAutomatico(r, preco));
         ASSERT_EQ(bo.Selecionados().size(), 2);
@@ -141,18 +139,12 @@ TEST(SelecaoDocumentoOrigem, OrigemNaoIdentificada)
     {
         // 9.50 holds 2, 10.00 holds 6: only 10.00 is used.
         Linhas r{linha(u"00000010"_s, 2, 9.5), linha(u"00000011"_s, 6, 10, 2)};
-        ASSERT_TRUE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(r, preco, 5));
-        EXPECT_DOUBLE_EQ(preco, 10.0);
         auto bo = porItem(5);
         ASSERT_TRUE(bo.DistribuiAutomatico(r, preco));
         ASSERT_EQ(bo.Selecionados().size(), 1);
         EXPECT_EQ(bo.Selecionados()[0].Documento, u"00000011"_s);
         EXPECT_DOUBLE_EQ(bo.Selecionados()[0].Quantidade, 5.0);
     }
-    // Not enough together, or no single price that holds it.
-    EXPECT_FALSE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(Linhas{linha(u"1"_s, 2, 10)}, preco, 5));
-    EXPECT_FALSE(TSelecaoDocumentoOrigemBO::PrecoParaQuantidade(
-        Linhas{linha(u"1"_s, 3, 10), linha(u"2"_s, 3, 9)}, preco, 5));
 }
 
 TEST(SelecaoDocumentoOrigem, TiposDeDocumento)

@@ -139,7 +139,17 @@ TEST_F(SelecaoNFEmitidaBanco, EstornoListaNotasValidasComCfopSugerido)
     // A one-character series matches the stored "01"; the period and
     // number filters are bound.
     EXPECT_EQ(bo.Pesquisa({{}, {}, {}, {}, u"1"_s}).size(), 3);
-    EXPECT_EQ(numeros(bo.Pesquisa({{}, {}, {}, u"00000100"_s, u"01"_s})), QStringList{u"00000100/00000010"_s});
+    QStringList progresso;
+    EXPECT_EQ(numeros(bo.Pesquisa({{}, {}, {}, u"00000100"_s, u"01"_s},
+                                  [&](const QString& Texto) { progresso << Texto; })),
+              QStringList{u"00000100/00000010"_s});
+    // The status line counts the invoices, then names the invoice and each
+    // product as it is read.
+    ASSERT_EQ(progresso.size(), 4);
+    EXPECT_EQ(progresso[0], u"Processando registros 0/1"_s);
+    EXPECT_EQ(progresso[1], u"Processando registros 1/1 | NF-e: 00000100 | Série: 01"_s);
+    EXPECT_TRUE(progresso.contains(u"Processando registros 1/1 | NF-e: 00000100 | Série: 01 || Produto: 000001 "
+                                   "CAFE MOIDO"_s));
     EXPECT_TRUE(bo.Pesquisa({u"02/12/2026"_s, u"31/12/2026"_s, {}, {}, {}}).isEmpty());
     EXPECT_EQ(bo.Pesquisa({u"01/12/2026"_s, u"01/12/2026"_s, {}, u"00000100"_s, {}}).size(), 1);
     EXPECT_TRUE(bo.Pesquisa({{}, {}, u"1' OR '1"_s, {}, {}}).isEmpty());

@@ -135,6 +135,15 @@ TEST_F(CabecalhoOperacao, SaidaPreparaOCabecalho)
     EXPECT_FALSE(visao.Habilitado("EdtNotaComplemento"));
     EXPECT_EQ(visao.Texto("CodPrazo"), "030");
 
+    // The item's FCP ST fields show for manual ST only.
+    EXPECT_FALSE(visao.Visivel("grpFCPST"));
+    EXPECT_FALSE(visao.Visivel("edtBaseFCPST"));
+    banco.executar("UPDATE CDOPERC SET SUBSTRIBMANUAL = 'S'");
+    motor->CdOperc().reset();
+    cab().CodOperExit();
+    EXPECT_TRUE(visao.Visivel("grpFCPST"));
+    EXPECT_TRUE(visao.Visivel("edtBaseFCPST"));
+
     // An import complement takes no discount and no payment term.
     banco.executar("UPDATE CDOPERC SET NOTACOMPLEMENTOIMPORTACAO = 1");
     motor->CdOperc().reset();

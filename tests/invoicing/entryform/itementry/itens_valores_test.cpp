@@ -44,6 +44,43 @@ protected:
     }
 };
 
+// Returning a manifest order of 10 of which 6 were billed and 1 came back
+// takes at most 3: a larger quantity is set to 3 and the figures shown.
+TEST_F(ItensValores, DevolucaoDeManifestoSoAteOSaldo)
+{
+    item();
+    const auto pedidoCom = [&](const char* Codigo, const char* Colunas, const char* Valores, int Quantidade) {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO, "
+                                      "%1) VALUES ('01', '51', '%2', '000001', 'S', %3)")
+                           .arg(QLatin1String(Colunas), QLatin1String(Codigo), QLatin1String(Valores)));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE) VALUES ('01', '51', '%1', '000001', '000010', "
+                                      "'0000', 1, %2)")
+                           .arg(QLatin1String(Codigo))
+                           .arg(Quantidade));
+    };
+    pedidoCom("00000200", "CODOPER", "'050'", 10);
+    pedidoCom("00000201", "PEDIDOCLIENTE", "'00000200'", 6);
+    pedidoCom("00000202", "TIPOPEDIDODEVOLUCAO, CODPEDIDODEVOLUCAO", "'51', '00000200'", 1);
+    banco.executar(QStringLiteral("UPDATE PARATLM SET CODOPERPRONTAENTRE = '050', CODOPERPRONTAENTREDEV = '001'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'S', ATUALEST = 'N' WHERE CODOPER = '001'"));
+    motor->CdOperc().reset();
+    visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("000001");
+    visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
+    visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000200");
+
+    EXPECT_FALSE(quantidade(QStringLiteral("4")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não é possível devolver uma quantidade maior do que 3,00, pois essa é a "
+                                           "quantidade\rde saldo restante deste produto para o pedido de manifesto "
+                                           "\"00000200\".\rSaldo inicial: 10,00.\rSaldo vendido: 6,00.\rSaldo "
+                                           "devolvido: 1,00.\r")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    dialogos.limpar();
+    EXPECT_TRUE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
 // A quantity must be above zero, and an import complement takes exactly 1.
 TEST_F(ItensValores, QuantidadePositivaEUmNoComplementoDeImportacao)
 {

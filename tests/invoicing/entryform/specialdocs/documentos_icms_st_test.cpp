@@ -11,6 +11,7 @@
 #include "model/impostos/ressarcimento/nfsaidcapuracaoicmsst.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstdev.h"
 #include "model/impostos/ressarcimento/restituicaoicmsstentdev.h"
+#include "invoicing/entryform/commands/exclusao_dig_em_nf.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/header/gravacao_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
@@ -300,6 +301,19 @@ TEST_F(DocumentosIcmsSt, CreditoDeIcmsNasceComOCabecalho)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM NFSAIDC_CREDITO_ICMS WHERE CODEMPRESA = '01' AND TIPOPEDIDO = '51' AND "
                      "DATA_EMISSAO = '2026-12-19'"),
               1);
+}
+
+// Deleting the credit note's header takes its credit row with it.
+TEST_F(DocumentosIcmsSt, ExclusaoDoCabecalhoLevaOCredito)
+{
+    cabecalhoNovo("086");
+    gravacao().BtOkCabClick();
+    const QString pedido = novoPedido();
+    ASSERT_FALSE(pedido.isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM NFSAIDC_CREDITO_ICMS"), 1);
+    visao.textos[QStringLiteral("CodPedido")] = pedido;
+    motor->Exclusao().PExcluiCab(true);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM NFSAIDC_CREDITO_ICMS"), 0);
 }
 
 // The group's commands: 0,00 cannot be confirmed, 0,01 can and updates the

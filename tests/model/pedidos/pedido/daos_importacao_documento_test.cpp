@@ -66,12 +66,10 @@ TEST_F(DaosImportacaoDocumento, LeiturasDoPedidoDeOrigem)
     pedido("51", "00000010", "'X'", "TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO", "'55', '00000001'");
     pedido("56", "00000011", "'N'", "TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO", "'55', '00000001'");
     pedido("51", "00000012", "'N'", "TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO", "'55', '00000002'");
-    QStringList tipos;
-    for (const QVariant& t : dao.TiposDosPedidosDaOrigem("01", "55", "00000001"))
-        tipos << t.toString();
-    tipos.sort();
-    EXPECT_EQ(tipos, (QStringList{QStringLiteral("51"), QStringLiteral("56")}));
-    EXPECT_TRUE(dao.TiposDosPedidosDaOrigem("02", "55", "00000001").isEmpty());
+    EXPECT_TRUE(dao.ExisteImportadorNotaOuCupom("01", "55", "00000001"));
+    EXPECT_TRUE(dao.ExisteImportadorNotaOuCupom("01", "55", "00000002"));
+    EXPECT_FALSE(dao.ExisteImportadorNotaOuCupom("02", "55", "00000001"));
+    EXPECT_FALSE(dao.ExisteImportadorNotaOuCupom("01", "55", "00000003"));
 }
 
 TEST_F(DaosImportacaoDocumento, MarcasGravadasNaOrigemENoNovoPedido)

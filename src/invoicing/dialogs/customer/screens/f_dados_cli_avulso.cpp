@@ -174,6 +174,12 @@ void TFDadosCliAvulso::keyPressEvent(QKeyEvent* Evento)
     switch (Evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (focusWidget() == MostraTipoPes &&
+            !TDadosCliAvulsoBO::ValidaListaTipoPessoa(CodTipoPes->text(), MostraTipoPes->currentText())) {
+            CodTipoPes->setFocus();
+            ficar_ = false;
+            return;
+        }
         if (!ficar_)
             focusNextChild();
         ficar_ = false;

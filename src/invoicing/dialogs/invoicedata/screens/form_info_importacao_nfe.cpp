@@ -356,23 +356,37 @@ bool TFormInfoImportacaoNFE::testaNumero(const QString& Vazio)
     return true;
 }
 
+namespace {
+
+QString valorImportacaoNegativo(bool Siscomex)
+{
+    return Siscomex ? QStringLiteral("Valor do SISCOMEX não pode ser negativo.")
+                    : QStringLiteral("Valor do AFRMM não pode ser negativo.");
+}
+
+}  // namespace
+
 bool TFormInfoImportacaoNFE::testaValorCabecalho(bool Siscomex)
 {
     TNumEdit* cabecalho = Siscomex ? edtVlSiscomex : VlAFRMM;
-    const QString nome = Siscomex ? QStringLiteral("SISCOMEX") : QStringLiteral("AFRMM");
     if (!cabecalho->isEnabled())
         return true;
     if (cabecalho->Value() < 0)
-        return falha(QStringLiteral("Valor do ") + nome + QStringLiteral(" não pode ser negativo."), cabecalho);
+        return falha(valorImportacaoNegativo(Siscomex), cabecalho);
     double soma = 0;
     for (const TProdutoAdicao& p : linhas_)
         soma += Siscomex ? p.SISCOMEXItem : p.AFRMMItem;
     if (std::fabs(cabecalho->Value() - soma) <= kTolerancia)
         return true;
-    const QString diferente = QStringLiteral("Valor do ") + nome + QStringLiteral(" deve ser igual ao total lançado nos itens.");
+    const QString diferente = Siscomex ? QStringLiteral("Valor do SISCOMEX deve ser igual ao total lançado nos itens.")
+                                       : QStringLiteral("Valor do AFRMM deve ser igual ao total lançado nos itens.");
+    const QString rateio =
+        Siscomex ? QStringLiteral("Valor do SISCOMEX deve ser igual ao total lançado nos itens.\rDeseja realizar o "
+                                  "rateio do valor ")
+                 : QStringLiteral("Valor do AFRMM deve ser igual ao total lançado nos itens.\rDeseja realizar o "
+                                  "rateio do valor ");
     if (cabecalho->Value() > kTolerancia) {
-        if (TMessageUtil::Confirmar(diferente + QStringLiteral("\rDeseja realizar o rateio do valor ")
-                                    + formatoBR::numero(cabecalho->Value(), 2) + QStringLiteral(" digitado?")))
+        if (TMessageUtil::Confirmar(rateio + formatoBR::numero(cabecalho->Value(), 2) + QStringLiteral(" digitado?")))
             rateia(true, Siscomex);
         else
             cabecalho->SetValue(soma);
@@ -418,9 +432,7 @@ bool TFormInfoImportacaoNFE::testesDocumento()
         return falha(QStringLiteral("Via de transporte não informada."), cbViaTransp);
     for (TNumEdit* e : {VlAFRMM, edtVlSiscomex})
         if (e->isEnabled() && e->Value() < 0)
-            return falha(QStringLiteral("Valor do ") + (e == VlAFRMM ? QStringLiteral("AFRMM") : QStringLiteral("SISCOMEX"))
-                             + QStringLiteral(" não pode ser negativo."),
-                         e);
+            return falha(valorImportacaoNegativo(e == edtVlSiscomex), e);
     return testaValorCabecalho(false) && testaValorCabecalho(true);
 }
 

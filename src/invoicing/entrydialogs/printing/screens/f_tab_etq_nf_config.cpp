@@ -489,7 +489,10 @@ void TFTabEtqNFConfig::configuraCampo()
     if (!atual)
         return;
     try {
-        Registro<IDialogosEtiqueta>::exigido().ConfiguraCampo(CodEtiq->text(), atual->text(), false);
+        const QString campo = atual->text();
+        Registro<IDialogosEtiqueta>::exigido().ConfiguraCampo(CodEtiq->text(), campo,
+                                                              u"Configurações do Campo "_s + campo, true,
+                                                              bo_.CampoNumerico(campo));
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(MensagemDe(e));
     }

@@ -463,7 +463,7 @@ void TfrmSelNFEmitida::btnPesquisaClick()
         StatusBar2->setText(u"Processando notas de saída..."_s);
         TSelecaoNFEmitidaBO::TFiltros f{edtDataIni->text(), edtDataFim->text(), edtCodCliente->text(),
                                         edtNumNF->text(), edtSerie->text()};
-        notas_ = bo_->Pesquisa(f);
+        notas_ = bo_->Pesquisa(f, [this](const QString& Texto) { StatusBar2->setText(Texto); });
     } catch (const std::exception& e) {
         setEnabled(true);
         carregando_ = false;

@@ -72,6 +72,32 @@ TEST_F(TelaDadosCliAvulso, PreenchidoPeloCodigoEConfirmado)
     EXPECT_EQ(saida.CodCidade, QStringLiteral("00042"));
 }
 
+// The person-type list left with Enter while no type is given sends the
+// clerk back to the code; with a type it moves on.
+TEST_F(TelaDadosCliAvulso, ListaDeTipoDePessoaEmBranco)
+{
+    TClienteAvulso saida;
+    aoAbrir([&](QDialog& d) {
+        auto& f = static_cast<TFDadosCliAvulso&>(d);
+        mostrarAtiva(d);
+        f.MostraTipoPes->setCurrentIndex(-1);
+        f.MostraTipoPes->setFocus();
+        QTest::keyClick(f.MostraTipoPes, Qt::Key_Return);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Tipo de Pessoa não pode ficar em branco!")});
+        EXPECT_EQ(d.focusWidget(), f.CodTipoPes);
+        dialogos.limpar();
+        f.MostraTipoPes->setCurrentIndex(1);
+        f.MostraTipoPes->setFocus();
+        QTest::keyClick(f.MostraTipoPes, Qt::Key_Return);
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+        EXPECT_NE(d.focusWidget(), f.MostraTipoPes);
+        QTest::mouseClick(f.BtSair, Qt::LeftButton);
+        return d.result();
+    });
+    TFDadosCliAvulso dialogo;
+    EXPECT_FALSE(dialogo.Exibir(TClienteAvulso(), saida));
+}
+
 TEST_F(TelaDadosCliAvulso, SairDevolveAEntrada)
 {
     TClienteAvulso entrada;
