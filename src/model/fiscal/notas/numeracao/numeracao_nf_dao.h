@@ -61,9 +61,9 @@ public:
     // its numbers. Each counter is one column of the branch's row.
     enum class Contador { Nota, NotaD, Servico };  // NUMNF, NUMNFD, NUMNFA
     // Locks the branch's row until the caller's transaction ends (an update
-    // that changes nothing); the rows changed. Both wait while another
-    // station holds the row and, once it committed, go on from the row it
-    // left (see RepeteAposConflito).
+    // that changes nothing); the rows changed. This and AvancaContador wait
+    // while another station holds the row and, once it committed, go on
+    // from the row it left (see RepeteAposConflito).
     int TravaFilial(const QString& Codempresa);
     // Moves the counter on by one (NULL as 0); the rows changed.
     int AvancaContador(Contador Qual, const QString& Codempresa);
