@@ -1,9 +1,13 @@
 #include "core/funcoes/funcoes.h"
 #include "nfe/generator/gerar_xml_nfe.h"
+#include "support/pasta_temporaria.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <gtest/gtest.h>
@@ -91,6 +95,8 @@ TEST(EscritorTagsNFe, RegrasDeValoresVaziosEZeros)
         {"CNPJ", "", false, false, nullptr},
         {"IE", "0.000", false, true, "0.000"},
         {"xNome", "  A & <B>  ", false, false, "A & <B>"},
+        {"xNome", "\x01JO\x0b" "AO\x1f SILVA\x7f", false, false, "JOAO SILVA\x7f"},
+        {"xCpl", "\x02\x03", false, false, nullptr},
     };
     for (const CasoTag& c : casos) {
         xmlDocPtr d = G::FCriarDocumentoNFe();
@@ -114,15 +120,41 @@ TEST(EscritorTagsNFe, RegrasDeValoresVaziosEZeros)
 TEST(EscritorTagsNFe, TextoEscapadoPelaBiblioteca)
 {
     xmlDocPtr d = G::FCriarDocumentoNFe();
-    G::PAdicionarTag(d, xmlDocGetRootElement(d), QStringLiteral("xNome"), QString::fromUtf8("Ação & <Cia>"));
+    G::PAdicionarTag(d, xmlDocGetRootElement(d), QStringLiteral("xNome"), QString::fromUtf8("Ação & <Cia>\x01"));
     xmlChar* mem = nullptr;
     int n = 0;
     xmlDocDumpMemoryEnc(d, &mem, &n, "UTF-8");
     const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(mem), n);
+    // What was written reads back as a well-formed document.
+    xmlDocPtr relido = xmlReadMemory(reinterpret_cast<const char*>(mem), n, nullptr, nullptr, XML_PARSE_NONET);
+    EXPECT_NE(relido, nullptr);
+    xmlFreeDoc(relido);
     xmlFree(mem);
     xmlFreeDoc(d);
     EXPECT_TRUE(texto.contains(QString::fromUtf8("<xNome>Ação &amp; &lt;Cia&gt;</xNome>"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">")));
+}
+
+// Installed in a folder with a blank in its name, the signer still starts
+// and gets each file as one argument.
+TEST(AssinadorNFe, PastaDoProgramaComEspacoNoNome)
+{
+    PastaProgramaTemporaria pasta;
+    const QString programa = pasta.arquivo(QStringLiteral("Movanta Loja"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("MOVANTA_HOME", programa.toUtf8());
+    QFile assinador(G::FCaminhoAssinador());
+    ASSERT_TRUE(assinador.open(QIODevice::WriteOnly));
+    assinador.write("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
+    assinador.close();
+    assinador.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const TLinhaComando comando =
+        G::FComandoAssinador(QStringLiteral("assina"), {QStringLiteral("infNFe"), programa + QStringLiteral("/nota 1.xml")});
+    EXPECT_EQ(comando.Programa, programa + QStringLiteral("/QVD_Assinatura_NF-e.exe"));
+    QString saida, erro;
+    ASSERT_TRUE(FExecutaProcesso(comando, saida, erro, 10000, false, QStringLiteral("N"), QString())) << erro.toStdString();
+    EXPECT_EQ(saida, QStringLiteral("[assina]\n[infNFe]\n[") + programa + QStringLiteral("/nota 1.xml]\n"));
 }
 
 TEST(FormatosNFe, NumerosComPontoEArredondamento)

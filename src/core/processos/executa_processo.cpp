@@ -26,13 +26,32 @@ void encerraGrupo(QProcess& Processo)
 bool FExecutaProcesso(const QString& Comando, QString& Saida, QString& Erro, int TempoLimite, bool ForaDaTela,
                       const QString& Exibir, const QString& Entrada)
 {
-    Q_UNUSED(ForaDaTela);
-    Q_UNUSED(Exibir);
-
     QStringList argumentos = QProcess::splitCommand(Comando);
     if (argumentos.isEmpty())
         return false;
     const QString programa = argumentos.takeFirst();
+    return FExecutaProcesso(TLinhaComando{programa, argumentos}, Saida, Erro, TempoLimite, ForaDaTela, Exibir,
+                            Entrada);
+}
+
+QString TLinhaComando::Texto() const
+{
+    QString texto = QLatin1Char('"') + Programa + QLatin1Char('"');
+    for (const QString& a : Argumentos)
+        texto += QStringLiteral(" \"") + a + QLatin1Char('"');
+    return texto;
+}
+
+bool FExecutaProcesso(const TLinhaComando& Comando, QString& Saida, QString& Erro, int TempoLimite, bool ForaDaTela,
+                      const QString& Exibir, const QString& Entrada)
+{
+    Q_UNUSED(ForaDaTela);
+    Q_UNUSED(Exibir);
+
+    const QString& programa = Comando.Programa;
+    const QStringList& argumentos = Comando.Argumentos;
+    if (programa.isEmpty())
+        return false;
 
     QProcess processo;
     processo.setProcessChannelMode(QProcess::SeparateChannels);

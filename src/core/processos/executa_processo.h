@@ -29,6 +29,19 @@
 bool FExecutaProcesso(const QString& Comando, QString& Saida, QString& Erro, int TempoLimite, bool ForaDaTela,
                       const QString& Exibir, const QString& Entrada);
 
+// A program and its arguments kept apart: each reaches the program exactly
+// as given, so a folder or a file with a blank in its name is one argument.
+struct TLinhaComando {
+    QString Programa;
+    QStringList Argumentos;
+    // The command as one line, for logs and answer files (each part in
+    // double quotes); it is never run as such.
+    QString Texto() const;
+};
+// As above, with the program and its arguments as given (nothing is split).
+bool FExecutaProcesso(const TLinhaComando& Comando, QString& Saida, QString& Erro, int TempoLimite, bool ForaDaTela,
+                      const QString& Exibir, const QString& Entrada);
+
 // Starts a program of the installation's settings and does not wait for it:
 // each argument reaches the program exactly as given (no shell runs, nothing
 // is split, quoted or expanded), in the working folder given. True when the

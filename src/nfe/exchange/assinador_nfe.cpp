@@ -266,11 +266,11 @@ void TClassGerarXmlNfe::PGravaTextoCertificado(TSQLConnection* Conexao, const QS
     }
 }
 
-void TClassGerarXmlNfe::PExecutarWs(TSQLConnection* Conexao, const QString& Comando, const QString& ArquivoRetorno,
+void TClassGerarXmlNfe::PExecutarWs(TSQLConnection* Conexao, const TLinhaComando& Comando, const QString& ArquivoRetorno,
                                     const QString& CodEmpresa, bool A3)
 {
     CriarLog(QStringLiteral("PExecutarWs"), valores().Log);
-    logTroca(QStringLiteral("PExecutarWs :%1").arg(Comando));
+    logTroca(QStringLiteral("PExecutarWs :%1").arg(Comando.Texto()));
     // Only the run started here is ever ended (on its time-out): copies of
     // the signer started by others are left alone.
     QString saida, erro;
@@ -278,7 +278,7 @@ void TClassGerarXmlNfe::PExecutarWs(TSQLConnection* Conexao, const QString& Coma
     PGravaTextoCertificado(Conexao, CodEmpresa);
     logTroca(QStringLiteral("Output :%1").arg(saida));
     logTroca(QStringLiteral("Error :%1").arg(erro));
-    trocaNFe::gravarTexto(ArquivoRetorno + QStringLiteral(".txt"), (Comando + QStringLiteral("\r\n") + saida).toUtf8());
+    trocaNFe::gravarTexto(ArquivoRetorno + QStringLiteral(".txt"), (Comando.Texto() + QStringLiteral("\r\n") + saida).toUtf8());
 }
 
 bool TClassGerarXmlNfe::FAguardaArqRetorno(const QString& Arquivo, bool Contagem, IStatusEnvioNFe* Janela)
@@ -333,8 +333,7 @@ void TClassGerarXmlNfe::FAssinaNFe(TSQLConnection* Conexao, const QString& CodEm
     const QString entrada = trocaNFe::pastaXml(QStringLiteral("XML_NFE") + NumNF + QStringLiteral(".XML"));
     const QString saida = trocaNFe::pastaXml(QStringLiteral("NFE_ASSINADA") + NumNF + QStringLiteral(".XML"));
     PApagaArquivo(saida);
-    const QString comando = FCaminhoAssinador() + QStringLiteral(" assina infNFe \"") + entrada + QStringLiteral("\" \"")
-                            + saida + QLatin1Char('"');
+    const TLinhaComando comando = FComandoAssinador(QStringLiteral("assina"), {QStringLiteral("infNFe"), entrada, saida});
     QString out, erro;
     FExecutaProcesso(comando, out, erro, 3600000, A3 == QLatin1String("S"),
                      janelaAssinador(Conexao, CodEmpresa, A3 == QLatin1String("S")), QString());
@@ -418,10 +417,7 @@ void TClassGerarXmlNfe::PApagaArquivo(const QString& Arquivo)
         QFile::remove(Arquivo);
 }
 
-QString TClassGerarXmlNfe::FComandoAssinador(const QString& Verbo, const QStringList& Argumentos)
+TLinhaComando TClassGerarXmlNfe::FComandoAssinador(const QString& Verbo, const QStringList& Argumentos)
 {
-    QString comando = FCaminhoAssinador() + QLatin1Char(' ') + Verbo;
-    for (const QString& a : Argumentos)
-        comando += QStringLiteral(" \"") + a + QLatin1Char('"');
-    return comando;
+    return {FCaminhoAssinador(), QStringList{Verbo} + Argumentos};
 }

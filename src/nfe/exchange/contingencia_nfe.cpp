@@ -628,7 +628,7 @@ void TGeraXMLEPEC::TransmitirEPEC(const QString& CodEmpresa, const QStringList& 
         }
         G::PApagaArquivo(retorno);
         G::PApagaArquivo(retorno + QStringLiteral(".txt"));
-        const QString comando =
+        const TLinhaComando comando =
             G::FComandoAssinador(QStringLiteral("epecrecepcao"),
                                  {url, QString::number(CodigoUF(v.UFWS)) + QStringLiteral(";4.00"),
                                   trocaNFe::pastaXml(QStringLiteral("NFE_EPECASSINADO") + n + QStringLiteral(".XML")),
@@ -637,7 +637,7 @@ void TGeraXMLEPEC::TransmitirEPEC(const QString& CodEmpresa, const QStringList& 
         FExecutaProcesso(comando, saida, erro, 3600000, v.A3 == QLatin1String("S"), p->GetExibirsenhacertificado(),
                          QString());
         G::PGravaTextoCertificado(conexao_, CodEmpresa);
-        trocaNFe::gravarTexto(retorno + QStringLiteral(".txt"), (comando + QStringLiteral("\r\n") + saida).toUtf8());
+        trocaNFe::gravarTexto(retorno + QStringLiteral(".txt"), (comando.Texto() + QStringLiteral("\r\n") + saida).toUtf8());
         bool chegou = false;
         for (int i = 0; i < 201 && !chegou; ++i) {
             trocaNFe::esperar(300);

@@ -72,7 +72,7 @@ QString envioCompletoA3(TSQLConnection* Conexao, const QString& CodEmpresa, cons
     for (const QString& a : {resposta, nomeNota(QStringLiteral("RetEnvio"), nota, QStringLiteral(".xml")), retStatus,
                              nomeNota(QStringLiteral("RetSitWs"), nota, QStringLiteral(".xml"))})
         G::PApagaArquivo(a);
-    const QString comando = G::FComandoAssinador(QStringLiteral("enviocompleto"),
+    const TLinhaComando comando = G::FComandoAssinador(QStringLiteral("enviocompleto"),
                                                  {QString::number(G::FRetornaCodigoUF(UF)), nota});
     G::PExecutarWs(Conexao, comando, resposta, CodEmpresa, true);
     logEmissao(QStringLiteral("Executando enviocompleto Nota:%1 ChaveAcesso:%2").arg(nota, chave));
@@ -281,11 +281,11 @@ bool TClassGerarXmlNfe::FTransmitirXML(TSQLConnection* Conexao, const QString& C
                 // An answer left by an earlier run would read as this one's.
                 PApagaArquivo(retorno);
                 PApagaArquivo(retorno + QStringLiteral(".txt"));
-                const QString comando = FComandoAssinador(
+                const TLinhaComando comando = FComandoAssinador(
                     QStringLiteral("envia"),
                     {v.URL, QString::number(FRetornaCodigoUF(uf)) + QLatin1Char(';') + v.VersaoCabecXML, arquivoLote,
                      retorno});
-                logEmissao(QStringLiteral("ExecutarWs, Nota:%1 ChaveAcesso:%2 MParametros:%3").arg(nota, chave, comando));
+                logEmissao(QStringLiteral("ExecutarWs, Nota:%1 ChaveAcesso:%2 MParametros:%3").arg(nota, chave, comando.Texto()));
                 PExecutarWs(Conexao, comando, retorno, CodEmpresa, v.A3 == QLatin1String("S"));
                 logEmissao(QStringLiteral("FAguardaArqRetorno Nota:%1 ChaveAcesso:%2").arg(nota, chave));
                 if (!FAguardaArqRetorno(retorno, true, janela)) {

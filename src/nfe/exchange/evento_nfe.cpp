@@ -142,16 +142,15 @@ void TGeraXmlLeiauteTEvento::AssinarXML(QString& Mensagem)
             throw Exception(QStringLiteral("Arquivo Xml não encontrado encontrado para ser assinado: ") + arquivo);
         eventoNFeDetalhe::mostrarEvento(janela_, QStringLiteral("Gerando XML"));
         eventoNFeDetalhe::logEvento(QStringLiteral("Entrando AssinarXML :%1").arg(arquivo));
-        const QString comando = config_.GetCaminhoAssinador() + QStringLiteral(" assina ") + TagInfEvento()
-                                + QStringLiteral(" \"") + arquivo + QStringLiteral("\" \"") + arquivo
-                                + QLatin1Char('"');
-        eventoNFeDetalhe::logEvento(QStringLiteral("Entrando Sto_RedirectedExecute :%1").arg(comando));
+        const TLinhaComando comando{config_.GetCaminhoAssinador(),
+                                    {QStringLiteral("assina"), TagInfEvento(), arquivo, arquivo}};
+        eventoNFeDetalhe::logEvento(QStringLiteral("Entrando Sto_RedirectedExecute :%1").arg(comando.Texto()));
         QString saida, erro;
         const auto nfse = TParametrosBO::get(conexao_)->RetornaParanfse();
         const QString exibir = nfse ? nfse->GetExibirjanelacertificado() : QString();
         FExecutaProcesso(comando, saida, erro, 3600000, config_.GetCertificadoA3(), exibir, QString());
         G::PGravaTextoCertificado(conexao_, config_.GetCodEmpresa());
-        eventoNFeDetalhe::logEvento(QStringLiteral("Saindo Sto_RedirectedExecute :%1").arg(comando));
+        eventoNFeDetalhe::logEvento(QStringLiteral("Saindo Sto_RedirectedExecute :%1").arg(comando.Texto()));
         trocaNFe::gravarTexto(arquivo + QStringLiteral(".txt"), saida.toUtf8());
         QString fatal;
         G::FErroFatalAssinador(arquivo, fatal);

@@ -107,8 +107,7 @@ bool TClassGerarXmlNfe::FInutilizarNumeracao(TSQLConnection* Conexao, const QStr
     PApagaArquivo(assinado);
     PApagaArquivo(retorno);
     QString saida, erro;
-    FExecutaProcesso(FComandoAssinador(QStringLiteral("assina"), {}) + QStringLiteral(" infInut \"") + pedido +
-                         QStringLiteral("\" \"") + assinado + QLatin1Char('"'),
+    FExecutaProcesso(FComandoAssinador(QStringLiteral("assina"), {QStringLiteral("infInut"), pedido, assinado}),
                      saida, erro, 3600000, v.A3 == QLatin1String("S"), p->GetExibirsenhacertificado(), QString());
     PGravaTextoCertificado(Conexao, CodEmpresa);
     const QString url = FRetornaURLWebService(Conexao, v.UFWS, QStringLiteral("5"), v.TipoAmbiente, v.VersaoLayout);

@@ -311,7 +311,7 @@ void TClassGerarXmlNfe::FRetornoStatusLote(TSQLConnection* Conexao, const QStrin
     const QString uf = svc ? v.UFSVC : v.UFWS;
     const QString url = FRetornaURLWebService(Conexao, uf, QStringLiteral("3"), v.TipoAmbiente, v.VersaoLayout);
     const QString retorno = trocaNFe::pastaXml(QStringLiteral("RetStatus") + nota + QStringLiteral(".xml"));
-    const QString comando =
+    const TLinhaComando comando =
         FComandoAssinador(QStringLiteral("resultado"),
                           {url,
                            QString::number(FRetornaCodigoUF(FRetornaUFEmpresa(Conexao, CodEmpresa))) + QLatin1Char(';')

@@ -64,7 +64,17 @@ xmlNodePtr TClassGerarXmlNfe::PAdicionarTag(xmlDocPtr Documento, xmlNodePtr Pai,
         return nullptr;
     if (Valor == QLatin1String("0.00") && !GravaZero)
         return nullptr;
-    const QString aparado = Valor.trimmed();
+    // Control characters (a customer's name pasted from elsewhere, say) have
+    // no place in an XML document: they are dropped as the texts' other
+    // stray signs are, so the document stays well-formed. Tab and line
+    // breaks are kept.
+    QString limpo;
+    limpo.reserve(Valor.size());
+    for (const QChar c : Valor)
+        if ((c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF)
+            limpo += c;
+    const QString aparado = limpo.trimmed();
     if (aparado.isEmpty() && !GravaVazio)
         return nullptr;
     xmlNodePtr no = FCriarElemento(Documento, Nome);

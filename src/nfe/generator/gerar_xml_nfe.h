@@ -13,6 +13,8 @@ using xmlNodePtr = _xmlNode*;
 // tree of the document being built, the number and text formats every group
 // builder writes through, and the access key. All of them are stateless; what
 // one document's groups share lives in that document's generation state.
+#include "core/processos/executa_processo.h"
+
 #include <QList>
 #include <QStringList>
 #include <memory>
@@ -124,7 +126,8 @@ public:
     // The element writer: an empty value or "0.000" writes nothing (except
     // under cEANTrib, cEAN, IE, CNPJ, CPF and idEstrangeiro), "0.00" only with
     // GravaZero, a blank value only with GravaVazio; otherwise an element of
-    // that name with the trimmed value, escaped by the library, is appended.
+    // that name with the trimmed value, escaped by the library, is appended;
+    // control characters (but tab and line breaks) are dropped from it.
     // The new element, or nullptr when nothing was written.
     static xmlNodePtr PAdicionarTag(xmlDocPtr Documento, xmlNodePtr Pai, const QString& Nome, const QString& Valor,
                                     bool GravaZero = false, bool GravaVazio = false);
@@ -245,12 +248,13 @@ public:
     // The signer program: its configuration file, its runs, its answers.
     static QString FCaminhoAssinador();
     static QString FArquivoIniAssinador();
-    // The signer path, the verb and each argument in double quotes.
-    static QString FComandoAssinador(const QString& Verbo, const QStringList& Argumentos);
+    // The signer program with the verb and the arguments, each kept apart
+    // (a program folder with a blank in its name stays one path).
+    static TLinhaComando FComandoAssinador(const QString& Verbo, const QStringList& Argumentos);
     static void PCarregaParametrosNFe(TSQLConnection* Conexao, const QString& CodEmpresa);
     static void GravarINIAssinador(TSQLConnection* Conexao, const QString& Lote, const QString& CodEmpresa);
     static void PGravaTextoCertificado(TSQLConnection* Conexao, const QString& CodEmpresa);
-    static void PExecutarWs(TSQLConnection* Conexao, const QString& Comando, const QString& ArquivoRetorno,
+    static void PExecutarWs(TSQLConnection* Conexao, const TLinhaComando& Comando, const QString& ArquivoRetorno,
                             const QString& CodEmpresa, bool A3);
     static bool FAguardaArqRetorno(const QString& Arquivo, bool Contagem, IStatusEnvioNFe* Janela);
     static void FErroFatalAssinador(const QString& Arquivo, QString& Texto);

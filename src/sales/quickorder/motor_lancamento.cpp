@@ -817,6 +817,17 @@ void TMotorLancamento::AtualizaTotalPedido()
 
 bool TMotorLancamento::FValidaDesconto(const QString& Controle)
 {
+    // A negative discount would raise the sale past its items' total: it is
+    // refused and both discount fields start over.
+    if (numero(texto(u"Desconto"_s)) < 0 || numero(texto(u"DescVrl"_s)) < 0) {
+        TMessageUtil::MostrarAlerta(Controle == u"Desconto"_s ? u"Percentual de desconto não pode ser negativo."_s
+                                                              : u"Valor do desconto não pode ser negativo."_s);
+        definir(u"Desconto"_s, {});
+        definir(u"DescVrl"_s, {});
+        AtualizaTotalPedido();
+        visao_.Focar(Controle == u"Desconto"_s ? u"Desconto"_s : u"DescVrl"_s);
+        return false;
+    }
     if (numero(texto(u"Desconto"_s)) <= 100)
         return true;
     if (Controle == u"Desconto"_s) {

@@ -31,6 +31,36 @@ TEST_F(LancamentoTeste, DescontoPercentualTruncaValorEFicaAteCem)
     EXPECT_EQ(visao.foco, u"Desconto"_s);
 }
 
+// A negative discount, typed as a percent or as a value, is refused and
+// leaves the total without it; the sale cannot be received with it.
+TEST_F(LancamentoTeste, DescontoNegativoRecusado)
+{
+    cria();
+    struct Caso {
+        const char* controle;
+        const char* valor;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{"Desconto", "-10,00", "Percentual de desconto não pode ser negativo."},
+                          {"DescVrl", "-5,00", "Valor do desconto não pode ser negativo."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controle);
+        dialogos.limpar();
+        visao.textos[u"VlrTotItems"_s] = u"100,00"_s;
+        visao.textos[QString::fromLatin1(c.controle)] = QString::fromUtf8(c.valor);
+        if (QLatin1String(c.controle) == QLatin1String("Desconto"))
+            motor->DescontoChange();
+        else
+            motor->DescVrlChange();
+        EXPECT_FALSE(motor->FValidaDesconto(QString::fromLatin1(c.controle)));
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        EXPECT_EQ(visao.textos[u"Desconto"_s], QString());
+        EXPECT_EQ(visao.textos[u"DescVrl"_s], QString());
+        EXPECT_EQ(visao.textos[u"TotalPedido"_s], u"100,00"_s);
+        EXPECT_EQ(visao.foco, QString::fromLatin1(c.controle));
+    }
+}
+
 struct CasoLimite {
     double limite;
     double valor;

@@ -67,7 +67,7 @@ void TAmarraCertificadoBO::InstalaAssinador()
 bool TAmarraCertificadoBO::ExecutaConfiguracao()
 {
     QString saida, erro;
-    return FExecutaProcesso(u"\""_s + ArquivoAssinador() + u"\" config"_s, saida, erro, kTempoLimiteConfiguracao,
+    return FExecutaProcesso(TLinhaComando{ArquivoAssinador(), {u"config"_s}}, saida, erro, kTempoLimiteConfiguracao,
                             false, u"S"_s, QString());
 }
 

@@ -163,8 +163,11 @@ bool TConfiguracaoEtiquetaNFBO::Grava(TEtiquetaNF& Etiqueta, bool Nova)
     try {
         TConsultasEtiquetaNF(conexao_).TestaComando(comando);
     } catch (const std::exception&) {
+        // A layout whose command does not run would print nothing: it is
+        // not kept.
         TMessageUtil::MostrarAlerta(QStringLiteral("Os campos selecionados não geram um comando correto.\rVerifique e "
                                                    "tente novamente!"));
+        return false;
     }
     try {
         conexao_->ExecutarEmTransacao([&] {

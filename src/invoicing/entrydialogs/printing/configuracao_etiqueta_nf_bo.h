@@ -80,8 +80,9 @@ public:
     std::optional<TEtiquetaNF> Carrega(const QString& Codigo) const;
     // Inserts (Nova) or updates the layout in one transaction; a new one
     // gets the next code. Entries that name no catalogue column of the five
-    // tables are dropped first. False, with the message shown, on refusal or
-    // failure (nothing written).
+    // tables are dropped first. False, with the message shown, on refusal
+    // (no field, no name, a command that does not run) or failure (nothing
+    // written).
     bool Grava(TEtiquetaNF& Etiqueta, bool Nova);
     bool Exclui(const QString& Codigo);
     // The page, font, bar code and caption settings of a stored layout

@@ -143,7 +143,7 @@ QString TNumeracaoFatura::numeroContador()
     const QString filial = TMotorFatura::Filial();
     // The update locks the branch's row until the caller's transaction
     // ends, so a second station waits for the number instead of repeating
-    // it. A first number of the branch creates the row; when another
+    // it, and takes the next one once the first station committed. A first number of the branch creates the row; when another
     // station created it meanwhile, the key refuses the insert and the
     // counter of that row is moved on instead.
     const auto avanca = [&] {

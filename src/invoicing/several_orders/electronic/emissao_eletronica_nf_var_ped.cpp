@@ -69,7 +69,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <typeinfo>
 
 namespace {
@@ -112,19 +111,6 @@ void cancelaDocumentos(TSQLConnection* Conexao, const QList<TVendaNF*>& Document
                                         nullptr, QStringLiteral("Operação Cancelada"));
         }
     }
-}
-
-// An NFS-e number drawn by a run that was rolled back goes back to its
-// generator, but only while nobody drew a later one.
-void devolveNumeroRPS(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& Numero)
-{
-    static const QRegularExpression filialValida(QStringLiteral("^[0-9A-Z]{2}$"));
-    if (Numero.isEmpty() || !filialValida.match(CodEmpresa).hasMatch())
-        return;
-    TNumernfDao numeracao(Conexao);
-    if (numeracao.NumeroNFSeAtual(CodEmpresa) != Numero.toInt())
-        return;
-    numeracao.DevolveNumeroNFSe(CodEmpresa);
 }
 
 }  // namespace
@@ -506,7 +492,11 @@ bool TEmissaoEletronicaNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
         if (op && op->GetIntban().trimmed() == QLatin1String("3"))
             m_.Financeiro().PPerguntaIntegracaoBancaria();
     }
-    try {
+    // An NFS-e number drawn by a run that leaves nothing is skipped, not given
+    // back: the generator cannot be stepped back only while it still holds
+    // that number, and another station may have drawn the next one meanwhile,
+    // which a step back would hand out twice.
+    {
         const TCacheExecucao leituras;
         unidade.Executar([&] {
             PGeraNumeroNotas(Dialogos, unidade);
@@ -579,17 +569,6 @@ bool TEmissaoEletronicaNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
                 throw;
             }
         });
-    } catch (const std::exception&) {
-        // Numbers drawn by a run that left nothing go back.
-        if (!unidade.Confirmada())
-            for (TVendaNF* d : ordem)
-                if (d->TipoNota == 1) {
-                    try {
-                        devolveNumeroRPS(conexao, filial, d->Numnf);
-                    } catch (const std::exception&) {
-                    }
-                }
-        throw;
     }
     if (substituir)
         return true;

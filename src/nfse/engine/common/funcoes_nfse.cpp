@@ -234,11 +234,13 @@ void PGravaCertificadoIni(TSQLConnection* Conexao, const QString& CodEmpresa)
         if (!f.open(QIODevice::ReadOnly))
             throw Exception(f.errorString());
         QStringList linhas = plataforma::win1252::decodificar(f.readAll()).split(QStringLiteral("\n"));
-        // The password stays on the workstation.
+        // The passwords (the certificate's and the proxy's) stay on the
+        // workstation.
         linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
                                     [](const QString& l) {
-                                        return l.trimmed().startsWith(QStringLiteral("senhaCertificado"),
-                                                                      Qt::CaseInsensitive);
+                                        const QString t = l.trimmed();
+                                        return t.startsWith(QStringLiteral("senhaCertificado"), Qt::CaseInsensitive)
+                                               || t.startsWith(QStringLiteral("proxySenha"), Qt::CaseInsensitive);
                                     }),
                      linhas.end());
         const QString texto = linhas.join(QStringLiteral("\n"));

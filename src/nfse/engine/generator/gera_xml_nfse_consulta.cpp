@@ -143,6 +143,14 @@ void TClassGeraXMLNFSe::GravaConsultaNfseRps(const QString& Arquivo, int Prefeit
         texto += elementoConsulta("Senha", Senha) + elementoConsulta("FraseSecreta", FraseSecreta);
     texto += QStringLiteral("</Prestador></ConsultarNfseRpsEnvio>");
     QDir().mkpath(QFileInfo(Arquivo).absolutePath());
+    // The request carries the branch's ISS password and phrase: the file is
+    // made readable by its owner only before anything is written to it.
+    {
+        QFile arquivo(Arquivo);
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(Arquivo, arquivo.errorString()));
+    }
     PGravaArquivoTexto(Arquivo, texto);
 }
 
@@ -281,6 +289,12 @@ void TClassGeraXMLNFSe::FProcessarConsulta(TSQLConnection* Conexao, TObjRPS& RPS
     transmissor.GravaIniAssinador();
     const QString pedido = transmissor.DiretorioXmlNFSe() + QStringLiteral("Consulta")
                            + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyhhmmss")) + QStringLiteral(".xml");
+    // The request holds the branch's credentials: it lives only for the
+    // signer's run, whatever its end.
+    struct ApagaPedido {
+        const QString& arquivo;
+        ~ApagaPedido() { QFile::remove(arquivo); }
+    } apagaPedido{pedido};
     GravaConsultaNfseRps(pedido, prefeitura, RPS, cnpj, inscricao, senha, frase);
 
     const QString pasta = QDir(FDiretorioXSDNFSe()).absolutePath() + QLatin1Char('/');

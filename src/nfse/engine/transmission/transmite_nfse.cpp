@@ -113,7 +113,8 @@ void TClassTransmiteNFSe::GravaIniAssinador()
         {"tipoCSP", ler("tipoCSP", true)},
         {"proxyURL", ler("proxyURL", false)},
         {"proxyUsuario", ler("proxyUsuario", false)},
-        {"proxySenha", ler("proxySenha", false)},
+        // Neither is the proxy's.
+        {"proxySenha", QString()},
         {"tipoNota", FRetornaPrefeitura(Conexao, codEmpresa_)},
         {"pastaNFE", FDiretorioExecutavel()},
         {"pastaXSD", FDiretorioXSDNFSe()},

@@ -81,4 +81,19 @@ TEST_F(ConfiguracaoEtiquetaTeste, CodigosGravacaoEExclusao)
     EXPECT_FALSE(bo.Carrega(u"007"_s));
 }
 
+// A layout whose command does not run (here the carrier's join lost its
+// column) is told and not kept.
+TEST_F(ConfiguracaoEtiquetaTeste, ComandoQueNaoRodaNaoEGravado)
+{
+    banco.executar(u"ALTER TABLE NFSAIDC DROP CODTRANSPT"_s);
+    TConfiguracaoEtiquetaNFBO bo(cn.get());
+    TEtiquetaNF e;
+    e.Nome = u"caixa"_s;
+    e.Campos = {u"NFSAIDC.NUMNF"_s, u"TRANSPT.CODTRANSPT"_s};
+    EXPECT_FALSE(bo.Grava(e, true));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{u"Os campos selecionados não geram um comando correto.\rVerifique e tente novamente!"_s});
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CONFIGETIQUETA"_s).toInt(), 0);
+}
+
 }  // namespace

@@ -409,6 +409,40 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, ARefusedSendUndoesTheRunAndIsRaised)
     EXPECT_FALSE(motor.Pedidos().empty());
 }
 
+// A run that fails before anything is kept skips the service invoice number
+// it drew: the generator is not stepped back, so a number another station
+// drew meanwhile is never handed out twice, and the next draw from any
+// station takes a fresh one.
+TEST_F(EmissaoEletronicaNfVarPedTeste, AFailedRunSkipsTheServiceNumberItDrew)
+{
+    banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00001', 'MAO DE "
+                                  "OBRA', 'S')"));
+    banco.executar(QStringLiteral("INSERT INTO PRODUTODETALHE (CODPROD) VALUES ('S00001')"));
+    banco.executar(QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES ('S00001', '0107')"));
+    banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                  "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, ALIQISS, CANCELADO) "
+                                  "VALUES ('01', '51', '00000002', '00000001', 'S00001', '0000', 3, 3, 1, 30, 30, 5, "
+                                  "'N')"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') "
+                                  "MATCHING (CODEMPRESA)"));
+    banco.executar(QStringLiteral("SET GENERATOR GEN_NUMERONFSE01 TO 7"));
+    // The goods invoice cannot be written: the run fails before its commit.
+    banco.executar(QStringLiteral("CREATE EXCEPTION E_NFSAIDC_TESTE 'gravacao recusada'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER T_NFSAIDC_TESTE FOR NFSAIDC BEFORE INSERT AS BEGIN "
+                                  "IF (NEW.SERIE = '1') THEN EXCEPTION E_NFSAIDC_TESTE; END"));
+    TParametrosBO::destruirInstancia();
+    ListaGravada lista;
+    agrupa();
+    ASSERT_EQ(motor.Agrupamento().Documentos()->Count(), 2);
+    paga();
+    EXPECT_ANY_THROW(motor.Emissao().PFaturaDocumentos(dlg));
+    EXPECT_TRUE(envio.enviadas.isEmpty());
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM NFSAIDC"), "0");
+    EXPECT_EQ(texto("SELECT GEN_ID(GEN_NUMERONFSE01, 0) FROM RDB$DATABASE"), "8");
+    // Another station (a connection of its own) draws the next one.
+    EXPECT_EQ(texto("SELECT GEN_ID(GEN_NUMERONFSE01, 1) FROM RDB$DATABASE"), "9");
+}
+
 // An NF-e the SVC service is to replace: the run's documents are undone and
 // billed again under the next number, which names the one replaced.
 TEST_F(EmissaoEletronicaNfVarPedTeste, AnSvcSubstitutionBillsTheDocumentsAgain)

@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "nfse/engine/common/funcoes_nfse.h"
 #include "nfse/engine/common/log_nfse.h"
+#include "nfse/engine/transmission/transmite_nfse.h"
 #include "support/esquemas_nfse.h"
 #include "emissao_nfse_teste.h"
 
@@ -101,6 +102,11 @@ TEST_F(ConsultaNFSeRps, RespostaDaCidadeDecideONumeroEOStatus)
                 HasSubstr("<IdentificacaoRps><Numero>11</Numero><Serie>NF</Serie><Tipo>1</Tipo></IdentificacaoRps>"
                           "<Prestador><CpfCnpj><Cnpj>12345678000195</Cnpj></CpfCnpj><InscricaoMunicipal>998877"
                           "</InscricaoMunicipal><Senha>S&lt;&amp;1</Senha><FraseSecreta>FRASE</FraseSecreta>"));
+    // The request with those credentials is gone once the signer ended.
+    TClassTransmiteNFSe transmissor(cn.get(), QStringLiteral("01"));
+    EXPECT_TRUE(QDir(transmissor.DiretorioXmlNFSe())
+                    .entryList({QStringLiteral("Consulta*.xml")}, QDir::Files)
+                    .isEmpty());
 }
 
 TEST_F(ConsultaNFSeRps, NFSeJaNumeradaNaoVoltaAZeroSemResposta)
@@ -164,6 +170,8 @@ TEST_F(ConsultaNFSeRps, PedidoSemSenhaNaPrefeitura5EComAmbienteSemEndereco)
         TClassGeraXMLNFSe::GravaConsultaNfseRps(arquivo, prefeitura, *rps, QStringLiteral("1"), QStringLiteral("2"),
                                                 QString(), QString());
         const QString texto = FLeArquivoTexto(arquivo);
+        EXPECT_EQ(QFile::permissions(arquivo) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                  QFileDevice::Permissions());
         EXPECT_EQ(texto.contains(QStringLiteral("<Senha>")), prefeitura != 5);
         EXPECT_EQ(texto.contains(QStringLiteral("<FraseSecreta>")), prefeitura != 5);
         EXPECT_TRUE(texto.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ConsultarNfseRpsEnvio "

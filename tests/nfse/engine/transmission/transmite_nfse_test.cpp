@@ -52,13 +52,14 @@ TEST_F(TransmiteNFSe, ArquivoDoAssinador)
 {
     banco.executar("INSERT INTO PARANFSE (CODEMPRESA, PREFEITURA, TIPOAMBIENTE, TIMEOUT) VALUES ('01', 1, '1', -5)");
     certificado(QStringLiteral("nomeCertificado=EMPRESA\r\nsenhaCertificado=segredo\r\nnomeCSP=CSP\r\n"
-                               "proxyURL=http://proxy\r\noutra=fica"));
+                               "proxyURL=http://proxy\r\nproxySenha=segredo-proxy\r\noutra=fica"));
     TClassTransmiteNFSe t(cn.get(), QStringLiteral("01"));
     EXPECT_EQ(chave("nomeCertificado"), QStringLiteral("EMPRESA"));
     // The password never reaches the file.
     EXPECT_EQ(chave("senhaCertificado"), QString());
     EXPECT_EQ(chave("nomeCSP"), QStringLiteral("CSP"));
     EXPECT_EQ(chave("proxyURL"), QStringLiteral("http://proxy"));
+    EXPECT_EQ(chave("proxySenha"), QString());
     EXPECT_EQ(chave("outra"), QStringLiteral("fica"));
     EXPECT_EQ(chave("tipoNota"), QStringLiteral("SP"));
     EXPECT_EQ(chave("tipoAmb"), QStringLiteral("PRD"));
@@ -162,7 +163,7 @@ TEST_F(CertificadoIniNFSe, GuardaOTextoDoAssinadorSemASenha)
     PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
     EXPECT_TRUE(certificados().isEmpty());
 
-    gravarIni("[NFe]\r\nnomeCertificado=EMPRESA\r\nsenhaCertificado=segredo\r\n");
+    gravarIni("[NFe]\r\nnomeCertificado=EMPRESA\r\nsenhaCertificado=segredo\r\nproxySenha=segredo\r\n");
     PGravaCertificadoIni(cn.get(), QStringLiteral("01"));
     ASSERT_EQ(certificados().size(), 1);
     EXPECT_EQ(certificados()[0], serial + QStringLiteral("=[NFe]\r\nnomeCertificado=EMPRESA"));

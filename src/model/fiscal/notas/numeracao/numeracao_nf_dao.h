@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/dao_tabela.h"
+#include "core/db/erro_banco.h"
 #include "model/fiscal/notas/numeracao/numeracao_nf.h"
 #include "model/impostos/ressarcimento/nfsaidcressarcimentost.h"
 
@@ -43,6 +44,15 @@ public:
 };
 
 class TNumernfDao : public db::TDaoModelo<TNumernf> {
+    // Runs a write of the branch's row. The transaction reads committed rows,
+    // but a statement that waited for another station's lock on the row
+    // fails with an update conflict once that station commits; run again, it
+    // sees the committed row and moves the counter on from there. A few
+    // attempts, for stations that keep taking the row in turn; the last
+    // conflict is raised.
+    template <typename F>
+    static auto RepeteAposConflito(F&& Escrita) -> decltype(Escrita());
+
 public:
     explicit TNumernfDao(TCustomConnection* Conexao);
     std::unique_ptr<TNumernf> Busca(const QString& Codempresa);
@@ -51,7 +61,9 @@ public:
     // its numbers. Each counter is one column of the branch's row.
     enum class Contador { Nota, NotaD, Servico };  // NUMNF, NUMNFD, NUMNFA
     // Locks the branch's row until the caller's transaction ends (an update
-    // that changes nothing); the rows changed.
+    // that changes nothing); the rows changed. This and AvancaContador wait
+    // while another station holds the row and, once it committed, go on
+    // from the row it left (see RepeteAposConflito).
     int TravaFilial(const QString& Codempresa);
     // Moves the counter on by one (NULL as 0); the rows changed.
     int AvancaContador(Contador Qual, const QString& Codempresa);
@@ -79,15 +91,12 @@ public:
     qint64 ProximoGeradorNumNF();
     // The branch's counter moved on and read back in one statement; a null
     // value when the branch has no row (an invalid one when none came back).
+    // Waits for another station's run as TravaFilial does.
     QVariant AvancaNumNF(const QString& Codempresa);
     // The next value of the branch's service invoice generator
     // (GEN_NUMERONFSE + the branch's code, which the caller has checked is
     // one a generator can be named after).
     qint64 ProximoNumeroNFSe(const QString& Codempresa);
-    // The current value of that generator.
-    int NumeroNFSeAtual(const QString& Codempresa);
-    // That generator moved one back.
-    void DevolveNumeroNFSe(const QString& Codempresa);
     // The numbering settings' writes and generators (TConfiguracaoNFController);
     // failures pass unchanged. The branch's row with the next invoice
     // number (and the series D one, when given): updated when Existe, else
@@ -99,6 +108,20 @@ public:
     int ValorGeradorNumNF();
 
 };
+
+template <typename F>
+auto TNumernfDao::RepeteAposConflito(F&& Escrita) -> decltype(Escrita())
+{
+    constexpr int kTentativas = 5;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return Escrita();
+        } catch (const db::EDatabaseError& e) {
+            if (!e.TemGds(db::gds::update_conflict) || tentativa == kTentativas)
+                throw;
+        }
+    }
+}
 
 class TNfsaidcdeducaobaseissDAO : public db::TDaoModelo<TNfsaidcdeducaobaseiss> {
 public:

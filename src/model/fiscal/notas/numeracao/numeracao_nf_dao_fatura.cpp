@@ -22,16 +22,21 @@ QString colunaContador(TNumernfDao::Contador Qual)
 
 int TNumernfDao::TravaFilial(const QString& Codempresa)
 {
-    return db::ExecutarSql(Conexao(), QStringLiteral("UPDATE NUMERNF SET CODEMPRESA = CODEMPRESA WHERE CODEMPRESA = :PCodEmpresa"),
-                           {{QStringLiteral("PCodEmpresa"), Codempresa}});
+    return RepeteAposConflito([&] {
+        return db::ExecutarSql(Conexao(),
+                               QStringLiteral("UPDATE NUMERNF SET CODEMPRESA = CODEMPRESA WHERE CODEMPRESA = :PCodEmpresa"),
+                               {{QStringLiteral("PCodEmpresa"), Codempresa}});
+    });
 }
 
 int TNumernfDao::AvancaContador(Contador Qual, const QString& Codempresa)
 {
-    return db::ExecutarSql(Conexao(),
-                           QStringLiteral("UPDATE NUMERNF SET %1 = COALESCE(%1, 0) + 1 WHERE CODEMPRESA = :PCodEmpresa")
-                               .arg(colunaContador(Qual)),
-                           {{QStringLiteral("PCodEmpresa"), Codempresa}});
+    return RepeteAposConflito([&] {
+        return db::ExecutarSql(Conexao(),
+                               QStringLiteral("UPDATE NUMERNF SET %1 = COALESCE(%1, 0) + 1 WHERE CODEMPRESA = :PCodEmpresa")
+                                   .arg(colunaContador(Qual)),
+                               {{QStringLiteral("PCodEmpresa"), Codempresa}});
+    });
 }
 
 QVariant TNumernfDao::ValorContador(Contador Qual, const QString& Codempresa)

@@ -22,12 +22,15 @@ qint64 TNumernfDao::ProximoGeradorNumNF()
 QVariant TNumernfDao::AvancaNumNF(const QString& Codempresa)
 {
     // Moving the counter locks the branch's row until the run ends, so a
-    // second station waits for its number instead of repeating it.
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("UPDATE NUMERNF SET NUMNF = COALESCE(NUMNF, 0) + 1 "
-                              "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMNF");
-    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
-    return db::PrimeiroValor(q);
+    // second station waits for its number instead of repeating it, and takes
+    // the next one once the first committed.
+    return RepeteAposConflito([&] {
+        TSQLQuery q(Conexao());
+        q.SQL() << QStringLiteral("UPDATE NUMERNF SET NUMNF = COALESCE(NUMNF, 0) + 1 "
+                                  "WHERE CODEMPRESA = :PCODEMPRESA RETURNING NUMNF");
+        q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(Codempresa);
+        return db::PrimeiroValor(q);
+    });
 }
 
 qint64 TNumernfDao::ProximoNumeroNFSe(const QString& Codempresa)
@@ -38,21 +41,4 @@ qint64 TNumernfDao::ProximoNumeroNFSe(const QString& Codempresa)
     const QVariant v = q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
     q.Close();
     return v.toLongLong();
-}
-
-int TNumernfDao::NumeroNFSeAtual(const QString& Codempresa)
-{
-    const QString gerador = QStringLiteral("GEN_NUMERONFSE") + Codempresa;
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", 0) AS N FROM RDB$DATABASE");
-    q.Open();
-    return q.FieldByName(QStringLiteral("N")).AsInteger();
-}
-
-void TNumernfDao::DevolveNumeroNFSe(const QString& Codempresa)
-{
-    const QString gerador = QStringLiteral("GEN_NUMERONFSE") + Codempresa;
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral("SELECT GEN_ID(") + gerador + QStringLiteral(", -1) AS N FROM RDB$DATABASE");
-    q.Open();
 }
