@@ -1,5 +1,6 @@
 #include "xml/no_xml.h"
 
+#include "core/rede/xml_externo.h"
 #include "core/texto/conversao_texto.h"
 #include "platform/win1252.h"
 
@@ -446,9 +447,18 @@ void recusarDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlCha
 
 namespace noXmlDetalhe {
 
+[[noreturn]] void erroAcimaDoTamanho(const QString& Origem)
+{
+    throw EDOMParseError(QStringLiteral("Documento acima do tamanho máximo de %1 MiB: %2")
+                             .arg(xmlExterno::tamanhoMaximo() / (1024 * 1024))
+                             .arg(Origem));
+}
+
 // Origem names the file, or the text, in the messages.
 TDocumentoRef analisar(const QByteArray& Conteudo, const char* Codificacao, const QString& Origem)
 {
+    if (Conteudo.size() > xmlExterno::tamanhoMaximo())
+        erroAcimaDoTamanho(Origem);
     xmlParserCtxtPtr contexto = xmlNewParserCtxt();
     if (!contexto)
         throw EDOMParseError(QStringLiteral("Falta memória para ler %1").arg(Origem));
@@ -482,6 +492,9 @@ TDocumentoRef carregarDocumento(const QString& Arquivo)
     QFile arquivo(Arquivo);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EDOMParseError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Arquivo, arquivo.errorString()));
+    // A file larger than any answer is refused before it is read.
+    if (arquivo.size() > xmlExterno::tamanhoMaximo())
+        erroAcimaDoTamanho(Arquivo);
     return analisar(arquivo.readAll(), nullptr, Arquivo);
 }
 
@@ -499,6 +512,18 @@ bool raizConfere(const TDocumentoRef& Doc, const char* Tag, const char* Ns)
 void erroConversaoInterface()
 {
     throw EIntfCastError(QStringLiteral("Interface not supported"));
+}
+
+void erroRaizEstranha(const TDocumentoRef& Doc, const char* Tag, const char* Ns)
+{
+    // The names come from outside: a few characters are enough to tell them.
+    const auto curto = [](const char* Texto) { return QString::fromUtf8(Texto).left(80); };
+    xmlNodePtr raiz = xmlDocGetRootElement(Doc->doc());
+    throw EIntfCastError(
+        QStringLiteral("Documento fora do leiaute da autoridade: elemento raiz <%1> no namespace \"%2\", "
+                       "esperado <%3> no namespace \"%4\".")
+            .arg(raiz ? curto(c(raiz->name)) : QString(), raiz ? curto(hrefDe(raiz)) : QString(),
+                 QString::fromUtf8(Tag), QString::fromUtf8(Ns ? Ns : "")));
 }
 
 }  // namespace xmlbind

@@ -203,8 +203,8 @@ public:
     QString Get_Item(int Indice) const;
 };
 
-// Parses a file, or a text, without network, entities or DTD; a DOCTYPE is
-// refused.
+// Parses a file, or a text, without network, entities or DTD; a DOCTYPE, or
+// more bytes than the installation's TamanhoMaximoResposta, is refused.
 TDocumentoRef carregarDocumento(const QString& Arquivo);
 // A text is parsed as UTF-8, whatever its declaration says.
 TDocumentoRef lerDocumento(const QString& Texto);
@@ -213,6 +213,10 @@ TDocumentoRef lerDocumento(const QString& Texto);
 // in any namespace, or in none).
 bool raizConfere(const TDocumentoRef& Doc, const char* Tag, const char* Ns);
 [[noreturn]] void erroConversaoInterface();
+// A document element of another tag or namespace than the one asked for: an
+// answer (or a file) that is not in the authority's layout, EIntfCastError
+// naming both.
+[[noreturn]] void erroRaizEstranha(const TDocumentoRef& Doc, const char* Tag, const char* Ns);
 
 // A node of the generic child list as the class it has, failing with
 // EIntfCastError when it has another.
@@ -231,7 +235,7 @@ template <class T>
 std::shared_ptr<T> ligarRaiz(const TDocumentoRef& Doc, const char* Tag, const char* Ns)
 {
     if (!raizConfere(Doc, Tag, Ns))
-        erroConversaoInterface();
+        erroRaizEstranha(Doc, Tag, Ns);
     return std::make_shared<T>(Doc, xmlDocGetRootElement(Doc->doc()));
 }
 

@@ -64,6 +64,10 @@ public:
     using VerificacaoLote = std::function<QString(const QString& Lote)>;
     void definirVerificacaoLote(VerificacaoLote Verificacao);
 
+    // The next request is answered by R, whatever it asks (a raw answer: a
+    // malformed chunk, an oversized body, no answer at all).
+    void responderUmaVez(const ServidorHttpFalso::Resposta& R) { servidor_->responder(R); }
+
     QList<ServidorHttpFalso::Requisicao> requisicoes() const { return servidor_->requisicoes(); }
     // The requests' messages (the element inside nfeDadosMsg) for the
     // service of that WSDL name, in their order.

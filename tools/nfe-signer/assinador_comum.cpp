@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -76,11 +77,16 @@ std::vector<std::string> linhasDe(const fs::path& Arquivo)
 
 std::string valorIni(const std::vector<std::string>& Linhas, const std::string& Chave)
 {
+    return valorIni(Linhas, "NFe", Chave);
+}
+
+std::string valorIni(const std::vector<std::string>& Linhas, const std::string& Secao, const std::string& Chave)
+{
     bool naSecao = false;
     for (const std::string& l : Linhas) {
         const std::string a = aparar(l);
         if (!a.empty() && a.front() == '[') {
-            naSecao = a == "[NFe]";
+            naSecao = a == "[" + Secao + "]";
             continue;
         }
         const auto igual = a.find('=');
@@ -269,15 +275,48 @@ xmlSecKeyPtr chaveDe(const std::string& NomeCertificado)
     return chave;
 }
 
+namespace {
+
+// A DOCTYPE stops the parser where it starts, before any declaration of it
+// is read.
+void pararNoDoctype(void* Contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* contexto = static_cast<xmlParserCtxtPtr>(Contexto);
+    contexto->_private = contexto;
+    xmlStopParser(contexto);
+}
+
+}  // namespace
+
+xmlDocPtr lerXmlSemDoctype(const std::string& Texto, int Opcoes, bool& ComDoctype)
+{
+    ComDoctype = false;
+    if (Texto.size() > size_t(std::numeric_limits<int>::max()))
+        return nullptr;
+    xmlParserCtxtPtr contexto = xmlNewParserCtxt();
+    if (!contexto)
+        return nullptr;
+    contexto->sax->internalSubset = pararNoDoctype;
+    xmlDocPtr doc = xmlCtxtReadMemory(contexto, Texto.data(), int(Texto.size()), nullptr, nullptr, Opcoes);
+    ComDoctype = contexto->_private != nullptr;
+    xmlFreeParserCtxt(contexto);
+    if (doc && (ComDoctype || doc->intSubset || doc->extSubset)) {
+        ComDoctype = true;
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
+
 xmlDocPtr lerDocumento(const fs::path& Arquivo)
 {
-    xmlDocPtr doc = xmlReadFile(Arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    bool comDoctype = false;
+    xmlDocPtr doc = lerXmlSemDoctype(lerArquivo(Arquivo), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING,
+                                     comDoctype);
+    if (comDoctype)
+        throw Falha("O arquivo " + Arquivo.string() + " tem DOCTYPE.");
     if (!doc)
         throw Falha("Não foi possível ler o arquivo " + Arquivo.string());
-    if (doc->intSubset || doc->extSubset) {
-        xmlFreeDoc(doc);
-        throw Falha("O arquivo " + Arquivo.string() + " tem DOCTYPE.");
-    }
     return doc;
 }
 

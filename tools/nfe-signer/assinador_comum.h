@@ -35,6 +35,8 @@ std::string aparar(const std::string& Texto);
 std::vector<std::string> linhasDe(const std::filesystem::path& Arquivo);
 // The value of a key of section [NFe]; empty when absent.
 std::string valorIni(const std::vector<std::string>& Linhas, const std::string& Chave);
+// The value of a key of that section; empty when absent.
+std::string valorIni(const std::vector<std::string>& Linhas, const std::string& Secao, const std::string& Chave);
 
 struct Certificado {
     std::filesystem::path arquivo;
@@ -54,6 +56,10 @@ void assinarElemento(_xmlDoc* Documento, _xmlNode* Elemento, _xmlSecKey* Chave, 
 // The key of the certificate of that name, opened with the workstation's
 // password; the caller destroys it.
 _xmlSecKey* chaveDe(const std::string& NomeCertificado);
+// The text as a document parsed with those libxml2 options; null when it
+// cannot be parsed or carries a DOCTYPE (ComDoctype then true), which stops
+// the parser before any of its declarations is read.
+_xmlDoc* lerXmlSemDoctype(const std::string& Texto, int Opcoes, bool& ComDoctype);
 // The file as a document: no network, no DTD; Falha when unreadable.
 _xmlDoc* lerDocumento(const std::filesystem::path& Arquivo);
 // The root element as one line, without XML declaration.

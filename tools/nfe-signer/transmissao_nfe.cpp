@@ -1,5 +1,7 @@
 #include "transmissao_nfe.h"
 
+#include "assinador_comum.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -16,6 +18,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -171,6 +175,18 @@ void carregarAutoridades(SSL_CTX* Ctx, const fs::path& Pasta)
         throw Falha("Nenhuma autoridade certificadora encontrada em " + Pasta.string());
 }
 
+using Relogio = std::chrono::steady_clock;
+
+// The headers the answer may carry besides its body's bound.
+constexpr size_t kFolgaCabecalhos = 64 * 1024;
+
+void limitarEspera(int Fd, int TempoLimiteMs)
+{
+    timeval t{TempoLimiteMs / 1000, (TempoLimiteMs % 1000) * 1000};
+    setsockopt(Fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+    setsockopt(Fd, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+}
+
 int conectar(const Endereco& E, int TempoLimiteMs)
 {
     addrinfo dicas{};
@@ -184,9 +200,7 @@ int conectar(const Endereco& E, int TempoLimiteMs)
         fd = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
         if (fd < 0)
             continue;
-        timeval t{TempoLimiteMs / 1000, (TempoLimiteMs % 1000) * 1000};
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
-        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+        limitarEspera(fd, TempoLimiteMs);
         if (connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
             close(fd);
             fd = -1;
@@ -204,19 +218,48 @@ bool ehIp(const std::string& Host)
     return inet_pton(AF_INET, Host.c_str(), buf) == 1 || inet_pton(AF_INET6, Host.c_str(), buf) == 1;
 }
 
-std::string decodificarPartes(const std::string& Corpo)
+const char* const kIlegivel = "Resposta do web service ilegível.";
+
+std::string acimaDoTamanho(size_t TamanhoMaximo)
+{
+    return "Resposta do web service acima do tamanho máximo de "
+           + std::to_string((TamanhoMaximo + (1 << 20) - 1) >> 20) + " MiB.";
+}
+
+// The chunks of a chunked body joined. Each size is a hexadecimal number of
+// at most 15 digits (an extension after ";" is ignored) and its chunk must
+// fit in the body; the zero chunk, or the body's end after a whole chunk,
+// ends it.
+std::string decodificarPartes(const std::string& Corpo, size_t TamanhoMaximo)
 {
     std::string saida;
     size_t pos = 0;
     while (pos < Corpo.size()) {
         const auto fimLinha = Corpo.find("\r\n", pos);
         if (fimLinha == std::string::npos)
-            break;
-        const size_t tamanho = std::strtoul(Corpo.substr(pos, fimLinha - pos).c_str(), nullptr, 16);
+            throw Falha(kIlegivel);
+        std::string linha = Corpo.substr(pos, fimLinha - pos);
+        linha = linha.substr(0, linha.find(';'));
+        while (!linha.empty() && (linha.back() == ' ' || linha.back() == '\t'))
+            linha.pop_back();
+        if (linha.empty() || linha.size() > 15
+            || linha.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            throw Falha(kIlegivel);
+        const size_t tamanho = std::stoull(linha, nullptr, 16);
         if (tamanho == 0)
             break;
-        saida += Corpo.substr(fimLinha + 2, tamanho);
-        pos = fimLinha + 2 + tamanho + 2;
+        const size_t inicio = fimLinha + 2;
+        if (tamanho > Corpo.size() - inicio)
+            throw Falha(kIlegivel);
+        if (tamanho > TamanhoMaximo - saida.size())
+            throw Falha(acimaDoTamanho(TamanhoMaximo));
+        saida.append(Corpo, inicio, tamanho);
+        pos = inicio + tamanho;
+        if (pos < Corpo.size()) {
+            if (Corpo.compare(pos, 2, "\r\n") != 0)
+                throw Falha(kIlegivel);
+            pos += 2;
+        }
     }
     return saida;
 }
@@ -254,7 +297,47 @@ xmlNodePtr elementoChamado(xmlNodePtr No, const char* Nome)
     return nullptr;
 }
 
+int inteiroPositivo(const std::string& Texto, int Padrao)
+{
+    if (Texto.empty() || Texto.size() > 6 || Texto.find_first_not_of("0123456789") != std::string::npos)
+        return Padrao;
+    const int valor = std::stoi(Texto);
+    return valor > 0 ? valor : Padrao;
+}
+
+std::string valorInstalacao(const char* Chave)
+{
+    return assinadorComum::valorIni(
+        assinadorComum::linhasDe(assinadorComum::pastaPrograma() / "MovantaInstalacao.ini"), "Instalacao", Chave);
+}
+
 }  // namespace
+
+size_t tamanhoMaximoInstalacao()
+{
+    return size_t(inteiroPositivo(valorInstalacao("TamanhoMaximoResposta"), 8)) << 20;
+}
+
+int prazoInstalacaoMs()
+{
+    return inteiroPositivo(valorInstalacao("TempoEsperaServicos"), 30) * 1000;
+}
+
+std::string corpoHttp(const std::string& Resposta, size_t TamanhoMaximo, int& Status)
+{
+    const auto fimCabecalho = Resposta.find("\r\n\r\n");
+    if (fimCabecalho == std::string::npos)
+        throw Falha("Sem resposta do web service (tempo esgotado ou conexão encerrada).");
+    const std::string cabecalhos = minusculas(Resposta.substr(0, fimCabecalho));
+    std::string corpo = Resposta.substr(fimCabecalho + 4);
+    if (cabecalhos.find("transfer-encoding: chunked") != std::string::npos)
+        corpo = decodificarPartes(corpo, TamanhoMaximo);
+    else if (corpo.size() > TamanhoMaximo)
+        throw Falha(acimaDoTamanho(TamanhoMaximo));
+    const auto espaco = cabecalhos.find(' ');
+    Status = espaco == std::string::npos ? 0 : std::atoi(cabecalhos.c_str() + espaco + 1);
+    return corpo;
+}
 
 std::string textoSemDeclaracao(const std::string& Texto)
 {
@@ -284,10 +367,11 @@ std::string envelope(const std::string& Verbo, const std::string& Cabecalho, con
 std::string respostaDoEnvelope(const std::string& Corpo)
 {
     Doc d;
-    d.d = xmlReadMemory(Corpo.data(), int(Corpo.size()), nullptr, nullptr,
-                        XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!d.d || d.d->intSubset)
-        throw Falha("Resposta do web service ilegível.");
+    bool comDoctype = false;
+    d.d = assinadorComum::lerXmlSemDoctype(
+        Corpo, XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING, comDoctype);
+    if (!d.d)
+        throw Falha(kIlegivel);
     xmlNodePtr corpo = elementoChamado(xmlDocGetRootElement(d.d), "Body");
     if (!corpo)
         throw Falha("Resposta do web service sem corpo SOAP.");
@@ -330,8 +414,12 @@ std::string postar(const Pedido& P, const std::string& TipoConteudo, const std::
     carregarAutoridades(c.ctx, P.autoridades);
     SSL_CTX_set_verify(c.ctx, SSL_VERIFY_PEER, nullptr);
 
+    const size_t tamanhoMaximo = P.tamanhoMaximo > 0 ? P.tamanhoMaximo : tamanhoMaximoInstalacao();
+    const int prazoMs = P.prazoMs > 0 ? P.prazoMs : prazoInstalacaoMs();
+    const auto prazo = Relogio::now() + std::chrono::milliseconds(prazoMs);
+
     Conexao con;
-    con.fd = conectar(e, P.tempoLimiteMs);
+    con.fd = conectar(e, std::min(P.tempoLimiteMs, prazoMs));
     con.ssl = SSL_new(c.ctx);
     SSL_set_fd(con.ssl, con.fd);
     X509_VERIFY_PARAM* verificacao = SSL_get0_param(con.ssl);
@@ -358,24 +446,24 @@ std::string postar(const Pedido& P, const std::string& TipoConteudo, const std::
             throw Falha(erroOpenssl("Falha ao enviar ao web service."));
         enviado += size_t(n);
     }
+    // The answer is read up to the bound and the deadline: a server that
+    // sends without end, or drips, is given up.
     std::string resposta;
     char buf[16384];
+    const size_t limiteBruto = tamanhoMaximo + kFolgaCabecalhos;
     for (;;) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
+        if (resta <= 0)
+            throw Falha("Sem resposta do web service (tempo esgotado ou conexão encerrada).");
+        limitarEspera(con.fd, int(std::min<long long>(resta, P.tempoLimiteMs)));
         const int n = SSL_read(con.ssl, buf, sizeof buf);
         if (n <= 0)
             break;
+        if (size_t(n) > limiteBruto - resposta.size())
+            throw Falha(acimaDoTamanho(tamanhoMaximo));
         resposta.append(buf, size_t(n));
     }
-    const auto fimCabecalho = resposta.find("\r\n\r\n");
-    if (fimCabecalho == std::string::npos)
-        throw Falha("Sem resposta do web service (tempo esgotado ou conexão encerrada).");
-    const std::string cabecalhos = minusculas(resposta.substr(0, fimCabecalho));
-    std::string corpoResposta = resposta.substr(fimCabecalho + 4);
-    if (cabecalhos.find("transfer-encoding: chunked") != std::string::npos)
-        corpoResposta = decodificarPartes(corpoResposta);
-    const auto espaco = cabecalhos.find(' ');
-    Status = espaco == std::string::npos ? 0 : std::atoi(cabecalhos.c_str() + espaco + 1);
-    return corpoResposta;
+    return corpoHttp(resposta, tamanhoMaximo, Status);
 }
 
 std::string respostaSoap(int Status, const std::string& Corpo)

@@ -21,8 +21,26 @@ struct Pedido {
     std::filesystem::path certificado;
     std::string senha;
     std::filesystem::path autoridades;
+    // The longest wait of one read or write.
     int tempoLimiteMs = 60000;
+    // The whole exchange's bounds: the bytes the answer may hold and the
+    // time it may take from the connection on; 0: the installation's
+    // TamanhoMaximoResposta (MiB) and TempoEsperaServicos (seconds).
+    size_t tamanhoMaximo = 0;
+    int prazoMs = 0;
 };
+
+// The installation's bounds of an exchange ("MovantaInstalacao.ini" of the
+// program folder, section [Instalacao]): TamanhoMaximoResposta in bytes
+// (8 MiB by default) and TempoEsperaServicos in milliseconds (30 s).
+size_t tamanhoMaximoInstalacao();
+int prazoInstalacaoMs();
+
+// The body of a whole HTTP answer as received (headers, blank line, body)
+// and its status in Status; a chunked body is joined. An answer without
+// headers, or a chunk whose size is no hexadecimal number or runs past the
+// answer, throws Falha; so does a body larger than TamanhoMaximo.
+std::string corpoHttp(const std::string& Resposta, size_t TamanhoMaximo, int& Status);
 
 // The text without its XML declaration, byte-order mark and the blanks
 // around it.

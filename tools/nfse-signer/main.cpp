@@ -209,9 +209,9 @@ xmlNodePtr elementoNFSe(xmlNodePtr No, const char* Nome)
 std::string saidaDoEnvelope(int Status, const std::string& Corpo)
 {
     DocumentoNFSe d;
-    d.doc = xmlReadMemory(Corpo.data(), int(Corpo.size()), nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!d.doc || d.doc->intSubset)
+    bool comDoctype = false;
+    d.doc = lerXmlSemDoctype(Corpo, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING, comDoctype);
+    if (!d.doc)
         throw SemResposta("Resposta do web service ilegível (HTTP " + std::to_string(Status) + ").");
     xmlNodePtr raiz = xmlDocGetRootElement(d.doc);
     if (xmlNodePtr falha = elementoNFSe(raiz, "Fault")) {

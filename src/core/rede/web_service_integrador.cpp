@@ -3,6 +3,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/rede/cliente_http.h"
+#include "core/rede/xml_externo.h"
 
 #include <QHash>
 #include <QStringList>
@@ -32,6 +33,8 @@ EnderecoServico lerDescricao(const QString& Local)
     if (r.Status < 200 || r.Status > 299)
         throw falha(QStringLiteral("código %1.").arg(r.Status));
 
+    if (const QString recusa = xmlExterno::recusa(r.Corpo); !recusa.isEmpty())
+        throw falha(recusa);
     EnderecoServico s;
     QXmlStreamReader xml(r.Corpo);
     bool noServico = false;
@@ -113,6 +116,8 @@ private:
     // ("nome", "arquivoCabecalho/descricao"), and "faultstring" for a fault.
     static QHash<QString, QString> lerResposta(const QByteArray& corpo)
     {
+        if (const QString recusa = xmlExterno::recusa(corpo); !recusa.isEmpty())
+            throw falha(recusa);
         QHash<QString, QString> valores;
         QXmlStreamReader xml(corpo);
         QStringList caminho;

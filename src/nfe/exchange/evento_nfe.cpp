@@ -6,9 +6,11 @@
 #include "core/instalacao/rotinas_maquina.h"
 #include "core/log/log.h"
 #include "core/processos/executa_processo.h"
+#include "core/rede/xml_externo.h"
 #include "model/fiscal/emissao/mensagemnfe_dao.h"
 #include "model/fiscal/emissao/registro_cancel_fatur.h"
 #include "nfe/exchange/troca_interna_nfe.h"
+#include "nfe/exchange/leitura_retorno_evento.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/send/status_envio_nfe.h"
@@ -23,6 +25,7 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <optional>
 
 namespace eventoNFeDetalhe {
 
@@ -250,29 +253,13 @@ TProcessaRetornoEventoXML::TProcessaRetornoEventoXML(TSQLConnection* Conexao, co
 
 QString TProcessaRetornoEventoXML::LerTag(const QString& Grupo, const QString& Elemento) const
 {
-    // No network and no DTD: the answer is plain data.
-    std::unique_ptr<xmlDoc, eventoNFeDetalhe::LiberaDoc> doc(
-        xmlReadFile(QFile::encodeName(arquivo_).constData(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR
-                                                                         | XML_PARSE_NOWARNING));
-    if (!doc)
+    QByteArray conteudo;
+    std::optional<QString> valor;
+    if (xmlExterno::lerArquivo(arquivo_, conteudo).isEmpty())
+        valor = retornoEvento::lerTag(conteudo, Grupo, Elemento);
+    if (!valor)
         throw Exception(QStringLiteral("Erro ao ler retorno do xml.\r") + arquivo_);
-    const QByteArray grupo = Grupo.toUtf8(), elemento = Elemento.toUtf8();
-    QString valor;
-    const std::function<void(xmlNodePtr)> percorrer = [&](xmlNodePtr No) {
-        for (xmlNodePtr n = No; n; n = n->next) {
-            if (n->type != XML_ELEMENT_NODE)
-                continue;
-            if (elemento == reinterpret_cast<const char*>(n->name) && n->parent
-                && n->parent->type == XML_ELEMENT_NODE && grupo == reinterpret_cast<const char*>(n->parent->name)) {
-                xmlChar* t = xmlNodeGetContent(n);
-                valor = t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QStringLiteral("Null");
-                xmlFree(t);
-            }
-            percorrer(n->children);
-        }
-    };
-    percorrer(xmlDocGetRootElement(doc.get()));
-    return valor;
+    return *valor;
 }
 
 QString TFuncoesUTC::DataHoraUTC(TSQLConnection* Conexao, const QDateTime& DataHora)

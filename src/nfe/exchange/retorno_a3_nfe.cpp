@@ -3,13 +3,12 @@
 #include "model/fiscal/complementos/complnfe_dao.h"
 #include "core/funcoes/excecao.h"
 #include "core/log/log.h"
+#include "nfe/exchange/saida_assinador_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "nfe/generator/msg_erro_nfe.h"
-#include "platform/win1252.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 using trocaNFe::valores;
 
@@ -30,12 +29,7 @@ bool linhasRetornoA3(const QString& Arquivo, QStringList& Linhas)
     QFile f(Arquivo);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8(bytes);
-    if (utf8.hasError())
-        texto = plataforma::win1252::decodificar(bytes);
-    Linhas = texto.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    Linhas = saidaAssinadorA3::linhasDoResultado(f.readAll());
     return true;
 }
 

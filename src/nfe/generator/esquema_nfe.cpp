@@ -1,6 +1,7 @@
 #include "nfe/generator/esquema_nfe.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/rede/xml_externo.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,10 +164,13 @@ QString TEsquemaNFe::ValidarDocumento(xmlDocPtr Documento, const QString& Pasta,
 QString TEsquemaNFe::ValidarArquivo(const QString& Arquivo, const QString& Pasta, const QStringList& Arquivos,
                                     const QString& Namespace, TPosicaoErroXML* Posicao)
 {
-    QFile f(Arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    // The file may be an answer: too large, or with a DOCTYPE, it is not
+    // parsed at all.
+    if (QFile f(Arquivo); !f.open(QIODevice::ReadOnly))
         return QStringLiteral("Erro ao carregar o XML. ") + f.errorString();
-    const QByteArray conteudo = f.readAll();
+    QByteArray conteudo;
+    if (const QString recusa = xmlExterno::lerArquivo(Arquivo, conteudo); !recusa.isEmpty())
+        return QStringLiteral("Erro ao carregar o XML. ") + recusa;
     QStringList erros;
     xmlParserCtxtPtr ctx = xmlNewParserCtxt();
     xmlSetStructuredErrorFunc(&erros, esquemaNFeDetalhe::errosCompilacao);

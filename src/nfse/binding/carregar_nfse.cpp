@@ -17,7 +17,7 @@ std::shared_ptr<T> ligarRaizNFSe(const TDocumentoRef& Doc, const char* Tag, cons
         const xmlNodePtr raiz = xmlDocGetRootElement(Doc->doc());
         const char* href = raiz && raiz->ns && raiz->ns->href ? reinterpret_cast<const char*>(raiz->ns->href) : "";
         if (std::strcmp(href, Ns) != 0)
-            erroConversaoInterface();
+            erroRaizEstranha(Doc, Tag, Ns);
     }
     return ligarRaiz<T>(Doc, Tag, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/texto/conversao_texto.h"
 #include "nfe/binding/apoio_binding.h"
 #include "nfe/binding/respostas_exemplo.h"
+#include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,32 @@ TEST_F(RespostasAutoridade, CadaCarregadorRecusaAsOutrasRespostas)
     QByteArray comDoctype = ex::statusServico();
     comDoctype.replace("<retConsStatServ ", "<!DOCTYPE retConsStatServ [<!ENTITY e \"x\">]><retConsStatServ ");
     EXPECT_THROW(LoadretConsStatServ(arquivos.gravar(QStringLiteral("doctype.xml"), comDoctype)), EDOMParseError);
+}
+
+TEST_F(RespostasAutoridade, RespostaAlheiaOuGrandeDemaisDizPorQueFoiRecusada)
+{
+    QByteArray outroNamespace = ex::statusServico();
+    outroNamespace.replace("http://www.portalfiscal.inf.br/nfe", "urn:outro");
+    try {
+        LoadretConsStatServ(arquivos.gravar(QStringLiteral("alheia.xml"), outroNamespace));
+        ADD_FAILURE() << "an answer of another namespace was loaded";
+    } catch (const EIntfCastError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Documento fora do leiaute da autoridade: elemento raiz <retConsStatServ> "
+                                              "no namespace \"urn:outro\", esperado <retConsStatServ> no namespace "
+                                              "\"http://www.portalfiscal.inf.br/nfe\"."));
+    }
+
+    PastaProgramaTemporaria pasta;
+    pasta.escrever(QStringLiteral("MovantaInstalacao.ini"), QStringLiteral("[Instalacao]\nTamanhoMaximoResposta=1\n"));
+    QByteArray grande = ex::statusServico();
+    grande.replace("<xMotivo>", "<xMotivo>" + QByteArray(1024 * 1024, 'a'));
+    const QString arquivo = arquivos.gravar(QStringLiteral("grande.xml"), grande);
+    try {
+        LoadretConsStatServ(arquivo);
+        ADD_FAILURE() << "an oversized answer was loaded";
+    } catch (const EDOMParseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Documento acima do tamanho máximo de 1 MiB: ") + arquivo);
+    }
 }
 
 TEST_F(RespostasAutoridade, ReciboDoLoteComReciboOuComProtocolo)

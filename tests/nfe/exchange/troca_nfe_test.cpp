@@ -17,6 +17,7 @@
 #include "support/pasta_temporaria.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -484,6 +485,68 @@ TEST_F(TrocaNFe, SignerRefusesAServerOutsideTheAuthoritiesFolder)
     ASSERT_TRUE(QFile::exists(retorno));
     EXPECT_EQ(validar(retorno, QStringLiteral("retConsStatServ_v4.00.xsd")), QString());
     EXPECT_EQ(autoridade_->requisicoes().value(0).certificadoCliente, AutoridadeNFeFalsa::nomeCliente());
+}
+
+// What the signer does with an answer that no authority sends: a chunk size
+// that is no number or does not fit, a body above the installation's bound,
+// a DOCTYPE, a server that never answers. Each is refused with its reason
+// within the installation's wait, and no answer file is left.
+TEST_F(TrocaNFe, SignerRefusesHostileAnswersAndLeavesNoAnswer)
+{
+    QFile instalacao(troca_->arquivoPrograma(QStringLiteral("MovantaInstalacao.ini")));
+    ASSERT_TRUE(instalacao.open(QIODevice::WriteOnly));
+    instalacao.write("[Instalacao]\r\nTamanhoMaximoResposta=1\r\nTempoEsperaServicos=2\r\n");
+    instalacao.close();
+    G::GravarINIAssinador(cn.get(), QString(), QStringLiteral("01"));
+    const QString retorno = arquivoXml(QStringLiteral("RetSitWs1.xml"));
+    QFile pedido(arquivoXml(QStringLiteral("ConsSitWs1.xml")));
+    ASSERT_TRUE(pedido.open(QIODevice::WriteOnly));
+    pedido.write("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                 "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>");
+    pedido.close();
+    const QString comando =
+        G::FComandoAssinador(QStringLiteral("status"), {autoridade_->url(QStringLiteral("NFeStatusServico4")),
+                                                        QStringLiteral("35;4.00"), pedido.fileName(), retorno});
+    const QString ilegivel = QStringLiteral("-Resposta do web service ilegível.");
+    const QString grande = QStringLiteral("-Resposta do web service acima do tamanho máximo de 1 MiB.");
+    const QList<QPair<QByteArray, QByteArray>> partes = {{"Transfer-Encoding", "chunked"}};
+    const QByteArray mega(1024 * 1024, 'a');
+    QByteArray bomba = "<!DOCTYPE e [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>";
+    bomba += "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><r><x>&b;"
+             "</x></r></soap12:Body></soap12:Envelope>";
+    const struct {
+        const char* caso;
+        ServidorHttpFalso::Resposta resposta;
+        QString fatal;
+    } casos[] = {
+        {"chunk size that overflows", {200, "ffffffffffffffff\r\nab", partes, false, true}, ilegivel},
+        {"chunk larger than the body", {200, "ffffffffff\r\nab", partes, false, true}, ilegivel},
+        {"chunk size that is no number", {200, "zz\r\nab\r\n0\r\n\r\n", partes, false, true}, ilegivel},
+        {"chunk without its line end", {200, "2\r\nabcd\r\n0\r\n\r\n", partes, false, true}, ilegivel},
+        {"chunks above the bound", {200, "80000\r\n" + mega.left(0x80000) + "\r\n80001\r\n" + mega.left(0x80001)
+                                             + "\r\n0\r\n\r\n", partes, false, true}, grande},
+        {"body above the bound", {200, mega + "a", {}}, grande},
+        {"body above the bound without a length", {200, mega + mega, {}, false, true}, grande},
+        {"envelope with a DOCTYPE", {200, bomba, {}}, ilegivel},
+        {"no answer at all", {200, {}, {}, true}, QStringLiteral("-Sem resposta do web service (tempo esgotado ou "
+                                                                  "conexão encerrada).")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        autoridade_->responderUmaVez(c.resposta);
+        QElapsedTimer relogio;
+        relogio.start();
+        G::PExecutarWs(cn.get(), comando, retorno, QStringLiteral("01"), false);
+        EXPECT_LT(relogio.elapsed(), 20000);
+        EXPECT_FALSE(QFile::exists(retorno));
+        QString fatal;
+        G::FErroFatalAssinador(retorno, fatal);
+        EXPECT_EQ(fatal, c.fatal);
+    }
+    // Within the bounds the same request is answered in the layout.
+    G::PExecutarWs(cn.get(), comando, retorno, QStringLiteral("01"), false);
+    ASSERT_TRUE(QFile::exists(retorno));
+    EXPECT_EQ(validar(retorno, QStringLiteral("retConsStatServ_v4.00.xsd")), QString());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
+#include "core/rede/xml_externo.h"
 #include "core/sessao/sessao_atual.h"
 #include "invoicing/dialogs/electronic/consultas_nfe_pendentes.h"
 #include "model/estoque/movimento/cancela_fatur.h"
@@ -40,11 +41,11 @@ struct TRespostaSituacao {
 TRespostaSituacao lerResposta(const QString& Arquivo)
 {
     TRespostaSituacao r;
-    QFile f(Arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    // An answer too large, or with a DOCTYPE (whose entities this reader
+    // would expand), reads as no answer.
+    QByteArray texto;
+    if (!xmlExterno::lerArquivo(Arquivo, texto).isEmpty())
         return r;
-    const QByteArray texto = f.readAll();
-    // A stream reader neither fetches nor expands anything outside the text.
     QXmlStreamReader x(texto);
     QStringList caminho;
     qint64 inicioProt = -1;

@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/rede/cliente_http.h"
+#include "core/rede/xml_externo.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -34,7 +35,10 @@ struct No {
 
 No lerArvore(const QByteArray& Xml)
 {
-    // The stream reader neither loads DTDs nor fetches anything.
+    // The stream reader fetches nothing; a DOCTYPE, whose entities it would
+    // expand, is refused before it reads.
+    if (const QString recusa = xmlExterno::recusa(Xml); !recusa.isEmpty())
+        throw Exception(QStringLiteral("Resposta inválida do web service: ") + recusa);
     QXmlStreamReader xml(Xml);
     No raiz;
     QList<No*> pilha{&raiz};
@@ -182,6 +186,8 @@ QString enderecoDaDescricao(const QString& Local)
         throw Exception(r.Erro);
     if (r.Status < 200 || r.Status > 299)
         throw Exception(QStringLiteral("Erro HTTP %1 ao ler a descrição do serviço.").arg(r.Status));
+    if (!xmlExterno::recusa(r.Corpo).isEmpty())
+        throw Exception(QStringLiteral("Endereço do serviço não encontrado na descrição."));
     QXmlStreamReader xml(r.Corpo);
     while (!xml.atEnd()) {
         xml.readNext();

@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/instalacao/mapeamento_caminhos.h"
+#include "core/rede/xml_externo.h"
 #include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 
@@ -47,7 +48,9 @@ QString textoXmlNf(const xmlNode* Pai, const char* Nome)
 QString TXMLNFUtil::ItemDoXML(const QByteArray& Conteudo, int Item)
 {
     // A signed invoice is plain data: no network access, no entities
-    // expanded, no external DTD.
+    // expanded, no DTD, no more than an answer may hold.
+    if (!xmlExterno::recusa(Conteudo).isEmpty())
+        throw Exception(QStringLiteral("O arquivo XML não pôde ser carregado."));
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
         xmlReadMemory(Conteudo.constData(), static_cast<int>(Conteudo.size()), "nfe.xml", nullptr,
                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),

@@ -4,6 +4,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/rede/xml_externo.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/fiscal/certificado/certificado_digital_bo.h"
@@ -58,9 +59,11 @@ void executaEnvioNFSe(TEnviarNFSe& Envio, const std::function<void()>& Trabalho)
 }
 
 // The first text of each element path below the root (local names joined
-// by "/"); entities and DTDs are not resolved.
+// by "/"); a text with a DOCTYPE, or too large, is refused before it is read.
 QHash<QString, QString> caminhosXmlNFSe(const QString& Xml)
 {
+    if (const QString recusa = xmlExterno::recusa(Xml); !recusa.isEmpty())
+        throw Exception(recusa);
     QHash<QString, QString> valores;
     QXmlStreamReader leitor(Xml);
     QStringList pilha;

@@ -4,6 +4,7 @@
 #include "nfse/engine/common/funcoes_nfse.h"
 #include "nfse/engine/common/log_nfse.h"
 #include "nfse/engine/common/sincronizacao_nfse.h"
+#include "nfse/engine/processing/leitura_resposta_cidade.h"
 
 void TClassProcessaNFSeMOC::PProcessaRetornoCancelamentoNFSe(const QString& NumeroNFSe, const QString& NumNF,
                                                              const QString& ArquivoRetorno, const QString& SerieNF)
@@ -14,11 +15,7 @@ void TClassProcessaNFSeMOC::PProcessaRetornoCancelamentoNFSe(const QString& Nume
                   QStringLiteral("ClassProcessaNFSeMOC-PProcessaRetornoCancelamentoNFSe"));
     const QString resposta = FLeArquivoTexto(ArquivoRetorno);
     const QString texto = QString(resposta).remove(QStringLiteral("\r\n"));
-    QString mensagens;
-    for (qsizetype i = texto.indexOf(QStringLiteral("<Mensagem>")); i >= 0;
-         i = texto.indexOf(QStringLiteral("<Mensagem>"), i + 1))
-        mensagens += FTextoEntre(QStringLiteral("<Mensagem>"), QStringLiteral("</Mensagem>"), texto.mid(i))
-                     + QLatin1Char('\r');
+    const QString mensagens = FMensagensMOC(resposta);
     if (!mensagens.isEmpty())
         throw Exception(mensagens);
     const QString numero = FTextoEntre(QStringLiteral("<Numero>"), QStringLiteral("</Numero>"), texto);

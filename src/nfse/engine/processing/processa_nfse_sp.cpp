@@ -18,19 +18,6 @@ namespace {
 
 const QString kDeclaracaoSP = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-// The trimmed text of the first Tag after Inicio; empty without its tags.
-QString textoTagSP(const QString& Texto, const QString& Tag, qsizetype Inicio = 0)
-{
-    const QString abre = QLatin1Char('<') + Tag + QLatin1Char('>');
-    const qsizetype a = Texto.indexOf(abre, Inicio);
-    if (a < 0)
-        return {};
-    const qsizetype b = Texto.indexOf(QStringLiteral("</") + Tag + QLatin1Char('>'), a);
-    if (b < 0)
-        return {};
-    return Texto.mid(a + abre.size(), b - a - abre.size()).trimmed();
-}
-
 QString arquivoAssinadoSP(int Lote)
 {
     return QDir(FDiretorioXSDNFSe())
@@ -38,56 +25,6 @@ QString arquivoAssinadoSP(int Lote)
 }
 
 }  // namespace
-
-QStringList FListaMensagensTag(const QString& Texto, const QString& Nome, bool SoComDescricao)
-{
-    QStringList lista;
-    const QString abre = QLatin1Char('<') + Nome;
-    const QString fecha = QStringLiteral("</") + Nome + QLatin1Char('>');
-    qsizetype i = Texto.indexOf(abre);
-    while (i >= 0) {
-        // "<Erro" must not match a longer name.
-        const QChar seguinte = i + abre.size() < Texto.size() ? Texto.at(i + abre.size()) : QChar();
-        if (seguinte != QLatin1Char('>') && !seguinte.isSpace()) {
-            i = Texto.indexOf(abre, i + 1);
-            continue;
-        }
-        const qsizetype fim = Texto.indexOf(fecha, i);
-        const QString bloco = fim < 0 ? Texto.mid(i) : Texto.mid(i, fim - i);
-        const QString descricao = textoTagSP(bloco, QStringLiteral("Descricao"));
-        if (!SoComDescricao || bloco.contains(QStringLiteral("<Descricao>")))
-            lista << (lista.isEmpty() ? Nome + QStringLiteral(": ") + descricao : descricao);
-        i = Texto.indexOf(abre, (fim < 0 ? i : fim) + 1);
-    }
-    return lista;
-}
-
-std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& TextoLido, const QString& ElementoChave,
-                                                      bool Campinas)
-{
-    const QString Texto = Campinas ? QString(TextoLido).remove(QStringLiteral("\r\n")) : TextoLido;
-    auto lista = std::make_unique<TChaveRPSNFSeLista>();
-    lista->SetSucesso(textoTagSP(Texto, QStringLiteral("Sucesso")) == QLatin1String("true"));
-    GetLogNFSe()->Info(nullptr, (Campinas ? QStringLiteral("ClassProcessaNFSeCMP-FProcessarRPSNFSe ") : QString())
-                                    + QStringLiteral("Retorno do arquivo. Resultado: %1")
-                                    .arg(lista->GetSucesso() ? QStringLiteral("true") : QStringLiteral("false")));
-    lista->SetErros(FListaMensagensTag(Texto, QStringLiteral("Erro"), Campinas));
-    lista->SetAlertas(FListaMensagensTag(Texto, QStringLiteral("Alerta"), Campinas));
-    if (Campinas)
-        lista->SetProtocolo(textoTagSP(Texto, QStringLiteral("NumeroLote")));
-    const QString abre = QLatin1Char('<') + ElementoChave;
-    for (qsizetype i = Texto.indexOf(abre); i >= 0; i = Texto.indexOf(abre, i + 1)) {
-        auto dados = std::make_unique<TDadosRPSNFSe>();
-        dados->SetNumeroNFSe(textoTagSP(Texto, QStringLiteral("NumeroNFe"), i));
-        dados->SetCodigoVerificacao(textoTagSP(Texto, QStringLiteral("CodigoVerificacao"), i));
-        dados->SetNumeroRPS(textoTagSP(Texto, QStringLiteral("NumeroRPS"), i));
-        dados->SetSerieRPS(textoTagSP(Texto, QStringLiteral("SerieRPS"), i));
-        if (!Campinas)
-            dados->SetValorCredito(textoTagSP(Texto, QStringLiteral("ValorCredito"), i).toDouble());
-        lista->Add(std::move(dados));
-    }
-    return lista;
-}
 
 std::unique_ptr<TChaveRPSNFSeLista> TClassProcessaNFSeSP::FProcessarArqRetorno(const QString& Arquivo)
 {

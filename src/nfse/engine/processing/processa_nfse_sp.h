@@ -7,19 +7,12 @@
 // the NFS-e.
 
 #include "nfse/engine/batches/lote_rps.h"
+#include "nfse/engine/processing/leitura_resposta_cidade.h"
 #include "nfse/engine/processing/processa_nfse.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-// The answer's texts: the success flag, every "Erro" and "Alerta"
-// description (the first prefixed with its name and ": ") and every key
-// block of the element given.
-// Campinas lists an occurrence only when a description follows it.
-std::unique_ptr<TChaveRPSNFSeLista> FProcessarRPSNFSe(const QString& Texto, const QString& ElementoChave,
-                                                      bool Campinas);
-QStringList FListaMensagensTag(const QString& Texto, const QString& Nome, bool SoComDescricao);
 
 class TClassProcessaNFSeSP : public TClassProcessaNFSe {
 public:

@@ -6,11 +6,10 @@
 #include "nfse/engine/common/espera_nfse.h"
 #include "nfse/engine/common/funcoes_nfse.h"
 #include "nfse/engine/common/log_nfse.h"
+#include "nfse/engine/processing/leitura_resposta_cidade.h"
 #include "nfse/engine/processing/processa_nfse_nl.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -142,45 +141,7 @@ bool TclassTransmiteNFSeNL::FConsultaNfseRPS(int Lote, const QString& ArquivoCon
 
 QString TclassTransmiteNFSeNL::NormalizaRetornoConsultaRps(const QString& Saida)
 {
-    const QByteArray texto = Saida.trimmed().toUtf8();
-    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return {};
-    const auto chamado = [](xmlNodePtr N, const char* Nome) {
-        return N->type == XML_ELEMENT_NODE && xmlStrcmp(N->name, reinterpret_cast<const xmlChar*>(Nome)) == 0;
-    };
-    const auto filho = [&](xmlNodePtr Pai, const char* Nome) -> xmlNodePtr {
-        for (xmlNodePtr n = Pai->children; n; n = n->next)
-            if (chamado(n, Nome))
-                return n;
-        return nullptr;
-    };
-    for (xmlNodePtr n = doc->children, proximo = nullptr; n; n = proximo) {
-        proximo = n->next;
-        if (chamado(n, "ListaNfse")) {
-            xmlUnlinkNode(n);
-            xmlFreeNode(n);
-            continue;
-        }
-        if (n->type != XML_ELEMENT_NODE)
-            continue;
-        xmlNodePtr lista = filho(n, "ListaNfse");
-        xmlNodePtr comp = lista ? filho(lista, "CompNfse") : nullptr;
-        if (!comp)
-            continue;
-        xmlUnlinkNode(comp);
-        xmlUnlinkNode(lista);
-        xmlFreeNode(lista);
-        xmlAddChild(n, comp);
-    }
-    xmlChar* saida = nullptr;
-    int tamanho = 0;
-    xmlDocDumpMemoryEnc(doc, &saida, &tamanho, "UTF-8");
-    const QString resultado = QString::fromUtf8(reinterpret_cast<const char*>(saida), tamanho);
-    xmlFree(saida);
-    xmlFreeDoc(doc);
-    return resultado;
+    return FNormalizaRetornoConsultaRpsNL(Saida);
 }
 
 bool TclassTransmiteNFSeNL::FConsultaSituacaoLoteRPS(int Lote, const QString& ArquivoConsulta)

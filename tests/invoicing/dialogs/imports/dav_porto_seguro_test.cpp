@@ -143,6 +143,12 @@ TEST_F(DavPortoSeguro, FailuresRaiseTheirReason)
                        "text/xml");
     servidor.responder(503, "indisponível", "text/plain");
     servidor.responder(200, "<nao-xml", "text/xml");
+    // A DTD's entities would make a small answer huge: it is refused unread.
+    servidor.responder(200,
+                       envelopeResposta("<Resp><Buscardav><DAV>&b;</DAV></Buscardav></Resp>")
+                           .replace("?><SOAP-ENV:Envelope", "?><!DOCTYPE e [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                                                            "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]><SOAP-ENV:Envelope"),
+                       "text/xml");
     const auto mensagem = [&]() -> QString {
         try {
             servicos().BuscarDAV({});
@@ -154,6 +160,7 @@ TEST_F(DavPortoSeguro, FailuresRaiseTheirReason)
     EXPECT_EQ(mensagem(), QStringLiteral("Falha interna"));
     EXPECT_EQ(mensagem(), QStringLiteral("Erro HTTP 503."));
     EXPECT_TRUE(mensagem().startsWith(QStringLiteral("Resposta inválida do web service: ")));
+    EXPECT_EQ(mensagem(), QStringLiteral("Resposta inválida do web service: Documento com DOCTYPE recusado."));
 }
 
 TEST(DavPortoSeguroTexto, OrderNumberAndRewrite)

@@ -130,12 +130,19 @@ TEST_F(MensagensNfe, LeitorDoXmlAssinado)
         }
     }
 
-    // An entity of the file is never expanded, nor fetched.
+    // A file with a DOCTYPE is refused unread: its entities are never
+    // expanded, nor fetched.
     gravaNfeAssinada(pasta, "<?xml version=\"1.0\"?>\n<!DOCTYPE NFe [<!ENTITY segredo SYSTEM \"file:///etc/passwd\">]>\n"
                             "<NFe><infNFe><det><prod><cProd>&segredo;</cProd><xProd>X</xProd></prod></det>"
                             "</infNFe></NFe>");
-    TXMLNFUtil::RetornaItemXMLAssinado(QStringLiteral("1"), QStringLiteral("01"), d, QStringLiteral("123"));
-    EXPECT_EQ(d, QStringLiteral(" - X"));
+    d = QStringLiteral("anterior");
+    try {
+        TXMLNFUtil::RetornaItemXMLAssinado(QStringLiteral("1"), QStringLiteral("01"), d, QStringLiteral("123"));
+        ADD_FAILURE() << "a file with a DOCTYPE was read";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possivel localizar o item.\r\nO arquivo XML não pôde ser carregado."));
+    }
+    EXPECT_EQ(d, QString());
 
     gravaNfeAssinada(pasta, "<NFe><infNFe><det>");
     EXPECT_THROW(
