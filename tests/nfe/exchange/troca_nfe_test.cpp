@@ -504,7 +504,7 @@ TEST_F(TrocaNFe, SignerRefusesHostileAnswersAndLeavesNoAnswer)
     pedido.write("<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
                  "<cUF>35</cUF><xServ>STATUS</xServ></consStatServ>");
     pedido.close();
-    const QString comando =
+    const TLinhaComando comando =
         G::FComandoAssinador(QStringLiteral("status"), {autoridade_->url(QStringLiteral("NFeStatusServico4")),
                                                         QStringLiteral("35;4.00"), pedido.fileName(), retorno});
     const QString ilegivel = QStringLiteral("-Resposta do web service ilegível.");
