@@ -45,6 +45,8 @@ public:
     const QStringList& NotasGeradas() const { return NotasGeradas_; }
     // The code of the merged order of the last billing without invoice.
     const QString& CodPedidoAgrupado() const { return CodPedidoAgrupado_; }
+    // A billing is running: the screen cannot be closed.
+    bool FaturamentoEmAndamento() const { return Faturando_; }
 
 private:
     TMotorNfVarPed& m_;

@@ -626,6 +626,17 @@ bool TFNfVarPed::event(QEvent* Evento)
 
 void TFNfVarPed::closeEvent(QCloseEvent* Evento)
 {
+    // The window stays while a billing runs; with the item viewer open it
+    // goes back to the screen instead.
+    if (motor_->Execucao().FaturamentoEmAndamento()) {
+        Evento->ignore();
+        return;
+    }
+    if (painelItens_->isVisible()) {
+        Evento->ignore();
+        Clicar(QStringLiteral("BtVoltar"));
+        return;
+    }
     protegido([this] { motor_->FormClose(); });
     TFrmChildBasico::closeEvent(Evento);
 }
