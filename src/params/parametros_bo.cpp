@@ -721,6 +721,19 @@ void TParametrosBO::GravaNumFormulario(int Numero, TCustomConnection* Conexao)
     TCacheExecucao::Esquecer(QStringLiteral("PARATLM|"));
 }
 
+void TParametrosBO::GravaExibirMsgTelaVarPedIntCaixa(bool Exibir)
+{
+    std::unique_ptr<TParatlm> tlm = BuscaParatlm();
+    if (!tlm)
+        return;
+    tlm->SetExibirmsgtelavarpedintcaixa(Exibir ? QStringLiteral("S") : QStringLiteral("N"));
+    // The clerk's choice is kept even when the billing that asked it is
+    // undone afterwards.
+    Conexao()->ExecutarEmTransacaoPropria([&] { TParatlmDao(Conexao()).Grava(*tlm); });
+    paratlm_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARATLM|"));
+}
+
 void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)
 {
     TParaorcDao(Conexao()).GravaMostraHistoricoPesqCli(Mostrar);

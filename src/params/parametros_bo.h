@@ -270,6 +270,10 @@ public:
     // (PARATLM.NumFormulario) on Conexao, inside its caller's transaction;
     // the kept PARATLM is read again at its next use.
     void GravaNumFormulario(int Numero, TCustomConnection* Conexao);
+    // PARATLM EXIBIRMSGTELAVARPEDINTCAIXA: whether the several-orders
+    // billing tells of an operation that moves no cash ("S"/"N"); written
+    // in a transaction of its own, kept whatever becomes of a running one.
+    void GravaExibirMsgTelaVarPedIntCaixa(bool Exibir);
 
     // --- What the database has (the catalogue asked once per connection) ---
 

@@ -43,9 +43,9 @@ public:
 
     // The invoices (number, series) the last billing on paper wrote.
     const QStringList& NotasGeradas() const { return NotasGeradas_; }
-    const QStringList& SeriesGeradas() const { return SeriesGeradas_; }
     // The code of the merged order of the last billing without invoice.
     const QString& CodPedidoAgrupado() const { return CodPedidoAgrupado_; }
+    // A billing is running: the screen cannot be closed.
     bool FaturamentoEmAndamento() const { return Faturando_; }
 
 private:

@@ -251,9 +251,11 @@ public:
     void PRateiaFreteDespesas(double OutrasDespesas, double Frete);
     void PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie);
     // Whether the operation's cash integration (IntCxa) moves the cash of
-    // the invoice: "1" never (after its notice; a decline raises "Operação
-    // cancelada pelo usuário."), "3" when the clerk confirms, "2" always.
-    static bool FGeraCaixaOperacao(const QString& IntCxa);
+    // the invoice: "1" never (after its notice, asked in "Alerta" while
+    // PARATLM asks for it; its option box stops the notice for good; a
+    // decline raises "Operação cancelada pelo usuário."), "3" when the
+    // clerk confirms, "2" always.
+    static bool FGeraCaixaOperacao(const QString& IntCxa, IDialogosNfVarPed& Dialogos);
     // An invoice of consumer coupons carries no ICMS: its items take the
     // coupon CFOP of the customer's state.
     void PZeraIcmsNotaCupons(const QString& NumNf, const QString& Serie);
@@ -273,8 +275,6 @@ public:
 
     const std::vector<TNotaFaturamentoNfVarPed>& Notas() const { return notas_; }
     double TotalFaturado() const { return totalFaturado_; }
-    const QString& TextoVencimentos() const { return vencimentos_; }
-    bool PosNotaGravada() const { return posNota_; }
     const QString& NotaProduto() const { return notaProduto_; }
     const QString& SerieProduto() const { return serieProduto_; }
     bool GerouServico() const { return !notasServico_.isEmpty(); }

@@ -317,18 +317,25 @@ void TFaturamentoNfVarPed::PGravaFormasPagamento(const QString& NumDocumento, co
     }
 }
 
-bool TFaturamentoNfVarPed::FGeraCaixaOperacao(const QString& IntCxa)
+bool TFaturamentoNfVarPed::FGeraCaixaOperacao(const QString& IntCxa, IDialogosNfVarPed& Dialogos)
 {
     const QString intCxa = IntCxa.trimmed();
     if (intCxa == QLatin1String("1")) {
-        // The question box of this case comes with the shared dialogs; a
-        // billing that would have to ask it is declined.
-        const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
-        if (paratlm && sim(paratlm->GetExibirmsgtelavarpedintcaixa()) &&
-            !TMessageUtil::Confirmar(QStringLiteral(
-                "O tipo de operação não está configurado para integrar com o caixa.\rPortanto não será gerado "
-                "movimentações de caixa para essa nota.\r\rDeseja continuar ?")))
-            throw Exception(QStringLiteral("Operação cancelada pelo usuário."));
+        TParametrosBO* parametros = TParametrosBO::getInstancia();
+        const auto paratlm = parametros->RetornaParatlm();
+        if (paratlm && sim(paratlm->GetExibirmsgtelavarpedintcaixa())) {
+            bool ciente = false;
+            const bool continuar = Dialogos.PerguntaGenerica(
+                QStringLiteral("Atenção."),
+                QStringLiteral("O tipo de operação não está configurado para integrar com o caixa.\rPortanto não será "
+                               "gerado movimentações de caixa para essa nota.\r\rDeseja continuar ?"),
+                QStringLiteral("Não exibir essa mensagem novamente."), 390, 170, ciente);
+            // The notice is given up for every workstation from now on.
+            if (ciente)
+                parametros->GravaExibirMsgTelaVarPedIntCaixa(false);
+            if (!continuar)
+                throw Exception(QStringLiteral("Operação cancelada pelo usuário."));
+        }
         return false;
     }
     if (!intCxa.startsWith(QLatin1Char('2')) && !intCxa.startsWith(QLatin1Char('3')))
@@ -339,7 +346,7 @@ bool TFaturamentoNfVarPed::FGeraCaixaOperacao(const QString& IntCxa)
 
 void TFaturamentoNfVarPed::PGeraMovimentoCaixa(const QString& NumNF, const QString& Serie)
 {
-    if (!FGeraCaixaOperacao(operacao_ ? operacao_->GetIntcxa() : QString()))
+    if (!FGeraCaixaOperacao(operacao_ ? operacao_->GetIntcxa() : QString(), dialogos_))
         return;
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
     const TFormaPagamentoMovanta* f = dados_.FormaPagamento;

@@ -71,6 +71,7 @@ void TCabecalhoNfVarPed::PCarregaListas()
     // Only the codes listed for the logged branch can be chosen.
     v_.DefinirLista(QStringLiteral("MostraCNAE"),
                     TConsultasNfVarPed(conexaoNfVarPed()).CnaesDaFilial(sessaoAtual::codigoFilial()));
+    PCarregaOperacoes();
 }
 
 void TCabecalhoNfVarPed::CodTransptChange()

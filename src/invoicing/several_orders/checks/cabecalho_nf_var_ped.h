@@ -27,10 +27,35 @@ public:
     // this billing; a refusal tells why and (mostly) clears the code. With
     // a customer typed, its state must also fit the operation's CFOP.
     bool CodOperExit2();
+    // The operation field left with Enter (SaindoDoCodigo: from the code,
+    // not from the list): CodOperExit2; then, unless the invoice is of
+    // goods sold on coupons, the cash-basis branch's warning when the
+    // operation generates no receivables; and, from the code, the warning
+    // of an operation that works out relieved ICMS. Only CodOperExit2
+    // refuses.
+    bool CodOperExit(bool SaindoDoCodigo);
+    // The operation list: the types the screen offers, by description.
+    void PCarregaOperacoes();
+    // The list's key and the two CFOP masks follow the typed code; a blank
+    // code empties them.
+    void CodOperChange();
+    // The operation chosen in the list goes into the code field, its CFOPs
+    // into the masks.
+    void MostraOperacaoClick();
     // The operation's CFOP against the customer's state (of delivery when
     // it has one): a mismatch is told, and refuses (clearing the screen)
     // where PARAFAT AvisarNOPErro is "S".
     bool FValidaOperacaoCliente();
+
+    // --- the customer ----------------------------------------------------
+    // The customer field left with Enter (SaindoDoCodigo: from the code
+    // itself): an empty code opens the customer search; the code (padded
+    // to 8) must be registered, of Brazil, allowed by the registers of the
+    // electronic documents and of a state with an ICMS rate (the branch's
+    // own needs none); its CFOP check closes. A disabled field runs the
+    // CFOP check alone. A refusal clears the code and the name and focuses
+    // the code.
+    bool CodClienteExit2(bool SaindoDoCodigo, IDialogosNfVarPed& Dialogos);
 
     // --- carrier, exit date and time, discounts, CNAE --------------------
     // The carrier list (every carrier by name) and the CNAE list (the

@@ -92,7 +92,6 @@ public:
     static bool FAplicaTributacaoParceiro(TItem* Item, const TTributacaoParceiro* Tributacao);
     // A tax problem found by the pre-check or the documents' gathering
     // keeps the billing from going on.
-    bool ProblemaTributarioBloqueante() const { return ProblemaTributarioBloqueante_; }
     void MarcaProblemaTributarioBloqueante() { ProblemaTributarioBloqueante_ = true; }
 
     // --- fiscal checks of the marked orders' items --------------------------

@@ -6,7 +6,12 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
+#include "core/db/condicao_sql.h"
+#include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
+#include "model/impostos/regime/valida_regime_tributario.h"
 #include "invoicing/documents/documento_bo.h"
 #include "invoicing/several_orders/checks/cabecalho_nf_var_ped.h"
 #include "invoicing/several_orders/engine/conexao_nf_var_ped.h"
@@ -22,6 +27,8 @@
 #include "params/vendas/paratlm.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+
+#include <algorithm>
 
 namespace nfvarped_operacao {
 
@@ -67,6 +74,125 @@ bool cfopDeCupom(const TCdoperc& Operacao)
 }  // namespace nfvarped_operacao
 
 using namespace nfvarped_operacao;
+
+bool TCabecalhoNfVarPed::CodOperExit(bool SaindoDoCodigo)
+{
+    if (!CodOperExit2())
+        return false;
+    const std::unique_ptr<TCdoperc> operacao =
+        TDocumentoBO::getInstancia()->RetornaOperacao(v_.Texto(kCodOper).trimmed());
+    if (!m_.FOperacaoNFCupom()) {
+        // A cash-basis branch is only told: the billing refuses later.
+        TDadosEmpresa empresa;
+        TValidaRegimeTributario::PCarregaRegimeEmpresa(conexaoNfVarPed(), sessaoAtual::codigoFilial(), empresa);
+        TValidaRegimeTributario::FExigeGerarReceber(empresa,
+                                                    operacao && operacao->GetGerarec().trimmed() == QLatin1String("S"));
+    }
+    if (SaindoDoCodigo && operacao && operacao->GetGeraicmsdesonerado() == 1)
+        TMessageUtil::MostrarAlerta(QStringLiteral(
+            "Atenção. Este tipo de operação está configurado para calcular valores de ICMS desonerado.\r"
+            "O valor será calculado para os itens que tiverem:\r"
+            "- alíquota de ICMS maior que zero;\r"
+            "- base de cálculo do ICMS reduzida;\r"
+            "- CST dos grupos 20, 30, 40, 41, 50, 70 ou 90."));
+    return true;
+}
+
+void TCabecalhoNfVarPed::PCarregaOperacoes()
+{
+    const std::unique_ptr<TListaDe<TCdoperc>> todas = TCdopercDaoImpl(conexaoNfVarPed()).Lista(TCondicaoSQL());
+    std::vector<const TCdoperc*> daTela;
+    for (int i = 0; todas && i < todas->Count(); ++i)
+        if (operacaoDaTela(*todas->GetItem(i)))
+            daTela.push_back(todas->GetItem(i));
+    std::stable_sort(daTela.begin(), daTela.end(),
+                     [](const TCdoperc* a, const TCdoperc* b) { return a->GetDescricao() < b->GetDescricao(); });
+    QList<QPair<QString, QString>> lista;
+    for (const TCdoperc* o : daTela)
+        lista.append({o->GetCodoper().trimmed(), o->GetDescricao()});
+    v_.DefinirLista(QStringLiteral("MostraOperacao"), lista);
+    CodOperChange();
+}
+
+void TCabecalhoNfVarPed::CodOperChange()
+{
+    const QString codigo = v_.Texto(kCodOper).trimmed();
+    std::unique_ptr<TCdoperc> operacao;
+    if (!codigo.isEmpty()) {
+        operacao = TDocumentoBO::getInstancia()->RetornaOperacao(codigo);
+        if (operacao && !operacaoDaTela(*operacao))
+            operacao.reset();
+    }
+    v_.DefinirTexto(QStringLiteral("MostraOperacao"), operacao ? codigo : QString());
+    v_.DefinirTexto(QStringLiteral("mskCFOPCabec"), operacao ? operacao->GetNop() : QString());
+    v_.DefinirTexto(QStringLiteral("mskCFOPCabec2"), operacao ? operacao->GetNop2() : QString());
+}
+
+void TCabecalhoNfVarPed::MostraOperacaoClick()
+{
+    v_.DefinirTexto(kCodOper, v_.Texto(QStringLiteral("MostraOperacao")).trimmed());
+    CodOperChange();
+}
+
+bool TCabecalhoNfVarPed::CodClienteExit2(bool SaindoDoCodigo, IDialogosNfVarPed& Dialogos)
+{
+    const QString kCodCliente = QStringLiteral("CodCliente");
+    const QString kNome = QStringLiteral("MostraCliente");
+    if (!v_.Habilitado(kCodCliente))
+        return FValidaOperacaoCliente();
+    const auto recusa = [&](const QString& Mensagem) {
+        if (!Mensagem.isEmpty())
+            TMessageUtil::MostrarAlerta(Mensagem);
+        v_.DefinirTexto(kCodCliente, QString());
+        v_.DefinirTexto(kNome, QString());
+        v_.Focar(kCodCliente);
+        return false;
+    };
+    const QString naoCadastrado = QStringLiteral("Cliente não cadastrado.");
+    QString codigo = v_.Texto(kCodCliente).trimmed();
+    if (codigo.isEmpty()) {
+        codigo = Dialogos.PesquisaCliente().trimmed();
+        if (codigo.isEmpty()) {
+            v_.Focar(kCodCliente);
+            return false;
+        }
+        if (!TClienteBO::getInstancia()->RetornaCliente(FStrZero(codigo, 8)))
+            return recusa(naoCadastrado);
+    }
+    codigo = FStrZero(codigo, 8);
+    v_.DefinirTexto(kCodCliente, codigo);
+    if (!m_.Selecao().FValidaCadastrosDocumentoEletronico())
+        return recusa(QString());
+    const std::unique_ptr<TCliente> cliente = TClienteBO::getInstancia()->RetornaCliente(codigo);
+    if (!cliente)
+        return recusa(naoCadastrado);
+    const QString pais = cliente->GetCodpais().trimmed();
+    if (!pais.isEmpty() && pais != QLatin1String("1058"))
+        return recusa(QStringLiteral("Não é permitido o faturamento para cliente do exterior nesta rotina.\r"
+                                     "Utilizar digitação/emissão de NF."));
+    v_.DefinirTexto(kNome, cliente->GetNome());
+    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    if (SaindoDoCodigo && paratlm && paratlm->GetDespacessoriacliente().trimmed() == QLatin1String("S"))
+        v_.DefinirTexto(QStringLiteral("OutrasDespesas"), formatoBR::numero(cliente->GetOutrasdespesasnf(), 2));
+    if (v_.Focado() != QLatin1String("BtLocaliza"))
+        v_.Focar(QStringLiteral("CkPedObs"));
+    const QString estado =
+        cliente->GetEstadoent().trimmed().isEmpty() ? cliente->GetEstado().trimmed() : cliente->GetEstadoent().trimmed();
+    const std::unique_ptr<TFiliais> filial = TFiliaisDao(conexaoNfVarPed()).Busca(sessaoAtual::codigoFilial());
+    const QString estadoFilial = filial ? filial->GetEstado().trimmed() : ValoresLogin().EstadoFilial.trimmed();
+    if (estado != estadoFilial && !m_.Selecao().FEstadoTemAliquota(estado)) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não foi identificado a alíquota de ICMS no cadastro do estado \"") +
+                                    estado +
+                                    QStringLiteral("\".\rFavor alterar o cadastro do estado e informar a devida "
+                                                   "aliquota."));
+        return false;
+    }
+    if (cliente->GetCaracteristica_Tributaria() == 99 &&
+        TParceiroTributarioBO::getInstancia(conexaoNfVarPed())->UtilizaParceiroTributario())
+        TMessageUtil::MostrarInformacao(QStringLiteral("Característica tributária deste cliente não foi configurada.\r"
+                                                       "Não será possível realizar a Integração Tributária."));
+    return FValidaOperacaoCliente();
+}
 
 bool TCabecalhoNfVarPed::CodOperExit2()
 {

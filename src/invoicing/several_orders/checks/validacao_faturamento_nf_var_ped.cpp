@@ -128,15 +128,17 @@ bool TChecagensNfVarPed::FValidaPeriodoFiscal()
     const QDate fim = filial->GetAbertofimfisc().date();
     if (ini.isValid() && fim.isValid() && ini <= emissao && emissao <= fim)
         return true;
-    const QString inicio = QStringLiteral("Atenção. \rNão será possível emitir esta nota fiscal com esta data pois a "
-                                          "mesma\restá fora do período de lançamentos fiscais");
     if (ini.isValid() && fim.isValid())
-        TMessageUtil::MostrarAlerta(inicio + QStringLiteral(".\rPeríodo de lançamentos do livro fiscal atual: ") +
+        TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rNão será possível emitir esta nota fiscal com esta data "
+                                                   "pois a mesma\restá fora do período de lançamentos fiscais.\r"
+                                                   "Período de lançamentos do livro fiscal atual: ") +
                                     ini.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") +
                                     fim.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("."));
     else
-        TMessageUtil::MostrarAlerta(inicio + QStringLiteral(" ou o período não foi informado.\rVerifique o período de "
-                                                            "lançamentos em \"Cadastros -> Filiais\"."));
+        TMessageUtil::MostrarAlerta(QStringLiteral("Atenção. \rNão será possível emitir esta nota fiscal com esta data "
+                                                   "pois a mesma\restá fora do período de lançamentos fiscais ou o "
+                                                   "período não foi informado.\rVerifique o período de lançamentos "
+                                                   "em \"Cadastros -> Filiais\"."));
     return false;
 }
 

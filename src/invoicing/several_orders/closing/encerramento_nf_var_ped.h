@@ -57,7 +57,6 @@ public:
     // quantity for the serial reservation; whether its texts may be edited.
     bool GridAlteraDescProdSelectCell(int Linha);
     const QString& ProdutoSelecionado() const { return ProdutoSelecionado_; }
-    double QuantidadeSelecionada() const { return QuantidadeSelecionada_; }
 
     // --- the payment forms -------------------------------------------------
     // "Formas Pa&gamento": the payment-forms screen edits the composite

@@ -164,6 +164,24 @@ void TTextosNfVarPed::CkPedObsClick()
     v_.DefinirTexto(QStringLiteral("DadosAdic"), dados);
 }
 
+void TTextosNfVarPed::PAtualizaDadosAdicionais()
+{
+    const QString kDadosAdic = QStringLiteral("DadosAdic");
+    v_.DefinirTexto(kDadosAdic, QString());
+    PListaProdutosRetencaoPisCofins();
+    QString padrao;
+    PRetornaDadosAdicPadrao(padrao);
+    QString dados = v_.Texto(kDadosAdic);
+    if (!padrao.trimmed().isEmpty())
+        dados = comLinha(dados, padrao);
+    if (m_.Opcoes().CopiaObservacaoParaDadosAdicionais) {
+        const QString observacao = v_.Texto(QStringLiteral("Observacao"));
+        for (const QString& linha : observacao.split(QLatin1Char('\n')))
+            dados = comLinha(dados, linha);
+    }
+    v_.DefinirTexto(kDadosAdic, dados);
+}
+
 void TTextosNfVarPed::PListaProdutosRetencaoPisCofins()
 {
     const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();

@@ -38,6 +38,10 @@ public:
     // The line of the products of the marked orders whose PIS/COFINS is
     // withheld, added to the additional data.
     void PListaProdutosRetencaoPisCofins();
+    // A change of the marked orders builds the additional data again: the
+    // products with withheld PIS/COFINS, the default additional data and,
+    // under the installation's copy option, the observation's lines.
+    void PAtualizaDadosAdicionais();
     // Registers the message code for the item reference in the grid.
     void PAdicionaMensagemTrib(const QString& Referencia, const QString& Codigo);
     // Whether the message is valid on the movement date; its text in

@@ -236,7 +236,7 @@ void TEmissaoEletronicaNfVarPed::PPreparaMovimentoCaixa()
         const QString intCxa = op ? op->GetIntcxa().trimmed() : QString();
         TFormaPagamentoMovanta& f = *m_.Encerramento().FormaPagamento();
         const TCondicaoPagamento& c = f.GetCondicao();
-        if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa))
+        if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa, *m_.Dialogos()))
             return;
         TParametrosBO* p = TParametrosBO::getInstancia();
         const auto paratlm = p->RetornaParatlm();

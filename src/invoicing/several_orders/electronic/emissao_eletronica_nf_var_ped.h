@@ -54,7 +54,6 @@ public:
 
     // The invoices (number, series) the last electronic run issued.
     const QStringList& NotasGeradas() const { return NotasGeradas_; }
-    const QStringList& SeriesGeradas() const { return SeriesGeradas_; }
 
 private:
     // One electronic run; true when an SVC substitution asks for another.

@@ -1,4 +1,5 @@
 #include "invoicing/several_orders/electronic/transmissao_nf_var_ped.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
@@ -253,10 +254,27 @@ void TTransmissaoNfVarPed::PExibeResultadoEnvio()
             mensagem = QStringLiteral("Nota(s) fiscal(is) transmitida(s) com sucesso.\rNF-e ") + docs_.NumNFProdutos +
                        QStringLiteral(" com o protocolo ") + *protocolo + QStringLiteral(".\r");
     }
-    if (docs_.GerouServico && !docs_.UsaNFSe)
-        for (const TNotaFaturadaNfVarPed& n : docs_.Notas)
-            if (n.Serie == docs_.SerieServico)
+    if (docs_.GerouServico) {
+        const bool offLine = docs_.UsaNFSe && configuracoesFiscais::FUtilizaIntegracaoG2KA(conexao_);
+        for (const TNotaFaturadaNfVarPed& n : docs_.Notas) {
+            if (n.Serie != docs_.SerieServico)
+                continue;
+            if (!docs_.UsaNFSe) {
                 mensagem += QStringLiteral("\rNota fiscal de serviço gerada: ") + n.Nota + QLatin1Char('.');
+                continue;
+            }
+            const auto lote = TConsultasNfVarPed(conexao_).LoteNFSeValido(docs_.CodEmpresa, n.Nota, n.Serie);
+            if (!lote)
+                continue;
+            if (mensagem.isEmpty())
+                mensagem = lote->NumeroNFSe.isEmpty() ? QStringLiteral("Nota(s) fiscal(is) em processamento.\r")
+                                                      : QStringLiteral("Nota(s) fiscal(is) transmitida(s) com sucesso.\r");
+            mensagem += offLine ? QStringLiteral("NFS-e ") + n.Nota + QStringLiteral(" - transmitida em modo OffLine.\r")
+                                : QStringLiteral("NFS-e ") + n.Nota + QStringLiteral(" - número prefeitura ") +
+                                      lote->NumeroNFSe + QStringLiteral(" - com protocolo ") + lote->Protocolo +
+                                      QStringLiteral(".\r");
+        }
+    }
     if (!mensagem.isEmpty())
         TMessageUtil::MostrarInformacao(mensagem);
 }

@@ -64,7 +64,6 @@ public:
     // The last NF-e send was refused for a denied use.
     bool UsoDenegado() const { return usoDenegado_; }
     // The last NF-e send went into the special (contingency) state.
-    bool EstadoEspecialNFe() const { return estadoEspecialNFe_; }
     void DefinirEstadoEspecialNFe(bool Valor) { estadoEspecialNFe_ = Valor; }
     static QString MotivoCancelamentoAutomatico();
 

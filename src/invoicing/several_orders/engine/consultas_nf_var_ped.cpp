@@ -408,13 +408,30 @@ std::optional<QString> TConsultasNfVarPed::ProtocoloNFeValida(const QString& Cod
     const QVariant protocolo = db::PrimeiroValor(
         conexao_,
         QStringLiteral(
-            "SELECT N.PROTOCOLO FROM COMPLNFE N JOIN NFSAIDC C ON C.CODEMPRESA = N.CODEMPRESA AND C.NUMNF = N.NUMNF "
+            "SELECT COALESCE(NULLIF(TRIM(N.PROTOCOLO), ''), N.PROTOCOLOCONTING) FROM COMPLNFE N JOIN NFSAIDC C ON "
+            "C.CODEMPRESA = N.CODEMPRESA AND C.NUMNF = N.NUMNF "
             "AND C.SERIE = N.SERIE WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMNF = :PNUMNF AND N.SERIE = :PSERIE "
             "AND COALESCE(C.CANCELADO, 'N') <> 'S'"),
         consultaFatura::chaveNotaP(CodEmpresa, NumNF, Serie));
     if (!protocolo.isValid())
         return std::nullopt;
     return db::comoTexto(protocolo);
+}
+
+std::optional<TConsultasNfVarPed::TLoteNFSeNota> TConsultasNfVarPed::LoteNFSeValido(const QString& CodEmpresa,
+                                                                                   const QString& NumNF,
+                                                                                   const QString& Serie)
+{
+    const TLinhaLida lote = db::PrimeiraLinha(
+        conexao_,
+        QStringLiteral("SELECT L.NUMERONFSE, C.PROTOCOLO FROM LOTENFSE L JOIN COMPLNFSE C ON C.CODEMPRESA = "
+                       "L.CODEMPRESA AND C.LOTE = L.LOTE JOIN NFSAIDC N ON N.CODEMPRESA = L.CODEMPRESA AND N.NUMNF = "
+                       "L.NUMNF AND N.SERIE = L.SERIENF WHERE L.CODEMPRESA = :E AND L.NUMNF = :N AND L.SERIENF = :S "
+                       "AND COALESCE(N.CANCELADO, 'N') <> 'S'"),
+        {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+    if (lote.Vazia())
+        return std::nullopt;
+    return TLoteNFSeNota{lote.Texto("NUMERONFSE").trimmed(), lote.Texto("PROTOCOLO").trimmed()};
 }
 
 std::optional<TConsultasNfVarPed::TDadosFilialNFSe> TConsultasNfVarPed::DadosFilialNFSe(const QString& CodEmpresa)

@@ -179,7 +179,15 @@ public:
     void AbreItensRPS(TSQLQuery& Query, const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
     // The protocol of the NF-e when the invoice is not cancelled; none
     // otherwise.
+    // (the contingency protocol when the protocol is blank).
     std::optional<QString> ProtocoloNFeValida(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // The city's number and the sending protocol of the NFS-e lot of the
+    // invoice when the invoice is not cancelled; none otherwise.
+    struct TLoteNFSeNota {
+        QString NumeroNFSe;
+        QString Protocolo;
+    };
+    std::optional<TLoteNFSeNota> LoteNFSeValido(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 
     // --- the billing run ----------------------------------------------------
     // The branch's CNPJ and municipal registration and its city's code;

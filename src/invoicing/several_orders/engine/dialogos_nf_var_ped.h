@@ -72,6 +72,17 @@ public:
     // "Liberação com Senha": the release password or a manager's
     // authorisation lets the billing go on; true when released.
     virtual bool FLiberaComSenha() { registroDetalhe::naoImplementada(); }
+    // "Alerta": a yes/no question of the given size with a title and an
+    // option box; true for Yes. Ciente tells whether the box was checked.
+    virtual bool PerguntaGenerica(const QString& Titulo, const QString& Mensagem, const QString& TextoCiente,
+                                  int Largura, int Altura, bool& Ciente)
+    {
+        (void)Titulo, (void)Mensagem, (void)TextoCiente, (void)Largura, (void)Altura, (void)Ciente;
+        registroDetalhe::naoImplementada();
+    }
+    // "Pesquisa Cliente": the code of the customer chosen, empty when none
+    // was.
+    virtual QString PesquisaCliente() { registroDetalhe::naoImplementada(); }
     // "Dados para Transporte": the carrier, vehicle, volumes and weights of
     // the screen's transport record, edited in place; untouched when the
     // clerk cancels.

@@ -173,6 +173,15 @@ void TMotorNfVarPed::FormCreate()
     const bool agrupar = paranf && paranf->GetAgruparItensVariosPedidos() == 1;
     v_.Mostrar(QStringLiteral("lblAgruparItens"), agrupar);
     v_.Mostrar(QStringLiteral("btnInfAgruparItens"), agrupar);
+    // Orders that never moved the stock are refused unless the branch takes them; the legend names exchanges
+    // only while exchanged quantities are taken off the orders.
+    v_.Mostrar(QStringLiteral("lblMensagemPedidoEstoque"),
+               !(paranf && paranf->GetNfvarpedaceitapedsembxestoque() == QLatin1String("S")));
+    const bool trocas = paranf && paranf->GetAbaterQuantidadeTrocaNfVarPed() == 1;
+    v_.DefinirTexto(QStringLiteral("lblDevIntegral"),
+                    trocas ? QStringLiteral("Devolução/Troca Integral") : QStringLiteral("Devolução Integral"));
+    v_.DefinirTexto(QStringLiteral("lblDevParcial"),
+                    trocas ? QStringLiteral("Devolução/Troca Parcial") : QStringLiteral("Devolução Parcial"));
     selecao_->EncerraBusca();
     v_.Mostrar(QStringLiteral("panelValidaPedidos"), false);
 }
@@ -643,6 +652,7 @@ void TSelecaoNfVarPed::grdPedidosDblClick(int Linha)
         PMarcaPedido(Linha, true);
         PAtualizaMarcarTodos();
     }
+    m_.Textos().PAtualizaDadosAdicionais();
     v_.AtualizarPedidos();
 }
 
@@ -651,6 +661,7 @@ void TSelecaoNfVarPed::PMarcaTodosPedidos(bool Marcar)
     for (int i = 0; i < static_cast<int>(pedidos_.size()); ++i)
         if (pedidos_[i].TipoDevolucao != 1)
             PMarcaPedido(i, Marcar);
+    m_.Textos().PAtualizaDadosAdicionais();
     v_.AtualizarPedidos();
 }
 

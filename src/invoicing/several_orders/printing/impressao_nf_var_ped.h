@@ -29,12 +29,8 @@ public:
     // nothing and leaves the series "U" and the screen cleared.
     void BtReimpressaoClick(IDialogosNfVarPed& Dialogos);
 
-    // The invoices of the last billing (or of a reprint) and their series.
+    // The invoices of the last billing (or of a reprint).
     const QStringList& NotasImpressao() const { return NotasImpressao_; }
-    const QStringList& SeriesImpressao() const { return SeriesImpressao_; }
-    // The series of the billing's service invoices (empty for a reprint).
-    const QString& SerieServicoImpressao() const { return SerieServicoImpressao_; }
-    bool GerouServicoImpressao() const { return GerouServicoImpressao_; }
     // The order (type, code) of the invoice last reprinted.
     const QStringList& PedidoReimpressao() const { return PedidoReimpressao_; }
 

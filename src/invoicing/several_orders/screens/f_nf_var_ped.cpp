@@ -18,6 +18,8 @@
 #include "invoicing/several_orders/printing/impressao_nf_var_ped.h"
 #include "printing/screens/tela_imp.h"
 #include "shell/menu/screens/menu_itens.h"
+#include "shell/pesquisa/pesquisa_cliente.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
 #include "invoicing/several_orders/engine/screens/config_nf_var_ped_view.h"
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
 #include "invoicing/dialogs/imports/class_porto_seguro.h"
@@ -82,6 +84,25 @@ public:
     void FPedidosNaoFaturados(const QString& CodCliente, const QDateTime& DataIni, const QDateTime& DataFim) override
     {
         TFPedidosNaoFat::Executar(CodCliente, DataIni, DataFim);
+    }
+    bool PerguntaGenerica(const QString& Titulo, const QString& Mensagem, const QString& TextoCiente, int Largura,
+                          int Altura, bool& Ciente) override
+    {
+        TfrmModalPerguntaGenerica pergunta(tela_);
+        pergunta.DefineLargura(Largura);
+        pergunta.DefineAltura(Altura);
+        pergunta.DefineTitulo(Titulo);
+        pergunta.DefineMensagem(Mensagem);
+        pergunta.DefineTextoCiente(TextoCiente);
+        const bool sim = dialogoModal::executar(pergunta) == QDialog::Accepted;
+        Ciente = pergunta.Ciente();
+        return sim;
+    }
+    QString PesquisaCliente() override
+    {
+        ResultadoPesqCliente() = {};
+        TFPesqCliente::Pesquisar(tela_);
+        return ResultadoPesqCliente().CodClientePesq;
     }
     TNotaLocalizadaNfVarPed FLocalizaNF() override
     {
@@ -191,6 +212,8 @@ void TFNfVarPed::montarTela()
         TLinhaControles l(this, controles_, geral);
         l.rotulo(QStringLiteral("Operação"), QStringLiteral("LbOperacao")).campo(QStringLiteral("CodOper"), 45)
             .lista(QStringLiteral("MostraOperacao"), 220)
+            .campo(QStringLiteral("mskCFOPCabec"), 70)
+            .campo(QStringLiteral("mskCFOPCabec2"), 70)
             .rotulo(QStringLiteral("Cliente"), QStringLiteral("LbCliente")).campo(QStringLiteral("CodCliente"), 75)
             .campo(QStringLiteral("MostraCliente"), 250)
             .rotulo(QStringLiteral("Pedidos de"), QStringLiteral("LbDataIni")).campo(QStringLiteral("DataIni"), 85)
@@ -246,6 +269,28 @@ void TFNfVarPed::montarTela()
     });
 
     {
+        // The stock warning and the legend of the grid's return and exchange marks.
+        TLinhaControles l(this, controles_, geral);
+        l.rotulo(QStringLiteral("Esta função só emite NF de pedidos que já deram baixa no estoque"),
+                 QStringLiteral("lblMensagemPedidoEstoque"));
+        const std::pair<Qt::GlobalColor, const char*> legenda[] = {{Qt::red, "lblDevIntegral"},
+                                                                   {Qt::magenta, "lblDevParcial"}};
+        for (const auto& [cor, nome] : legenda) {
+            auto* forma = new QFrame(this);
+            forma->setFixedSize(14, 14);
+            forma->setAutoFillBackground(true);
+            QPalette paleta = forma->palette();
+            paleta.setColor(QPalette::Window, cor);
+            forma->setPalette(paleta);
+            l.junta(forma, QString(), 14);
+            l.rotulo(QString(), QString::fromLatin1(nome));
+        }
+        QWidget* aviso = controles_.Controle(QStringLiteral("lblMensagemPedidoEstoque"));
+        QPalette paleta = aviso->palette();
+        paleta.setColor(QPalette::WindowText, Qt::red);
+        aviso->setPalette(paleta);
+    }
+    {
         TLinhaControles l(this, controles_, geral);
         l.caixa(QStringLiteral("chkMarcarTodos"), QStringLiteral("Marcar Todos"))
             .caixa(QStringLiteral("chkAlterarInfoItens"), QStringLiteral("Alterar informações dos itens"))
@@ -282,7 +327,7 @@ void TFNfVarPed::montarTela()
             .rotulo(QStringLiteral("Diferença")).campo(QStringLiteral("DiferencaTotal"), 80);
         for (int i = 1; i <= 9; ++i)
             controles_.Controle(QStringLiteral("FPagto%1").arg(i))->hide();
-        for (const char* nome : {"TotalFormasPagamento", "DiferencaTotal"})
+        for (const char* nome : {"TotalFormasPagamento", "DiferencaTotal", "mskCFOPCabec", "mskCFOPCabec2"})
             qobject_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(nome)))->setReadOnly(true);
     }
     {
@@ -299,6 +344,8 @@ void TFNfVarPed::montarTela()
             .lista(QStringLiteral("MostraCNAE"), 200, false);
     }
     controles_.Controle(QStringLiteral("BtIncluirTransp"))->setToolTip(QStringLiteral("Inclui Tranportadora"));
+    controles_.Controle(QStringLiteral("CkDesconsiderarCliente"))
+        ->setToolTip(QStringLiteral("Use esta opção para gerar nota fiscal de vários cupons fiscais"));
     {
         // The CNAE code takes digits only; Enter and Escape reach the screen.
         auto* cnae = qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("edtCodCNAE")));
@@ -414,6 +461,13 @@ void TFNfVarPed::montarTela()
                 if (!ListaAberta())
                     protegido([this] { motor_->Cabecalho().CodTransptChange(); });
             });
+    connect(qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("CodOper"))), &QLineEdit::textChanged, this,
+            [this] {
+                if (!ListaAberta())
+                    protegido([this] { motor_->Cabecalho().CodOperChange(); });
+            });
+    connect(qobject_cast<QComboBox*>(controles_.Controle(QStringLiteral("MostraOperacao"))), &QComboBox::activated,
+            this, [this] { protegido([this] { motor_->Cabecalho().MostraOperacaoClick(); }); });
     connect(qobject_cast<QComboBox*>(controles_.Controle(QStringLiteral("MostraTransportadora"))),
             &QComboBox::activated, this, [this] { protegido([this] { motor_->Cabecalho().MostraTransportadoraClick(); }); });
     connect(qobject_cast<QLineEdit*>(controles_.Controle(QStringLiteral("edtCodCNAE"))), &QLineEdit::textChanged, this,
@@ -563,12 +617,26 @@ bool TFNfVarPed::event(QEvent* Evento)
 {
     const bool r = TFrmChildBasico::event(Evento);
     if (Evento->type() == QEvent::WindowActivate && motor_)
-        protegido([this] { motor_->AberturaNFe().FormActivateNFe(*dialogos_); });
+        protegido([this] {
+            motor_->Cabecalho().PCarregaOperacoes();
+            motor_->AberturaNFe().FormActivateNFe(*dialogos_);
+        });
     return r;
 }
 
 void TFNfVarPed::closeEvent(QCloseEvent* Evento)
 {
+    // The window stays while a billing runs; with the item viewer open it
+    // goes back to the screen instead.
+    if (motor_->Execucao().FaturamentoEmAndamento()) {
+        Evento->ignore();
+        return;
+    }
+    if (painelItens_->isVisible()) {
+        Evento->ignore();
+        Clicar(QStringLiteral("BtVoltar"));
+        return;
+    }
     protegido([this] { motor_->FormClose(); });
     TFrmChildBasico::closeEvent(Evento);
 }
@@ -606,7 +674,8 @@ bool TFNfVarPed::TeclaEnter(int& Tecla)
     const QString nome = focusWidget() ? focusWidget()->objectName() : QString();
     // Enter on a look-up list with no code typed drops it down.
     const std::pair<const char*, const char*> listas[] = {{"MostraTransportadora", "CodTranspt"},
-                                                         {"MostraCNAE", "edtCodCNAE"}};
+                                                         {"MostraCNAE", "edtCodCNAE"},
+                                                         {"MostraOperacao", "CodOper"}};
     for (const auto& [lista, codigo] : listas) {
         if (nome == QLatin1String(lista) && Texto(QString::fromLatin1(codigo)).trimmed().isEmpty() && !ListaAberta()) {
             qobject_cast<QComboBox*>(focusWidget())->showPopup();
@@ -614,13 +683,17 @@ bool TFNfVarPed::TeclaEnter(int& Tecla)
             return true;
         }
     }
-    const std::function<bool()> checagens[] = {[this] { return motor_->Cabecalho().CodOperExit2(); },
+    const std::function<bool()> checagens[] = {[this] { return motor_->Cabecalho().CodOperExit(true); },
+                                               [this] { return motor_->Cabecalho().CodOperExit(false); },
+                                               [this] { return motor_->Cabecalho().CodClienteExit2(true, *dialogos_); },
                                                [this] { return motor_->Cabecalho().CodTransptExit2(); },
                                                [this] { return motor_->Cabecalho().FValidaDataSaida(); },
                                                [this] { return motor_->Cabecalho().FValidaHoraSaida(); },
                                                [this] { return motor_->Cabecalho().FValidaCNAE(); }};
-    const QStringList campos = {QStringLiteral("CodOper"),   QStringLiteral("CodTranspt"), QStringLiteral("DataSaida"),
-                                QStringLiteral("HoraSaida"), QStringLiteral("edtCodCNAE")};
+    const QStringList campos = {QStringLiteral("CodOper"),    QStringLiteral("MostraOperacao"),
+                                QStringLiteral("CodCliente"), QStringLiteral("CodTranspt"),
+                                QStringLiteral("DataSaida"),  QStringLiteral("HoraSaida"),
+                                QStringLiteral("edtCodCNAE")};
     if (const qsizetype i = campos.indexOf(nome); i >= 0) {
         bool aceito = false;
         protegido([&] { aceito = checagens[i](); });

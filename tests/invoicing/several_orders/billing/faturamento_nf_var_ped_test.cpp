@@ -92,7 +92,18 @@ public:
         destinos << Menu;
         return QStringLiteral("C");
     }
+    // "Alerta" answers Sim and checks its option box as the test says.
+    bool PerguntaGenerica(const QString& Titulo, const QString& Mensagem, const QString& TextoCiente, int, int,
+                          bool& Ciente) override
+    {
+        perguntas << Titulo + u'|' + Mensagem + u'|' + TextoCiente;
+        Ciente = ciente;
+        return sim;
+    }
     QStringList destinos;
+    QStringList perguntas;
+    bool sim = true;
+    bool ciente = false;
 };
 
 // Two orders of the customer, each with product 000001 and a walk-in
@@ -520,17 +531,23 @@ TEST_F(FaturamentoNfVarPedTeste, ARefusedCashStepUndoesTheInvoice)
 }
 
 // An operation without cash integration asks before billing; declined, the
-// billing stops with nothing written and the reason shown alone.
+// billing stops with nothing written and the reason shown alone. The
+// option box checked stops the question for good, whatever the answer.
 TEST_F(FaturamentoNfVarPedTeste, DecliningTheCashWarningStopsTheBillingWithoutPrefix)
 {
     banco.executar(QStringLiteral("UPDATE CDOPERC SET INTCXA = '1' WHERE CODOPER = '500'"));
     banco.executar(QStringLiteral("UPDATE PARATLM SET EXIBIRMSGTELAVARPEDINTCAIXA = 'S'"));
     TParametrosBO::destruirInstancia();
-    dialogos.responder(false);
+    dlg.sim = false;
+    dlg.ciente = true;
     EXPECT_FALSE(motor.Execucao().PFaturaSelecao(dlg));
-    ASSERT_EQ(dialogos.textos().size(), 2);
-    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Operação cancelada pelo usuário."));
+    EXPECT_EQ(dlg.perguntas,
+              QStringList{QStringLiteral("Atenção.|O tipo de operação não está configurado para integrar com o "
+                                         "caixa.\rPortanto não será gerado movimentações de caixa para essa "
+                                         "nota.\r\rDeseja continuar ?|Não exibir essa mensagem novamente.")});
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Operação cancelada pelo usuário.")});
     EXPECT_EQ(estado(), "0|0|0|0|ANTIGO|0|000001,P00001");
+    EXPECT_EQ(texto(QStringLiteral("SELECT EXIBIRMSGTELAVARPEDINTCAIXA FROM PARATLM")), "N");
 }
 
 // Without "Emitir NF" the orders become one new order of type 51 linked to

@@ -136,9 +136,8 @@ TEST_F(TextosNfVarPedTeste, ProductsWithWithheldPisCofinsAreNamedInTheAdditional
     visao.Habilitar(QStringLiteral("DadosAdic"), true);
     motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("DADOS\nProds. ret. PIS/COFINS: 000001"));
+    // Marking another order builds the additional data again.
     motor.Selecao().grdPedidosDblClick(2);
-    visao.textos[QStringLiteral("DadosAdic")].clear();
-    motor.Textos().PListaProdutosRetencaoPisCofins();
     EXPECT_EQ(visao.textos[QStringLiteral("DadosAdic")], QStringLiteral("Prods. ret. PIS/COFINS: 000001, 000003"));
 }
 

@@ -163,6 +163,32 @@ TEST_F(TransmissaoNfVarPed, ARefusedNFeCancelsEveryDocumentOfTheRun)
     EXPECT_TRUE(nfse.lote.empty());
 }
 
+// The closing message names the NF-e's protocol (the contingency one when
+// it has none) and each service invoice's lot: sent, or in processing while
+// the city has not numbered it.
+TEST_F(TransmissaoNfVarPed, TheClosingMessageNamesTheProtocolsAndTheServiceLots)
+{
+    banco.executar(QStringLiteral("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, "
+                                  "SERIENF, STATUS) VALUES ('01', 7, '000011', 'A', '1', '000011', 'A', 1)"));
+    banco.executar(QStringLiteral("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, PROTOCOLO) VALUES ('01', 7, 'L77')"));
+    docs.UsaNFe = false;
+    ASSERT_TRUE(transmissao.FTransmiteDocumentosEletronicos());
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Nota(s) fiscal(is) em processamento.\rNFS-e 000011 - "
+                                                            "número prefeitura  - com protocolo L77.\r")});
+
+    dialogos.limpar();
+    docs.UsaNFe = true;
+    banco.executar(QStringLiteral("UPDATE LOTENFSE SET NUMERONFSE = '321'"));
+    banco.executar(QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '000010', '1')"));
+    banco.executar(QStringLiteral("INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, PROTOCOLO, PROTOCOLOCONTING) "
+                                  "VALUES ('01', '000010', '1', '', 'C55')"));
+    ASSERT_TRUE(transmissao.FTransmiteDocumentosEletronicos()) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_FALSE(dialogos.textos().isEmpty());
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Nota(s) fiscal(is) transmitida(s) com sucesso.\rNF-e 000010 "
+                                                       "com o protocolo C55.\rNFS-e 000011 - número prefeitura 321 - "
+                                                       "com protocolo L77.\r"));
+}
+
 // With the NF-e authorised the service invoice becomes one RPS of its two
 // lines, the values read from the stored invoice.
 TEST_F(TransmissaoNfVarPed, TheServiceInvoiceBecomesAnRpsOfItsLines)

@@ -15,6 +15,7 @@
 #include "model/estoque/movimento/estoque_bo.h"
 #include "params/parametros_bo.h"
 #include "model/pedidos/itens/produto_bo.h"
+#include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "invoicing/several_orders/engine/controles_nf_var_ped.h"
 #include "invoicing/several_orders/engine/motor_nf_var_ped.h"
 #include "invoicing/several_orders/engine/selecao_nf_var_ped.h"
@@ -32,6 +33,7 @@
 #include "../travas_teste.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -206,6 +208,46 @@ TEST_F(TelaNfVarPed, EnterOnARefusedFieldKeepsTheFocus)
     EXPECT_TRUE(w<QLineEdit>("DataSaida")->text().isEmpty());
 }
 
+// The operation list and its CFOP masks follow the code typed; the
+// customer left with Enter is checked: one abroad is refused, a registered
+// one is padded, named and the focus goes on to the order options.
+TEST_F(TelaNfVarPed, TheOperationAndTheCustomerAreCheckedOnTheScreen)
+{
+    cadastrosDaOperacao();
+    banco.executar(QStringLiteral("UPDATE FILIAIS SET ESTADO = '%1' WHERE CODEMPRESA = '01'")
+                       .arg(vendaImpostos::CenarioImpostos().ufFilial));
+    abrir();
+    w<QLineEdit>("CodOper")->setText(QStringLiteral("500"));
+    EXPECT_FALSE(w<QComboBox>("MostraOperacao")->currentText().isEmpty());
+    EXPECT_EQ(w<QLineEdit>("mskCFOPCabec")->text(), QStringLiteral("5102"));
+    EXPECT_TRUE(w<QLineEdit>("mskCFOPCabec")->isReadOnly());
+    w<QLineEdit>("CodOper")->clear();
+    EXPECT_TRUE(w<QLineEdit>("mskCFOPCabec")->text().isEmpty());
+    auto* operacoes = w<QComboBox>("MostraOperacao");
+    operacoes->setCurrentIndex(operacoes->findData(QStringLiteral("500")));
+    emit operacoes->activated(operacoes->currentIndex());
+    EXPECT_EQ(w<QLineEdit>("CodOper")->text(), QStringLiteral("500"));
+
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODPAIS = '0249'"));
+    w<QLineEdit>("CodCliente")->setText(QStringLiteral("1"));
+    w("CodCliente")->setFocus();
+    QTest::keyClick(w("CodCliente"), Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não é permitido o faturamento para cliente do exterior "
+                                                            "nesta rotina.\rUtilizar digitação/emissão de NF.")});
+    EXPECT_TRUE(w<QLineEdit>("CodCliente")->text().isEmpty());
+    EXPECT_EQ(tela->focusWidget(), w("CodCliente"));
+
+    dialogos.limpar();
+    banco.executar(QStringLiteral("UPDATE CLIENTE SET CODPAIS = '1058'"));
+    TClienteBO::destruirInstancia();
+    w<QLineEdit>("CodCliente")->setText(QStringLiteral("1"));
+    QTest::keyClick(w("CodCliente"), Qt::Key_Return);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w<QLineEdit>("CodCliente")->text(), QStringLiteral("00000001"));
+    EXPECT_FALSE(w<QLineEdit>("MostraCliente")->text().isEmpty());
+    EXPECT_EQ(tela->focusWidget(), w("CkPedObs"));
+}
+
 // The carrier and CNAE lists hold the registers (the CNAE codes of the
 // logged branch only) and follow the code fields both ways; "+" opens the
 // carrier register the menu opens.
@@ -242,21 +284,33 @@ TEST_F(TelaNfVarPed, TheCarrierAndCnaeListsFollowTheirCodes)
     const Registro<AbridorTelaMenu>::Substituicao abridor{[&](const QString& Item) { abertas << Item; }};
     auto* incluir = w<QPushButton>("BtIncluirTransp");
     EXPECT_EQ(incluir->toolTip(), QStringLiteral("Inclui Tranportadora"));
+    EXPECT_EQ(w("CkDesconsiderarCliente")->toolTip(),
+              QStringLiteral("Use esta opção para gerar nota fiscal de vários cupons fiscais"));
     incluir->setEnabled(true);
     QTest::mouseClick(incluir, Qt::LeftButton);
     EXPECT_EQ(abertas, QStringList{QStringLiteral("CadTrans")});
 }
 
-// The grouping warning shows while the items are grouped; it and its
-// button open the help page on grouping, without the acknowledgement box.
-TEST_F(TelaNfVarPed, TheGroupingWarningOpensItsHelp)
+// The invoice parameters shape the screen's warnings: the stock warning
+// unless orders without stock movement are taken, the legend naming
+// exchanges while they are taken off the orders, and the grouping warning
+// while the items are grouped; it and its button open the help page on
+// grouping, without the acknowledgement box.
+TEST_F(TelaNfVarPed, TheInvoiceParametersShapeTheWarningsAndTheGroupingOpensItsHelp)
 {
     abrir();
     EXPECT_FALSE(w("lblAgruparItens")->isVisibleTo(tela));
+    EXPECT_TRUE(w("lblMensagemPedidoEstoque")->isVisibleTo(tela));
+    EXPECT_EQ(w<QLabel>("lblDevIntegral")->text(), QStringLiteral("Devolução Integral"));
+    EXPECT_EQ(w<QLabel>("lblDevParcial")->text(), QStringLiteral("Devolução Parcial"));
     delete tela.data();
-    banco.executar(QStringLiteral("UPDATE PARANF SET AGRUPARITENSVARIOSPEDIDOS = 1"));
+    banco.executar(QStringLiteral("UPDATE PARANF SET AGRUPARITENSVARIOSPEDIDOS = 1, "
+                                  "NFVARPEDACEITAPEDSEMBXESTOQUE = 'S', ABATERQUANTIDADETROCANFVARPED = 1"));
     TParametrosBO::destruirInstancia();
     abrir();
+    EXPECT_FALSE(w("lblMensagemPedidoEstoque")->isVisibleTo(tela));
+    EXPECT_EQ(w<QLabel>("lblDevIntegral")->text(), QStringLiteral("Devolução/Troca Integral"));
+    EXPECT_EQ(w<QLabel>("lblDevParcial")->text(), QStringLiteral("Devolução/Troca Parcial"));
     ASSERT_TRUE(w("lblAgruparItens")->isVisibleTo(tela));
     EXPECT_TRUE(w("btnInfAgruparItens")->isVisibleTo(tela));
     QStringList ajudas;

@@ -32,6 +32,11 @@ TEST_F(PainelItensNfVarPed, TheItemPanelOpensAndClosesByItsButtons)
     tela.findChild<QPushButton*>(QStringLiteral("BtVisualizarItens"))->click();
     EXPECT_TRUE(painel->isVisible());
     EXPECT_EQ(painel->findChild<QTableWidget*>(QStringLiteral("GridAlteraDescProd"))->rowCount(), 0);
+    // Closing the screen with the panel open only goes back from it.
+    EXPECT_FALSE(tela.close());
+    EXPECT_FALSE(painel->isVisible());
+    EXPECT_TRUE(tela.isVisible());
+    tela.findChild<QPushButton*>(QStringLiteral("BtVisualizarItens"))->click();
     painel->findChild<QPushButton*>(QStringLiteral("BtVoltar"))->click();
     EXPECT_FALSE(painel->isVisible());
     EXPECT_TRUE(dialogos.mensagens().isEmpty()) << dialogos.textos().join(u'|').toStdString();
