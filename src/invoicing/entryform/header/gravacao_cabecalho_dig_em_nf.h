@@ -73,6 +73,9 @@ public:
     void DsCdOpercDataChange(const QString& CodOper);
     void CodClienteChange();
     bool CodVendedor2Exit2(bool ChamadoPeloOk);
+    // A seller chosen in a lookup: its code and commission reach the
+    // header; an inactive seller is refused.
+    void MostraVendedorClick();
     void MostraVendedor2Click();
     bool TipoVendaExit2(bool ChamadoPeloOk);
     // Reprices the saved items of the order for the typed sale type, in
@@ -239,6 +242,7 @@ private:
     // The return order the header names, by the operation's kind of return.
     void gravarRetorno(TPedidoc& p, const TCdoperc* Op) const;
     bool numeracaoAutomatica() const;
+    void escolheVendedor(const QString& Lookup, const QString& Codigo, const QString& Comissao);
 
     TMotorDigEmNf& m_;
     QString tipoMovSerieOperacao_ = QStringLiteral("51");

@@ -604,6 +604,54 @@ TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
     EXPECT_TRUE(tela->Motor().Importacao().CodPedidoImp().isEmpty());
 }
 
+// The header's codes keep their digits as they change, and a seller chosen
+// in its lookup becomes the header's seller with the commission.
+TEST_F(TelaDigEmNf, CodigosELookupsDoCabecalho)
+{
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)");
+    abrir("3");
+    w<QLineEdit>("CodPrazo")->setText(QStringLiteral("0a3b0"));
+    EXPECT_EQ(w<QLineEdit>("CodPrazo")->text(), QStringLiteral("030"));
+
+    auto* vendedores = w<QComboBox>("MostraVendedor");
+    const int i = vendedores->findData(QStringLiteral("0012"));
+    ASSERT_GE(i, 0);
+    vendedores->setCurrentIndex(i);
+    emit vendedores->activated(i);
+    EXPECT_EQ(w<QLineEdit>("CodVendedor")->text(), QStringLiteral("0012"));
+    EXPECT_EQ(w<QLineEdit>("Comissao")->text(), QStringLiteral("3,00"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The free-description button opens the description panel, and the
+// description's popup brings the product's observation into it.
+TEST_F(TelaDigEmNf, DescricaoLivrePeloBotaoEPeloMenuDaDescricao)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, OBSERVACAO) VALUES ('000010', 'CANETA', 'P', "
+                   "'LINHA UM')");
+    // The product is read for the logged branch.
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    const std::shared_ptr<void> fimSessao(nullptr, [](void*) { TSessao::destruirInstancia(); });
+    abrir("3");
+    EXPECT_EQ(w("btDescAvulsa")->toolTip(), QStringLiteral("Descrição livre (F10)"));
+    w<QLineEdit>("CodProd")->setText(QStringLiteral("000010"));
+    w<QPushButton>("btDescAvulsa")->click();
+    EXPECT_FALSE(w("PanelProdSemCodigo")->isHidden());
+
+    QStringList legendas;
+    QAction* comSubstituicao = nullptr;
+    for (QAction* a : w("MostraProduto")->actions()) {
+        legendas << a->text();
+        if (a->objectName() == QLatin1String("ImpComSubs"))
+            comSubstituicao = a;
+    }
+    EXPECT_THAT(legendas, ElementsAre(QStringLiteral("Importar observação COM substituição da descrição"),
+                                      QStringLiteral("Importar observação SEM substituição da descrição")));
+    ASSERT_NE(comSubstituicao, nullptr);
+    comSubstituicao->trigger();
+    EXPECT_EQ(w<QLineEdit>("MostraProduto")->text(), QStringLiteral("LINHA UM"));
+}
+
 // The import button's menu in its order and captions; "Importar
 // ECF/NFC-e/SAT" reaches the coupon import's checks.
 TEST_F(TelaDigEmNf, MenuDeImportacaoTemCadaImportacao)
