@@ -643,7 +643,12 @@ void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
         {"BtIncluirVendedor", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirVendedor2", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirTransp", [] { AbrirTelaMenu(QStringLiteral("CadTrans")); }},
-        {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
+        {"BtIncluirProduto",
+         [this] {
+             // From now on a consulted order no longer opens on its items.
+             motor_->GravacaoCab().DefinirCadastroProdutoAberto(true);
+             AbrirTelaMenu(QStringLiteral("CadPrd"));
+         }},
         {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
         {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
         {"btnIncluir", [this] { TCreditoIcmsDigEmNf(*motor_).btnIncluirClick(); }},

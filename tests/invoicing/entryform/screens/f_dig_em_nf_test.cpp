@@ -623,6 +623,19 @@ TEST_F(TelaDigEmNf, CodigosELookupsDoCabecalho)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+// The product register opened from the form is remembered: a consulted
+// order no longer opens on its items.
+TEST_F(TelaDigEmNf, CadastroDeProdutosAbertoPeloFormulario)
+{
+    QStringList abertos;
+    const Registro<AbridorTelaMenu>::Substituicao abridor{[&](const QString& Item) { abertos << Item; }};
+    abrir("3");
+    EXPECT_FALSE(tela->Motor().GravacaoCab().CadastroProdutoAberto());
+    w<QPushButton>("BtIncluirProduto")->click();
+    EXPECT_THAT(abertos, ElementsAre("CadPrd"));
+    EXPECT_TRUE(tela->Motor().GravacaoCab().CadastroProdutoAberto());
+}
+
 // The free-description button opens the description panel, and the
 // description's popup brings the product's observation into it.
 TEST_F(TelaDigEmNf, DescricaoLivrePeloBotaoEPeloMenuDaDescricao)
