@@ -40,9 +40,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -1050,6 +1052,34 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
             Clicar(QStringLiteral("btnICMSDiferim"));
             return true;
         }
+    }
+    // The client's purchase-order number is pasted as the clipboard holds
+    // it (the typing filter does not apply) and copied from its selection.
+    if (Focado() == QLatin1String("EdPedidoCompra")
+        && (Evento->matches(QKeySequence::Paste) || Evento->matches(QKeySequence::Copy))) {
+        auto* campo = static_cast<QLineEdit*>(controle(QStringLiteral("EdPedidoCompra")));
+        QClipboard* area = QGuiApplication::clipboard();
+        if (Evento->matches(QKeySequence::Paste)) {
+            if (!area) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possivel colar o texto."));
+            } else {
+                QString texto = campo->text();
+                int cursor = campo->cursorPosition();
+                if (campo->hasSelectedText()) {
+                    cursor = campo->selectionStart();
+                    texto.remove(cursor, campo->selectedText().size());
+                }
+                const QString colado = area->text();
+                campo->setText(texto.insert(cursor, colado));
+                campo->setCursorPosition(cursor + colado.size());
+            }
+        } else if (!area) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível copiar o texto."));
+        } else {
+            area->setText(campo->selectedText());
+        }
+        campo->setFocus();
+        return true;
     }
     // Of the item's discount value and percentage, the one typed last rules.
     if (!Evento->text().isEmpty()) {

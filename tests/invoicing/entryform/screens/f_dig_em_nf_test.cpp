@@ -31,7 +31,9 @@
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QAction>
 #include <QLabel>
@@ -620,6 +622,27 @@ TEST_F(TelaDigEmNf, CodigosELookupsDoCabecalho)
     emit vendedores->activated(i);
     EXPECT_EQ(w<QLineEdit>("CodVendedor")->text(), QStringLiteral("0012"));
     EXPECT_EQ(w<QLineEdit>("Comissao")->text(), QStringLiteral("3,00"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The client's purchase-order number takes the clipboard's text as it is
+// and gives its selection back to the clipboard.
+TEST_F(TelaDigEmNf, NumeroDoPedidoDeCompraColadoECopiado)
+{
+    abrir("3");
+    auto* campo = w<QLineEdit>("EdPedidoCompra");
+    // The field as a header in inclusion shows it.
+    w("GBCab")->setEnabled(true);
+    campo->setEnabled(true);
+    campo->show();
+    campo->setFocus();
+    ASSERT_EQ(tela->focusWidget(), campo);
+    QGuiApplication::clipboard()->setText(QStringLiteral("PC 12-3"));
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(campo->text(), QStringLiteral("PC 12-3"));
+    campo->setSelection(0, 2);
+    QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("PC"));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
