@@ -16,3 +16,16 @@ bool TConsultasFaturamentoDigEmNf::NFeDevolvidaNaoAutorizada(const QString& CodE
                             {QStringLiteral("C"), CodCliente},
                             {QStringLiteral("T"), TipoPedido}});
 }
+
+QString TConsultasFaturamentoDigEmNf::TransferenciaEstoqueDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                                 const QString& CodPedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT CODTRANSFESTOQUE FROM PEDIDOC WHERE CODEMPRESA = :E AND "
+                                            "TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                             {{QStringLiteral("E"), CodEmpresa},
+                              {QStringLiteral("T"), TipoPedido},
+                              {QStringLiteral("P"), CodPedido}})
+        .toString()
+        .trimmed();
+}

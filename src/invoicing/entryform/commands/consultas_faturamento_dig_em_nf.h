@@ -4,9 +4,9 @@
 
 class TSQLConnection;
 
-// The reads of the entry form's billing checks that join several tables.
-// Each runs on the connection given (the form's), in whatever transaction
-// it holds, and only answers what it read; the billing decides.
+// The reads of the entry form's billing checks and item commands. Each
+// runs on the connection given (the form's), in whatever transaction it
+// holds, and only answers what it read; the commands decide.
 class TConsultasFaturamentoDigEmNf {
 public:
     explicit TConsultasFaturamentoDigEmNf(TSQLConnection* Conexao) : conexao_(Conexao) {}
@@ -16,6 +16,11 @@ public:
     // is not "A" (authorised).
     bool NFeDevolvidaNaoAutorizada(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                    const QString& CodCliente);
+
+    // The in-transit stock transfer an order billed (CODTRANSFESTOQUE),
+    // trimmed; empty when none or no such order.
+    QString TransferenciaEstoqueDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                         const QString& CodPedido);
 
 private:
     TSQLConnection* conexao_;

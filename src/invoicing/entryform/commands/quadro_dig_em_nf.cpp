@@ -1,4 +1,5 @@
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
+#include "invoicing/entryform/commands/consultas_faturamento_dig_em_nf.h"
 #include "invoicing/entryform/header/utilitarios_cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/credito_icms_dig_em_nf.h"
 
@@ -19,6 +20,7 @@
 #include "model/pedidos/dav/documento_dav.h"
 #include "model/pedidos/dav/verifica_utilizacao_do_dav.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
@@ -148,6 +150,32 @@ bool TQuadroDigEmNf::recusaItens(const QString& MsgFaturado) const
         return true;
     }
     return false;
+}
+
+// The shown order billed an in-transit stock transfer: its items are the
+// transfer's.
+bool TQuadroDigEmNf::importadoDeTransferencia() const
+{
+    if (!pedidoAberto())
+        return false;
+    const TPedidoc& p = *m_.PedidoC();
+    return !TConsultasFaturamentoDigEmNf(m_.Conexao())
+                .TransferenciaEstoqueDoPedido(p.GetCodempresa(), p.GetTipopedido(), p.GetCodpedido())
+                .isEmpty();
+}
+
+// The product shown in the item fields has the control ("S") that the
+// product column names.
+bool TQuadroDigEmNf::produtoComControle(bool Serie) const
+{
+    const QString codProd = m_.Visao().Texto(QStringLiteral("CodProd")).trimmed();
+    if (codProd.isEmpty())
+        return false;
+    TProdutoDaoImpl produtos(m_.Conexao());
+    const QString controle = Serie
+                                 ? produtos.ControleSerie(codProd).value(QStringLiteral("CONTROLESERIE")).toString()
+                                 : produtos.ControleLote(codProd).toString();
+    return ehSim(controle);
 }
 
 // No item rows even after reading them again: the clerk is told.
@@ -758,6 +786,11 @@ void TQuadroDigEmNf::BtIncItemClick()
         v.DefinirTexto(QStringLiteral("EdtCodFCI"), QString());
     if (recusaItens(QStringLiteral("Não é permitida a alteração dos itens de um pedido faturado.")))
         return;
+    if (importadoDeTransferencia()) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Não é permitida a inclusão de itens de um pedido importado de Estoque em Trânsito."));
+        return;
+    }
     const TCdoperc* oper = operacao();
     habilita({QStringLiteral("BtLeftItem"), QStringLiteral("BtRightItem"), QStringLiteral("BtReservaSerie")}, false);
     v.Habilitar(QStringLiteral("sbDocumentoOrigem"), oper && (ehSim(oper->GetDevvenda()) || ehSim(oper->GetDevcmp())));
@@ -779,6 +812,15 @@ void TQuadroDigEmNf::BtAltItemClick()
     const bool preVenda = m_.FImportadoDeDAV();
     if (bloqueadoPorImportacao() || (preVenda && alteraPdvImportado())) {
         if (preVenda && alteraPdvImportado()) {
+            // The lots of an item of a DAV already used were taken by it.
+            const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+            const TCdoperc* op = operacao();
+            if (davImportado() && parafat && ehSim(parafat->GetControlelote())
+                && ehSim(parafat->GetBaixarlotenavenda()) && op && ehSim(op->GetAtualest())
+                && produtoComControle(false))
+                TMessageUtil::MostrarInformacao(
+                    QStringLiteral("Esse produto tem controle de lote e o pedido é oriundo de uma importação, "
+                                   "portanto, não será possível modificar a quantidade nem os lotes utilizados."));
             opcaoItem_ = QStringLiteral("A");
             if (vizinhos_.PExecutaOpcaoItem)
                 vizinhos_.PExecutaOpcaoItem();
@@ -814,6 +856,8 @@ void TQuadroDigEmNf::BtAltItemClick()
         m_.Visao().Habilitar(QStringLiteral("BtReservaSerie"), true);
     }
     TDocumentosOrigemDigEmNf(m_).PHabilitaDocumentoOrigem();
+    if (importadoDeTransferencia())
+        habilita({QStringLiteral("CodProd"), QStringLiteral("Quantidade")}, false);
     if (m_.Importacao().QtdeTrocasDocumento() > 0)
         habilita({QStringLiteral("Quantidade"), QStringLiteral("PrecoNf"), QStringLiteral("DescVlr"),
                   QStringLiteral("DescPerc"), QStringLiteral("btDescAvulsa"), QStringLiteral("sbDocumentoOrigem")},
@@ -826,7 +870,27 @@ void TQuadroDigEmNf::BtExcItemClick()
         return;
     if (recusaItens(QStringLiteral("Não é permitida a exclusão dos itens de um pedido faturado.")))
         return;
-    if (vizinhos_.FImportadoDeCupomSat && vizinhos_.FImportadoDeCupomSat()) {
+    if (importadoDeTransferencia()) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão dos itens de um pedido importado."));
+        return;
+    }
+    const bool sat = vizinhos_.FImportadoDeCupomSat && vizinhos_.FImportadoDeCupomSat();
+    const auto parafat = TParametrosBO::get(m_.Conexao())->RetornaParafat();
+    if (parafat && ehSim(parafat->GetControleserie()) && pedidoAberto()
+        && (m_.FImportadoDeDAV() || m_.FImportadoDeCupom() || sat) && produtoComControle(true)) {
+        // The serials of an imported item were moved by the sale it came from.
+        if (m_.FImportadoDeDAV())
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Não é permitida a alteração/exclusão de itens com série que utilizou importação do pdv."));
+        else if (m_.FImportadoDeCupom())
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Não é permitida a alteração/exclusão de itens com série que utilizou importação do ECF."));
+        else
+            TMessageUtil::MostrarAlerta(
+                QStringLiteral("Não é permitida a alteração/exclusão de itens com série importados do SAT."));
+        return;
+    }
+    if (sat) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Não é permitida a exclusão de itens importados do SAT."));
         return;
     }

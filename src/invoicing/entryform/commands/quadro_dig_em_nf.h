@@ -183,6 +183,8 @@ private:
     bool bloqueadoPorImportacao() const;
     bool alteraPdvImportado() const;
     bool semItens();
+    bool importadoDeTransferencia() const;
+    bool produtoComControle(bool Serie) const;
     bool emDigitacaoDeItem() const;
     bool PInformaMedidas();
     bool recusaItens(const QString& MsgFaturado) const;

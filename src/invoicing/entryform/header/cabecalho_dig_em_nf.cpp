@@ -299,6 +299,14 @@ bool TCabecalhoDigEmNf::CodOperExit2()
                 v.DefinirTexto(u"DescontoVlr"_s, formatoBR::numero(0, 2));
             }
         }
+        // A form that connects on its own ("Caminho.Dir") takes only the
+        // operations kept out of the fiscal books (GeraLivros "2").
+        if (m_.GravacaoCab().ConectarBD() && !cod.isEmpty() && m_.CdOperc()
+            && m_.CdOperc()->GetGeralivros().left(1) != u"2"_s) {
+            TMessageUtil::MostrarAlerta(u"Operação não poderá ser utilizada.\rVerifique o tipo de Operação ou as permissões do usuário."_s);
+            v.Focar(u"CodOper"_s);
+            return false;
+        }
         return true;
     });
 }

@@ -66,6 +66,7 @@ public:
     // With a code typed the lookup shows that code.
     bool MostraOperacaoEnter();
     bool MostraVendedorEnter();
+    bool MostraVendedor2Enter();
     bool MostraTransportadoraEnter();
     bool MostraPrazoEnter();
 

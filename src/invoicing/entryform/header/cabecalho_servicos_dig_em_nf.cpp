@@ -319,6 +319,11 @@ bool TCabecalhoDigEmNf::MostraVendedorEnter()
     return entraNaLista(u"CodVendedor"_s, u"MostraVendedor"_s, listaVendedores_);
 }
 
+bool TCabecalhoDigEmNf::MostraVendedor2Enter()
+{
+    return entraNaLista(u"CodVendedor2"_s, u"MostraVendedor2"_s, listaVendedores_);
+}
+
 bool TCabecalhoDigEmNf::MostraTransportadoraEnter()
 {
     return entraNaLista(u"CodTranspt"_s, u"MostraTransportadora"_s, listaTransportadoras_);

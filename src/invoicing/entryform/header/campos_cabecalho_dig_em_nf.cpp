@@ -92,6 +92,18 @@ void TCamposCabecalhoDigEmNf::MostraVendedor2Exit()
         m_.GravacaoCab().CodVendedor2Exit2(false);
 }
 
+void TCamposCabecalhoDigEmNf::CodVendedor2Exit()
+{
+    if (m_.Quadro().UltimaTecla() == 13)
+        m_.GravacaoCab().CodVendedor2Exit2(false);
+}
+
+void TCamposCabecalhoDigEmNf::TipoVendaExit()
+{
+    if (m_.Quadro().UltimaTecla() == 13)
+        m_.GravacaoCab().TipoVendaExit2(false);
+}
+
 void TCamposCabecalhoDigEmNf::PAtualizaClienteItens()
 {
     IVisaoDigEmNf& v = m_.Visao();

@@ -31,6 +31,10 @@ public:
     void MostraTipoVendaClick();
     // The second seller chosen in the list is checked when left with Enter.
     void MostraVendedor2Exit();
+    // The second seller and the sale type, left with Enter, are checked
+    // (also the exit of the sale type's lookup).
+    void CodVendedor2Exit();
+    void TipoVendaExit();
 
     // Every item of the document, cancelled ones too, takes the header's
     // client; in the caller's transaction.

@@ -123,6 +123,17 @@ bool TGravacaoCabecalhoDigEmNf::validaCabecalho()
         icmsSt.PInformaCreditamentoIcmsOp();
         return false;
     }
+    if (op && op->GetDevcmp() == QLatin1String("S")) {
+        const auto paranf = TParametrosBO::getInstancia(m_.Conexao())->RetornaParanf();
+        if (paranf && paranf->GetInformaimpostosdevolucao() == QLatin1String("S"))
+            TMessageUtil::MostrarAlerta(QStringLiteral(
+                "Você está informando uma operação de devolução de compra e os seus impostos (ICMS / IPI / ST) estão "
+                "configurados para serem informados manualmente (Informar impostos manualmente para NF devolução de "
+                "compras). Esta configuração não é aconselhável, principalmente com notas eletrônica, uma vez que os "
+                "totais informados podem não conferir com os totais dos itens. O ideal é deixar o sistema calcular "
+                "automaticamente o IPI, o ICMS, e a ST (caso necessário) informada manualmente, mas, item a item. "
+                "Para isto há uma configuração no cadastro de tipo de operação. "));
+    }
     if (!FConfirmaMunicipioServico(false))
         return false;
     if (v.Texto(QStringLiteral("CodCliente")).trimmed().isEmpty()) {
@@ -502,20 +513,31 @@ bool TGravacaoCabecalhoDigEmNf::CodVendedor2Exit2(bool ChamadoPeloOk)
     return true;
 }
 
-void TGravacaoCabecalhoDigEmNf::MostraVendedor2Click()
+void TGravacaoCabecalhoDigEmNf::escolheVendedor(const QString& Lookup, const QString& Codigo, const QString& Comissao)
 {
     IVisaoDigEmNf& v = m_.Visao();
-    const QString codigo = v.Texto(QStringLiteral("CodVendedor2")).trimmed();
+    const QString codigo = v.Texto(Lookup).trimmed();
     if (codigo.isEmpty())
         return;
+    v.DefinirTexto(Codigo, codigo);
     TVendedorDaoImpl vendedores(m_.Conexao());
     const auto vendedor = vendedores.RetornaVendedor(codigo);
     if (vendedor && vendedor->GetAtivo() == QLatin1String("N")) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Vendedor desativado."));
-        v.DefinirTexto(QStringLiteral("CodVendedor2"), {});
+        v.DefinirTexto(Codigo, {});
         return;
     }
-    v.DefinirTexto(QStringLiteral("Comissao2"), cab::textoNumero(vendedor ? vendedor->GetComissao() : 0));
+    v.DefinirTexto(Comissao, cab::textoNumero(vendedor ? vendedor->GetComissao() : 0));
+}
+
+void TGravacaoCabecalhoDigEmNf::MostraVendedorClick()
+{
+    escolheVendedor(QStringLiteral("MostraVendedor"), QStringLiteral("CodVendedor"), QStringLiteral("Comissao"));
+}
+
+void TGravacaoCabecalhoDigEmNf::MostraVendedor2Click()
+{
+    escolheVendedor(QStringLiteral("MostraVendedor2"), QStringLiteral("CodVendedor2"), QStringLiteral("Comissao2"));
 }
 
 bool TGravacaoCabecalhoDigEmNf::TipoVendaExit2(bool ChamadoPeloOk)

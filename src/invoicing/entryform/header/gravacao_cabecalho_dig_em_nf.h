@@ -8,11 +8,8 @@
 #include <QStringList>
 #include <memory>
 
-class TColIntcontabili;
 class TColNfsaidi;
 class TCompprod;
-class THistctb;
-class TIntcontabilc;
 class TMunicipionfse;
 class TNfsaidc;
 class TNotaProdutoRural;
@@ -73,6 +70,9 @@ public:
     void DsCdOpercDataChange(const QString& CodOper);
     void CodClienteChange();
     bool CodVendedor2Exit2(bool ChamadoPeloOk);
+    // A seller chosen in a lookup: its code and commission reach the
+    // header; an inactive seller is refused.
+    void MostraVendedorClick();
     void MostraVendedor2Click();
     bool TipoVendaExit2(bool ChamadoPeloOk);
     // Reprices the saved items of the order for the typed sale type, in
@@ -124,8 +124,6 @@ public:
     // raises the message that names the next free number of the series,
     // which ProximoLivre receives.
     [[noreturn]] void NfSaidCUpdateError(const QString& NumNotaFiscal, const QString& Serie, QString& ProximoLivre);
-    bool FLocaliza_IntContabil(const QString& CodEmpresa, const QString& CodOper);
-    bool FLocaliza_HistCtb(const QString& CodigoHis);
 
     // The price of an item for the typed sale type when repricing; by
     // default the item's proposed price (FPrecoPadrao without conversion).
@@ -197,14 +195,6 @@ public:
     // The producer's note of a counter-note being typed, absent when none.
     const std::shared_ptr<TNotaProdutoRural>& NotaProdutorRural() const { return notaProdutorRural_; }
     void DefinirNotaProdutorRural(std::shared_ptr<TNotaProdutoRural> Valor) { notaProdutorRural_ = std::move(Valor); }
-    // The accounting integration of the operation and the history the
-    // Issuing form reads while it writes the invoice's entries.
-    const std::shared_ptr<TIntcontabilc>& IntContabilC() const { return intContabilC_; }
-    void DefinirIntContabilC(std::shared_ptr<TIntcontabilc> Valor) { intContabilC_ = std::move(Valor); }
-    const std::shared_ptr<TColIntcontabili>& IntContabilI() const { return intContabilI_; }
-    void DefinirIntContabilI(std::shared_ptr<TColIntcontabili> Valor) { intContabilI_ = std::move(Valor); }
-    const std::shared_ptr<THistctb>& HistCtb() const { return histCtb_; }
-    void DefinirHistCtb(std::shared_ptr<THistctb> Valor) { histCtb_ = std::move(Valor); }
     // The operation types the clerk may choose, by description.
     const QList<std::shared_ptr<TCdoperc>>& CdOpercLista() const { return cdOpercLista_; }
     void DefinirCdOpercLista(QList<std::shared_ptr<TCdoperc>> Valor) { cdOpercLista_ = std::move(Valor); }
@@ -239,6 +229,7 @@ private:
     // The return order the header names, by the operation's kind of return.
     void gravarRetorno(TPedidoc& p, const TCdoperc* Op) const;
     bool numeracaoAutomatica() const;
+    void escolheVendedor(const QString& Lookup, const QString& Codigo, const QString& Comissao);
 
     TMotorDigEmNf& m_;
     QString tipoMovSerieOperacao_ = QStringLiteral("51");
@@ -248,9 +239,6 @@ private:
     std::shared_ptr<TColNfsaidi> nfSaidI_;
     std::shared_ptr<TCompprod> compProd_;
     std::shared_ptr<TNotaProdutoRural> notaProdutorRural_;
-    std::shared_ptr<TIntcontabilc> intContabilC_;
-    std::shared_ptr<TColIntcontabili> intContabilI_;
-    std::shared_ptr<THistctb> histCtb_;
     QList<std::shared_ptr<TCdoperc>> cdOpercLista_;
     bool itensDaOrigem_ = false;
     QStringList observacoes_ = QStringList(3);

@@ -15,8 +15,6 @@
 #include "model/estoque/reservas/reservasc_dao.h"
 #include "model/estoque/reservas/reservasi.h"
 #include "model/estoque/reservas/reservasi_dao.h"
-#include "model/fiscal/contabil/integracao_contabil.h"
-#include "model/fiscal/contabil/integracao_contabil_dao.h"
 #include "model/fiscal/notas/nfsaidc_dao.h"
 #include "model/pedidos/pedido/pedidoc.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
@@ -65,20 +63,3 @@ void TGravacaoCabecalhoDigEmNf::NfSaidCUpdateError(const QString& NumNotaFiscal,
                         .arg(NumNotaFiscal, candidato));
 }
 
-bool TGravacaoCabecalhoDigEmNf::FLocaliza_IntContabil(const QString& CodEmpresa, const QString& CodOper)
-{
-    TIntcontabilcDao cabecalhos(m_.Conexao());
-    TIntcontabiliDao regras(m_.Conexao());
-    intContabilC_ = cabecalhos.Retorna(CodEmpresa, CodOper);
-    intContabilI_ = regras.RetornaLista(
-        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODOPER = :CODOPER"),
-                     {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODOPER"), CodOper}}));
-    return intContabilC_ && intContabilI_ && intContabilI_->Count() > 0;
-}
-
-bool TGravacaoCabecalhoDigEmNf::FLocaliza_HistCtb(const QString& CodigoHis)
-{
-    THistctbDao historicos(m_.Conexao());
-    histCtb_ = historicos.Busca(CodigoHis);
-    return histCtb_ != nullptr;
-}

@@ -379,7 +379,7 @@ bool TGravacaoItemDigEmNf::CodProdAgrupExit2(Contexto& C)
     if (parafat && parafat->GetImprimeqtd1agrupaveis().isEmpty() && produto
         && produto->GetCodgrupo().trimmed() != grupo)
         return recusa(QStringLiteral("Escolha produtos de mesmo grupo."), campo);
-    if (!(parafat && !grupo.isEmpty() && parafat->GetGruposagrupaveis().contains(grupo))
+    if (!(parafat && !grupo.isEmpty() && TQuadroDigEmNf::FExisteGrupo(parafat->GetGruposagrupaveis(), grupo))
         && codigo != texto(QStringLiteral("CodProd")).trimmed())
         return recusa(QStringLiteral("Produto não está relacionado com nenhum grupo configurado."), campo);
     v.DefinirTexto(QStringLiteral("MostraProdAgrup"), agrupado.value(QStringLiteral("DESCRICAO")).toString());

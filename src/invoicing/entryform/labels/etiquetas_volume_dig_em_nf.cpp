@@ -207,12 +207,6 @@ bool TEtiquetasVolumeDigEmNf::CodClienteEtqExit2()
     return true;
 }
 
-void TEtiquetasVolumeDigEmNf::CodClienteEtqExit()
-{
-    if (ultimaTecla_ == 13)
-        CodClienteEtqExit2();
-}
-
 void TEtiquetasVolumeDigEmNf::CodClienteEtqChange()
 {
     if (v_.Texto(QStringLiteral("CodClienteEtq")).isEmpty())
@@ -264,18 +258,6 @@ bool TEtiquetasVolumeDigEmNf::DatainiExit2()
 bool TEtiquetasVolumeDigEmNf::DataFimExit2()
 {
     return validaData(QStringLiteral("DataFim"), QStringLiteral("Dataini"), false);
-}
-
-void TEtiquetasVolumeDigEmNf::DatainiExit()
-{
-    if (ultimaTecla_ == 13)
-        DatainiExit2();
-}
-
-void TEtiquetasVolumeDigEmNf::DataFimExit()
-{
-    if (ultimaTecla_ == 13)
-        DataFimExit2();
 }
 
 void TEtiquetasVolumeDigEmNf::NumNfExit()

@@ -68,7 +68,6 @@ public:
         QString CodEtiq, Nome, Comando;
     };
     const QList<QPair<QString, QString>>& ModelosEtiqueta() const { return modelosEtiqueta_; }
-    const std::optional<TModelo>& ModeloAtual() const { return modeloAtual_; }
 
     // --- the window (standard model) ---
     void BtEtqVolClick();
@@ -81,19 +80,14 @@ public:
     void BtLimparEtqClick();
     void BtMarcarEtqClick();
     bool CodClienteEtqExit2();
-    void CodClienteEtqExit();
     void CodClienteEtqChange();
     bool DatainiExit2();
     bool DataFimExit2();
-    void DatainiExit();
-    void DataFimExit();
     void NumNfExit();
     void BtFiltrarClick();
     void BtSairEtqClick();
     void GridNfDblClick();
     void GridNfKeyDown(int Key);
-    // Only the last column is edited.
-    bool GridNfGetEditText() const { return gridNf_.Coluna == gridNf_.ColCount - 1; }
     // A typed character a cell accepts: digits and backspace on a marked row.
     bool GridNfKeyPress(QChar Tecla) const;
     void BtEmiteEtqClick();

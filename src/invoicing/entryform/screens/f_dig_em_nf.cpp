@@ -40,9 +40,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -118,9 +120,9 @@ void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
         TLinhaControles l(this, controles_, cab);
         l.rotulo(QStringLiteral("Operação"), QStringLiteral("LbOperacao")).campo(QStringLiteral("CodOper"), 50)
             .lista(QStringLiteral("MostraOperacao"), 230)
-            .rotulo(QStringLiteral("Nº Pedido"), QStringLiteral("LbNPedido")).campo(QStringLiteral("CodPedido"), 80)
+            .rotulo(QStringLiteral("Nº Pedido"), QStringLiteral("LbPedido")).campo(QStringLiteral("CodPedido"), 80)
             .rotulo(QStringLiteral("Data"), QStringLiteral("LbDataPedido")).campo(QStringLiteral("DataPedido"), 85)
-            .rotulo(QStringLiteral("Ped. Cliente"), QStringLiteral("LbPedido")).campo(QStringLiteral("PedidoCliente"), 100)
+            .rotulo(QStringLiteral("Nº Pedido Cliente"), QStringLiteral("LbNPedido")).campo(QStringLiteral("PedidoCliente"), 100)
             .rotulo(QStringLiteral("CFOP"), QStringLiteral("LbCFOPItens")).campo(QStringLiteral("CFOPCabec"), 50).campo(QStringLiteral("CFOPCabec2"), 50)
             .rotulo(QString(), QStringLiteral("lblFaturado"))
             .botao(QStringLiteral("btnStatusNfe"), QStringLiteral("Status NF-e"));
@@ -136,9 +138,7 @@ void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
             .campo(QStringLiteral("CodPedidoDevol"), 80)
             .botao(QStringLiteral("SbInfPedidoDevol"), QStringLiteral("i"), 24)
             .botao(QStringLiteral("btnSelNFEmitidas"), QStringLiteral("NF Emitidas"))
-            .botao(QStringLiteral("btnContraNotaProdRural"), QStringLiteral("Contra Nota Produtor"));
-        controles_.Controle(QStringLiteral("btnSelNFEmitidas"))
-            ->setToolTip(QStringLiteral("Seleção de Notas Fiscais já emitidas."));
+            .botao(QStringLiteral("btnContraNotaProdRural"), QStringLiteral("Contra Nota Prod. &Rural"));
     }
     {
         TLinhaControles l(this, controles_, cab);
@@ -159,7 +159,7 @@ void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
             .rotulo(QStringLiteral("Transp."), QStringLiteral("LbTransp")).campo(QStringLiteral("CodTranspt"), 50)
             .botao(QStringLiteral("BtIncluirTransp"), QStringLiteral("+"), 24)
             .lista(QStringLiteral("MostraTransportadora"), 200)
-            .rotulo(QStringLiteral("Ped. Compra"), QStringLiteral("LbPedidoCompra"))
+            .rotulo(QStringLiteral("Nº Pedido Compra"), QStringLiteral("LbPedidoCompra"))
             .campo(QStringLiteral("EdPedidoCompra"), 90);
     }
     {
@@ -174,6 +174,9 @@ void TFDigEmNf::montarCabecalho(QVBoxLayout* geral)
             .rotulo(QStringLiteral("Tipo Venda"), QStringLiteral("LabelTpvenda")).campo(QStringLiteral("TipoVenda"), 40)
             .lista(QStringLiteral("MostraTipoVenda"), 150)
             .botao(QStringLiteral("BtTipoVenda"), QStringLiteral("..."), 24);
+        controles_.Controle(QStringLiteral("BtTipoVenda"))->setToolTip(QStringLiteral("Inclui Tipo de venda"));
+        controles_.Controle(QStringLiteral("btnSelNFEmitidas"))
+            ->setToolTip(QStringLiteral("Seleção de Notas Fiscais já emitidas."));
     }
     montarCabecalhoDocumento(cab);
     geral->addWidget(gbCab);
@@ -267,6 +270,7 @@ void TFDigEmNf::montarAcoes(QVBoxLayout* geral)
             .botao(QStringLiteral("BtEtqVol"), QStringLiteral("Etiq&uetas"))
             .botao(QStringLiteral("BtModNF"), QStringLiteral("Confi&gurar"))
             .botao(QStringLiteral("BtSair"), QStringLiteral("&Sair"));
+        controles_.Controle(QStringLiteral("BtImp"))->setToolTip(QStringLiteral("F9 - Imprime o Pedido"));
     }
     {
         TLinhaControles l(this, controles_, geral);
@@ -314,6 +318,7 @@ void TFDigEmNf::montarItens(QVBoxLayout* geral)
         // writes both, neither is shown.
         controles_.Controle(QStringLiteral("LbUnidPadrao"))->hide();
         controles_.Controle(QStringLiteral("lblTextItens"))->hide();
+        controles_.Controle(QStringLiteral("btDescAvulsa"))->setToolTip(QStringLiteral("Descrição livre (F10)"));
     }
     {
         TLinhaControles l(this, controles_, itens);
@@ -334,8 +339,8 @@ void TFDigEmNf::montarItens(QVBoxLayout* geral)
     {
         TLinhaControles l(this, controles_, itens);
         l.rotulo(QStringLiteral("Base ST"), QStringLiteral("lbBaseSt")).campo(QStringLiteral("BaseST"), 70)
-            .rotulo(QStringLiteral("ST %"), QStringLiteral("lbAliqIcmsST")).campo(QStringLiteral("AliqIcmsST"), 45)
-            .rotulo(QStringLiteral("Vlr ST"), QStringLiteral("lbSubsTribManualValor")).campo(QStringLiteral("VlrIcmsST"), 70)
+            .rotulo(QStringLiteral("Alíq ICMS ST(%)"), QStringLiteral("lbAliqIcmsST")).campo(QStringLiteral("AliqIcmsST"), 45)
+            .rotulo(QStringLiteral("Valor ICMS ST"), QStringLiteral("lbSubsTribManualValor")).campo(QStringLiteral("VlrIcmsST"), 70)
             .rotulo(QStringLiteral("MVA %"), QStringLiteral("lblMVA")).campo(QStringLiteral("edtPercMVA"), 50)
             .rotulo(QStringLiteral("FCP ST:"), QStringLiteral("grpFCPST"))
             .rotulo(QStringLiteral("Base FCP ST"), QStringLiteral("lblBaseFCPST")).campo(QStringLiteral("edtBaseFCPST"), 70)
@@ -353,9 +358,9 @@ void TFDigEmNf::montarItens(QVBoxLayout* geral)
             .botao(QStringLiteral("sbInformacaoPisCofins"), QStringLiteral("i"), 24)
             .rotulo(QStringLiteral("Peso Unit.")).campo(QStringLiteral("edtPesoUnit"), 60)
             .rotulo(QStringLiteral("Peso Total")).campo(QStringLiteral("edtPesoTotal"), 60)
-            .rotulo(QStringLiteral("Qtde Adic."), QStringLiteral("lblQtdAdic")).campo(QStringLiteral("edtQtdAdic"), 60)
+            .rotulo(QStringLiteral("Quantidade Adicional"), QStringLiteral("lblQtdAdic")).campo(QStringLiteral("edtQtdAdic"), 60)
             .botao(QStringLiteral("BtFCI"), QStringLiteral("FCI"))
-            .rotulo(QStringLiteral("Linha Ped."), QStringLiteral("LbLinhaPedidoCompra")).campo(QStringLiteral("EdLinhaPedidoCompra"), 50);
+            .rotulo(QStringLiteral("Nº Linha\r\nPedido Compra"), QStringLiteral("LbLinhaPedidoCompra")).campo(QStringLiteral("EdLinhaPedidoCompra"), 50);
     }
     {
         TLinhaControles l(this, controles_, itens);
@@ -532,9 +537,11 @@ void TFDigEmNf::montarRodape(QVBoxLayout* geral)
     modeloPedidoC_->setHorizontalHeaderLabels(
         {QStringLiteral("Pedido"), QStringLiteral("Data"), QStringLiteral("Cliente"), QStringLiteral("Operação"),
          QStringLiteral("Total")});
-    modeloPedidoI_->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Grade"),
-                                               QStringLiteral("Quantidade"), QStringLiteral("Unidade"),
-                                               QStringLiteral("Preço"), QStringLiteral("Total")});
+    modeloPedidoI_->setHorizontalHeaderLabels(
+        {QStringLiteral("Produto"), QStringLiteral("Grade"), QStringLiteral("Quantidade"),
+         QStringLiteral("Preço Unitário"), QStringLiteral("Desconto"), QStringLiteral("Aliq. IPI"),
+         QStringLiteral("Aliq. ICMS"), QStringLiteral("Base ICMS"), QStringLiteral("Aliq. ISS"), QStringLiteral("CFOP"),
+         QStringLiteral("Total do Item")});
 
     // The popup of the client's name: "Incluir Cliente".
     auto* incluir = new QAction(QStringLiteral("&Incluir Cliente"), this);
@@ -543,6 +550,23 @@ void TFDigEmNf::montarRodape(QVBoxLayout* geral)
     nomeCliente->setContextMenuPolicy(Qt::ActionsContextMenu);
     nomeCliente->addAction(incluir);
     connect(incluir, &QAction::triggered, this, [] { AbrirTelaMenu(QStringLiteral("Clientes")); });
+
+    // The popup of the product's description: the product's observation
+    // into the item's description.
+    auto* descricao = controles_.Controle(QStringLiteral("MostraProduto"));
+    descricao->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [nome, legenda, acao] :
+         std::initializer_list<std::tuple<const char*, const char*, std::function<void()>>>{
+             {"ImpComSubs", "Importar observação COM substituição da descrição",
+              [this] { motor_->GravacaoItem().ImpComSubsClick(); }},
+             {"ImpSemSubs", "Importar observação SEM substituição da descrição",
+              [this] { motor_->GravacaoItem().ImpSemSubsClick(); }}}) {
+        auto* a = new QAction(QString::fromUtf8(legenda), this);
+        a->setObjectName(QString::fromLatin1(nome));
+        controles_.Registrar(a);
+        descricao->addAction(a);
+        connect(a, &QAction::triggered, this, [this, acao] { protegido(acao); });
+    }
 }
 
 void TFDigEmNf::ligarBotoes()
@@ -551,6 +575,7 @@ void TFDigEmNf::ligarBotoes()
     ligarAcoes(q);
     ligarMenuImportacao();
     ligarCamposCabecalho(q);
+    ligarEventosCabecalho();
     ligarSaidasCampos();
     ligarGrades(q);
 }
@@ -620,7 +645,12 @@ void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
         {"BtIncluirVendedor", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirVendedor2", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirTransp", [] { AbrirTelaMenu(QStringLiteral("CadTrans")); }},
-        {"BtIncluirProduto", [] { AbrirTelaMenu(QStringLiteral("CadPrd")); }},
+        {"BtIncluirProduto",
+         [this] {
+             // From now on a consulted order no longer opens on its items.
+             motor_->GravacaoCab().DefinirCadastroProdutoAberto(true);
+             AbrirTelaMenu(QStringLiteral("CadPrd"));
+         }},
         {"btLote", [this] { motor_->RegrasItem().EscolhaLotes().btLoteClick(); }},
         {"BtSerie", [this] { motor_->RegrasItem().Seriais().BtSerieClick(); }},
         {"btnIncluir", [this] { TCreditoIcmsDigEmNf(*motor_).btnIncluirClick(); }},
@@ -630,6 +660,7 @@ void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
         {"btnInfor", [this] { TCreditoIcmsDigEmNf(*motor_).btnInforClick(); }},
         {"BtReservaSerie", [this] { motor_->RegrasItem().Seriais().BtReservaSerieClick(); }},
         {"btKit", [this] { motor_->RegrasItem().Kits().btKitClick(); }},
+        {"btDescAvulsa", [this] { motor_->GravacaoItem().btDescAvulsaClick(); }},
         {"btGradeSub", [this] { motor_->RegrasItem().Grades().btGradeSubClick(); }},
         {"btOkSub", [this] { motor_->RegrasItem().Grades().btCancelSubClick(true); }},
         {"btCancelSub", [this] { motor_->RegrasItem().Grades().btCancelSubClick(false); }},
@@ -721,6 +752,64 @@ void TFDigEmNf::ligarCamposCabecalho(TQuadroDigEmNf& q)
         if (TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaEnter() && tipoVenda->count() > 0 && tipoVenda->isVisible())
             tipoVenda->showPopup();
     });
+}
+
+void TFDigEmNf::ligarEventosCabecalho()
+{
+    TCabecalhoDigEmNf& cab = motor_->Cabecalho();
+    TGravacaoCabecalhoDigEmNf& gravacao = motor_->GravacaoCab();
+    // Each change of a header code keeps its digits and moves its lookup.
+    for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"CodOper", [&cab] { cab.CodOperChange(); }},
+             {"CodCliente", [&gravacao] { gravacao.CodClienteChange(); }},
+             {"CodVendedor", [&cab] { cab.CodVendedorChange(); }},
+             {"CodVendedor2", [&cab] { cab.CodVendedor2Change(); }},
+             {"CodTranspt", [&cab] { cab.CodTransptChange(); }},
+             {"CodPrazo", [&cab] { cab.CodPrazoChange(); }},
+             {"TipoVenda", [&cab] { cab.TipoVendaChange(); }},
+             {"Observacao", [&cab] { cab.ObservacaoChange(); }}})
+        connect(static_cast<QLineEdit*>(controle(QLatin1String(nome))), &QLineEdit::textChanged, this,
+                [this, acao] { protegido(acao); });
+
+    // A choice in a lookup becomes the header's code.
+    for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"MostraOperacao",
+              [this, &gravacao] {
+                  gravacao.DsCdOpercDataChange(motor_->Visao().Texto(QStringLiteral("MostraOperacao")));
+              }},
+             {"MostraVendedor", [&gravacao] { gravacao.MostraVendedorClick(); }},
+             {"MostraVendedor2", [&gravacao] { gravacao.MostraVendedor2Click(); }},
+             {"MostraTransportadora", [&cab] { cab.MostraTransportadoraClick(); }},
+             {"MostraPrazo", [&cab] { cab.MostraPrazoClick(); }}})
+        connect(static_cast<QComboBox*>(controle(QLatin1String(nome))), &QComboBox::activated, this,
+                [this, acao] { protegido(acao); });
+
+    // Entered with Enter and no code typed, a lookup drops its list down.
+    for (const auto& [nome, entrada] : std::initializer_list<std::pair<const char*, std::function<bool()>>>{
+             {"MostraOperacao", [&cab] { return cab.MostraOperacaoEnter(); }},
+             {"MostraVendedor", [&cab] { return cab.MostraVendedorEnter(); }},
+             {"MostraVendedor2", [&cab] { return cab.MostraVendedor2Enter(); }},
+             {"MostraTransportadora", [&cab] { return cab.MostraTransportadoraEnter(); }},
+             {"MostraPrazo", [&cab] { return cab.MostraPrazoEnter(); }}}) {
+        auto* lista = static_cast<QComboBox*>(controle(QLatin1String(nome)));
+        entradas_.insert(QLatin1String(nome), [lista, entrada] {
+            if (entrada() && lista->count() > 0 && lista->isVisible())
+                lista->showPopup();
+        });
+    }
+
+    saidas_.insert(QStringLiteral("MostraOperacao"), [&cab] { cab.CodOperExit(); });
+    saidas_.insert(QStringLiteral("MostraPrazo"), [&cab] { cab.MostraPrazoExit(); });
+    saidas_.insert(QStringLiteral("CodVendedor2"), [this] { TCamposCabecalhoDigEmNf(*motor_).CodVendedor2Exit(); });
+    for (const char* nome : {"TipoVenda", "MostraTipoVenda"})
+        saidas_.insert(QLatin1String(nome), [this] { TCamposCabecalhoDigEmNf(*motor_).TipoVendaExit(); });
+
+    for (const auto& [nome, acao] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"BtObs", [&cab] { cab.BtObsClick(); }},
+             {"btPedVend", [&cab] { cab.btPedVendClick(); }},
+             {"sbInformacaoPrazo", [&cab] { cab.sbInformacaoPrazoClick(); }}})
+        connect(static_cast<QAbstractButton*>(controle(QLatin1String(nome))), &QAbstractButton::clicked, this,
+                [this, acao] { protegido(acao); });
 }
 
 void TFDigEmNf::ligarSaidasCampos()
@@ -919,8 +1008,13 @@ void TFDigEmNf::AtualizarGrades()
     for (const TPedidoi& i : motor_->PedidoI())
         modeloPedidoI_->appendRow({new QStandardItem(i.GetCodprod()), new QStandardItem(i.GetCodgrade()),
                                    new QStandardItem(QString::number(i.GetQuantidade())),
-                                   new QStandardItem(i.GetUnidadesaida()),
                                    new QStandardItem(QString::number(i.GetPrecounit(), 'f', 2)),
+                                   new QStandardItem(QString::number(i.GetDescontovlr(), 'f', 2)),
+                                   new QStandardItem(QString::number(i.GetAliqipi(), 'f', 2)),
+                                   new QStandardItem(QString::number(i.GetAliqicm(), 'f', 2)),
+                                   new QStandardItem(QString::number(i.GetBaseicm(), 'f', 2)),
+                                   new QStandardItem(QString::number(i.GetAliqiss(), 'f', 2)),
+                                   new QStandardItem(i.GetCfop()),
                                    new QStandardItem(QString::number(i.GetTotalitem(), 'f', 2))});
     if (motor_->Quadro().LinhaPedido() >= 0 && motor_->Quadro().LinhaPedido() < modeloPedidoC_->rowCount())
         gridPedidoC_->selectRow(motor_->Quadro().LinhaPedido());
@@ -958,6 +1052,34 @@ bool TFDigEmNf::FormKeyDown(QKeyEvent* Evento)
             Clicar(QStringLiteral("btnICMSDiferim"));
             return true;
         }
+    }
+    // The client's purchase-order number is pasted as the clipboard holds
+    // it (the typing filter does not apply) and copied from its selection.
+    if (Focado() == QLatin1String("EdPedidoCompra")
+        && (Evento->matches(QKeySequence::Paste) || Evento->matches(QKeySequence::Copy))) {
+        auto* campo = static_cast<QLineEdit*>(controle(QStringLiteral("EdPedidoCompra")));
+        QClipboard* area = QGuiApplication::clipboard();
+        if (Evento->matches(QKeySequence::Paste)) {
+            if (!area) {
+                TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possivel colar o texto."));
+            } else {
+                QString texto = campo->text();
+                int cursor = campo->cursorPosition();
+                if (campo->hasSelectedText()) {
+                    cursor = campo->selectionStart();
+                    texto.remove(cursor, campo->selectedText().size());
+                }
+                const QString colado = area->text();
+                campo->setText(texto.insert(cursor, colado));
+                campo->setCursorPosition(cursor + colado.size());
+            }
+        } else if (!area) {
+            TMessageUtil::MostrarAlerta(QStringLiteral("Não foi possível copiar o texto."));
+        } else {
+            area->setText(campo->selectedText());
+        }
+        campo->setFocus();
+        return true;
     }
     // Of the item's discount value and percentage, the one typed last rules.
     if (!Evento->text().isEmpty()) {

@@ -86,6 +86,7 @@ private:
     void ligarAcoes(TQuadroDigEmNf& q);
     void ligarMenuImportacao();
     void ligarCamposCabecalho(TQuadroDigEmNf& q);
+    void ligarEventosCabecalho();
     void ligarSaidasCampos();
     void ligarListasETributos(TTributosItemDigEmNf& tributos);
     void ligarGrades(TQuadroDigEmNf& q);

@@ -184,18 +184,20 @@ bool TImpostosItemDigEmNf::FValidaCFOPCSTItens()
                 item.SetAliqicm(0);
                 item.SetBaseicm(0);
             }
-            const QString codigo = m_.GravacaoCab().CRTSimplesNacional()
-                                       ? QStringLiteral("o CSOSN alterado para 0300 (Imune).")
-                                       : QStringLiteral("o CST alterado para 041 (Isento).");
+            const bool simples = m_.GravacaoCab().CRTSimplesNacional();
             try {
                 gravarItens(itens, [&] {
-                    TMessageUtil::MostrarAlerta(QStringLiteral("Para notas de exportação, as alíquotas e base de ICMS "
-                                                               "dos itens serão \rzeradas e ")
-                                                + codigo);
+                    TMessageUtil::MostrarAlerta(
+                        simples ? QStringLiteral("Para notas de exportação, as alíquotas e base de ICMS dos itens serão "
+                                                 "\rzeradas e o CSOSN alterado para 0300 (Imune).")
+                                : QStringLiteral("Para notas de exportação, as alíquotas e base de ICMS dos itens serão "
+                                                 "\rzeradas e o CST alterado para 041 (Isento)."));
                 });
-                TMessageUtil::MostrarAlerta(QStringLiteral("Para nota fiscal de exportação, a alíquota e base de ICMS "
-                                                           "dos itens serão \rzeradas e ")
-                                            + codigo);
+                TMessageUtil::MostrarAlerta(
+                    simples ? QStringLiteral("Para nota fiscal de exportação, a alíquota e base de ICMS dos itens serão "
+                                             "\rzeradas e o CSOSN alterado para 0300 (Imune).")
+                            : QStringLiteral("Para nota fiscal de exportação, a alíquota e base de ICMS dos itens serão "
+                                             "\rzeradas e o CST alterado para 041 (Isento)."));
             } catch (const std::exception& e) {
                 erroIcms(e);
             }

@@ -391,6 +391,70 @@ TEST_F(QuadroDigEmNf, InclusaoDeItem)
     EXPECT_THAT(chamadas, IsEmpty());
 }
 
+// An order that billed an in-transit stock transfer takes no new item and
+// loses none; altering one keeps its product and quantity.
+TEST_F(QuadroDigEmNf, ItensDePedidoDeTransferenciaEmTransito)
+{
+    banco.executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODTRANSFESTOQUE) "
+                   "VALUES ('01', '51', '00000007', '000001', 'TR0001')");
+    pedidoMostrado("N");
+    motor->PedidoI() << TPedidoi();
+    quadro().BtIncItemClick();
+    quadro().BtExcItemClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Não é permitida a inclusão de itens de um pedido importado de Estoque em Trânsito.",
+                            "Não é permitida a exclusão dos itens de um pedido importado."));
+    EXPECT_THAT(chamadas, IsEmpty());
+
+    dialogos.limpar();
+    quadro().BtAltItemClick();
+    EXPECT_THAT(chamadas, ElementsAre("PExecutaOpcaoItem:A"));
+    EXPECT_FALSE(visao.Habilitado("CodProd"));
+    EXPECT_FALSE(visao.Habilitado("Quantidade"));
+}
+
+// With serial control, an item with serials of an imported sale cannot be
+// deleted: the message names where the sale came from.
+TEST_F(QuadroDigEmNf, ExclusaoDeItemComSerieImportado)
+{
+    banco.executar("DELETE FROM PARAFAT");
+    banco.executar("INSERT INTO PARAFAT (CONTROLESERIE) VALUES ('S')");
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, CONTROLESERIE) VALUES ('000010', 'A', 'P', 'S')");
+    bool sat = false;
+    auto viz = quadro().Vizinhos();
+    viz.FImportadoDeCupomSat = [&sat] { return sat; };
+    quadro().DefinirVizinhos(std::move(viz));
+    pedidoMostrado("N");
+    motor->PedidoI() << TPedidoi();
+    visao.DefinirTexto(QStringLiteral("CodProd"), QStringLiteral("000010"));
+    struct Caso {
+        const char* tipoImportado;
+        bool sat;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"55", false, "Não é permitida a alteração/exclusão de itens com série que utilizou importação do pdv."},
+        {"56", false, "Não é permitida a alteração/exclusão de itens com série que utilizou importação do ECF."},
+        {"", true, "Não é permitida a alteração/exclusão de itens com série importados do SAT."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        dialogos.limpar();
+        sat = c.sat;
+        motor->PedidoC()->SetTipopedidoimportado(QLatin1String(c.tipoImportado));
+        motor->PedidoC()->SetCodpedidoimportado(*c.tipoImportado ? QStringLiteral("00000031") : QString());
+        quadro().BtExcItemClick();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
+        EXPECT_THAT(chamadas, IsEmpty());
+    }
+
+    // A product without serials of a SAT import falls to the SAT refusal.
+    banco.executar("UPDATE PRODUTO SET CONTROLESERIE = 'N'");
+    dialogos.limpar();
+    quadro().BtExcItemClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Não é permitida a exclusão de itens importados do SAT."));
+}
+
 // Altering items: none to alter is told; a document imported from a DAV
 // only warns that its tax data alone may change and the command goes on;
 // a pre-sale PARANF lets be altered keeps its include and delete commands.

@@ -82,6 +82,24 @@ TEST_F(CabecalhoOperacao, CodigosRecusados)
     }
 }
 
+// A form that connects on its own takes only operations with GeraLivros "2".
+TEST_F(CabecalhoOperacao, ConexaoPropriaSoComOperacaoForaDosLivros)
+{
+    motor->GravacaoCab().DefinirConectarBD(true);
+    banco.executar("UPDATE CDOPERC SET GERALIVROS = '1' WHERE CODOPER = '001'");
+    visao.textos["CodOper"] = "1";
+    EXPECT_FALSE(cab().CodOperExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Operação não poderá ser utilizada.\rVerifique o tipo de Operação ou as "
+                                               "permissões do usuário."));
+    EXPECT_EQ(visao.foco, "CodOper");
+
+    banco.executar("UPDATE CDOPERC SET GERALIVROS = '2' WHERE CODOPER = '001'");
+    dialogos.limpar();
+    motor->CdOperc().reset();
+    EXPECT_TRUE(cab().CodOperExit2());
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+}
+
 // A user tied to some operations may use only those.
 TEST_F(CabecalhoOperacao, OperacaoDeOutroUsuarioRecusada)
 {

@@ -90,17 +90,4 @@ TEST_F(FaturamentoCabecalho, ConfiguracaoPerguntaAOperacaoDoCabecalho)
     EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
 }
 
-// The accounting integration of an operation is found only when it has
-// both its header and its rules.
-TEST_F(FaturamentoCabecalho, IntegracaoContabilDaOperacao)
-{
-    banco.executar("INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, FORM) VALUES ('01', '007', 'FDIGEMNF')");
-    EXPECT_FALSE(gravacao().FLocaliza_IntContabil("01", "007"));
-    banco.executar("INSERT INTO INTCONTABILI (CODEMPRESA, CODOPER, FORM, DEBITO, CREDITO, CODIGOHIS) "
-                   "VALUES ('01', '007', 'FDIGEMNF', '1', '2', '001')");
-    EXPECT_TRUE(gravacao().FLocaliza_IntContabil("01", "007"));
-    EXPECT_FALSE(gravacao().FLocaliza_IntContabil("02", "007"));
-    EXPECT_FALSE(gravacao().FLocaliza_HistCtb("001"));
-}
-
 }  // namespace

@@ -49,6 +49,23 @@ TEST_F(GravacaoCabecalho, NovoCabecalhoGanhaNumeroAcimaDoMaiorDaFilial)
     EXPECT_THAT(visao.cliques, ElementsAre("BtDown"));
 }
 
+// A purchase return whose taxes are typed by hand is warned about, and the
+// header is saved all the same.
+TEST_F(GravacaoCabecalho, DevolucaoDeCompraComImpostosManuaisAvisaEGrava)
+{
+    banco.executar("UPDATE PARANF SET INFORMAIMPOSTOSDEVOLUCAO = 'S'");
+    banco.executar("UPDATE CDOPERC SET DEVCMP = 'S' WHERE CODOPER = '007'");
+    // The client returns goods to the supplier it stands for.
+    banco.executar("UPDATE CLIENTE SET CODFORNEC = 'F1' WHERE CODCLIENTE = '00000001'");
+    banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME, CODCLIENTE) VALUES ('F1', 'F', '00000001')");
+    digitarCabecalhoNovo();
+    gravacao().BtOkCabClick();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(),
+                HasSubstr("Você está informando uma operação de devolução de compra e os seus impostos"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '00000151'"), 1);
+}
+
 // Without automatic numbering the typed number is saved as it is.
 TEST_F(GravacaoCabecalho, SemNumeracaoAutomaticaGravaONumeroDigitado)
 {

@@ -111,6 +111,45 @@ TEST_F(TipoVendaCabecalho, SegundoVendedor)
     EXPECT_TRUE(gravacao().CodVendedor2Exit2(true));
 }
 
+// A seller chosen in either lookup becomes the code with its commission;
+// an inactive one is refused and its code emptied; one not found has no
+// commission.
+TEST_F(TipoVendaCabecalho, VendedorEscolhidoNaLista)
+{
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0013', 'ANTIGO', 'N', 2)");
+    struct Caso {
+        const char* lookup;
+        const char* codigo;
+        const char* comissao;
+    };
+    for (const Caso& c : {Caso{"MostraVendedor", "CodVendedor", "Comissao"},
+                          Caso{"MostraVendedor2", "CodVendedor2", "Comissao2"}}) {
+        SCOPED_TRACE(c.lookup);
+        const bool primeiro = QLatin1String(c.lookup) == QLatin1String("MostraVendedor");
+        const auto escolher = [&] {
+            if (primeiro)
+                gravacao().MostraVendedorClick();
+            else
+                gravacao().MostraVendedor2Click();
+        };
+        dialogos.limpar();
+        visao.textos[c.lookup] = QStringLiteral("0012");
+        escolher();
+        EXPECT_EQ(visao.Texto(c.codigo), QStringLiteral("0012"));
+        EXPECT_EQ(visao.Texto(c.comissao), QStringLiteral("3,00"));
+
+        visao.textos[c.lookup] = QStringLiteral("0013");
+        escolher();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Vendedor desativado.")));
+        EXPECT_EQ(visao.Texto(c.codigo), QString());
+
+        visao.textos[c.lookup] = QStringLiteral("0099");
+        escolher();
+        EXPECT_EQ(visao.Texto(c.codigo), QStringLiteral("0099"));
+        EXPECT_EQ(visao.Texto(c.comissao), QStringLiteral("0,00"));
+    }
+}
+
 // Changing the sale type of a saved order and confirming the header
 // reprices its items in the save's run; an item that cannot be priced keeps
 // its price and is told to the clerk after the save.

@@ -31,7 +31,9 @@
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QAction>
 #include <QLabel>
@@ -602,6 +604,88 @@ TEST_F(TelaDigEmNf, MenuDeImportacaoChegaAImportacao)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Antes de importar o pedido, informe o código da operação.")));
     EXPECT_TRUE(tela->Motor().Importacao().CodPedidoImp().isEmpty());
+}
+
+// The header's codes keep their digits as they change, and a seller chosen
+// in its lookup becomes the header's seller with the commission.
+TEST_F(TelaDigEmNf, CodigosELookupsDoCabecalho)
+{
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, COMISSAO) VALUES ('0012', 'CARLOS', 'S', 3)");
+    abrir("3");
+    w<QLineEdit>("CodPrazo")->setText(QStringLiteral("0a3b0"));
+    EXPECT_EQ(w<QLineEdit>("CodPrazo")->text(), QStringLiteral("030"));
+
+    auto* vendedores = w<QComboBox>("MostraVendedor");
+    const int i = vendedores->findData(QStringLiteral("0012"));
+    ASSERT_GE(i, 0);
+    vendedores->setCurrentIndex(i);
+    emit vendedores->activated(i);
+    EXPECT_EQ(w<QLineEdit>("CodVendedor")->text(), QStringLiteral("0012"));
+    EXPECT_EQ(w<QLineEdit>("Comissao")->text(), QStringLiteral("3,00"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The client's purchase-order number takes the clipboard's text as it is
+// and gives its selection back to the clipboard.
+TEST_F(TelaDigEmNf, NumeroDoPedidoDeCompraColadoECopiado)
+{
+    abrir("3");
+    auto* campo = w<QLineEdit>("EdPedidoCompra");
+    // The field as a header in inclusion shows it.
+    w("GBCab")->setEnabled(true);
+    campo->setEnabled(true);
+    campo->show();
+    campo->setFocus();
+    ASSERT_EQ(tela->focusWidget(), campo);
+    QGuiApplication::clipboard()->setText(QStringLiteral("PC 12-3"));
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(campo->text(), QStringLiteral("PC 12-3"));
+    campo->setSelection(0, 2);
+    QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("PC"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The product register opened from the form is remembered: a consulted
+// order no longer opens on its items.
+TEST_F(TelaDigEmNf, CadastroDeProdutosAbertoPeloFormulario)
+{
+    QStringList abertos;
+    const Registro<AbridorTelaMenu>::Substituicao abridor{[&](const QString& Item) { abertos << Item; }};
+    abrir("3");
+    EXPECT_FALSE(tela->Motor().GravacaoCab().CadastroProdutoAberto());
+    w<QPushButton>("BtIncluirProduto")->click();
+    EXPECT_THAT(abertos, ElementsAre("CadPrd"));
+    EXPECT_TRUE(tela->Motor().GravacaoCab().CadastroProdutoAberto());
+}
+
+// The free-description button opens the description panel, and the
+// description's popup brings the product's observation into it.
+TEST_F(TelaDigEmNf, DescricaoLivrePeloBotaoEPeloMenuDaDescricao)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, OBSERVACAO) VALUES ('000010', 'CANETA', 'P', "
+                   "'LINHA UM')");
+    // The product is read for the logged branch.
+    TSessao::get()->DefineFilial(QStringLiteral("01"));
+    const std::shared_ptr<void> fimSessao(nullptr, [](void*) { TSessao::destruirInstancia(); });
+    abrir("3");
+    EXPECT_EQ(w("btDescAvulsa")->toolTip(), QStringLiteral("Descrição livre (F10)"));
+    w<QLineEdit>("CodProd")->setText(QStringLiteral("000010"));
+    w<QPushButton>("btDescAvulsa")->click();
+    EXPECT_FALSE(w("PanelProdSemCodigo")->isHidden());
+
+    QStringList legendas;
+    QAction* comSubstituicao = nullptr;
+    for (QAction* a : w("MostraProduto")->actions()) {
+        legendas << a->text();
+        if (a->objectName() == QLatin1String("ImpComSubs"))
+            comSubstituicao = a;
+    }
+    EXPECT_THAT(legendas, ElementsAre(QStringLiteral("Importar observação COM substituição da descrição"),
+                                      QStringLiteral("Importar observação SEM substituição da descrição")));
+    ASSERT_NE(comSubstituicao, nullptr);
+    comSubstituicao->trigger();
+    EXPECT_EQ(w<QLineEdit>("MostraProduto")->text(), QStringLiteral("LINHA UM"));
 }
 
 // The import button's menu in its order and captions; "Importar

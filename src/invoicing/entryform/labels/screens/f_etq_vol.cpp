@@ -251,6 +251,15 @@ bool TFEtqVol::FormKeyDown(QKeyEvent* Evento)
     return tratada;
 }
 
+bool TFEtqVol::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    // A released key is forgotten by the dialog's checks as well.
+    if (Evento->type() == QEvent::KeyRelease && Objeto->isWidgetType()
+        && (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto))))
+        etiquetas_->FEtqVolKeyUp();
+    return TFrmBasico::eventFilter(Objeto, Evento);
+}
+
 bool TFEtqVol::teclaDaJanela(QKeyEvent* Evento)
 {
     const int tecla = CodigoTecla(Evento);

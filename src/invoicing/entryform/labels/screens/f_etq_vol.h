@@ -36,6 +36,7 @@ public:
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void montarTela();
