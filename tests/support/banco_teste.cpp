@@ -8,7 +8,9 @@
 #include "support/consultas_teste.h"
 #include "support/copia_arquivo.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,14 +27,40 @@ QString pastaModelos()
 
 }  // namespace
 
+namespace {
+
+// What the template is made of: the schema compiled into the executable and
+// the builder's library of this build. Every test executable of a build
+// has the same, so the first one to need the template builds it for all.
+QString chaveModelo()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QStringList nomes;
+    QDirIterator it(QStringLiteral(":/schema"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        nomes << it.next();
+    nomes.sort();
+    for (const QString& nome : nomes) {
+        QFile arquivo(nome);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        hash.addData(nome.toUtf8());
+        hash.addData(arquivo.readAll());
+    }
+    const QFileInfo construtor(QStringLiteral(MOVANTA_BIBLIOTECA_CONSTRUTOR));
+    // Without the library (an executable moved away from its build) the
+    // executable itself stands for the builder.
+    const QFileInfo origem = construtor.exists() ? construtor : QFileInfo(plataforma::caminhoExecutavel());
+    hash.addData(QByteArray::number(origem.lastModified().toMSecsSinceEpoch()));
+    hash.addData(origem.absoluteFilePath().toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+}  // namespace
+
 QString BancoDeTeste::modelo()
 {
-    // One template per build of the test executable: a rebuilt executable may
-    // expect another schema.
-    const QFileInfo exe(plataforma::caminhoExecutavel());
-    const QString nome = QStringLiteral("modelo-%1-%2.fdb")
-                             .arg(exe.completeBaseName())
-                             .arg(exe.lastModified().toMSecsSinceEpoch());
+    static const QString nome = QStringLiteral("modelo-%1.fdb").arg(chaveModelo());
     const QString caminho = pastaModelos() + nome;
     if (QFile::exists(caminho))
         return caminho;
@@ -44,11 +72,10 @@ QString BancoDeTeste::modelo()
     // gives it its name only when it is complete.
     if (!QFile::exists(caminho)) {
         ConstruirBancoNovo(caminho);
-        // Templates of older builds of this executable pile up otherwise;
-        // those untouched for hours are no longer being copied.
+        // Templates of older builds pile up otherwise; those untouched for
+        // hours are no longer being copied.
         const QDir pasta(pastaModelos());
-        const QString padrao = QStringLiteral("modelo-%1-*.fdb").arg(exe.completeBaseName());
-        for (const QFileInfo& antigo : pasta.entryInfoList({padrao}, QDir::Files))
+        for (const QFileInfo& antigo : pasta.entryInfoList({QStringLiteral("modelo-*.fdb")}, QDir::Files))
             if (antigo.fileName() != nome && antigo.lastModified().secsTo(QDateTime::currentDateTime()) > 6 * 3600)
                 QFile::remove(antigo.absoluteFilePath());
     }

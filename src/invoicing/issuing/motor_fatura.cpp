@@ -90,7 +90,12 @@ TMotorFatura::TMotorFatura(IVisaoFatura& Visao, IDocumentoEntrada& Entrada, TSQL
     impostos.DefinirVizinhos(std::move(vizinhosImpostos));
 }
 
-TMotorFatura::~TMotorFatura() = default;
+TMotorFatura::~TMotorFatura()
+{
+    // The totals let go of the document's reference to the payment composite
+    // the financial part owns: they go first, while that part is still there.
+    totais_.reset();
+}
 
 IDialogosFatura& TMotorFatura::Dialogos()
 {
