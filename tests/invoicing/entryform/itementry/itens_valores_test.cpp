@@ -1,6 +1,7 @@
 #include "itens_fixture.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
 
@@ -332,3 +333,149 @@ TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
 }
 
 }  // namespace
+
+// The client's consignments of product 000010 (2 under document 00000300, 5
+// under another): a consignment billing takes no more than is still
+// consigned, to the client or under the return order typed.
+TEST_F(ItensValores, ConsignacaoSoAteODisponivel)
+{
+    const auto consignacao = [&](int Id, const char* Documento, double Quantidade) {
+        banco.executar(QStringLiteral("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, "
+                                      "CODPROD, CODGRADE, DOCUMENTO, SITUACAO) VALUES (%1, '01', 'C', '000001', "
+                                      "'000010', '0000', '%2', '1')")
+                           .arg(Id)
+                           .arg(QLatin1String(Documento)));
+        banco.executar(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, "
+                                      "QUANTIDADE) VALUES (%1, %1, '01', %2)")
+                           .arg(Id)
+                           .arg(Quantidade));
+    };
+    consignacao(1, "00000300", 2);
+    consignacao(2, "00000301", 5);
+    item(QStringLiteral("2"), QStringLiteral("FATURAMENTOCONSIGNACAO"), QStringLiteral("'S'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = 'N' WHERE CODOPER = '001'"));
+    motor->CdOperc().reset();
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("00000300"));
+
+    struct Caso {
+        const char* pedidoDevol;
+        const char* quantidade;
+        bool aceita;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"", "7", true, nullptr},
+                          Caso{"", "8", false, "A quantidade disponível em consignação para esse cliente é de 7,00."},
+                          Caso{"00000300", "2", true, nullptr},
+                          Caso{"00000300", "2,5", false,
+                               "A quantidade disponível em consignação para esse pedido de devolução é de 2,00."}}) {
+        SCOPED_TRACE(std::string(c.pedidoDevol) + "/" + c.quantidade);
+        dialogos.limpar();
+        visao.focos.clear();
+        visao.textos[QStringLiteral("CodPedidoDevol")] = QLatin1String(c.pedidoDevol);
+        EXPECT_EQ(quantidade(QLatin1String(c.quantidade)), c.aceita);
+        if (c.aceita) {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        } else {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+            EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+            EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("0,000"));
+        }
+    }
+}
+
+// A return of order 00000200, which sold 5 of product 000010 (and carries 1
+// more received under another CFOP) for 48 spread over them: the item takes
+// the sold line and its price, returns at most what was sold, at that price.
+class DevolucaoDeUmPedido : public ItensValores {
+protected:
+    void SetUp() override
+    {
+        ItensValores::SetUp();
+        produto(QStringLiteral("000020"));
+        banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000020'"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
+                                      "VALUES ('01', '51', '00000200', '000001', 'S')"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, QTAUXRECPORCFOP, PRECOUNIT, TOTALRATEADO, "
+                                      "UNIDADESAIDA, CANCELADO) VALUES ('01', '51', '00000200', '000001', '000010', "
+                                      "'0000', 3, 5, 1, 10, 48, 'UN', 'N')"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALRATEADO, UNIDADESAIDA, "
+                                      "CANCELADO) VALUES ('01', '51', '00000200', '000001', '000020', '0000', 4, 1, "
+                                      "30, 0, 'UN', 'N')"));
+        operacao(QStringLiteral("2"));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'S', ATUALEST = 'N' WHERE CODOPER = '001'"));
+        motor->CdOperc().reset();
+        abreItens();
+        modo(QStringLiteral("I"));
+        visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
+        visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000200");
+    }
+    void entra(const QString& CodProd)
+    {
+        ASSERT_TRUE(digitaProduto(CodProd));
+        visao.textos[QStringLiteral("Unidade")] = QStringLiteral("UN");
+        dialogos.limpar();
+        visao.focos.clear();
+        itens().QuantidadeEnter();
+    }
+};
+
+TEST_F(DevolucaoDeUmPedido, TomaALinhaVendidaSoAteOVendidoEPeloPrecoDaVenda)
+{
+    entra(QStringLiteral("000010"));
+    EXPECT_EQ(itens().IdItemOrigem(), 3);
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("9,60"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("PrecoNf")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    EXPECT_FALSE(quantidade(QStringLiteral("6,5")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não é possível devolver uma quantidade maior do que 6,00, pois essa foi a "
+                                           "quantidade vendida deste produto no pedido \"00000200\".")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("6,000"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    dialogos.limpar();
+    EXPECT_TRUE(quantidade(QStringLiteral("6")));
+
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("9,61");
+    EXPECT_FALSE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O valor informado diverge do valor da venda, conforme pedido \"00000200\".")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("9,60"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
+    dialogos.limpar();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("9,605");
+    EXPECT_TRUE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// A product the order did not sell, and a service it did (under a conjugated
+// note, which takes services), are not returned: the item is abandoned.
+TEST_F(DevolucaoDeUmPedido, ProdutoForaDoPedidoEServicoAbandonamOItem)
+{
+    struct Caso {
+        const char* tipoOperacao;
+        const char* pedido;
+        const char* produto;
+        const char* mensagem;
+    };
+    for (const Caso& c :
+         {Caso{"2", "00000201", "000010",
+               "Este produto não pode ser devolvido, pois não faz parte do pedido \"00000201\"."},
+          Caso{"4", "00000200", "000020", "Não é possível realizar a devolução de um serviço."}}) {
+        SCOPED_TRACE(c.produto);
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1'").arg(QLatin1String(c.tipoOperacao)));
+        motor->CdOperc().reset();
+        motor->Cabecalho().DefinirTpOperacaoAtual(QLatin1String(c.tipoOperacao));
+        itens().DefinirIdItemOrigem(0);
+        modo(QStringLiteral("I"));
+        visao.textos[QStringLiteral("CodPedidoDevol")] = QLatin1String(c.pedido);
+        entra(QLatin1String(c.produto));
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+        EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());
+        EXPECT_EQ(visao.Focado(), QStringLiteral("BtIncItem"));
+        EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
+    }
+}
