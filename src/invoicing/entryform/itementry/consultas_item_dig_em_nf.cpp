@@ -62,6 +62,17 @@ std::optional<TConsultasItemDigEmNf::TItemPedidoDevolvido> TConsultasItemDigEmNf
                                 db::comoReal(l.value(QStringLiteral("PRECOUNIT")))};
 }
 
+int TConsultasItemDigEmNf::SeriaisDoPedidoDevolvido(const QString& CodEmpresa, const QString& CodProd,
+                                                    const QString& CodPedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT COUNT(*) FROM CONTSER S WHERE S.CODEMPRESA = :E AND S.CODPROD = "
+                                            ":PROD AND S.TIPOMOV > '50' AND S.MOVATUAL = 'S' AND S.DOCUMENTO = :P"),
+                             {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("PROD"), CodProd},
+                              {QStringLiteral("P"), CodPedido}})
+        .toInt();
+}
+
 bool TConsultasItemDigEmNf::TemTrocaDoProduto(const QString& CodEmpresa, const QString& TipoPedido,
                                               const QString& CodPedido, const QString& CodProd,
                                               const QString& CodGrade)

@@ -29,6 +29,9 @@ public:
         double TotalRateado = 0;
         double PrecoUnit = 0;
     };
+    // The serials of the product the origin order took out of the branch
+    // that are still in movement (exits, TIPOMOV above "50", MOVATUAL "S").
+    int SeriaisDoPedidoDevolvido(const QString& CodEmpresa, const QString& CodProd, const QString& CodPedido);
     std::optional<TItemPedidoDevolvido> ItemDoPedidoDevolvido(const QString& CodEmpresa, const QString& TipoPedido,
                                                               const QString& CodPedido, const QString& CodProd,
                                                               const QString& CodGrade, const QString& Unidade,

@@ -208,6 +208,9 @@ private:
     // The typed return order of a sales return without per-item return:
     // type and number, both filled.
     bool devolucaoDeUmPedido();
+    // A serial-controlled return of an order: no more than the serials the
+    // order took out plus those chosen; false (a warning) otherwise.
+    bool seriaisDoPedidoDevolvido(const QString& CodProd, double Quantidade);
     // The sold line of the current item, by its origin item id.
     bool localizaItemDoPedidoDevolvido();
     const TPedidoi* itemAtual() const;

@@ -228,6 +228,8 @@ bool TItensDigEmNf::QuantidadeExit2()
         if (!quantidadeNoItemDevolvido(codigo, quantidade))
             return false;
     }
+    if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && !seriaisDoPedidoDevolvido(codigo, quantidade))
+        return false;
 
     // A return of an invoice of several orders takes only what those orders
     // sold and still hold.
@@ -301,6 +303,29 @@ bool TItensDigEmNf::quantidadeNoItemDevolvido(const QString& CodProd, double Qua
         + QStringLiteral(", pois essa foi a quantidade vendida deste produto no pedido ") + QLatin1Char('"')
         + v.Texto(QStringLiteral("CodPedidoDevol")).trimmed() + QStringLiteral("\"."));
     defineNumero(QStringLiteral("Quantidade"), vendido, kCasasQuantidade);
+    v.Focar(QStringLiteral("Quantidade"));
+    return false;
+}
+
+bool TItensDigEmNf::seriaisDoPedidoDevolvido(const QString& CodProd, double Quantidade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString pedido = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed();
+    if ((op.GetDevvenda() != QLatin1String("S") && op.GetDevcmp() != QLatin1String("S"))
+        || v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() || pedido.isEmpty()
+        || op.GetAtualest() != QLatin1String("S") || CampoProduto(QStringLiteral("CONTROLESERIE")) != QLatin1String("S"))
+        return true;
+    const auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    if (!parafat || parafat->GetControleserie() != QLatin1String("S"))
+        return true;
+    const int seriais =
+        TConsultasItemDigEmNf(m_.Conexao()).SeriaisDoPedidoDevolvido(sessaoAtual::codigoFilial(), CodProd, pedido);
+    const int selecionados = m_.SeriaisSel() ? static_cast<int>(m_.SeriaisSel()->size()) : 0;
+    if (seriais < 1 || Quantidade <= seriais + selecionados)
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("O documento de origem possui ") + QString::number(seriais)
+                                + QStringLiteral(" serial(is) disponível(is) para devolução."));
     v.Focar(QStringLiteral("Quantidade"));
     return false;
 }

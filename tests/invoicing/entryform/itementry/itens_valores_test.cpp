@@ -4,6 +4,7 @@
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -403,6 +404,11 @@ protected:
                                       "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALRATEADO, UNIDADESAIDA, "
                                       "CANCELADO) VALUES ('01', '51', '00000200', '000001', '000020', '0000', 4, 1, "
                                       "30, 0, 'UN', 'N')"));
+        if (controleSerie) {
+            banco.executar(QStringLiteral("INSERT INTO PARAFAT (CONTROLESERIE) SELECT 'S' FROM RDB$DATABASE WHERE "
+                                          "NOT EXISTS (SELECT 1 FROM PARAFAT)"));
+            banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
+        }
         operacao(QStringLiteral("2"));
         banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'S', ATUALEST = 'N' WHERE CODOPER = '001'"));
         motor->CdOperc().reset();
@@ -411,6 +417,8 @@ protected:
         visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
         visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000200");
     }
+    // The branch controls serials (read when the section opens).
+    bool controleSerie = false;
     void entra(const QString& CodProd)
     {
         ASSERT_TRUE(digitaProduto(CodProd));
@@ -478,4 +486,41 @@ TEST_F(DevolucaoDeUmPedido, ProdutoForaDoPedidoEServicoAbandonamOItem)
         EXPECT_EQ(visao.Focado(), QStringLiteral("BtIncItem"));
         EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
     }
+}
+
+// Under serial control, the order took out two serials of product 000010
+// still in movement: a return takes at most those two plus the serials
+// already chosen for the item.
+class DevolucaoComSeriais : public DevolucaoDeUmPedido {
+protected:
+    void SetUp() override
+    {
+        controleSerie = true;
+        DevolucaoDeUmPedido::SetUp();
+    }
+};
+
+TEST_F(DevolucaoComSeriais, SeriaisDoPedidoLimitamAQuantidade)
+{
+    banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'I'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000010'"));
+    for (const auto& [serie, tipo, atual] :
+         {std::tuple{"S-1", "51", "S"}, std::tuple{"S-2", "52", "S"}, std::tuple{"S-3", "51", "N"},
+          std::tuple{"S-4", "01", "S"}})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "MOVATUAL, CODIGOAGENTE) VALUES ('%1', '000010', '01', '%2', '00000200', '%3', '000001')")
+                           .arg(QLatin1String(serie), QLatin1String(tipo), QLatin1String(atual)));
+    entra(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = 'S' WHERE CODOPER = '001'"));
+    motor->CdOperc().reset();
+
+    EXPECT_TRUE(quantidade(QStringLiteral("2")));
+    EXPECT_FALSE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O documento de origem possui 2 serial(is) disponível(is) para devolução.")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    dialogos.limpar();
+    motor->SeriaisSel() = QList<TSerialSelecionado>{TSerialSelecionado{QStringLiteral("S-9"), {}, 0, 0}};
+    EXPECT_TRUE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
