@@ -382,6 +382,26 @@ TEST_F(ItensValores, ConsignacaoSoAteODisponivel)
             EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("0,000"));
         }
     }
+
+    // Returning unsold goods to the supplier: what is consigned with it (4),
+    // but no more than the branch holds (3).
+    banco.executar(QStringLiteral("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, "
+                                  "CODPROD, CODGRADE, DOCUMENTO, SITUACAO) VALUES (3, '01', 'F', 'F00001', '000010', "
+                                  "'0000', '00000300', '1')"));
+    banco.executar(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, QUANTIDADE) "
+                                  "VALUES (3, 3, '05', 4)"));
+    estoque(QStringLiteral("000010"), 3);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET FATURAMENTOCONSIGNACAO = 'N', DEVCONSIGNAOVEND = 'S'"));
+    motor->CdOperc().reset();
+    motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("F00001"));
+    visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000300");
+    dialogos.limpar();
+    EXPECT_FALSE(quantidade(QStringLiteral("3,5")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("A quantidade disponível consignada com esse fornecedor é de 3,00.")));
+    dialogos.limpar();
+    EXPECT_TRUE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
 // A return of order 00000200, which sold 5 of product 000010 (and carries 1
