@@ -201,7 +201,7 @@ private:
     bool localizaItemDevolvido();
     // The same return: a quantity above what the sold line holds is set to
     // it; false then.
-    bool quantidadeNoItemDevolvido(const QString& CodProd, double Quantidade);
+    bool quantidadeNoItemDevolvido(double Quantidade);
     // The consigned quantity still available covers Quantidade; false (the
     // quantity zeroed) when it does not.
     bool quantidadeConsignada(const QString& CodProd, const QString& CodGrade, double Quantidade);

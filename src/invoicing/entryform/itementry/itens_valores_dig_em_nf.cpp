@@ -225,7 +225,7 @@ bool TItensDigEmNf::QuantidadeExit2()
         // A return of a manifest order takes back at most what remains of it.
         if (!quantidadeNoManifesto(codigo, quantidade))
             return false;
-        if (!quantidadeNoItemDevolvido(codigo, quantidade))
+        if (!quantidadeNoItemDevolvido(quantidade))
             return false;
     }
     if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && !seriaisDoPedidoDevolvido(codigo, quantidade))
@@ -287,13 +287,12 @@ bool TItensDigEmNf::quantidadeConsignada(const QString& CodProd, const QString& 
     return false;
 }
 
-bool TItensDigEmNf::quantidadeNoItemDevolvido(const QString& CodProd, double Quantidade)
+bool TItensDigEmNf::quantidadeNoItemDevolvido(double Quantidade)
 {
     IVisaoDigEmNf& v = m_.Visao();
     if (v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty()
         || v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty() || !localizaItemDoPedidoDevolvido())
         return true;
-    (void)CodProd;
     const double vendido = FArredonda(4, pedidoIDevol_->Quantidade + pedidoIDevol_->QtAuxRecPorCfop);
     if (FArredonda(4, Quantidade) <= vendido)
         return true;
