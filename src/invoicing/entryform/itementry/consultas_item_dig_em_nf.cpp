@@ -37,6 +37,42 @@ std::optional<std::pair<QString, QString>> TConsultasItemDigEmNf::PrimeiroProdut
     return std::make_pair(db::TextoDaLinha(l, QStringLiteral("CODPROD")), db::TextoDaLinha(l, QStringLiteral("UNIDADESAIDA")));
 }
 
+std::optional<TConsultasItemDigEmNf::TItemPedidoDevolvido> TConsultasItemDigEmNf::ItemDoPedidoDevolvido(
+    const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido, const QString& CodProd,
+    const QString& CodGrade, const QString& Unidade, int IdItem)
+{
+    db::ValoresSql valores = chaveProdutoDoPedido(CodEmpresa, TipoPedido, CodPedido, CodProd, CodGrade);
+    valores.append({QStringLiteral("U"), Unidade});
+    QString sql = QStringLiteral(
+        "SELECT FIRST 1 I.ID_ITEM, I.QUANTIDADE, I.QTAUXRECPORCFOP, I.TOTALRATEADO, I.PRECOUNIT FROM PEDIDOI I "
+        "WHERE I.CODEMPRESA = :E AND I.TIPOPEDIDO = :T AND I.CODPEDIDO = :P AND I.CODPROD = :PROD AND "
+        "I.CODGRADE = :G AND I.UNIDADESAIDA = :U AND COALESCE(I.CANCELADO, 'N') = 'N'");
+    if (IdItem > 0) {
+        sql += QStringLiteral(" AND I.ID_ITEM = :ID");
+        valores.append({QStringLiteral("ID"), IdItem});
+    }
+    sql += QStringLiteral(" ORDER BY I.ID_ITEM");
+    const QVariantHash l = db::PrimeiraLinha(conexao_, sql, valores);
+    if (l.isEmpty())
+        return std::nullopt;
+    return TItemPedidoDevolvido{l.value(QStringLiteral("ID_ITEM")).toInt(),
+                                db::comoReal(l.value(QStringLiteral("QUANTIDADE"))),
+                                db::comoReal(l.value(QStringLiteral("QTAUXRECPORCFOP"))),
+                                db::comoReal(l.value(QStringLiteral("TOTALRATEADO"))),
+                                db::comoReal(l.value(QStringLiteral("PRECOUNIT")))};
+}
+
+int TConsultasItemDigEmNf::SeriaisDoPedidoDevolvido(const QString& CodEmpresa, const QString& CodProd,
+                                                    const QString& CodPedido)
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT COUNT(*) FROM CONTSER S WHERE S.CODEMPRESA = :E AND S.CODPROD = "
+                                            ":PROD AND S.TIPOMOV > '50' AND S.MOVATUAL = 'S' AND S.DOCUMENTO = :P"),
+                             {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("PROD"), CodProd},
+                              {QStringLiteral("P"), CodPedido}})
+        .toInt();
+}
+
 bool TConsultasItemDigEmNf::TemTrocaDoProduto(const QString& CodEmpresa, const QString& TipoPedido,
                                               const QString& CodPedido, const QString& CodProd,
                                               const QString& CodGrade)

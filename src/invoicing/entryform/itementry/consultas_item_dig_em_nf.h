@@ -19,6 +19,24 @@ class TConsultasItemDigEmNf {
 public:
     explicit TConsultasItemDigEmNf(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
+    // The sold line a return item refers to: the first live line of the
+    // order of that product, grade and sale unit (of that ID_ITEM when
+    // IdItem is above 0); absent when the order has none.
+    struct TItemPedidoDevolvido {
+        int IdItem = 0;
+        double Quantidade = 0;
+        double QtAuxRecPorCfop = 0;
+        double TotalRateado = 0;
+        double PrecoUnit = 0;
+    };
+    // The serials of the product the origin order took out of the branch
+    // that are still in movement (exits, TIPOMOV above "50", MOVATUAL "S").
+    int SeriaisDoPedidoDevolvido(const QString& CodEmpresa, const QString& CodProd, const QString& CodPedido);
+    std::optional<TItemPedidoDevolvido> ItemDoPedidoDevolvido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                              const QString& CodPedido, const QString& CodProd,
+                                                              const QString& CodGrade, const QString& Unidade,
+                                                              int IdItem);
+
     // The first generic product ("P…", "S…") by code that the customer's
     // order does not hold yet in grade "0000" among its items not
     // cancelled: its code and sale unit, as stored; none when every one is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/entryform/itementry/consultas_item_dig_em_nf.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantHash>
@@ -150,6 +152,12 @@ public:
     // ID_ITEM of the sold item a return item refers to
     int IdItemOrigem() const { return idItemOrigem_; }
     void DefinirIdItemOrigem(int Valor) { idItemOrigem_ = Valor; }
+    // The sold line of the returned order a sales return item refers to
+    // (PedidoIDevol): positioned by FLocalizaPedidoIDevol, of that ID_ITEM
+    // only when IdItem is above 0; true when found.
+    bool FLocalizaPedidoIDevol(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& CodProd, const QString& CodGrade, const QString& Unidade, int IdItem);
+    const std::optional<TConsultasItemDigEmNf::TItemPedidoDevolvido>& PedidoIDevol() const { return pedidoIDevol_; }
     // The multiples setting, read when the form is created (or first needed).
     const std::optional<QString>& ValidaMultiplos() const { return validaMultiplos_; }
     void DefinirValidaMultiplos(std::optional<QString> Valor) { validaMultiplos_ = std::move(Valor); }
@@ -187,6 +195,24 @@ private:
     // A sales return of a manifest order: false (the quantity set to the
     // balance, the figures shown) when Quantidade exceeds what remains.
     bool quantidadeNoManifesto(const QString& CodProd, double Quantidade);
+    // A sales return of one order, typed without per-item return: the
+    // sold line of the product is found (its price taken, a service
+    // refused); false when the item was abandoned.
+    bool localizaItemDevolvido();
+    // The same return: a quantity above what the sold line holds is set to
+    // it; false then.
+    bool quantidadeNoItemDevolvido(double Quantidade);
+    // The consigned quantity still available covers Quantidade; false (the
+    // quantity zeroed) when it does not.
+    bool quantidadeConsignada(const QString& CodProd, const QString& CodGrade, double Quantidade);
+    // The typed return order of a sales return without per-item return:
+    // type and number, both filled.
+    bool devolucaoDeUmPedido();
+    // A serial-controlled return of an order: no more than the serials the
+    // order took out plus those chosen; false (a warning) otherwise.
+    bool seriaisDoPedidoDevolvido(const QString& CodProd, double Quantidade);
+    // The sold line of the current item, by its origin item id.
+    bool localizaItemDoPedidoDevolvido();
     const TPedidoi* itemAtual() const;
     void alteraKit();
     void caudaComum(bool Aceito);
@@ -208,6 +234,7 @@ private:
     QString encontradoPor_;
     double quantidadeNaEntrada_ = 0;
     int idItemOrigem_ = 0;
+    std::optional<TConsultasItemDigEmNf::TItemPedidoDevolvido> pedidoIDevol_;
     std::optional<QString> validaMultiplos_;
     int idItemAtual_ = 0;
     QVariantHash produto_;

@@ -39,13 +39,80 @@ bool maior(double A, double B, double Tolerancia)
 
 }  // namespace
 
+bool TItensDigEmNf::FLocalizaPedidoIDevol(const QString& CodEmpresa, const QString& TipoPedido,
+                                          const QString& CodPedido, const QString& CodProd, const QString& CodGrade,
+                                          const QString& Unidade, int IdItem)
+{
+    pedidoIDevol_ = TConsultasItemDigEmNf(m_.Conexao())
+                        .ItemDoPedidoDevolvido(CodEmpresa, TipoPedido, CodPedido, CodProd, CodGrade, Unidade, IdItem);
+    return pedidoIDevol_.has_value();
+}
+
+bool TItensDigEmNf::devolucaoDeUmPedido()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (Operacao().GetDevvenda() != QLatin1String("S"))
+        return false;
+    const auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    if (paranf && paranf->GetUsaDevolucaoPorItem())
+        return false;
+    return !v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty()
+        && !v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty();
+}
+
+bool TItensDigEmNf::localizaItemDoPedidoDevolvido()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString grade = v.Texto(QStringLiteral("ComboGrade")).left(4).trimmed();
+    return FLocalizaPedidoIDevol(sessaoAtual::codigoFilial(), v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed(),
+                                 v.Texto(QStringLiteral("CodPedidoDevol")).trimmed(),
+                                 v.Texto(QStringLiteral("CodProd")).trimmed(),
+                                 grade.isEmpty() ? QStringLiteral("0000") : grade,
+                                 v.Texto(QStringLiteral("Unidade")).trimmed(), idItemOrigem_);
+}
+
+bool TItensDigEmNf::localizaItemDevolvido()
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const auto abandona = [&](const QString& Mensagem, bool Alerta) {
+        if (Alerta)
+            TMessageUtil::MostrarAlerta(Mensagem);
+        else
+            TMessageUtil::MostrarInformacao(Mensagem);
+        m_.Quadro().DefinirUltimaTecla(0);
+        if (dependencias_.PCancelaItem)
+            dependencias_.PCancelaItem();
+        v.DefinirTexto(QStringLiteral("CodProd"), {});
+        v.DefinirTexto(QStringLiteral("MostraProduto"), {});
+        v.Focar(QStringLiteral("BtIncItem"));
+        return false;
+    };
+    if (!localizaItemDoPedidoDevolvido())
+        return abandona(QStringLiteral("Este produto não pode ser devolvido, pois não faz parte do pedido ")
+                            + QLatin1Char('"') + v.Texto(QStringLiteral("CodPedidoDevol")).trimmed()
+                            + QStringLiteral("\"."),
+                        false);
+    // The line of a product the order holds more than once is chosen; a
+    // declined choice abandons the entry there.
+    TDocumentosOrigemDigEmNf(m_).PEscolheItemOrigemRepetido();
+    if (idItemOrigem_ == 0 || !localizaItemDoPedidoDevolvido())
+        return false;
+    const auto& linha = *pedidoIDevol_;
+    const double rateado = linha.Quantidade == 0 ? 0 : linha.TotalRateado / linha.Quantidade;
+    defineNumero(QStringLiteral("PrecoNf"), rateado != 0 ? rateado : linha.PrecoUnit, kCasasPreco);
+    v.Habilitar(QStringLiteral("PrecoNf"), false);
+    if (CampoProduto(QStringLiteral("TIPOPROD")) == QLatin1String("S"))
+        return abandona(QStringLiteral("Não é possível realizar a devolução de um serviço."), true);
+    return true;
+}
+
 void TItensDigEmNf::QuantidadeEnter()
 {
     quantidadeNaEntrada_ = numero(QStringLiteral("Quantidade"));
-    // A return of one origin order: the line of a product the order holds
-    // twice is chosen once.
-    if (m_.CdOperc())
-        TDocumentosOrigemDigEmNf(m_).PEscolheItemOrigemRepetido();
+    // A return of one origin order: the item names the sold line it
+    // returns, and takes its price.
+    if (m_.CdOperc() && idItemOrigem_ == 0 && devolucaoDeUmPedido() && !localizaItemDevolvido())
+        return;
 }
 
 void TItensDigEmNf::QuantidadeExit()
@@ -145,8 +212,23 @@ bool TItensDigEmNf::QuantidadeExit2()
         }
     }
 
-    // A return of a manifest order takes back at most what remains of it.
-    if (op.GetDevvenda() == QLatin1String("S") && !quantidadeNoManifesto(codigo, quantidade))
+    {
+        const int tipoGrade = static_cast<int>(NumeroProduto(QStringLiteral("GRADE")));
+        const QString grade = (tipoGrade == 1 || tipoGrade == 3)
+            ? v.Texto(QStringLiteral("ComboGrade")).left(4)
+            : QStringLiteral("0000");
+        if (!quantidadeConsignada(codigo, grade, quantidade))
+            return false;
+    }
+
+    if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && op.GetDevvenda() == QLatin1String("S")) {
+        // A return of a manifest order takes back at most what remains of it.
+        if (!quantidadeNoManifesto(codigo, quantidade))
+            return false;
+        if (!quantidadeNoItemDevolvido(quantidade))
+            return false;
+    }
+    if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && !seriaisDoPedidoDevolvido(codigo, quantidade))
         return false;
 
     // A return of an invoice of several orders takes only what those orders
@@ -186,6 +268,67 @@ bool TItensDigEmNf::quantidadeNoManifesto(const QString& CodProd, double Quantid
     return false;
 }
 
+bool TItensDigEmNf::quantidadeConsignada(const QString& CodProd, const QString& CodGrade, double Quantidade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    double disponivel = 0;
+    if (!m_.RegrasItem().Grades().FSaldoConsignacao(QString(), CodProd, disponivel, CodGrade)
+        || FArredondaFormato(6, disponivel) >= FArredondaFormato(6, Quantidade))
+        return true;
+    QString texto = QStringLiteral("A quantidade disponível em consignação para esse cliente é de ");
+    if (Operacao().GetDevconsignaovend().trimmed() == QLatin1String("S"))
+        texto = QStringLiteral("A quantidade disponível consignada com esse fornecedor é de ");
+    else if (!v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+        texto = QStringLiteral("A quantidade disponível em consignação para esse pedido de devolução é de ");
+    TMessageUtil::MostrarAlerta(texto + formatarMascara(QStringLiteral("###,###,##0.00"), disponivel)
+                                + QStringLiteral("."));
+    defineNumero(QStringLiteral("Quantidade"), 0, kCasasQuantidade);
+    v.Focar(QStringLiteral("Quantidade"));
+    return false;
+}
+
+bool TItensDigEmNf::quantidadeNoItemDevolvido(double Quantidade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty()
+        || v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty() || !localizaItemDoPedidoDevolvido())
+        return true;
+    const double vendido = FArredonda(4, pedidoIDevol_->Quantidade + pedidoIDevol_->QtAuxRecPorCfop);
+    if (FArredonda(4, Quantidade) <= vendido)
+        return true;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Não é possível devolver uma quantidade maior do que ")
+        + formatarMascara(QStringLiteral("###,###,##0.00"), vendido)
+        + QStringLiteral(", pois essa foi a quantidade vendida deste produto no pedido ") + QLatin1Char('"')
+        + v.Texto(QStringLiteral("CodPedidoDevol")).trimmed() + QStringLiteral("\"."));
+    defineNumero(QStringLiteral("Quantidade"), vendido, kCasasQuantidade);
+    v.Focar(QStringLiteral("Quantidade"));
+    return false;
+}
+
+bool TItensDigEmNf::seriaisDoPedidoDevolvido(const QString& CodProd, double Quantidade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString pedido = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed();
+    if ((op.GetDevvenda() != QLatin1String("S") && op.GetDevcmp() != QLatin1String("S"))
+        || v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() || pedido.isEmpty()
+        || op.GetAtualest() != QLatin1String("S") || CampoProduto(QStringLiteral("CONTROLESERIE")) != QLatin1String("S"))
+        return true;
+    const auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    if (!parafat || parafat->GetControleserie() != QLatin1String("S"))
+        return true;
+    const int seriais =
+        TConsultasItemDigEmNf(m_.Conexao()).SeriaisDoPedidoDevolvido(sessaoAtual::codigoFilial(), CodProd, pedido);
+    const int selecionados = m_.SeriaisSel() ? static_cast<int>(m_.SeriaisSel()->size()) : 0;
+    if (seriais < 1 || Quantidade <= seriais + selecionados)
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("O documento de origem possui ") + QString::number(seriais)
+                                + QStringLiteral(" serial(is) disponível(is) para devolução."));
+    v.Focar(QStringLiteral("Quantidade"));
+    return false;
+}
+
 void TItensDigEmNf::PrecoNfExit()
 {
     const TCdoperc& op = Operacao();
@@ -214,6 +357,20 @@ bool TItensDigEmNf::PrecoNfExit2()
         TMessageUtil::MostrarAlerta(QStringLiteral("Preço unitário") + QStringLiteral(" não pode ser menor ou igual a zero!"));
         v.Focar(QStringLiteral("PrecoNf"));
         return false;
+    }
+    // A return of one order: the price is the one the line was sold for.
+    if (devolucaoDeUmPedido() && localizaItemDoPedidoDevolvido()) {
+        const auto& linha = *pedidoIDevol_;
+        const double rateado = linha.Quantidade == 0 ? 0 : linha.TotalRateado / linha.Quantidade;
+        const double vendido = rateado != 0 ? rateado : linha.PrecoUnit;
+        if (std::fabs(numero(QStringLiteral("PrecoNf")) - vendido) > 0.009) {
+            TMessageUtil::MostrarInformacao(QStringLiteral("O valor informado diverge do valor da venda, conforme pedido ")
+                                            + QLatin1Char('"') + v.Texto(QStringLiteral("CodPedidoDevol")).trimmed()
+                                            + QStringLiteral("\"."));
+            defineNumero(QStringLiteral("PrecoNf"), vendido, kCasasPreco);
+            v.Focar(QStringLiteral("PrecoNf"));
+            return false;
+        }
     }
     return true;
 }

@@ -1,8 +1,10 @@
 #include "itens_fixture.h"
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
+#include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
 
 #include <gmock/gmock.h>
+#include <tuple>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -332,3 +334,213 @@ TEST_F(ItensValores, PrecoAcimaDoMaximoSoInforma)
 }
 
 }  // namespace
+
+// The client's consignments of product 000010 (2 under document 00000300, 5
+// under another): a consignment billing takes no more than is still
+// consigned, to the client or under the return order typed.
+TEST_F(ItensValores, ConsignacaoSoAteODisponivel)
+{
+    const auto consignacao = [&](int Id, const char* Documento, double Quantidade) {
+        banco.executar(QStringLiteral("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, "
+                                      "CODPROD, CODGRADE, DOCUMENTO, SITUACAO) VALUES (%1, '01', 'C', '000001', "
+                                      "'000010', '0000', '%2', '1')")
+                           .arg(Id)
+                           .arg(QLatin1String(Documento)));
+        banco.executar(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, "
+                                      "QUANTIDADE) VALUES (%1, %1, '01', %2)")
+                           .arg(Id)
+                           .arg(Quantidade));
+    };
+    consignacao(1, "00000300", 2);
+    consignacao(2, "00000301", 5);
+    item(QStringLiteral("2"), QStringLiteral("FATURAMENTOCONSIGNACAO"), QStringLiteral("'S'"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = 'N' WHERE CODOPER = '001'"));
+    motor->CdOperc().reset();
+    motor->Devolucao().DefinirDocumentoDevolvido(QStringLiteral("00000300"));
+
+    struct Caso {
+        const char* pedidoDevol;
+        const char* quantidade;
+        bool aceita;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"", "7", true, nullptr},
+                          Caso{"", "8", false, "A quantidade disponível em consignação para esse cliente é de 7,00."},
+                          Caso{"00000300", "2", true, nullptr},
+                          Caso{"00000300", "2,5", false,
+                               "A quantidade disponível em consignação para esse pedido de devolução é de 2,00."}}) {
+        SCOPED_TRACE(std::string(c.pedidoDevol) + "/" + c.quantidade);
+        dialogos.limpar();
+        visao.focos.clear();
+        visao.textos[QStringLiteral("CodPedidoDevol")] = QLatin1String(c.pedidoDevol);
+        EXPECT_EQ(quantidade(QLatin1String(c.quantidade)), c.aceita);
+        if (c.aceita) {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        } else {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+            EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+            EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("0,000"));
+        }
+    }
+
+    // Returning unsold goods to the supplier: what is consigned with it (4),
+    // but no more than the branch holds (3).
+    banco.executar(QStringLiteral("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, "
+                                  "CODPROD, CODGRADE, DOCUMENTO, SITUACAO) VALUES (3, '01', 'F', 'F00001', '000010', "
+                                  "'0000', '00000300', '1')"));
+    banco.executar(QStringLiteral("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, QUANTIDADE) "
+                                  "VALUES (3, 3, '05', 4)"));
+    estoque(QStringLiteral("000010"), 3);
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET FATURAMENTOCONSIGNACAO = 'N', DEVCONSIGNAOVEND = 'S'"));
+    motor->CdOperc().reset();
+    motor->Cabecalho().DefinirCodFornecCliente(QStringLiteral("F00001"));
+    visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000300");
+    dialogos.limpar();
+    EXPECT_FALSE(quantidade(QStringLiteral("3,5")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("A quantidade disponível consignada com esse fornecedor é de 3,00.")));
+    dialogos.limpar();
+    EXPECT_TRUE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// A return of order 00000200, which sold 5 of product 000010 (and carries 1
+// more received under another CFOP) for 48 spread over them: the item takes
+// the sold line and its price, returns at most what was sold, at that price.
+class DevolucaoDeUmPedido : public ItensValores {
+protected:
+    void SetUp() override
+    {
+        ItensValores::SetUp();
+        produto(QStringLiteral("000020"));
+        banco.executar(QStringLiteral("UPDATE PRODUTO SET TIPOPROD = 'S' WHERE CODPROD = '000020'"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
+                                      "VALUES ('01', '51', '00000200', '000001', 'S')"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, QTAUXRECPORCFOP, PRECOUNIT, TOTALRATEADO, "
+                                      "UNIDADESAIDA, CANCELADO) VALUES ('01', '51', '00000200', '000001', '000010', "
+                                      "'0000', 3, 5, 1, 10, 48, 'UN', 'N')"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALRATEADO, UNIDADESAIDA, "
+                                      "CANCELADO) VALUES ('01', '51', '00000200', '000001', '000020', '0000', 4, 1, "
+                                      "30, 0, 'UN', 'N')"));
+        if (controleSerie) {
+            banco.executar(QStringLiteral("INSERT INTO PARAFAT (CONTROLESERIE) SELECT 'S' FROM RDB$DATABASE WHERE "
+                                          "NOT EXISTS (SELECT 1 FROM PARAFAT)"));
+            banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
+        }
+        operacao(QStringLiteral("2"));
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'S', ATUALEST = 'N' WHERE CODOPER = '001'"));
+        motor->CdOperc().reset();
+        abreItens();
+        modo(QStringLiteral("I"));
+        visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
+        visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000200");
+    }
+    // The branch controls serials (read when the section opens).
+    bool controleSerie = false;
+    void entra(const QString& CodProd)
+    {
+        ASSERT_TRUE(digitaProduto(CodProd));
+        visao.textos[QStringLiteral("Unidade")] = QStringLiteral("UN");
+        dialogos.limpar();
+        visao.focos.clear();
+        itens().QuantidadeEnter();
+    }
+};
+
+TEST_F(DevolucaoDeUmPedido, TomaALinhaVendidaSoAteOVendidoEPeloPrecoDaVenda)
+{
+    entra(QStringLiteral("000010"));
+    EXPECT_EQ(itens().IdItemOrigem(), 3);
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("9,60"));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("PrecoNf")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    EXPECT_FALSE(quantidade(QStringLiteral("6,5")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não é possível devolver uma quantidade maior do que 6,00, pois essa foi a "
+                                           "quantidade vendida deste produto no pedido \"00000200\".")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QStringLiteral("6,000"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    dialogos.limpar();
+    EXPECT_TRUE(quantidade(QStringLiteral("6")));
+
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("9,61");
+    EXPECT_FALSE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O valor informado diverge do valor da venda, conforme pedido \"00000200\".")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("9,60"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
+    dialogos.limpar();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("9,605");
+    EXPECT_TRUE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// A product the order did not sell, and a service it did (under a conjugated
+// note, which takes services), are not returned: the item is abandoned.
+TEST_F(DevolucaoDeUmPedido, ProdutoForaDoPedidoEServicoAbandonamOItem)
+{
+    struct Caso {
+        const char* tipoOperacao;
+        const char* pedido;
+        const char* produto;
+        const char* mensagem;
+    };
+    for (const Caso& c :
+         {Caso{"2", "00000201", "000010",
+               "Este produto não pode ser devolvido, pois não faz parte do pedido \"00000201\"."},
+          Caso{"4", "00000200", "000020", "Não é possível realizar a devolução de um serviço."}}) {
+        SCOPED_TRACE(c.produto);
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET TPOPERACAO = '%1'").arg(QLatin1String(c.tipoOperacao)));
+        motor->CdOperc().reset();
+        motor->Cabecalho().DefinirTpOperacaoAtual(QLatin1String(c.tipoOperacao));
+        itens().DefinirIdItemOrigem(0);
+        modo(QStringLiteral("I"));
+        visao.textos[QStringLiteral("CodPedidoDevol")] = QLatin1String(c.pedido);
+        entra(QLatin1String(c.produto));
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+        EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());
+        EXPECT_EQ(visao.Focado(), QStringLiteral("BtIncItem"));
+        EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
+    }
+}
+
+// Under serial control, the order took out two serials of product 000010
+// still in movement: a return takes at most those two plus the serials
+// already chosen for the item.
+class DevolucaoComSeriais : public DevolucaoDeUmPedido {
+protected:
+    void SetUp() override
+    {
+        controleSerie = true;
+        DevolucaoDeUmPedido::SetUp();
+    }
+};
+
+TEST_F(DevolucaoComSeriais, SeriaisDoPedidoLimitamAQuantidade)
+{
+    banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'I'"));
+    banco.executar(QStringLiteral("UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000010'"));
+    for (const auto& [serie, tipo, atual] :
+         {std::tuple{"S-1", "51", "S"}, std::tuple{"S-2", "52", "S"}, std::tuple{"S-3", "51", "N"},
+          std::tuple{"S-4", "01", "S"}})
+        banco.executar(QStringLiteral("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, "
+                                      "MOVATUAL, CODIGOAGENTE) VALUES ('%1', '000010', '01', '%2', '00000200', '%3', '000001')")
+                           .arg(QLatin1String(serie), QLatin1String(tipo), QLatin1String(atual)));
+    entra(QStringLiteral("000010"));
+    banco.executar(QStringLiteral("UPDATE CDOPERC SET ATUALEST = 'S' WHERE CODOPER = '001'"));
+    motor->CdOperc().reset();
+
+    EXPECT_TRUE(quantidade(QStringLiteral("2")));
+    EXPECT_FALSE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O documento de origem possui 2 serial(is) disponível(is) para devolução.")));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("Quantidade"));
+    dialogos.limpar();
+    motor->SeriaisSel() = QList<TSerialSelecionado>{TSerialSelecionado{QStringLiteral("S-9"), {}, 0, 0}};
+    EXPECT_TRUE(quantidade(QStringLiteral("3")));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
