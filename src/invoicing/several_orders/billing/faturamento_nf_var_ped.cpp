@@ -10,6 +10,8 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/log/log.h"
+#include "core/log/log_criado.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/texto/arredondamento.h"
 #include "core/texto/formato_br.h"
@@ -68,6 +70,17 @@
 #include <functional>
 #include <limits>
 #include <optional>
+
+namespace {
+
+// A line of the run in the NF-e log, when the branch keeps it.
+void logNFe(const QString& Texto)
+{
+    if (TLog* l = LogCriado())
+        l->Info("TFaturamentoNfVarPed", Texto);
+}
+
+}  // namespace
 
 namespace nfvarped_faturamento {
 
@@ -249,6 +262,9 @@ void TFaturamentoNfVarPed::PGravaNotaVariosPedidos(TResultadoFaturamentoNfVarPed
                                 QStringLiteral("Tipo(s)/Pedido(s)/Vendedor(es): ") + listaPedidos;
     }
 
+    // The NF-e log of the run, as the branch keeps it.
+    CriarLog(QStringLiteral("NFe"), paranfe ? paranfe->GetLog() : QString());
+    logNFe(QStringLiteral("Emissão Nota Fiscal"));
     gravaItensNotas(eletronica);
     gravaCabecalhosNotas(Resultado, eletronica);
     Resultado.RetencaoISS = retencaoISS_;
@@ -334,8 +350,14 @@ void TFaturamentoNfVarPed::gravaItensNotas(bool Eletronica)
     const auto notaDe = [&](size_t i) -> TNotaFaturamentoNfVarPed& {
         return formularios.empty() ? notaDaLinha(grade_.Linhas()[i]) : notas_[formularios[i].first];
     };
-    for (size_t i = 0; i < grade_.Linhas().size(); ++i)
-        notaDe(i).TotalAtividade += grade_.Linhas()[i].Total;
+    for (size_t i = 0; i < grade_.Linhas().size(); ++i) {
+        TNotaFaturamentoNfVarPed& nota = notaDe(i);
+        nota.TotalAtividade += grade_.Linhas()[i].Total;
+        if (formularios.empty())
+            logNFe((nota.CodAtividade == QLatin1String("PRODUTO") ? QStringLiteral("Grid-Produto %1")
+                                                                   : QStringLiteral("Grid-Servico %1"))
+                       .arg(grade_.Linhas()[i].CodProd));
+    }
     // Each invoice's number is checked before its first item; nothing of
     // this run writes a header before the items are all written.
     QSet<QString> numerosVerificados;
@@ -353,6 +375,11 @@ void TFaturamentoNfVarPed::gravaItensNotas(bool Eletronica)
                                .arg(nota.Nota));
             numerosVerificados.insert(nota.Nota + QLatin1Char('|') + nota.Serie);
         }
+        if (formularios.empty())
+            logNFe((nota.CodAtividade == QLatin1String("PRODUTO")
+                        ? QStringLiteral("NfVarPed, Nota de produto:%1, Serie:%2.")
+                        : QStringLiteral("NfVarPed, Notas de servicos:%1, Serie:%2."))
+                       .arg(nota.Nota, nota.Serie));
         const double rateio = nota.TotalAtividade != 0 ? l.Total / nota.TotalAtividade : 0;
         if (nota.CodAtividade == QLatin1String("PRODUTO"))
             nota.Carga.push_back({l.CodProd, QString(), l.Quantidade});
@@ -384,6 +411,7 @@ void TFaturamentoNfVarPed::gravaCabecalhosNotas(TResultadoFaturamentoNfVarPed& R
         if (!rateado)
             PRateiaTotalItensNota(n.Nota, n.Serie);
         PGravaNfEPedi(n.Nota, n.Serie);
+        logNFe(QStringLiteral("NfVarPed, gravar nfepedi, nota:%1, Serie:%2.").arg(n.Nota, n.Serie));
         if (!rateado)
             PRateiaDescontoItensNota(n.Nota, n.Serie);
     }

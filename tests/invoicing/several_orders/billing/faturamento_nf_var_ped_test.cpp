@@ -3,6 +3,8 @@
 #include "invoicing/several_orders/engine/dialogos_nf_var_ped.h"
 #include "invoicing/several_orders/billing/grade_acumulo_nf_var_ped.h"
 #include "core/funcoes/excecao.h"
+#include "core/log/log.h"
+#include "core/log/log_arquivo.h"
 #include "model/estoque/movimento/cancela_fatur.h"
 #include "model/fiscal/emissao/emissor_nf_bo.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -712,6 +714,28 @@ TEST_F(FaturamentoNFeNfVarPedTeste, TheNFeLeavesOnceAfterTheCommitWithTheNumberO
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO FROM NUMERACAOSERIENFE")), "1");
     EXPECT_EQ(texto(QStringLiteral("SELECT COUNT(*) FROM NFEPEDI WHERE NUMNF = '00000001'")), "2");
     EXPECT_TRUE(cancelamentos.isEmpty());
+}
+
+// With the branch's NF-e log on, the run writes its steps there: the start,
+// each line's activity, the invoice each line goes to and the links written.
+TEST_F(FaturamentoNFeNfVarPedTeste, TheRunWritesItsStepsToTheNFeLogWhenTheBranchKeepsIt)
+{
+    banco.executar(QStringLiteral("UPDATE PARANFE SET LOG = 'S' WHERE CODEMPRESA = '01'"));
+    TParametrosBO::destruirInstancia();
+    LiberarLog();
+    ASSERT_TRUE(motor.Execucao().PFaturaSelecao(dlg)) << dialogos.textos().join(u'\n').toStdString();
+    AguardarGravacaoLog();
+    QString log;
+    for (const QFileInfo& f : QDir(PastaLog()).entryInfoList(QDir::Files)) {
+        QFile arquivo(f.filePath());
+        if (arquivo.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(arquivo.readAll());
+    }
+    LiberarLog();
+    for (const QString& linha : {QStringLiteral("Emissão Nota Fiscal"), QStringLiteral("Grid-Produto "),
+                                 QStringLiteral("NfVarPed, Nota de produto:00000001, Serie:1."),
+                                 QStringLiteral("NfVarPed, gravar nfepedi, nota:00000001, Serie:1.")})
+        EXPECT_TRUE(log.contains(linha)) << linha.toStdString() << "\n" << log.toStdString();
 }
 
 // An electronic run's cash sale moves the cash of the condition only when
