@@ -6,6 +6,7 @@
 //
 // Built and run as described in the README (fuzz/build.sh).
 #include "nfe/binding/carregar_nfe.h"
+#include "percorrer_no.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,23 +25,6 @@ QString arquivoDeTrabalho()
                                    ? QStringLiteral("/dev/shm/nfe-fuzz-XXXXXX")
                                    : QDir::tempPath() + QStringLiteral("/nfe-fuzz-XXXXXX"));
     return pasta.filePath(QStringLiteral("resposta.xml"));
-}
-
-void percorrer(const std::shared_ptr<xmlbind::TXMLNode>& No, int Profundidade)
-{
-    (void)No->NodeName();
-    (void)No->NamespaceURI();
-    if (Profundidade == 0)
-        (void)No->XML();
-    const auto filhos = No->ChildNodes();
-    if (filhos.empty()) {
-        try {
-            (void)No->Value();
-        } catch (const xmlbind::EXMLDocError&) {
-        }
-    }
-    for (const auto& f : filhos)
-        percorrer(f, Profundidade + 1);
 }
 
 using Carregador = std::function<std::shared_ptr<xmlbind::TXMLNode>(const QString&)>;
@@ -87,9 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
         f.write(reinterpret_cast<const char*>(dados) + 1, qint64(tamanho - 1));
     }
     try {
-        percorrer(carregar(arquivo), 0);
+        percorrerNo(carregar(arquivo));
     } catch (const xmlbind::EDOMParseError&) {
     } catch (const xmlbind::EIntfCastError&) {
+    } catch (const xmlbind::EXMLDocError&) {
+        // A text asked of an element that holds more than one: the node
+        // layer's own refusal.
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 //
 // Built and run as described in the README (fuzz/build.sh).
 #include "nfse/binding/carregar_nfse.h"
+#include "percorrer_no.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,23 +16,6 @@
 #include <functional>
 
 namespace {
-
-void percorrer(const std::shared_ptr<xmlbind::TXMLNode>& No, int Profundidade)
-{
-    (void)No->NodeName();
-    (void)No->NamespaceURI();
-    if (Profundidade == 0)
-        (void)No->XML();
-    const auto filhos = No->ChildNodes();
-    if (filhos.empty()) {
-        try {
-            (void)No->Value();
-        } catch (const xmlbind::EXMLDocError&) {
-        }
-    }
-    for (const auto& f : filhos)
-        percorrer(f, Profundidade + 1);
-}
 
 using Carregador = std::function<std::shared_ptr<xmlbind::TXMLNode>(const QString&)>;
 
@@ -62,9 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const Carregador& carregar = kCarregadores[dados[0] % std::size(kCarregadores)];
     const QString texto = QString::fromUtf8(reinterpret_cast<const char*>(dados) + 1, qsizetype(tamanho - 1));
     try {
-        percorrer(carregar(texto), 0);
+        percorrerNo(carregar(texto));
     } catch (const xmlbind::EDOMParseError&) {
     } catch (const xmlbind::EIntfCastError&) {
+    } catch (const xmlbind::EXMLDocError&) {
+        // A text asked of an element that holds more than one: the node
+        // layer's own refusal.
     }
     return 0;
 }

@@ -238,8 +238,25 @@ AS
 BEGIN
   VCUSTO = PCUSTO;
   VMEDIO = NULL;
-  IF (PTIPOMOV NOT IN ('01', '04', '05', '06', '11', '17', '12', '02', '52')) THEN
+  -- A sale coming back: every "06", and an "01" whose operation says so.
+  VDEVOLUCAO = 'N';
+  IF (PTIPOMOV = '06') THEN
+    VDEVOLUCAO = 'S';
+  ELSE IF (PTIPOMOV = '01') THEN
   BEGIN
+    VDEVVENDA = NULL;
+    SELECT FIRST 1 O.DEVVENDA
+      FROM NFENTRC N JOIN CDOPERC O ON O.CODOPER = N.CODOPER
+     WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMERONF = :PDOCUMENTO AND N.CODFORNEC = :PCODIGOAGENTE
+      INTO :VDEVVENDA;
+    IF (VDEVVENDA = 'S') THEN VDEVOLUCAO = 'S';
+  END
+
+  IF (PTIPOMOV NOT IN ('01', '04', '05', '06', '11', '17', '12', '02', '52')
+      OR (VDEVOLUCAO = 'S' AND PMANTERPM = 'S')) THEN
+  BEGIN
+    -- The cost and average in force carry over (the register's cost when
+    -- none is).
     VCUSTO = PCUSTOANT;
     VMEDIO = PMEDIOANT;
     IF (COALESCE(VCUSTO, 0) = 0) THEN
@@ -253,45 +270,15 @@ BEGIN
   END
   ELSE
   BEGIN
-    -- A sale coming back: every "06", and an "01" whose operation says so.
-    VDEVOLUCAO = 'N';
-    IF (PTIPOMOV = '06') THEN
-      VDEVOLUCAO = 'S';
-    ELSE IF (PTIPOMOV = '01') THEN
-    BEGIN
-      VDEVVENDA = NULL;
-      SELECT FIRST 1 O.DEVVENDA
-        FROM NFENTRC N JOIN CDOPERC O ON O.CODOPER = N.CODOPER
-       WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMERONF = :PDOCUMENTO AND N.CODFORNEC = :PCODIGOAGENTE
-        INTO :VDEVVENDA;
-      IF (VDEVVENDA = 'S') THEN VDEVOLUCAO = 'S';
-    END
-
-    IF (VDEVOLUCAO = 'S' AND PMANTERPM = 'S') THEN
-    BEGIN
-      VCUSTO = PCUSTOANT;
-      VMEDIO = PMEDIOANT;
-      IF (COALESCE(VCUSTO, 0) = 0) THEN
-      BEGIN
-        VCUSTO = NULL;
-        SELECT FIRST 1 PRECOCUSTO FROM COMPPROD
-         WHERE CODEMPRESA = :PCODEMPRESA AND CODPROD = :PCODPROD AND CODGRADE = :PCODGRADE
-          INTO :VCUSTO;
-        VCUSTO = COALESCE(VCUSTO, 0);
-      END
-    END
+    -- Transfers only carry their cost when the company says so.
+    IF (PTIPOMOV = '12' AND PGRAVACUSTOMOV = 0) THEN
+      VCUSTO = 0;
+    IF (PESTOQANT + PQUANT = 0) THEN
+      VMEDIO = 0;
+    ELSE IF (PQUANT >= 0 AND PESTOQANT >= 0) THEN
+      VMEDIO = (PESTOQANT * PMEDIOANT + PQUANT * VCUSTO) / (PESTOQANT + PQUANT);
     ELSE
-    BEGIN
-      -- Transfers only carry their cost when the company says so.
-      IF (PTIPOMOV = '12' AND PGRAVACUSTOMOV = 0) THEN
-        VCUSTO = 0;
-      IF (PESTOQANT + PQUANT = 0) THEN
-        VMEDIO = 0;
-      ELSE IF (PQUANT >= 0 AND PESTOQANT >= 0) THEN
-        VMEDIO = (PESTOQANT * PMEDIOANT + PQUANT * VCUSTO) / (PESTOQANT + PQUANT);
-      ELSE
-        VMEDIO = PMEDIOANT;
-    END
+      VMEDIO = PMEDIOANT;
   END
   CUSTO = VCUSTO;
   MEDIO = VMEDIO;
