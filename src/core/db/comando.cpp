@@ -315,6 +315,8 @@ void Comando::preparar(Transacao& transacao)
     st.verificar(sql_);
     descreverEntrada(st);
     descreverSaida(st);
+    static std::atomic<quint64> preparacoes{0};
+    preparacao_ = preparacoes.fetch_add(1, std::memory_order_relaxed) + 1;
     preparado_ = true;
 }
 

@@ -101,6 +101,16 @@ public:
     // Hands the current row over to the caller, who keeps it: the next row
     // is read into a new one.
     std::vector<QVariant> tomarLinha() { return std::move(linha_); }
+    // A row handed over earlier and no longer needed: the next row is read
+    // into its storage.
+    void devolverLinha(std::vector<QVariant>&& Linha)
+    {
+        if (linha_.empty())
+            linha_ = std::move(Linha);
+    }
+    // Tells one preparation of this statement from any other, of this or
+    // any statement: the columns stay as they are while it is the same.
+    quint64 preparacao() const { return preparacao_; }
 
     // Called by the transaction before it ends: reads the rest of the cursor
     // into memory and closes it.
@@ -139,6 +149,7 @@ private:
     Anexo* anexo_;
     QString sql_;
     bool preparado_ = false;
+    quint64 preparacao_ = 0;
     QStringList nomesMarcadores_;
     QStringList nomesDistintos_;
     // The markers of each distinct name, as a chain: the first one, then

@@ -25,19 +25,32 @@ public:
     bool IsNull() const { return Value.isNull(); }
     void Clear() { Value = QVariant(); }
 
-    void SetAsString(const QString& v) { Value = v; DataType = ftString; }
-    void SetAsInteger(int v) { Value = v; DataType = ftInteger; }
-    void SetAsLargeInt(qint64 v) { Value = v; DataType = ftLargeint; }
-    void SetAsFloat(double v) { Value = v; DataType = ftFloat; }
-    void SetAsDateTime(const QDateTime& v) { Value = v; DataType = ftDateTime; }
-    void SetAsBoolean(bool v) { Value = v; DataType = ftBoolean; }
-    void SetAsMemo(const QString& v) { Value = v; DataType = ftMemo; }
-    void SetAsBlob(const QByteArray& v) { Value = v; DataType = ftBlob; }
+    void SetAsString(const QString& v) { definir(v, ftString); }
+    void SetAsInteger(int v) { definir(v, ftInteger); }
+    void SetAsLargeInt(qint64 v) { definir(v, ftLargeint); }
+    void SetAsFloat(double v) { definir(v, ftFloat); }
+    void SetAsDateTime(const QDateTime& v) { definir(v, ftDateTime); }
+    void SetAsBoolean(bool v) { definir(v, ftBoolean); }
+    void SetAsMemo(const QString& v) { definir(v, ftMemo); }
+    void SetAsBlob(const QByteArray& v) { definir(v, ftBlob); }
 
     QString AsString() const;
     int AsInteger() const;
     double AsFloat() const;
     QDateTime AsDateTime() const;
+
+private:
+    // A parameter set in a loop keeps the kind of its value: the value is
+    // replaced where it stands, without making a new variant each time.
+    template <typename T>
+    void definir(const T& v, TFieldType tipo)
+    {
+        if (Value.metaType() == QMetaType::fromType<T>())
+            *static_cast<T*>(Value.data()) = v;
+        else
+            Value = QVariant::fromValue(v);
+        DataType = tipo;
+    }
 };
 
 // The parameters of a statement, by name (compared without case).

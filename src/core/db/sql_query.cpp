@@ -206,7 +206,9 @@ void TSQLQuery::montarCampos()
     // of its last opening serve again while they describe the same columns.
     const int n = comando_->colunas();
     bool mesmos = static_cast<int>(camposAnteriores_.size()) == n;
-    for (int i = 0; mesmos && i < n; ++i) {
+    // The same preparation has the same columns; another one is compared.
+    const bool mesmaPreparacao = mesmos && preparacaoCampos_ == comando_->preparacao();
+    for (int i = 0; mesmos && !mesmaPreparacao && i < n; ++i) {
         const db::Coluna& a = camposAnteriores_[static_cast<size_t>(i)]->Coluna();
         const db::Coluna& b = comando_->coluna(i);
         mesmos = a.nome == b.nome && a.tabela == b.tabela && a.campo == b.campo && a.tipo == b.tipo
@@ -214,12 +216,14 @@ void TSQLQuery::montarCampos()
                  && a.subtipo == b.subtipo && a.charset == b.charset;
     }
     if (mesmos) {
+        preparacaoCampos_ = comando_->preparacao();
         campos_ = std::move(camposAnteriores_);
         camposAnteriores_.clear();
         return;
     }
     camposAnteriores_.clear();
     campos_.clear();
+    preparacaoCampos_ = comando_->preparacao();
     for (int i = 0; i < n; ++i)
         campos_.push_back(std::make_unique<TField>(this, i, comando_->coluna(i)));
 }
@@ -245,8 +249,12 @@ int TSQLQuery::RowsAffected() const
 
 void TSQLQuery::Close()
 {
-    if (comando_)
+    if (comando_) {
         comando_->fechar();
+        // The statement reads its next row into the storage of one of these.
+        if (!linhas_.empty())
+            comando_->devolverLinha(std::move(linhas_.front()));
+    }
     linhas_.clear();
     if (!campos_.empty()) {
         camposAnteriores_ = std::move(campos_);

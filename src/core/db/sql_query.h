@@ -81,6 +81,7 @@ private:
     bool naLeitura_ = false;
     std::vector<std::unique_ptr<TField>> campos_;
     std::vector<std::unique_ptr<TField>> camposAnteriores_;  // of the last opening, kept for the next
+    quint64 preparacaoCampos_ = 0;  // the statement's preparation they describe
     std::vector<std::vector<QVariant>> linhas_;
     int pos_ = 0;
     bool eof_ = true;
