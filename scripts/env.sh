@@ -10,10 +10,12 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 # Line tables only (-g1): backtraces and test failures still name file and
 # line, while objects, libraries and test executables stay a fraction of the
 # size full debug information gives them (a full build with -g filled the
-# disk of a small machine). Configure with -DCMAKE_BUILD_TYPE=Debug for a
-# session in the debugger.
+# disk of a small machine). -O1: the program and its tests spend their time in
+# the database engine, and a clean build on a small machine takes a quarter
+# less than at -O2; the benchmarks build apart, optimised in full (bench/).
+# Configure with -DCMAKE_BUILD_TYPE=Debug for a session in the debugger.
 movanta_configure() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@" >/dev/null
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" "$@" >/dev/null
 }
