@@ -76,6 +76,12 @@ function(movanta_tests name)
   else()
     target_precompile_headers(${name} REUSE_FROM movanta_test_pch)
   endif()
+  # Test files compile in batches of eight: each keeps its content in a
+  # namespace named after it, so files of one batch never see each other's
+  # helpers.
+  if(MOVANTA_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   set(etiqueta)
   if(ARG_LABEL)
     set(etiqueta LABELS ${ARG_LABEL})

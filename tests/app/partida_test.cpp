@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_app_partida_test {
+
 using ::testing::IsEmpty;
 
 namespace {
@@ -151,3 +153,5 @@ TEST_F(Partida, BancoDeVersaoAnteriorEhAtualizadoNaPartidaEANovaPartidaNaoMudaNa
     pedirEncerramento();
     EXPECT_TRUE(programa.waitForFinished(10000));
 }
+
+}  // namespace teste_app_partida_test

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_dbupgrade_atualizacao_base_dados_test {
+
 namespace {
 
 const char* const kMovto = R"XML(
@@ -77,7 +79,7 @@ TEST(PasseDicionarioProprio, RestauraCampoEIndiceRemovidosSemMudarOResto)
 {
     PastaProgramaTemporaria pasta;
     EsquemaBanco e = EsquemaBanco::doPrograma();
-    e.dicionario = dicionario(QString::fromUtf8(kMovto));
+    e.dicionario = dicionarioDe(QString::fromUtf8(kMovto));
     e.arquivos.clear();
     const QString original = pasta.arquivo(QStringLiteral("ORIGINAL.FDB"));
     ConstruirBancoNovo(original, e);
@@ -121,13 +123,13 @@ TEST(PasseDicionarioProprio, DominioDesconhecidoEhInformadoEOPasseContinua)
 {
     PastaProgramaTemporaria pasta;
     EsquemaBanco e = EsquemaBanco::doPrograma();
-    e.dicionario = dicionario(QString::fromUtf8(kMovto));
+    e.dicionario = dicionarioDe(QString::fromUtf8(kMovto));
     e.arquivos.clear();
     const QString caminho = pasta.arquivo(QStringLiteral("BANCO.FDB"));
     ConstruirBancoNovo(caminho, e);
     auto c = conectar(caminho);
 
-    Passe p(c.get(), dicionario(QStringLiteral(R"XML(
+    Passe p(c.get(), dicionarioDe(QStringLiteral(R"XML(
 <Tabela Nome="NOVA" Descricao="Nova">
   <Campos>
     <Campo Nome="A" Dominio="INTEIRO" Obrigatorio="N" Valor_Defaut=""/>
@@ -164,7 +166,7 @@ TEST(PasseDicionarioProprio, FalhaQueEscapaEncerraOPasseComOTituloDaValidacao)
 {
     PastaProgramaTemporaria pasta;
     EsquemaBanco e = EsquemaBanco::doPrograma();
-    e.dicionario = dicionario(QString::fromUtf8(kMovto));
+    e.dicionario = dicionarioDe(QString::fromUtf8(kMovto));
     e.arquivos.clear();
     const QString caminho = pasta.arquivo(QStringLiteral("BANCO.FDB"));
     ConstruirBancoNovo(caminho, e);
@@ -176,7 +178,7 @@ TEST(PasseDicionarioProprio, FalhaQueEscapaEncerraOPasseComOTituloDaValidacao)
 
     // An index over a field that does not exist fails; the next table waits
     // for the next pass.
-    Passe p(c.get(), dicionario(QStringLiteral(R"XML(
+    Passe p(c.get(), dicionarioDe(QStringLiteral(R"XML(
 <Tabela Nome="PRIMEIRA" Descricao="Primeira">
   <Campos><Campo Nome="A" Dominio="INTEIRO" Obrigatorio="N" Valor_Defaut=""/></Campos>
   <Indices><Indice Nome="IDX_PRIMEIRA" Campos="NAOHA"/></Indices>
@@ -208,3 +210,5 @@ TEST(PasseDicionarioProprio, FalhaQueEscapaEncerraOPasseComOTituloDaValidacao)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_atualizacao_base_dados_test

@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_dbupgrade_atualizacao_partida_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -299,3 +301,5 @@ TEST_F(AtualizacaoNaPartida, LotesDeBancoAnteriorGanhamAsColunasDaTabelaSemPerde
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_atualizacao_partida_test

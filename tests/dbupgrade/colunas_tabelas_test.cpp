@@ -5,6 +5,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace teste_dbupgrade_colunas_tabelas_test {
+
 namespace {
 
 class ColunasDasTabelas : public TesteComConexao {
@@ -54,3 +56,5 @@ TEST_F(ColunasDasTabelas, TextosDaTabulacaoDeServicoComUmBrancoPorPadrao)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_colunas_tabelas_test

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_dbupgrade_construtor_banco_test {
+
 namespace {
 
 const char* const kTabelas = R"XML(
@@ -67,7 +69,7 @@ protected:
                    const QList<QPair<QString, QByteArray>>& outrosArquivos = {})
     {
         EsquemaBanco e = EsquemaBanco::doPrograma();
-        e.dicionario = dicionario(tabelas);
+        e.dicionario = dicionarioDe(tabelas);
         e.arquivos.clear();
         e.arquivos.append({QStringLiteral("10_geradores.sql"),
                            "CREATE GENERATOR GEN_MOVTO_ID;\n"
@@ -310,3 +312,5 @@ TEST(ArquivoSql, SeparaComandosETrocaDeTerminador)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_construtor_banco_test

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace teste_dbupgrade_dav_prepara_banco_test {
+
 namespace {
 
 // Triggers that a schema file installs in a later version than the one the
@@ -477,3 +479,5 @@ TEST(ColTriggers, UmaEntradaPorNomeETabela)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_dav_prepara_banco_test

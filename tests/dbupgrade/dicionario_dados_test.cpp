@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_dbupgrade_dicionario_dados_test {
+
 namespace {
 
 QByteArray documento(const QString& tabelas, const QString& versao = QStringLiteral("1.0"))
@@ -147,3 +149,5 @@ TEST(DicionarioDeDados, DocumentoAusenteOuMalFormadoLevantaErroComOMotivo)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_dicionario_dados_test

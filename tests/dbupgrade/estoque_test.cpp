@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace teste_dbupgrade_estoque_test {
+
 namespace {
 
 class Estoque : public TesteComBanco {
@@ -467,3 +469,5 @@ TEST_F(Estoque, KardexListaMovimentosComSaldoAgenteEPrecoDaNota)
 }
 
 } // namespace
+
+}  // namespace teste_dbupgrade_estoque_test

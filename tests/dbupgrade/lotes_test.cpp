@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace teste_dbupgrade_lotes_test {
+
 namespace {
 
 // Lot "L1" of product "000001" in branch "01" has two entries: A (ID 1) came
@@ -414,3 +416,5 @@ TEST_F(Lotes, ExclusaoDaReservaExcluiSeusItens)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_lotes_test

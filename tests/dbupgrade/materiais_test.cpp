@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_dbupgrade_materiais_test {
+
 namespace {
 
 class Materiais : public TesteComBanco {
@@ -507,3 +509,5 @@ TEST_F(Materiais, DiarioDeIntegracaoRegistraAlteracao)
 }
 
 } // namespace
+
+}  // namespace teste_dbupgrade_materiais_test

@@ -6,6 +6,8 @@
 
 #include "dbupgrade/nf_simultanea.h"
 
+namespace teste_dbupgrade_nf_simultanea_test {
+
 namespace {
 
 class NFSimultanea : public UtilsAtualizaBDTeste {
@@ -334,3 +336,5 @@ TEST_F(PassoNFSimultanea, FalhaNoInicioAindaRegistraOPasso)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_nf_simultanea_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_dbupgrade_nfentrcmat_partida_test {
+
 namespace {
 
 class NfentrcmatNaPartida : public TesteComBanco {
@@ -48,3 +50,5 @@ TEST_F(NfentrcmatNaPartida, NumeroSerieEChaveDoCteChegamSemPerderLinhas)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_nfentrcmat_partida_test

@@ -15,6 +15,8 @@
 #include <memory>
 #include <utility>
 
+namespace teste_dbupgrade_pedidos_test {
+
 namespace {
 
 class Pedidos : public TesteComBanco, protected ConsultasNaConexao {
@@ -603,3 +605,5 @@ TEST_F(ChavePedidos, ConsultaDeChaveETabelaDeErros)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_pedidos_test

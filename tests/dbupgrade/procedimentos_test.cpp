@@ -10,6 +10,8 @@
 #include <ostream>
 #include <vector>
 
+namespace teste_dbupgrade_procedimentos_test {
+
 namespace {
 
 class Procedimentos : public TesteComBanco {
@@ -436,3 +438,5 @@ TEST_F(Procedimentos, TotalizaPedidoSemValorNaoDivide)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_procedimentos_test

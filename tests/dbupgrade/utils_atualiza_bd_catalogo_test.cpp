@@ -5,6 +5,8 @@
 
 #include "core/funcoes/excecao.h"
 
+namespace teste_dbupgrade_utils_atualiza_bd_catalogo_test {
+
 namespace {
 
 class CatalogoUtilsAtualizaBD : public UtilsAtualizaBDTeste {
@@ -234,3 +236,5 @@ TEST(TextoUtilsAtualizaBD, FuncoesDeTexto)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_utils_atualiza_bd_catalogo_test

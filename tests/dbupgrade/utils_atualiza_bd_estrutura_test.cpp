@@ -6,6 +6,8 @@
 
 #include "core/funcoes/excecao.h"
 
+namespace teste_dbupgrade_utils_atualiza_bd_estrutura_test {
+
 namespace {
 
 class EstruturaUtilsAtualizaBD : public UtilsAtualizaBDTeste {
@@ -614,3 +616,5 @@ TEST_F(EstruturaUtilsAtualizaBD, ChaveDeTabelaJornalizadaNaoMudaSemAjusteDoDiari
     EXPECT_TRUE(utils->FComparaCamposPK("PK_TK_PED", "CODPEDIDO"));
     EXPECT_TRUE(temErro("fbAtualizaEstruturaConstraint TAB:TK_PED CAMP:PK_TK_PED"));
 }
+
+}  // namespace teste_dbupgrade_utils_atualiza_bd_estrutura_test

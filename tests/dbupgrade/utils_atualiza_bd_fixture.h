@@ -13,7 +13,7 @@
 
 // A data dictionary document holding the given <Tabela> elements, written
 // the way the program's own file is (byte order mark, CR LF).
-inline QByteArray dicionario(const QString& tabelas)
+inline QByteArray dicionarioDe(const QString& tabelas)
 {
     return (QStringLiteral("\xFEFF<?xml version=\"1.0\"?>\r\n<DicionarioDeDados "
                            "Version=\"1.0\"><Tabelas>") +

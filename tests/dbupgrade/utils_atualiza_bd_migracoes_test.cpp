@@ -4,6 +4,8 @@
 
 #include "core/funcoes/excecao.h"
 
+namespace teste_dbupgrade_utils_atualiza_bd_migracoes_test {
+
 namespace {
 
 class MigracoesUtilsAtualizaBD : public UtilsAtualizaBDTeste {
@@ -113,3 +115,5 @@ TEST_F(MigracoesUtilsAtualizaBD, SenhaRedefinidaSalvoInstalacaoIsenta)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_utils_atualiza_bd_migracoes_test

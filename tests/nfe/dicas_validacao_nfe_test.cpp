@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_dicas_validacao_nfe_test {
+
 namespace {
 
 const QString kCabecalho = QStringLiteral("Verifique se as seguintes informações estão corretas:\r\n");
@@ -130,3 +132,5 @@ TEST_F(ValidacaoArquivoNFe, EpecValidationNamesTheLineAndQuotesIt)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_dicas_validacao_nfe_test

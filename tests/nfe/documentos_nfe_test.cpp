@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_documentos_nfe_test {
+
 namespace {
 
 using G = TClassGerarXmlNfe;
@@ -1117,3 +1119,5 @@ TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_documentos_nfe_test

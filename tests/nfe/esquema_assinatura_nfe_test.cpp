@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_esquema_assinatura_nfe_test {
+
 namespace {
 
 const QString kNamespace = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
@@ -249,3 +251,5 @@ TEST_F(AssinaturaGuardadaNFe, SignedTextVerifiesAfterBeingStoredAndReadBack)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_esquema_assinatura_nfe_test

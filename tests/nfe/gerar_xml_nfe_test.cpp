@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_gerar_xml_nfe_test {
+
 namespace {
 
 using G = TClassGerarXmlNfe;
@@ -204,3 +206,5 @@ TEST(FormatosNFe, CodigosDosEstadosECfopsDeCombustivel)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_gerar_xml_nfe_test

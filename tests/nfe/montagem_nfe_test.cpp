@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_montagem_nfe_test {
+
 namespace {
 
 using G = TClassGerarXmlNfe;
@@ -538,3 +540,5 @@ TEST_F(CobrancaNFe, ReceivablesAboveTheTotalOrOneCashInstallmentGiveNoBilling)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_montagem_nfe_test

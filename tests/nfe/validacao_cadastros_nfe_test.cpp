@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_validacao_cadastros_nfe_test {
+
 namespace {
 
 class ValidacaoCadastrosNFe : public TesteComConexao {
@@ -99,3 +101,5 @@ TEST_F(ValidacaoCadastrosNFe, EntryFormReachesItThroughItsPortOnceRegistered)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_validacao_cadastros_nfe_test

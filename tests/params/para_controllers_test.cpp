@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_params_para_controllers_test {
+
 namespace {
 
 class ParaControllers : public TesteComBanco {
@@ -69,3 +71,5 @@ TEST_F(ParaControllers, FalhasComOTextoDoController)
     EXPECT_TRUE(falha([] { TParaNfController::get()->Busca(); })
                     .startsWith(QStringLiteral("Falha ao retornar dados da tabela \"ParaNf\" [Controller]. ")));
 }
+
+}  // namespace teste_params_para_controllers_test

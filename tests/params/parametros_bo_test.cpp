@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_params_parametros_bo_test {
+
 namespace {
 
 const QDateTime kDataZero(QDate(1899, 12, 30), QTime(0, 0));
@@ -674,3 +676,5 @@ TEST_F(ParametrosBO, FalhasDosLeitoresDasTabelas)
 }
 
 }  // namespace
+
+}  // namespace teste_params_parametros_bo_test

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_platform_dispositivo_biometrico_simulado_test {
+
 namespace {
 
 void colocaDedo(const QString& arquivo, const QByteArray& modelo)
@@ -50,3 +52,5 @@ TEST(DispositivoBiometricoSimulado, OpeningWithoutAUsableFileFails)
 }
 
 }  // namespace
+
+}  // namespace teste_platform_dispositivo_biometrico_simulado_test

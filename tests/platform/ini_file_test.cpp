@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace teste_platform_ini_file_test {
+
 namespace {
 
 QByteArray conteudo(const QString& caminho)
@@ -211,3 +213,5 @@ TEST_F(IniFile, SeveralKeysWrittenAtOnceLeaveTheFileAsOneWriteEach)
         EXPECT_EQ(conteudo(caminho()), esperado);
     }
 }
+
+}  // namespace teste_platform_ini_file_test

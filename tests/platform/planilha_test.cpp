@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace teste_platform_planilha_test {
+
 namespace {
 
 TEST(Planilha, EnderecosDeCelula)
@@ -67,3 +69,5 @@ TEST(Planilha, ArquivoQueNaoEPlanilhaERecusado)
 }
 
 }  // namespace
+
+}  // namespace teste_platform_planilha_test

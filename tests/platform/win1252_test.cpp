@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_platform_win1252_test {
+
 using namespace plataforma;
 
 TEST(Win1252, EveryByteSurvivesARoundTrip)
@@ -51,3 +53,5 @@ TEST(Win1252, CharacterOutsideTheSetIsRefused)
     }
     EXPECT_EQ(win1252::codificarComPerda(QStringLiteral("Pão\u4E2D")), QByteArray("P\xE3o?"));
 }
+
+}  // namespace teste_platform_win1252_test

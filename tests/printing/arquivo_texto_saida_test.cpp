@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_printing_arquivo_texto_saida_test {
+
 namespace {
 
 using arquivoTextoSaida::Situacao;
@@ -37,3 +39,5 @@ TEST(ArquivoTextoSaida, SufixoPastaEExistenciaDoArquivo)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_arquivo_texto_saida_test

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_printing_codigos_paginas_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -278,3 +280,5 @@ TEST_F(MotorTexto, ReimpressaoSemArquivoNaoImprime)
     EXPECT_TRUE(ler(saida).isEmpty());
     EXPECT_FALSE(motor.Reimpressao);
 }
+
+}  // namespace teste_printing_codigos_paginas_test

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_printing_configura_impressao_motor_test {
+
 namespace {
 
 class ConfiguraImpressaoMotor : public TesteConfigImpressao {
@@ -89,3 +91,5 @@ TEST_F(ConfiguraImpressaoMotor, LinhaDeRelatorPConfiguraOMotorEOsCodigosChegamAo
                                 + codigosImpressora::bytesDispositivo(modelo[6]) + "    A\x87\xC6o\r\n";
     EXPECT_EQ(ler(saida), esperado);
 }
+
+}  // namespace teste_printing_configura_impressao_motor_test

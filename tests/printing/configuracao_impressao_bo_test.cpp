@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_printing_configuracao_impressao_bo_test {
+
 namespace {
 
 using ConfiguracaoImpressaoBO = TesteConfigImpressao;
@@ -39,3 +41,5 @@ TEST_F(ConfiguracaoImpressaoBO, LocalAntesDoDefaultEDefaultQueSubstituiOLocal)
     EXPECT_TRUE(bo.Configurada("FCdCli"));
     EXPECT_FALSE(conexao()->InTransaction());
 }
+
+}  // namespace teste_printing_configuracao_impressao_bo_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_printing_configuracao_impressao_test {
+
 namespace {
 
 using ConfiguracaoImpressao = TesteConfigImpressao;
@@ -79,3 +81,5 @@ TEST_F(ConfiguracaoImpressao, FonteEZoomDaVisualizacaoNaLinhaOuNumaNova)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_configuracao_impressao_test

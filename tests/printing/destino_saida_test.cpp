@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+namespace teste_printing_destino_saida_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -279,3 +281,5 @@ TEST(ImpressaoPaginada, ImagensUmaPorPaginaA300Dpi)
     EXPECT_TRUE(impressaoPaginada::gerarImagens(dir.filePath(QStringLiteral("vazio.jpg")), "JPEG", QString(), opcoes)
                     .isEmpty());
 }
+
+}  // namespace teste_printing_destino_saida_test

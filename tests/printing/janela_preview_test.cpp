@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <optional>
 
+namespace teste_printing_janela_preview_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -188,3 +190,5 @@ TEST_F(PreviewTexto, JanelaImprimeEnquantoExibida)
     EXPECT_EQ(ler(saida), QByteArray("Pr\x82-visualiza\x87\xC6o\r\n"));
     EXPECT_THAT(arquivosDaPasta(), ElementsAre("Impressoras.ini", "da_janela.prn"));
 }
+
+}  // namespace teste_printing_janela_preview_test

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_printing_print_fast_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -315,3 +317,5 @@ TEST_F(MotorTexto, ErroDeGravacaoChegaAoChamador)
     EXPECT_THROW(motor.ImprimeTexto(QString(), QStringLiteral("sem fim de linha"), 0, false), EInOutError);
     motor.ApagaArquivosTemporarios();
 }
+
+}  // namespace teste_printing_print_fast_test

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_email_sender_test {
+
 namespace {
 
 class EnvioSemTela : public TesteComConexao {
@@ -137,3 +139,5 @@ TEST_F(EnvioSemTela, ModoDoProgramaDeEmailEntregaAMensagemComTodosOsAnexos)
     EXPECT_EQ(recebido.Anexos, (QStringList{a, b}));
     EXPECT_TRUE(correio.mensagens().isEmpty());
 }
+
+}  // namespace teste_rotinas_email_sender_test

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_servidor_conexao_servidor_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using M = DialogosRoteirizados::Mensagem;
@@ -253,3 +255,5 @@ TEST_F(TesteNoServidor, ChecagensDeInicioLeemOMotorDoServidor)
 }
 
 }  // namespace
+
+}  // namespace teste_servidor_conexao_servidor_test

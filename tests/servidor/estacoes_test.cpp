@@ -18,6 +18,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace teste_servidor_estacoes_test {
+
 namespace {
 
 // A workstation program running as a process of its own; killed when the
@@ -183,3 +185,5 @@ TEST_F(DuasEstacoes, LinhaPresaPorUmaFazAOutraEsperarEReceberOAvisoDeBloqueio)
 }
 
 }  // namespace
+
+}  // namespace teste_servidor_estacoes_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace teste_servidor_numeracao_servidor_test {
+
 namespace {
 
 struct CasoContador {
@@ -73,3 +75,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.nome); });
 
 }  // namespace
+
+}  // namespace teste_servidor_numeracao_servidor_test

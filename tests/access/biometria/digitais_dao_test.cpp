@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_biometria_digitais_dao_test {
+
 namespace {
 
 QStringList nomes(const TColecaoUsuarioBiometrico& lista)
@@ -47,3 +49,5 @@ TEST_F(DigitaisDao, OnlyPeopleWithTheThreeTemplatesAreCandidates)
 }
 
 }  // namespace
+
+}  // namespace teste_access_biometria_digitais_dao_test

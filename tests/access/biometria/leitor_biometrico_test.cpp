@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_biometria_leitor_biometrico_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -224,3 +226,5 @@ TEST(LeitorBiometricoCompartilhado, CreatedOnlyForAReaderModelAndAnInstalledDevi
 }
 
 }  // namespace
+
+}  // namespace teste_access_biometria_leitor_biometrico_test

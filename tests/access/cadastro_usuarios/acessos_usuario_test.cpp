@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_cadastro_usuarios_acessos_usuario_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -506,3 +508,5 @@ TEST_F(AcessosUsuario, RelatorioRepeteUsuarioESistemaSoQuandoMudam)
 }
 
 }  // namespace
+
+}  // namespace teste_access_cadastro_usuarios_acessos_usuario_test

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_access_filiais_checagens_filial_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -482,3 +484,5 @@ TEST(RegimesEspeciaisFilial, EstornoNaoComecaNemTerminaDentroDeOutroEAlteracaoMa
 }
 
 }  // namespace
+
+}  // namespace teste_access_filiais_checagens_filial_test

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+namespace teste_access_filiais_envio_email_controller_test {
+
 namespace {
 
 QMap<QString, QByteArray> conteudoZip(const QByteArray& dados)
@@ -248,3 +250,5 @@ TEST_F(EnvioXml, RunEmSegundoPlanoUsaConexaoPropria)
     EXPECT_EQ(correio.mensagens().size(), 2);
     EXPECT_EQ(filial(QStringLiteral("ENVXML_DATA_ULT_DISPARO")).toDateTime().date(), QDate(2024, 4, 5));
 }
+
+}  // namespace teste_access_filiais_envio_email_controller_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_access_filiais_filiais_email_dao_test {
+
 TEST(FiliaisEmailDao, EmailsDaFilialPeloNumero)
 {
     BancoDeTeste banco;
@@ -18,3 +20,5 @@ TEST(FiliaisEmailDao, EmailsDaFilialPeloNumero)
               (QStringList{QStringLiteral("contador@loja.com.br"), QStringLiteral("fiscal@loja.com.br")}));
     EXPECT_TRUE(dao.RetornaEmails(QStringLiteral("03")).isEmpty());
 }
+
+}  // namespace teste_access_filiais_filiais_email_dao_test

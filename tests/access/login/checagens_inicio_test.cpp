@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_login_checagens_inicio_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using M = DialogosRoteirizados::Mensagem;
@@ -212,3 +214,5 @@ TEST_F(ChecagensInicio, RegistroDaInstalacao)
 }
 
 }  // namespace
+
+}  // namespace teste_access_login_checagens_inicio_test

@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace teste_access_login_finalizacao_login_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -411,3 +413,5 @@ TEST_F(FinalizacaoLogin, LogosDosBancosAoLadoDoPrograma)
 }
 
 }  // namespace
+
+}  // namespace teste_access_login_finalizacao_login_test

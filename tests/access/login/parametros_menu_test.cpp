@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+namespace teste_access_login_parametros_menu_test {
+
 namespace {
 
 class ParametrosMenu : public ::testing::Test {
@@ -77,3 +79,5 @@ TEST_F(ParametrosMenu, AbrirMenuSemOLancadorRecusa)
 }
 
 }  // namespace
+
+}  // namespace teste_access_login_parametros_menu_test

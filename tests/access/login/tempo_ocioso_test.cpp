@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+namespace teste_access_login_tempo_ocioso_test {
+
 namespace {
 
 // Counts the idle events and when they came (ms after the start).
@@ -98,3 +100,5 @@ TEST(TempoOcioso, InativoNaoDisparaSemManipuladorNadaAcontece)
 }
 
 }  // namespace
+
+}  // namespace teste_access_login_tempo_ocioso_test

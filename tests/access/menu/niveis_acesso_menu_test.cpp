@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace teste_access_menu_niveis_acesso_menu_test {
+
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 using M = DialogosRoteirizados::Mensagem;
@@ -280,3 +282,5 @@ TEST_F(NiveisDoMenu, MeuMenuComAsOpcoesDoUsuario)
 }
 
 }  // namespace
+
+}  // namespace teste_access_menu_niveis_acesso_menu_test

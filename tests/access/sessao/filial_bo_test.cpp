@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_access_sessao_filial_bo_test {
+
 namespace {
 
 class FilialBO : public TesteComBanco {};
@@ -44,3 +46,5 @@ TEST_F(FilialBO, FalhasVoltamComOPrefixo)
 }
 
 }  // namespace
+
+}  // namespace teste_access_sessao_filial_bo_test

@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+namespace teste_access_sessao_sessao_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -212,3 +214,5 @@ TEST_F(Sessao, IdentificadorDaSessaoEDataDoServidor)
 }
 
 }  // namespace
+
+}  // namespace teste_access_sessao_sessao_test

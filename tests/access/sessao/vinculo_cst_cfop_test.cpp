@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_sessao_vinculo_cst_cfop_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -169,3 +171,5 @@ TEST_F(VinculoCSTCFOP, VinculoQueFalhaDepoisDeConfirmadoEAvisado)
 }
 
 }  // namespace
+
+}  // namespace teste_access_sessao_vinculo_cst_cfop_test

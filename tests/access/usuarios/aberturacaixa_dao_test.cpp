@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_access_usuarios_aberturacaixa_dao_test {
+
 namespace {
 
 class AberturasDeCaixa : public TesteComBanco {
@@ -127,3 +129,5 @@ TEST_F(AberturasDeCaixa, FalhaDaConsulta)
 }
 
 }  // namespace
+
+}  // namespace teste_access_usuarios_aberturacaixa_dao_test

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_usuarios_usuarios_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -208,3 +210,5 @@ TEST_F(Usuarios, RetornaProximoPreco)
 }
 
 }  // namespace
+
+}  // namespace teste_access_usuarios_usuarios_test

@@ -15,6 +15,8 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+namespace teste_app_screens_registro_programa_test {
+
 namespace {
 
 // Empty in the running program: what runs then is the program's own way.
@@ -90,3 +92,5 @@ TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)
 }
 
 }  // namespace
+
+}  // namespace teste_app_screens_registro_programa_test

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace teste_core_conexao_conexao_test {
+
 namespace {
 
 // The program folder of one settings case, with the key of the scrambled
@@ -359,3 +361,5 @@ TEST_F(ConexaoNoBanco, ConselhoPeloCodigoQuandoOTextoDoServidorMudou)
         EXPECT_TRUE(TraduzirMensagemErroBanco(e).startsWith(QStringLiteral("Interrompa o processo")));
     }
 }
+
+}  // namespace teste_core_conexao_conexao_test

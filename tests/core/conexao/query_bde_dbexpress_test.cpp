@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_conexao_query_bde_dbexpress_test {
+
 namespace {
 
 class ConexaoDerivada : public TSQLConnection {};
@@ -285,3 +287,5 @@ TEST(CredenciaisBDE, AplicaCopiaEAchaAPastaDoAlias)
     PCopiaParametrosBDE(&cn, &db);
     EXPECT_EQ(cn.ParamValue(QStringLiteral("Database")), QStringLiteral("/local/x.fdb"));
 }
+
+}  // namespace teste_core_conexao_query_bde_dbexpress_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_datas_date_util_test {
+
 namespace {
 
 
@@ -67,3 +69,5 @@ TEST(DateUtil, ValidarPeriodoPeloCampoQueSeDeixa)
 }
 
 }  // namespace
+
+}  // namespace teste_core_datas_date_util_test

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_datas_rotinas_data_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -103,3 +105,5 @@ TEST_F(RotinasData, FUltimoDiaMes)
 }
 
 }  // namespace
+
+}  // namespace teste_core_datas_rotinas_data_test

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace teste_core_db_db_comando_test {
+
 using namespace db;
 
 struct CasoParametros {
@@ -282,3 +284,5 @@ TEST_F(ComandoNoBanco, FalhasEmCadaEtapaNaoDeixamNadaAbertoNoAnexo)
     EXPECT_EQ(ins.linhasAfetadas(), 1);
     t.confirmar();
 }
+
+}  // namespace teste_core_db_db_comando_test

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <functional>
 
+namespace teste_core_db_db_query_reuso_test {
+
 namespace {
 
 class QueryReutilizada : public TesteComBanco {
@@ -195,3 +197,5 @@ TEST_F(QueryReutilizada, UmaLeituraForaDaTransacaoQueEscreveAindaGrava)
     EXPECT_EQ(l.Fields(0).AsInteger(), 7);
     l.Close();
 }
+
+}  // namespace teste_core_db_db_query_reuso_test

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_core_db_generic_dao_test {
+
 namespace {
 
 // A brand of the register, with one property of every kind the DAO binds.
@@ -387,5 +389,7 @@ TEST_F(DaoGenerico, AuditoriaGravadaComTodasAsSuasColunas)
     EXPECT_EQ(lida->Motivo, QStringLiteral("Cliente desistiu"));
     EXPECT_DOUBLE_EQ(lida->Valor, 150.75);
 }
+
+}  // namespace teste_core_db_generic_dao_test
 
 #include "generic_dao_test.moc"

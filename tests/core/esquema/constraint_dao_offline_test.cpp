@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_esquema_constraint_dao_offline_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -188,3 +190,5 @@ TEST_F(TriggersOffline, OnzeNomesUsamDezChavesEFalhaDeixaOsTriggersApagados)
 }
 
 }  // namespace
+
+}  // namespace teste_core_esquema_constraint_dao_offline_test

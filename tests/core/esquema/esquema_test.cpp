@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_core_esquema_esquema_test {
+
 namespace {
 
 class Esquema : public TesteComBanco {
@@ -280,3 +282,5 @@ TEST_F(Esquema, CodigoDePreVendaPulaOsJaUsadosEDeixaOGeneratorNoDevolvido)
     // Without the branch's generator: the last code in use.
     EXPECT_EQ(gen.RetornarCodigoPreVenda(QStringLiteral("02"), true), 20);
 }
+
+}  // namespace teste_core_esquema_esquema_test

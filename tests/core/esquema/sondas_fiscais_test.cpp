@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_esquema_sondas_fiscais_test {
+
 using namespace sondasFiscais;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(SondasFiscaisSemBanco, CfopDeDevolucao)
 }
 
 }  // namespace
+
+}  // namespace teste_core_esquema_sondas_fiscais_test

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+namespace teste_core_funcoes_funcoes_sistema_test {
+
 using ::testing::UnorderedElementsAre;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(FuncoesSistema, PastasDoSistema)
 }
 
 }  // namespace
+
+}  // namespace teste_core_funcoes_funcoes_sistema_test

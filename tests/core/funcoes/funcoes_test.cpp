@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_funcoes_funcoes_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -447,3 +449,5 @@ TEST(TFuncoes, ValidarHora)
     EXPECT_FALSE(TFuncoes::ValidarHora(QStringLiteral("12:61"), mensagem));
     EXPECT_EQ(mensagem, QStringLiteral(u"Hora inválida"));
 }
+
+}  // namespace teste_core_funcoes_funcoes_test

@@ -7,6 +7,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_funcoes_message_util_test {
+
 using ::testing::ElementsAre;
 using Mensagem = DialogosRoteirizados::Mensagem;
 
@@ -66,3 +68,5 @@ TEST(DialogosRoteirizados, AnAnswerNeverAskedForFailsTheTest)
         },
         "1 resposta(s) roteirizada(s) sem pergunta");
 }
+
+}  // namespace teste_core_funcoes_message_util_test

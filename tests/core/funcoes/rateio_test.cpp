@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_funcoes_rateio_test {
+
 // Each part in proportion to its weight, rounded to cents; the last takes
 // the leftover, so the parts always add up to the value shared.
 TEST(FRateiaProporcional, LeavesTheCentsToTheLast)
@@ -37,3 +39,5 @@ TEST(FRateiaProporcional, RoundedUpPartsStopAtWhatIsLeftAndUnroundedSharesAreExa
     EXPECT_DOUBLE_EQ(exatas[0], 0.25);
     EXPECT_DOUBLE_EQ(exatas[1], 0.75);
 }
+
+}  // namespace teste_core_funcoes_rateio_test

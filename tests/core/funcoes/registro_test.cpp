@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_funcoes_registro_test {
+
 namespace {
 
 // A service a lower layer asks for and a higher one provides.
@@ -65,3 +67,5 @@ TEST(Registro, FuncoesDeMesmaAssinaturaTemCadaUmaSeuLugar)
     EXPECT_FALSE(Registro<TFuncaoB>::atual());
     EXPECT_EQ(Registro<TFuncaoA>::atual()(), 1);
 }
+
+}  // namespace teste_core_funcoes_registro_test

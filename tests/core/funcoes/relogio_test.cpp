@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_funcoes_relogio_test {
+
 namespace {
 
 // The day and the second are kept between readings: each change of the
@@ -25,3 +27,5 @@ TEST(Relogio, DiaESegundoSeguemCadaMudancaDoRelogio)
 }
 
 }  // namespace
+
+}  // namespace teste_core_funcoes_relogio_test

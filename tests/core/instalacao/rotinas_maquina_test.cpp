@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_core_instalacao_rotinas_maquina_test {
+
 namespace {
 
 // Copies of a harmless program (sleep) under the names the routines look
@@ -102,3 +104,5 @@ TEST(RotinasMaquina, SemInternetAvisaSoQuandoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_core_instalacao_rotinas_maquina_test

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+namespace teste_core_interface_servicos_desktop_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(ServicosDesktop, SoEnderecosWebEDeCorreioSaoAbertosOsOutrosVaoAoLog)
 }
 
 }  // namespace
+
+}  // namespace teste_core_interface_servicos_desktop_test

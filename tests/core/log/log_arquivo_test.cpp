@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+namespace teste_core_log_log_arquivo_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -424,5 +426,7 @@ TEST_F(ArquivadorLogTest, IniciarValidacaoLogArquivaEmSegundoPlano)
 }
 
 }  // namespace
+
+}  // namespace teste_core_log_log_arquivo_test
 
 #include "log_arquivo_test.moc"

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace teste_core_log_log_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -159,3 +161,5 @@ TEST_F(LogTest, ErroExcecaoGravaAPilhaNasLinhasSeguintes)
 }
 
 }  // namespace
+
+}  // namespace teste_core_log_log_test

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_negocio_colunas_relatorio_test {
+
 namespace {
 
 class OrdemColunasRelatorio : public TesteComConexao {
@@ -96,3 +98,5 @@ TEST_F(OrdemColunasRelatorio, CatalogoVazioOuGrandeDemais)
 }
 
 }  // namespace
+
+}  // namespace teste_core_negocio_colunas_relatorio_test

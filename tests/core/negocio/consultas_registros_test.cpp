@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_negocio_consultas_registros_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -278,3 +280,5 @@ TEST_F(ConsultasRegistros, AbreTabelaMantemOuDesfaz)
 }
 
 }  // namespace
+
+}  // namespace teste_core_negocio_consultas_registros_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_negocio_funcoes_banco_test {
+
 namespace {
 
 class FuncoesBanco : public TesteComBanco {
@@ -62,3 +64,5 @@ TEST_F(FuncoesBanco, ProximoDiaUtilTerminaQuandoTodoDiaEFeriado)
 }
 
 }  // namespace
+
+}  // namespace teste_core_negocio_funcoes_banco_test

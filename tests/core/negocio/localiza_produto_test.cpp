@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_negocio_localiza_produto_test {
+
 namespace {
 
 const QString kCodigo = QStringLiteral("Código Produto");
@@ -99,3 +101,5 @@ TEST_F(LocalizaProduto, TextoDigitadoNuncaMudaAConsulta)
 }
 
 }  // namespace
+
+}  // namespace teste_core_negocio_localiza_produto_test

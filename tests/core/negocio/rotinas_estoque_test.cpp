@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_negocio_rotinas_estoque_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -402,3 +404,5 @@ TEST(ValorLiquido, DescontoPercentualTruncadoEmDuasCasas)
 }
 
 }  // namespace
+
+}  // namespace teste_core_negocio_rotinas_estoque_test

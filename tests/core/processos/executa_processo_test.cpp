@@ -11,6 +11,8 @@
 
 #include <sys/types.h>
 
+namespace teste_core_processos_executa_processo_test {
+
 namespace {
 
 bool executa(const QString& comando, QString& saida, QString& erro, const QString& entrada = {}, int limite = 10000)
@@ -126,3 +128,5 @@ TEST(ExecutaProcesso, NoLimiteOFilhoESeusFilhosSaoEncerradosEOResultadoEFalso)
 }
 
 }  // namespace
+
+}  // namespace teste_core_processos_executa_processo_test

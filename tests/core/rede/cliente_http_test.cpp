@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_rede_cliente_http_test {
+
 namespace {
 
 constexpr qint64 kMiB = 1024 * 1024;
@@ -52,3 +54,5 @@ TEST(ClienteHttp, RespostaMaiorQueOLimiteDoServicoNaoELidaInteira)
         }
     }
 }
+
+}  // namespace teste_core_rede_cliente_http_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace teste_core_rede_cliente_smtp_test {
+
 namespace {
 
 QString gravarAnexo(const PastaProgramaTemporaria& pasta, const QString& nome, const QByteArray& dados)
@@ -208,3 +210,5 @@ TEST(ClienteSmtp, TempoTotalLimitaOEnvioECancelarInterrompe)
     EXPECT_LT(ms, 6000);
     EXPECT_TRUE(servidor.mensagens().isEmpty());
 }
+
+}  // namespace teste_core_rede_cliente_smtp_test

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+namespace teste_core_rede_recepcao_nf_test {
+
 namespace {
 
 class RecepcaoNF : public ::testing::Test {
@@ -140,3 +142,5 @@ TEST(RecepcaoNFPagina, PaginaGrandeELidaNumaSoPassada)
     EXPECT_TRUE(pagina.Item(0)->Xml.startsWith(QStringLiteral("<NFe><infNFe><det>Feijao  arroz</det>")));
     EXPECT_LT(ms, 12 * msReferencia) << ms << " ms; one plain parse: " << msReferencia << " ms";
 }
+
+}  // namespace teste_core_rede_recepcao_nf_test

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace teste_core_rede_rest_cliente_test {
+
 namespace {
 
 class RestCliente : public ::testing::Test {
@@ -201,3 +203,5 @@ TEST_F(RestCliente, SHA256DoTextoEmHexadecimal)
     TRESTFunctions::GerarSHA256(QStringLiteral("abc"), hash);
     EXPECT_EQ(hash, QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
 }
+
+}  // namespace teste_core_rede_rest_cliente_test

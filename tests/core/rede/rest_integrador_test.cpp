@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+namespace teste_core_rede_rest_integrador_test {
+
 namespace {
 
 const QByteArray kResposta = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -151,3 +153,5 @@ TEST_F(Integrador, SemEnderecoOServicoFicaDesligado)
     EXPECT_EQ(GetWebServiceIntegrador()->retornaVersao(17, QStringLiteral("SP")).id_arquivo_item, 42);
     EXPECT_EQ(servidor.requisicoes().value(0).alvo, "/integradorweb/services/WebServiceIntegrador");
 }
+
+}  // namespace teste_core_rede_rest_integrador_test

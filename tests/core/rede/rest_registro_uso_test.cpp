@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+namespace teste_core_rede_rest_registro_uso_test {
+
 namespace {
 
 class SessaoDeTeste : public ISessaoAtual {
@@ -118,3 +120,5 @@ TEST_F(RegistroUso, ServicoMudoNaoSeguraQuemAbriuATela)
     // Each post gives up after the installation's wait.
     EXPECT_TRUE(segundoPlano::aguardar(8000));
 }
+
+}  // namespace teste_core_rede_rest_registro_uso_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_rede_xml_externo_test {
+
 namespace {
 
 // A small answer that a DTD would expand to some hundred million characters.
@@ -61,3 +63,5 @@ TEST(XmlExterno, DoctypeAndOversizedTextsAreRefusedBeforeAnyParse)
     EXPECT_TRUE(xmlExterno::lerArquivo(pasta.arquivo(QStringLiteral("nenhum.xml")), lido)
                     .startsWith(QStringLiteral("Não foi possível ler o arquivo ")));
 }
+
+}  // namespace teste_core_rede_xml_externo_test

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_apresentador_qt_test {
+
 namespace {
 
 // What the user saw in the message box, captured while it was open.
@@ -126,3 +128,5 @@ TEST_F(ApresentadorQt, ADeletionQuestionHasItsCaptionAndNoAsTheDefault)
     EXPECT_FALSE(TMessageUtil::Confirmar(QStringLiteral("Deseja cancelar o pedido?")));
     EXPECT_EQ(comum.padrao, QMessageBox::Yes);
 }
+
+}  // namespace teste_core_screens_apresentador_qt_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_controles_nomeados_test {
+
 namespace {
 
 // A form with one control of each kind, each under its name.
@@ -140,3 +142,5 @@ TEST_F(ControlesNomeados, AnUnknownNameIsRefused)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_controles_nomeados_test

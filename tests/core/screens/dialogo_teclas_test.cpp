@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_dialogo_teclas_test {
+
 namespace {
 
 // A dialog of three edits and a default button, taking the keys named.
@@ -78,3 +80,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoTecla>& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+}  // namespace teste_core_screens_dialogo_teclas_test

@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_dlg_memo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -140,3 +142,5 @@ TEST_F(DialogoMemo, OkFormataQuandoHaLarguraEEscCancela)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_dlg_memo_test

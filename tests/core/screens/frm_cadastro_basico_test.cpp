@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_frm_cadastro_basico_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -377,3 +379,5 @@ TEST(FrmChildBasico, CentralizaEntreBarraEPainel)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_frm_cadastro_basico_test

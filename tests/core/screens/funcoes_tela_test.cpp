@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_funcoes_tela_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -219,3 +221,5 @@ TEST(ImpressoraPadrao, SemImpressoraDizOQueVerificar)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_funcoes_tela_test

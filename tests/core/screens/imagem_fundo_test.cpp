@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_imagem_fundo_test {
+
 namespace {
 
 class ImagemFundo : public TesteComBanco {
@@ -175,3 +177,5 @@ TEST(ImagemFundoAjuste, AlternaEsticada)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_imagem_fundo_test

@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_lista_generica_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -364,3 +366,5 @@ TEST(ListaInconsistenciasEmMemoria, SemJanelaAsLinhasFicamEmMemoria)
     listaInconsistencias::Limpar();
     EXPECT_EQ(listaInconsistencias::Quantidade(), 0);
 }
+
+}  // namespace teste_core_screens_lista_generica_test

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_message_util_foco_test {
+
 using ::testing::ElementsAre;
 using Mensagem = DialogosRoteirizados::Mensagem;
 
@@ -120,3 +122,5 @@ TEST(TMessageUtil, ConsoleProcessShowsNothingAndAnswersYes)
 
     Registro<IApresentadorMensagens>::registrar(anterior);
 }
+
+}  // namespace teste_core_screens_message_util_foco_test

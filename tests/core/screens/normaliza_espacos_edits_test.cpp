@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_normaliza_espacos_edits_test {
+
 namespace {
 
 TEST(NormalizaEspacosEdits, SoAsCaixasDeTextoSimples)
@@ -30,3 +32,5 @@ TEST(NormalizaEspacosEdits, SoAsCaixasDeTextoSimples)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_normaliza_espacos_edits_test

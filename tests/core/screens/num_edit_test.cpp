@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_num_edit_test {
+
 namespace {
 
 // A window with two numeric edits, shown and active, and the beeps counted.
@@ -236,3 +238,5 @@ TEST_F(CampoNumerico, SomenteLeituraNaoMuda)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_num_edit_test

@@ -25,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_screens_rotinas_tela_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -437,3 +439,5 @@ TEST_F(RotinasTelaBanco, VideoDeTreinamentoDaTela)
 }
 
 }  // namespace
+
+}  // namespace teste_core_screens_rotinas_tela_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_seguranca_criptografia_test {
+
 namespace {
 
 const QString kSemChave = QStringLiteral("Chave de credenciais não configurada em MovantaInstalacao.ini.");
@@ -206,3 +208,5 @@ TEST_F(Criptografia, WithoutAKeyNothingIsReadOrWritten)
     QFile::remove(pasta.arquivo(QStringLiteral("MovantaInstalacao.ini")));
     EXPECT_EQ(falha([&] { FDescriptografa(embaralhado); }), kSemChave);
 }
+
+}  // namespace teste_core_seguranca_criptografia_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_seguranca_hash_senha_test {
+
 namespace {
 
 TEST(HashSenha, ConfereApenasASenhaCertaESalDiferenteACadaVez)
@@ -33,3 +35,5 @@ TEST(HashSenha, FormaGuardadaVaziaOuEstranhaNaoConfereNenhumaSenha)
 }
 
 }  // namespace
+
+}  // namespace teste_core_seguranca_hash_senha_test

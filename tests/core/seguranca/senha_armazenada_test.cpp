@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace teste_core_seguranca_senha_armazenada_test {
+
 namespace {
 
 class SenhaArmazenada : public ::testing::Test {
@@ -37,3 +39,5 @@ TEST_F(SenhaArmazenada, SemChaveFalha)
 }
 
 }  // namespace
+
+}  // namespace teste_core_seguranca_senha_armazenada_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_sessao_tabela_acessos_test {
+
 namespace {
 
 class AcessosDoUsuario : public TesteComDbMovanta {
@@ -169,3 +171,5 @@ TEST_F(AcessosDoUsuario, FalhaDaProcedureChegaAoChamador)
 }
 
 }  // namespace
+
+}  // namespace teste_core_sessao_tabela_acessos_test

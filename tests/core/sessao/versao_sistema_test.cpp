@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_sessao_versao_sistema_test {
+
 namespace {
 
 class VersaoSistema : public TesteComBanco {
@@ -117,3 +119,5 @@ TEST_F(VersaoSistema, DaoNaoGravaComValoresEmBrancoENaoFalhaSemTabela)
     EXPECT_TRUE(TVersaoSistemaModelController::VersaoNaLista(QStringLiteral("23.1,23.2"), QStringLiteral("23.2")));
     EXPECT_FALSE(TVersaoSistemaModelController::VersaoNaLista(QStringLiteral("23.1,23.21"), QStringLiteral("23.2")));
 }
+
+}  // namespace teste_core_sessao_versao_sistema_test

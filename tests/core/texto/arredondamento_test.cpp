@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+namespace teste_core_texto_arredondamento_test {
+
 namespace {
 
 struct CasoArredondamento {
@@ -135,3 +137,5 @@ INSTANTIATE_TEST_SUITE_P(
     nomeCaso);
 
 }  // namespace
+
+}  // namespace teste_core_texto_arredondamento_test

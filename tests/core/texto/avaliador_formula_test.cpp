@@ -3,6 +3,8 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_avaliador_formula_test {
+
 using namespace formula;
 
 namespace {
@@ -403,3 +405,5 @@ TEST(AvaliadorFormula, NestingIsBoundedInsteadOfExhaustingTheStack)
     }
     EXPECT_EQ(ExpressoesVivas(), vivas);
 }
+
+}  // namespace teste_core_texto_avaliador_formula_test

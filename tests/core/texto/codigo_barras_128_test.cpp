@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_codigo_barras_128_test {
+
 namespace {
 
 // The published patterns of set B: the start symbol, the letter "A", the
@@ -51,3 +53,5 @@ TEST(CodigoBarras128, BarrasDaFileiraDeModulos)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_codigo_barras_128_test

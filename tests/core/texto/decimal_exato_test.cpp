@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace teste_core_texto_decimal_exato_test {
+
 namespace {
 
 // The value rounded half away from zero at Casas digits, read from all the
@@ -76,3 +78,5 @@ TEST(DecimalExato, FixoArredondaComoAExpansaoExataDoValor)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_decimal_exato_test

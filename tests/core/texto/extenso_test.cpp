@@ -5,6 +5,8 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_extenso_test {
+
 TEST(VlrExtenso, AmountsInWords)
 {
     const struct {
@@ -146,3 +148,5 @@ TEST(VlrExtenso, AssociatedLabelReceivesTheText)
     extenso.setValor(4);
     EXPECT_EQ(extenso.Texto(), "quatro pesos ");
 }
+
+}  // namespace teste_core_texto_extenso_test

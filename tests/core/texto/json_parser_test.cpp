@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_json_parser_test {
+
 TEST(JsonParser, TextoQueNaoEJsonRespondeVazioATudo)
 {
     for (const QString& texto : {QStringLiteral("isto não é json"), QStringLiteral("{\"a\": }"), QString(),
@@ -73,3 +75,5 @@ TEST(JsonParser, LeitorDeUmMembroRespondeComoOTextoDoMembro)
     EXPECT_EQ(itens->GetItem(0)->GetValor(QStringLiteral("nome")), QStringLiteral("Pao"));
     EXPECT_EQ(itens->GetItem(1)->GetTexto(), QStringLiteral("2"));
 }
+
+}  // namespace teste_core_texto_json_parser_test

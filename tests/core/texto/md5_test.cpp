@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_md5_test {
+
 namespace {
 
 TEST(MD5, DeTextoEmWin1252)
@@ -69,3 +71,5 @@ TEST(MD5, ArquivoInexistenteFalha)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_md5_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_preenchimento_test {
+
 namespace {
 
 TEST(Preenchimento, FStrZeroApara_CortaPelaEsquerdaEPreencheComZeros)
@@ -54,3 +56,5 @@ TEST(Preenchimento, ColunasDeTextoImpresso)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_preenchimento_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_rotinas_arredondamento_test {
+
 namespace {
 
 struct Linha {
@@ -46,3 +48,5 @@ TEST(RotinasDeArredondamento, DuasCasasLadoALado)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_rotinas_arredondamento_test

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace teste_core_texto_rotinas_numero_test {
+
 namespace {
 
 TEST(RotinasNumero, FIIfEscolheOValor)
@@ -78,3 +80,5 @@ TEST(RotinasNumero, FEhInteiroEm32Bits)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_rotinas_numero_test

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_texto_rotinas_texto_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(RotinasTexto, FEstiloFonteLeOConjunto)
 }
 
 }  // namespace
+
+}  // namespace teste_core_texto_rotinas_texto_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_validacoes_inscricao_estadual_test {
+
 namespace {
 
 struct CasoIE {
@@ -154,3 +156,5 @@ TEST(FValidaInscricaoEstadual, DigitValueAndCharacter)
     EXPECT_EQ(FValorDigito(u'A'), 17);
     EXPECT_EQ(FCaractereDigito(3), QChar(u'3'));
 }
+
+}  // namespace teste_core_validacoes_inscricao_estadual_test

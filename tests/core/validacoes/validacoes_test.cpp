@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_core_validacoes_validacoes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -388,3 +390,5 @@ TEST_F(TitulosAbertos, SoOsAbertosDoClienteNasFiliaisQueContam)
     PSaldoAbertoCliente(titulos, true, vencido, saldo, QDate(2024, 2, 1), [](double v, const QString&, const QDate&) { return v; });
     EXPECT_TRUE(vencido);
 }
+
+}  // namespace teste_core_validacoes_validacoes_test

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_dbupgrade_screens_frm_atualiza_bd_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -94,3 +96,5 @@ TEST_F(TelaAtualizaBD, MostraOPassoEOsErrosESoSaiDepoisDoFim)
 }
 
 }  // namespace
+
+}  // namespace teste_dbupgrade_screens_frm_atualiza_bd_test

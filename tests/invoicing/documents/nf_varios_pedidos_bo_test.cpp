@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace teste_invoicing_documents_nf_varios_pedidos_bo_test {
+
 namespace {
 
 class NFVariosPedidosBOTeste : public TesteComBanco {
@@ -138,3 +140,5 @@ TEST_F(NFVariosPedidosBOTeste, TheEntryFormsLockIsThisOneAndFailsOnAnOrderInUse)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_documents_nf_varios_pedidos_bo_test

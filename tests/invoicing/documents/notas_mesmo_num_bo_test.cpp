@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_documents_notas_mesmo_num_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
@@ -51,3 +53,5 @@ TEST_F(NotasDoNumero, ZerosEBrancosComparadosCompletados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_documents_notas_mesmo_num_bo_test

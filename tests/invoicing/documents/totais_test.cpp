@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_invoicing_documents_totais_test {
+
 namespace {
 
 // An order of one item of 2 at 1.2345 with 10,00 of freight, 1,00 of
@@ -87,3 +89,5 @@ TEST_F(DocumentoBOTeste, AnOrderNeverInvoicedNamesNoInvoice)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_documents_totais_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_motor_dig_em_nf_test {
+
 namespace {
 
 class MotorDigEmNf : public TesteComConexao {};
@@ -53,3 +55,5 @@ TEST_F(PredicadosDigEmNf, UtilizacaoDeDAV)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_motor_dig_em_nf_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_pedidos_da_nota_test {
+
 namespace {
 
 class PedidosDaNotaTeste : public TesteComConexao {
@@ -62,3 +64,5 @@ TEST_F(PedidosDaNotaTeste, TheDeliveryCheckReadsTheBilledInvoicesOrders)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_pedidos_da_nota_test

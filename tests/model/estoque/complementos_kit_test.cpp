@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_complementos_kit_test {
+
 namespace {
 
 using complementosKit::TComponente;
@@ -94,3 +96,5 @@ TEST(ComplementosKit, PrimeiroComplementoPendente)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_complementos_kit_test

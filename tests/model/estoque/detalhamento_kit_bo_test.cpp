@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_detalhamento_kit_bo_test {
+
 namespace {
 
 // Kit 000900 with a special price in March 2026; CST 000 and 040; a
@@ -218,3 +220,5 @@ TEST_F(DetalhamentoKitBO, SeriesLivresEReservadasAoItemGravado)
     EXPECT_EQ(oferecidas("00000777", 0), QStringList{"SN-1"});
     EXPECT_EQ(oferecidas("00000777", 3), (QStringList{"SN-1", "SN-2"}));
 }
+
+}  // namespace teste_model_estoque_detalhamento_kit_bo_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_rateio_preco_kit_test {
+
 namespace {
 
 using rateioPrecoKit::TLinha;
@@ -61,3 +63,5 @@ TEST(RateioPrecoKit, KitPelaSomaDivideDescontoEAcrescimo)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_rateio_preco_kit_test

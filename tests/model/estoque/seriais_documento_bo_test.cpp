@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_seriais_documento_bo_test {
+
 namespace {
 
 // Why a serial's current row keeps it out of the document's reservation.
@@ -149,3 +151,5 @@ TEST(SeriaisDocumentoBO, SerialDigitadoNoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_seriais_documento_bo_test

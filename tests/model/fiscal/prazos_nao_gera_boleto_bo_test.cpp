@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_prazos_nao_gera_boleto_bo_test {
+
 namespace {
 
 class PrazosNaoGeraBoletoBO : public TesteComBanco {
@@ -35,3 +37,5 @@ TEST_F(PrazosNaoGeraBoletoBO, MarcasGravadasJuntasOuNenhuma)
     EXPECT_ANY_THROW(bo().Grava({{"001", false}, {"999", true}}));
     EXPECT_TRUE(bo().Marcado("001")) << "the unmarking went back with the refused mark";
 }
+
+}  // namespace teste_model_fiscal_prazos_nao_gera_boleto_bo_test

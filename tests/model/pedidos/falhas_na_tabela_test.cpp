@@ -18,6 +18,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_falhas_na_tabela_test {
+
 using FalhasNaTabela = TesteComConexao;
 
 TEST_F(FalhasNaTabela, NomeiamATabelaComoODaoGenerico)
@@ -71,3 +73,5 @@ TEST_F(FalhasNaTabela, NomeiamATabelaComoODaoGenerico)
         }
     }
 }
+
+}  // namespace teste_model_pedidos_falhas_na_tabela_test

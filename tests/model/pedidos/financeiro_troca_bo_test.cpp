@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_financeiro_troca_bo_test {
+
 namespace {
 
 // Customer ANA; the refund account 1010009; ADMIN's cash open today in
@@ -90,3 +92,5 @@ TEST_F(FinanceiroTrocaBO, SangriaRecusadaLevaODevolvidoSoDestaDevolucao)
     EXPECT_EQ(linhas("CLIENTE WHERE CODCLIENTE = '00000002'"), 1);
     EXPECT_EQ(linhas("MOVIMEN"), 0);
 }
+
+}  // namespace teste_model_pedidos_financeiro_troca_bo_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+namespace teste_nfe_binding_documento_nfe_test {
+
 using namespace nfe;
 
 namespace {
@@ -304,3 +306,5 @@ TEST_F(DocumentoNFe, CamposDoDanfeLidos)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_binding_documento_nfe_test

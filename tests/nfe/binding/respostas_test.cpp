@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_binding_respostas_test {
+
 using namespace nfe;
 namespace ex = respostasExemplo;
 
@@ -226,3 +228,5 @@ TEST_F(RespostasAutoridade, InutilizacaoAssinadaESemOpcionais)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_binding_respostas_test

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_danfe_banco_test {
+
 namespace {
 
 // An invoice 1234 of series 1 with three products (references P1 to P3,
@@ -293,3 +295,5 @@ TEST_F(DanfeBanco, PassoDoEnvioVisualizaOuImprimeODanfeComOTermo)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_danfe_banco_test

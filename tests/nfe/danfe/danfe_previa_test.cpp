@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_danfe_previa_test {
+
 namespace {
 
 struct VendaPrevia {
@@ -332,3 +334,5 @@ TEST_F(DanfePreviaBanco, PrazosDevolucaoEImpressao)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_danfe_previa_test

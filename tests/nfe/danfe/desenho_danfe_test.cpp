@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_desenho_danfe_test {
+
 namespace {
 
 // The Code 128 symbols 0 to 105 as the published table draws them, eleven
@@ -311,3 +313,5 @@ TEST(TermoAgrotoxico, PaginaDoTermo)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_desenho_danfe_test

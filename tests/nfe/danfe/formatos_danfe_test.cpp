@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_formatos_danfe_test {
+
 namespace {
 
 using F = TFormatosDanfe;
@@ -78,3 +80,5 @@ TEST(FormatosDanfe, QuebraDeTextoPorPalavras)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_formatos_danfe_test

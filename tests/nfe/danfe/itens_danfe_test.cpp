@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_itens_danfe_test {
+
 namespace {
 
 using danfeTeste::TItemTeste;
@@ -227,3 +229,5 @@ TEST(ItensDanfe, NumeroQueNaoConvertePara)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_itens_danfe_test

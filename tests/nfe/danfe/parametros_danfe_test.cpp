@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_parametros_danfe_test {
+
 namespace {
 
 TParametrosDanfe cabecalho(const QByteArray& Xml, const TOpcoesDanfe& Opcoes = {}, const TNotaDanfe& Nota = {})
@@ -283,3 +285,5 @@ TEST(PagamentosDanfe, LeiautesAnteriores)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_parametros_danfe_test

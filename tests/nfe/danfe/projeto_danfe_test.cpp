@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_danfe_projeto_danfe_test {
+
 namespace {
 
 TEST(ProjetoDanfe, VarianteEPaginasPelasOpcoesEPeloDocumento)
@@ -103,3 +105,5 @@ TEST(ProjetoDanfe, LinhasVaziasCompletamAsPaginas)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_danfe_projeto_danfe_test

@@ -30,6 +30,8 @@
 // The cancellation event of an authorised NF-e sent through the signer
 // stand-in to the fake authority, and what is stored of its answer.
 
+namespace teste_nfe_exchange_cancelamento_nfe_test {
+
 namespace {
 
 using G = TClassGerarXmlNfe;
@@ -461,3 +463,5 @@ TEST_F(CancelamentoNFSePedido, TakerOfAnotherCityIsCancelledHereOnlyWhenTheBranc
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_exchange_cancelamento_nfe_test

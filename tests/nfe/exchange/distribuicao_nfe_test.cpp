@@ -23,6 +23,8 @@
 // The files an authorised note is handed out as, and its e-mail to the
 // customer through a fake mail server.
 
+namespace teste_nfe_exchange_distribuicao_nfe_test {
+
 namespace {
 
 using G = TClassGerarXmlNfe;
@@ -184,3 +186,5 @@ TEST_F(DistribuicaoNFe, CustomerWithoutAddressIsWarnedAndNothingIsRecorded)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_exchange_distribuicao_nfe_test

@@ -10,6 +10,8 @@
 // certificate: only for branches that sign with one, only the line after
 // "Erro Fatal".
 
+namespace teste_nfe_exchange_retorno_certificado_a3_test {
+
 namespace {
 
 class RetornoCertificadoA3 : public TesteComConexao {
@@ -60,3 +62,5 @@ TEST_F(RetornoCertificadoA3, FalhasConhecidasDoCartao)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_exchange_retorno_certificado_a3_test

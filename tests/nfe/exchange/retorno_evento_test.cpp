@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_exchange_retorno_evento_test {
+
 namespace {
 
 const QByteArray kRetorno = "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\"><retEvento><infEvento>"
@@ -45,3 +47,5 @@ TEST(RetornoEventoNFe, AnswerWithADoctypeIsRefusedBeforeItExpands)
         EXPECT_EQ(e.Message(), QStringLiteral("Erro ao ler retorno do xml.\r") + arquivo);
     }
 }
+
+}  // namespace teste_nfe_exchange_retorno_evento_test

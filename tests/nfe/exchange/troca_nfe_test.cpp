@@ -2,6 +2,7 @@
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "nfe/exchange/inutilizacaonfe_dao.h"
 #include "nfe/exchange/retorno_certificado_a3.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
@@ -23,11 +24,14 @@
 
 #include <libxml/tree.h>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
 // One stored NF-e sent to the fake authority through the signer stand-in:
 // the lot, its answers and what is stored of them, on a real database.
+
+namespace teste_nfe_exchange_troca_nfe_test {
 
 namespace {
 
@@ -632,7 +636,6 @@ TEST(SerieCodificadaNFe, ThreeDigitSeriesOfNine)
 
 }  // namespace
 
-#include "nfe/exchange/inutilizacaonfe_dao.h"
 
 namespace {
 
@@ -701,7 +704,6 @@ TEST_F(TrocaNFe, VoidedRangesAreRecordedAndListed)
 
 }  // namespace
 
-#include <functional>
 
 namespace {
 
@@ -860,3 +862,5 @@ TEST_F(EnvioA3, WithoutTheCompleteSendTheNoteIsSignedThenSentAsAnyOther)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_exchange_troca_nfe_test

@@ -7,6 +7,8 @@
 
 // The totals of an NF-e held against its items before it is signed.
 
+namespace teste_nfe_generator_conferencia_totais_nfe_test {
+
 namespace {
 
 // One goods item of 100.00 (ICMS 12.00 on 100.00), the tags given added to
@@ -128,3 +130,5 @@ TEST(ConferenciaTotaisNFe, TotaisQueNaoSomamOsItensSaoRecusados)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_generator_conferencia_totais_nfe_test

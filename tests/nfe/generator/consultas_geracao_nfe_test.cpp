@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfe_generator_consultas_geracao_nfe_test {
+
 namespace {
 
 class ConsultasGeracaoNFe : public TesteComConexao {};
@@ -104,3 +106,5 @@ TEST_F(ConsultasGeracaoNFe, OutrosMeiosDoPedidoSomadosEmUmaLinha)
     EXPECT_DOUBLE_EQ(linhas[0].VPag, 35);
     EXPECT_DOUBLE_EQ(linhas[0].VTroco, 0);
 }
+
+}  // namespace teste_nfe_generator_consultas_geracao_nfe_test

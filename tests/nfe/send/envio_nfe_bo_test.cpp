@@ -27,6 +27,8 @@
 // The send of one stored invoice from the generation to the DANFE hand-off,
 // over the signer stand-in and the fake authority: what the caller reads.
 
+namespace teste_nfe_send_envio_nfe_bo_test {
+
 namespace {
 
 class JanelaTeste : public IStatusEnvioNFe {
@@ -500,3 +502,5 @@ TEST_F(EnvioNFe, SvcRouteStopsWithoutSendingTheNote)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_send_envio_nfe_bo_test

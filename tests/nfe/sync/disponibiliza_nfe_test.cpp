@@ -9,6 +9,8 @@
 
 // The synchronisation records' checks and the queue writer.
 
+namespace teste_nfe_sync_disponibiliza_nfe_test {
+
 namespace {
 
 QString recusa(const std::function<void()>& F)
@@ -78,3 +80,5 @@ TEST_F(FilaSincronizacao, MarksTheDocumentPendingUnderItsStoredSeries)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_sync_disponibiliza_nfe_test

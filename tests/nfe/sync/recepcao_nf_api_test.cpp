@@ -5,6 +5,8 @@
 
 // The document posted to the invoice reception service and its answers.
 
+namespace teste_nfe_sync_recepcao_nf_api_test {
+
 namespace {
 
 QString falhaEnvio(TRecepcaoNFAPI& Api, const recepcaoNF::TDadosNF& Dados)
@@ -66,3 +68,5 @@ TEST(RecepcaoNFAPI, AnswersOtherThanCreatedFail)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_sync_recepcao_nf_api_test

@@ -18,6 +18,8 @@
 // The pending documents of the three kinds sent to a fake invoice store
 // and their situations recorded.
 
+namespace teste_nfe_sync_thread_sincronizacao_nfe_test {
+
 namespace {
 
 const QDate kDataMov(2024, 5, 10);
@@ -182,3 +184,5 @@ TEST_F(SincronizacaoNFe, ThreadRunsOnceAndStartsAgainAfterItEnded)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_sync_thread_sincronizacao_nfe_test

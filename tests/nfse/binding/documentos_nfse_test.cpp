@@ -10,6 +10,8 @@
 // The NFS-e lists and the city halls' answers as the readers take them, from
 // documents valid against their schemas.
 
+namespace teste_nfse_binding_documentos_nfse_test {
+
 namespace {
 
 using namespace nfse;
@@ -343,3 +345,5 @@ TEST_F(DocumentosNFSe, MensagensECancelamentoVersao2)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_binding_documentos_nfse_test

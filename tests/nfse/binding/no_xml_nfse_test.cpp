@@ -10,6 +10,8 @@
 // any, lookups in the parent's namespace, the shapes of the members and the
 // collections.
 
+namespace teste_nfse_binding_no_xml_nfse_test {
+
 namespace {
 
 using namespace nfse;
@@ -274,3 +276,5 @@ TEST(NoXmlNFSe, OTextoXmlDaRaiz)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_binding_no_xml_nfse_test

@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_nfse_engine_emissao_nfse_despacho_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -176,3 +178,5 @@ TEST_F(EmissaoNFSeDespacho, CidadeNLEmiteContraACidadeFalsa)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_emissao_nfse_despacho_test

@@ -18,6 +18,8 @@
 // pending in the processor's transaction and the background thread asked to
 // start for the logged branch.
 
+namespace teste_nfse_engine_sincronizacao_nfse_test {
+
 namespace {
 
 class SincronizacaoNFSe : public TesteComConexao {
@@ -85,3 +87,5 @@ TEST_F(SincronizacaoNFSe, NotaQueAFilaRecusaNaoECancelada)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_sincronizacao_nfse_test

@@ -8,6 +8,8 @@
 
 // The send and cancellation files the branch hands to G2KA.
 
+namespace teste_nfse_g2ka_gera_integ_g2ka_test {
+
 namespace {
 
 class GeraIntegG2KA : public TesteG2KA {
@@ -208,3 +210,5 @@ TEST_F(GeraIntegG2KA, ArquivoDeCancelamento)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_g2ka_gera_integ_g2ka_test

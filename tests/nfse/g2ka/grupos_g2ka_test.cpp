@@ -4,6 +4,8 @@
 
 // The value forms of the G2KA files and the line of a record group.
 
+namespace teste_nfse_g2ka_grupos_g2ka_test {
+
 namespace {
 
 TEST(GruposG2KA, Decimais)
@@ -111,3 +113,5 @@ TEST(GruposG2KA, LinhasDosGrupos)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_g2ka_grupos_g2ka_test

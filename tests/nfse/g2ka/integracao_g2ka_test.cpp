@@ -14,6 +14,8 @@
 // The generator hands an RPS, or a cancellation, to G2KA and records its
 // answer; G2KA is the stand-in, answering while the generator waits.
 
+namespace teste_nfse_g2ka_integracao_g2ka_test {
+
 namespace {
 
 class IntegracaoG2KA : public TesteG2KA {
@@ -247,3 +249,5 @@ TEST_F(CancelamentoG2KA, NaoConfirmadoOuRecusado)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_g2ka_integracao_g2ka_test

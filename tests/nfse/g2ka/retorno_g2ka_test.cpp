@@ -9,6 +9,8 @@
 
 // Finding, reading and recording G2KA's return files.
 
+namespace teste_nfse_g2ka_retorno_g2ka_test {
+
 namespace {
 
 class RetornoG2KA : public TesteG2KA {
@@ -171,3 +173,5 @@ TEST_F(RetornoG2KA, EsperaTerminaEmUmMinuto)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_g2ka_retorno_g2ka_test

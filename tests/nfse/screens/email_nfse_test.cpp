@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
+namespace teste_nfse_screens_email_nfse_test {
+
 namespace {
 
 class EmailNFSe : public TesteComConexao {
@@ -110,3 +112,5 @@ TEST_F(EmailNFSe, CadaEnderecoUmaVez)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_screens_email_nfse_test

@@ -12,6 +12,8 @@
 // The component's send window runs the work while it is up and closes when
 // the work ends, also when it fails.
 
+namespace teste_nfse_screens_enviar_nfse_test {
+
 namespace {
 
 TfrmEnviarNFSe* janelaEnvio()
@@ -51,3 +53,5 @@ TEST(EnviarNFSeTela, TrabalhoComAJanelaAbertaEAMensagemDoPasso)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_screens_enviar_nfse_test

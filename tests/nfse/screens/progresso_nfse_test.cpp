@@ -10,6 +10,8 @@
 // The one progress window of the NFS-e operations, driven through the
 // engine's routines.
 
+namespace teste_nfse_screens_progresso_nfse_test {
+
 namespace {
 
 QList<TFrmProgressoNFSE*> janelasProgresso()
@@ -49,3 +51,5 @@ TEST(ProgressoNFSE, UmaJanelaDoMostrarAoFechar)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_screens_progresso_nfse_test

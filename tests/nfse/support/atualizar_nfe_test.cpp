@@ -15,6 +15,8 @@
 // of the program folder ("recursos/<kind>/<name>"); each resource file here
 // holds its own name, so a written file tells which resource it came from.
 
+namespace teste_nfse_support_atualizar_nfe_test {
+
 namespace {
 
 class AtualizarNFe : public TesteComConexao {
@@ -246,3 +248,5 @@ TEST_F(AtualizarNFe, NFeSoComPastaEPendente)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_support_atualizar_nfe_test

@@ -13,6 +13,8 @@
 
 // The paper form of an issued NFS-e, read back from its PDF by pdftotext.
 
+namespace teste_nfse_support_imprime_nfse_test {
+
 namespace {
 
 class ImprimeNFSe : public TesteComConexao {
@@ -246,3 +248,5 @@ TEST_F(DadosImpressaoNFSe, AtividadesEDadosDoTomador)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_support_imprime_nfse_test

@@ -36,6 +36,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_params_dav_parametros_documentos_test {
+
 namespace {
 
 TSQLConnection* conexao()
@@ -749,3 +751,5 @@ TEST_F(ParametrosDocumentos, IdDaPrefeitura)
 }
 
 }  // namespace
+
+}  // namespace teste_params_dav_parametros_documentos_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_params_faturamento_formula_custo_test {
+
 namespace {
 
 class FormulaCusto : public TesteComBanco {
@@ -49,3 +51,5 @@ TEST_F(FormulaCusto, FalhaEAvisadaENaoChegaAQuemChamou)
     }
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PARAFAT WHERE FORMULAPC = 'ANTIGA'").toInt(), 1);
 }
+
+}  // namespace teste_params_faturamento_formula_custo_test

@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace teste_params_faturamento_fuso_horario_test {
+
 namespace {
 
 class FusoHorario : public TesteComBanco {
@@ -94,3 +96,5 @@ TEST_F(FusoHorario, FalhaDeLeituraViraErroDoFuso)
 }
 
 }  // namespace
+
+}  // namespace teste_params_faturamento_fuso_horario_test

@@ -21,6 +21,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_params_faturamento_parametros_faturamento_test {
+
 namespace {
 
 // Properties of PARAFAT whose column bears another name.
@@ -642,3 +644,5 @@ TEST_F(ParametrosFaturamento, EntregaCadaColunaEmSuaPropriedade)
 }
 
 }  // namespace
+
+}  // namespace teste_params_faturamento_parametros_faturamento_test

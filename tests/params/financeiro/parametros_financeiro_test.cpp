@@ -19,6 +19,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_params_financeiro_parametros_financeiro_test {
+
 namespace {
 
 class ParametrosFinanceiro : public TesteComBanco {
@@ -521,3 +523,5 @@ TEST_F(ParametrosFinanceiro, ConfiguracaoDoPerfilDeImpostoInsereEDepoisAtualizaA
 }
 
 }  // namespace
+
+}  // namespace teste_params_financeiro_parametros_financeiro_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_params_financeiro_parametros_titulos_test {
+
 namespace {
 
 class ParametrosTitulos : public TesteComBanco {
@@ -86,3 +88,5 @@ TEST_F(ParametrosTitulos, FalhaContadaComoALeituraDaTabela)
 }
 
 }  // namespace
+
+}  // namespace teste_params_financeiro_parametros_titulos_test

@@ -19,6 +19,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_params_gerais_parametros_gerais_test {
+
 namespace {
 
 const QStringList kTabelas = {QStringLiteral("PARACAD"), QStringLiteral("PARACMP"), QStringLiteral("PARAPAG"),
@@ -492,3 +494,5 @@ TEST_F(ParametrosGerais, ParanfSemDataDeAlertaGravaNuloEACondicaoEscolheAsLinhas
                   .toInt(),
               2);
 }
+
+}  // namespace teste_params_gerais_parametros_gerais_test

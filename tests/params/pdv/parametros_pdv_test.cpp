@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_params_pdv_parametros_pdv_test {
+
 namespace {
 
 TSQLConnection* conexao()
@@ -615,3 +617,5 @@ TEST_F(ParametrosPdvParamtrocas, FalhaDeGravacaoTrazOTextoDoDao)
 }
 
 }  // namespace
+
+}  // namespace teste_params_pdv_parametros_pdv_test

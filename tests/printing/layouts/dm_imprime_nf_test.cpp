@@ -20,6 +20,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_printing_layouts_dm_imprime_nf_test {
+
 namespace {
 
 class ImprimeNF : public TesteComBanco {
@@ -471,3 +473,5 @@ TEST(ImprimeNFRegras, TextosDoFormulario)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_layouts_dm_imprime_nf_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_printing_layouts_editor_tabulacao_test {
+
 namespace {
 
 class EditorTabulacao : public TesteComBanco {
@@ -51,3 +53,5 @@ TEST_F(EditorTabulacao, LinhasFixasSaoCriadasDepoisDeTudoOuAtualizadasNoLugar)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_layouts_editor_tabulacao_test

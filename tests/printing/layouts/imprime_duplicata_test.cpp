@@ -17,6 +17,8 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
+namespace teste_printing_layouts_imprime_duplicata_test {
+
 namespace {
 
 class ImprimeDuplicata : public TesteComDbMovanta {
@@ -272,3 +274,5 @@ TEST_F(ImprimeDuplicata, AvisoDeFaturaIgualAoArquivoGuardado)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_layouts_imprime_duplicata_test

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_layouts_leiaute_tabulacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -149,3 +151,5 @@ TEST_F(LeiauteTabulacao, LinhasDeServicoSeparamItensETotais)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_layouts_leiaute_tabulacao_test

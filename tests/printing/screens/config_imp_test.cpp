@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_printing_screens_config_imp_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -275,3 +277,5 @@ TEST_F(ConfigImp, SetaParaCimaVoltaEEscComListaAbertaEscolheOPrimeiro)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_config_imp_test

@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_frm_tabulacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -515,3 +517,5 @@ TEST_F(FrmTabulacao, CadastroVazioAvisa)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_frm_tabulacao_test

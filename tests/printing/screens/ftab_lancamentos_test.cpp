@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_ftab_lancamentos_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -151,3 +153,5 @@ TEST_F(FTabLancamentos, NomeRepetidoRecusado)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_ftab_lancamentos_test

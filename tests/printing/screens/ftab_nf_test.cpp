@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_ftab_nf_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -224,3 +226,5 @@ TEST_F(FTabNF, FalhaNoAceiteMostraOMotivo)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_ftab_nf_test

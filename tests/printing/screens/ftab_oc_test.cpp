@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_ftab_oc_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(FTabOc, AjudaNoLugarDosCamposDeMemoria)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_ftab_oc_test

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_ftab_saidas_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(FTabSaidas, CadastroComOpcaoDaUltimaPaginaECampoLivre)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_ftab_saidas_test

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_ftab_serv_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -145,3 +147,5 @@ TEST_F(FTabServ, AceiteRenumeraEGravaOsDoisAjustes)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_ftab_serv_test

@@ -12,6 +12,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+namespace teste_printing_screens_impressao_desenhada_qt_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(ImpressaoDesenhadaQt, BandejaInvalidaERecusaDoSpooler)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_impressao_desenhada_qt_test

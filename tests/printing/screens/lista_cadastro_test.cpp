@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_lista_cadastro_test {
+
 namespace {
 
 // A register screen whose list is two lines.
@@ -135,3 +137,5 @@ TEST_F(ListaCadastro, CidadesNaOrdemQueOUsuarioEscolhe)
     const QByteArray contagem = "00001" + QByteArray(23, ' ') + "CONTAGEM" + QByteArray(35, ' ') + "MG\r\n";
     EXPECT_TRUE(texto.contains(betim + contagem)) << texto.toStdString();
 }
+
+}  // namespace teste_printing_screens_lista_cadastro_test

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_lista_filiais_test {
+
 namespace {
 
 // The branch register open on a fresh database, its list sent to a file
@@ -99,3 +101,5 @@ TEST_F(ListaFiliais, CancelarNaoImprimeNada)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_lista_filiais_test

@@ -25,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_listas_registros_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -237,3 +239,5 @@ TEST_F(ListaAgenda, SoLembretesSemDadosECancelar)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_listas_registros_test

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_printing_screens_pf_preview_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -438,3 +440,5 @@ TEST_F(PFPreview, OMotorMostraORelatorioNaJanelaRegistrada)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_pf_preview_test

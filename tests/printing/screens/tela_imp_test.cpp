@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_printing_screens_tela_imp_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -297,3 +299,5 @@ TEST_F(TelaImp, ReimprimirArquivoPeloDialogoEUmaOpcaoExcluiAOutra)
 }
 
 }  // namespace
+
+}  // namespace teste_printing_screens_tela_imp_test

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_agenda_agenda_bo_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -91,3 +93,5 @@ TEST_F(AgendaBO, AgendaImpressaPorDiaComOsLembretes)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_agenda_agenda_bo_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_auditoria_log_bo_test {
+
 namespace {
 
 // A logged-in user as the shared routines see it.
@@ -87,3 +89,5 @@ TEST_F(LogBO, ExisteLogAposGravar)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_auditoria_log_bo_test

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace teste_refdata_cadastros_cadastros_refdata_bo_test {
+
 namespace {
 
 class CadastrosRefdata : public TesteComBanco {
@@ -140,3 +142,5 @@ TEST_F(CadastrosRefdata, CidadeRepetidaNoEstado)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_cadastros_cadastros_refdata_bo_test

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_consultas_consultas_web_test {
+
 namespace {
 
 // The web look-ups of the registers against a local stand-in of each
@@ -257,3 +259,5 @@ TEST(CpfCnpjLogin, SenhaMudaComOMinuto)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_consultas_consultas_web_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_filiais_config_alerta_fiscal_test {
+
 namespace {
 
 class UsuarioLogado : public ISessaoAtual {
@@ -129,3 +131,5 @@ TEST_F(AlertaFiscal, FalhaAoGravarDesfazTudo)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_filiais_config_alerta_fiscal_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_filiais_filiais_dao_test {
+
 namespace {
 
 class FiliaisDao : public TesteComBanco {
@@ -223,3 +225,5 @@ TEST_F(FiliaisDao, MapeiaALinhaDeUmaConsultaAberta)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_filiais_filiais_dao_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_financeiro_periodo_lan_cxa_bo_test {
+
 namespace {
 
 class PeriodoLanCxa : public TesteComBanco {
@@ -85,3 +87,5 @@ TEST_F(PeriodoLanCxa, PreencheSomenteQuandoHaLinha)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_financeiro_periodo_lan_cxa_bo_test

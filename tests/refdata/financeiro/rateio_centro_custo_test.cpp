@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace teste_refdata_financeiro_rateio_centro_custo_test {
+
 namespace {
 
 std::unique_ptr<TDadosDocRateio> documento(const char* Empresa, const char* Agente, const char* Numero,
@@ -58,3 +60,5 @@ TEST(RateioCentroCusto, LocalizaPelasQuatroChaves)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_financeiro_rateio_centro_custo_test

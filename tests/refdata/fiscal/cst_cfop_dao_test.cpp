@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_fiscal_cst_cfop_dao_test {
+
 namespace {
 
 class Cst_cfopDao : public TesteComBanco {
@@ -55,3 +57,5 @@ TEST_F(Cst_cfopDao, RegistradoComoOsVinculosDasRotinas)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_fiscal_cst_cfop_dao_test

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace teste_refdata_fiscal_info_importacao_nfe_test {
+
 namespace {
 
 std::unique_ptr<TProdutoAdicao> produto(const char* CodProd, double VlrII, double BCPisCofins = 0)
@@ -98,3 +100,5 @@ TEST_F(InfoImportacaoDoPedido, LinhasDoPedidoEDoClienteSemCabecalho)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_fiscal_info_importacao_nfe_test

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_fiscal_tabelas_tributarias_test {
+
 namespace {
 
 class TabelasTributarias : public TesteComConexao {};
@@ -179,3 +181,5 @@ TEST_F(RegimeEspecial, GeraIdCriaOGeradorQuandoFalta)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_fiscal_tabelas_tributarias_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_grades_subgrade_dao_test {
+
 namespace {
 
 using grades::TSubgradeDaoImpl;
@@ -66,3 +68,5 @@ TEST_F(Subgrades, DescricaoCompletaDaGrade)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_grades_subgrade_dao_test

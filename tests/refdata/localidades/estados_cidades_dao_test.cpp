@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_refdata_localidades_estados_cidades_dao_test {
+
 namespace {
 
 class EstadosCidades : public TesteComBanco {
@@ -129,3 +131,5 @@ TEST_F(EstadosCidades, FalhaDeListaTodasLevaAClasse)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_localidades_estados_cidades_dao_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace teste_refdata_localidades_importa_municipios_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -146,3 +148,5 @@ TEST_F(ImportaMunicipios, CodigoForaDoPadraoPerguntaEFalhaDesfazOQueEstaAberto)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_localidades_importa_municipios_test

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_diarios_rotinas_diarios_test {
+
 namespace {
 
 const QDateTime kAgora(QDate(2026, 3, 10), QTime(14, 25, 36));
@@ -247,3 +249,5 @@ TEST_F(Diarios, OrigemVaziaOuChaveInvalidaNaoGravam)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_diarios_rotinas_diarios_test

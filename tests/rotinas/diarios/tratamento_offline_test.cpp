@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_diarios_tratamento_offline_test {
+
 namespace {
 
 class TratamentoOffline : public TesteComBanco {
@@ -68,3 +70,5 @@ TEST_F(TratamentoOffline, ModoOfflineEhODoPrograma)
     TTratamentoOffline::SetModoOffline(false);
     EXPECT_FALSE(TTratamentoOffline::GetModoOffline());
 }
+
+}  // namespace teste_rotinas_diarios_tratamento_offline_test

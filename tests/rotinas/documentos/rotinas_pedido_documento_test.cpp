@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_documentos_rotinas_pedido_documento_test {
+
 namespace {
 
 class RotinasPedidoDocumento : public TesteComDbMovanta {
@@ -222,3 +224,5 @@ TEST_F(RotinasPedidoDocumento, TextoDosLotesDeUmItem)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_documentos_rotinas_pedido_documento_test

@@ -20,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_fabricante_rest_relatorios_versao_test {
+
 namespace {
 
 // The texts of the call's parameters by their element names.
@@ -241,3 +243,5 @@ TEST_F(RelatoriosVersao, GanchosDoLoginChegamAosRelatorios)
     EXPECT_EQ(porMetodo[QStringLiteral("SincronizaIdBd")].value(QStringLiteral("pCodCliente")),
               QStringLiteral("001234"));
 }
+
+}  // namespace teste_rotinas_fabricante_rest_relatorios_versao_test

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_financeiro_rotinas_contabeis_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -353,3 +355,5 @@ TEST(FormulaContabil, ValorComoTextoOuErroComAFormula)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_financeiro_rotinas_contabeis_test

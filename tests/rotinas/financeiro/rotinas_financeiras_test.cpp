@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_financeiro_rotinas_financeiras_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -317,3 +319,5 @@ TEST_F(RotinasFinanceiras, SaldoDaContaPeloProcedimentoDoBanco)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_financeiro_rotinas_financeiras_test

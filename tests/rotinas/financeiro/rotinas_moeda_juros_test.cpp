@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_financeiro_rotinas_moeda_juros_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -285,3 +287,5 @@ TEST(PeriodoCaixa, MensagemComPrefixo)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_financeiro_rotinas_moeda_juros_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_fiscal_configuracoes_fiscais_test {
+
 using namespace configuracoesFiscais;
 
 namespace {
@@ -106,3 +108,5 @@ TEST_F(ConfiguracoesFiscais, ContingenciaECertificadoDaFilial)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_fiscal_configuracoes_fiscais_test

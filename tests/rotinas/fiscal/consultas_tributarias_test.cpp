@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_fiscal_consultas_tributarias_test {
+
 using namespace consultasTributarias;
 
 namespace {
@@ -172,3 +174,5 @@ TEST(ConsultasTributariasSemBanco, AvisoDoCstIpiConformeOCfop)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_fiscal_consultas_tributarias_test

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_fiscal_funcoes_nfe_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -131,3 +133,5 @@ TEST_F(NFeContingencia, PendenciaSoComNFeEParametrosInformados)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_fiscal_funcoes_nfe_test

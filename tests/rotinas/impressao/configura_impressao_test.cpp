@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_impressao_configura_impressao_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -287,3 +289,5 @@ TEST_F(ConfiguraImpressao, DataSetDeOutroTipoESaltoDeLinhas)
 }
 
 }  // namespace
+
+}  // namespace teste_rotinas_impressao_configura_impressao_test

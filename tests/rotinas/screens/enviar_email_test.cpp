@@ -33,6 +33,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_rotinas_screens_enviar_email_test {
+
 using ::testing::ElementsAre;
 using M = DialogosRoteirizados::Mensagem;
 
@@ -439,3 +441,5 @@ TEST_F(FormEmail, EnvioCorreAtrasDeUmaJanelaQuePodeCancelarUmServidorTravado)
         << dialogos.textos()[0].toStdString();
     EXPECT_EQ(correio.conexoes(), conexoes);
 }
+
+}  // namespace teste_rotinas_screens_enviar_email_test

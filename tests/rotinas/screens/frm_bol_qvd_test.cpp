@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+namespace teste_rotinas_screens_frm_bol_qvd_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -309,3 +311,5 @@ TEST_F(BoletosFabricante, RespostaVaziaOuFalhaNaoDeixaNadaNaPasta)
     tela->btnBaixar->click();
     EXPECT_EQ(servidor.requisicoes().size(), antes);
 }
+
+}  // namespace teste_rotinas_screens_frm_bol_qvd_test

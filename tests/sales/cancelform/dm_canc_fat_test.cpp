@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_sales_cancelform_dm_canc_fat_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -40,3 +42,5 @@ TEST_F(DmCancFat, CreditosPeloDocumentoDeBaixaOuRecusaSemFiltro)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_cancelform_dm_canc_fat_test

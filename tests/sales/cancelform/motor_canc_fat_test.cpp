@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_cancelform_motor_canc_fat_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -473,3 +475,5 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNFe{"'3526', '135', 'A'", ""}));
 
 }  // namespace
+
+}  // namespace teste_sales_cancelform_motor_canc_fat_test

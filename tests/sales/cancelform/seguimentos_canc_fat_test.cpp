@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_cancelform_seguimentos_canc_fat_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -170,3 +172,5 @@ TEST_F(NotaDigitada, NotaDePedidoPassaAoModoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_cancelform_seguimentos_canc_fat_test

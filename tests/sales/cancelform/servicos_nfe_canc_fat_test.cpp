@@ -9,6 +9,8 @@
 // The NF-e side of the billing cancellation as the program registers it:
 // the exchange's own routines behind the screen's questions.
 
+namespace teste_sales_cancelform_servicos_nfe_canc_fat_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -85,3 +87,5 @@ TEST_F(ServicosNFeCancFat, FimDaExecucaoDesligaSVCEMostraOResumo)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_cancelform_servicos_nfe_canc_fat_test

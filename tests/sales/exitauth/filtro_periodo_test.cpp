@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_sales_exitauth_filtro_periodo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -55,3 +57,5 @@ TEST_F(FiltroPeriodo, CodigosPreenchidosComZerosEProcurados)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_exitauth_filtro_periodo_test

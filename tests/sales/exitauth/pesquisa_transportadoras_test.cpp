@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_sales_exitauth_pesquisa_transportadoras_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -35,3 +37,5 @@ TEST_F(PesquisaTransportadoras, PeloInicioDoNomeEmOrdemDeNome)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_exitauth_pesquisa_transportadoras_test

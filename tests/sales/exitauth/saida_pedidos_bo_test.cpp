@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_sales_exitauth_saida_pedidos_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -370,3 +372,5 @@ TEST_F(SaidaPedidos, ClienteEventualLevaSeuComplementoParaAAutorizacao)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_exitauth_saida_pedidos_bo_test

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_prints_impressao_lancamento_grafica_test {
+
 using ::testing::Contains;
 using ::testing::Not;
 
@@ -124,3 +126,5 @@ TEST_F(ImpressaoLancamentoGrafica, DaTelaPelaImpressoraDeBandeja)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_prints_impressao_lancamento_grafica_test

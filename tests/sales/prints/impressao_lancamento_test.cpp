@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_prints_impressao_lancamento_test {
+
 using ::testing::Contains;
 
 namespace {
@@ -248,3 +250,5 @@ TEST_F(ImpressaoLancamento, AutorizacaoDeSaidaComCopias)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_prints_impressao_lancamento_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_sales_prints_impressao_saida_pedido_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -192,3 +194,5 @@ TEST_F(ImpressaoSaidaPedido, ImpressoraDeBandejaPeloLeiauteDaPagina)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_prints_impressao_saida_pedido_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_sales_prints_valor_extenso_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -67,3 +69,5 @@ TEST(ValorExtenso, PalavrasDoValor)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_prints_valor_extenso_test

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_quickorder_ajustes_lancamento_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -150,3 +152,5 @@ INSTANTIATE_TEST_SUITE_P(Casos, CaixaDoLancamento,
                                            CasoCaixa{"3", false, false}, CasoCaixa{"1", false, false}));
 
 }  // namespace
+
+}  // namespace teste_sales_quickorder_ajustes_lancamento_test

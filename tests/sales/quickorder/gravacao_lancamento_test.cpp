@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_quickorder_gravacao_lancamento_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -586,3 +588,5 @@ TEST_F(GravacaoLancamento, LinhasDeIntegracaoDaTroca)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_quickorder_gravacao_lancamento_test

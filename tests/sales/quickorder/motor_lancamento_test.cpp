@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_quickorder_motor_lancamento_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -393,3 +395,5 @@ TEST_F(LancamentoTeste, ClienteRapidoDaFilialTresRecebeCodigoDaFilial)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_quickorder_motor_lancamento_test

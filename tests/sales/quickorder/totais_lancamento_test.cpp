@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+namespace teste_sales_quickorder_totais_lancamento_test {
+
 using namespace Qt::Literals::StringLiterals;
 using namespace std::string_literals;
 using ::testing::Contains;
@@ -328,3 +330,5 @@ TEST_F(TotaisLancamento, ImpressaoPorPaginas)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_quickorder_totais_lancamento_test

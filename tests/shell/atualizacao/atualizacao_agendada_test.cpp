@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_shell_atualizacao_atualizacao_agendada_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -117,3 +119,5 @@ TEST_F(AtualizacaoAgendada, GravacaoDoAgendamento)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_atualizacao_atualizacao_agendada_test

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+namespace teste_shell_atualizacao_cliente_atualizacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -356,3 +358,5 @@ TEST_F(ClienteAtualizacao, RespostaLongaEmMuitosPedacosEhLidaDeUmaVez)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_atualizacao_cliente_atualizacao_test

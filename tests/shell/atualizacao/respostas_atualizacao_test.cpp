@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_shell_atualizacao_respostas_atualizacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -65,3 +67,5 @@ TEST(RespostasAtualizacao, RespostaAlemDoLimiteEhRecusadaAteReiniciar)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_atualizacao_respostas_atualizacao_test

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace teste_shell_inicio_banco_local_test {
+
 namespace {
 
 class BancoLocal : public ::testing::Test {
@@ -61,3 +63,5 @@ TEST_F(BancoLocal, PastaQueNaoAceitaOAliasEhNomeadaNaFalha)
                   .arg(pasta.arquivo(QStringLiteral("AliasBDE.ini")), QDir::cleanPath(pasta.caminho())));
     EXPECT_TRUE(construidos.isEmpty());
 }
+
+}  // namespace teste_shell_inicio_banco_local_test

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+namespace teste_shell_inicio_troca_executavel_test {
+
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
@@ -271,3 +273,5 @@ TEST_F(TrocaExecutavel, BancoQueNaoAbreEhAFalhaDaConexaoNaoDaBuscaDeVersoes)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_inicio_troca_executavel_test

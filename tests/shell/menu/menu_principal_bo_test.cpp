@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_shell_menu_menu_principal_bo_test {
+
 namespace {
 
 class MenuPrincipalBO : public TesteComBanco {
@@ -44,3 +46,5 @@ TEST_F(MenuPrincipalBO, IndiceDosItensPeloPedidoAnteriorUmaVez)
     bo().PCriaIndicePedidoI();
     EXPECT_EQ(indices(), 1);
 }
+
+}  // namespace teste_shell_menu_menu_principal_bo_test

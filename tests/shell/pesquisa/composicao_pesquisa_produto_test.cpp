@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_composicao_pesquisa_produto_test {
+
 using ::testing::ElementsAreArray;
 using ::testing::IsSupersetOf;
 
@@ -237,3 +239,5 @@ TEST(TrocaCamposPrecoFilial, SoOsPrecosDaFilialMudamDeTabela)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_composicao_pesquisa_produto_test

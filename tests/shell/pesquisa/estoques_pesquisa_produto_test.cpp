@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_estoques_pesquisa_produto_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -112,3 +114,5 @@ TEST_F(EstoquesPesquisaProduto, QuantidadesAEntregarDosPedidosDeCompraAbertos)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_estoques_pesquisa_produto_test

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_pesquisa_cliente_fone_test {
+
 namespace {
 
 // The telephone search reads the kept number endings; whatever way it
@@ -124,3 +126,5 @@ TEST_F(PesquisaClienteFone, NumeroComumLidoPelaOrdemDosNomes)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_pesquisa_cliente_fone_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_shell_pesquisa_pesquisa_descricao_test {
+
 TEST(PesquisaDescricao, PeloInicioDaDescricaoEmOrdem)
 {
     BancoDeTeste banco;
@@ -25,3 +27,5 @@ TEST(PesquisaDescricao, PeloInicioDaDescricaoEmOrdem)
     EXPECT_EQ(cds.RecordCount(), 3);
     EXPECT_EQ(cds.FieldByName("MARCA").AsString(), cds.FieldByName("CODGRUPO").AsString());
 }
+
+}  // namespace teste_shell_pesquisa_pesquisa_descricao_test

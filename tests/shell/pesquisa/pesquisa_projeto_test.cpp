@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_shell_pesquisa_pesquisa_projeto_test {
+
 namespace {
 
 class PesquisaProjeto : public TesteComBanco {
@@ -61,3 +63,5 @@ TEST_F(PesquisaProjeto, VendedoresAtivosEClientes)
     EXPECT_EQ(nome, "ANA");
     EXPECT_FALSE(FNomeClienteProjeto(cn(), "00000009", nome));
 }
+
+}  // namespace teste_shell_pesquisa_pesquisa_projeto_test

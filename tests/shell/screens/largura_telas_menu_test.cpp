@@ -32,6 +32,8 @@
 #include <functional>
 #include <memory>
 
+namespace teste_shell_screens_largura_telas_menu_test {
+
 namespace {
 
 // The main window maximised on a 1366×768 desktop whose task bar takes the
@@ -158,3 +160,5 @@ TEST_F(LarguraTelasMenu, TodaTelaDoMenuCabeNaJanelaMaximizadaDe1366)
     for (const char* nome : {"CadUsu", "CadFil", "Estados1", "Cidades1", "CadGrup", "CadSbGr", "TabNf", "FaleCRC"})
         EXPECT_TRUE(medidas.contains(QLatin1String(nome))) << nome;
 }
+
+}  // namespace teste_shell_screens_largura_telas_menu_test

@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_shell_suporte_acesso_remoto_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -123,3 +125,5 @@ TEST_F(AcessoRemotoBO, CopiaAnteriorSoESubstituidaPeloProgramaConfiavel)
     EXPECT_THAT(restos(), ElementsAre(QStringLiteral("SuporteRemoto")));
     EXPECT_THAT(iniciados, ElementsAre(arquivo()));
 }
+
+}  // namespace teste_shell_suporte_acesso_remoto_bo_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_shell_suporte_mascara_util_test {
+
 namespace {
 
 struct CasoTelefone {
@@ -41,3 +43,5 @@ TEST(SomenteNumeros, JuntaOsDigitosDoTextoAparado)
     EXPECT_EQ(TMascaraUtil::SomenteNumeros(QStringLiteral(" (11) 9876-5432 ")), QStringLiteral("1198765432"));
     EXPECT_EQ(TMascaraUtil::SomenteNumeros(QStringLiteral("sem número")), QString());
 }
+
+}  // namespace teste_shell_suporte_mascara_util_test

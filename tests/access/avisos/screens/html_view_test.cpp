@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_avisos_screens_html_view_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -238,3 +240,5 @@ TEST_F(AvisoHTML, LinksSaemSoParaPaginasDaWeb)
 }
 
 }  // namespace
+
+}  // namespace teste_access_avisos_screens_html_view_test

@@ -12,9 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-
 // Found by argument lookup, which TDigitais (global) leads to the global namespace.
 static bool operator==(const TDigitais& a, const TDigitais& b)
 {
@@ -26,6 +23,11 @@ static bool operator==(const TDigitais& a, const TDigitais& b)
     *os << '{' << d.Digital1.toStdString() << ',' << d.Digital2.toStdString() << ',' << d.Digital3.toStdString()
         << '}';
 }
+
+namespace teste_access_biometria_screens_cad_digitais_test {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -184,3 +186,5 @@ TEST_F(CadDigitais, RegistersReachTheEnrolmentThroughTheInterface)
 }
 
 }  // namespace
+
+}  // namespace teste_access_biometria_screens_cad_digitais_test

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_biometria_screens_fsenha_biometrica_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(FSenhaBiometrica, WithoutAReaderModelNothingIsStarted)
 }
 
 }  // namespace
+
+}  // namespace teste_access_biometria_screens_fsenha_biometrica_test

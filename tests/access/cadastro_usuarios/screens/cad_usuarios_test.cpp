@@ -41,6 +41,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_cadastro_usuarios_screens_cad_usuarios_test {
+
 // Readable failures for the texts compared here.
 static void PrintTo(const QString& Texto, std::ostream* os)
 {
@@ -927,3 +929,5 @@ TEST_F(CadUsuarios, EnterNasBuscasAbreAListaEPulaParaAGradeOuONome)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(tela->Modo(), QStringLiteral("I"));
 }
+
+}  // namespace teste_access_cadastro_usuarios_screens_cad_usuarios_test

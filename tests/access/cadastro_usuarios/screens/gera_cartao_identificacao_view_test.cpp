@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_cadastro_usuarios_screens_gera_cartao_identificacao_view_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -201,3 +203,5 @@ TEST_F(GeraCartao, CartaoGeradoDevolveONovoCodigo)
 }
 
 }  // namespace
+
+}  // namespace teste_access_cadastro_usuarios_screens_gera_cartao_identificacao_view_test

@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_cadastro_usuarios_screens_permissao_usuarios_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(PermissaoUsuarios, TodosMarcadosAbreComTodosECancelarNaoGrava)
 }
 
 }  // namespace
+
+}  // namespace teste_access_cadastro_usuarios_screens_permissao_usuarios_test

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_cadastro_usuarios_screens_pesquisa_usuario_view_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -162,3 +164,5 @@ TEST_F(PesquisaUsuarios, EscSemListaSai)
 }
 
 }  // namespace
+
+}  // namespace teste_access_cadastro_usuarios_screens_pesquisa_usuario_view_test

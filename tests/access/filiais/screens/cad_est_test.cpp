@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_filiais_screens_cad_est_test {
+
 // Readable failures for the texts compared here.
 static void PrintTo(const QString& Texto, std::ostream* os)
 {
@@ -314,3 +316,5 @@ TEST_F(CadastroEstados, AoVoltarAJanelaSemOperacaoRefazOEstadoInicialPeloNivel)
     EXPECT_EQ(tela->focusWidget(), botao("BtCons"));
     EXPECT_EQ(tela->Status(), QString());
 }
+
+}  // namespace teste_access_filiais_screens_cad_est_test

@@ -38,6 +38,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace teste_access_filiais_screens_cad_fili_dados_gerais_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -1041,3 +1043,5 @@ TEST_F(CadFiliDadosGerais, CepDigitadoNaMascaraGravaOitoDigitos)
     EXPECT_THAT(dialogos.textos(), ElementsAre());
     EXPECT_EQ(coluna(QStringLiteral("CEP"), QStringLiteral("02")), QStringLiteral("01310100"));
 }
+
+}  // namespace teste_access_filiais_screens_cad_fili_dados_gerais_test

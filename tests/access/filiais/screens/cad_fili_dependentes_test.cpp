@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_filiais_screens_cad_fili_dependentes_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -360,3 +362,5 @@ TEST_F(CadFiliRegimeEspecial, RegimesGravadosComAFilialERecarregados)
 }
 
 }  // namespace
+
+}  // namespace teste_access_filiais_screens_cad_fili_dependentes_test

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_access_filiais_screens_cad_fili_fiscal_test {
+
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -733,3 +735,5 @@ TEST_F(CadFiliFiscal, CaracteristicaTributariaComOParceiroTributario)
 }
 
 }  // namespace
+
+}  // namespace teste_access_filiais_screens_cad_fili_fiscal_test

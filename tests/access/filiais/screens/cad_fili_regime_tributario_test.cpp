@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_filiais_screens_cad_fili_regime_tributario_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -234,3 +236,5 @@ TEST_F(CadFiliRegimeTributario, RegimeDaFilialLogadaConferidoComANFeEOptanteDaNF
 }
 
 }  // namespace
+
+}  // namespace teste_access_filiais_screens_cad_fili_regime_tributario_test

@@ -24,6 +24,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace teste_access_filiais_screens_cad_fili_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -485,3 +487,5 @@ TEST_F(CadFili, TabelaVaziaRecusaAsOperacoesSobreFiliais)
 }
 
 }  // namespace
+
+}  // namespace teste_access_filiais_screens_cad_fili_test

@@ -26,6 +26,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_access_liberacao_screens_liberacoes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -485,3 +487,5 @@ TEST_F(Liberacoes, SemLeitorDaSessaoOPainelFicaOculto)
 }
 
 }  // namespace
+
+}  // namespace teste_access_liberacao_screens_liberacoes_test

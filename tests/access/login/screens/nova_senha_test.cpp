@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_access_login_screens_nova_senha_test {
+
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -162,3 +164,5 @@ TEST_F(NovaSenha, EscFechaSemGravar)
 }
 
 }  // namespace
+
+}  // namespace teste_access_login_screens_nova_senha_test

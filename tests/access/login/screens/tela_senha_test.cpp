@@ -39,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+namespace teste_access_login_screens_tela_senha_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using M = DialogosRoteirizados::Mensagem;
@@ -794,3 +796,5 @@ TEST_F(LoginAutomatico, CampoRecusadoMostraATela)
 }
 
 }  // namespace
+
+}  // namespace teste_access_login_screens_tela_senha_test

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace teste_access_menu_screens_configura_meu_menu_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -220,3 +222,5 @@ TEST_F(MeuMenuTela, CancelarRecarregaEDesmarcarTodasLimpa)
 }
 
 }  // namespace
+
+}  // namespace teste_access_menu_screens_configura_meu_menu_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_interface_apresentacao_imagem_fundo_bo_test {
+
 namespace {
 
 class ImagemFundoBO : public TesteComBanco {
@@ -46,3 +48,5 @@ TEST_F(ImagemFundoBO, SemAColunaDaFilialUmaPorUsuario)
     bo().Apaga("JOAO", "01");
     EXPECT_EQ(linhas(), 0);
 }
+
+}  // namespace teste_core_interface_apresentacao_imagem_fundo_bo_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_core_interface_apresentacao_video_treinamento_test {
+
 TEST(VideoTreinamento, EnderecoDaTelaOuNada)
 {
     BancoDeTeste banco;
@@ -17,3 +19,5 @@ TEST(VideoTreinamento, EnderecoDaTelaOuNada)
     PRetornaVideoTreinamento(TConexao::getInstancia()->GetConexao(), QStringLiteral("ESTADOS"), url);
     EXPECT_TRUE(url.isEmpty());
 }
+
+}  // namespace teste_core_interface_apresentacao_video_treinamento_test

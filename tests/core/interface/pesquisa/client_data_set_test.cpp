@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace teste_core_interface_pesquisa_client_data_set_test {
+
 namespace {
 
 TEST(ClientDataSet, LocalizaPorDoisCampos)
@@ -80,3 +82,5 @@ TEST(ClientDataSet, EdicaoCancelamentoEOrdem)
 }
 
 }  // namespace
+
+}  // namespace teste_core_interface_pesquisa_client_data_set_test

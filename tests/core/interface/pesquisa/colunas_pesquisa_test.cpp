@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_core_interface_pesquisa_colunas_pesquisa_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -71,3 +73,5 @@ TEST_F(PesquisaCliente, ComandoDaPesquisaDeClientes)
 }
 
 }  // namespace
+
+}  // namespace teste_core_interface_pesquisa_colunas_pesquisa_test

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+namespace teste_core_negocio_screens_grades_colunas_relatorio_test {
+
 namespace {
 
 class GradesColunasRelatorio : public TesteComConexao {
@@ -111,3 +113,5 @@ TEST_F(GradesColunasRelatorio, FormataNumerosPelaMascaraDaColuna)
 }
 
 }  // namespace
+
+}  // namespace teste_core_negocio_screens_grades_colunas_relatorio_test

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace teste_core_sessao_screens_nivel_acesso_form_test {
+
 namespace {
 
 class NivelAcessoDaTela : public ::testing::Test {
@@ -85,3 +87,5 @@ TEST(NivelAcessoSemTela, NenhumaTelaAtivaDaZero)
 }
 
 }  // namespace
+
+}  // namespace teste_core_sessao_screens_nivel_acesso_form_test

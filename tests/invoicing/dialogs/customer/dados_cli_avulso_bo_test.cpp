@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_customer_dados_cli_avulso_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -85,3 +87,5 @@ TEST_F(DadosCliAvulso, PreenchidoDoCadastroEConfirmado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_customer_dados_cli_avulso_bo_test

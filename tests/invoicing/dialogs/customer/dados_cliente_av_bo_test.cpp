@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_customer_dados_cliente_av_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -198,3 +200,5 @@ TEST_F(DadosClienteAv, OkPreencheOComplemento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_customer_dados_cliente_av_bo_test

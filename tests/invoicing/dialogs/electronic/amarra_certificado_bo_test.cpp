@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_amarra_certificado_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -106,3 +108,5 @@ TEST_F(AmarraCertificado, ArquivoDeExecucaoAnteriorNaoEGravado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_amarra_certificado_bo_test

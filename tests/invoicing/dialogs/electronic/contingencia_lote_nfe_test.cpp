@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+namespace teste_invoicing_dialogs_electronic_contingencia_lote_nfe_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(ContingenciaLote, DocumentoReassinadoVaiNumLoteValido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_contingencia_lote_nfe_test

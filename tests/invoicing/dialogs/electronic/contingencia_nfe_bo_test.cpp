@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_contingencia_nfe_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -274,3 +276,5 @@ TEST_F(ContingenciaNFe, FalhasAntesDoEnvioDeixamANotaEmEspera)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_contingencia_nfe_bo_test

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+namespace teste_invoicing_dialogs_electronic_integrador_web_model_controller_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -174,3 +176,5 @@ TEST_F(CadeiaCertificado, RecusaOuArquivoSemCertificadoNaoGravaVersao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_integrador_web_model_controller_test

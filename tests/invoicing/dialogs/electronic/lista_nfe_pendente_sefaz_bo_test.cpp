@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_lista_nfe_pendente_sefaz_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -225,3 +227,5 @@ TEST_F(ListaNfePendente, SubstituidasSemEstornoVaoAoCancelamento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_lista_nfe_pendente_sefaz_bo_test

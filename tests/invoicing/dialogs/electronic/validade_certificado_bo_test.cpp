@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_validade_certificado_bo_test {
+
 namespace {
 
 class ValidadeCertificado : public TesteComBanco {
@@ -83,3 +85,5 @@ TEST_F(ValidadeCertificado, EstacaoPreferidaAOutraDaFilial)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_validade_certificado_bo_test

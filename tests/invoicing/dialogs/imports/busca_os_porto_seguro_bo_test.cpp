@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_busca_os_porto_seguro_bo_test {
+
 namespace {
 
 QByteArray envelopeSoap(const QByteArray& Conteudo)
@@ -260,3 +262,5 @@ TEST_F(BuscaOsPortoSeguro, VerifiedOrderIsReturnedAndTheWorkstationMayIgnoreTheD
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_busca_os_porto_seguro_bo_test

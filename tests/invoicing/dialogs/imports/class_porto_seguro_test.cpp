@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_class_porto_seguro_test {
+
 namespace {
 
 class ClassPortoSeguro : public TesteComConexao {
@@ -278,3 +280,5 @@ TEST_F(ClassPortoSeguro, CadastrosDaOrdemSaoCriadosUmaVezEAtualizadosDepois)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_class_porto_seguro_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_dav_porto_seguro_test {
+
 namespace {
 
 QByteArray envelopeResposta(const QByteArray& Conteudo)
@@ -174,3 +176,5 @@ TEST(DavPortoSeguroTexto, OrderNumberAndRewrite)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_dav_porto_seguro_test

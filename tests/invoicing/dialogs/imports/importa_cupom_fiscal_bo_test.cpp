@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_importa_cupom_fiscal_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -199,3 +201,5 @@ TEST_F(ImportaCupomFiscal, NfceComReceberLiquidadoEOutroUsuario)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_importa_cupom_fiscal_bo_test

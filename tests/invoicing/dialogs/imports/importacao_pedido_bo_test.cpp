@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_importacao_pedido_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -269,3 +271,5 @@ TEST_F(ImportacaoPedido, BahiaSimplesNacionalExigePerfilDeImpostoDosItens)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_importacao_pedido_bo_test

@@ -24,6 +24,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_valida_importacao_dav_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -283,3 +285,5 @@ TEST_F(ValidaImportacaoDav, OperacaoSemAtualizarEstoque)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_valida_importacao_dav_test

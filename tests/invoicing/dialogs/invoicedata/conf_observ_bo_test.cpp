@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_invoicedata_conf_observ_bo_test {
+
 namespace {
 
 class ConfObserv : public TesteComBanco {
@@ -62,3 +64,5 @@ TEST_F(ConfObserv, FalhaNosParametrosNaoGravaAFilial)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_conf_observ_bo_test

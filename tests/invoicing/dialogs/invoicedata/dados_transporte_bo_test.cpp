@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_invoicedata_dados_transporte_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -83,3 +85,5 @@ TEST_F(DadosTransporte, VeiculoCadastrado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_dados_transporte_bo_test

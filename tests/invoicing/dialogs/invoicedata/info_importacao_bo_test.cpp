@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_invoicedata_info_importacao_bo_test {
+
 using ::testing::DoubleEq;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -31,3 +33,5 @@ TEST(InfoImportacao, DataDoDesembaraco)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_info_importacao_bo_test

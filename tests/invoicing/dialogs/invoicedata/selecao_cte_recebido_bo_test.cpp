@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_invoicedata_selecao_cte_recebido_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -103,3 +105,5 @@ TEST_F(SelecaoCteRecebido, ValidaClienteDiasEContribuinte)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_selecao_cte_recebido_bo_test

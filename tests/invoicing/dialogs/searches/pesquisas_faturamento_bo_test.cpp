@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_searches_pesquisas_faturamento_bo_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -187,3 +189,5 @@ TEST_F(PesquisasFaturamento, PesquisaDePedidosDaDigitacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_searches_pesquisas_faturamento_bo_test

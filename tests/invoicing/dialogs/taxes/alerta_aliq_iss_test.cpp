@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_alerta_aliq_iss_test {
+
 namespace {
 
 TEST(AlertaAliqISS, LinhasEAlturaPorModo)
@@ -38,3 +40,5 @@ TEST(AlertaAliqISS, LinhasEAlturaPorModo)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_alerta_aliq_iss_test

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_altera_cfop_cst_na_nf_bo_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(AlteraCFOPCSTnaNFCidade, CodigoDaCidadeNormalizado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_altera_cfop_cst_na_nf_bo_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_cfop_bo_test {
+
 namespace {
 
 class CfopBO : public TesteComBanco {};
@@ -19,3 +21,5 @@ TEST_F(CfopBO, SoCfopCadastradoExiste)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_cfop_bo_test

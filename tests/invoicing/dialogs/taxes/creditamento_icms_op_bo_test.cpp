@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_creditamento_icms_op_bo_test {
+
 namespace {
 
 class CreditamentoIcmsOp : public TesteComBanco {
@@ -45,3 +47,5 @@ TEST_F(CreditamentoIcmsOp, Periodos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_creditamento_icms_op_bo_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_deducao_base_iss_controller_test {
+
 namespace {
 
 class DeducaoBaseISS : public TesteComBanco {};
@@ -60,3 +62,5 @@ TEST_F(DeducaoBaseISS, NotaDeRemessa)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_deducao_base_iss_controller_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_dm_impostos_test {
+
 namespace {
 
 // Regions: 0 SP, 1 SP/MG, 2 RJ, 3 BA. Product 000001 has a set of columns
@@ -131,3 +133,5 @@ TEST_F(DmImpostosTeste, APurchaseReturnCarriesIPIAndNoICMSUnlessForced)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_dm_impostos_test

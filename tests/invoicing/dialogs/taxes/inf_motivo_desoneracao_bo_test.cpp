@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_inf_motivo_desoneracao_bo_test {
+
 namespace {
 
 class InfMotivoDesoneracao : public TesteComBanco {
@@ -49,3 +51,5 @@ TEST_F(InfMotivoDesoneracao, AvisoSuframaSoComClienteSemInscricao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_inf_motivo_desoneracao_bo_test

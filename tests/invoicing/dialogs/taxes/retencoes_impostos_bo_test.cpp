@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_retencoes_impostos_bo_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(RetencoesImpostos, ConfirmacaoRecusaOuDevolve)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_retencoes_impostos_bo_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_imports_expedicao_complemento_model_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -100,3 +102,5 @@ TEST_F(ExpedicaoComplementoTeste, Reservas)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_imports_expedicao_complemento_model_test

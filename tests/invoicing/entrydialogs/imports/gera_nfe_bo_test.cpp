@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_imports_gera_nfe_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -405,3 +407,5 @@ TEST_F(TabelasDoItemTeste, LeiturasEGravacoes)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_imports_gera_nfe_bo_test

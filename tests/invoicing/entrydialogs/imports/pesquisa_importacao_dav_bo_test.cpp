@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_imports_pesquisa_importacao_dav_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -368,3 +370,5 @@ TEST_F(PesquisaImportacaoDav, BonificacaoPelosCfopsDaOperacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_imports_pesquisa_importacao_dav_bo_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_dados_veiculo_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(DadosVeiculo, TextoPadraoContadorEPreenchimento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_dados_veiculo_bo_test

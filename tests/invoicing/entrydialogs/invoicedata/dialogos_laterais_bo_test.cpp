@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_dialogos_laterais_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(DialogosLateraisBanco, CidadeDoServico)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_dialogos_laterais_bo_test

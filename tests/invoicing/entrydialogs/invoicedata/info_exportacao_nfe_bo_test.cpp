@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_info_exportacao_nfe_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -156,3 +158,5 @@ TEST_F(InfoExportacaoNFeBO, GravarReescreveAsLinhasDoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_info_exportacao_nfe_bo_test

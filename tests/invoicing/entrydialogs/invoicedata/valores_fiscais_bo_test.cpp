@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_valores_fiscais_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(ValoresFiscaisBanco, EnquadramentoIpiEBeneficioGravados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_valores_fiscais_bo_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_printing_configuracao_etiqueta_nf_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -97,3 +99,5 @@ TEST_F(ConfiguracaoEtiquetaTeste, ComandoQueNaoRodaNaoEGravado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_printing_configuracao_etiqueta_nf_bo_test

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace teste_invoicing_entrydialogs_quotes_importacao_orcamento_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -243,3 +245,5 @@ TEST_F(ImportacaoOrcamentoBO, SeriaisDosItensControlados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_quotes_importacao_orcamento_bo_test

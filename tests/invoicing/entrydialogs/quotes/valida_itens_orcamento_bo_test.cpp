@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_quotes_valida_itens_orcamento_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -103,3 +105,5 @@ TEST_F(ValidaItensOrcamento, DivergenciasDoModoCego)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_quotes_valida_itens_orcamento_bo_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_notas_relacionadas_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(SelecaoNFEmitida, FiltrosEMultiplos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_notas_relacionadas_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_pesquisa_documento_origem_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -336,3 +338,5 @@ TEST_F(PesquisaDocumentoOrigemFilial, LinhasDaGradeDividemOSaldoDoItem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_pesquisa_documento_origem_bo_test

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_selecao_documento_origem_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -430,3 +432,5 @@ TEST_F(SelecaoDocumentoOrigemBanco, GradeDaLinhaSelecionada)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_selecao_documento_origem_bo_test

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_selecao_nf_emitida_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -619,3 +621,5 @@ TEST_F(EntregaEstoque, LotesEscolhidosNaEntregaEConferidosNoOk)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_selecao_nf_emitida_bo_test

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_solicita_nf_entrada_bo_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -194,3 +196,5 @@ TEST_F(SolicitaNfEntrada, NotasDoPeriodo)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_solicita_nf_entrada_bo_test

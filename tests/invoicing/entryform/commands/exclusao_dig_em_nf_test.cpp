@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_commands_exclusao_dig_em_nf_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -264,3 +266,5 @@ TEST_F(ExclusaoDigEmNf, UltimoItem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_commands_exclusao_dig_em_nf_test

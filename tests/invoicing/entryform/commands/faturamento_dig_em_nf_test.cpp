@@ -38,6 +38,8 @@
 
 #include <functional>
 
+namespace teste_invoicing_entryform_commands_faturamento_dig_em_nf_test {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -458,3 +460,5 @@ TEST_F(FaturamentoDigEmNf, AnulacaoDeFreteFixaOValorDoCTe)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_commands_faturamento_dig_em_nf_test

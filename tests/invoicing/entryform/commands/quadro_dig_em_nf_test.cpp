@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_commands_quadro_dig_em_nf_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -712,3 +714,5 @@ TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'");
     EXPECT_FALSE(quadro().TeclaFuncao(122));
 }
+
+}  // namespace teste_invoicing_entryform_commands_quadro_dig_em_nf_test

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_commands_receituarios_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -134,3 +136,5 @@ TEST_F(Receituarios, SemControleDevolucaoOuSemProdutoNaoPergunta)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_commands_receituarios_test

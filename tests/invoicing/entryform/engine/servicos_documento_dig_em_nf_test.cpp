@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_engine_servicos_documento_dig_em_nf_test {
+
 namespace {
 
 class ServicosDocumentoDigEmNf : public MotorDigEmNfTeste {
@@ -151,3 +153,5 @@ TEST_F(ServicosDocumentoDigEmNf, PedidoSemItensNaoContaCancelados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_engine_servicos_documento_dig_em_nf_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_engine_valor_documento_dig_em_nf_test {
+
 namespace {
 
 class ValorDocumentoDigEmNf : public MotorDigEmNfTeste {
@@ -132,3 +134,5 @@ TEST_F(ValorDocumentoDigEmNf, ImportacaoSomaOImpostoDeImportacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_engine_valor_documento_dig_em_nf_test

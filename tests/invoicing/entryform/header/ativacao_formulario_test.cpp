@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_ativacao_formulario_test {
+
 namespace {
 
 // The certificate services of a branch that issues NF-e: no notice due,
@@ -176,3 +178,5 @@ TEST_F(AtivacaoFormulario, SemListaDePendentesOBotaoFicaOculto)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_ativacao_formulario_test

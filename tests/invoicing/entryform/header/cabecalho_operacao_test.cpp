@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_cabecalho_operacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -418,3 +420,5 @@ TEST_F(CabecalhoNumeroPedido, OperacaoDoPedidoNaoPermitidaAoUsuario)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_cabecalho_operacao_test

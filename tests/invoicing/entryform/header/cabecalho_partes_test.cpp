@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_cabecalho_partes_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -471,3 +473,5 @@ TEST_F(CabecalhoCliente, TipoDeVendaDoClienteForaDoDAV)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_cabecalho_partes_test

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_cabecalho_servicos_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -538,3 +540,5 @@ TEST_F(CabecalhoCFOPDestino, EmissaoDaNFSeSemCidade)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_cabecalho_servicos_test

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_campos_cabecalho_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -123,3 +125,5 @@ TEST_F(CamposCabecalho, ItensSeguemOClienteDoCabecalho)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_campos_cabecalho_test

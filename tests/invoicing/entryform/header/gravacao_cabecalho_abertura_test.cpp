@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_gravacao_cabecalho_abertura_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -251,3 +253,5 @@ TEST_F(AberturaFormulario, ModoPropostaDaInstalacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_gravacao_cabecalho_abertura_test

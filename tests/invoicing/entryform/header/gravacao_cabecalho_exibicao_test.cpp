@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_gravacao_cabecalho_exibicao_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(ExibicaoCabecalho, OFormularioDeFaturamentoDevolveOPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_gravacao_cabecalho_exibicao_test

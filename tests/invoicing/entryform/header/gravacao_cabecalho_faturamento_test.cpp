@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_gravacao_cabecalho_faturamento_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -91,3 +93,5 @@ TEST_F(FaturamentoCabecalho, ConfiguracaoPerguntaAOperacaoDoCabecalho)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_gravacao_cabecalho_faturamento_test

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_gravacao_cabecalho_gravacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -411,3 +413,5 @@ TEST_F(GravacaoCabecalho, DevolucaoParaOCnpjDaFilialAvisa)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_gravacao_cabecalho_gravacao_test

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_gravacao_cabecalho_servicos_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -210,3 +212,5 @@ TEST_F(ServicosCabecalho, MostrarFormulario)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_gravacao_cabecalho_servicos_test

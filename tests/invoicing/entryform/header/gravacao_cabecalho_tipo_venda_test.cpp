@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_gravacao_cabecalho_tipo_venda_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -197,3 +199,5 @@ TEST_F(TipoVendaCabecalho, CodigoDoClienteSoComDigitos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_gravacao_cabecalho_tipo_venda_test

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_header_impressao_pedido_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -141,3 +143,5 @@ TEST_F(ImpressaoPedido, DestinoCanceladoNaoImprime)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_impressao_pedido_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_header_utilitarios_cabecalho_test {
+
 namespace {
 
 class UtilitariosCabecalho : public MotorDigEmNfTeste {};
@@ -85,3 +87,5 @@ TEST_F(UtilitariosCabecalho, PedidoMistoETotalNulo)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_header_utilitarios_cabecalho_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_imports_consultas_importacao_test {
+
 TEST(ConsultasImportacao, DescontoDeTrocaDaPreVendaEncerrada)
 {
     BancoDeTeste banco;
@@ -29,3 +31,5 @@ TEST(ConsultasImportacao, DescontoDeTrocaDaPreVendaEncerrada)
     EXPECT_DOUBLE_EQ(consultas.DescontoTrocaPreVenda("01", "00000003"), 0);
     EXPECT_DOUBLE_EQ(consultas.DescontoTrocaPreVenda("02", "00000001"), 0);
 }
+
+}  // namespace teste_invoicing_entryform_imports_consultas_importacao_test

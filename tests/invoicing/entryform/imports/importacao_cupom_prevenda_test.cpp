@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_imports_importacao_cupom_prevenda_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -313,3 +315,5 @@ TEST_F(ImportacaoCupomPreVenda, PreVendaCopiadaComOperacaoPrazoETipoDeVenda)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_cupom_prevenda_test

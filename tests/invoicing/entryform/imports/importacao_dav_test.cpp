@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_imports_importacao_dav_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -229,3 +231,5 @@ TEST_F(ImportacaoDav, OrigemComProdutosEServicos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_dav_test

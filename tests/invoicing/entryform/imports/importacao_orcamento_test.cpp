@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace teste_invoicing_entryform_imports_importacao_orcamento_test {
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -378,3 +380,5 @@ TEST_F(ImportacaoOrcamento, PerguntasSobreOOrcamento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_orcamento_test

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_imports_importacao_pdv_test {
+
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
@@ -192,3 +194,5 @@ TEST_F(ImportacaoPdv, OrigemTWJuntaAsLinhasDoProduto)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_pdv_test

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_imports_importacao_servicos_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -87,3 +89,5 @@ TEST_F(ImportacaoServicos, OutroClienteRecusado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_servicos_test

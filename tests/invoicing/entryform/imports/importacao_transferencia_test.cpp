@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_imports_importacao_transferencia_test {
+
 using ::testing::Contains;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(ImportacaoTransferencia, RecusasEFalhaNaoDeixamNada)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_transferencia_test

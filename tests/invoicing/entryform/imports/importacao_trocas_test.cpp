@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_imports_importacao_trocas_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -166,3 +168,5 @@ TEST_F(ImportacaoTrocas, SemParametrosDeTrocas)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_imports_importacao_trocas_test

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_itementry_gravacao_item_botao_ok_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -135,3 +137,5 @@ TEST_F(BotaoOkItem, FalhaDevolveGrupoDoCabecalho)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_gravacao_item_botao_ok_test

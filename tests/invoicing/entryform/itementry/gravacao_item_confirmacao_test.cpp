@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_itementry_gravacao_item_confirmacao_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -578,3 +580,5 @@ TEST_F(ConfirmacaoItem, STSemReferenciaNaNFe)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_gravacao_item_confirmacao_test

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_itementry_gravacao_item_descricao_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -189,3 +191,5 @@ TEST_F(DescricaoItem, CancelaItemVoltaOPainelAoRepouso)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_gravacao_item_descricao_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_itementry_gravacao_item_linha_test {
+
 namespace {
 
 class LinhaItem : public CenarioGravacaoItem {
@@ -123,3 +125,5 @@ TEST_F(LinhaItem, QuantidadeNaUnidadePadrao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_gravacao_item_linha_test

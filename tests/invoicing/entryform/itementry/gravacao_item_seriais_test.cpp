@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_itementry_gravacao_item_seriais_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -146,3 +148,5 @@ TEST_F(SeriaisItem, ReservasCompletasAntesDoFaturamento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_gravacao_item_seriais_test

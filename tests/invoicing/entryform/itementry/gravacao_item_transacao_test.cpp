@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_itementry_gravacao_item_transacao_test {
+
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -79,3 +81,5 @@ TEST_F(TransacaoItem, FalhaNaDescricaoNaoDeixaNadaDoItem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_gravacao_item_transacao_test

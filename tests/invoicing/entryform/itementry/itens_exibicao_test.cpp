@@ -2,6 +2,8 @@
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/taxes/impostos_item_dig_em_nf.h"
 
+namespace teste_invoicing_entryform_itementry_itens_exibicao_test {
+
 namespace {
 
 class ItensExibicao : public ItensDigEmNfTeste {
@@ -152,3 +154,5 @@ TEST_F(ItensExibicao, DiferimentoDoItemOuDoProduto)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_itens_exibicao_test

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_itementry_itens_modos_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -301,3 +303,5 @@ TEST_F(ItensModos, AlteracaoDeItemImportadoDePreVenda)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_itens_modos_test

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_itementry_itens_produto_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -657,3 +659,5 @@ TEST_F(ItensProduto, DevolucaoDeCompraEsvaziaOsLotes)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_itens_produto_test

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_itementry_itens_secoes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -220,3 +222,5 @@ TEST_F(ItensSecoes, PreVendaFechadaVoltaParaOFaturamento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_itementry_itens_secoes_test

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <tuple>
 
+namespace teste_invoicing_entryform_itementry_itens_valores_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -544,3 +546,5 @@ TEST_F(DevolucaoComSeriais, SeriaisDoPedidoLimitamAQuantidade)
     EXPECT_TRUE(quantidade(QStringLiteral("3")));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
+
+}  // namespace teste_invoicing_entryform_itementry_itens_valores_test

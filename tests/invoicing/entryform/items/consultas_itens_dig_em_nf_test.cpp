@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_consultas_itens_dig_em_nf_test {
+
 using ::testing::IsEmpty;
 using ::testing::Pair;
 using ::testing::UnorderedElementsAre;
@@ -87,3 +89,5 @@ TEST_F(ConsultasConsignacaoDigEmNf, MovimentosDoLoteNaConsignacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_consultas_itens_dig_em_nf_test

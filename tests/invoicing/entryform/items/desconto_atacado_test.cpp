@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_desconto_atacado_test {
+
 namespace {
 
 class DescontoAtacado : public TesteRegrasItem {
@@ -126,3 +128,5 @@ TEST_F(DescontoAtacado, ItensForaDoDescontoETransferencia)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_desconto_atacado_test

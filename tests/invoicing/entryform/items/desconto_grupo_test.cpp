@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_desconto_grupo_test {
+
 namespace {
 
 class GruposFalsos : public IDescontoGrupoDigEmNf {
@@ -85,3 +87,5 @@ TEST_F(DescontoGrupo, DesligadoNaoConsultaESemRegistroNaoPassaEmSilencio)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_desconto_grupo_test

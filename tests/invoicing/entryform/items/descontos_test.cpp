@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_descontos_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -232,3 +234,5 @@ TEST_F(DescontoMaximoItens, DescontosIguaisAosDoPedidoImportadoSaoAceitos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_descontos_test

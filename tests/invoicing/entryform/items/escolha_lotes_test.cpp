@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_escolha_lotes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -372,3 +374,5 @@ TEST_F(LotesConsignacao, QuantidadesDigitadasEOk)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_escolha_lotes_test

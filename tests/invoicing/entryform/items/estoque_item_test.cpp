@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_estoque_item_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -380,3 +382,5 @@ TEST_F(EstoqueKit, BotaoKitGuardaOsComponentesEditados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_estoque_item_test

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_grades_item_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -235,3 +237,5 @@ TEST_F(GradesItem, SaidaDaGradeComEnter)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_grades_item_test

@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_kits_documento_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -227,3 +229,5 @@ TEST_F(KitsDocumento, KitsDoDavParaONovoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_kits_documento_test

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_liberacao_quantidade_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -96,3 +98,5 @@ TEST_F(LiberacaoQuantidade, QuantidadesComparadasNasCasasDoCampoQuantidade)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_liberacao_quantidade_test

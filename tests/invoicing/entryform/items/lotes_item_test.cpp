@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_lotes_item_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -195,3 +197,5 @@ TEST_F(LotesItem, ChecagensDoItemGravado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_lotes_item_test

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_precos_item_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -336,3 +338,5 @@ TEST_F(PrecosItem, UmaExecucaoLeOsProdutosDeUmaVez)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_precos_item_test

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_produto_venda_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -153,3 +155,5 @@ TEST_F(ProdutoVenda, QuantidadeReservadaPeloOrcamento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_produto_venda_test

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_quantidades_item_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -240,3 +242,5 @@ TEST_F(QuantidadesItem, MedidasRelidasDaLinhaDoItem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_quantidades_item_test

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_seriais_botoes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -215,3 +217,5 @@ TEST_F(SeriaisBotoes, ConsultasDeSeriaisEPermutas)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_seriais_botoes_test

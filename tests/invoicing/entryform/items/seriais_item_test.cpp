@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_items_seriais_item_test {
+
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
@@ -117,3 +119,5 @@ TEST_F(SeriaisDoItem, SeriaisDoItemDeVenda)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_seriais_item_test

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_items_utilitarios_item_dig_em_nf_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -178,3 +180,5 @@ TEST_F(UtilitariosItem, ImportadoDeDAVPermiteAlterar)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_items_utilitarios_item_dig_em_nf_test

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_entryform_labels_etiquetas_volume_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -326,3 +328,5 @@ TEST_F(EtiquetasVolume, ModeloInexistenteOuComandoQueEscreve)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_labels_etiquetas_volume_test

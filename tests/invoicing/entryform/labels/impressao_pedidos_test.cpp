@@ -10,6 +10,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_labels_impressao_pedidos_test {
+
 namespace {
 
 class ImpressaoPedidos : public MotorDigEmNfTeste {};
@@ -40,3 +42,5 @@ TEST_F(ImpressaoPedidos, BancoDeNotasSeparado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_labels_impressao_pedidos_test

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_screens_dialogos_tela_dig_em_nf_test {
+
 namespace {
 
 class DialogosTelaDigEmNf : public TesteComBanco {
@@ -68,3 +70,5 @@ TEST_F(DialogosTelaDigEmNf, SenhaDeLiberacaoNaCaixaDeSenha)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_screens_dialogos_tela_dig_em_nf_test

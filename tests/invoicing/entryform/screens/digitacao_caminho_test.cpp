@@ -31,6 +31,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_screens_digitacao_caminho_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -237,3 +239,5 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_screens_digitacao_caminho_test

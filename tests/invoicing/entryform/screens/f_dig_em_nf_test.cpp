@@ -49,6 +49,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_screens_f_dig_em_nf_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -774,3 +776,5 @@ TEST_F(TelaDigEmNf, EnterNoProdutoVazioAbreAPesquisaDeProdutos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_screens_f_dig_em_nf_test

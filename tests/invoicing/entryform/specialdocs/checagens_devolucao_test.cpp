@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_checagens_devolucao_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -136,3 +138,5 @@ TEST_F(ChecagensDevolucao, NumeroOriginalEProfissional)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_checagens_devolucao_test

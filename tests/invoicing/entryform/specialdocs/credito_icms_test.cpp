@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_credito_icms_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -60,3 +62,5 @@ TEST_F(CreditoIcms, CamposDoCredito)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_credito_icms_test

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_devolucao_cabecalho_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -219,3 +221,5 @@ TEST_F(PedidoDevolvido, ListaDeTiposDoPedidoDevolvido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_devolucao_cabecalho_test

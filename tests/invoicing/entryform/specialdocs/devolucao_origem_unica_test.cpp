@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_devolucao_origem_unica_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -180,3 +182,5 @@ TEST_F(DevolucaoOrigemUnica, PrecoDaNotaDeEntrada)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_devolucao_origem_unica_test

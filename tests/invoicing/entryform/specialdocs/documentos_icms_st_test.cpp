@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_documentos_icms_st_test {
+
 using ::testing::Contains;
 
 namespace {
@@ -372,3 +374,5 @@ TEST_F(DocumentosIcmsSt, ComandosDoItemCredito)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_documentos_icms_st_test

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace teste_invoicing_entryform_specialdocs_documentos_origem_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -311,3 +313,5 @@ TEST_F(DocumentosOrigem, ConfirmacaoDoItemComOrigem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_documentos_origem_test

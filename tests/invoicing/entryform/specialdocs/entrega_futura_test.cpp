@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_entrega_futura_test {
+
 namespace {
 
 // The related-items check of the entry dialogs: an item passes while its
@@ -71,3 +73,5 @@ TEST_F(EntregaFutura, ItensAcimaDoSaldoListadosERecusados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_entrega_futura_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_manifesto_test {
+
 namespace {
 
 class SaldoManifesto : public TesteRegrasItem {
@@ -51,3 +53,5 @@ TEST_F(SaldoManifesto, InicialMenosVendidoEDevolvido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_manifesto_test

@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_nota_emitida_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -292,3 +294,5 @@ TEST_F(NotaEmitida, ValoresDoDifalFicamComODocumento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_nota_emitida_test

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_nota_origem_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -137,3 +139,5 @@ TEST_F(NotaOrigem, PrecoDoComplemento)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_nota_origem_test

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_specialdocs_selecao_origem_test {
+
 using ::testing::Contains;
 
 namespace {
@@ -182,3 +184,5 @@ TEST_F(SelecaoOrigem, SaidaDoPedidoAbreOCTeDaAnulacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_specialdocs_selecao_origem_test

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_ajuste_cst_simples_test {
+
 using ::testing::IsEmpty;
 
 namespace {
@@ -112,3 +114,5 @@ TEST_F(AjusteCSTSimples, DocumentosQueNaoSeAjustam)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_ajuste_cst_simples_test

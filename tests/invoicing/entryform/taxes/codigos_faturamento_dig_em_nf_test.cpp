@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_codigos_faturamento_dig_em_nf_test {
+
 namespace {
 
 using vendaImpostos::ProdutoImpostos;
@@ -254,3 +256,5 @@ TEST_F(CodigosAntesDoFaturamento, ProdutoComSubstituicaoSemCestPergunta)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_codigos_faturamento_dig_em_nf_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_codigos_item_dig_em_nf_test {
+
 namespace {
 
 using vendaImpostos::ProdutoImpostos;
@@ -452,3 +454,5 @@ TEST_F(CodigosDoItem, CFOPDeItemImportado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_codigos_item_dig_em_nf_test

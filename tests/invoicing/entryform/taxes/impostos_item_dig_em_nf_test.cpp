@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_impostos_item_dig_em_nf_test {
+
 namespace {
 
 using vendaImpostos::ProdutoImpostos;
@@ -293,3 +295,5 @@ TEST_F(TributacaoPeloPerfil, LinhaDeOutroEstadoUsaOsImpostosDoItem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_impostos_item_dig_em_nf_test

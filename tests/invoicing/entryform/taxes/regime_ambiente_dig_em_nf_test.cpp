@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_regime_ambiente_dig_em_nf_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -150,3 +152,5 @@ TEST_F(RegimeAmbiente, FaturadoEBiometria)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_regime_ambiente_dig_em_nf_test

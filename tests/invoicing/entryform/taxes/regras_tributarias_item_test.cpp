@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_regras_tributarias_item_test {
+
 namespace {
 
 class RegrasTributariasDoItem : public TesteImpostosItem {};
@@ -71,3 +73,5 @@ TEST_F(RegrasTributariasDoItem, LeiDoBemSuspendePisCofins)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_regras_tributarias_item_test

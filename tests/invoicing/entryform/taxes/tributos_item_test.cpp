@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_tributos_item_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -479,3 +481,5 @@ TEST_F(AtividadeNFSe, ServicoSemAtividadeNoMunicipio)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_tributos_item_test

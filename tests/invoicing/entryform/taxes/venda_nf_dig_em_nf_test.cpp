@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_taxes_venda_nf_dig_em_nf_test {
+
 namespace {
 
 using vendaImpostos::Colunas;
@@ -381,3 +383,5 @@ TEST_F(VendaNFDigEmNf, ValidadorPisCofinsUmaVez)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_taxes_venda_nf_dig_em_nf_test

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_base_consulta_fatura_test {
+
 namespace {
 
 using db::TLinhaLida;
@@ -108,3 +110,5 @@ TEST_F(ConsultaFatura, KeptStatementsArePreparedOnceAndRunAgainWithNewValues)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_base_consulta_fatura_test

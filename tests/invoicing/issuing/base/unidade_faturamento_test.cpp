@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_base_unidade_faturamento_test {
+
 namespace {
 
 class UnidadeFaturamento : public MotorFaturaTeste {
@@ -95,3 +97,5 @@ TEST_F(UnidadeFaturamento, TheEngineReadsTheEntryFormsOrder)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_base_unidade_faturamento_test

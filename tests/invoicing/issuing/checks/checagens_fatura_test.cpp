@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace teste_invoicing_issuing_checks_checagens_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -763,3 +765,5 @@ TEST_F(ChecagensFatura, TheHighestICMSRateOfTheLiveItems)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_checks_checagens_fatura_test

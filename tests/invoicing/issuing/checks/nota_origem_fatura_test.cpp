@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace teste_invoicing_issuing_checks_nota_origem_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -374,3 +376,5 @@ TEST_F(NotaOrigemFatura, ConsultasDoFormulario)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_checks_nota_origem_fatura_test

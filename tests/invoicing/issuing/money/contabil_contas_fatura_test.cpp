@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_money_contabil_contas_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -67,3 +69,5 @@ TEST_F(ContabilContasFatura, CodigoDeQualquerFilialOuDaPropria)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_money_contabil_contas_fatura_test

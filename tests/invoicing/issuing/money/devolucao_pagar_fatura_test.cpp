@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_money_devolucao_pagar_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -195,3 +197,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_money_devolucao_pagar_fatura_test

@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_money_devolucao_receber_fatura_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -469,3 +471,5 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevolucaoCompra, ::testing::ValuesIn(kCasosCompr
                          [](const ::testing::TestParamInfo<CasoCompra>& I) { return std::string(I.param.nome); });
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_money_devolucao_receber_fatura_test

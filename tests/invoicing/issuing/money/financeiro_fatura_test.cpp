@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_money_financeiro_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -760,3 +762,5 @@ TEST_F(FinanceiroFatura, TheWalkInCustomersDataAreAskedOnlyForTheWalkInCustomer)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_money_financeiro_fatura_test

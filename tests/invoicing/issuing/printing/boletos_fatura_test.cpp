@@ -28,6 +28,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_printing_boletos_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -702,3 +704,5 @@ TEST_F(BoletosRotas, BoletosRegistradosOnlineUmRecusadoNadaImprime)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_printing_boletos_fatura_test

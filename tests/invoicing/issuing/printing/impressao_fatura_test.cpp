@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_printing_impressao_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -624,3 +626,5 @@ TEST_F(ImpressaoFatura, ComponentesDoKit)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_printing_impressao_fatura_test

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_printing_nosso_numero_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -120,3 +122,5 @@ TEST_F(NossoNumeroFatura, ConvenioLiderEFimDaFaixaSafra)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_printing_nosso_numero_fatura_test

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_printing_proposta_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -231,3 +233,5 @@ TEST(MemoProposta, QuebraELinhas)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_printing_proposta_fatura_test

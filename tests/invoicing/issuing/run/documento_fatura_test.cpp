@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_run_documento_fatura_test {
+
 namespace {
 
 class DocumentoFatura : public MotorFaturaTeste {
@@ -208,3 +210,5 @@ TEST_F(DocumentoFatura, CancelaReservasDoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_run_documento_fatura_test

@@ -31,6 +31,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_run_execucao_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -776,3 +778,5 @@ TEST_F(ExecucaoFatura, RedistribuicaoDeTrocasSoComItensDeTrocaAbatidos)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_run_execucao_fatura_test

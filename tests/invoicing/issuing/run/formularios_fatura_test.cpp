@@ -61,6 +61,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_run_formularios_fatura_test {
+
 namespace {
 
 // The print destination the clerk picks: cancelled unless a test says so.
@@ -3845,3 +3847,5 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRetidoNotaServico{"dois_formularios_receber_por_nota", 2, true,
                               {{"00000001", 18.77, 0.30, 0.93, "20.00"}, {"00000002", 9.38, 0.15, 0.47, "10.00"}}}),
     [](const ::testing::TestParamInfo<CasoRetidoNotaServico>& Info) { return std::string(Info.param.Nome); });
+
+}  // namespace teste_invoicing_issuing_run_formularios_fatura_test

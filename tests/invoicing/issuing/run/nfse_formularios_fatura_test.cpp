@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_run_nfse_formularios_fatura_test {
+
 namespace {
 
 using ::testing::AllOf;
@@ -332,3 +334,5 @@ TEST_F(NFSeFormularios, ANumeracaoQueNaoVoltaEAvisada)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_run_nfse_formularios_fatura_test

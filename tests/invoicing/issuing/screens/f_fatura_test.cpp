@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_issuing_screens_f_fatura_test {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -499,3 +501,5 @@ TEST_F(TelaFatura, TheMemosConfigureAndLeavingTheAdditionalDataPlainsItsDashes)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_screens_f_fatura_test

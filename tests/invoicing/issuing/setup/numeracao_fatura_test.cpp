@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_setup_numeracao_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -330,3 +332,5 @@ TEST_F(NumeracaoFatura, TheLayoutOfTheNote)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_setup_numeracao_fatura_test

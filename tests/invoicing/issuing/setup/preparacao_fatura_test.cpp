@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_setup_preparacao_fatura_test {
+
 namespace {
 
 class PreparacaoFatura : public MotorFaturaTeste {
@@ -1125,3 +1127,5 @@ TEST_F(PreparacaoFatura, TheTypedStOfAReturnIsCheckedAndExplained)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_setup_preparacao_fatura_test

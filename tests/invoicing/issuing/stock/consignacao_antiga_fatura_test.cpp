@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_stock_consignacao_antiga_fatura_test {
+
 namespace {
 
 class ConsignacaoAntigaFatura : public MotorFaturaTeste {
@@ -133,3 +135,5 @@ TEST_F(ConsignacaoAntigaFatura, AlteracaoSemLinhaOuDeLinhaJaAlteradaNaoGrava)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_stock_consignacao_antiga_fatura_test

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_stock_consignacao_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -200,3 +202,5 @@ TEST_F(ConsignacaoFatura, DevolucaoPorLoteVoltaAConsignacaoDeOrigem)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_stock_consignacao_fatura_test

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_issuing_stock_estoque_fatura_test {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -589,3 +591,5 @@ TEST_F(SeriesFatura, ALongDescriptionKeepsItsTailOnlyInTheFreeText)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_stock_estoque_fatura_test

@@ -25,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_stock_lotes_kits_fatura_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -329,3 +331,5 @@ TEST_F(LotesKitsFatura, AnOwnDocumentEntryNeedsASupplierToEnterItsLots)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_stock_lotes_kits_fatura_test

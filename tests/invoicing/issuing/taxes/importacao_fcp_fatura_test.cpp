@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_taxes_importacao_fcp_fatura_test {
+
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
@@ -370,3 +372,5 @@ TEST_F(FCPRetido, AnFCPRateOfTheProductOrOfItsTaxProfileKeepsItOffTheList)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_taxes_importacao_fcp_fatura_test

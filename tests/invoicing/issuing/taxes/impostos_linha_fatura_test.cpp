@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_taxes_impostos_linha_fatura_test {
+
 namespace {
 
 // The order's three goods items with apportioned totals 20, 30 and 50 (the
@@ -625,3 +627,5 @@ TEST(ImpostosDaLinha, MargemSobreOValorSemODescontoDoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_taxes_impostos_linha_fatura_test

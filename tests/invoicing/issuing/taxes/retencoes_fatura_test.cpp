@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_taxes_retencoes_fatura_test {
+
 using namespace Qt::StringLiterals;
 using testing::ElementsAre;
 
@@ -450,3 +452,5 @@ TEST_F(RetencoesServico, ServicesWithoutISSRateAreConfirmed)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_taxes_retencoes_fatura_test

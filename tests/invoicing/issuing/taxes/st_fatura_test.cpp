@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_taxes_st_fatura_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -252,3 +254,5 @@ TEST_F(STFatura, ItemsWhoseCSOSNKeepsThemOutOfTheSTSumAreListed)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_taxes_st_fatura_test

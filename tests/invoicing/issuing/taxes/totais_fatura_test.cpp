@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_taxes_totais_fatura_test {
+
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -650,3 +652,5 @@ TEST_F(TotaisFatura, TheIpiLineIsAddedOnceAndNotForNoIpi)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_taxes_totais_fatura_test

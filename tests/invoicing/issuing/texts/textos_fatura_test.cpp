@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_issuing_texts_textos_fatura_test {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -335,3 +337,5 @@ TEST(DadosAdicNota, EachRetainedLineTakesTheInvoicesOwnFigure)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_texts_textos_fatura_test

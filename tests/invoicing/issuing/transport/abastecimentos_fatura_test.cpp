@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace teste_invoicing_issuing_transport_abastecimentos_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -123,3 +125,5 @@ TEST_F(AbastecimentosFatura, FalhaNaGravacaoAvisaEPara)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_transport_abastecimentos_fatura_test

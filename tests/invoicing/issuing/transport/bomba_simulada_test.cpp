@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_transport_bomba_simulada_test {
+
 namespace {
 
 class BombaSimulada : public TesteComBanco {
@@ -57,3 +59,5 @@ TEST_F(BombaSimulada, AbastecimentosAbertosComEncerranteEVinculadosANota)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_transport_bomba_simulada_test

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_transport_importacao_exportacao_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -133,3 +135,5 @@ TEST_F(ImportacaoExportacaoFatura, ExportacaoGravadaDeNovoSemDuplicar)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_transport_importacao_exportacao_fatura_test

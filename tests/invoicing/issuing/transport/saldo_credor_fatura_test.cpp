@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_transport_saldo_credor_fatura_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -238,3 +240,5 @@ TEST_F(SaldoCredorFatura, PreVisualizacaoSoParaVendasComuns)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_transport_saldo_credor_fatura_test

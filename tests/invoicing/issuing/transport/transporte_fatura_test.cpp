@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_issuing_transport_transporte_fatura_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -211,3 +213,5 @@ TEST_F(TransporteFatura, TheOlderBillingReplacesTheInvoicesTransportRow)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_transport_transporte_fatura_test

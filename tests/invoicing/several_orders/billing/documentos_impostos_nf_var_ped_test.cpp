@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_billing_documentos_impostos_nf_var_ped_test {
+
 using documentoImpostos::TIdentificacaoNF;
 using documentoImpostos::TIdentificacaoProduto;
 using documentoImpostos::TItemDocumento;
@@ -416,3 +418,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.nome); });
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_billing_documentos_impostos_nf_var_ped_test

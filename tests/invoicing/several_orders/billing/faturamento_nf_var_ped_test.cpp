@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include <array>
 
+namespace teste_invoicing_several_orders_billing_faturamento_nf_var_ped_test {
+
 namespace {
 
 // --- the cents correction of the line table --------------------------------
@@ -796,3 +798,5 @@ TEST_F(FaturamentoNFeNfVarPedTeste, ARefusedSendUndoesEveryDocumentOfTheRunAndIs
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_billing_faturamento_nf_var_ped_test

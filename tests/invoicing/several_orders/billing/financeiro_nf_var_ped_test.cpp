@@ -4,6 +4,8 @@
 
 #include "invoicing/several_orders/motor_teste.h"
 
+namespace teste_invoicing_several_orders_billing_financeiro_nf_var_ped_test {
+
 namespace {
 
 class FinanceiroNfVarPedTeste : public MotorNfVarPedTeste {
@@ -68,3 +70,5 @@ TEST_F(FinanceiroNfVarPedTeste, OnlyTheWhollyNamedOrderLosesItsDigitalPayments)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_billing_financeiro_nf_var_ped_test

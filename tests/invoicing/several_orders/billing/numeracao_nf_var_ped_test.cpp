@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_billing_numeracao_nf_var_ped_test {
+
 namespace {
 
 class DialogosFalsos : public IDialogosNfVarPed {
@@ -110,3 +112,5 @@ TEST_F(NumeracaoNfVarPedTeste, AGapAsksTheManagerOnce)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_billing_numeracao_nf_var_ped_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_billing_pedido_agrupado_nf_var_ped_test {
+
 namespace {
 
 class EtapasAgrupadoFalsas : public IEtapasPedidoAgrupado {
@@ -175,3 +177,5 @@ TEST_F(PedidoAgrupado, ACancelledDestinationPrintsNothing)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_billing_pedido_agrupado_nf_var_ped_test

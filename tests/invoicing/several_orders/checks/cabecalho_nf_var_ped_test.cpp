@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_checks_cabecalho_nf_var_ped_test {
+
 namespace {
 
 // The engine as it opened, its opening warnings forgotten.
@@ -325,3 +327,5 @@ TEST_F(CabecalhoNfVarPedTeste, TheCustomersCarrierIsProposedWithItsName)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_checks_cabecalho_nf_var_ped_test

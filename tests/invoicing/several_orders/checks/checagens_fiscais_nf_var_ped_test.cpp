@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_checks_checagens_fiscais_nf_var_ped_test {
+
 namespace {
 
 class DialogosChecagensFalsos : public IDialogosNfVarPed {
@@ -362,3 +364,5 @@ TEST_F(ChecagensFiscaisNfVarPedTeste, TheTransportWindowOpensOnTheSelectionsWeig
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_checks_checagens_fiscais_nf_var_ped_test

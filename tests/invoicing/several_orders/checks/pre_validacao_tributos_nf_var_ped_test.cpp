@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_checks_pre_validacao_tributos_nf_var_ped_test {
+
 namespace {
 
 // Counts the partner's lookups and keeps what the last one was sent.
@@ -109,3 +111,5 @@ TEST_F(PreValidacaoNfVarPedTeste, AnOrderThatCannotBeLoadedFails)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_checks_pre_validacao_tributos_nf_var_ped_test

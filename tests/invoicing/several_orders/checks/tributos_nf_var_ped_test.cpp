@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_checks_tributos_nf_var_ped_test {
+
 namespace {
 
 // The item checks of a billing whose branch issues NF-e with "Emitir NF"
@@ -185,3 +187,5 @@ TEST_F(TributosNfVarPedTeste, TheReportRefusesTheOrderOrAsksAboutServicesWithout
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_checks_tributos_nf_var_ped_test

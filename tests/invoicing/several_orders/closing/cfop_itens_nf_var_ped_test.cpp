@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_cfop_itens_nf_var_ped_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -159,3 +161,5 @@ TEST_F(CFOPItensNfVarPedTeste, TheUnbilledOrdersWindowGetsTheCustomerAndPeriod)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_cfop_itens_nf_var_ped_test

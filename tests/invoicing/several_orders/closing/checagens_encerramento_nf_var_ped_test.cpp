@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_checagens_encerramento_nf_var_ped_test {
+
 namespace {
 
 // Two orders of the customer, 00000001 and 00000002, found under operation
@@ -296,3 +298,5 @@ TEST_F(CupomEncerramentoNfVarPed, TheCouponItemsMustAllowTheCouponCfop)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_checagens_encerramento_nf_var_ped_test

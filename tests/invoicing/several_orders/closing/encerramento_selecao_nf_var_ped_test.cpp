@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_encerramento_selecao_nf_var_ped_test {
+
 namespace {
 
 class EncerramentoSelecaoNfVarPed : public MotorNfVarPedTeste {
@@ -224,3 +226,5 @@ TEST_F(EncerramentoSelecaoNfVarPed, WithheldServiceTaxesAreSpreadOverTheForms)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_encerramento_selecao_nf_var_ped_test

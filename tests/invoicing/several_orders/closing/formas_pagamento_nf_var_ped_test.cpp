@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_formas_pagamento_nf_var_ped_test {
+
 namespace {
 
 // A case's name as a test name.
@@ -734,3 +736,5 @@ TEST_F(FormasPagamentoNfVarPedTeste, AtBillingThePreSaleItemsAreTaxedAgain)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_formas_pagamento_nf_var_ped_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_itens_visualizados_nf_var_ped_test {
+
 namespace {
 
 class ItensVisualizadosNfVarPed : public MotorNfVarPedTeste {
@@ -83,3 +85,5 @@ TEST_F(ItensVisualizadosNfVarPed, ThreeDescriptionsAndTheGradeWarning)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_itens_visualizados_nf_var_ped_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_parceiro_nf_var_ped_test {
+
 namespace {
 
 class DialogosParceiroFalsos : public IDialogosNfVarPed {
@@ -160,3 +162,5 @@ TEST_F(ParceiroNfVarPed, AfterAnImportTheClosingSkipsItsChecksUnlessTheInvoiceWa
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_parceiro_nf_var_ped_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_st_custo_nf_var_ped_test {
+
 namespace {
 
 // Order 00000001 of 2 units of product 000001, which has ST at a margin of
@@ -83,3 +85,5 @@ TEST_F(STCustoNfVarPed, OnTheLastPurchaseWithoutInvoiceTheProductsOwnValuesCount
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_st_custo_nf_var_ped_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_textos_nf_var_ped_test {
+
 namespace {
 
 class TextosNfVarPedTeste : public MotorNfVarPedTeste {
@@ -274,3 +276,5 @@ TEST_F(TextosNfVarPedTeste, TheWithheldTaxSentenceNeedsNFeAndAnAmount)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_textos_nf_var_ped_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_closing_valor_liquido_nf_var_ped_test {
+
 namespace {
 
 // Two orders of the customer with exchanges against them: 00000001 of 4 at
@@ -277,3 +279,5 @@ TEST_F(NFCeNfVarPedTeste, TheClosingLoadsTheNfceAtItsInvoicesPrices)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_closing_valor_liquido_nf_var_ped_test

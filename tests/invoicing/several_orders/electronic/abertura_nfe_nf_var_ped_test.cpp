@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_electronic_abertura_nfe_nf_var_ped_test {
+
 namespace {
 
 // The NF-e windows as the several-orders engine asks for them.
@@ -71,3 +73,5 @@ TEST_F(AberturaNFeNfVarPedTeste, ActivationChecksTheCertificateThePendingNotesAn
     nfe.AberturaNFe().FormShowNFe(d);
     EXPECT_TRUE(d.chamadas.isEmpty());
 }
+
+}  // namespace teste_invoicing_several_orders_electronic_abertura_nfe_nf_var_ped_test

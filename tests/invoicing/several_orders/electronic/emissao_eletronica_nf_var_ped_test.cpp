@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_electronic_emissao_eletronica_nf_var_ped_test {
+
 namespace {
 
 class DialogosEletronicosFalsos : public IDialogosNfVarPed {
@@ -911,3 +913,5 @@ TEST_F(EmissaoEletronicaNfVarPedTeste, FractionalOrUnprofiledIpiRatesAreListed)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_electronic_emissao_eletronica_nf_var_ped_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_electronic_series_itens_nf_var_ped_test {
+
 namespace {
 
 // Two orders of the customer (3 and 7 units at 10.00) listed and marked on
@@ -52,3 +54,5 @@ TEST_F(SeriesItensNfVarPedTeste, TheSerialsOfOrdersMadeHereGoIntoTheirDescriptio
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_electronic_series_itens_nf_var_ped_test

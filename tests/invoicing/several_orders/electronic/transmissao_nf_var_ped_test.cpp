@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_electronic_transmissao_nf_var_ped_test {
+
 namespace {
 
 class EnvioNFeFalso : public IEnvioNFe {
@@ -339,3 +341,5 @@ TEST_F(TransmissaoNfVarPed, TheIssuedDocumentsArePrintedAndTheNfseMailedOnReques
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_electronic_transmissao_nf_var_ped_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_engine_consultas_nf_var_ped_test {
+
 namespace {
 
 // Two orders of the customer found, operation "500" typed, the opening's
@@ -248,3 +250,5 @@ TEST_F(ConsultasNfVarPedTeste, ServicesWithoutIssAreInvoicedOnlyWhenTheClerkAgre
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_engine_consultas_nf_var_ped_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_engine_motor_nf_var_ped_test {
+
 namespace {
 
 TEST_F(MotorNfVarPedTeste, TheSearchRefusesWithoutAKnownCustomerOrOrders)
@@ -560,3 +562,5 @@ TEST_F(MotorNfVarPedTeste, ACouponClosesOnlyWithItsSaleAndCustomer)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_engine_motor_nf_var_ped_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_engine_servicos_nf_var_ped_test {
+
 namespace {
 
 // The billing regions SP / RJ ES / MG BA / AM.
@@ -156,3 +158,5 @@ TEST_F(ServicosNfVarPedTeste, TheServiceCityComesFromTheCityRegister)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_engine_servicos_nf_var_ped_test

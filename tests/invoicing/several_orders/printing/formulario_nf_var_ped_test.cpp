@@ -18,6 +18,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_printing_formulario_nf_var_ped_test {
+
 namespace {
 
 // Invoice 000123 series "1" of orders 51/00000007 and 51/00000008 to one
@@ -475,3 +477,5 @@ TEST_F(FormularioNfVarPed, ExtensoSemBrancoOuSemLargura)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_printing_formulario_nf_var_ped_test

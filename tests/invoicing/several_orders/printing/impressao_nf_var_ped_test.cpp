@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_printing_impressao_nf_var_ped_test {
+
 namespace {
 
 class DialogosReimpressaoFalsos : public IDialogosNfVarPed {
@@ -125,3 +127,5 @@ TEST_F(ReimpressaoNfVarPed, OnlyTheServiceInvoicesPrintWhenTheFormCarriesService
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_printing_impressao_nf_var_ped_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_printing_linhas_formulario_nf_var_ped_test {
+
 namespace {
 
 QString repete(const QString& Pedaco, int Vezes)
@@ -107,3 +109,5 @@ INSTANTIATE_TEST_SUITE_P(Casos, DescricaoFormularioNfVarPed,
                              CasoDescricao{81, 40, 8, false, 10, 3}));
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_printing_linhas_formulario_nf_var_ped_test

@@ -42,6 +42,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_screens_f_nf_var_ped_test {
+
 namespace {
 
 // The several-orders screen opened the way the menu opens it, headless,
@@ -451,3 +453,5 @@ TEST_F(TelaNfVarPed, TheReprintUnbilledAndItemWindowsOpenFromTheScreen)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_screens_f_nf_var_ped_test

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_screens_faturamento_tela_nf_var_ped_test {
+
 namespace {
 
 // A clerk of branch "01" bills two orders of customer 00000001 on one paper
@@ -204,3 +206,5 @@ TEST_F(FaturamentoTelaNfVarPed, TheTransportWindowOpensOnTheSelectionsWeight)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_screens_faturamento_tela_nf_var_ped_test

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_screens_itens_visualizados_tela_test {
+
 namespace {
 
 class PainelItensNfVarPed : public TesteComBanco {
@@ -43,3 +45,5 @@ TEST_F(PainelItensNfVarPed, TheItemPanelOpensAndClosesByItsButtons)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_screens_itens_visualizados_tela_test

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_documentos_devolucao_bo_test {
+
 namespace {
 
 class NotasFalsas : public INotasSaida {
@@ -304,3 +306,5 @@ TEST_F(DevolucaoVariosPedidos, SemLeitorDeNotasAFalhaVemComOTextoDaCarga)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_documentos_devolucao_bo_test

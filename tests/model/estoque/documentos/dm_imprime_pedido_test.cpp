@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+namespace teste_model_estoque_documentos_dm_imprime_pedido_test {
+
 namespace {
 
 class ImprimePedido : public TesteComBanco {
@@ -457,3 +459,5 @@ TEST_F(ImprimePedido, ParcelasDoOrcamento)
     ASSERT_EQ(dm->Duplicatas().size(), 1u);
     EXPECT_EQ(dm->Duplicatas()[0].Vencimento, QStringLiteral("A VISTA"));
 }
+
+}  // namespace teste_model_estoque_documentos_dm_imprime_pedido_test

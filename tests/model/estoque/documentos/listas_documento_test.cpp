@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_documentos_listas_documento_test {
+
 namespace {
 
 TKit* kit(const char* Codigo)
@@ -100,3 +102,5 @@ TEST(ListasDocumento, LotesEReceituarios)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_documentos_listas_documento_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_entregas_entrega_dao_test {
+
 namespace {
 
 class EntregaDao : public TesteComBanco {
@@ -184,3 +186,5 @@ TEST_F(EntregaDao, FalhaDeGravacaoComNomeDoDao)
     const QString msg = falha([&] { cabecalhos.Inserir(cabecalho(1, "00000011")); });
     EXPECT_TRUE(msg.startsWith("Ocorreu um erro ao tentar inserir os dados da TEntregacDao.\rMotivo: ")) << msg.toStdString();
 }
+
+}  // namespace teste_model_estoque_entregas_entrega_dao_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_entregas_funcoes_entregas_test {
+
 using namespace entregas;
 
 namespace {
@@ -311,3 +313,5 @@ TEST_F(FuncoesEntregas, BuscaDeCampoComChaveVinculada)
     EXPECT_EQ(PRetornaTipoCampo("ENTREGAC", "IDENTREGAC", cn.get()), QStringLiteral("INTEGER"));
     EXPECT_EQ(PRetornaTipoCampo("ENTREGAC", "NAOEXISTE", cn.get()), QString());
 }
+
+}  // namespace teste_model_estoque_entregas_funcoes_entregas_test

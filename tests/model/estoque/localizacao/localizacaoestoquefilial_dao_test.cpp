@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_localizacao_localizacaoestoquefilial_dao_test {
+
 namespace {
 
 class Localizacoes : public TesteComBanco {
@@ -87,3 +89,5 @@ TEST_F(Localizacoes, LocalEProdutoPeloDaoGenerico)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_localizacao_localizacaoestoquefilial_dao_test

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_lotes_datas_lote_devolvido_test {
+
 using namespace Qt::StringLiterals;
 
 TEST(DatasLoteDevolvido, MovimentoDoDocumentoEEstoqueComSaldo)
@@ -47,3 +49,5 @@ TEST(DatasLoteDevolvido, MovimentoDoDocumentoEEstoqueComSaldo)
             EXPECT_EQ(v.toDateTime().date(), QDate(2025, 2, 1));
     }
 }
+
+}  // namespace teste_model_estoque_lotes_datas_lote_devolvido_test

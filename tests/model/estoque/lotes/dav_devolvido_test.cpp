@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_lotes_dav_devolvido_test {
+
 namespace {
 
 using namespace vendaEstoque;
@@ -294,3 +296,5 @@ TEST_F(DavDevolvido, ReservadoFaturadoEDevolvido)
     EXPECT_EQ(texto("SELECT TIPOMOV FROM CONTSER WHERE DOCTORESERVA = '00000101'"), QStringLiteral("06"));
     EXPECT_DOUBLE_EQ(numero("SELECT SUM(QTDERESERVADA) FROM LOTES"), 10);
 }
+
+}  // namespace teste_model_estoque_lotes_dav_devolvido_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_lotes_lanca_lote_bo_test {
+
 namespace {
 
 class LancaLoteBO : public TesteComBanco {
@@ -64,3 +66,5 @@ TEST_F(LancaLoteBO, UnidadeSemFatorERecusada)
         }
     }
 }
+
+}  // namespace teste_model_estoque_lotes_lanca_lote_bo_test

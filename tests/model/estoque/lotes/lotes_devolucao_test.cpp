@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_lotes_lotes_devolucao_test {
+
 namespace {
 
 const QDateTime kDesde(QDate(2026, 3, 1), QTime(0, 0));
@@ -176,3 +178,5 @@ TEST_F(LotesDevolucao, SaldoDaLinhaDeLoteDaNotaDeEntrada)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_lotes_lotes_devolucao_test

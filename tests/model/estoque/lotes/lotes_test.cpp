@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_lotes_lotes_test {
+
 namespace {
 
 class EntradasDeLote : public TesteComBanco {
@@ -183,3 +185,5 @@ TEST_F(EntradasDeLote, LotesBaixadosDeUmDocumentoSaoOsQueTemMovimentoDele)
     EXPECT_GT(lotes->GetItem(0)->GetID(), 0);
     EXPECT_DOUBLE_EQ(lotes->GetItem(0)->GetQtdebaixada(), 0.0);
 }
+
+}  // namespace teste_model_estoque_lotes_lotes_test

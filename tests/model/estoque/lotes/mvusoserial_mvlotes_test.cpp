@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_lotes_mvusoserial_mvlotes_test {
+
 namespace {
 
 class MovimentosDeSerieELote : public TesteComBanco {
@@ -111,3 +113,5 @@ TEST_F(MovimentosDeSerieELote, MovimentoDeLoteGravadoELidoComDatasEItem)
     ASSERT_EQ(doc->Count(), 2);
     EXPECT_EQ(doc->GetItem(0)->GetCodlote(), QStringLiteral("A1"));
 }
+
+}  // namespace teste_model_estoque_lotes_mvusoserial_mvlotes_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_lotes_saida_lotes_bo_test {
+
 TEST(SaidaLotesBO, RegrasDasQuantidadesDigitadas)
 {
     struct {
@@ -35,3 +37,5 @@ TEST(SaidaLotesBO, TotalDosLotesConfereComOItem)
     for (const auto& c : casos)
         EXPECT_EQ(TSaidaLotesBO::TotalConfere(c.total, c.quantidade), c.confere) << c.total << " " << c.quantidade;
 }
+
+}  // namespace teste_model_estoque_lotes_saida_lotes_bo_test

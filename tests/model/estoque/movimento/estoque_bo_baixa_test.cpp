@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_movimento_estoque_bo_baixa_test {
+
 namespace {
 
 const QDate kDiaSessao(2026, 3, 10);
@@ -460,3 +462,5 @@ TEST_F(BaixaDeEstoque, AValidacaoNaTransacaoDoFaturamentoSeguraOEstoqueDaGrade)
     estacao2->Rollback({});
     estacao1->Rollback({});
 }
+
+}  // namespace teste_model_estoque_movimento_estoque_bo_baixa_test

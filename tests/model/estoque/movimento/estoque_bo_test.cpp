@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_movimento_estoque_bo_test {
+
 namespace {
 
 using namespace vendaEstoque;
@@ -481,3 +483,5 @@ TEST_F(EstoqueBO, ReservaCompletaDoLoteSaiInteira)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_movimento_estoque_bo_test

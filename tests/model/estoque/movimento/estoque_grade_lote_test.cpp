@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_movimento_estoque_grade_lote_test {
+
 TEST(VisaoDeEstoque, GradeReservaOBloqueadoEDisponibilizaOResto)
 {
     TColCompprod grades;
@@ -69,3 +71,5 @@ TEST(VisaoDeEstoque, LoteMostraEstoqueReservaELivreComDatasEFornecedor)
     EXPECT_EQ(e->Item(0).Classe(), &TLotes::staticMetaObject);
     EXPECT_THROW(e->QuantidadeDisponivel(-1), std::exception);
 }
+
+}  // namespace teste_model_estoque_movimento_estoque_grade_lote_test

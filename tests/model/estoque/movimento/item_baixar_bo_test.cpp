@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+namespace teste_model_estoque_movimento_item_baixar_bo_test {
+
 namespace {
 
 // The billing cancellation as the stock rules see it: every reversal asked
@@ -523,3 +525,5 @@ TEST_F(ProdutoDerivado, AnInvoiceItemMovementGoesThroughTheStockBusinessObject)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_movimento_item_baixar_bo_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace teste_model_estoque_movimento_procedures_bd_test {
+
 namespace {
 
 const QDateTime kDia(QDate(2026, 3, 10), QTime(15, 45));
@@ -265,3 +267,5 @@ TEST_F(ServicoEstoque, UltimoMovimentoListaEGrades)
     EXPECT_FALSE(dao.ExisteMovimentoGrades("000001", {"0'--"}));
     EXPECT_FALSE(dao.ExisteMovimentoGrades("000001", {}));
 }
+
+}  // namespace teste_model_estoque_movimento_procedures_bd_test

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace teste_model_estoque_reservas_class_reserva_test {
+
 namespace {
 
 class ReservaDePedido : public TesteComBanco {
@@ -233,3 +235,5 @@ TEST_F(ReservaDePedido, SettingsDecideWhetherReservationIsActive)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_reservas_class_reserva_test

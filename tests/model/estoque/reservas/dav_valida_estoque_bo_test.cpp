@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_reservas_dav_valida_estoque_bo_test {
+
 namespace {
 
 std::shared_ptr<TParamdav> parametrosDav(int Validar, int Reserva, int PorGrupo = 0, const char* Filial = "01")
@@ -250,3 +252,5 @@ TEST_F(DavValidaEstoque, FalhaAoValidarDisponivelSemMotivo)
     EXPECT_EQ(falha([&] { disponivel(*i); }), QStringLiteral("Erro ao validar estoque disponível."));
     EXPECT_FALSE(TDavValidaEstoqueBO::EstoqueDisponivelItem(TItem(), cn.get()));
 }
+
+}  // namespace teste_model_estoque_reservas_dav_valida_estoque_bo_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_reservas_reserva_lote_bo_test {
+
 namespace {
 
 class ReservaDeLote : public TesteComBanco {
@@ -255,3 +257,5 @@ TEST_F(ReservaDeLote, EstoqueDeLotesListaOLoteTodoReservadoEOsBaixadosDoPedido)
         EXPECT_TRUE(e.Message().endsWith(QStringLiteral("\rEDatabaseError")));
     }
 }
+
+}  // namespace teste_model_estoque_reservas_reserva_lote_bo_test

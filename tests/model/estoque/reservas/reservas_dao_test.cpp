@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_reservas_reservas_dao_test {
+
 namespace {
 
 class Reservas : public TesteComBanco {
@@ -163,3 +165,5 @@ TEST_F(Reservas, LiberarUmDocumentoLevaItensECabecalho)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_reservas_reservas_dao_test

@@ -25,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_consulta_kits_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -161,3 +163,5 @@ TEST_F(ConsultaKits, PesquisaPelaDescricao)
     EXPECT_EQ(escolhido->GetCodprod(), "000902");
     ASSERT_EQ(escolhido->GetItens()->Count(), 1);
 }
+
+}  // namespace teste_model_estoque_screens_consulta_kits_test

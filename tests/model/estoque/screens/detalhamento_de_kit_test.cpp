@@ -48,6 +48,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_detalhamento_de_kit_test {
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -732,3 +734,5 @@ TEST_F(DetalhamentoDeKit, SetaParaBaixoNoPrecoPassaAoNivelSeguinte)
     });
     EXPECT_THAT(rotulos, ElementsAre("Preço 1", "Preço 2", "Preço 3", "Preço 4", "Preço 1"));
 }
+
+}  // namespace teste_model_estoque_screens_detalhamento_de_kit_test

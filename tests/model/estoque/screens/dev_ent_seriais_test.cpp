@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_dev_ent_seriais_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -191,3 +193,5 @@ TEST_F(DevEntSeriais, DeleteExcluiALinhaConfirmada)
     EXPECT_THAT(dialogos.textos(), ElementsAre("Confirma Exclusão do Serial ?"));
     EXPECT_THAT(linhas(), ElementsAre("B2|"));
 }
+
+}  // namespace teste_model_estoque_screens_dev_ent_seriais_test

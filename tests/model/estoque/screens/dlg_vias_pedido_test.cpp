@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_dlg_vias_pedido_test {
+
 namespace {
 
 class ViasPedido : public TesteComBanco {
@@ -72,3 +74,5 @@ TEST_F(ViasPedido, NumeroDigitadoOuUmaViaComAviso)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_screens_dlg_vias_pedido_test

@@ -22,6 +22,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_exibe_grades_test {
+
 namespace {
 
 // The product's grade stock as the stock business object gives it, in the
@@ -129,3 +131,5 @@ TEST_F(ExibeGrades, ProdutoInexistenteNaoTemOQueDevolver)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Houve um problema ao consultar as grades do produto.\r"));
     }
 }
+
+}  // namespace teste_model_estoque_screens_exibe_grades_test

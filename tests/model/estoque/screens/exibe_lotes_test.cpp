@@ -29,6 +29,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_exibe_lotes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -369,3 +371,5 @@ TEST_F(ExibeLotes, FalhaAoLerOsLotesDoItemEMostrada)
     EXPECT_TRUE(dialogos.textos().first().startsWith("Houve um problema ao marcar os lotes do item.\r"))
         << dialogos.textos().first().toStdString();
 }
+
+}  // namespace teste_model_estoque_screens_exibe_lotes_test

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_exibe_series_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -158,3 +160,5 @@ TEST_F(ExibeSeries, AutomaticoELeitorOptico)
                             "O número de seriais selecionados está diferente da quantidade informada para o produto."));
     EXPECT_THAT(numeros(*escolhidas), ElementsAre("S1", "S4"));
 }
+
+}  // namespace teste_model_estoque_screens_exibe_series_test

@@ -24,6 +24,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_inf_lote_imp_orc_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -194,3 +196,5 @@ TEST_F(InfLoteImpOrc, LotesInformadosPeloDialogoDeLotes)
                 ElementsAre("Se você Cancelar, os Lotes informados não serão Gravados e você terá que alterar a Nota "
                             "Fiscal para que os mesmos sejam informados. Deseja cancelar?"));
 }
+
+}  // namespace teste_model_estoque_screens_inf_lote_imp_orc_test

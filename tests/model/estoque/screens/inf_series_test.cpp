@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_screens_inf_series_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -256,3 +258,5 @@ TEST_F(InfSeries, EnterNumaLinhaVaziaAbreAReservaDeSeriaisDoPrograma)
     EXPECT_EQ(resposta->GetItem(0)->GetNumSerie(), QStringLiteral("S1"));
     EXPECT_EQ(resposta->GetItem(1)->GetNumSerie(), QStringLiteral("S3"));
 }
+
+}  // namespace teste_model_estoque_screens_inf_series_test

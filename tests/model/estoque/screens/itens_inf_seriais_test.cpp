@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace teste_model_estoque_screens_itens_inf_seriais_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -165,3 +167,5 @@ TEST_F(ItensInfSeriais, MesmoProdutoDuasVezesECancelar)
     EXPECT_EQ(componentes->GetItem(0)->GetSeries(), nullptr);
     EXPECT_EQ(componentes->GetItem(1)->GetSeries(), nullptr);
 }
+
+}  // namespace teste_model_estoque_screens_itens_inf_seriais_test

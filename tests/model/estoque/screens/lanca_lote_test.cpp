@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_lanca_lote_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -280,3 +282,5 @@ TEST_F(LancaLote, TotaisComparadosNaEscalaDaMascara)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_THAT(gravados(), ElementsAre(LoteGravado{"L8", 0.1, "06"}, LoteGravado{"L9", 0.2, "06"}));
 }
+
+}  // namespace teste_model_estoque_screens_lanca_lote_test

@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_reserva_seriais_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -252,3 +254,5 @@ TEST_F(ReservaSeriais, SituacaoDoSerialDigitado)
                                                "O serial SN05 está bloqueado. ",
                                                "Número de serial informado não encontrado!"));
 }
+
+}  // namespace teste_model_estoque_screens_reserva_seriais_test

@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_estoque_screens_saida_lotes_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -252,3 +254,5 @@ TEST_F(SaidaLotes, SemEdicaoSoDeixaOlharECancelar)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     }, false, false);
 }
+
+}  // namespace teste_model_estoque_screens_saida_lotes_test

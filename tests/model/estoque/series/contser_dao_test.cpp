@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_series_contser_dao_test {
+
 namespace {
 
 const QDateTime kDia(QDate(2026, 3, 10), QTime(0, 0));
@@ -315,3 +317,5 @@ TEST(EstoqueSerie, CadaSerialEUmaUnidadeDisponivel)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_series_contser_dao_test

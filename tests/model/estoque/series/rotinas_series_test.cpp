@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_estoque_series_rotinas_series_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -61,3 +63,5 @@ TEST_F(RotinasSeries, ApagaASerieSoNoSeuUltimoMovimento)
 }
 
 }  // namespace
+
+}  // namespace teste_model_estoque_series_rotinas_series_test

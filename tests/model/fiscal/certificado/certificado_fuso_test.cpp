@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_certificado_certificado_fuso_test {
+
 namespace {
 
 class CertificadoDigital : public TesteComBanco {
@@ -207,3 +209,5 @@ TEST_F(FusoHorario, FalhaDeLeituraTrazSoOMotivo)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_certificado_certificado_fuso_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_complementos_complementos_nota_test {
+
 namespace {
 
 class ComplementosNota : public TesteComConexao {};
@@ -161,3 +163,5 @@ TEST_F(ComplementosNota, CodigoDoBrasil)
     banco.executar("INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('1058', 'Brasil')");
     EXPECT_EQ(dao.RetornarCodigoBrasil(), QStringLiteral("1058"));
 }
+
+}  // namespace teste_model_fiscal_complementos_complementos_nota_test

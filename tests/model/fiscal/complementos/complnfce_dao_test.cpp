@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_complementos_complnfce_dao_test {
+
 namespace {
 
 class ComplnfceDao : public TesteComConexao {
@@ -42,3 +44,5 @@ TEST_F(ComplnfceDao, ChaveDeAcessoDoCupomOuVazia)
               QStringLiteral("35240512345678000195650010000003211000003219"));
     EXPECT_EQ(dao.RetornaChaveAcesso(QStringLiteral("01"), QStringLiteral("00000321"), QStringLiteral("1")), QString());
 }
+
+}  // namespace teste_model_fiscal_complementos_complnfce_dao_test

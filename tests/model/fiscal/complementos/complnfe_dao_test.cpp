@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_complementos_complnfe_dao_test {
+
 namespace {
 
 class ComplnfeDao : public TesteComConexao {};
@@ -59,3 +61,5 @@ TEST_F(ComplnfeDao, AtualizacaoEnderecaASerieComDoisDigitos)
               QStringLiteral("A|135240000000001|01"));
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM COMPLNFE").toInt(), 1);
 }
+
+}  // namespace teste_model_fiscal_complementos_complnfe_dao_test

@@ -8,6 +8,8 @@
 // The batch and RPS rows through their DAOs, and the data of a cancelled
 // NFS-e that the cancellation message shows.
 
+namespace teste_model_fiscal_complementos_lote_nfse_dao_test {
+
 namespace {
 
 class LoteNfseDao : public TesteComConexao {
@@ -120,3 +122,5 @@ TEST_F(LoteNfseDao, MarcasDeSincronizacaoDasLinhasDaNota)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_complementos_lote_nfse_dao_test

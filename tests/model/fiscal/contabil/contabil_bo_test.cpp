@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_contabil_contabil_bo_test {
+
 namespace {
 
 // The chart of accounts of a test: analytic codes "A" + the reduced
@@ -191,3 +193,5 @@ TEST_F(Contabil, FormulaQueNaoCalculaParaAIntegracao)
         << dialogos.textos().at(0).toStdString();
     EXPECT_TRUE(valor("SELECT NUMORDCTB FROM NFSAIDC").toString().isEmpty());
 }
+
+}  // namespace teste_model_fiscal_contabil_contabil_bo_test

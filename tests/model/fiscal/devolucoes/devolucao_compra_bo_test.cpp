@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_devolucoes_devolucao_compra_bo_test {
+
 namespace {
 
 // The sale-return side: one invoice of its own with one item, and the calls
@@ -489,3 +491,5 @@ TEST_F(DevolucaoCompra, CsosnComSubstituicaoTributaria)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_devolucoes_devolucao_compra_bo_test

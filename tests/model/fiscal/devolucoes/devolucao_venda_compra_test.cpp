@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_devolucoes_devolucao_venda_compra_test {
+
 namespace {
 
 // Customer 00000001 sold the branch 5 units of product 000123 on a rural
@@ -146,3 +148,5 @@ TEST_F(DevolucaoCompraVenda, PedidosDeDevolucaoDeCompraDoCliente)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_devolucoes_devolucao_venda_compra_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_dados_emissao_filial_test {
+
 namespace {
 
 class DadosEmissaoFilial : public TesteComConexao {
@@ -120,3 +122,5 @@ TEST_F(DadosEmissaoFilial, CnaeIsAskedOnlyWhileTheNfseRuns)
         EXPECT_EQ(cadastros(), QString::fromUtf8(c.mensagem));
     }
 }
+
+}  // namespace teste_model_fiscal_emissao_dados_emissao_filial_test

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_emissor_nf_bo_test {
+
 namespace {
 
 using vendaImpostos::ProdutoImpostos;
@@ -481,3 +483,5 @@ TEST_F(EmissorNF, DavImportadoSoEMarcadoFaturadoComOParametroDaFilial)
     EXPECT_EQ(valor("SELECT DATAFATURA FROM PEDIDOC WHERE CODPEDIDO = '00000077'").toDateTime().date(),
               QDate(2026, 3, 10));
 }
+
+}  // namespace teste_model_fiscal_emissao_emissor_nf_bo_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_emissor_nf_envio_test {
+
 namespace {
 
 const QString kLimite = QStringLiteral(
@@ -380,3 +382,5 @@ TEST_F(EmissorEnvio, RegistrosDoECFGravadosComChaveEApagadosNaFalha)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ECF_REGISTROJ1").toInt(), 0);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ECF_REGISTROJ2").toInt(), 0);
 }
+
+}  // namespace teste_model_fiscal_emissao_emissor_nf_envio_test

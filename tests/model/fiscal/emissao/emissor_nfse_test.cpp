@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_emissor_nfse_test {
+
 namespace {
 
 using vendaImpostos::ProdutoImpostos;
@@ -355,3 +357,5 @@ TEST_F(EmissorNFSe, CidadesDosServicosEImpressorasDosCupons)
     EXPECT_TRUE(texto.startsWith(QStringLiteral(" Dados da(s) impressora(s) fiscal(is): marca: MARCA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("/ marca: MARCA003 modelo: MOD série: S2")));
 }
+
+}  // namespace teste_model_fiscal_emissao_emissor_nfse_test

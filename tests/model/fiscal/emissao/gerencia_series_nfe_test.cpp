@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_gerencia_series_nfe_test {
+
 namespace {
 
 class SeriesNfe : public TesteComBanco {
@@ -148,3 +150,5 @@ TEST_F(SeriesNfe, SerieEmOutraMaquinaENotasEmitidas)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_emissao_gerencia_series_nfe_test

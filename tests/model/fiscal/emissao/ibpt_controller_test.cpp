@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_ibpt_controller_test {
+
 namespace {
 
 const QString kVencida = QStringLiteral(
@@ -137,3 +139,5 @@ TEST_F(IbptController, ProdutoPelaCargaTributariaDaFilial)
     EXPECT_EQ(dialogos.textos(), QStringList{kVencida});
     EXPECT_TRUE(c->CalculaTributosAproximados());
 }
+
+}  // namespace teste_model_fiscal_emissao_ibpt_controller_test

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_emissao_mensagemnfe_test {
+
 namespace {
 
 // A signed NF-e of three items, with the namespace and signature the real
@@ -224,3 +226,5 @@ TEST_F(MensagensNfe, FalhaAoTraduzirEhContadaNaoLevantada)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_emissao_mensagemnfe_test

@@ -8,6 +8,8 @@
 // The RPS record: the greatest length of each field, the texts it formats
 // and the codes it derives.
 
+namespace teste_model_fiscal_emissao_obj_rps_test {
+
 namespace {
 
 TEST(ObjRPS, LimitesDosCampos)
@@ -101,3 +103,5 @@ TEST(ObjRPS, TextosFormatados)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_emissao_obj_rps_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_cfop_tratamento_test {
+
 namespace {
 
 class CfopTratamento : public TesteComConexao {
@@ -154,3 +156,5 @@ TEST_F(CfopTratamento, FalhaComProdutoECst)
             << e.what();
     }
 }
+
+}  // namespace teste_model_fiscal_notas_cfop_tratamento_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_nfsaidc_dao_test {
+
 namespace {
 
 class NfsaidcDao : public TesteComBanco {
@@ -358,3 +360,5 @@ TEST_F(NfsaidcDao, InvoicesStillReturnableAsOriginDocuments)
     EXPECT_EQ(documentos(), QStringList());
     EXPECT_EQ(dao.RetornaDocumentosOrigem(TCondicaoSQL(QStringLiteral("NFSAIDC.CODCLIENTE = 'NINGUEM'"))), nullptr);
 }
+
+}  // namespace teste_model_fiscal_notas_nfsaidc_dao_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_nfsaidi_dao_test {
+
 namespace {
 
 class NfsaidiDao : public TesteComBanco {
@@ -219,3 +221,5 @@ TEST_F(NfsaidiDao, ItemDeCsosn500NaNota)
     EXPECT_TRUE(dao.ExisteItemCSOSN500(QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("1")));
     EXPECT_FALSE(dao.ExisteItemCSOSN500(QStringLiteral("01"), QStringLiteral("00000010"), QStringLiteral("2")));
 }
+
+}  // namespace teste_model_fiscal_notas_nfsaidi_dao_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_notas_saida_emitidas_test {
+
 namespace {
 
 class NotasSaidaEmitidas : public TesteComBanco {
@@ -132,3 +134,5 @@ TEST_F(NotasSaidaEmitidas, FaturamentoNomeiaANFCeDoCupomImportado)
     EXPECT_EQ(m, QStringLiteral("Não será possível importar a NFC-e 000789série 2.\r\rA NFC-e possui pagamentos com "
                                 "carteira digital \rque não foram efetivados."));
 }
+
+}  // namespace teste_model_fiscal_notas_notas_saida_emitidas_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_notas_saida_registros_test {
+
 TEST(NfsaidcRegistro, NovoCabecalhoTemPadroesEObjetosVazios)
 {
     TNfsaidc nota;
@@ -82,3 +84,5 @@ TEST(RegistroCancelFatur, IdDoEventoComASequenciaEmDoisDigitos)
     EXPECT_EQ(r.GetId(), QStringLiteral("ID110111") + chave + QStringLiteral("01"));
     EXPECT_EQ(r.GettpEvento(), QStringLiteral("110111"));
 }
+
+}  // namespace teste_model_fiscal_notas_notas_saida_registros_test

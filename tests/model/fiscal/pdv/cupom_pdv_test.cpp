@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_pdv_cupom_pdv_test {
+
 namespace {
 
 class CupomPdv : public TesteComBanco {
@@ -142,3 +144,5 @@ TEST_F(CupomPdv, ItemPorCondicao)
     ASSERT_TRUE(todos);
     EXPECT_EQ(todos->Count(), 2);
 }
+
+}  // namespace teste_model_fiscal_pdv_cupom_pdv_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_pdv_cupom_retem_pis_cofins_csll_test {
+
 namespace {
 
 class CupomRetencao : public TesteComConexao {
@@ -67,3 +69,5 @@ TEST_F(CupomRetencao, CasosDeRetencao)
     }
     EXPECT_FALSE(retem("00000002"));  // the coupon of another customer
 }
+
+}  // namespace teste_model_fiscal_pdv_cupom_retem_pis_cofins_csll_test

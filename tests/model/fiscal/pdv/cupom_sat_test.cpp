@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_pdv_cupom_sat_test {
+
 namespace {
 
 class CupomSat : public TesteComBanco {
@@ -198,3 +200,5 @@ TEST_F(CupomSat, ComplementoNfcePelaSerieDigitada)
     EXPECT_EQ(c->GetNome(), QStringLiteral("JOSE"));
     EXPECT_FALSE(dao.RetornaComplemento(QStringLiteral("01"), QStringLiteral("00000042"), QStringLiteral("2")));
 }
+
+}  // namespace teste_model_fiscal_pdv_cupom_sat_test

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace teste_model_fiscal_pdv_pedidos_cupons_nota_test {
+
 namespace {
 
 class PedidosCuponsNota : public TesteComBanco {
@@ -177,3 +179,5 @@ TEST_F(PedidosCuponsNota, ImpressorasDosCupons)
     EXPECT_FALSE(dao.RetornaImpressorasCupons({QStringLiteral("x')OR('1'='1")}));
     EXPECT_FALSE(dao.RetornaImpressorasCupons({}));
 }
+
+}  // namespace teste_model_fiscal_pdv_pedidos_cupons_nota_test

@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_pdv_registros_ecf_bo_test {
+
 namespace {
 
 QString md5DasLinhasJ(const QStringList& Linhas)
@@ -309,3 +311,5 @@ TEST_F(RegistrosEcfBO, ExclusaoECancelamento)
     for (const char* t : {"ECF_REGISTROJ1", "ECF_REGISTROJ2", "ESPELHOECF_REGISTROJ1", "ESPELHOECF_REGISTROJ2"})
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)).toInt(), 0) << t;
 }
+
+}  // namespace teste_model_fiscal_pdv_registros_ecf_bo_test

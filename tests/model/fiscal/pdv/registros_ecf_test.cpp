@@ -12,6 +12,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_pdv_registros_ecf_test {
+
 namespace {
 
 // The digest of a register's lines, each ended by CR LF, as the counter
@@ -197,3 +199,5 @@ TEST_F(RegistrosEcf, EspelhosPorId)
             QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TEspelhoecf_registroa2Dao.\rMotivo: ")));
     }
 }
+
+}  // namespace teste_model_fiscal_pdv_registros_ecf_test

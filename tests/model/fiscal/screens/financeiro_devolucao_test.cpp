@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_screens_financeiro_devolucao_test {
+
 namespace {
 
 class FinanceiroDevolucao : public TesteComBanco {
@@ -268,3 +270,5 @@ TEST_F(FinanceiroDevolucao, ValorAbaterSoAceitaNumeros)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_screens_financeiro_devolucao_test

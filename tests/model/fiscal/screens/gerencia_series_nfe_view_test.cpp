@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_screens_gerencia_series_nfe_view_test {
+
 namespace {
 
 const QDate kMovimento(2026, 5, 4);
@@ -248,3 +250,5 @@ TEST_F(TelaSeriesNfe, SerieEletronicaVisivelQuandoUsadaEUnica)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_screens_gerencia_series_nfe_view_test

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_screens_mod_nf_test {
+
 namespace {
 
 const QDate kMovimentoModNF(2026, 3, 10);
@@ -333,3 +335,5 @@ TEST_F(TelaModNF, FechadaComOFocoNoNumeroNaoOuveMaisOFoco)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_screens_mod_nf_test

@@ -14,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_screens_usuarios_prazos_test {
+
 namespace {
 
 class DialogosParametrosNf : public TesteComConexao {
@@ -142,3 +144,5 @@ TEST_F(DialogosParametrosNf, PrazosQueNaoGeramBoletos)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_screens_usuarios_prazos_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_beneficios_codigo_beneficio_filial_test {
+
 namespace {
 
 class CodigoBeneficioFilial : public TesteFilialTributaria {
@@ -46,3 +48,5 @@ TEST_F(CodigoBeneficioFilial, EstadoSemConfiguracaoGanhaAsDezEOutroFicaComoEstav
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_beneficios_codigo_beneficio_filial_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_beneficios_codigo_beneficio_test {
+
 namespace {
 
 const QString kObriga = QStringLiteral("UF_OBRIGA_CBENEF");
@@ -257,3 +259,5 @@ TEST_F(CodigoBeneficio, TransacaoDoChamadorFicaComEle)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_beneficios_codigo_beneficio_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace teste_model_impostos_beneficios_motivo_desoneracao_test {
+
 namespace {
 
 const QString kUfExige = QStringLiteral("UF_EXIGE_ICMSDESONERADO");
@@ -190,3 +192,5 @@ TEST_F(MotivoDesoneracao, SemFilialLogadaFalhaComOErroDaSessao)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_beneficios_motivo_desoneracao_test

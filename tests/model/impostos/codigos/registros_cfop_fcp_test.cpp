@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_codigos_registros_cfop_fcp_test {
+
 namespace {
 
 class RegistrosCfopFcp : public TesteComBanco {
@@ -134,3 +136,5 @@ TEST_F(RegistrosCfopFcp, ReducaoDifalPorIdVaziaQuandoAusente)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_codigos_registros_cfop_fcp_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_codigos_registros_fiscais_test {
+
 namespace {
 
 class RegistrosFiscais : public TesteComBanco {
@@ -155,3 +157,5 @@ TEST_F(RegistrosFiscais, CsosnDoProduto)
     EXPECT_TRUE(dao.ExcluirPorProduto(QStringLiteral("000001")));
     EXPECT_FALSE(dao.RetornarPrimeiroPorProduto(QStringLiteral("000001")));
 }
+
+}  // namespace teste_model_impostos_codigos_registros_fiscais_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_difal_formulas_difal_test {
+
 namespace {
 
 // Pairs leaving SP:
@@ -212,3 +214,5 @@ TEST_F(FormulasDifal, EachPairAndSetIsReadOncePerCalculation)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_difal_formulas_difal_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_motor_documento_test {
+
 using namespace documentoImpostos;
 
 namespace {
@@ -239,3 +241,5 @@ TEST(DocumentoImpostos, DescontoDoCabecalhoEntreAsNotasDeVariosPedidos)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_documento_test

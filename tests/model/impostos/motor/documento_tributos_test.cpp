@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_motor_documento_tributos_test {
+
 using namespace documentoImpostos;
 
 namespace {
@@ -329,3 +331,5 @@ TEST_F(PisCofinsProduto, SemGeracaoESemDetalhe)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_documento_tributos_test

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_model_impostos_motor_imposto_bo_cfop_test {
+
 namespace {
 
 // Operation "5102/5405" of an exit, customer "00000001" (ANA) in SP with
@@ -317,3 +319,5 @@ TEST_F(ImpostoCfop, QuestoesDeImpostosDosItensDoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_imposto_bo_cfop_test

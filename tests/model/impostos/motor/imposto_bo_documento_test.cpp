@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_motor_imposto_bo_documento_test {
+
 using vendaImpostos::ProdutoImpostos;
 
 namespace {
@@ -165,3 +167,5 @@ TEST_F(DocumentoInterestadual, CalculoETotalDaNota)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_imposto_bo_documento_test

@@ -42,6 +42,8 @@
 
 #include <functional>
 
+namespace teste_model_impostos_motor_imposto_bo_icms_test {
+
 // An operation that bears ICMS and puts IPI, freight and expenses in the
 // base (each 0 unless a test sets it); ICMS by region (RJ, MG, PR, SC, RS
 // in region 1; BA, PE, CE, GO in region 2), the standard rate 17.
@@ -616,3 +618,5 @@ TEST_F(ImpostoIcms, CreditoDoSimplesNacional)
     bo->CalcularAproveitamentoCreditoICMS(i);
     EXPECT_EQ(icms(i).GetVlrAprovCreditoICMS(), 1);
 }
+
+}  // namespace teste_model_impostos_motor_imposto_bo_icms_test

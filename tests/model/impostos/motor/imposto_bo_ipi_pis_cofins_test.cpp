@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_model_impostos_motor_imposto_bo_ipi_pis_cofins_test {
+
 namespace {
 
 // A goods sale of branch "01" (an IPI payer outside Simples Nacional) to
@@ -522,3 +524,5 @@ TEST_F(ImpostoBens, OrigemDeUmItemSemDevolucao)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_imposto_bo_ipi_pis_cofins_test

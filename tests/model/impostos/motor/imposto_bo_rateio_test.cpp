@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_motor_imposto_bo_rateio_test {
+
 namespace {
 
 class Rateio : public TesteVendaImpostos {
@@ -180,3 +182,5 @@ TEST_F(Rateio, ListaVaziaNaoEscreveNada)
     nf.vCabecalho->SetDescontovlr(5);
     EXPECT_NO_THROW(bo->RatearValores(nf, true));
 }
+
+}  // namespace teste_model_impostos_motor_imposto_bo_rateio_test

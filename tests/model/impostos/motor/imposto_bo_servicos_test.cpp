@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_model_impostos_motor_imposto_bo_servicos_test {
+
 namespace {
 
 // Cities: the branch's, the federal district's (no ISS the customer does not
@@ -644,3 +646,5 @@ TEST_F(ImpostoServicos, FalhasLevamOPrefixoDoPasso)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_imposto_bo_servicos_test

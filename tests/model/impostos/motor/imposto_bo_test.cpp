@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_model_impostos_motor_imposto_bo_test {
+
 using vendaImpostos::ProdutoImpostos;
 
 namespace {
@@ -192,3 +194,5 @@ TEST(EstadoNaLista, ProcuraOCodigoDoEstadoEmQualquerPartedaLista)
     EXPECT_FALSE(TImpostoBO::EstadoNaLista(nullptr, QStringLiteral("SP")));
     EXPECT_FALSE(TImpostoBO::EstadoNaLista(&vazio, QStringLiteral("SP")));
 }
+
+}  // namespace teste_model_impostos_motor_imposto_bo_test

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_motor_imposto_bo_totais_test {
+
 using vendaImpostos::ProdutoImpostos;
 
 namespace {
@@ -228,3 +230,5 @@ TEST_F(Totais, CargaTributariaAproximadaDoItem)
     EXPECT_EQ(linha->GetTabela(), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(linha->GetAliqimp(), 20);
 }
+
+}  // namespace teste_model_impostos_motor_imposto_bo_totais_test

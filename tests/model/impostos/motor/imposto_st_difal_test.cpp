@@ -36,6 +36,8 @@
 #include <functional>
 #include <utility>
 
+namespace teste_model_impostos_motor_imposto_st_difal_test {
+
 namespace {
 
 // An engine for branch "01" in SP (ICMS 18, outside Simples Nacional)
@@ -656,3 +658,5 @@ TEST_F(DifalConsumidorFinal, RegistrosLidosUmaVezPorCalculo)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_motor_imposto_st_difal_test

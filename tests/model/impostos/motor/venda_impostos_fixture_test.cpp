@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_motor_venda_impostos_fixture_test {
+
 using vendaImpostos::ProdutoImpostos;
 
 TEST_F(TesteVendaImpostos, VendaInterestadualProntaParaOCalculo)
@@ -42,3 +44,5 @@ TEST_F(TesteVendaImpostos, VendaInterestadualProntaParaOCalculo)
     EXPECT_EQ(v->vItens->GetItem(1)->GetProduto()->GetTipoprod(), QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(v->vItens->RetornaTotal(), 150);
 }
+
+}  // namespace teste_model_impostos_motor_venda_impostos_fixture_test

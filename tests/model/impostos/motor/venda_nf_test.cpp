@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_model_impostos_motor_venda_nf_test {
+
 namespace {
 
 // Adds an item of a goods ("P") or service ("S") product worth Valor.
@@ -328,3 +330,5 @@ TEST_F(VendaNFRetencaoIss, IssSoQuandoFilialECliente)
         EXPECT_EQ(nf.TextoRetencoes.contains(QStringLiteral("ISS: R$ 50,00")), c.esperado > 125);
     }
 }
+
+}  // namespace teste_model_impostos_motor_venda_nf_test

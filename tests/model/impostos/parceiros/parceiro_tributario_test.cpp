@@ -10,6 +10,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_parceiros_parceiro_tributario_test {
+
 namespace {
 
 class ParceiroTributario : public TesteFilialTributaria {
@@ -109,3 +111,5 @@ TEST_F(ParceiroTributario, NotasDeAlteracaoDoParceiro)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_parceiros_parceiro_tributario_test

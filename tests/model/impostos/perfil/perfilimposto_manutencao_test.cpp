@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_perfil_perfilimposto_manutencao_test {
+
 namespace {
 
 class ManutencaoDePerfis : public TesteComBanco {
@@ -316,3 +318,5 @@ TEST_F(ManutencaoDePerfis, PermiteAlterarForaDasMaquinasIntegradas)
         EXPECT_EQ(c->PermiteAlterar(), caso.permite);
     }
 }
+
+}  // namespace teste_model_impostos_perfil_perfilimposto_manutencao_test

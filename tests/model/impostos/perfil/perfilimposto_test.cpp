@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_perfil_perfilimposto_test {
+
 using perfilImposto::TBusca;
 using perfilImposto::TConfiguracaoEscolha;
 
@@ -370,3 +372,5 @@ TEST_F(PerfisDeImposto, PesquisaEVinculosDeProdutos)
     itens.ExcluirPorProduto(QStringLiteral("000001"));
     EXPECT_FALSE(itens.ExisteItem(1));
 }
+
+}  // namespace teste_model_impostos_perfil_perfilimposto_test

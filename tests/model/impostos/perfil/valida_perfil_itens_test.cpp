@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_model_impostos_perfil_valida_perfil_itens_test {
+
 namespace {
 
 using vendaImpostos::ProdutoImpostos;
@@ -188,3 +190,5 @@ TEST_F(ValidaPerfilItens, PreVendaImportadaUsaAOperacaoDosSeusImpostos)
     ASSERT_EQ(lista.exibidas.size(), 1);
     EXPECT_EQ(lista.exibidas.first().size(), 2);
 }
+
+}  // namespace teste_model_impostos_perfil_valida_perfil_itens_test

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_regime_valida_regime_tributario_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -189,3 +191,5 @@ TEST_F(RegimeTributario, OperationTypeMustGenerateReceivables)
     EXPECT_FALSE(TValidaRegimeTributario::FPagamentoExigeReceber(cn.get(), caixa, true, aReceber));
     EXPECT_EQ(dialogos.textos().size(), 1);
 }
+
+}  // namespace teste_model_impostos_regime_valida_regime_tributario_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_ressarcimento_ressarcimento_st_test {
+
 namespace {
 
 std::unique_ptr<TNfsaidiressarcimentost> item(const char* NumNF, int CodItem, double Valor)
@@ -114,3 +116,5 @@ TEST(RessarcimentoSTCabecalho, ComecaSemItens)
     EXPECT_EQ(c.GetValoricmsst(), 0);
     EXPECT_TRUE(c.GetNumnf().isEmpty());
 }
+
+}  // namespace teste_model_impostos_ressarcimento_ressarcimento_st_test

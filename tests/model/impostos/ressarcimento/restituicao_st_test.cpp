@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_ressarcimento_restituicao_st_test {
+
 namespace {
 
 TCondicaoSQL doDocumento(const char* CodPedido)
@@ -235,3 +237,5 @@ TEST_F(RestituicaoST, CreditoIcmsGravadoCompletadoELidoPelaNota)
     EXPECT_DOUBLE_EQ(lido->GetValor_Credito_ICMS(), 123.45);
     EXPECT_FALSE(dao.Retornar(TCondicaoSQL(QStringLiteral("NumNf = :N"), {{QStringLiteral("N"), QStringLiteral("1")}})));
 }
+
+}  // namespace teste_model_impostos_ressarcimento_restituicao_st_test

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_screens_campos_edit_test {
+
 TEST(CamposEditPisCofins, TheValidatorCorrectsTheEditsAndShowsTheirPage)
 {
     DialogosRoteirizados dialogos;
@@ -63,3 +65,5 @@ TEST(CamposEditPisCofins, TheValidatorCorrectsTheEditsAndShowsTheirPage)
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_EQ(edCstCofins->text(), "01");  // typed short, written back with two digits
 }
+
+}  // namespace teste_model_impostos_screens_campos_edit_test

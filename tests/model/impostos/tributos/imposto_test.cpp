@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_tributos_imposto_test {
+
 TEST(Imposto, NovoTemCadaTributoVazioEMotivoDeDesoneracao9)
 {
     TImposto imposto;
@@ -65,3 +67,5 @@ TEST(Imposto, ValoresLidosEGravadosPeloNomeECopiadosEmProfundidade)
     EXPECT_EQ(copia->GetTributosAproximados()->GetTributoFederal(), 12.34);
     EXPECT_EQ(copia->GetPIS()->GetCST(), QStringLiteral("01"));
 }
+
+}  // namespace teste_model_impostos_tributos_imposto_test

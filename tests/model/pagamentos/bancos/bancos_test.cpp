@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_bancos_bancos_test {
+
 namespace {
 
 class Bancos : public TesteComBanco {
@@ -124,3 +126,5 @@ TEST_F(Bancos, FinanceiraComTodasAsColunas)
     EXPECT_EQ(f->GetId_filial_java(), 12);
     EXPECT_FALSE(dao.RetornarFinanceira(QStringLiteral("08")));
 }
+
+}  // namespace teste_model_pagamentos_bancos_bancos_test

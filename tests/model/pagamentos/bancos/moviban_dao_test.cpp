@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_bancos_moviban_dao_test {
+
 namespace {
 
 class BancoMoviban : public TesteComBanco {
@@ -178,3 +180,5 @@ TEST_F(BancoMoviban, FalhasDeEscritaComOTextoDoDao)
     EXPECT_TRUE(texto.contains("Movimento conciliado")) << texto.toStdString();
     EXPECT_EQ(linhas(), 1);
 }
+
+}  // namespace teste_model_pagamentos_bancos_moviban_dao_test

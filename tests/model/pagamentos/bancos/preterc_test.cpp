@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_bancos_preterc_test {
+
 namespace {
 
 class ChequesRecebidos : public TesteComBanco {
@@ -131,3 +133,5 @@ TEST_F(ChequesRecebidos, ChequeRetiradoDaListaSobreviveAEla)
     EXPECT_EQ(retirado->GetNumcheque(), "000002");
     EXPECT_DOUBLE_EQ(retirado->GetVlrcheque(), 150);
 }
+
+}  // namespace teste_model_pagamentos_bancos_preterc_test

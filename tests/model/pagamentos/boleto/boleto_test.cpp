@@ -28,6 +28,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_boleto_boleto_test {
+
 namespace {
 
 // ---- the test's own check digits -------------------------------------------
@@ -687,3 +689,5 @@ TEST_F(BoletosOnline, ServicoForaDoArNadaGrava)
     ASSERT_EQ(lista.exibidas[0].size(), 1);
     EXPECT_TRUE(lista.exibidas[0][0].Mensagem.startsWith(QStringLiteral("Falha de comunicação")));
 }
+
+}  // namespace teste_model_pagamentos_boleto_boleto_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_caixa_contabilidade_test {
+
 namespace {
 
 class Contabilidade : public TesteComBanco {
@@ -98,3 +100,5 @@ TEST_F(Contabilidade, PendentesNumeradasPelaTabelaEmSequencia)
     EXPECT_TRUE(erro.startsWith("Ocorreu um erro ao tentar inserir os dados da TContabilizacaofuturaDao.\rMotivo: "))
         << erro.toStdString();
 }
+
+}  // namespace teste_model_pagamentos_caixa_contabilidade_test

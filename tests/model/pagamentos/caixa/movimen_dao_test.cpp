@@ -12,6 +12,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_caixa_movimen_dao_test {
+
 namespace {
 
 class CaixaMovimen : public TesteComBanco {
@@ -170,3 +172,5 @@ TEST_F(CaixaMovimen, DevolucaoDeHojeComNumeroDeOrdemEHistoricoCortado)
     const QString erro = falha([&] { dao.InserirDevolucao("0001", "1010001", "x", "0900000005", "D", 1); });
     EXPECT_TRUE(erro.startsWith("Erro ao inserir movimentação de devolução: ")) << erro.toStdString();
 }
+
+}  // namespace teste_model_pagamentos_caixa_movimen_dao_test

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_caixa_rotinas_caixa_banco_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(CaixaBanco, BancoDasTelasNovasELocalizacao)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_caixa_rotinas_caixa_banco_test

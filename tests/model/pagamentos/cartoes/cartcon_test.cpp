@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_cartoes_cartcon_test {
+
 namespace {
 
 class Cartcon : public TesteComConexao {};
@@ -81,3 +83,5 @@ TEST_F(Cartcon, CodigoInexistenteNuloSemTaxasListaVaziaENulosComoZero)
     EXPECT_EQ(c->GetColCartconcompl()->Count(), 0);
     EXPECT_FALSE(TCartconcomplDao(cn.get()).RetornarLista(QStringLiteral("0001")));
 }
+
+}  // namespace teste_model_pagamentos_cartoes_cartcon_test

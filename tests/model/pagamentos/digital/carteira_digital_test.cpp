@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_digital_carteira_digital_test {
+
 namespace {
 
 using Segredo = TConfigcarteiradigital::TipoSegredo;
@@ -171,3 +173,5 @@ TEST_F(Carteiras, SegredoRecusadoSemDizerOSegredo)
     }
     EXPECT_TRUE(c.GetClient_Secret().isEmpty());
 }
+
+}  // namespace teste_model_pagamentos_digital_carteira_digital_test

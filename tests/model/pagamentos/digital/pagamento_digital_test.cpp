@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_digital_pagamento_digital_test {
+
 namespace {
 
 TPagamentoDigital* pagamento(int Carteira, int Status, double Valor)
@@ -163,3 +165,5 @@ TEST_F(PagamentosDigitais, FalhasComOsTextosDoDao)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Houve um erro ao buscar a lista de pagamentos digitais.\r")));
     }
 }
+
+}  // namespace teste_model_pagamentos_digital_pagamento_digital_test

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_fechamento_cheque_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -67,3 +69,5 @@ TEST(ColCheques, RecusaOMesmoChequeAindaQueDeOutroValor)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_fechamento_cheque_test

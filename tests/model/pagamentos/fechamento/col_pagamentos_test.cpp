@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_fechamento_col_pagamentos_test {
+
 TEST(ColPagamentos, TotalSomaDinheiroETickets)
 {
     TColPagamentos pagamentos;
@@ -103,3 +105,5 @@ TEST(ColPagamentos, TotalDeUmaListaDeCreditosFalha)
             << e.what();
     }
 }
+
+}  // namespace teste_model_pagamentos_fechamento_col_pagamentos_test

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace teste_model_pagamentos_fechamento_davpv_test {
+
 namespace {
 
 const QString kFilial = QStringLiteral("01");
@@ -571,3 +573,5 @@ TEST(Davpv, LimpaTudoDoConvenio)
     EXPECT_NE(v.GetConvenio(), antigo);
     EXPECT_EQ(v.GetCodconvenio(), QString());
 }
+
+}  // namespace teste_model_pagamentos_fechamento_davpv_test

@@ -10,6 +10,8 @@
 #include <QMetaProperty>
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_fechamento_encefat_test {
+
 namespace {
 
 class Encerramentos : public TesteComConexao {};
@@ -102,3 +104,5 @@ TEST_F(Encerramentos, ConveniosDaNotaDeVariosPedidos)
             QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TConvencefatvarpedDAO.\rMotivo: ")));
     }
 }
+
+}  // namespace teste_model_pagamentos_fechamento_encefat_test

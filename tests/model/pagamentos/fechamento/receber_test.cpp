@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_fechamento_receber_test {
+
 namespace {
 
 const QDateTime kBase(QDate(2026, 3, 10), QTime(9, 15));
@@ -294,3 +296,5 @@ TEST_F(ReceberPorPrazos, DiasContamDaFaturaOuDaEntregaConformeOsParametros)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_fechamento_receber_test

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace teste_model_pagamentos_fechamento_troca_financeira_test {
+
 namespace {
 
 class TrocaFalsa : public ITrocaFinanceira {
@@ -299,3 +301,5 @@ TEST_F(TrocaFinanceira, FalhaNoAbatimentoNaoDeixaNada)
     EXPECT_EQ(valores("VALORDOCTO"), "40");
     EXPECT_EQ(valores("VALORORIGABATIMENTO"), "0");
 }
+
+}  // namespace teste_model_pagamentos_fechamento_troca_financeira_test

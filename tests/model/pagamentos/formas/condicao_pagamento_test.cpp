@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_formas_condicao_pagamento_test {
+
 namespace {
 
 // A term given by its day counts and shares, index 1 to 13 (0: not set).
@@ -234,3 +236,5 @@ TEST_F(TermosNoBanco, CondicaoEPagamentoAVista)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_formas_condicao_pagamento_test

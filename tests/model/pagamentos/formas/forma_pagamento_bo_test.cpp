@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace teste_model_pagamentos_formas_forma_pagamento_bo_test {
+
 namespace {
 
 class NotasSaidaFalsas : public INotasFiscaisSaida {
@@ -394,3 +396,5 @@ TEST_F(FormaPagamentoBO, ValidacaoDaImportacaoDoFinanceiro)
     EXPECT_EQ(m, QStringLiteral("Não será possível importar a NFC-e 000789série 2.\r\rA NFC-e possui pagamentos com "
                                 "carteira digital \rque não foram efetivados."));
 }
+
+}  // namespace teste_model_pagamentos_formas_forma_pagamento_bo_test

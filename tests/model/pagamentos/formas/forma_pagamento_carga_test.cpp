@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+namespace teste_model_pagamentos_formas_forma_pagamento_carga_test {
+
 namespace {
 
 const QDate kMovimento(2026, 3, 9);
@@ -463,3 +465,5 @@ TEST(FormaVinculoFinanciamento, PelaPrimeiraPalavraDaDescricao)
     EXPECT_EQ(TFormaPagamentoMovantaDAO::RetornaCodFormaVinculo(QStringLiteral("cheque pré")), QStringLiteral("02"));
     EXPECT_EQ(TFormaPagamentoMovantaDAO::RetornaCodFormaVinculo(QString()), QStringLiteral("03"));
 }
+
+}  // namespace teste_model_pagamentos_formas_forma_pagamento_carga_test

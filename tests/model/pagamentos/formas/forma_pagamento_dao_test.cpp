@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_formas_forma_pagamento_dao_test {
+
 namespace {
 
 const QDate kDia(2026, 3, 10);
@@ -315,3 +317,5 @@ TEST_F(FormaPagamentoDao, FinanciamentoGuardadoComValorBruto)
     const QString erro = falha([&] { dao.GravarFinanciamento("01", "01", "00000123", f); });
     EXPECT_TRUE(erro.startsWith("Falha ao gravar financiamento. Motivo: ")) << erro.toStdString();
 }
+
+}  // namespace teste_model_pagamentos_formas_forma_pagamento_dao_test

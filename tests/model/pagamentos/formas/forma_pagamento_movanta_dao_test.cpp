@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace teste_model_pagamentos_formas_forma_pagamento_movanta_dao_test {
+
 namespace {
 
 class PerfilFalso : public IPerfilImpostoSimples {
@@ -321,3 +323,5 @@ TEST(TotaisDiariosEcf, CadaFormaPresenteNaOrdemEFalhaInterrompeSemErro)
     EXPECT_FALSE(TFormaPagamentoMovantaDAO::GravarRegistroA2Ecf(*venda.forma, falha));
     EXPECT_EQ(falha.somados.size(), 1);
 }
+
+}  // namespace teste_model_pagamentos_formas_forma_pagamento_movanta_dao_test

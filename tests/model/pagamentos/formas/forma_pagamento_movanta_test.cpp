@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace teste_model_pagamentos_formas_forma_pagamento_movanta_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -291,3 +293,5 @@ TEST_F(ComposicaoNoBanco, TermosDoCompostoNoTesteAVistaDosPrazos)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_formas_forma_pagamento_movanta_test

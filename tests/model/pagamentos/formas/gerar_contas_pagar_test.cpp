@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_formas_gerar_contas_pagar_test {
+
 namespace {
 
 class GerarContasPagar : public TesteComBanco {
@@ -125,3 +127,5 @@ TEST_F(GerarContasPagar, OperacaoSemPagarNaoGeraNada)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_formas_gerar_contas_pagar_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_formas_gerar_contas_receber_test {
+
 namespace {
 
 class GerarContasReceber : public TesteComBanco {
@@ -350,3 +352,5 @@ TEST_F(GerarContasReceber, CartaoComParcelasInformadasNaoAsDuplica)
     EXPECT_EQ(semParcelas->GetParcelas()->Count(), 2);
     EXPECT_DOUBLE_EQ(banco.valor("SELECT SUM(VALORDOCTO) FROM DOCUREC").toDouble(), 100);
 }
+
+}  // namespace teste_model_pagamentos_formas_gerar_contas_receber_test

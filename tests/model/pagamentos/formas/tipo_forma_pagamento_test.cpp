@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPair>
 
+namespace teste_model_pagamentos_formas_tipo_forma_pagamento_test {
+
 namespace {
 
 TEST(TipoFormaPagamento, DescricaoCodigoENumeroDeCadaTipo)
@@ -41,3 +43,5 @@ TEST(TipoFormaPagamento, DescricaoCodigoENumeroDeCadaTipo)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_formas_tipo_forma_pagamento_test

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_screens_escolha_banco_boleta_test {
+
 namespace {
 
 class EscolhaBancoBoleta : public TesteComDbMovanta {
@@ -115,3 +117,5 @@ TEST_F(EscolhaBancoBoleta, BoletosMatriciaisEscolhemOBancoDoLeiaute)
     EXPECT_FALSE(servicos.FDefineBancoBoleto(3, false, conta));
     EXPECT_EQ(bancos, (QStringList{"0341"}));
 }
+
+}  // namespace teste_model_pagamentos_screens_escolha_banco_boleta_test

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace teste_model_pagamentos_screens_servicos_boleto_desktop_test {
+
 namespace {
 
 // What the e-mail form was asked, as the user's mail would show it.
@@ -231,3 +233,5 @@ TEST_F(BoletosNaTela, SemFormularioDeEmailCadaEnderecoFalha)
                                  "implementada!"));
     }
 }
+
+}  // namespace teste_model_pagamentos_screens_servicos_boleto_desktop_test

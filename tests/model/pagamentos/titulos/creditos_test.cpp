@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_titulos_creditos_test {
+
 namespace {
 
 class Creditos : public TesteComBanco {
@@ -205,3 +207,5 @@ TEST_F(Creditos, UmCreditoEmUsoNaoEGastoPorOutraEstacao)
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Crédito não encontrado."));
     }
 }
+
+}  // namespace teste_model_pagamentos_titulos_creditos_test

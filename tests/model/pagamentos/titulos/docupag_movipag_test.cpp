@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_titulos_docupag_movipag_test {
+
 namespace {
 
 class Pagar : public TesteComBanco {
@@ -180,3 +182,5 @@ TEST_F(Pagar, InsereOsMovimentosComTodasAsColunasERecusaAChaveRepetida)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pagamentos_titulos_docupag_movipag_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_titulos_docurec_test {
+
 namespace {
 
 class Docurec : public TesteComBanco {
@@ -304,3 +306,5 @@ TEST_F(Docurec, DocumentoRepetidoSoComONumeroExato)
     EXPECT_THROW(dao.ValidarDocumentoInexistente("01", "00000001", "FT", "12"), std::exception);
     cn->Rollback({});
 }
+
+}  // namespace teste_model_pagamentos_titulos_docurec_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_titulos_movirec_test {
+
 namespace {
 
 class Movirec : public TesteComBanco {
@@ -156,3 +158,5 @@ TEST_F(Movirec, ExcluirLevaTodosOsMovimentosDoDocumento)
     EXPECT_TRUE(dao.Excluir("01", "DP", "123", "00000001"));
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MOVIREC").toInt(), 1);
 }
+
+}  // namespace teste_model_pagamentos_titulos_movirec_test

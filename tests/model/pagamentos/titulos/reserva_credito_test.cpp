@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pagamentos_titulos_reserva_credito_test {
+
 namespace {
 
 class ReservaCredito : public TesteComBanco {
@@ -96,3 +98,5 @@ TEST_F(ReservaCredito, CreditosComSaldoEMovimentos)
     TReservaCredito reserva(cn.get());
     EXPECT_FALSE(reserva.RetornarCreditos(QStringLiteral("01"), QStringLiteral("00000099")));
 }
+
+}  // namespace teste_model_pagamentos_titulos_reserva_credito_test

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_dav_dav_faturado_test {
+
 namespace {
 
 using namespace vendaEstoque;
@@ -417,3 +419,5 @@ TEST_F(DavFaturadoTeste, FabricaEscolheOsDocumentosDoDavFaturado)
     }
     RemoverDocumentosDav();
 }
+
+}  // namespace teste_model_pedidos_dav_dav_faturado_test

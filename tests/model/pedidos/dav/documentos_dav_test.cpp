@@ -33,6 +33,8 @@
 #include <gtest/gtest.h>
 #include <typeinfo>
 
+namespace teste_model_pedidos_dav_documentos_dav_test {
+
 namespace {
 
 class DocumentosDav : public TesteComBanco {
@@ -460,3 +462,5 @@ TEST_F(DocumentosDav, ItemSemQuantidadeOuComPrecoNegativoNaoSeGrava)
     venda.vDocumentoDAV->Gravar(venda);
     EXPECT_EQ(contar("PEDIDOI"), 1);
 }
+
+}  // namespace teste_model_pedidos_dav_documentos_dav_test

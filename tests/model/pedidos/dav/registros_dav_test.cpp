@@ -22,6 +22,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_dav_registros_dav_test {
+
 namespace {
 
 const QString kDav = QStringLiteral("1234567890");        // a pre-sale number
@@ -255,3 +257,5 @@ TEST_F(RegistrosDav, FalhasDosRegistrosDizemQualRegistro)
     EXPECT_TRUE(falha([&] { bo.GravaRegistroD2(venda); }).startsWith(QStringLiteral("Erro ao gravar registro D2.\r")));
     EXPECT_TRUE(falha([&] { bo.GravaRegistroD3(item(0)); }).startsWith(QStringLiteral("Erro ao gravar registro D3.\r")));
 }
+
+}  // namespace teste_model_pedidos_dav_registros_dav_test

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace teste_model_pedidos_dav_verifica_utilizacao_do_dav_test {
+
 namespace {
 
 using Verifica = TVerificaUtilizacaoDoDAV;
@@ -253,3 +255,5 @@ TEST(CasasDecimais, DepoisDoUltimoPonto)
     EXPECT_EQ(RetornaQuantidadeCasasDecimais(QStringLiteral("3.")), 0);
     EXPECT_EQ(RetornaQuantidadeCasasDecimais(QString()), 0);
 }
+
+}  // namespace teste_model_pedidos_dav_verifica_utilizacao_do_dav_test

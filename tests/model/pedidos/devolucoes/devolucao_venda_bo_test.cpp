@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_devolucoes_devolucao_venda_bo_test {
+
 namespace {
 
 const QString kCliente = QStringLiteral("00000001");
@@ -815,3 +817,5 @@ TEST_F(DevolucaoVenda, CouponSerialsOfTheWholeCouponAreOfferedOnce)
     oferecidos.sort();
     EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("SN1"), QStringLiteral("SN2")}));
 }
+
+}  // namespace teste_model_pedidos_devolucoes_devolucao_venda_bo_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_devolucoes_documento_origem_test {
+
 namespace {
 
 TEST(DocumentoOrigem, NewObjectsAndTotals)
@@ -364,3 +366,5 @@ TEST_F(VendasDevolucao, WhereAnOrderEndedUp)
     dao.LocalizaDocumentoDestino(QStringLiteral("00000011"), QStringLiteral("51"), QStringLiteral("01"), destino);
     EXPECT_EQ(destino, QString());
 }
+
+}  // namespace teste_model_pedidos_devolucoes_documento_origem_test

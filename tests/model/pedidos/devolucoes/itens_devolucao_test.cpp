@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_devolucoes_itens_devolucao_test {
+
 namespace {
 
 // A coupon sale (type "56") of checkout 01, coupon 000123: product 000123
@@ -179,3 +181,5 @@ TEST_F(ItensDevolucao, AlreadyReturnedCountsOnlyOtherLiveReturns)
                                                       QStringLiteral("0000"), QStringLiteral("00000104")),
                      0);
 }
+
+}  // namespace teste_model_pedidos_devolucoes_itens_devolucao_test

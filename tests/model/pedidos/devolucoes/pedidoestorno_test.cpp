@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_devolucoes_pedidoestorno_test {
+
 namespace {
 
 class PedidoEstorno : public TesteComConexao {};
@@ -46,3 +48,5 @@ TEST_F(PedidoEstorno, RowIsWrittenReadAndDeletedWithItsSeriesConverted)
     EXPECT_FALSE(dao.RetornaPedidoestorno(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000040")));
     EXPECT_TRUE(dao.Exclui(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000040")));
 }
+
+}  // namespace teste_model_pedidos_devolucoes_pedidoestorno_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_devolucoes_pedidoidevolucao_test {
+
 namespace {
 
 std::shared_ptr<TPedidoidevolucao> linha(int Id_item, int Id_itemOrigem, double Quantidade)
@@ -222,3 +224,5 @@ TEST_F(Devolucao, TotalDevolvidoDoItemDeOrigem)
     }
     EXPECT_DOUBLE_EQ(dao.RetornaTotalDevolvido("02", "", "", "000123", "000001", "0000", "1", "", -1, 0), 0);
 }
+
+}  // namespace teste_model_pedidos_devolucoes_pedidoidevolucao_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_complemento_ambiente_test {
+
 namespace {
 
 class Complemento : public TesteComBanco {
@@ -225,3 +227,5 @@ TEST_F(DocumentosAmbiente, ProximoIdVemDoGeradorEReservaBlocos)
     }
     EXPECT_EQ(linhas(), 1);
 }
+
+}  // namespace teste_model_pedidos_itens_complemento_ambiente_test

@@ -40,6 +40,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_item_bo_test {
+
 namespace {
 
 class ImpostosFalsos : public IImpostosPedido {
@@ -531,3 +533,5 @@ TEST_F(ItemBO, ComponentesDoKitPeloObjetoDeItens)
     ASSERT_TRUE(kit->GetItens()->GetItem(0)->GetProduto());
     EXPECT_EQ(kit->GetItens()->GetItem(0)->GetProduto()->GetCodprod(), QStringLiteral("000123"));
 }
+
+}  // namespace teste_model_pedidos_itens_item_bo_test

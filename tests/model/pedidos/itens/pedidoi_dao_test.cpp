@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_pedidoi_dao_test {
+
 namespace {
 
 class PedidoiDao : public TesteComBanco {
@@ -291,3 +293,5 @@ TEST_F(PedidoiDao, AgrupamentoLinhaDePedidoDeCompraEMaiorItemDoPedidoNota)
     EXPECT_EQ(dao.MaiorIdItemPedidoNota("01", "00000007"), 3);
     EXPECT_EQ(dao.MaiorIdItemPedidoNota("01", "00000008"), 0);
 }
+
+}  // namespace teste_model_pedidos_itens_pedidoi_dao_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_pedidoi_test {
+
 namespace {
 
 std::unique_ptr<TPedidoi> item(const char* Codprod, const char* Codgrade, int IdItem, double Quantidade)
@@ -57,3 +59,5 @@ TEST(Pedidoi, ListaAchaOUltimoItemDoProduto)
     EXPECT_EQ(lista.RetornaItemProduto(QStringLiteral("000001"), QStringLiteral("0102"), 11)->GetQuantidade(), 4);
     EXPECT_EQ(lista.RetornaItemProduto(QStringLiteral("000003"), QStringLiteral("0000"), 0), nullptr);
 }
+
+}  // namespace teste_model_pedidos_itens_pedidoi_test

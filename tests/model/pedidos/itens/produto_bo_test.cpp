@@ -15,6 +15,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_produto_bo_test {
+
 namespace {
 
 class ProdutoBO : public TesteComBanco {
@@ -230,3 +232,5 @@ TEST_F(ProdutoBO, NCMKitAtividadeEProdutoBaixa)
     EXPECT_FALSE(TProdutoBO::get()->VerificaProdutoBaixa(QStringLiteral("000777"), QStringLiteral("Avo")));
     EXPECT_FALSE(TProdutoBO::get()->VerificaProdutoBaixa(QStringLiteral(" "), QStringLiteral("Pai")));
 }
+
+}  // namespace teste_model_pedidos_itens_produto_bo_test

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_kits_kit_test {
+
 namespace {
 
 // The item business object's stand-in: products by code with their type,
@@ -323,3 +325,5 @@ TEST(ListasDeKit, LinhaDeKitPorSequencial)
     EXPECT_EQ(lista.RetornaPorSequencial(1)->GetId_kit(), 7);
     EXPECT_EQ(falha([&] { lista.Remove(5); }), QStringLiteral("List index out of bounds (5)"));
 }
+
+}  // namespace teste_model_pedidos_kits_kit_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_parceiros_fornecedor_profissional_test {
+
 namespace {
 
 class FornecedorProfissional : public TesteComBanco {
@@ -86,3 +88,5 @@ TEST_F(FornecedorProfissional, ProfissionalComFilialVendedorEFilialDoVendedor)
     EXPECT_TRUE(p->GetFilial()->GetCodempresa().isEmpty());
     EXPECT_FALSE(dao.RetornaProfissional(QStringLiteral("00001"), QStringLiteral("02")));
 }
+
+}  // namespace teste_model_pedidos_parceiros_fornecedor_profissional_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_parceiros_partes_test {
+
 namespace {
 
 class Partes : public TesteComBanco {
@@ -138,3 +140,5 @@ TEST_F(Partes, TransportadorComoODanfeOMostraERntcDoVeiculo)
     EXPECT_EQ(veiculos.RetornaRNTC(QStringLiteral("ABC1D23")).trimmed(), QStringLiteral("123-456/7"));
     EXPECT_EQ(veiculos.RetornaRNTC(QStringLiteral("XYZ9999")), QString());
 }
+
+}  // namespace teste_model_pedidos_parceiros_partes_test

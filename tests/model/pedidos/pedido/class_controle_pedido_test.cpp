@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_class_controle_pedido_test {
+
 namespace {
 
 class ControlePedido : public TesteComBanco {
@@ -140,3 +142,5 @@ TEST_F(ControlePedido, FailedReleaseIsSwallowed)
     EXPECT_NO_THROW(TClassControlePedido::LiberaRegistrosUsuario(QStringLiteral("ANA"), estacaoA.get()));
     EXPECT_EQ(banco.valor("SELECT USADOPOR FROM PEDIDOC WHERE CODPEDIDO = '00000010'").toString(), "ANA");
 }
+
+}  // namespace teste_model_pedidos_pedido_class_controle_pedido_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_daos_importacao_documento_test {
+
 namespace {
 
 class DaosImportacaoDocumento : public TesteComBanco {
@@ -170,3 +172,5 @@ TEST_F(DaosImportacaoDocumento, ComponenteDoKitBaixadoComOsPadroesDaTabela)
                   .toInt(),
               1);
 }
+
+}  // namespace teste_model_pedidos_pedido_daos_importacao_documento_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_pedido_bo_test {
+
 namespace {
 
 class PedidoBO : public TesteComBanco {
@@ -152,3 +154,5 @@ TEST_F(PedidoBO, CityLookups)
     EXPECT_EQ(todas->GetItem(0)->GetCidade(), QStringLiteral("CURITIBA"));
     EXPECT_EQ(todas->GetItem(2)->GetEstado(), QStringLiteral("SC"));
 }
+
+}  // namespace teste_model_pedidos_pedido_pedido_bo_test

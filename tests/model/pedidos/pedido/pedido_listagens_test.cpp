@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_pedido_listagens_test {
+
 namespace {
 
 class PedidoListagens : public TesteComConexao {
@@ -295,3 +297,5 @@ TEST_F(PedidoListagens, LooseItemsAndPendingDeliveries)
                    "CODPEDIDOIMPORTADO) VALUES ('01', '51', '00000021', '01', '55', '00000020')");
     EXPECT_TRUE(dao.ExisteEntregaPendente(f, p, QStringLiteral("00000021"), QStringLiteral("51")));
 }
+
+}  // namespace teste_model_pedidos_pedido_pedido_listagens_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_pedidoc_dao_test {
+
 namespace {
 
 class PedidocDao : public TesteComBanco {
@@ -327,3 +329,5 @@ TEST_F(PedidocDao, LancamentoDeBalcaoEAutorizacaoDeSaidaGravamCadaValorNaSuaColu
     EXPECT_EQ(coluna("TRIM(NOMETRANSP)", "66", "00000042").toString(), QStringLiteral("RAPIDO"));
     EXPECT_EQ(coluna("TRIM(COALESCE(NOMETRANSP, ''))", "66", "00000041").toString(), QString());
 }
+
+}  // namespace teste_model_pedidos_pedido_pedidoc_dao_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_pedidoc_test {
+
 namespace {
 
 class TLeituraPedidoc : public TPedidocDaoImpl {
@@ -149,3 +151,5 @@ TEST(PedidocSomas, CopiaQueCompartilhaFilialEClienteNaoOsEncerra)
     original->GetFilial()->SetCodempresa(QStringLiteral("02"));
     EXPECT_EQ(original->GetFilial()->GetCodempresa(), QStringLiteral("02"));
 }
+
+}  // namespace teste_model_pedidos_pedido_pedidoc_test

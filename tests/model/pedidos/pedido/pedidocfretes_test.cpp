@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_pedidocfretes_test {
+
 namespace {
 
 class Fretes : public TesteComConexao {};
@@ -71,3 +73,5 @@ TEST_F(Fretes, FalhaNoMeioDaListaDeixaOsAnterioresEDizQuemFalhou)
     }
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PEDIDOCFRETES WHERE CODLOCAL IN ('05', '07')").toInt(), 1);
 }
+
+}  // namespace teste_model_pedidos_pedido_pedidocfretes_test

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_screens_sem_abatimento_financeiro_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -328,3 +330,5 @@ TEST_F(TelaFinanceiroTroca, CreditNeedsTheParameterAndAManagersRelease)
     semCredito.AtualizaBotaoCredito();
     EXPECT_FALSE(semCredito.btnCredito->isEnabled());
 }
+
+}  // namespace teste_model_pedidos_screens_sem_abatimento_financeiro_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_servicos_auditoria_liberacoes_test {
+
 namespace {
 
 class AuditoriaBO : public TesteComBanco {
@@ -92,3 +94,5 @@ TEST_F(LiberacoesEntregas, DeliveryControlRowsOfAnOrder)
             "Houve um erro ao verificar se existe algum registro do pedido na tabela CONTROLEENTREGA.\r")));
     }
 }
+
+}  // namespace teste_model_pedidos_servicos_auditoria_liberacoes_test

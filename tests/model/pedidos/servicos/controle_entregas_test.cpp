@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_servicos_controle_entregas_test {
+
 namespace {
 
 class ControleEntregas : public TesteComBanco {
@@ -388,3 +390,5 @@ TEST_F(ControleEntregas, FutureDeliveryBillingAndItemsUnderDelivery)
             << i.filial << i.tipo << i.documento << i.prod << i.idItem;
     TTrocaBO::destruirInstancia();
 }
+
+}  // namespace teste_model_pedidos_servicos_controle_entregas_test

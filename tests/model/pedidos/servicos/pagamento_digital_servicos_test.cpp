@@ -18,6 +18,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_servicos_pagamento_digital_servicos_test {
+
 namespace {
 
 using Segredo = TConfigcarteiradigital::TipoSegredo;
@@ -298,3 +300,5 @@ TEST_F(BibliotecasPagamento, CallsGoToTheLoadedLibraryAndItsFailuresAreLogged)
                                                                QStringLiteral("01"), mensagem));
     EXPECT_EQ(mensagem, QStringLiteral("SALDO INSUFICIENTE em 01 https://norva"));
 }
+
+}  // namespace teste_model_pedidos_servicos_pagamento_digital_servicos_test

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_trocas_troca_bo_test {
+
 namespace {
 
 // Runs a query the business object built (its values bound) and hands
@@ -644,3 +646,5 @@ TEST_F(TrocaBO, OriginDocumentSearchAndQuantitiesStillOpen)
     filtro.DataFinal = QDateTime(QDate(2026, 5, 31), QTime(0, 0));
     EXPECT_EQ(documentos(filtro), QStringList({"55/00000501"})) << "a document exchanged whole is left out";
 }
+
+}  // namespace teste_model_pedidos_trocas_troca_bo_test

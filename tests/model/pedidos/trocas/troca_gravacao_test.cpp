@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_trocas_troca_gravacao_test {
+
 using ::testing::ElementsAre;
 
 TEST_F(TrocaGravacao, NumberIsTheYearAndEightDigitsRestartingPastTheLast)
@@ -183,3 +185,5 @@ TEST_F(TrocaGravacao, FailedStepRaisesWithItsTextAndUndoesItsOwnRun)
         EXPECT_EQ(linhas("TROCA_ITEM") + linhas("CONTSER") + linhas("MOVLOG"), 2) << "the stored item and serial";
     }
 }
+
+}  // namespace teste_model_pedidos_trocas_troca_gravacao_test

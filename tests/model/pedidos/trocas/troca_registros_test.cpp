@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_trocas_troca_registros_test {
+
 namespace {
 
 class TrocaRegistros : public TesteComConexao {
@@ -240,3 +242,5 @@ TEST_F(TrocaRegistros, DeletingAnExchangeOnItsDayDropsTheRefundAndLaterReversesI
     EXPECT_FALSE(dao.ExcluiTroca("2600000099"));
     relogio::fixar({});
 }
+
+}  // namespace teste_model_pedidos_trocas_troca_registros_test

@@ -31,6 +31,8 @@
 
 #include <functional>
 
+namespace teste_model_pedidos_venda_venda_bo_pagamentos_test {
+
 namespace {
 
 const QString kFilial = QStringLiteral("01");
@@ -556,3 +558,5 @@ TEST_F(PagamentosDoDav, VendaAntigaDoPdvPeloEncerramento)
                   ->Total(),
               0);
 }
+
+}  // namespace teste_model_pedidos_venda_venda_bo_pagamentos_test

@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_venda_venda_bo_test {
+
 namespace {
 
 // A document that numbers its sale as a pre-sale of the header's branch.
@@ -536,3 +538,5 @@ TEST_F(VendaBO, PerfilDeImpostoDaOperacao)
     banco.executar("INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (1, '001')");
     EXPECT_TRUE(valida("000001"));
 }
+
+}  // namespace teste_model_pedidos_venda_venda_bo_test

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+namespace teste_model_pedidos_venda_venda_itens_test {
+
 namespace {
 
 std::shared_ptr<TProduto> produto(const char* Codprod, uint8_t TipoEstoque = TProduto::EstoqueSimples)
@@ -314,3 +316,5 @@ TEST(Venda, LimpaNumeracaoSoDeVendaNaoGravada)
     EXPECT_TRUE(venda.GetCodpedido().isEmpty());
     EXPECT_TRUE(venda.GetId_davpv().isEmpty());
 }
+
+}  // namespace teste_model_pedidos_venda_venda_itens_test

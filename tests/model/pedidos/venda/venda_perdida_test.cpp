@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_venda_venda_perdida_test {
+
 namespace {
 
 class VendaPerdida : public TesteComBanco {
@@ -110,3 +112,5 @@ TEST_F(VendaPerdida, DescricaoDaGrade)
     EXPECT_EQ(dao.RetornaDescricaoGrade(QStringLiteral("0007")), QStringLiteral("TAMANHO 40"));
     EXPECT_EQ(dao.RetornaDescricaoGrade(QStringLiteral("0999")), QString());
 }
+
+}  // namespace teste_model_pedidos_venda_venda_perdida_test

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_class_produto_dao_test {
+
 using namespace classproduto;
 
 namespace {
@@ -295,3 +297,5 @@ TEST_F(ClassProdutoDao, ServicosDaPesquisaDeProdutos)
     EXPECT_EQ(dialogos.textos(),
               QStringList{QStringLiteral("Não foi possível carregar a imagem do produto: \r\n000123 - PORCA.")});
 }
+
+}  // namespace teste_model_produto_cadastro_class_produto_dao_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_produto_cadastros_bo_test {
+
 namespace {
 
 // Product 000001 with grades 0001 and 0002 in branch 02 and grade 0001 in
@@ -79,3 +81,5 @@ TEST_F(CadastrosProdutoBO, CodigoDeBarrasDasUnidades)
               "7002000001233");
     EXPECT_EQ(bo.CodigoBarraLivre("00000123", "01", [](const QString&) { return true; }), "");
 }
+
+}  // namespace teste_model_produto_cadastro_produto_cadastros_bo_test

@@ -18,6 +18,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_produto_dao_test {
+
 namespace {
 
 class ProdutoDao : public TesteComBanco {
@@ -247,3 +249,5 @@ TEST_F(ProdutoDao, ColunasDoProdutoTodasOuAsNomeadas)
                      dao.ColunasDoProduto(QStringLiteral("000123"), {QStringLiteral("DESCRICAO FROM CLIENTE --")});
                  }).isEmpty());
 }
+
+}  // namespace teste_model_produto_cadastro_produto_dao_test

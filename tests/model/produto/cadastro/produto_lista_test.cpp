@@ -19,6 +19,8 @@
 #include <QMetaProperty>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_produto_lista_test {
+
 namespace {
 
 class ProdutoLista : public TesteComBanco {
@@ -285,3 +287,5 @@ TEST_F(ProdutoLista, ConsultasDoProduto)
     EXPECT_EQ(tipo->GetDescricao(), QStringLiteral("SERVIÇOS"));
     EXPECT_FALSE(tipos.RetornaTipodeProduto(QStringLiteral("00")));
 }
+
+}  // namespace teste_model_produto_cadastro_produto_lista_test

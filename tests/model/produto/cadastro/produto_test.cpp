@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_produto_test {
+
 TEST(Produto, TipoDeEstoqueEValoresIniciais)
 {
     struct Caso {
@@ -31,3 +33,5 @@ TEST(Produto, TipoDeEstoqueEValoresIniciais)
     EXPECT_TRUE(TProduto::CodprodDe(nullptr).isEmpty());
     p.SetClasfisc(nullptr);  // a product without classification goes like any other
 }
+
+}  // namespace teste_model_produto_cadastro_produto_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_grades_descricao_grade_test {
+
 namespace {
 
 class DescricaoGrade : public TesteComBanco {
@@ -39,3 +41,5 @@ TEST_F(DescricaoGrade, PorTipoDeGrade)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_grades_descricao_grade_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_grades_grades_test {
+
 namespace {
 
 using namespace grades;
@@ -178,3 +180,5 @@ TEST_F(Grades, DescricaoDaGradeECodigoDeBarrasDoProdutoNaGrade)
               QStringLiteral("7891234567895"));
     EXPECT_EQ(prodgrades.RetornaCodigoBarra(QStringLiteral("000124"), QStringLiteral("0102")), QString());
 }
+
+}  // namespace teste_model_produto_grades_grades_test

@@ -12,6 +12,8 @@
 #include <QMetaProperty>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_calcula_custo_venda_test {
+
 namespace {
 
 // Branch 01 logged; the settings of the worked example.
@@ -254,3 +256,5 @@ TEST_F(CalculoCustoVenda, ConfiguracaoLidaEAtualizadaSemConfiguracaoNaoCalcula)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_precos_calcula_custo_venda_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_calculo_custo_bo_test {
+
 namespace {
 
 // Product 000001 with cost rows in branches 01 (price 50, discount 2 %,
@@ -147,3 +149,5 @@ TEST_F(CalculoCustoBO, SemLinhaNaFilialNadaSeGravaENadaFicaDeUmaFalha)
     EXPECT_ANY_THROW(bo().GravaCusto("000001", "01", 10, figuras, dia));
     EXPECT_DOUBLE_EQ(compprod("PRECOCUSTO").toDouble(), 49);
 }
+
+}  // namespace teste_model_produto_precos_calculo_custo_bo_test

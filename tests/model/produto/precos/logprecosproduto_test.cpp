@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_logprecosproduto_test {
+
 namespace {
 
 // Product 000001 with prices 10, 0, 10 and 3.33333, promotion 7 and a cost
@@ -182,3 +184,5 @@ TEST_F(LogPrecos, GeradorAusenteEhErroENaoRecomecaANumeracao)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_precos_logprecosproduto_test

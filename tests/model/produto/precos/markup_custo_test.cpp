@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace teste_model_produto_precos_markup_custo_test {
+
 namespace {
 
 TEST(Markup, PrecoDeVendaEMarkupSaoInversos)
@@ -234,3 +236,5 @@ TEST_F(CustoProduto, FalhaNoMeioNaoDeixaNadaDoRetorno)
                 }).startsWith(QStringLiteral("Falha ao retornar preço de custo do item.\r")));
     EXPECT_DOUBLE_EQ(custo("000001", "01", "0001"), 10);
 }
+
+}  // namespace teste_model_produto_precos_markup_custo_test

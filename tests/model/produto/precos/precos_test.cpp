@@ -11,6 +11,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_precos_test {
+
 namespace {
 
 class Precos : public TesteComBanco {
@@ -178,3 +180,5 @@ TEST_F(Precos, DescontoAtacadoPorProdutoGradeEFilial)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_precos_precos_test

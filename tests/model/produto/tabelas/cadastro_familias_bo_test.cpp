@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_cadastro_familias_bo_test {
+
 namespace {
 
 class CadastroFamiliasBO : public TesteComBanco {
@@ -66,3 +68,5 @@ TEST_F(CadastroFamiliasBO, FamiliaEmUsoPelosProdutos)
     EXPECT_FALSE(bo().Existe("02"));
     EXPECT_EQ(bo().Lista().size(), 1u);
 }
+
+}  // namespace teste_model_produto_tabelas_cadastro_familias_bo_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_cadastro_tabela_codigo_test {
+
 namespace {
 
 class CadastroTabelaCodigo : public TesteComBanco {
@@ -55,3 +57,5 @@ TEST_F(CadastroTabelaCodigo, GravaEExcluiComOJornalDeCadaMudanca)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_tabelas_cadastro_tabela_codigo_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_cadastros_grupos_bo_test {
+
 namespace {
 
 class CadastrosGrupos : public TesteComBanco {
@@ -99,3 +101,5 @@ TEST_F(CadastrosGrupos, CodigoDaGradeENuncaAPadrao)
     bo.Exclui(QStringLiteral("0007"));
     EXPECT_FALSE(bo.Codigos().contains(QStringLiteral("0007")));
 }
+
+}  // namespace teste_model_produto_tabelas_cadastros_grupos_bo_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_gruprod_test {
+
 namespace {
 
 // Group 001 (markups 30, 0, 0, 100) with products 000001 (cost 70 in
@@ -116,3 +118,5 @@ TEST_F(Grupos, ComPrecoPorFilialSoALinhaDaFilial)
     EXPECT_DOUBLE_EQ(preco("PRECOFILIAL", "PRECO", "000001", "02"), 2);  // priced from branch 01's cost: untouched
     EXPECT_DOUBLE_EQ(preco("PRODUTO", "PRECO", "000001"), 1);
 }
+
+}  // namespace teste_model_produto_tabelas_gruprod_test

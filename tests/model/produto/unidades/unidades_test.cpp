@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_unidades_unidades_test {
+
 namespace {
 
 class Unidades : public TesteComBanco {
@@ -183,3 +185,5 @@ TEST_F(Unidades, GravarAsUnidadesDeUmaFilialSubstituiSoAsDela)
     EXPECT_TRUE(falha([&] { TProdunidDao(cn.get()).Inserir(codigoLongo); })
                     .startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TProdunidDao.\rMotivo: ")));
 }
+
+}  // namespace teste_model_produto_unidades_unidades_test

@@ -14,6 +14,8 @@
 
 // The send form as the status window of the exchange, driven headless.
 
+namespace teste_nfe_send_screens_f_enviar_nfe_test {
+
 namespace {
 
 TEST(EnviarNFE, EscShowsClosingAndEndsTheWaitForTheAnswer)
@@ -96,3 +98,5 @@ TEST(EnviarNFE, WindowHasItsTitleAndSize)
 }
 
 }  // namespace
+
+}  // namespace teste_nfe_send_screens_f_enviar_nfe_test

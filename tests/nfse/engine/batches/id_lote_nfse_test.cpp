@@ -8,6 +8,8 @@
 // Batch and RPS numbers, the branch's RPS defaults and the batch of a
 // recorded RPS.
 
+namespace teste_nfse_engine_batches_id_lote_nfse_test {
+
 namespace {
 
 class IDLoteNFSe : public TesteComConexao {};
@@ -52,3 +54,5 @@ TEST_F(IDLoteNFSe, PadroesDoRPSEBuscaDeLote)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_batches_id_lote_nfse_test

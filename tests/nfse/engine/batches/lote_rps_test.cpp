@@ -6,6 +6,8 @@
 
 // The split of an issue's RPS into batches of at most 50.
 
+namespace teste_nfse_engine_batches_lote_rps_test {
+
 namespace {
 
 std::unique_ptr<TObjRPS> rpsNumero(int Numero)
@@ -76,3 +78,5 @@ TEST(LoteRPS, ChavesDaResposta)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_batches_lote_rps_test

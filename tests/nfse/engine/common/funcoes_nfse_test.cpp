@@ -10,6 +10,8 @@
 
 // The engine's shared routines: text scans, files, lookups.
 
+namespace teste_nfse_engine_common_funcoes_nfse_test {
+
 namespace {
 
 TEST(FuncoesNFSe, TextosDoAssinadorEMarcadores)
@@ -93,3 +95,5 @@ TEST_F(FuncoesNFSeBanco, TextoDoEmailDasNotas)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_common_funcoes_nfse_test

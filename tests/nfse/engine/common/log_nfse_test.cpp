@@ -10,6 +10,8 @@
 // The engine's daily log: its file, its lines, and the first creation
 // deciding the switch.
 
+namespace teste_nfse_engine_common_log_nfse_test {
+
 namespace {
 
 class LogNFSe : public ::testing::Test {
@@ -75,3 +77,5 @@ TEST_F(LogNFSe, LogAlcancadoAntesDeCriadoFicaMudo)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_common_log_nfse_test

@@ -24,6 +24,8 @@
 // The component path: each issue attempt recorded with its batch, the ISS
 // figures taken from the city hall's answer, cancellation and consultation.
 
+namespace teste_nfse_engine_component_nfse_acbr_controller_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -361,3 +363,5 @@ TEST_F(ControladorNFSe, TomadorAvulsoEAlertasEmSaoPaulo)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_component_nfse_acbr_controller_test

@@ -16,6 +16,8 @@
 // lands on the invoice and the batch row, and an RPS without invoice first
 // gets its billed order and invoice.
 
+namespace teste_nfse_engine_generator_consulta_nfse_rps_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -349,3 +351,5 @@ TEST_F(EmissaoInternaBH, CidadeSemComunicacaoEConsultadaPorRPSTresVezes)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_consulta_nfse_rps_test

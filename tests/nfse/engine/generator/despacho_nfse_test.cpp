@@ -15,6 +15,8 @@
 // Which generator serves a branch, by its city-hall code and the logged
 // branch's G2KA integration.
 
+namespace teste_nfse_engine_generator_despacho_nfse_test {
+
 namespace {
 
 struct CasoDespacho {
@@ -99,3 +101,5 @@ TEST_F(DespachoNFSeBanco, SemLinhaDaFilialLogadaNaoHaIntegracao)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_despacho_nfse_test

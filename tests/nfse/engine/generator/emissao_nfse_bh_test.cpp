@@ -14,6 +14,8 @@
 // the invoices and the synchronisation queue. No real waits: the waiter is
 // replaced and counts.
 
+namespace teste_nfse_engine_generator_emissao_nfse_bh_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -307,3 +309,5 @@ TEST_F(EmissaoNFSeBH, RPSSemNotaGuardaSeuNFSeSemEntrarNaFila)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_emissao_nfse_bh_test

@@ -11,6 +11,8 @@
 // batch number, and the batch is consulted, 20 s apart, until the keys of
 // its RPS arrive; the cancellation.
 
+namespace teste_nfse_engine_generator_emissao_nfse_cmp_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -106,3 +108,5 @@ TEST_F(EmissaoNFSeCMP, SituacaoDoLoteConsultadaNoFormatoABRASFSemMexerNasNotas)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_emissao_nfse_cmp_test

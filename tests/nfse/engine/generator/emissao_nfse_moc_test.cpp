@@ -11,6 +11,8 @@
 // service: each RPS signed on its own, the batch sent with "envialoterps",
 // up to eleven situation consultations 20 s apart, and the cancellation.
 
+namespace teste_nfse_engine_generator_emissao_nfse_moc_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -83,3 +85,5 @@ TEST_F(EmissaoNFSeMOC, CancelamentoSoDeNFSeEmitido)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_emissao_nfse_moc_test

@@ -16,6 +16,8 @@
 // signer stand-in and carried to the fake 2.04 city, its consultation, the
 // rounds of a batch the city is still working on, and the cancellation.
 
+namespace teste_nfse_engine_generator_emissao_nfse_nl_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -317,3 +319,5 @@ TEST_F(EmissaoInternaNL, LoteEmProcessamentoNaoAvisaOUsuario)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_emissao_nfse_nl_test

@@ -14,6 +14,8 @@
 // signer stand-in to the fake São Paulo city, whose keys pair each RPS with
 // its NFS-e, its refusals, its silence and the cancellation.
 
+namespace teste_nfse_engine_generator_emissao_nfse_sp_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -167,3 +169,5 @@ TEST_F(EmissaoNFSeSP, ConsultasDoLoteGuardamARespostaSemMexerNasNotas)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_emissao_nfse_sp_test

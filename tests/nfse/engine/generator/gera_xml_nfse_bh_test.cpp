@@ -19,6 +19,8 @@
 // The standard city's documents as a preview builds them (nothing signed,
 // nothing stored), the checks that refuse an RPS, and the send verb.
 
+namespace teste_nfse_engine_generator_gera_xml_nfse_bh_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -185,3 +187,5 @@ TEST(GeraXMLNFSeBHFormatos, ItemDaListaEVerboDoEnvio)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_gera_xml_nfse_bh_test

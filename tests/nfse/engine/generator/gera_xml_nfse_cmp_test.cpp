@@ -13,6 +13,8 @@
 // The Campinas requests against a golden file, the taker's registration and
 // the city's SIAFI code.
 
+namespace teste_nfse_engine_generator_gera_xml_nfse_cmp_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -104,3 +106,5 @@ TEST_F(GeraXMLNFSeCMP, SemCodigoSIAFIENadaGravado)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_gera_xml_nfse_cmp_test

@@ -11,6 +11,8 @@
 
 // MOC's wait for the city after a send: situation consultations 20 s apart.
 
+namespace teste_nfse_engine_generator_gera_xml_nfse_moc_test {
+
 namespace {
 
 // The city's situations, one per consultation, written as the batch's
@@ -81,3 +83,5 @@ TEST_F(EsperaMOC, ErrosOuNotasDaPrefeitura)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_gera_xml_nfse_moc_test

@@ -18,6 +18,8 @@
 // The ABRASF 2.04 requests: built from the RPS, valid against the published
 // schema, and the checks that refuse an incomplete RPS.
 
+namespace teste_nfse_engine_generator_gera_xml_nfse_nl_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -211,3 +213,5 @@ TEST_F(GeraXMLNFSeNL, CancelamentoSoDeNFSeEmitidaDaFilial)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_gera_xml_nfse_nl_test

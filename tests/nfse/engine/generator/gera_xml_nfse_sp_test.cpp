@@ -15,6 +15,8 @@
 
 // The São Paulo requests against golden files, and the checks of an RPS.
 
+namespace teste_nfse_engine_generator_gera_xml_nfse_sp_test {
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -140,3 +142,5 @@ TEST_F(GeraXMLNFSeSP, CancelamentoSoDeNFSeEmitida)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_gera_xml_nfse_sp_test

@@ -12,6 +12,8 @@
 // The shared steps of the NFS-e generators: validation, numbering, the
 // provider's data and a batch's bookkeeping rows.
 
+namespace teste_nfse_engine_generator_gera_xml_nfse_test {
+
 namespace {
 
 class GeraXMLNFSe : public TesteComConexao {
@@ -131,3 +133,5 @@ TEST_F(GeraXMLNFSe, LinhasDoLoteEFalha)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_generator_gera_xml_nfse_test

@@ -17,6 +17,8 @@
 // signature, written back by the node layer and read again, still verifies,
 // in the stored NFS-e of the RPS and in the batch's list.
 
+namespace teste_nfse_engine_processing_assinatura_retorno_nfse_test {
+
 namespace {
 
 const char* const kAbrasfAssinada = "http://www.abrasf.org.br/nfse.xsd";
@@ -133,3 +135,5 @@ TEST_F(RetornoAssinadoNFSe, AssinaturaDaCidadeConfereNasNFSeGuardadas)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_assinatura_retorno_nfse_test

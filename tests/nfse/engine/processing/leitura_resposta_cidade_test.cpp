@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_nfse_engine_processing_leitura_resposta_cidade_test {
+
 TEST(LeituraRespostaCidade, AnswersOfUnclosedTagsReadInOnePass)
 {
     constexpr int kVezes = 300000;
@@ -28,3 +30,5 @@ TEST(LeituraRespostaCidade, AnswersOfUnclosedTagsReadInOnePass)
     EXPECT_EQ(erros.first(), QStringLiteral("Erro: "));
     EXPECT_EQ(erros.last(), QString());
 }
+
+}  // namespace teste_nfse_engine_processing_leitura_resposta_cidade_test

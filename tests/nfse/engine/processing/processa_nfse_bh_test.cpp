@@ -18,6 +18,8 @@
 // The ISS rate the city applied to each NFS-e of a sent batch, against the
 // invoice's items and the service list.
 
+namespace teste_nfse_engine_processing_processa_nfse_bh_test {
+
 namespace {
 
 const QString kMensagemAliquota =
@@ -361,3 +363,5 @@ TEST_F(NFSeDoLoteBH, CancelamentoConfirmado)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_processa_nfse_bh_test

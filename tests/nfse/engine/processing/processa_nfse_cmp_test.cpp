@@ -12,6 +12,8 @@
 
 // The Campinas answers and the consultation rounds, with the waits counted.
 
+namespace teste_nfse_engine_processing_processa_nfse_cmp_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -108,3 +110,5 @@ TEST_F(RetornoCMP, RecusaEEnvio)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_processa_nfse_cmp_test

@@ -13,6 +13,8 @@
 // The ABRASF 2.04 answers: a batch consultation's NFS-e stored with their
 // RPS and invoices, its messages, and a cancellation.
 
+namespace teste_nfse_engine_processing_processa_nfse_nl_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -238,3 +240,5 @@ TEST_F(RetornoNL, RespostaDoEnvioESituacao)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_processa_nfse_nl_test

@@ -12,6 +12,8 @@
 // The São Paulo answers: the keys of a send stored with their RPS and
 // invoices, its errors as the batch's list, and a cancellation.
 
+namespace teste_nfse_engine_processing_processa_nfse_sp_test {
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -115,3 +117,5 @@ TEST_F(RetornoSP, CancelamentoSoComSucesso)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_processa_nfse_sp_test

@@ -9,6 +9,8 @@
 
 // The bookkeeping writes the return processors share.
 
+namespace teste_nfse_engine_processing_processa_nfse_test {
+
 namespace {
 
 class ProcessaNFSe : public TesteComConexao {
@@ -106,3 +108,5 @@ TEST_F(ProcessaNFSe, ProximoNumeroEEstado)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_processa_nfse_test

@@ -16,6 +16,8 @@
 // NFS-e become a billed service order and its invoice, the receivable moves
 // to the invoice, and the NFS-e number lands on it, in one transaction.
 
+namespace teste_nfse_engine_processing_processa_nfse_vinculado_test {
+
 namespace {
 
 QString respostaVinculada(const QString& Valores)
@@ -188,3 +190,5 @@ TEST_F(NFSeVinculada, LayoutVersao2SemValorDeServicoDescartaOLoteParaNovaEmissao
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_processing_processa_nfse_vinculado_test

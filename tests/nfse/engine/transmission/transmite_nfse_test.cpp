@@ -17,6 +17,8 @@
 // The signer's settings file, the environment and address of a batch, and
 // the answer stored with its batch.
 
+namespace teste_nfse_engine_transmission_transmite_nfse_test {
+
 namespace {
 
 class TransmiteNFSe : public TesteComConexao {
@@ -180,3 +182,5 @@ TEST_F(CertificadoIniNFSe, GuardaOTextoDoAssinadorSemASenha)
 }
 
 }  // namespace
+
+}  // namespace teste_nfse_engine_transmission_transmite_nfse_test

@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_agenda_screens_agenda_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -174,3 +176,5 @@ TEST_F(Agenda, CalendarioAvancaERetorna)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_agenda_screens_agenda_test

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_cadastros_screens_cad_cid_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -460,3 +462,5 @@ TEST_F(CadastroCidades, AoVoltarAJanelaSemOperacaoRefazOEstadoInicialPeloNivel)
     EXPECT_TRUE(botao("BtConsulta")->isEnabled());
     EXPECT_EQ(tela->focusWidget(), botao("BtConsulta"));
 }
+
+}  // namespace teste_refdata_cadastros_screens_cad_cid_test

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_cadastros_screens_cad_paises_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -148,3 +150,5 @@ TEST_F(Paises, ExclusaoSemChecagemERecusaDoBanco)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_cadastros_screens_cad_paises_test

@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_cadastros_screens_cd_op_cel_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -207,3 +209,5 @@ TEST_F(OperadorasCelular, TabelaVaziaAvisa)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_cadastros_screens_cd_op_cel_test

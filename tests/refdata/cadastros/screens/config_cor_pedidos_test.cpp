@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+namespace teste_refdata_cadastros_screens_config_cor_pedidos_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -200,3 +202,5 @@ TEST_F(ConfigCorPedidos, FalhaDoBancoAvisaEMantemAsCores)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_cadastros_screens_config_cor_pedidos_test

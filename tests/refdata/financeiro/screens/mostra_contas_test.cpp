@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_refdata_financeiro_screens_mostra_contas_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -162,3 +164,5 @@ TEST_F(MostraContas, SemContasAvisaESaiSemMostrar)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_financeiro_screens_mostra_contas_test

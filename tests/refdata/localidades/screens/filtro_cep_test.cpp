@@ -15,6 +15,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_refdata_localidades_screens_filtro_cep_test {
+
 namespace {
 
 // The CEP search over a small postal-code register: two streets of
@@ -121,3 +123,5 @@ TEST_F(FiltroCep, EscLimpaEDepoisFechaSemEscolha)
 }
 
 }  // namespace
+
+}  // namespace teste_refdata_localidades_screens_filtro_cep_test

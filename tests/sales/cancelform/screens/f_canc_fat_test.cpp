@@ -21,6 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_sales_cancelform_screens_f_canc_fat_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -136,3 +138,5 @@ TEST_F(TelaCancFat, FechaComATelaDeEmissaoAberta)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_cancelform_screens_f_canc_fat_test

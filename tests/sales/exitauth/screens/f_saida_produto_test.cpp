@@ -28,6 +28,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_sales_exitauth_screens_f_saida_produto_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -358,3 +360,5 @@ TEST_F(TelaSaidaProduto, MarcaDeUsoDoPedidoNaoFaturado)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_exitauth_screens_f_saida_produto_test

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_sales_exitauth_screens_pesq_transp_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -64,3 +66,5 @@ TEST_F(TelaPesqTransp, SemResultadoAvisaEEscSaiSemEscolha)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_exitauth_screens_pesq_transp_test

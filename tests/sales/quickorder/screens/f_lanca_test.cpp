@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_sales_quickorder_screens_f_lanca_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -149,3 +151,5 @@ TEST_F(TelaLanca, F9MostraAsAutorizacoesDoPedido)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_quickorder_screens_f_lanca_test

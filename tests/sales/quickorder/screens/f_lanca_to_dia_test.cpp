@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_sales_quickorder_screens_f_lanca_to_dia_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -176,3 +178,5 @@ TEST_F(TelaTotaisLancamento, UsuariosDaSomatoria)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_quickorder_screens_f_lanca_to_dia_test

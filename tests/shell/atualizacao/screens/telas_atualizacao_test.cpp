@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_shell_atualizacao_screens_telas_atualizacao_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -94,3 +96,5 @@ TEST_F(TelasAtualizacao, AtualizadorFechaComOkQuandoAVerificacaoTerminaECancelaS
 }
 
 }  // namespace
+
+}  // namespace teste_shell_atualizacao_screens_telas_atualizacao_test

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <gmock/gmock.h>
 
+namespace teste_shell_dialogos_screens_rotinas_campos_form_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(RotinasCamposForm, AcimaVoltaUmControleMasNaoNaGrade)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_dialogos_screens_rotinas_campos_form_test

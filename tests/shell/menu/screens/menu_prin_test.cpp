@@ -66,6 +66,8 @@
 #include <functional>
 #include <memory>
 
+namespace teste_shell_menu_screens_menu_prin_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -1121,3 +1123,5 @@ TEST_F(LoginMenuPrin, MeuMenuMantidoEntreLogins)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_menu_screens_menu_prin_test

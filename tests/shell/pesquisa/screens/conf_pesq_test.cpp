@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_screens_conf_pesq_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -275,3 +277,5 @@ TEST_F(ConfPesq, FechadaComOFocoNumaListaNaoOuveMaisOFoco)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_conf_pesq_test

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_screens_dialogos_selecao_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -293,3 +295,5 @@ TEST_F(PesqProjeto, ExecutaDevolveONumeroSoComOk)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_dialogos_selecao_test

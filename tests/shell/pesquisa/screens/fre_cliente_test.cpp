@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_shell_pesquisa_screens_fre_cliente_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -74,3 +76,5 @@ TEST_F(FreClienteTela, CodigoDigitadoEVerificacoes)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_fre_cliente_test

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_screens_frm_local_produto_test {
+
 namespace {
 
 // The stock subsystem's location tree, as it would answer.
@@ -124,3 +126,5 @@ TEST_F(LocalizacoesProduto, SemRelacaoEFalhas)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_frm_local_produto_test

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_screens_pesq_cliente_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -297,3 +299,5 @@ TEST_F(PesqCliente, HistoricoDesligadoNoParametroNaoApareceEConfigurarGrava)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_pesq_cliente_test

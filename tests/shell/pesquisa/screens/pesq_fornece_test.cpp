@@ -21,6 +21,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_screens_pesq_fornece_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -244,3 +246,5 @@ TEST_F(FiltrosGrupoFabricante, FabricanteVazioListaTodosENaoAchadoLimpa)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_pesq_fornece_test

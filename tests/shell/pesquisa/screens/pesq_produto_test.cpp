@@ -32,6 +32,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_shell_pesquisa_screens_pesq_produto_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -560,3 +562,5 @@ TEST_F(PesqProduto, FechadaComOFocoNaGradeNaoOuveMaisOFoco)
 }
 
 }  // namespace
+
+}  // namespace teste_shell_pesquisa_screens_pesq_produto_test

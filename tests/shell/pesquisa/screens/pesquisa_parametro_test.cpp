@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_shell_pesquisa_screens_pesquisa_parametro_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -161,3 +163,5 @@ TEST_F(PesquisaParametro, TelaFechadaEsquecidaENovaComecaDoInicio)
     EXPECT_EQ(pesquisa.UltimoEncontrado(&tela), nullptr);
     EXPECT_EQ(proximo(QStringLiteral("nota")), tela.imprimir);
 }
+
+}  // namespace teste_shell_pesquisa_screens_pesquisa_parametro_test

@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_shell_suporte_screens_frm_acesso_remoto_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -208,3 +210,5 @@ TEST_F(AcessoRemoto, SemPaginaDoSuporteOrientaAAtualizarABase)
                              "da base de dados em \"Utilitários > Atualiza Base de Dados\"."));
     EXPECT_THAT(abertos, IsEmpty());
 }
+
+}  // namespace teste_shell_suporte_screens_frm_acesso_remoto_test

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_shell_suporte_screens_frm_fale_com_crc_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -248,3 +250,5 @@ TEST_F(FaleComCRC, MensagemLimitadaA500ComContadorEEscPerguntaAntesDeSair)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tela.isNull());
 }
+
+}  // namespace teste_shell_suporte_screens_frm_fale_com_crc_test

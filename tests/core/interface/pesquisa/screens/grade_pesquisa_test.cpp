@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <gmock/gmock.h>
 
+namespace teste_core_interface_pesquisa_screens_grade_pesquisa_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -90,3 +92,5 @@ TEST_F(GradePesquisa, ConfiguracaoIlegivelDeixaAGradeComoEstava)
 }
 
 }  // namespace
+
+}  // namespace teste_core_interface_pesquisa_screens_grade_pesquisa_test

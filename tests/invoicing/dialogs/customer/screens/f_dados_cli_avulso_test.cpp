@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_customer_screens_f_dados_cli_avulso_test {
+
 using ::testing::IsEmpty;
 
 namespace {
@@ -118,3 +120,5 @@ TEST_F(TelaDadosCliAvulso, SairDevolveAEntrada)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_customer_screens_f_dados_cli_avulso_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_customer_screens_f_dados_cliente_av_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -138,3 +140,5 @@ TEST_F(TelaDadosClienteAv, SomenteConsultaSoSai)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_customer_screens_f_dados_cliente_av_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_customer_screens_f_libera_senha_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -111,3 +113,5 @@ TEST_F(TelaLiberaSenha, PerguntaGenericaMontadaPeloChamador)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_customer_screens_f_libera_senha_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_screens_associa_certificado_view_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(TelaAssociaCertificado, OutraEmpresaFicaAberta)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_screens_associa_certificado_view_test

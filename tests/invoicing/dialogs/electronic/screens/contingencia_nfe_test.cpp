@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_screens_contingencia_nfe_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -169,3 +171,5 @@ TEST_F(TelaContingenciaNFe, DiretaTransmiteTodasSemPerguntar)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_screens_contingencia_nfe_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_screens_f_validade_certificado_test {
+
 namespace {
 
 class TelaValidadeCertificado : public TesteComBanco {
@@ -111,3 +113,5 @@ TEST_F(TelaValidadeCertificado, TheTrainingButtonOpensTheBindingVideo)
                                                             "Endereço não cadastrado.")});
     EXPECT_EQ(abertos, QStringList{QStringLiteral("https://videos.exemplo/certificado")});
 }
+
+}  // namespace teste_invoicing_dialogs_electronic_screens_f_validade_certificado_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_electronic_screens_lista_nfe_pendente_sefaz_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(TelaListaNfePendente, ConsultaPedeMarcaEDesmarcaTudo)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_electronic_screens_lista_nfe_pendente_sefaz_test

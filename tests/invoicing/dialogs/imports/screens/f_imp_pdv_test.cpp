@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_imports_screens_f_imp_pdv_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -112,3 +114,5 @@ TEST_F(TelaImportacaoPedido, ModoServicosSoPreVendas)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_screens_f_imp_pdv_test

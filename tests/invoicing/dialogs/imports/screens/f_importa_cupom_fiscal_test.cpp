@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_imports_screens_f_importa_cupom_fiscal_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -143,3 +145,5 @@ TEST_F(TelaImportaCupomFiscal, SemCuponsERecusaMantemAberto)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_screens_f_importa_cupom_fiscal_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_imports_screens_f_informa_num_os_nfe_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(TelaInformaNumOs, InsurersRefusalIsShownAndNothingReturned)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_screens_f_informa_num_os_nfe_test

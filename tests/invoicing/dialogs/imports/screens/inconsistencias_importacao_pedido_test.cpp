@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_imports_screens_inconsistencias_importacao_pedido_test {
+
 namespace {
 
 class InconsistenciasImportacao : public ::testing::Test {
@@ -81,3 +83,5 @@ TEST_F(InconsistenciasImportacao, ContinuarOuCancelar)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_imports_screens_inconsistencias_importacao_pedido_test

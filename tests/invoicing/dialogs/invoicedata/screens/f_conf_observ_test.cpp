@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_invoicedata_screens_f_conf_observ_test {
+
 namespace {
 
 class TelaConfObserv : public TesteComBanco {
@@ -72,3 +74,5 @@ TEST_F(TelaConfObserv, OkGravaCancelarNao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_screens_f_conf_observ_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_invoicedata_screens_f_dados_transp_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -118,3 +120,5 @@ TEST_F(TelaDadosTransp, RefusalsAndCancelLeaveTheObject)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_screens_f_dados_transp_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_invoicedata_screens_form_info_importacao_nfe_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -147,3 +149,5 @@ TEST_F(TelaInfoImportacao, ARouteOtherThanMaritimeAndCancelling)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_screens_form_info_importacao_nfe_test

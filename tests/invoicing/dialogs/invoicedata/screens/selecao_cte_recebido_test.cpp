@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_invoicedata_screens_selecao_cte_recebido_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(TelaSelecaoCte, PelaPortaDoFormularioDeDigitacao)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_invoicedata_screens_selecao_cte_recebido_test

@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_searches_screens_notas_mesmo_num_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -62,3 +64,5 @@ TEST_F(NotasMesmoNumTela, EscolheComEnterOuCancela)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_searches_screens_notas_mesmo_num_test

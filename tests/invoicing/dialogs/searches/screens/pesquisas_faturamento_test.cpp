@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_searches_screens_pesquisas_faturamento_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -218,3 +220,5 @@ TEST_F(TelasPesquisasFaturamento, PedidosNaoFaturadosSoLeitura)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_searches_screens_pesquisas_faturamento_test

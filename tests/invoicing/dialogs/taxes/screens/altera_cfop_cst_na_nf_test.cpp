@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace teste_invoicing_dialogs_taxes_screens_altera_cfop_cst_na_nf_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(TelaAlteraCFOPCSTnaNF, SemSairOEscPedeOOk)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_screens_altera_cfop_cst_na_nf_test

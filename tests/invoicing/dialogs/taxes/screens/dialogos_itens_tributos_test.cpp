@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_taxes_screens_dialogos_itens_tributos_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -229,3 +231,5 @@ TEST_F(DialogosItensTributos, CstIpiUmMarcadoPelaPortaEPeloKit)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_screens_dialogos_itens_tributos_test

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_dialogs_taxes_screens_f_alerta_aliq_test {
+
 namespace {
 
 class TelaAlertaAliq : public TesteComBanco {
@@ -46,3 +48,5 @@ TEST_F(TelaAlertaAliq, MensagemDoModoEEnderecoDaTabela)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_screens_f_alerta_aliq_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_taxes_screens_f_inf_ret_impostos_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -143,3 +145,5 @@ TEST_F(TelaRetencoes, NothingWithheldGivesNoneAndNoCustomerNoDialog)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_screens_f_inf_ret_impostos_test

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_taxes_screens_f_prev_impostos_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -108,3 +110,5 @@ TEST_F(TelaPrevImpostos, VendaSemItensAvisa)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_screens_f_prev_impostos_test

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_invoicing_dialogs_taxes_screens_frm_deducoes_iss_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -142,3 +144,5 @@ TEST_F(TelaDeducoesISS, ARemittanceOfAnotherCustomerIsRefusedAndZeroClearsTheRow
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_dialogs_taxes_screens_frm_deducoes_iss_test

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_imports_screens_f_importar_estoque_transito_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -111,3 +113,5 @@ TEST_F(EstoqueTransitoTela, DesmarcarTodosLiberaEVazioNaoMostra)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_imports_screens_f_importar_estoque_transito_test

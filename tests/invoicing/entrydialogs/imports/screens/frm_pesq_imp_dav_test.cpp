@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_imports_screens_frm_pesq_imp_dav_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -326,3 +328,5 @@ TEST_F(PesqImpDavTela, AJanelaGuardaEstadoEControleAtivo)
         t.reject();
     });
 }
+
+}  // namespace teste_invoicing_entrydialogs_imports_screens_frm_pesq_imp_dav_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_screens_dialogos_laterais_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -185,3 +187,5 @@ TEST_F(DialogosLateraisTela, MunicipioDoServico)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_screens_dialogos_laterais_test

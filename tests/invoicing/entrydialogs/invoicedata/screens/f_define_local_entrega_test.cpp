@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_screens_f_define_local_entrega_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(LocalEntregaSemCadastro, RotinaNaoImplementadaAntesDaJanela)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_screens_f_define_local_entrega_test

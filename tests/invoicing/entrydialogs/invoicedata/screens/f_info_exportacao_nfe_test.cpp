@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_screens_f_info_exportacao_nfe_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(InfoExportacaoTela, NaoSalvarMantemOsDados)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_screens_f_info_exportacao_nfe_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_screens_frm_dados_veiculo_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(DadosVeiculoTela, SomenteLeitura)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_screens_frm_dados_veiculo_test

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_invoicedata_screens_valores_fiscais_dialogos_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(ValoresFiscaisTela, EnquadramentoIpiAtualizaOProduto)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_invoicedata_screens_valores_fiscais_dialogos_test

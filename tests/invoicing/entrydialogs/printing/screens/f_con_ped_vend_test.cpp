@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_printing_screens_f_con_ped_vend_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -96,3 +98,5 @@ TEST_F(PedidosPorVendedorTela, VendedorEDadosAusentes)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_printing_screens_f_con_ped_vend_test

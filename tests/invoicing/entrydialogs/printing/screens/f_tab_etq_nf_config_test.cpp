@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_printing_screens_f_tab_etq_nf_config_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(EtiquetaNFTela, IncluiEConsulta)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_printing_screens_f_tab_etq_nf_config_test

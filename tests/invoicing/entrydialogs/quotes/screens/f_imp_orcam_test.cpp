@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_quotes_screens_f_imp_orcam_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -165,3 +167,5 @@ TEST_F(ImpOrcamTela, ValidacaoDosItensParaOPDV)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_quotes_screens_f_imp_orcam_test

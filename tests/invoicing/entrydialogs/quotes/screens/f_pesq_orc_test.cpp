@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_quotes_screens_f_pesq_orc_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -102,3 +104,5 @@ TEST_F(PesquisaOrcamentoTela, ClienteDesconhecidoENadaEncontrado)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_quotes_screens_f_pesq_orc_test

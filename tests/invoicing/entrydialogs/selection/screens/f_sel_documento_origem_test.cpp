@@ -32,6 +32,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_f_sel_documento_origem_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -600,3 +602,5 @@ TEST_F(SelDocumentoOrigemTela, CompraPorDocumentoPesquisaLotes)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_f_sel_documento_origem_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_frm_produtos_repetidos_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -85,3 +87,5 @@ TEST_F(ProdutosRepetidosTela, SairNaoEscolheNenhuma)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_frm_produtos_repetidos_test

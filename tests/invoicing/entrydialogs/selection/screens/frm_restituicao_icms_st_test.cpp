@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_frm_restituicao_icms_st_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -250,3 +252,5 @@ TEST_F(RestituicaoSTTela, ChecagemDasDatas)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_frm_restituicao_icms_st_test

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_frm_sel_nf_emitida_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -251,3 +253,5 @@ TEST_F(SelNFEmitidaTela, EntregaDeProdutoComLoteEscolheOLoteNoOk)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_frm_sel_nf_emitida_test

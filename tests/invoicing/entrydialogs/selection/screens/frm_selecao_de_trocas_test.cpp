@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_frm_selecao_de_trocas_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -334,3 +336,5 @@ TEST_F(SelecaoTrocasTela, NfceSemChaveSoPeloMenu)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_frm_selecao_de_trocas_test

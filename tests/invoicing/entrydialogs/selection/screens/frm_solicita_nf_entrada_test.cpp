@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_frm_solicita_nf_entrada_test {
+
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
 
@@ -129,3 +131,5 @@ TEST_F(SolicitaNfEntradaTela, ListagemDoPeriodo)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_frm_solicita_nf_entrada_test

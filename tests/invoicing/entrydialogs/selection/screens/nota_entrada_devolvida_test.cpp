@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entrydialogs_selection_screens_nota_entrada_devolvida_test {
+
 namespace {
 
 class NotaEntradaDevolvida : public TesteComBanco {
@@ -71,3 +73,5 @@ TEST_F(NotaEntradaDevolvida, EscolhidaEntreAsDoFornecedor)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entrydialogs_selection_screens_nota_entrada_devolvida_test

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_entryform_labels_screens_f_etq_vol_test {
+
 namespace {
 
 class JanelaEtiquetas : public MotorDigEmNfTeste {
@@ -86,3 +88,5 @@ TEST_F(JanelaEtiquetas, NumeroProcessarMarcarEEsc)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_entryform_labels_screens_f_etq_vol_test

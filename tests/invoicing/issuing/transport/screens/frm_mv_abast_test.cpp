@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_issuing_transport_screens_frm_mv_abast_test {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -69,3 +71,5 @@ TEST_F(FrmMVAbastTela, AbreNoMeioDaJanelaPrincipal)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_issuing_transport_screens_frm_mv_abast_test

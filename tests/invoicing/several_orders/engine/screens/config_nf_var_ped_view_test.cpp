@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace teste_invoicing_several_orders_engine_screens_config_nf_var_ped_view_test {
+
 namespace {
 
 class GerenteConfigNfVarPed : public ILiberacaoParametro {
@@ -154,3 +156,5 @@ TEST_F(ConfigNfVarPed, NothingIsSavedWhenRefusedDeclinedOrFailingHalfway)
 }
 
 }  // namespace
+
+}  // namespace teste_invoicing_several_orders_engine_screens_config_nf_var_ped_view_test

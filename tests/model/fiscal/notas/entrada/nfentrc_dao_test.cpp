@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_entrada_nfentrc_dao_test {
+
 namespace {
 
 class NotasEntrada : public TesteComConexao {
@@ -182,3 +184,5 @@ TEST_F(NotasEntrada, QuantidadeDeSaidaDoProdutoNaNota)
                                                 QStringLiteral("000010"), QStringLiteral("0000")),
                      0);
 }
+
+}  // namespace teste_model_fiscal_notas_entrada_nfentrc_dao_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_entrada_nfentrc_pesquisas_test {
+
 namespace {
 
 class PesquisasNotasEntrada : public TesteComConexao {
@@ -244,3 +246,5 @@ TEST_F(PesquisasNotasEntrada, DocumentosPorLoteESerie)
 }
 
 }  // namespace
+
+}  // namespace teste_model_fiscal_notas_entrada_nfentrc_pesquisas_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_fiscal_notas_numeracao_numeracao_nf_test {
+
 namespace {
 
 class NumeracaoNf : public TesteComConexao {};
@@ -148,3 +150,5 @@ TEST_F(NumeracaoNf, RessarcimentoStComItensOuListaVazia)
             QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TNfsaidcressarcimentostDao.\rMotivo: ")));
     }
 }
+
+}  // namespace teste_model_fiscal_notas_numeracao_numeracao_nf_test

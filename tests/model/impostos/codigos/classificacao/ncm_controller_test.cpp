@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_codigos_classificacao_ncm_controller_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -104,3 +106,5 @@ TEST_F(NcmController, RowOfACode)
     EXPECT_FALSE(TNcmController::get()->RetornarNcm(QStringLiteral("0' OR '1'='1")));
     EXPECT_FALSE(TNcmController::get()->FValidaNcm(QStringLiteral("090121000000"), false));
 }
+
+}  // namespace teste_model_impostos_codigos_classificacao_ncm_controller_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_impostos_codigos_piscofins_valida_pis_cofins_test {
+
 namespace {
 
 // Where the validator sent the user: "cst" or "aliquota", with "+pagina"
@@ -274,3 +276,5 @@ TEST(GruposCSTPisCofins, GroupsHoldWholeTwoDigitCodes)
 }
 
 }  // namespace
+
+}  // namespace teste_model_impostos_codigos_piscofins_valida_pis_cofins_test

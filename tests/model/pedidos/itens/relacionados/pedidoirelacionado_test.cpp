@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_relacionados_pedidoirelacionado_test {
+
 namespace {
 
 std::shared_ptr<TPedidoIRelacionado> link(const char* Codempresa, int Id_item, int Id_itemOrigem, double Quantidade)
@@ -222,3 +224,5 @@ TEST_F(Relacionado, RemessasComNotaValida)
     for (const char* codpedido : {"00000012", "00000013", "00000014"})
         EXPECT_FALSE(dao.RetornaRelacionadosRemessa("01", "55", codpedido, "000001", "0000", 0)) << codpedido;
 }
+
+}  // namespace teste_model_pedidos_itens_relacionados_pedidoirelacionado_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_servicos_servico_codatividade_dao_test {
+
 namespace {
 
 TEST(AtividadesDoServico, AtividadeNulaOuEmBranco)
@@ -38,3 +40,5 @@ TEST(AtividadesDoServico, AtividadeNulaOuEmBranco)
 }
 
 }  // namespace
+
+}  // namespace teste_model_pedidos_itens_servicos_servico_codatividade_dao_test

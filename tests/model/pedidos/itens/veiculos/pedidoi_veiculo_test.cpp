@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_itens_veiculos_pedidoi_veiculo_test {
+
 TEST(PedidoiVeiculo, GravaLeEAlteraSoComCondicao)
 {
     BancoDeTeste banco;
@@ -90,3 +92,5 @@ TEST(PedidoiVeiculo, ExclusoesEOperacaoDoPedido)
     EXPECT_FALSE(dao.ExisteVeiculoDeOperacao(e, t, p1, QStringLiteral("1")));
     EXPECT_TRUE(dao.ExisteVeiculoDeOperacao(e, t, QStringLiteral("00000002"), QStringLiteral("1")));
 }
+
+}  // namespace teste_model_pedidos_itens_veiculos_pedidoi_veiculo_test

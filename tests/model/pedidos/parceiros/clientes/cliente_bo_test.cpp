@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_parceiros_clientes_cliente_bo_test {
+
 namespace {
 
 class ClienteBO : public TesteComBanco {
@@ -211,3 +213,5 @@ TEST_F(OsCabecalho, PlateAndMileageTextForTheInvoice)
     cn = banco.novaConexao();
     EXPECT_EQ(placaKm(), QString());
 }
+
+}  // namespace teste_model_pedidos_parceiros_clientes_cliente_bo_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_parceiros_fornecedores_credito_fornecedor_test {
+
 namespace {
 
 class CreditoFornecedor : public TesteComBanco {
@@ -193,3 +195,5 @@ TEST_F(CreditoFornecedor, UpdateKeepsTheKeyAndLogsWhatChanged)
     EXPECT_EQ(semMudanca, 1) << logs().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(c->SalvaCredito(nullptr, 1));
 }
+
+}  // namespace teste_model_pedidos_parceiros_fornecedores_credito_fornecedor_test

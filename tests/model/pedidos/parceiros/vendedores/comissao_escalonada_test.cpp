@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_parceiros_vendedores_comissao_escalonada_test {
+
 namespace {
 
 class ComissaoEscalonada : public TesteComBanco {
@@ -138,3 +140,5 @@ TEST_F(ComissaoEscalonada, VendaSemMercadoriasNaoRateiaODescontoDoCabecalho)
             QStringLiteral("Ocorreu um erro ao retornar o percentual de rateio:\rMotivo: ")));
     }
 }
+
+}  // namespace teste_model_pedidos_parceiros_vendedores_comissao_escalonada_test

@@ -17,6 +17,8 @@
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
+namespace teste_model_pedidos_pedido_espelho_espelho_pedido_test {
+
 namespace {
 
 // MD5 as the mirrors store it, of bytes written out by hand (Windows-1252).
@@ -170,3 +172,5 @@ TEST_F(EspelhoPedido, FalhasDizemATabelaEOsEspelhosSeguemATransacaoDoChamador)
     EXPECT_TRUE(md5Item().isNull());
     EXPECT_FALSE(md5Cabecalho().isNull());
 }
+
+}  // namespace teste_model_pedidos_pedido_espelho_espelho_pedido_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace teste_model_produto_cadastro_complementos_compprod_dao_test {
+
 namespace {
 
 // Rows of products 000001 (graded) and 000002 (no grade) in branches 01 and
@@ -345,3 +347,5 @@ TEST_F(Compprod, EstoqueEspelhoEFilialNovaPelasRotinas)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_cadastro_complementos_compprod_dao_test

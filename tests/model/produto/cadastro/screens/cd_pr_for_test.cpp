@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+namespace teste_model_produto_cadastro_screens_cd_pr_for_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -256,3 +258,5 @@ TEST_F(CdPrFor, ListaDePesquisaAbreOProdutoEmConsulta)
     EXPECT_EQ(celula(1, TFCdPrFor::ColNome), QStringLiteral("BETA"));
     EXPECT_FALSE(tela->CodProd->isEnabled());
 }
+
+}  // namespace teste_model_produto_cadastro_screens_cd_pr_for_test

@@ -28,6 +28,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_screens_conf_prod_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -349,3 +351,5 @@ TEST_F(ConfProd, CadastroReabreOsParametrosAoFechar)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_cadastro_screens_conf_prod_test

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_screens_estoque_por_filial_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -149,3 +151,5 @@ TEST_F(EstoquePorFilial, SemLinhasAvisaEConsultaSoMostra)
     EXPECT_FALSE(t->DBGrid1->isEnabled());
     EXPECT_TRUE(t->BtCancelar->isEnabled());
 }
+
+}  // namespace teste_model_produto_cadastro_screens_estoque_por_filial_test

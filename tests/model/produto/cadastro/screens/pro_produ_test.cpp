@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_screens_pro_produ_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -350,3 +352,5 @@ TEST_F(SelecaoProdutos, ConfigurarSemColunasDaTelaApontaOSuporte)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_cadastro_screens_pro_produ_test

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_screens_prod_fot_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -251,3 +253,5 @@ TEST_F(FotoProduto, FalhaAoGravarEhAvisadaENadaSePerde)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_cadastro_screens_prod_fot_test

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_cadastro_screens_relacao_produto_unidade_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -168,3 +170,5 @@ TEST_F(UnidadesDoProduto, ReferenciaDeOutroProdutoBloqueiaOk)
     EXPECT_EQ(t->CodBarra(1), QString());
     EXPECT_EQ(t->CodBarra(0), QStringLiteral("42"));
 }
+
+}  // namespace teste_model_produto_cadastro_screens_relacao_produto_unidade_test

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <gmock/gmock.h>
 
+namespace teste_model_produto_cadastro_screens_seletores_produto_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -274,3 +276,5 @@ TEST_F(Seletores, BuscaProdutoDevolveOCodigo)
     busca.Executa(cn.get(), false, codigo);
     EXPECT_TRUE(codigo.isEmpty());
 }
+
+}  // namespace teste_model_produto_cadastro_screens_seletores_produto_test

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_grades_screens_cad_grade_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(CadGrade, GrupoESubgrupoAbremSeusCadastrosEGrupoEmBrancoPesquisa)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_grades_screens_cad_grade_test

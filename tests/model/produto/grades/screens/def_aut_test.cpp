@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_grades_screens_def_aut_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -188,3 +190,5 @@ TEST_F(GradesCompostas, TeclaAceleradoraSemAltBloqueiaUmClique)
     t->BtSairClick();
     EXPECT_FALSE(t->isVisible());
 }
+
+}  // namespace teste_model_produto_grades_screens_def_aut_test

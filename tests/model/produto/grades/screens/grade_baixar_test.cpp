@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_grades_screens_grade_baixar_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -156,3 +158,5 @@ TEST_F(GradeBaixar, ParesDoCadastroEProdutoSemGrade)
                                QStringLiteral("000005"));
     EXPECT_THAT(pares(relacao), ElementsAre("/>"));
 }
+
+}  // namespace teste_model_produto_grades_screens_grade_baixar_test

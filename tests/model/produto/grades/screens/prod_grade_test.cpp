@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_grades_screens_prod_grade_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -330,3 +332,5 @@ TEST_F(GradesDoProduto, CodigoDeBarraConferidoComoGtinQuandoAFilialPede)
     EXPECT_THAT(cadastro.listas.Codigos, IsEmpty());
     Registro<validacaoGtin::Validador>::registrar({});
 }
+
+}  // namespace teste_model_produto_grades_screens_prod_grade_test

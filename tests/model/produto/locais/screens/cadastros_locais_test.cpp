@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_locais_screens_cadastros_locais_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -275,3 +277,5 @@ TEST_F(CadLocal, ListaOsLocais)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_locais_screens_cadastros_locais_test

@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_screens_calc_cust_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -347,3 +349,5 @@ TEST_F(MarkupPrecos, MarkupDeCemOuPrecoNegativoNaoPassam)
     EXPECT_DOUBLE_EQ(r.Markup1, 0);  // cancelled: the register's values
     EXPECT_DOUBLE_EQ(r.Preco1, 90);
 }
+
+}  // namespace teste_model_produto_precos_screens_calc_cust_test

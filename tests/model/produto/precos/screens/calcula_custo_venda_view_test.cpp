@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_screens_calcula_custo_venda_view_test {
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -209,3 +211,5 @@ TEST_F(TelaCalculoCustoVenda, SemConfiguracaoNaoCalcula)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_precos_screens_calcula_custo_venda_view_test

@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_precos_screens_configuracao_calculo_manual_view_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -99,3 +101,5 @@ TEST_F(TelaConfiguracaoCalculo, PercentuaisForaDaFaixaRecusados)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_precos_screens_configuracao_calculo_manual_view_test

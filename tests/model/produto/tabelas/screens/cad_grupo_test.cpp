@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_screens_cad_grupo_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -374,3 +376,5 @@ TEST_F(FotoDoGrupo, LimitesDeTamanhoEGravacao)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_tabelas_screens_cad_grupo_test

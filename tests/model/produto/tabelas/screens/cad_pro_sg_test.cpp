@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_screens_cad_pro_sg_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(CadSubgrupo, ListaComOGrupoNaPrimeiraLinha)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_tabelas_screens_cad_pro_sg_test

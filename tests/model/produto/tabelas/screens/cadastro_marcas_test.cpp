@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_screens_cadastro_marcas_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -336,3 +338,5 @@ TEST_F(Marcas, ControladorSemMarcaOuOperacaoNaoGrava)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_tabelas_screens_cadastro_marcas_test

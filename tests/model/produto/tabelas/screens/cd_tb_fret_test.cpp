@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_screens_cd_tb_fret_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -159,3 +161,5 @@ TEST_F(CadFrete, ValorAceitaDigitosEODecimalDoTecladoNumerico)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_tabelas_screens_cd_tb_fret_test

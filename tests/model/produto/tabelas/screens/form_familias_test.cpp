@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace teste_model_produto_tabelas_screens_form_familias_test {
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(Familias, Lista)
 }
 
 }  // namespace
+
+}  // namespace teste_model_produto_tabelas_screens_form_familias_test
