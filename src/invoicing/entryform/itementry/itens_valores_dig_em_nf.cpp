@@ -383,9 +383,11 @@ double TItensDigEmNf::quantidadeDisponivelNaOrigem(const QString& CodProd)
             filial, linha->GetDoctoOrigem(), linha->GetId_itemOrigem(), gradeDevolvida(), CodProd,
             linha->GetCompDoctoOrigem());
     }
+    // The rows the item itself stored (an item altered) are not counted
+    // against it.
     return TDevolucaoVendaBO::getInstancia()->RetornaQuantidadeDisponivel(
         filial, pedidoDigitado(), QStringLiteral("51"), linha->GetDoctoOrigem(), linha->GetCompDoctoOrigem(), CodProd,
-        gradeDevolvida(), QStringLiteral("51"), idItemOrigem_, 0);
+        gradeDevolvida(), QStringLiteral("51"), idItemOrigem_, idItemAtual_);
 }
 
 bool TItensDigEmNf::quantidadeDevolvivel(const QString& CodProd, double Quantidade)

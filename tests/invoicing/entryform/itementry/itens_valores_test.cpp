@@ -571,13 +571,15 @@ protected:
                                       "VALUES ('002', 'VENDA', '2', 'N', 'N')"));
         banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODOPER = '002' WHERE CODPEDIDO = '00000200'"));
     }
-    void devolvidoAntes(double Quantidade)
+    // A return row of sold line 3 stored by order CodPedido for its item IdItem.
+    void devolvidoAntes(double Quantidade, const QString& CodPedido = QStringLiteral("00000300"), int IdItem = 1)
     {
         banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
                                       "CODGRADE, SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, "
                                       "COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', "
-                                      "'51', '00000300', '000010', '0000', 1, 1, '', 'G', '00000200', '51', 'PD', 3, "
-                                      "%1)")
+                                      "'51', '%1', '000010', '0000', 1, %2, '', 'G', '00000200', '51', 'PD', 3, %3)")
+                           .arg(CodPedido)
+                           .arg(IdItem)
                            .arg(Quantidade));
     }
     void trocaDoPedido()
@@ -611,6 +613,7 @@ TEST_F(DevolucaoComOrigem, QuantidadeLimitadaAoQueRestaDaOrigem)
     struct Caso {
         const char* caso;
         double devolvido;
+        double doProprioItem;  // stored before by the item being typed
         bool troca;
         int trocasContadas;
         const char* digitada;
@@ -619,17 +622,18 @@ TEST_F(DevolucaoComOrigem, QuantidadeLimitadaAoQueRestaDaOrigem)
         const char* foco;
     };
     const Caso casos[] = {
-        {"fully returned", 5, true, 0, "1", "O Produto 000010 - AGUA 000010 já foi totalmente devolvido.", nullptr,
+        {"fully returned", 5, 0, true, 0, "1", "O Produto 000010 - AGUA 000010 já foi totalmente devolvido.", nullptr,
          "BtIncItem"},
-        {"above what is left", 2, true, 0, "4",
+        {"above what is left", 2, 0, true, 0, "4",
          "A quantidade do produto 000010 - AGUA 000010 a ser devolvida tem que ser menor ou igual a 3,00.", "3,000",
          "Quantidade"},
-        {"earlier returns of a counted exchange", 2, false, 1, "4",
+        {"earlier returns of a counted exchange", 2, 0, false, 1, "4",
          "Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade maior do que "
          "3,00, pois essa é a quantidade disponível para devolução do pedido 00000200.",
          "", "CodProd"},
-        {"without the exchange nor the count nothing is held", 5, false, 0, "4", nullptr, "4", nullptr},
-        {"what is left passes", 2, true, 1, "3", nullptr, "3", nullptr},
+        {"without the exchange nor the count nothing is held", 5, 0, false, 0, "4", nullptr, "4", nullptr},
+        {"what is left passes", 2, 0, true, 1, "3", nullptr, "3", nullptr},
+        {"the item's own stored rows do not count against it", 2, 3, true, 1, "3", nullptr, "3", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -643,6 +647,8 @@ TEST_F(DevolucaoComOrigem, QuantidadeLimitadaAoQueRestaDaOrigem)
         itens().DefinirIdItemOrigem(0);
         modo(QStringLiteral("I"));
         entraComOrigem();
+        if (c.doProprioItem > 0)
+            devolvidoAntes(c.doProprioItem, QStringLiteral("000123"), itens().IdItemAtual());
         visao.focos.clear();
         const bool aceita = quantidade(QLatin1String(c.digitada));
         EXPECT_EQ(aceita, c.mensagem == nullptr);
