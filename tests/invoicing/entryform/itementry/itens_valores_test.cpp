@@ -5,6 +5,7 @@
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
 #include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/fiscal/notas_entrada_teste.h"
 #include "model/pedidos/itens/item.h"
 
 #include <gmock/gmock.h>
@@ -590,15 +591,17 @@ protected:
                                       "CODGRADE, ID_ITEM, QUANTIDADE, CANCELADO) VALUES ('01', '51', '00000400', "
                                       "'000001', '000010', '0000', 1, 1, 'N')"));
     }
-    // The product entered, its item given the origin row.
-    void entraComOrigem()
+    // The product entered, its item given the origin row (sold line 3 of
+    // order 00000200 unless told).
+    void entraComOrigem(const QString& Docto = QStringLiteral("00000200"), const QString& Comp = QStringLiteral("51"),
+                        const QString& Tipo = QStringLiteral("PD"), int IdItemOrigem = 3)
     {
         entra(QStringLiteral("000010"));
         auto linha = std::make_shared<TPedidoidevolucao>();
-        linha->SetDoctoOrigem(QStringLiteral("00000200"));
-        linha->SetCompDoctoOrigem(QStringLiteral("51"));
-        linha->SetTipoDoctoOrigem(QStringLiteral("PD"));
-        linha->SetId_itemOrigem(3);
+        linha->SetDoctoOrigem(Docto);
+        linha->SetCompDoctoOrigem(Comp);
+        linha->SetTipoDoctoOrigem(Tipo);
+        linha->SetId_itemOrigem(IdItemOrigem);
         linha->SetQuantidade(1);
         linha->SetPreco(9.604);
         ASSERT_TRUE(motor->VendaNF().ItemAtual());
@@ -678,13 +681,13 @@ protected:
     {
         precoDevolucaoCompras = true;
         DevolucaoComOrigem::SetUp();
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'N', DEVCMP = 'S' WHERE CODOPER = '001'"));
+        motor->CdOperc().reset();
     }
 };
 
 TEST_F(DevolucaoDeCompraComOrigem, PrecoDosDocumentosDeOrigem)
 {
-    banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'N', DEVCMP = 'S' WHERE CODOPER = '001'"));
-    motor->CdOperc().reset();
     entraComOrigem();
     visao.Habilitar(QStringLiteral("PrecoNf"), true);
 
@@ -704,4 +707,48 @@ TEST_F(DevolucaoDeCompraComOrigem, PrecoDosDocumentosDeOrigem)
     visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("12,00");
     EXPECT_TRUE(itens().PrecoNfExit2());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// Item 1 of received invoice 00000001 brought 5 of the product and 2 of them
+// went back already: a purchase return takes at most the 3 left, by the
+// exchange the order made of the product or by the earlier returns.
+TEST_F(DevolucaoDeCompraComOrigem, QuantidadeLimitadaAoQueRestaDaNotaDeEntrada)
+{
+    notas_entrada::fornecedores(banco);
+    notas_entrada::nota(banco, QStringLiteral("00000001"), QStringLiteral("5501"));
+    notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 1, 5, 10);
+    notas_entrada::devolvido(banco, QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("000010"), 2, 1);
+    struct Caso {
+        bool troca;
+        const char* digitada;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {true, "4", "A quantidade do produto 000010 - AGUA 000010 a ser devolvida tem que ser menor ou igual a 3,00.",
+         "Quantidade"},
+        {false, "4",
+         "Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade maior do que "
+         "3,00, pois essa é a quantidade disponível para devolução do pedido 00000200.",
+         "CodProd"},
+        {true, "3", nullptr, nullptr},
+        {false, "3", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.digitada) + (c.troca ? " with the exchange" : " without it"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000400'"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000400'"));
+        if (c.troca)
+            trocaDoPedido();
+        modo(QStringLiteral("I"));
+        entraComOrigem(QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("NE"), 1);
+        visao.focos.clear();
+        EXPECT_EQ(quantidade(QLatin1String(c.digitada)), c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+            EXPECT_EQ(visao.Focado(), QLatin1String(c.foco));
+        } else {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        }
+    }
 }
