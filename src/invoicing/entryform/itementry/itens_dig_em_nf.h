@@ -230,8 +230,9 @@ private:
     // A return whose items came with the exchange counted for the document.
     bool devolucaoComDocumentosContados();
     // Returns already made against the item's origin leave room for
-    // Quantidade; false (the item cleared back to its code) otherwise.
-    bool quantidadeNasDevolucoesAnteriores(const QString& CodProd, double Quantidade, double Disponivel);
+    // Quantidade; false (what is left told, the item cleared back to its
+    // code) otherwise.
+    bool quantidadeNasDevolucoesAnteriores(const QString& CodProd, double Quantidade);
     // The typed price of an item priced by its origin rows is the first
     // row's; false (the price put back) otherwise.
     bool precoDaOrigem();

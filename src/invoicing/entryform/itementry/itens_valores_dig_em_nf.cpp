@@ -241,11 +241,10 @@ bool TItensDigEmNf::QuantidadeExit2()
             if (!quantidadeNoItemDevolvido(quantidade))
                 return false;
         }
-        const double disponivel = quantidadeDisponivelNaOrigem(codigo);
         if (devolucaoSerial()) {
             if (!seriaisDoPedidoDevolvido(codigo, quantidade))
                 return false;
-        } else if (!quantidadeNasDevolucoesAnteriores(codigo, quantidade, disponivel)) {
+        } else if (!quantidadeNasDevolucoesAnteriores(codigo, quantidade)) {
             return false;
         }
     }
@@ -427,7 +426,7 @@ bool TItensDigEmNf::devolucaoComDocumentosContados()
         && m_.Importacao().QtdeTrocasDocumento() > 0;
 }
 
-bool TItensDigEmNf::quantidadeNasDevolucoesAnteriores(const QString& CodProd, double Quantidade, double Disponivel)
+bool TItensDigEmNf::quantidadeNasDevolucoesAnteriores(const QString& CodProd, double Quantidade)
 {
     const TPedidoidevolucao* linha = primeiraLinhaDeOrigem();
     const TCdoperc& op = Operacao();
@@ -448,7 +447,7 @@ bool TItensDigEmNf::quantidadeNasDevolucoesAnteriores(const QString& CodProd, do
     TMessageUtil::MostrarInformacao(
         QStringLiteral("Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade "
                        "maior do que ")
-        + formatarMascara(QStringLiteral("###,###,##0.00"), Disponivel)
+        + formatarMascara(QStringLiteral("###,###,##0.00"), quantidadeDisponivelNaOrigem(CodProd))
         + QStringLiteral(", pois essa é a quantidade disponível para devolução do pedido ")
         + v.Texto(QStringLiteral("CodPedidoDevol")).trimmed() + QStringLiteral("."));
     m_.Quadro().DefinirUltimaTecla(0);
