@@ -11,6 +11,7 @@
 
 class TCdoperc;
 class TPedidoi;
+class TPedidoidevolucao;
 class TProdunid;
 class TMotorDigEmNf;
 
@@ -211,6 +212,30 @@ private:
     // A serial-controlled return of an order: no more than the serials the
     // order took out plus those chosen; false (a warning) otherwise.
     bool seriaisDoPedidoDevolvido(const QString& CodProd, double Quantidade);
+    // Serial control of the branch and the product on an operation that
+    // moves stock: the return is counted by serials.
+    bool devolucaoSerial();
+    // The first origin row of the item being typed; null without rows.
+    const TPedidoidevolucao* primeiraLinhaDeOrigem() const;
+    // The grade a return item is keyed by: the chosen entry, "0000" without.
+    QString gradeDevolvida() const;
+    // What the item's first origin row still lets return (received invoice
+    // of a purchase return, sold document of a sales return); 0 without
+    // rows.
+    double quantidadeDisponivelNaOrigem(const QString& CodProd);
+    // An item with origin rows of a product the origin order holds returns
+    // no more than is left of its origin: false when nothing is left (the
+    // item abandoned) or Quantidade is above it (the quantity set to it).
+    bool quantidadeDevolvivel(const QString& CodProd, double Quantidade);
+    // A return whose items came with the exchange counted for the document.
+    bool devolucaoComDocumentosContados();
+    // Returns already made against the item's origin leave room for
+    // Quantidade; false (what is left told, the item cleared back to its
+    // code) otherwise.
+    bool quantidadeNasDevolucoesAnteriores(const QString& CodProd, double Quantidade);
+    // The typed price of an item priced by its origin rows is the first
+    // row's; false (the price put back) otherwise.
+    bool precoDaOrigem();
     // The sold line of the current item, by its origin item id.
     bool localizaItemDoPedidoDevolvido();
     const TPedidoi* itemAtual() const;

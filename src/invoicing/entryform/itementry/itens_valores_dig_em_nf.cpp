@@ -13,11 +13,20 @@
 #include "invoicing/entryform/specialdocs/nota_origem_dig_em_nf.h"
 #include "invoicing/entryform/engine/visao_dig_em_nf.h"
 #include "invoicing/entryform/items/regras_item_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/itementry/gravacao_item_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "model/fiscal/devolucoes/devolucao_compra_bo.h"
+#include "model/pedidos/devolucoes/devolucao_venda_bo.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/item.h"
 #include "model/pedidos/pedido/tipos/tipovenda_dao.h"
 #include "model/produto/cadastro/complementos/compprod.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/paranf.h"
+#include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paratlm.h"
 #include "rotinas/documentos/rotinas_pedido_documento.h"
@@ -221,15 +230,24 @@ bool TItensDigEmNf::QuantidadeExit2()
             return false;
     }
 
-    if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && op.GetDevvenda() == QLatin1String("S")) {
-        // A return of a manifest order takes back at most what remains of it.
-        if (!quantidadeNoManifesto(codigo, quantidade))
+    if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && !v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty()
+        && !v.Texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty()) {
+        if (!quantidadeDevolvivel(codigo, quantidade))
             return false;
-        if (!quantidadeNoItemDevolvido(quantidade))
+        if (op.GetDevvenda() == QLatin1String("S")) {
+            // A return of a manifest order takes back at most what remains of it.
+            if (!quantidadeNoManifesto(codigo, quantidade))
+                return false;
+            if (!quantidadeNoItemDevolvido(quantidade))
+                return false;
+        }
+        if (devolucaoSerial()) {
+            if (!seriaisDoPedidoDevolvido(codigo, quantidade))
+                return false;
+        } else if (!quantidadeNasDevolucoesAnteriores(codigo, quantidade)) {
             return false;
+        }
     }
-    if (v.Visivel(QStringLiteral("TipoPedidoDevol")) && !seriaisDoPedidoDevolvido(codigo, quantidade))
-        return false;
 
     // A return of an invoice of several orders takes only what those orders
     // sold and still hold.
@@ -260,7 +278,8 @@ bool TItensDigEmNf::quantidadeNoManifesto(const QString& CodProd, double Quantid
         (tipoGrade == 1 || tipoGrade == 3) ? v.Texto(QStringLiteral("ComboGrade")).left(4) : QStringLiteral("0000");
     QString mensagem = QStringLiteral("Não é possível devolver ");
     const double saldo = TManifestoDigEmNf(m_).FSaldoPedidoManifesto(filial, tipo, pedido, CodProd, grade, mensagem);
-    if (Quantidade - saldo <= 0.001)
+    // Only the sold line of this product and grade is held to the balance.
+    if (Quantidade - saldo <= 0.001 || !localizaItemDoPedidoDevolvido())
         return true;
     TMessageUtil::MostrarInformacao(mensagem);
     defineNumero(QStringLiteral("Quantidade"), saldo, kCasasQuantidade);
@@ -306,17 +325,22 @@ bool TItensDigEmNf::quantidadeNoItemDevolvido(double Quantidade)
     return false;
 }
 
+bool TItensDigEmNf::devolucaoSerial()
+{
+    if (Operacao().GetAtualest() != QLatin1String("S")
+        || CampoProduto(QStringLiteral("CONTROLESERIE")) != QLatin1String("S"))
+        return false;
+    const auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
+    return parafat && parafat->GetControleserie() == QLatin1String("S");
+}
+
 bool TItensDigEmNf::seriaisDoPedidoDevolvido(const QString& CodProd, double Quantidade)
 {
     IVisaoDigEmNf& v = m_.Visao();
     const TCdoperc& op = Operacao();
     const QString pedido = v.Texto(QStringLiteral("CodPedidoDevol")).trimmed();
     if ((op.GetDevvenda() != QLatin1String("S") && op.GetDevcmp() != QLatin1String("S"))
-        || v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() || pedido.isEmpty()
-        || op.GetAtualest() != QLatin1String("S") || CampoProduto(QStringLiteral("CONTROLESERIE")) != QLatin1String("S"))
-        return true;
-    const auto parafat = d_->parametros(m_.Conexao()).RetornaParafat();
-    if (!parafat || parafat->GetControleserie() != QLatin1String("S"))
+        || v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed().isEmpty() || pedido.isEmpty() || !devolucaoSerial())
         return true;
     const int seriais =
         TConsultasItemDigEmNf(m_.Conexao()).SeriaisDoPedidoDevolvido(sessaoAtual::codigoFilial(), CodProd, pedido);
@@ -326,6 +350,111 @@ bool TItensDigEmNf::seriaisDoPedidoDevolvido(const QString& CodProd, double Quan
     TMessageUtil::MostrarAlerta(QStringLiteral("O documento de origem possui ") + QString::number(seriais)
                                 + QStringLiteral(" serial(is) disponível(is) para devolução."));
     v.Focar(QStringLiteral("Quantidade"));
+    return false;
+}
+
+const TPedidoidevolucao* TItensDigEmNf::primeiraLinhaDeOrigem() const
+{
+    const std::shared_ptr<TItem>& item = m_.VendaNF().ItemAtual();
+    if (!item || !item->GetDevolucaoItens() || item->GetDevolucaoItens()->Count() == 0)
+        return nullptr;
+    return item->GetDevolucaoItens()->GetItem(0);
+}
+
+QString TItensDigEmNf::gradeDevolvida() const
+{
+    const QString grade = m_.Visao().Texto(QStringLiteral("ComboGrade")).left(4).trimmed();
+    return grade.isEmpty() ? QStringLiteral("0000") : grade;
+}
+
+double TItensDigEmNf::quantidadeDisponivelNaOrigem(const QString& CodProd)
+{
+    const TPedidoidevolucao* linha = primeiraLinhaDeOrigem();
+    if (!linha)
+        return 0;
+    IVisaoDigEmNf& v = m_.Visao();
+    const TCdoperc& op = Operacao();
+    const QString filial = sessaoAtual::codigoFilial();
+    if (op.GetDevvenda() != QLatin1String("S") && op.GetDevcmp() == QLatin1String("S")) {
+        // The invoice's quantity is in the unit the item is returned in.
+        m_.VendaNF().ItemAtual()->SetUnidade(v.Texto(QStringLiteral("Unidade")).trimmed());
+        return TDevolucaoCompraBO::getInstancia()->RetornaQuantidadeDisponivel(
+            filial, linha->GetDoctoOrigem(), linha->GetId_itemOrigem(), gradeDevolvida(), CodProd,
+            linha->GetCompDoctoOrigem());
+    }
+    // The rows the item itself stored (an item altered) are not counted
+    // against it.
+    return TDevolucaoVendaBO::getInstancia()->RetornaQuantidadeDisponivel(
+        filial, pedidoDigitado(), QStringLiteral("51"), linha->GetDoctoOrigem(), linha->GetCompDoctoOrigem(), CodProd,
+        gradeDevolvida(), QStringLiteral("51"), idItemOrigem_, idItemAtual_);
+}
+
+bool TItensDigEmNf::quantidadeDevolvivel(const QString& CodProd, double Quantidade)
+{
+    IVisaoDigEmNf& v = m_.Visao();
+    if (!primeiraLinhaDeOrigem()
+        || !m_.GravacaoItem().FLocaLizaTrocaProduto(
+            sessaoAtual::codigoFilial(), v.Texto(QStringLiteral("TipoPedidoDevol")).trimmed(),
+            digEmNf::CodPedido(v.Texto(QStringLiteral("CodPedidoDevol")).trimmed()), digEmNf::CodProd(CodProd),
+            digEmNf::CodGrade(gradeDevolvida())))
+        return true;
+    const double disponivel = FArredonda(4, quantidadeDisponivelNaOrigem(CodProd));
+    const QString produto = CodProd + QStringLiteral(" - ") + CampoProduto(QStringLiteral("DESCRICAO")).trimmed();
+    if (disponivel == 0) {
+        TMessageUtil::MostrarInformacao(QStringLiteral("O Produto ") + produto
+                                        + QStringLiteral(" já foi totalmente devolvido."));
+        m_.Quadro().DefinirUltimaTecla(0);
+        if (dependencias_.PCancelaItem)
+            dependencias_.PCancelaItem();
+        v.Focar(QStringLiteral("BtIncItem"));
+        return false;
+    }
+    if (FArredonda(4, Quantidade) <= disponivel)
+        return true;
+    TMessageUtil::MostrarInformacao(QStringLiteral("A quantidade do produto ") + produto
+                                    + QStringLiteral(" a ser devolvida tem que ser menor ou igual a ")
+                                    + formatarMascara(QStringLiteral("###,##0.00"), disponivel) + QStringLiteral("."));
+    defineNumero(QStringLiteral("Quantidade"), disponivel, kCasasQuantidade);
+    v.Focar(QStringLiteral("Quantidade"));
+    return false;
+}
+
+bool TItensDigEmNf::devolucaoComDocumentosContados()
+{
+    const TCdoperc& op = Operacao();
+    return (op.GetDevvenda() == QLatin1String("S") || op.GetDevcmp() == QLatin1String("S"))
+        && m_.Importacao().QtdeTrocasDocumento() > 0;
+}
+
+bool TItensDigEmNf::quantidadeNasDevolucoesAnteriores(const QString& CodProd, double Quantidade)
+{
+    const TPedidoidevolucao* linha = primeiraLinhaDeOrigem();
+    const TCdoperc& op = Operacao();
+    const bool compra = op.GetDevcmp() == QLatin1String("S");
+    if (!linha || (!compra && !devolucaoComDocumentosContados()))
+        return true;
+    IVisaoDigEmNf& v = m_.Visao();
+    const QString filial = sessaoAtual::codigoFilial();
+    const bool cabe = op.GetDevvenda() != QLatin1String("S") && compra
+        ? TDevolucaoCompraBO::getInstancia()->ValidaQuantidadeNota(filial, linha->GetDoctoOrigem(),
+                                                                   linha->GetId_itemOrigem(), gradeDevolvida(),
+                                                                   CodProd, linha->GetCompDoctoOrigem(), Quantidade)
+        : TDevolucaoVendaBO::getInstancia()->PermiteQuantidadeDevolucao(
+              filial, pedidoDigitado(), QStringLiteral("51"), linha->GetDoctoOrigem(), linha->GetCompDoctoOrigem(),
+              CodProd, gradeDevolvida(), QStringLiteral("51"), idItemOrigem_, idItemAtual_, Quantidade);
+    if (cabe)
+        return true;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade "
+                       "maior do que ")
+        + formatarMascara(QStringLiteral("###,###,##0.00"), quantidadeDisponivelNaOrigem(CodProd))
+        + QStringLiteral(", pois essa é a quantidade disponível para devolução do pedido ")
+        + v.Texto(QStringLiteral("CodPedidoDevol")).trimmed() + QStringLiteral("."));
+    m_.Quadro().DefinirUltimaTecla(0);
+    for (const char* campo : {"CodProd", "Quantidade", "MostraProduto", "SegundaDesc"})
+        v.DefinirTexto(QLatin1String(campo), {});
+    v.Habilitar(QStringLiteral("CodProd"), true);
+    v.Focar(QStringLiteral("CodProd"));
     return false;
 }
 
@@ -358,6 +487,12 @@ bool TItensDigEmNf::PrecoNfExit2()
         v.Focar(QStringLiteral("PrecoNf"));
         return false;
     }
+    if (devolucaoComDocumentosContados())
+        return true;
+    if (!precoDaOrigem())
+        return false;
+    if (!TDocumentosOrigemDigEmNf(m_, &Operacao()).FValidaPrecoVariosPedidos())
+        return false;
     // A return of one order: the price is the one the line was sold for.
     if (devolucaoDeUmPedido() && localizaItemDoPedidoDevolvido()) {
         const auto& linha = *pedidoIDevol_;
@@ -373,6 +508,27 @@ bool TItensDigEmNf::PrecoNfExit2()
         }
     }
     return true;
+}
+
+// Returns priced by their origin documents take the first row's price.
+bool TItensDigEmNf::precoDaOrigem()
+{
+    const TCdoperc& op = Operacao();
+    const auto paranf = d_->parametros(m_.Conexao()).RetornaParanf();
+    const bool porItem = op.GetDevvenda() == QLatin1String("S") && paranf && paranf->GetUsaDevolucaoPorItem();
+    const bool compra =
+        op.GetDevcmp() == QLatin1String("S") && paranf && paranf->GetPrecoDevolucaoCompras() == 1;
+    const TPedidoidevolucao* linha = primeiraLinhaDeOrigem();
+    if ((!porItem && !compra) || !linha)
+        return true;
+    const double origem = FArredonda(kCasasPreco, linha->GetPreco());
+    if (std::fabs(numero(QStringLiteral("PrecoNf")) - origem) <= 0.01)
+        return true;
+    TMessageUtil::MostrarInformacao(
+        QStringLiteral("O valor informado diverge do valor unitário dos documentos de origem referenciados."));
+    defineNumero(QStringLiteral("PrecoNf"), origem, kCasasPreco);
+    m_.Visao().Focar(QStringLiteral("PrecoNf"));
+    return false;
 }
 
 bool TItensDigEmNf::DescVlrExit2()

@@ -47,6 +47,25 @@ void TDocumentosOrigemDigEmNf::PHabilitaNFVarPed(bool Habilita)
     v.Mostrar(QStringLiteral("edSerieNfOrigem"), visivel);
 }
 
+bool TDocumentosOrigemDigEmNf::FValidaPrecoVariosPedidos()
+{
+    const TCdoperc* op = operacao();
+    if (!op || !simOrigemUnica(op->GetDevolucaovariospedidos()) || !simOrigemUnica(op->GetDevvenda())
+        || texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+        return true;
+    TDevolucaoBO& nota = m_.Devolucao().DevolucaoVariosPedidos() ? *m_.Devolucao().DevolucaoVariosPedidos()
+                                                                 : *TDevolucaoBO::getInstancia();
+    if (nota.ValidarPreco(texto(QStringLiteral("CodProd")).trimmed(), texto(QStringLiteral("ComboGrade")).left(4),
+                          valor(QStringLiteral("PrecoNf"))))
+        return true;
+    QString mensagem;
+    nota.RetornaMensagem(mensagem);
+    TMessageUtil::MostrarAlerta(mensagem);
+    m_.Visao().DefinirTexto(QStringLiteral("PrecoNf"), formatoBR::numero(0, 2));
+    m_.Visao().Focar(QStringLiteral("PrecoNf"));
+    return false;
+}
+
 bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
 {
     const TCdoperc* op = operacao();

@@ -93,6 +93,9 @@ public:
     // --- returns named in the header --------------------------------------------------
     void PHabilitaNFVarPed(bool Habilita);
     bool FValidaDevolucaoVariosPedidos();
+    // The price of a return of an invoice of several orders is not above the
+    // invoice's; false (the price zeroed, the warning shown) otherwise.
+    bool FValidaPrecoVariosPedidos();
     void PLimpaProdutoDevolucao();
     void PEscolheItemOrigemRepetido();
     static bool FItemRepetido(const QList<std::shared_ptr<TItem>>& Itens, const QString& CodProd,

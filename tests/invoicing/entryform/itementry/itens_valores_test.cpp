@@ -2,6 +2,11 @@
 #include "invoicing/entryform/commands/quadro_dig_em_nf.h"
 #include "invoicing/entryform/itementry/itens_dig_em_nf.h"
 #include "invoicing/entryform/specialdocs/checagens_devolucao_dig_em_nf.h"
+#include "invoicing/entryform/imports/importacao_dig_em_nf.h"
+#include "invoicing/entryform/taxes/venda_nf_dig_em_nf.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/fiscal/notas_entrada_teste.h"
+#include "model/pedidos/itens/item.h"
 
 #include <gmock/gmock.h>
 #include <tuple>
@@ -58,8 +63,8 @@ TEST_F(ItensValores, DevolucaoDeManifestoSoAteOSaldo)
                                       "%1) VALUES ('01', '51', '%2', '000001', 'S', %3)")
                            .arg(QLatin1String(Colunas), QLatin1String(Codigo), QLatin1String(Valores)));
         banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                      "CODGRADE, ID_ITEM, QUANTIDADE) VALUES ('01', '51', '%1', '000001', '000010', "
-                                      "'0000', 1, %2)")
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, UNIDADESAIDA) VALUES ('01', '51', '%1', "
+                                      "'000001', '000010', '0000', 1, %2, 'UN')")
                            .arg(QLatin1String(Codigo))
                            .arg(Quantidade));
     };
@@ -72,7 +77,12 @@ TEST_F(ItensValores, DevolucaoDeManifestoSoAteOSaldo)
     visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("000001");
     visao.textos[QStringLiteral("TipoPedidoDevol")] = QStringLiteral("51");
     visao.textos[QStringLiteral("CodPedidoDevol")] = QStringLiteral("00000200");
+    visao.textos[QStringLiteral("Unidade")] = QStringLiteral("UN");
 
+    // No sold line of that grade: the balance holds nothing back.
+    visao.textos[QStringLiteral("ComboGrade")] = QStringLiteral("0001");
+    EXPECT_TRUE(quantidade(QStringLiteral("4")));
+    visao.textos[QStringLiteral("ComboGrade")] = QString();
     EXPECT_FALSE(quantidade(QStringLiteral("4")));
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("Não é possível devolver uma quantidade maior do que 3,00, pois essa é a "
@@ -431,6 +441,8 @@ protected:
                                           "NOT EXISTS (SELECT 1 FROM PARAFAT)"));
             banco.executar(QStringLiteral("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
         }
+        if (precoDevolucaoCompras)
+            banco.executar(QStringLiteral("UPDATE PARANF SET PRECODEVOLUCAOCOMPRAS = 1"));
         operacao(QStringLiteral("2"));
         banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'S', ATUALEST = 'N' WHERE CODOPER = '001'"));
         motor->CdOperc().reset();
@@ -441,6 +453,8 @@ protected:
     }
     // The branch controls serials (read when the section opens).
     bool controleSerie = false;
+    // Purchase-return items keep the price of their origin (read likewise).
+    bool precoDevolucaoCompras = false;
     void entra(const QString& CodProd)
     {
         ASSERT_TRUE(digitaProduto(CodProd));
@@ -545,6 +559,200 @@ TEST_F(DevolucaoComSeriais, SeriaisDoPedidoLimitamAQuantidade)
     motor->SeriaisSel() = QList<TSerialSelecionado>{TSerialSelecionado{QStringLiteral("S-9"), {}, 0, 0}};
     EXPECT_TRUE(quantidade(QStringLiteral("3")));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// The item carries an origin row of the sold line 3 of order 00000200 (5
+// sold), and other returns already took some of it: the quantity is held
+// to what is left, by the exchange the order made of the product or, for
+// a document whose exchanges were counted, by the earlier returns.
+class DevolucaoComOrigem : public DevolucaoDeUmPedido {
+protected:
+    void SetUp() override
+    {
+        DevolucaoDeUmPedido::SetUp();
+        banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, DEVVENDA, DEVCMP) "
+                                      "VALUES ('002', 'VENDA', '2', 'N', 'N')"));
+        banco.executar(QStringLiteral("UPDATE PEDIDOC SET CODOPER = '002' WHERE CODPEDIDO = '00000200'"));
+    }
+    // A return row of sold line 3 stored by order CodPedido for its item IdItem.
+    void devolvidoAntes(double Quantidade, const QString& CodPedido = QStringLiteral("00000300"), int IdItem = 1)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOIDEVOLUCAO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, "
+                                      "CODGRADE, SEQUENCIA, ID_ITEM, CODESTOQUE, TIPOESTOQUE, DOCTOORIGEM, "
+                                      "COMPDOCTOORIGEM, TIPODOCTOORIGEM, ID_ITEMORIGEM, QUANTIDADE) VALUES ('01', "
+                                      "'51', '%1', '000010', '0000', 1, %2, '', 'G', '00000200', '51', 'PD', 3, %3)")
+                           .arg(CodPedido)
+                           .arg(IdItem)
+                           .arg(Quantidade));
+    }
+    void trocaDoPedido()
+    {
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, "
+                                      "CODPEDIDOORIGINAL) VALUES ('01', '51', '00000400', '000001', '00000200')"));
+        banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                      "CODGRADE, ID_ITEM, QUANTIDADE, CANCELADO) VALUES ('01', '51', '00000400', "
+                                      "'000001', '000010', '0000', 1, 1, 'N')"));
+    }
+    // The product entered, its item given the origin row (sold line 3 of
+    // order 00000200 unless told).
+    void entraComOrigem(const QString& Docto = QStringLiteral("00000200"), const QString& Comp = QStringLiteral("51"),
+                        const QString& Tipo = QStringLiteral("PD"), int IdItemOrigem = 3)
+    {
+        entra(QStringLiteral("000010"));
+        auto linha = std::make_shared<TPedidoidevolucao>();
+        linha->SetDoctoOrigem(Docto);
+        linha->SetCompDoctoOrigem(Comp);
+        linha->SetTipoDoctoOrigem(Tipo);
+        linha->SetId_itemOrigem(IdItemOrigem);
+        linha->SetQuantidade(1);
+        linha->SetPreco(9.604);
+        ASSERT_TRUE(motor->VendaNF().ItemAtual());
+        motor->VendaNF().ItemAtual()->SetDevolucaoItens(std::make_shared<TColPedidoidevolucao>());
+        motor->VendaNF().ItemAtual()->GetDevolucaoItens()->Adiciona(linha);
+        dialogos.limpar();
+    }
+};
+
+TEST_F(DevolucaoComOrigem, QuantidadeLimitadaAoQueRestaDaOrigem)
+{
+    struct Caso {
+        const char* caso;
+        double devolvido;
+        double doProprioItem;  // stored before by the item being typed
+        bool troca;
+        int trocasContadas;
+        const char* digitada;
+        const char* mensagem;
+        const char* quantidade;  // left in the field
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"fully returned", 5, 0, true, 0, "1", "O Produto 000010 - AGUA 000010 já foi totalmente devolvido.", nullptr,
+         "BtIncItem"},
+        {"above what is left", 2, 0, true, 0, "4",
+         "A quantidade do produto 000010 - AGUA 000010 a ser devolvida tem que ser menor ou igual a 3,00.", "3,000",
+         "Quantidade"},
+        {"earlier returns of a counted exchange", 2, 0, false, 1, "4",
+         "Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade maior do que "
+         "3,00, pois essa é a quantidade disponível para devolução do pedido 00000200.",
+         "", "CodProd"},
+        {"without the exchange nor the count nothing is held", 5, 0, false, 0, "4", nullptr, "4", nullptr},
+        {"what is left passes", 2, 0, true, 1, "3", nullptr, "3", nullptr},
+        {"the item's own stored rows do not count against it", 2, 3, true, 1, "3", nullptr, "3", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOIDEVOLUCAO"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000400'"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000400'"));
+        devolvidoAntes(c.devolvido);
+        if (c.troca)
+            trocaDoPedido();
+        motor->Importacao().DefinirQtdeTrocasDocumento(c.trocasContadas);
+        itens().DefinirIdItemOrigem(0);
+        modo(QStringLiteral("I"));
+        entraComOrigem();
+        if (c.doProprioItem > 0)
+            devolvidoAntes(c.doProprioItem, QStringLiteral("000123"), itens().IdItemAtual());
+        visao.focos.clear();
+        const bool aceita = quantidade(QLatin1String(c.digitada));
+        EXPECT_EQ(aceita, c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+            EXPECT_EQ(visao.Focado(), QLatin1String(c.foco));
+            EXPECT_EQ(motor->Quadro().UltimaTecla(), 0);
+        } else {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        }
+        if (c.quantidade)
+            EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QLatin1String(c.quantidade));
+        if (c.trocasContadas && !aceita) {
+            EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
+            EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());
+            EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodProd")));
+        }
+    }
+}
+
+// A purchase return priced by its origin keeps the origin row's price (9,604
+// shown with two places); a document whose exchanges were counted takes
+// the typed price as it is.
+class DevolucaoDeCompraComOrigem : public DevolucaoComOrigem {
+protected:
+    void SetUp() override
+    {
+        precoDevolucaoCompras = true;
+        DevolucaoComOrigem::SetUp();
+        banco.executar(QStringLiteral("UPDATE CDOPERC SET DEVVENDA = 'N', DEVCMP = 'S' WHERE CODOPER = '001'"));
+        motor->CdOperc().reset();
+    }
+};
+
+TEST_F(DevolucaoDeCompraComOrigem, PrecoDosDocumentosDeOrigem)
+{
+    entraComOrigem();
+    visao.Habilitar(QStringLiteral("PrecoNf"), true);
+
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("9,62");
+    EXPECT_FALSE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("O valor informado diverge do valor unitário dos documentos de origem "
+                                           "referenciados.")));
+    EXPECT_EQ(visao.Texto(QStringLiteral("PrecoNf")), QStringLiteral("9,60"));
+    EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
+    dialogos.limpar();
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("9,605");
+    EXPECT_TRUE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    motor->Importacao().DefinirQtdeTrocasDocumento(1);
+    visao.textos[QStringLiteral("PrecoNf")] = QStringLiteral("12,00");
+    EXPECT_TRUE(itens().PrecoNfExit2());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// Item 1 of received invoice 00000001 brought 5 of the product and 2 of them
+// went back already: a purchase return takes at most the 3 left, by the
+// exchange the order made of the product or by the earlier returns.
+TEST_F(DevolucaoDeCompraComOrigem, QuantidadeLimitadaAoQueRestaDaNotaDeEntrada)
+{
+    notas_entrada::fornecedores(banco);
+    notas_entrada::nota(banco, QStringLiteral("00000001"), QStringLiteral("5501"));
+    notas_entrada::item(banco, QStringLiteral("00000001"), QStringLiteral("000010"), 1, 5, 10);
+    notas_entrada::devolvido(banco, QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("000010"), 2, 1);
+    struct Caso {
+        bool troca;
+        const char* digitada;
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {true, "4", "A quantidade do produto 000010 - AGUA 000010 a ser devolvida tem que ser menor ou igual a 3,00.",
+         "Quantidade"},
+        {false, "4",
+         "Já existem pedidos de devolução para este produto e não é possível devolver uma quantidade maior do que "
+         "3,00, pois essa é a quantidade disponível para devolução do pedido 00000200.",
+         "CodProd"},
+        {true, "3", nullptr, nullptr},
+        {false, "3", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.digitada) + (c.troca ? " with the exchange" : " without it"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOI WHERE CODPEDIDO = '00000400'"));
+        banco.executar(QStringLiteral("DELETE FROM PEDIDOC WHERE CODPEDIDO = '00000400'"));
+        if (c.troca)
+            trocaDoPedido();
+        modo(QStringLiteral("I"));
+        entraComOrigem(QStringLiteral("00000001"), QStringLiteral("1"), QStringLiteral("NE"), 1);
+        visao.focos.clear();
+        EXPECT_EQ(quantidade(QLatin1String(c.digitada)), c.mensagem == nullptr);
+        if (c.mensagem) {
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+            EXPECT_EQ(visao.Focado(), QLatin1String(c.foco));
+        } else {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        }
+    }
 }
 
 }  // namespace teste_invoicing_entryform_itementry_itens_valores_test

@@ -13,6 +13,7 @@
 namespace teste_invoicing_entryform_specialdocs_devolucao_origem_unica_test {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -118,6 +119,32 @@ TEST_F(DevolucaoOrigemUnica, ItemContraNotaDeVariosPedidos)
     motor->CdOperc()->SetDevvenda(QStringLiteral("N"));
     painel({{"CodProd", "000002"}, {"Quantidade", "1,00"}, {"ComboGrade", "0000"}});
     EXPECT_TRUE(origens().FValidaDevolucaoVariosPedidos());
+}
+
+// Against an invoice of several orders the price may not go above the one
+// the product was sold for there (10,00): a higher one is zeroed.
+TEST_F(DevolucaoOrigemUnica, PrecoContraNotaDeVariosPedidos)
+{
+    auto notas = std::make_shared<NotasDeVariosPedidos>();
+    motor->Devolucao().DefinirDevolucaoVariosPedidos(std::make_shared<TDevolucaoBO>(cn.get(), notas));
+    ASSERT_TRUE(motor->Devolucao().DevolucaoVariosPedidos()->CarregarNotaVariosPedidos("01", "00000555", "01"));
+    painel({{"CodPedidoDevol", "00000555"}, {"CodProd", "000001"}, {"ComboGrade", "0000"}});
+    for (const auto& [preco, aceito] : {std::pair{"10,00", true}, std::pair{"10,01", false}}) {
+        SCOPED_TRACE(preco);
+        dialogos.limpar();
+        painel({{"PrecoNf", preco}});
+        EXPECT_EQ(origens().FValidaPrecoVariosPedidos(), aceito);
+        if (aceito) {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(dialogos.textos(),
+                    ElementsAre(QStringLiteral("O preço do produto que será devolvido, não pode ser maior do que o "
+                                               "preço R$ 10,00 que o mesmo foi vendido nos pedidos pertencentes à "
+                                               "nota de vários pedidos.")));
+        EXPECT_EQ(visao.textos.value(QStringLiteral("PrecoNf")), QStringLiteral("0,00"));
+        EXPECT_EQ(visao.Focado(), QStringLiteral("PrecoNf"));
+    }
 }
 
 // A product the origin order holds twice offers its lines once; a single
