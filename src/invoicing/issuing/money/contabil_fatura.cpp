@@ -184,7 +184,7 @@ bool TContabilFatura::FExtrai_IntContabilI(const QString& EmpresaCtb, QString& C
     return true;
 }
 
-void TContabilFatura::PGrava_LancCtb(const QString& EmpresaCtb, int Sequencia, const QString& Historico,
+bool TContabilFatura::PGrava_LancCtb(const QString& EmpresaCtb, int Sequencia, const QString& Historico,
                                      const QString& NumOrd, const QString& DataHora, const QString& Usuario,
                                      const QString& CodigoHis, double Valor, const QString& Natureza,
                                      const QString& DataLancamento, const QString& CodDocto, const QString& TipoLanc,
@@ -211,21 +211,29 @@ void TContabilFatura::PGrava_LancCtb(const QString& EmpresaCtb, int Sequencia, c
     l.SetDatahora(DataHora);
     l.SetNumord(NumOrd);
     l.SetHistorico(Historico);
-    if (!TLancctbDao(m_.Conexao()).Inserir(l))
-        throw Exception(QStringLiteral("Não foi possível gravar o lançamento contábil %1.").arg(NumeroLanc));
-    // The account balances follow every line written.
-    TStoredProc saldos(m_.Conexao());
-    saldos.StoredProcName = QStringLiteral("ATUALIZA_SALDOSCB");
-    TLinhaLancamentoContabil nova;
-    nova.CodEmpresa = EmpresaCtb;
-    nova.NumeroLanc = NumeroLanc;
-    nova.Sequencia = Sequencia;
-    nova.Natureza = Natureza;
-    nova.Dt_Lanc = l.GetDt_lanc();
-    nova.ContaAnal = analitica;
-    nova.ContaRedu = reduzida;
-    nova.ValorLanc = Valor;
-    PGravaLancamentoContabil(saldos, TLinhaLancamentoContabil{}, nova, QStringLiteral("I"));
+    try {
+        if (!TLancctbDao(m_.Conexao()).Inserir(l))
+            throw Exception(QStringLiteral("Não foi possível gravar o lançamento contábil %1.").arg(NumeroLanc));
+        // The account balances follow every line written.
+        TStoredProc saldos(m_.Conexao());
+        saldos.StoredProcName = QStringLiteral("ATUALIZA_SALDOSCB");
+        TLinhaLancamentoContabil nova;
+        nova.CodEmpresa = EmpresaCtb;
+        nova.NumeroLanc = NumeroLanc;
+        nova.Sequencia = Sequencia;
+        nova.Natureza = Natureza;
+        nova.Dt_Lanc = l.GetDt_lanc();
+        nova.ContaAnal = analitica;
+        nova.ContaRedu = reduzida;
+        nova.ValorLanc = Valor;
+        PGravaLancamentoContabil(saldos, TLinhaLancamentoContabil{}, nova, QStringLiteral("I"));
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarInformacao(
+            QStringLiteral("Atenção... A integração contábil dessa nota não poderá ser incluída. Motivo:\r")
+            + MensagemDe(e));
+        return false;
+    }
+    return true;
 }
 
 void TContabilFatura::PGravaContabilizacaoFutura(const QString& EmpresaCtb, const QString& ContaDebito,
@@ -294,10 +302,13 @@ bool TContabilFatura::FGerarContabil()
         const QString dataHora = movimento.mid(0, 2) + movimento.mid(3, 2) + movimento.mid(8, 2)
                                  + relogio::agora().toString(QStringLiteral("hhmmss"));
         if (tpContabPosterior_ == QLatin1String("1")) {
-            PGrava_LancCtb(empresaCtb, 0, historico, numOrd, dataHora, usuario, codigoHis, valor, QStringLiteral("C"),
-                           emissao, numNF, QStringLiteral("D"), credito, numeroLanc);
-            PGrava_LancCtb(empresaCtb, 1, historico, numOrd, dataHora, usuario, codigoHis, valor, QStringLiteral("D"),
-                           emissao, numNF, QStringLiteral("D"), debito, numeroLanc);
+            // A row refused has told the clerk why: the integration stops
+            // and its rows go.
+            if (!PGrava_LancCtb(empresaCtb, 0, historico, numOrd, dataHora, usuario, codigoHis, valor,
+                                QStringLiteral("C"), emissao, numNF, QStringLiteral("D"), credito, numeroLanc)
+                || !PGrava_LancCtb(empresaCtb, 1, historico, numOrd, dataHora, usuario, codigoHis, valor,
+                                   QStringLiteral("D"), emissao, numNF, QStringLiteral("D"), debito, numeroLanc))
+                return false;
         } else if (tpContabPosterior_ == QLatin1String("2")) {
             PGravaContabilizacaoFutura(empresaCtb, debito, historico, numOrd, valor, credito);
         }

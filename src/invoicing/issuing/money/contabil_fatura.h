@@ -49,8 +49,10 @@ public:
     std::unique_ptr<formula::TExpression> FCarregaVar(const QString& Identificador,
                                                       std::unique_ptr<formula::TParameterList>& Parametros);
 
-    // One LANCCTB row (applied at once).
-    void PGrava_LancCtb(const QString& EmpresaCtb, int Sequencia, const QString& Historico, const QString& NumOrd,
+    // One LANCCTB row (applied at once) and the account balances it moves.
+    // A row the database refuses is told to the clerk ("... não poderá ser
+    // incluída. Motivo:" and the database's reason) and gives false.
+    bool PGrava_LancCtb(const QString& EmpresaCtb, int Sequencia, const QString& Historico, const QString& NumOrd,
                         const QString& DataHora, const QString& Usuario, const QString& CodigoHis, double Valor,
                         const QString& Natureza, const QString& DataLancamento, const QString& CodDocto,
                         const QString& TipoLanc, const QString& ContaRedu, int NumeroLanc);

@@ -68,6 +68,28 @@ TEST_F(ContabilContasFatura, CodigoDeQualquerFilialOuDaPropria)
                                            "não está configurado corretamente (AC, AT ou CR)!")));
 }
 
+// An entry line the database refuses (here its key is taken) stops the
+// integration with the database's reason, and writes nothing.
+TEST_F(ContabilContasFatura, LinhaRecusadaPeloBancoAvisaEPara)
+{
+    criaMotor();
+    banco.executar(QStringLiteral("INSERT INTO LANCCTB (CODEMPRESA, NUMEROLANC, SEQUENCIA, NATUREZA, VALORLANC) "
+                                  "VALUES ('01', 7, 0, 'C', 1)"));
+    TContabilFatura contabil(*motor);
+    EXPECT_FALSE(contabil.PGrava_LancCtb(QStringLiteral("01"), 0, QStringLiteral("VENDA"), QStringLiteral("1"),
+                                         QStringLiteral("010126120000"), QStringLiteral("ADMIN"), QString(), 50,
+                                         QStringLiteral("C"), QStringLiteral("01/01/2026"), QStringLiteral("000123"),
+                                         QStringLiteral("D"), QStringLiteral("111"), 7));
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().front().tipo, TipoMensagem::Informacao);
+    const QString texto = dialogos.mensagens().front().texto;
+    EXPECT_TRUE(texto.startsWith(
+        QStringLiteral("Atenção... A integração contábil dessa nota não poderá ser incluída. Motivo:\r")));
+    EXPECT_GT(texto.size(), 80);  // the database's reason follows
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM LANCCTB")).toInt(), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT VALORLANC FROM LANCCTB")).toDouble(), 1);
+}
+
 }  // namespace
 
 }  // namespace teste_invoicing_issuing_money_contabil_contas_fatura_test
