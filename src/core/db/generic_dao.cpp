@@ -39,8 +39,11 @@ struct TGenericDAO::Comando {
     // statement's first write.
     std::unique_ptr<db::TVinculadorModelo> vinculador;
     const QMetaObject* classe = nullptr;  // of the entities the binder was made for
-    // Which result column feeds which property, while the query is open.
+    // Which result column feeds which property: kept from one reading to
+    // the next while the statement's columns and the class stay the same.
     std::unique_ptr<db::TLeitorModelo> leitor;
+    quint64 preparacaoLeitor = 0;
+    const QMetaObject* classeLeitor = nullptr;
 };
 
 TGenericDAO::TGenericDAO() = default;
@@ -273,7 +276,7 @@ TObjetoRtti TGenericDAO::CriarEntidade(TSQLQuery& DataSet)
     TObjetoRtti objeto = objetoRtti::criarVazio(ClasseModelo);
     try {
         Comando* c = comandoAtual_ && comandoAtual_->query.get() == &DataSet ? comandoAtual_ : nullptr;
-        if (c && c->leitor) {
+        if (c && c->leitor && c->preparacaoLeitor == DataSet.PreparacaoDosCampos() && c->classeLeitor == ClasseModelo) {
             c->leitor->Ler(objeto.Endereco());
         } else {
             // Every column of the row that is a column of the model; a model
@@ -290,15 +293,19 @@ TObjetoRtti TGenericDAO::CriarEntidade(TSQLQuery& DataSet)
 
 void TGenericDAO::prepararLeitor(TSQLQuery& Query)
 {
-    if (comandoAtual_ && comandoAtual_->query.get() == &Query)
-        comandoAtual_->leitor = std::make_unique<db::TLeitorModelo>(db::TMapeamento::De(*ClasseModelo), Query,
-                                                                    db::ColunaAusente::Ignorar);
+    if (!comandoAtual_ || comandoAtual_->query.get() != &Query)
+        return;
+    Comando& c = *comandoAtual_;
+    if (c.leitor && c.preparacaoLeitor == Query.PreparacaoDosCampos() && c.classeLeitor == ClasseModelo)
+        return;
+    c.leitor = std::make_unique<db::TLeitorModelo>(db::TMapeamento::De(*ClasseModelo), Query,
+                                                   db::ColunaAusente::Ignorar);
+    c.preparacaoLeitor = Query.PreparacaoDosCampos();
+    c.classeLeitor = ClasseModelo;
 }
 
 void TGenericDAO::encerrarLeitura(TSQLQuery& Query)
 {
-    if (comandoAtual_ && comandoAtual_->query.get() == &Query)
-        comandoAtual_->leitor.reset();
     Query.Close();
 }
 

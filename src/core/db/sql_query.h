@@ -58,6 +58,9 @@ public:
 
     // The current row's value of a column (used by TField).
     const QVariant& ValorAtual(int indice) const;
+    // Tells the preparation of the statement the open fields describe: the
+    // same value, the same columns in the same places.
+    quint64 PreparacaoDosCampos() const { return preparacaoCampos_; }
 
 private:
     void sincronizarParametros();
