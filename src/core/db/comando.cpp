@@ -412,7 +412,10 @@ void Comando::escolherEnvio(unsigned i, Envio& e) const
     switch (v.typeId()) {
     case QMetaType::QString:
     case QMetaType::QChar: {
-        const QString texto = v.toString();
+        // A text is read where the value keeps it; only a character is made one.
+        const QString deCaractere = v.typeId() == QMetaType::QChar ? v.toString() : QString();
+        const QString& texto =
+            v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : deCaractere;
         if (d.tipo == SQL_BLOB) {
             e.bytes = plataforma::win1252::codificarComPerda(texto);
             return;

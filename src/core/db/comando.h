@@ -60,7 +60,7 @@ public:
     const QString& sql() const { return sql_; }
     Anexo* anexo() const { return anexo_; }
     // Distinct parameter names in order of first appearance, upper-cased.
-    QStringList nomesParametros() const { return nomesDistintos_; }
+    const QStringList& nomesParametros() const { return nomesDistintos_; }
     bool temParametro(const QString& nome) const;
 
     // A value for every marker that came from this name; a null QVariant

@@ -104,7 +104,7 @@ void TSQLQuery::executar()
 {
     sincronizarParametros();
     prepararComando();
-    const QStringList nomes = comando_->nomesParametros();
+    const QStringList& nomes = comando_->nomesParametros();
     for (int i = 0; i < nomes.size(); ++i) {
         // The parameters were made from the same text, in the same order:
         // a wide statement run in a loop looks none of them up by name.
