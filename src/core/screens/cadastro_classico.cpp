@@ -296,6 +296,16 @@ void TCadastroClassico::AbreAlteracao()
     ControleCodigo->setEnabled(false);
 }
 
+void TCadastroClassico::OpcaoInclusao()
+{
+    TFrmCadastroBasico::OpcaoInclusao();
+    const TProximoCodigo proposto = CodigoProposto();
+    if (proposto.Proposto())
+        ControleCodigo->setText(proposto.Codigo);
+    else if (!proposto.Aviso.isEmpty())
+        TMessageUtil::MostrarAlerta(proposto.Aviso, ControleCodigo);
+}
+
 void TCadastroClassico::SelecionaPesquisa()
 {
     if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, colunasChave_))

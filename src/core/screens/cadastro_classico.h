@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/negocio/codigo_cadastro.h"
+#include "core/negocio/proximo_codigo.h"
 #include "core/screens/frm_cadastro_basico.h"
 
 #include <QList>
@@ -98,6 +99,9 @@ public:
     void OpcaoInicial() override;
     // The search grid's current row shown for browsing.
     void SelecionaPesquisa() override;
+    // An inclusion starts with the code CodigoProposto gives in the key
+    // field; a proposal that failed is told and the field left empty.
+    void OpcaoInclusao() override;
     void RegistroProximo() override;
     void RegistroAnterior() override;
     // The key left with Enter: refused by ConfereCodigo, kept as
@@ -123,6 +127,9 @@ protected:
     virtual QString CodigoCompleto(const QString& Digitado) const { return Digitado; }
     // The row's key for the code kept.
     virtual QStringList ChaveDoCodigo(const QString& Codigo) const { return {Codigo}; }
+    // The code a new row gets, from the register's own rules (none by
+    // default: the user types it).
+    virtual TProximoCodigo CodigoProposto() { return {}; }
     // The row opened for alteration: the key locked (by default the code
     // field off).
     virtual void AbreAlteracao();

@@ -71,6 +71,11 @@ public:
         ++gravacoes;
         linhas.insert(Codigo->text(), Descricao->text());
     }
+    TProximoCodigo CodigoProposto() override
+    {
+        return numera ? TProximoCodigo::DoMaior(linhas.isEmpty() ? QString() : linhas.lastKey(), 2)
+                      : TProximoCodigo();
+    }
     TVariantesCadastro& variantes() { return variantes_; }
     bool ExcluiExibido() override
     {
@@ -89,6 +94,7 @@ public:
     QLineEdit* Codigo;
     QLineEdit* Descricao;
     int gravacoes = 0;
+    bool numera = false;
 };
 
 class CadastroClassico : public TesteComBanco {
@@ -373,6 +379,24 @@ TEST_F(CadastroClassico, AlteracaoNumOkSoQuandoPedido)
     tela->BtOkClick();
     EXPECT_EQ(tela->gravacoes, 2);
     EXPECT_EQ(linhas.value(QStringLiteral("20")), QStringLiteral("VERNIZES"));
+}
+
+TEST_F(CadastroClassico, InclusaoPropoeOCodigoSeguinteOuAvisaDoMaiorQueNaoENumero)
+{
+    abrir();
+    tela->numera = true;
+    tela->BtIncluirClick();
+    EXPECT_EQ(tela->Codigo->text(), QStringLiteral("21"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    tela->BtCancelarClick();
+
+    linhas.insert(QStringLiteral("X9"), QStringLiteral("OUTROS"));
+    tela->BtIncluirClick();
+    EXPECT_TRUE(tela->Codigo->text().isEmpty());
+    EXPECT_EQ(tela->Status(), QStringLiteral("Inclusão"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral(
+                                       u"Não foi possível propor o próximo código: o maior código cadastrado (X9) "
+                                       u"não é numérico.")));
 }
 
 }  // namespace
