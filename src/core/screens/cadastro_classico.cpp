@@ -362,8 +362,9 @@ bool TCadastroClassico::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
         auto* k = static_cast<QKeyEvent*>(Evento);
-        if (variantes_.ExcluiNaPesquisa && k->key() == Qt::Key_Delete) {
-            if (PermiteExcluir())
+        using Exclusao = TVariantesCadastro::ExclusaoNaPesquisa;
+        if (variantes_.ExcluiNaPesquisa != Exclusao::Nenhuma && k->key() == Qt::Key_Delete) {
+            if (variantes_.ExcluiNaPesquisa == Exclusao::QualquerNivel || PermiteExcluir())
                 cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, colunasChave_,
                                                    [this] { return ExcluiLinhaPesquisa(); });
             return true;
@@ -377,13 +378,11 @@ bool TCadastroClassico::eventFilter(QObject* Objeto, QEvent* Evento)
 
 bool TCadastroClassico::event(QEvent* Evento)
 {
-    using Reinicio = TVariantesCadastro::Reinicio;
-    if (variantes_.AoAtivar != Reinicio::Nenhum) {
+    if (variantes_.ReleNivelOcioso || variantes_.LargaAoVoltar) {
         const bool ocioso = Opcao.isEmpty();
-        cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_,
-                                           variantes_.AoAtivar == Reinicio::SempreQueVolta);
-        // Idle, the buttons follow the user's level as it is now.
-        if (ocioso && Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_ && BtIncluir)
+        cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_, variantes_.LargaAoVoltar);
+        if (variantes_.ReleNivelOcioso && ocioso && Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_
+            && BtIncluir)
             OpcaoInicial();
     }
     return TFrmCadastroBasico::event(Evento);

@@ -54,21 +54,23 @@ private:
 // What the registers of the older kind vary; the descendant sets them in
 // its constructor.
 struct TVariantesCadastro {
-    // What coming back to the window from another one does: nothing, the
-    // idle state set again for the user's level (read anew) while idle, or
-    // also whatever was under way dropped. Coming back from a box or dialog
-    // of the register's own changes nothing.
-    enum class Reinicio { Nenhum, SoOcioso, SempreQueVolta };
+    // Who may delete a row with Delete in the search grid: nobody, a user
+    // whose level deletes, or any user (the register's own checks decide).
+    enum class ExclusaoNaPesquisa { Nenhuma, NivelQueExclui, QualquerNivel };
 
     // Characters typed in the search grid move to the nearest row by the
     // grid's column ColunaBusca.
     bool BuscaIncremental = false;
     int ColunaBusca = 0;
-    // Delete in the search grid deletes its row, for a user who may delete.
-    bool ExcluiNaPesquisa = false;
+    ExclusaoNaPesquisa ExcluiNaPesquisa = ExclusaoNaPesquisa::Nenhuma;
     // Esc at idle closes the window only while Consulta is enabled.
     bool FechaSoComConsulta = false;
-    Reinicio AoAtivar = Reinicio::Nenhum;
+    // Coming back to the window from another one (a box or dialog of the
+    // register's own does not count): at idle the idle state is set again
+    // for the user's level, read anew (ReleNivelOcioso); whatever was under
+    // way is dropped (LargaAoVoltar).
+    bool ReleNivelOcioso = false;
+    bool LargaAoVoltar = false;
     // The first Ok of an alteration by a typed key only loads the row and
     // the second saves it; off, the Ok that loads the row saves it too.
     bool AlteracaoEmDoisOks = true;

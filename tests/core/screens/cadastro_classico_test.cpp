@@ -303,7 +303,8 @@ TEST_F(CadastroClassico, PesquisaDigitaAdianteEExcluiComDeleteConformeAsChaves)
         abrir();
         tela->variantes().BuscaIncremental = c.ligadas;
         tela->variantes().ColunaBusca = 1;
-        tela->variantes().ExcluiNaPesquisa = c.ligadas;
+        tela->variantes().ExcluiNaPesquisa = c.ligadas ? TVariantesCadastro::ExclusaoNaPesquisa::NivelQueExclui
+                                                       : TVariantesCadastro::ExclusaoNaPesquisa::Nenhuma;
         tela->BtPesquisaClick();
         ASSERT_TRUE(tela->GridPesq->isVisible());
         ASSERT_EQ(linhaDaGrade(), 0);
@@ -340,7 +341,7 @@ TEST_F(CadastroClassico, EscOciosoSoFechaComConsultaQuandoPedido)
 TEST_F(CadastroClassico, VoltarAJanelaReleONivelOuLargaOQueEstavaEmCurso)
 {
     abrir();
-    tela->variantes().AoAtivar = TVariantesCadastro::Reinicio::SoOcioso;
+    tela->variantes().ReleNivelOcioso = true;
     definirNivel(QStringLiteral("1"));
     ativar();  // idle: the level is read anew
     EXPECT_FALSE(tela->BtIncluir->isEnabled());
@@ -350,12 +351,13 @@ TEST_F(CadastroClassico, VoltarAJanelaReleONivelOuLargaOQueEstavaEmCurso)
     ativar();  // a mode under way is kept
     EXPECT_EQ(tela->Opcao, QStringLiteral("C"));
 
-    tela->variantes().AoAtivar = TVariantesCadastro::Reinicio::SempreQueVolta;
+    tela->variantes().LargaAoVoltar = true;
     ativar();  // now dropped
     EXPECT_TRUE(tela->Opcao.isEmpty());
     EXPECT_EQ(tela->Status(), QString());
 
-    tela->variantes().AoAtivar = TVariantesCadastro::Reinicio::Nenhum;
+    tela->variantes().ReleNivelOcioso = false;
+    tela->variantes().LargaAoVoltar = false;
     definirNivel(QStringLiteral("3"));
     ativar();  // nothing read again
     EXPECT_FALSE(tela->BtIncluir->isEnabled());

@@ -72,7 +72,6 @@ protected:
     void AbreAlteracao() override;
     bool ExcluiExibido() override { return PExclui(); }
     void ExibeConsulta() override;
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     TCustomConnection* banco() const;

@@ -40,7 +40,7 @@ void TCadastroSimples::DefineSimples(QLineEdit* Codigo, QLineEdit* Descricao, co
     textos_ = Textos;
     // The search grid takes type-ahead and Delete.
     variantes_.BuscaIncremental = true;
-    variantes_.ExcluiNaPesquisa = true;
+    variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::NivelQueExclui;
     // After a save or a deletion on a row shown for browsing, the row is
     // shown again.
     DefineClassico(Descricao, Textos.VazioNavegacao, Textos.CodigoNaoCadastrado, 1, QStringLiteral("AEC"));

@@ -37,7 +37,7 @@ TFCdTbFret::TFCdTbFret(QWidget* Pai) : TCadastroSimples(true, Pai)
     GridPesq->setObjectName(QStringLiteral("GridTbFrete"));
     // Coming back to the window drops whatever was under way; the search
     // types ahead in the description.
-    variantes_.AoAtivar = TVariantesCadastro::Reinicio::SempreQueVolta;
+    variantes_.LargaAoVoltar = true;
     variantes_.ColunaBusca = 1;
 
     auto* form = new QFormLayout(AreaCampos);
