@@ -285,32 +285,34 @@ TEST_F(CadastroClassico, OkPorModo)
 
 TEST_F(CadastroClassico, PesquisaDigitaAdianteEExcluiComDeleteConformeAsChaves)
 {
+    using Exclusao = TVariantesCadastro::ExclusaoNaPesquisa;
     struct Caso {
         const char* nivel;
-        bool ligadas;
+        bool buscaIncremental;
+        Exclusao exclusao;
         int linhaAposT;
         bool excluiu;
     };
     const Caso casos[] = {
-        {"3", true, 1, true},
-        {"2", true, 1, false},  // Delete only for the level that deletes
-        {"3", false, 0, false},  // switches off: the grid keeps its row
+        {"3", true, Exclusao::NivelQueExclui, 1, true},
+        {"2", true, Exclusao::NivelQueExclui, 1, false},  // only for the level that deletes
+        {"2", true, Exclusao::QualquerNivel, 1, true},
+        {"3", false, Exclusao::Nenhuma, 0, false},  // switches off: the grid keeps its row
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.nivel << " " << c.ligadas);
+        SCOPED_TRACE(testing::Message() << c.nivel << " " << static_cast<int>(c.exclusao));
         linhas = {{QStringLiteral("10"), QStringLiteral("FERRAGENS")}, {QStringLiteral("20"), QStringLiteral("TINTAS")}};
         definirNivel(QString::fromLatin1(c.nivel));
         abrir();
-        tela->variantes().BuscaIncremental = c.ligadas;
+        tela->variantes().BuscaIncremental = c.buscaIncremental;
         tela->variantes().ColunaBusca = 1;
-        tela->variantes().ExcluiNaPesquisa = c.ligadas ? TVariantesCadastro::ExclusaoNaPesquisa::NivelQueExclui
-                                                       : TVariantesCadastro::ExclusaoNaPesquisa::Nenhuma;
+        tela->variantes().ExcluiNaPesquisa = c.exclusao;
         tela->BtPesquisaClick();
         ASSERT_TRUE(tela->GridPesq->isVisible());
         ASSERT_EQ(linhaDaGrade(), 0);
         QTest::keyClicks(tela->GridPesq, QStringLiteral("T"));
         EXPECT_EQ(linhaDaGrade(), c.linhaAposT);
-        if (c.ligadas) {
+        if (c.buscaIncremental) {
             EXPECT_EQ(tela->TextoBusca(), QStringLiteral("T"));
         }
         QTest::keyClick(tela->GridPesq, Qt::Key_Delete);
