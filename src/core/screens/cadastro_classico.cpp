@@ -1,7 +1,6 @@
 #include "core/screens/cadastro_classico.h"
 
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/funcoes_tela.h"
