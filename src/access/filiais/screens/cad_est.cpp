@@ -12,7 +12,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -203,7 +203,7 @@ void TCadEst::OpcaoInicial()
     TFrmCadastroBasico::OpcaoInicial();
     EmConsulta = false;
     TextoPesquisa.clear();
-    cadastroRefdata::mostraPrincipais(*this, true);
+    cadastroLista::mostraPrincipais(*this, true);
     BtVoltar->hide();
     HabilitaOpcao();
 }
@@ -272,7 +272,7 @@ void TCadEst::OpcaoPesquisa()
             {new QStandardItem(e->GetEstado()), new QStandardItem(db::comoTexto(QVariant(e->GetAliqicm())))});
     }
     TFrmCadastroBasico::OpcaoPesquisa();
-    cadastroRefdata::mostraPrincipais(*this, false);
+    cadastroLista::mostraPrincipais(*this, false);
     BtVoltar->show();
     atual_ = lista_->Count() > 0 ? 0 : -1;
     GridPesq->setCurrentIndex(modeloPesquisa_->index(0, 0));
@@ -329,7 +329,7 @@ bool TCadEst::eventFilter(QObject* Objeto, QEvent* Evento)
 void TCadEst::VoltaCons()
 {
     TextoPesquisa.clear();
-    cadastroRefdata::exibeConsulta(*this);
+    cadastroLista::exibeConsulta(*this);
     EmConsulta = true;
 }
 
@@ -340,20 +340,20 @@ void TCadEst::BtVoltarEstadoClick()
     EmConsulta = false;
     GridPesq->hide();
     BtVoltar->hide();
-    cadastroRefdata::mostraPrincipais(*this, true);
+    cadastroLista::mostraPrincipais(*this, true);
     PExecutaOpcao();
 }
 
 void TCadEst::RegistroProximo()
 {
     if (!vazia())
-        cadastroRefdata::navega(*this, *this, true);
+        cadastroLista::navega(*this, *this, true);
 }
 
 void TCadEst::RegistroAnterior()
 {
     if (!vazia())
-        cadastroRefdata::navega(*this, *this, false);
+        cadastroLista::navega(*this, *this, false);
 }
 
 // ---------------------------------------------------------------- checks
@@ -408,7 +408,7 @@ bool TCadEst::EstadoExit2()
     }
     if (Opcao == QLatin1String("C")) {
         EmConsulta = true;
-        cadastroRefdata::mostraNavegacao(*this);
+        cadastroLista::mostraNavegacao(*this);
     }
     return true;
 }
@@ -474,7 +474,7 @@ bool TCadEst::FormKeyDown(QKeyEvent* Evento)
 
 bool TCadEst::grava(const std::function<void()>& Escrita)
 {
-    return cadastroRefdata::gravaEmTransacao(*this, Escrita,
+    return cadastroLista::gravaEmTransacao(*this, Escrita,
                                              [](const QString& Texto) { TMessageUtil::MostrarErro(Texto); });
 }
 
@@ -549,7 +549,7 @@ void TCadEst::OpcaoLista()
             Saida.ImprimeTexto(QString(), db::comoTexto(QVariant(estados->GetItem(i)->GetAliqicm())), 50, true);
         }
     };
-    cadastroRefdata::imprimeLista(*this, lista);
+    cadastroLista::imprimeLista(*this, lista);
 }
 
 void TCadEst::BtVideoTreiClick()

@@ -374,7 +374,7 @@ void TCadCid::PImprimeLista(IMotorImpressaoTexto& Motor)
 
 void TCadCid::mostraPesquisa(bool Mostrar)
 {
-    cadastroRefdata::mostraPrincipais(*this, !Mostrar);
+    cadastroLista::mostraPrincipais(*this, !Mostrar);
     PnPesquisa->setVisible(Mostrar);
     GridPesq->setVisible(Mostrar);
     BtVoltar->setVisible(Mostrar);
@@ -400,7 +400,7 @@ void TCadCid::OpcaoPesquisa()
         modeloPesquisa_->appendRow({new QStandardItem(c->GetCidade()), new QStandardItem(c->GetCodcidade()),
                                     new QStandardItem(c->GetEstado())});
     }
-    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
+    cadastroLista::abrePesquisa(*this, *modeloPesquisa_);
     mostraPesquisa(true);
 }
 
@@ -427,7 +427,7 @@ void TCadCid::Voltacons()
         return;
     }
     mostraPesquisa(false);
-    cadastroRefdata::exibeConsulta(*this);
+    cadastroLista::exibeConsulta(*this);
     ligaCampos(false);
     veioDaConsulta_ = true;
 }

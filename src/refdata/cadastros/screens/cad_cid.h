@@ -3,7 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "refdata/localidades/cidades.h"
 #include "refdata/cadastros/cadastro_cidades_bo.h"
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ class TNumEdit;
 // renames it in the postal-code register of its state; a city the
 // postal-code register or any register names is never deleted. With the
 // integration on, every change is journalled in MVINTEG.
-class TCadCid : public cadastroRefdata::TCadastroLista<TColCidades, TCidades> {
+class TCadCid : public cadastroLista::TCadastroLista<TColCidades, TCidades> {
     Q_OBJECT
 public:
     explicit TCadCid(QWidget* Pai = nullptr);

@@ -10,7 +10,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
 #include "refdata/cadastros/cadastro_paises_bo.h"
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -88,7 +88,7 @@ void TFCadPaises::OpcaoInicial()
 {
     TFrmCadastroBasico::OpcaoInicial();
     veioDaConsulta_ = false;
-    cadastroRefdata::mostraPrincipais(*this, true);
+    cadastroLista::mostraPrincipais(*this, true);
     BtVoltar->hide();
     HabilitaOpcao();
 }
@@ -162,7 +162,7 @@ void TFCadPaises::OpcaoLista()
             Saida.ImprimeTexto(QString(), todos->GetItem(i)->GetNomepais(), 10, true);
         }
     };
-    cadastroRefdata::imprimeLista(*this, lista);
+    cadastroLista::imprimeLista(*this, lista);
 }
 
 void TFCadPaises::OpcaoPesquisa()
@@ -177,7 +177,7 @@ void TFCadPaises::OpcaoPesquisa()
     for (int i = 0; i < lista_->Count(); ++i)
         modeloPesquisa_->appendRow(
             {new QStandardItem(lista_->GetItem(i)->GetCodpais()), new QStandardItem(lista_->GetItem(i)->GetNomepais())});
-    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
+    cadastroLista::abrePesquisa(*this, *modeloPesquisa_);
 }
 
 void TFCadPaises::SelecionaPesquisa()
@@ -191,7 +191,7 @@ void TFCadPaises::SelecionaPesquisa()
 void TFCadPaises::mostraConsulta()
 {
     HabilitaOpcao();
-    cadastroRefdata::exibeConsulta(*this);
+    cadastroLista::exibeConsulta(*this);
     veioDaConsulta_ = true;
 }
 
@@ -201,7 +201,7 @@ void TFCadPaises::RegistroProximo()
     if (vazia())
         return;
     atual_ = std::min(std::max(linha, 0), lista_->Count() - 1);
-    cadastroRefdata::navega(*this, *this, true);
+    cadastroLista::navega(*this, *this, true);
 }
 
 void TFCadPaises::RegistroAnterior()
@@ -210,7 +210,7 @@ void TFCadPaises::RegistroAnterior()
     if (vazia())
         return;
     atual_ = std::min(std::max(linha, 0), lista_->Count() - 1);
-    cadastroRefdata::navega(*this, *this, false);
+    cadastroLista::navega(*this, *this, false);
 }
 
 // ---------------------------------------------------------------- checks and saving
@@ -250,7 +250,7 @@ bool TFCadPaises::ValidaCodigo()
     }
     if (Opcao == QLatin1String("C")) {
         HabilitaOpcao();
-        cadastroRefdata::mostraNavegacao(*this);
+        cadastroLista::mostraNavegacao(*this);
         veioDaConsulta_ = true;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 #include "refdata/cadastros/cadastro_paises_bo.h"
 #include "refdata/localidades/paises.h"
 
@@ -15,7 +15,7 @@ class QStandardItemModel;
 // search is shown for browsing, and Alteração and Exclusão act on it at
 // once. A deletion checks no other table: a refusal of the database is
 // shown with the deletion's message.
-class TFCadPaises : public TFrmCadastroBasico, public cadastroRefdata::ListaCadastro<TColPaises, TPaises> {
+class TFCadPaises : public TFrmCadastroBasico, public cadastroLista::ListaCadastro<TColPaises, TPaises> {
     Q_OBJECT
 public:
     explicit TFCadPaises(QWidget* Pai = nullptr);

@@ -9,7 +9,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/sessao/tabela_acessos.h"
 #include "refdata/cadastros/cadastro_operadoras_cel_bo.h"
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -128,7 +128,7 @@ void TFCdOpCel::OpcaoInicial()
     TFrmCadastroBasico::OpcaoInicial();
     veioDaConsulta_ = false;
     BtVoltar->hide();
-    cadastroRefdata::mostraPrincipais(*this, true);
+    cadastroLista::mostraPrincipais(*this, true);
     HabilitaOpcao();
 }
 
@@ -188,7 +188,7 @@ void TFCdOpCel::OpcaoLista()
             Saida.ImprimeTexto(QString(), o->GetExtensaoendereco(), 82, true);
         }
     };
-    cadastroRefdata::imprimeLista(*this, lista);
+    cadastroLista::imprimeLista(*this, lista);
 }
 
 void TFCdOpCel::OpcaoPesquisa()
@@ -206,12 +206,12 @@ void TFCdOpCel::OpcaoPesquisa()
         modeloPesquisa_->appendRow({new QStandardItem(o->GetCodopcel()), new QStandardItem(o->GetNome()),
                                     new QStandardItem(o->GetExtensaoendereco())});
     }
-    cadastroRefdata::abrePesquisa(*this, *modeloPesquisa_);
+    cadastroLista::abrePesquisa(*this, *modeloPesquisa_);
 }
 
 void TFCdOpCel::mostraConsulta()
 {
-    cadastroRefdata::exibeConsulta(*this);
+    cadastroLista::exibeConsulta(*this);
     // On this register Alteração and Exclusão stay off while a row is shown.
     BtAlterar->setEnabled(false);
     BtExcluir->setEnabled(false);

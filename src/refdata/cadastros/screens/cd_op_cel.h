@@ -1,7 +1,7 @@
 #pragma once
 
 #include "refdata/cadastros/cadastro_operadoras_cel_bo.h"
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 #include "refdata/cadastros/operadoras_cel.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class QStandardItemModel;
 // code after the last one. An operator named by a customer cannot be
 // deleted. A consulted row is only browsed: alteration and deletion start
 // from their own buttons by typing the code.
-class TFCdOpCel : public cadastroRefdata::TCadastroLista<TColOperadorascel, TOperadorascel> {
+class TFCdOpCel : public cadastroLista::TCadastroLista<TColOperadorascel, TOperadorascel> {
     Q_OBJECT
 public:
     explicit TFCdOpCel(QWidget* Pai = nullptr);

@@ -9,7 +9,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "core/texto/preenchimento.h"
-#include "model/produto/comum/screens/cadastro_classico.h"
+#include "model/produto/comum/screens/cadastro_produto.h"
 #include "model/produto/tabelas/screens/frame_marcas.h"
 #include "model/produto/tabelas/cadastro_tabela.h"
 #include "params/gerais/paracad.h"

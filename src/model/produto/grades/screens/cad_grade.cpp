@@ -90,6 +90,7 @@ TCdGrade::TCdGrade(QWidget* Pai)
             [this](int i) { CodSubGrupo->setText(CbSubGrupo->itemData(i).toString()); });
     CodGrupo->installEventFilter(this);
     CodSubGrupo->installEventFilter(this);
+    variantes_.BuscaIncremental = true;
     connect(BtIncluiGrupo, &QPushButton::clicked, this, &TCdGrade::BtIncluiGrupoClick);
     connect(BtIncluiSubGrupo, &QPushButton::clicked, this, &TCdGrade::BtIncluiSubGrupoClick);
 }
@@ -363,11 +364,7 @@ bool TCdGrade::eventFilter(QObject* Objeto, QEvent* Evento)
         DefineStatus(Objeto == CodGrupo
                          ? QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Grupo.")
                          : QStringLiteral("Clique no botão ao lado ou aperte F2 para incluir um Sub-grupo."));
-    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()
-        && cadastroClassico::BuscaIncremental(*static_cast<QKeyEvent*>(Evento), busca_, *GridPesq,
-                                              *modeloPesquisa_, 0))
-        return true;
-    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+    return TCadastroClassico::eventFilter(Objeto, Evento);
 }
 
 bool TCdGrade::ValidaDados()

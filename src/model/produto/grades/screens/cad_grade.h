@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/produto/comum/screens/cadastro_classico.h"
+#include "model/produto/comum/screens/cadastro_produto.h"
 
 #include <QString>
 

@@ -101,6 +101,11 @@ TFCdGrupo::TFCdGrupo(QWidget* Pai)
     // After a save or a deletion of the group on display, the register goes
     // back to showing it.
     DefineClassico(Descricao, kSemGrupo, QStringLiteral("Código não cadastrado."), 1, QStringLiteral("AEP"));
+    // The search types ahead in the description; Delete there goes through
+    // the deletion's own checks.
+    variantes_.BuscaIncremental = true;
+    variantes_.ColunaBusca = 1;
+    variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::QualquerNivel;
 
     const bool tipoNoGrupo = instalacao::TipoProdutoNoGrupo();
     lblTipo->setVisible(tipoNoGrupo);
@@ -477,17 +482,3 @@ void TFCdGrupo::ImprimeLista()
 }
 
 // ---------------------------------------------------------------- search grid
-
-bool TFCdGrupo::eventFilter(QObject* Objeto, QEvent* Evento)
-{
-    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
-        auto* k = static_cast<QKeyEvent*>(Evento);
-        if (k->key() == Qt::Key_Delete) {
-            cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, 1, [this] { return PExclui(); });
-            return true;
-        }
-        if (cadastroClassico::BuscaIncremental(*k, busca_, *GridPesq, *modeloPesquisa_, 1))
-            return true;
-    }
-    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
-}

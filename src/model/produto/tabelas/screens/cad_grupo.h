@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/produto/comum/screens/cadastro_classico.h"
+#include "model/produto/comum/screens/cadastro_produto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -72,7 +72,6 @@ protected:
     void AbreAlteracao() override;
     bool ExcluiExibido() override { return PExclui(); }
     void ExibeConsulta() override;
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     TCustomConnection* banco() const;

@@ -59,6 +59,10 @@ TFCdProSG::TFCdProSG(QWidget* Pai)
     DefineClassico(Descricao, kSemSubgrupos, QStringLiteral("Código de sub-grupo não cadastrado!"), 2,
                    QStringLiteral("AEC"));
     CodSubGrupo->installEventFilter(this);
+    // Delete in the search grid goes through the deletion's own checks;
+    // coming back to the window drops whatever was under way.
+    variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::QualquerNivel;
+    variantes_.LargaAoVoltar = true;
 
     // The code and the list name the same group.
     connect(CodGrupo, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -103,12 +107,6 @@ void TFCdProSG::habilitaChave(bool Liga)
     for (QWidget* w : {static_cast<QWidget*>(CodGrupo), static_cast<QWidget*>(MostraGrupo),
                        static_cast<QWidget*>(CodSubGrupo)})
         w->setEnabled(Liga);
-}
-
-bool TFCdProSG::event(QEvent* Evento)
-{
-    cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_);
-    return TFrmCadastroBasico::event(Evento);
 }
 
 // ---------------------------------------------------------------- modes
@@ -263,12 +261,7 @@ bool TFCdProSG::eventFilter(QObject* Objeto, QEvent* Evento)
             TMessageUtil::MostrarErro(MensagemDe(e));
         }
     }
-    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()
-        && static_cast<QKeyEvent*>(Evento)->key() == Qt::Key_Delete) {
-        cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, 2, [this] { return PExclui(); });
-        return true;
-    }
-    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+    return TCadastroClassico::eventFilter(Objeto, Evento);
 }
 
 bool TFCdProSG::ValidaDados()

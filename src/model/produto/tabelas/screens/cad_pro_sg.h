@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/produto/comum/screens/cadastro_classico.h"
+#include "model/produto/comum/screens/cadastro_produto.h"
 
 #include <QString>
 
@@ -47,7 +47,6 @@ protected:
     void AbreAlteracao() override { habilitaChave(false); }
     bool ExcluiExibido() override { return PExclui(); }
     void ExibeConsulta() override;
-    bool event(QEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
@@ -56,5 +55,4 @@ private:
     void carregaGrupos();
     void habilitaChave(bool Liga);
 
-    bool saiuParaDialogo_ = false;
 };

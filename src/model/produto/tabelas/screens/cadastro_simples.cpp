@@ -38,6 +38,9 @@ void TCadastroSimples::DefineSimples(QLineEdit* Codigo, QLineEdit* Descricao, co
     DefineCadastro(&conjunto_, Codigo, true, QString());
     campoDescricao_ = Descricao;
     textos_ = Textos;
+    // The search grid takes type-ahead and Delete.
+    variantes_.BuscaIncremental = true;
+    variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::NivelQueExclui;
     // After a save or a deletion on a row shown for browsing, the row is
     // shown again.
     DefineClassico(Descricao, Textos.VazioNavegacao, Textos.CodigoNaoCadastrado, 1, QStringLiteral("AEC"));
@@ -62,12 +65,6 @@ bool TCadastroSimples::vazio(const QString& Aviso)
 void TCadastroSimples::EmTransacao(const std::function<void()>& Trabalho)
 {
     TransacaoCadastro().Executar(Trabalho);
-}
-
-bool TCadastroSimples::event(QEvent* Evento)
-{
-    cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_, reiniciaAoAtivar_);
-    return TFrmCadastroBasico::event(Evento);
 }
 
 // ---------------------------------------------------------------- modes
@@ -172,20 +169,4 @@ bool TCadastroSimples::ValidaDados()
         return false;
     }
     return true;
-}
-
-bool TCadastroSimples::eventFilter(QObject* Objeto, QEvent* Evento)
-{
-    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
-        auto* k = static_cast<QKeyEvent*>(Evento);
-        if (k->key() == Qt::Key_Delete) {
-            if (PermiteExcluir())
-                cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, 1,
-                                                   [this] { return PExclui(true); });
-            return true;
-        }
-        if (cadastroClassico::BuscaIncremental(*k, busca_, *GridPesq, *modeloPesquisa_, ColunaBusca()))
-            return true;
-    }
-    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
 }

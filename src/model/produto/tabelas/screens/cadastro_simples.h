@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/produto/comum/screens/cadastro_classico.h"
+#include "model/produto/comum/screens/cadastro_produto.h"
 
 #include <QList>
 #include <QString>
@@ -63,11 +63,9 @@ protected:
     void DefineSimples(QLineEdit* Codigo, QLineEdit* Descricao, const TTextosCadastroSimples& Textos);
     // The codes in code order.
     virtual QStringList Codigos() = 0;
-    // The search grid: its titles and rows (code first) in its order, and
-    // the column the typed text looks in.
+    // The search grid: its titles and rows (code first) in its order.
     virtual QStringList TitulosPesquisa() const = 0;
     virtual QList<QStringList> LinhasPesquisa() = 0;
-    virtual int ColunaBusca() const { return 0; }
     // The code as stored for what was typed; false in Valido refuses it.
     virtual QString NormalizaCodigo(const QString& Digitado, bool& Valido);
     // A new inclusion with the fields cleared and enabled: proposes what it
@@ -77,21 +75,15 @@ protected:
     QString CodigoAtual() const { return conjunto_.Atual(0); }
     void ExibeConsulta() override;
     bool ExcluiExibido() override { return PExclui(false); }
+    bool ExcluiLinhaPesquisa() override { return PExclui(true); }
     // Runs Trabalho in one transaction of the register's connection; a
     // failure rolls it back and is raised again.
     void EmTransacao(const std::function<void()>& Trabalho);
 
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-    bool event(QEvent* Evento) override;
-
     QLineEdit* campoDescricao_ = nullptr;
-    // Coming back to the window from another one drops whatever was under
-    // way (a box or dialog of the register's own does not count).
-    bool reiniciaAoAtivar_ = false;
 
 private:
     bool vazio(const QString& Aviso);
 
     TTextosCadastroSimples textos_;
-    bool saiuParaDialogo_ = false;
 };

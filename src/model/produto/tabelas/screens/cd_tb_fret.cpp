@@ -35,7 +35,10 @@ TFCdTbFret::TFCdTbFret(QWidget* Pai) : TCadastroSimples(true, Pai)
     setObjectName(QStringLiteral("FCdTbFret"));
     setWindowTitle(QStringLiteral("Cadastro de Fretes"));
     GridPesq->setObjectName(QStringLiteral("GridTbFrete"));
-    reiniciaAoAtivar_ = true;
+    // Coming back to the window drops whatever was under way; the search
+    // types ahead in the description.
+    variantes_.LargaAoVoltar = true;
+    variantes_.ColunaBusca = 1;
 
     auto* form = new QFormLayout(AreaCampos);
     CodLocal = new QLineEdit(AreaCampos);

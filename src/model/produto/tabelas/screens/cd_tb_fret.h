@@ -28,7 +28,6 @@ protected:
     QStringList Codigos() override;
     QStringList TitulosPesquisa() const override;
     QList<QStringList> LinhasPesquisa() override;
-    int ColunaBusca() const override { return 1; }
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     QString NormalizaCodigo(const QString& Digitado, bool& Valido) override;
     void IniciaInclusao() override;

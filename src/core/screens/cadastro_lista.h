@@ -12,8 +12,8 @@
 
 struct TListaTexto;
 
-// What the small reference registers share on top of the register base.
-namespace cadastroRefdata {
+// What the small registers on their own rows share on top of the register base.
+namespace cadastroLista {
 
 // Shows or hides the operation buttons, Cancelar and the fields (the search
 // grid takes their place while a search runs).
@@ -150,4 +150,4 @@ private:
     QString semLinhas_;
 };
 
-}  // namespace cadastroRefdata
+}  // namespace cadastroLista

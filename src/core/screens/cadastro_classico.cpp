@@ -1,15 +1,9 @@
-#include "model/produto/comum/screens/cadastro_classico.h"
+#include "core/screens/cadastro_classico.h"
 
-#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/sessao/valores_login.h"
-#include "core/sessao/valores_sistema.h"
-#include "printing/print_fast.h"
-#include "refdata/filiais/filiais.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,34 +82,6 @@ void TConjuntoChaves::Ultimo()
 }
 
 namespace cadastroClassico {
-
-QString LimpaDescricao(const QString& Texto, const QString& Palavra)
-{
-    // The signs of the stored descriptions' rule: those of the plain-text
-    // routine and the bar, which breaks the integration files.
-    static const QString sinais = QStringLiteral(u"&;ØøÐÞþðÆßæ¼½¡¾£©¥®§ª¤²¦³«¹¬¯µº¶´·¨°±¸»¿×¢÷^;ºª`~|");
-    static const QString acentuadas = QStringLiteral(u"àáâãäåèéêëìíîïòóôõöùúûüçýÿñÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÇÝŸÑ€");
-    QString limpa = TFuncoes::RemoverAcentos(Texto);
-    limpa.remove(QLatin1Char('|'));
-    if (limpa != Texto)
-        TMessageUtil::MostrarAlerta(QStringLiteral(u"Não é permitido utilizar nenhum dos caracteres abaixo na descrição do ")
-                                    + Palavra + QStringLiteral(":\r") + sinais + QStringLiteral("\r") + acentuadas
-                                    + QStringLiteral(u"\r\rSe na descrição do ") + Palavra
-                                    + QStringLiteral(u" houver algum dos caracteres citados acima, os mesmos serão "
-                                                     u"removidos antes da gravação dos dados."));
-    return limpa;
-}
-
-QString NomeFilial()
-{
-    try {
-        if (TFiliais* f = TSessao::getInstancia()->RetornaFilial())
-            return f->GetNomeempresa();
-    } catch (const std::exception&) {
-        // No branch in the session: the company's name heads the report.
-    }
-    return ValoresLogin().Empresa;
-}
 
 void Maiusculas(QLineEdit* Campo)
 {
@@ -272,16 +238,6 @@ void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TCon
     }
 }
 
-void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas)
-{
-    Motor.PageWidth = Largura;
-    THeaderData& h = Motor.HeaderData();
-    h.Title1 = Titulo;
-    h.Left2 = NomeFilial();
-    h.Left3 = ValoresSistema().TituloSistema;
-    h.ColHeader1 = Colunas;
-}
-
 }  // namespace cadastroClassico
 
 // ---------------------------------------------------------------- base
@@ -339,6 +295,16 @@ void TCadastroClassico::AbreAlteracao()
     ControleCodigo->setEnabled(false);
 }
 
+void TCadastroClassico::OpcaoInclusao()
+{
+    TFrmCadastroBasico::OpcaoInclusao();
+    const TProximoCodigo proposto = CodigoProposto();
+    if (proposto.Proposto())
+        ControleCodigo->setText(proposto.Codigo);
+    else if (!proposto.Aviso.isEmpty())
+        TMessageUtil::MostrarAlerta(proposto.Aviso, ControleCodigo);
+}
+
 void TCadastroClassico::SelecionaPesquisa()
 {
     if (cadastroClassico::LocalizaPesquisa(*GridPesq, *modeloPesquisa_, conjunto_, colunasChave_))
@@ -381,7 +347,44 @@ bool TCadastroClassico::SegueChave(const QStringList& Chave, const QString& NaoC
     cadastroClassico::SegueCodigo(
         *this, [this] { ExcluiExibido(); }, [this] { AbreAlteracao(); }, primeiroCampo_,
         [this] { ExibeConsulta(); });
-    return false;
+    return Opcao == QLatin1String("A") && !variantes_.AlteracaoEmDoisOks;
+}
+
+bool TCadastroClassico::PodeFechar(int& Tecla)
+{
+    if (Opcao.isEmpty() && variantes_.FechaSoComConsulta && !BtConsulta->isEnabled())
+        return false;
+    return TFrmCadastroBasico::PodeFechar(Tecla);
+}
+
+bool TCadastroClassico::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        using Exclusao = TVariantesCadastro::ExclusaoNaPesquisa;
+        if (variantes_.ExcluiNaPesquisa != Exclusao::Nenhuma && k->key() == Qt::Key_Delete) {
+            if (variantes_.ExcluiNaPesquisa == Exclusao::QualquerNivel || PermiteExcluir())
+                cadastroClassico::ExcluiDaPesquisa(*this, *modeloPesquisa_, conjunto_, colunasChave_,
+                                                   [this] { return ExcluiLinhaPesquisa(); });
+            return true;
+        }
+        if (variantes_.BuscaIncremental
+            && cadastroClassico::BuscaIncremental(*k, busca_, *GridPesq, *modeloPesquisa_, variantes_.ColunaBusca))
+            return true;
+    }
+    return TFrmCadastroBasico::eventFilter(Objeto, Evento);
+}
+
+bool TCadastroClassico::event(QEvent* Evento)
+{
+    if (variantes_.ReleNivelOcioso || variantes_.LargaAoVoltar) {
+        const bool ocioso = Opcao.isEmpty();
+        cadastroClassico::ReiniciaAoVoltar(*this, *Evento, saiuParaDialogo_, variantes_.LargaAoVoltar);
+        if (variantes_.ReleNivelOcioso && ocioso && Evento->type() == QEvent::WindowActivate && !saiuParaDialogo_
+            && BtIncluir)
+            OpcaoInicial();
+    }
+    return TFrmCadastroBasico::event(Evento);
 }
 
 void TCadastroClassico::SegueExclusao(bool Excluido)

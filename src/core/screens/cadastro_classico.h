@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/negocio/codigo_cadastro.h"
+#include "core/negocio/proximo_codigo.h"
 #include "core/screens/frm_cadastro_basico.h"
 
 #include <QList>
@@ -15,9 +16,8 @@ class QLineEdit;
 class QStandardItemModel;
 class QTableView;
 class QWidget;
-class TPrintFast;
 
-// The rows a product register moves through: the keys of its table in key
+// The rows a register of the older kind moves through: the keys of its table in key
 // order, read again whenever the register asks, with the current one.
 class TConjuntoChaves : public IConjuntoCadastro {
 public:
@@ -51,7 +51,32 @@ private:
     int atual_ = -1;
 };
 
-// A product register of the older kind: its rows by key with the search
+// What the registers of the older kind vary; the descendant sets them in
+// its constructor.
+struct TVariantesCadastro {
+    // Who may delete a row with Delete in the search grid: nobody, a user
+    // whose level deletes, or any user (the register's own checks decide).
+    enum class ExclusaoNaPesquisa { Nenhuma, NivelQueExclui, QualquerNivel };
+
+    // Characters typed in the search grid move to the nearest row by the
+    // grid's column ColunaBusca.
+    bool BuscaIncremental = false;
+    int ColunaBusca = 0;
+    ExclusaoNaPesquisa ExcluiNaPesquisa = ExclusaoNaPesquisa::Nenhuma;
+    // Esc at idle closes the window only while Consulta is enabled.
+    bool FechaSoComConsulta = false;
+    // Coming back to the window from another one (a box or dialog of the
+    // register's own does not count): at idle the idle state is set again
+    // for the user's level, read anew (ReleNivelOcioso); whatever was under
+    // way is dropped (LargaAoVoltar).
+    bool ReleNivelOcioso = false;
+    bool LargaAoVoltar = false;
+    // The first Ok of an alteration by a typed key only loads the row and
+    // the second saves it; off, the Ok that loads the row saves it too.
+    bool AlteracaoEmDoisOks = true;
+};
+
+// A register of the older kind: its rows by key with the search
 // grid's model, a row shown for browsing (Anterior and Próximo going round
 // with a beep), the typed key's check and what the operation does with the
 // row of the key. The descendant calls DefineClassico once, gives the
@@ -76,12 +101,17 @@ public:
     void OpcaoInicial() override;
     // The search grid's current row shown for browsing.
     void SelecionaPesquisa() override;
+    // An inclusion starts with the code CodigoProposto gives in the key
+    // field; a proposal that failed is told and the field left empty.
+    void OpcaoInclusao() override;
     void RegistroProximo() override;
     void RegistroAnterior() override;
     // The key left with Enter: refused by ConfereCodigo, kept as
     // CodigoCompleto gives it, then what the operation does with its row
     // (SegueChave).
     bool ValidaCodigo() override;
+    // Esc at idle closes the window unless FechaSoComConsulta holds it.
+    bool PodeFechar(int& Tecla) override;
 
 protected:
     // The field an alteration starts on, the warning of browsing an empty
@@ -99,6 +129,9 @@ protected:
     virtual QString CodigoCompleto(const QString& Digitado) const { return Digitado; }
     // The row's key for the code kept.
     virtual QStringList ChaveDoCodigo(const QString& Codigo) const { return {Codigo}; }
+    // The code a new row gets, from the register's own rules (none by
+    // default: the user types it).
+    virtual TProximoCodigo CodigoProposto() { return {}; }
     // The row opened for alteration: the key locked (by default the code
     // field off).
     virtual void AbreAlteracao();
@@ -113,10 +146,17 @@ protected:
     // opened for alteration or browsed by the operation. False but for an
     // inclusion's key passed.
     bool SegueChave(const QStringList& Chave, const QString& NaoCadastrado, const QString& JaCadastrado = QString());
+    // Delete in the search grid (ExcluiNaPesquisa), the grid's row shown:
+    // its deletion, true when it went (ExcluiExibido by default).
+    virtual bool ExcluiLinhaPesquisa() { return ExcluiExibido(); }
     // After deleting the row shown: back at the start when Excluido and no
     // row is left, else the row now current shown again while browsing.
     void SegueExclusao(bool Excluido);
 
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    bool event(QEvent* Evento) override;
+
+    TVariantesCadastro variantes_;
     TConjuntoChaves conjunto_;
     std::unique_ptr<QStandardItemModel> modeloPesquisa_;
     bool navegando_ = false;
@@ -128,18 +168,12 @@ private:
     QString naoCadastrado_;
     QString reexibe_ = QStringLiteral("AE");
     int colunasChave_ = 1;
+    bool saiuParaDialogo_ = false;
 };
 
-// What the product registers of the older kind share beyond the base form.
+// What the registers of the older kind share beyond the base form.
 namespace cadastroClassico {
 
-// The description as it is saved: trimmed, accented letters made plain and
-// the signs that break files dropped. When that changes the typed text the
-// user is told, with Palavra naming the register's entity ("grupo").
-QString LimpaDescricao(const QString& Texto, const QString& Palavra);
-// The logged branch's name for report headers (the company's when no
-// branch is logged).
-QString NomeFilial();
 // Makes what is typed in the field upper case, the cursor kept.
 void Maiusculas(QLineEdit* Campo);
 // Fills a search grid with rows of texts under the titles given.
@@ -197,8 +231,5 @@ bool BuscaIncremental(QKeyEvent& Tecla, QString& Busca, QTableView& Grade, QStan
 // with Exclui, and leaves the grid when it went; failures are shown.
 void ExcluiDaPesquisa(TFrmCadastroBasico& Form, QStandardItemModel& Modelo, TConjuntoChaves& Conjunto, int Colunas,
                       const std::function<bool()>& Exclui);
-// The list report's header: the page width, the title, the logged branch's
-// name and the system's title, and the column header.
-void CabecalhoLista(TPrintFast& Motor, int Largura, const QString& Titulo, const QString& Colunas);
 
 }  // namespace cadastroClassico

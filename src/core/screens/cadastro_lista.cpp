@@ -1,4 +1,4 @@
-#include "refdata/cadastros/screens/cadastro_refdata.h"
+#include "core/screens/cadastro_lista.h"
 
 #include "core/funcoes/excecao.h"
 #include "core/interface/relatorios/lista_texto.h"
@@ -9,7 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-namespace cadastroRefdata {
+namespace cadastroLista {
 
 void mostraPrincipais(TFrmCadastroBasico& Form, bool Mostrar)
 {
@@ -66,4 +66,4 @@ void imprimeLista(TFrmCadastroBasico& Form, const TListaTexto& Lista)
     Form.BtCancelarClick();
 }
 
-}  // namespace cadastroRefdata
+}  // namespace cadastroLista
