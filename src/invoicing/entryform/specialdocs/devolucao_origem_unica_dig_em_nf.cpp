@@ -47,14 +47,22 @@ void TDocumentosOrigemDigEmNf::PHabilitaNFVarPed(bool Habilita)
     v.Mostrar(QStringLiteral("edSerieNfOrigem"), visivel);
 }
 
-bool TDocumentosOrigemDigEmNf::FValidaPrecoVariosPedidos()
+TDevolucaoBO* TDocumentosOrigemDigEmNf::notaDeVariosPedidos()
 {
     const TCdoperc* op = operacao();
     if (!op || !simOrigemUnica(op->GetDevolucaovariospedidos()) || !simOrigemUnica(op->GetDevvenda())
         || texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+        return nullptr;
+    const std::shared_ptr<TDevolucaoBO>& nota = m_.Devolucao().DevolucaoVariosPedidos();
+    return nota ? nota.get() : TDevolucaoBO::getInstancia();
+}
+
+bool TDocumentosOrigemDigEmNf::FValidaPrecoVariosPedidos()
+{
+    TDevolucaoBO* de = notaDeVariosPedidos();
+    if (!de)
         return true;
-    TDevolucaoBO& nota = m_.Devolucao().DevolucaoVariosPedidos() ? *m_.Devolucao().DevolucaoVariosPedidos()
-                                                                 : *TDevolucaoBO::getInstancia();
+    TDevolucaoBO& nota = *de;
     if (nota.ValidarPreco(texto(QStringLiteral("CodProd")).trimmed(), texto(QStringLiteral("ComboGrade")).left(4),
                           valor(QStringLiteral("PrecoNf"))))
         return true;
@@ -68,12 +76,10 @@ bool TDocumentosOrigemDigEmNf::FValidaPrecoVariosPedidos()
 
 bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
 {
-    const TCdoperc* op = operacao();
-    if (!op || !simOrigemUnica(op->GetDevolucaovariospedidos()) || !simOrigemUnica(op->GetDevvenda())
-        || texto(QStringLiteral("CodPedidoDevol")).trimmed().isEmpty())
+    TDevolucaoBO* de = notaDeVariosPedidos();
+    if (!de)
         return true;
-    TDevolucaoBO& nota = m_.Devolucao().DevolucaoVariosPedidos() ? *m_.Devolucao().DevolucaoVariosPedidos()
-                                                                 : *TDevolucaoBO::getInstancia();
+    TDevolucaoBO& nota = *de;
     const QString codProd = texto(QStringLiteral("CodProd")).trimmed();
     const QString grade = texto(QStringLiteral("ComboGrade")).left(4);
     const double quantidade = valor(QStringLiteral("Quantidade"));
@@ -92,7 +98,7 @@ bool TDocumentosOrigemDigEmNf::FValidaDevolucaoVariosPedidos()
         return false;
     };
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    const bool atualiza = simOrigemUnica(op->GetAtualest());
+    const bool atualiza = simOrigemUnica(operacao()->GetAtualest());
     const bool series = parafat && simOrigemUnica(parafat->GetControleserie()) &&
                         simOrigemUnica(m_.Itens().Produto().value(QStringLiteral("CONTROLESERIE")).toString()) &&
                         atualiza;

@@ -13,6 +13,7 @@ class TColPedidoidevolucao;
 class TPedidoidevolucao;
 class TProduto;
 class TCdoperc;
+class TDevolucaoBO;
 class TVenda;
 
 // The items built from chosen origin rows, each found again by product,
@@ -105,6 +106,9 @@ public:
 
 private:
     const TCdoperc* operacao() const;
+    // The invoice of several orders a sales return with a typed order goes
+    // back to; null when the return is not one.
+    TDevolucaoBO* notaDeVariosPedidos();
     bool devolucaoVenda() const;
     bool devolucaoCompra() const;
     bool porItem() const;
