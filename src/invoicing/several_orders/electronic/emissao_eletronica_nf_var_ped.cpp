@@ -228,7 +228,7 @@ void TEmissaoEletronicaNfVarPed::PDadosFormaPagamentoNota()
     }
 }
 
-void TEmissaoEletronicaNfVarPed::PPreparaMovimentoCaixa()
+void TEmissaoEletronicaNfVarPed::PPreparaMovimentoCaixa(IDialogosNfVarPed& Dialogos)
 {
     try {
         const std::unique_ptr<TCdoperc> op =
@@ -236,7 +236,7 @@ void TEmissaoEletronicaNfVarPed::PPreparaMovimentoCaixa()
         const QString intCxa = op ? op->GetIntcxa().trimmed() : QString();
         TFormaPagamentoMovanta& f = *m_.Encerramento().FormaPagamento();
         const TCondicaoPagamento& c = f.GetCondicao();
-        if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa, *m_.Dialogos()))
+        if (!TFaturamentoNfVarPed::FGeraCaixaOperacao(intCxa, Dialogos))
             return;
         TParametrosBO* p = TParametrosBO::getInstancia();
         const auto paratlm = p->RetornaParatlm();
@@ -501,7 +501,7 @@ bool TEmissaoEletronicaNfVarPed::faturaDocumentos(IDialogosNfVarPed& Dialogos)
         unidade.Executar([&] {
             PGeraNumeroNotas(Dialogos, unidade);
             PDadosFormaPagamentoNota();
-            PPreparaMovimentoCaixa();
+            PPreparaMovimentoCaixa(Dialogos);
             PLiberaReservasDAV();
             m_.SeriesItens().PGravaNumeroSerieItens();
             // Each document completed and written; the payment forms once,

@@ -46,7 +46,7 @@ public:
     void PGeraNumeroNotas(IDialogosNfVarPed& Dialogos, IExecucaoEmissao& Execucao);
     // The invoice data of the payment composite and its cash movement.
     void PDadosFormaPagamentoNota();
-    void PPreparaMovimentoCaixa();
+    void PPreparaMovimentoCaixa(IDialogosNfVarPed& Dialogos);
     // What the screen adds to a document before it is written.
     void PCompletaDocumento(TVendaNF& Documento);
     // Empties the NF-e complement of a document billed again.
