@@ -44,6 +44,12 @@ struct TGenericDAO::Comando {
     std::unique_ptr<db::TLeitorModelo> leitor;
     quint64 preparacaoLeitor = 0;
     const QMetaObject* classeLeitor = nullptr;
+
+    // The reader still fits the open query and the class being read.
+    bool leitorServe(const TSQLQuery& Aberta, const QMetaObject* Classe) const
+    {
+        return leitor && preparacaoLeitor == Aberta.PreparacaoDosCampos() && classeLeitor == Classe;
+    }
 };
 
 TGenericDAO::TGenericDAO() = default;
@@ -276,7 +282,7 @@ TObjetoRtti TGenericDAO::CriarEntidade(TSQLQuery& DataSet)
     TObjetoRtti objeto = objetoRtti::criarVazio(ClasseModelo);
     try {
         Comando* c = comandoAtual_ && comandoAtual_->query.get() == &DataSet ? comandoAtual_ : nullptr;
-        if (c && c->leitor && c->preparacaoLeitor == DataSet.PreparacaoDosCampos() && c->classeLeitor == ClasseModelo) {
+        if (c && c->leitorServe(DataSet, ClasseModelo)) {
             c->leitor->Ler(objeto.Endereco());
         } else {
             // Every column of the row that is a column of the model; a model
@@ -296,7 +302,7 @@ void TGenericDAO::prepararLeitor(TSQLQuery& Query)
     if (!comandoAtual_ || comandoAtual_->query.get() != &Query)
         return;
     Comando& c = *comandoAtual_;
-    if (c.leitor && c.preparacaoLeitor == Query.PreparacaoDosCampos() && c.classeLeitor == ClasseModelo)
+    if (c.leitorServe(Query, ClasseModelo))
         return;
     c.leitor = std::make_unique<db::TLeitorModelo>(db::TMapeamento::De(*ClasseModelo), Query,
                                                    db::ColunaAusente::Ignorar);
