@@ -14,6 +14,7 @@
 #include "nfse/support/atualizar_nfe.h"
 #include "printing/screens/registro_telas_impressao.h"
 #include "refdata/registro_refdata.h"
+#include "registers/screens/registro_telas_registers.h"
 #include "refdata/screens/registro_telas_refdata.h"
 #include "rotinas/registro_rotinas.h"
 #include "rotinas/screens/registro_telas_rotinas.h"
@@ -36,6 +37,7 @@ void registrarPrograma()
     registrarTelasInvoicing();
     registrarSales();
     registrarTelasSales();
+    registrarTelasRegisters();
     registrarNfe();
     registrarTelasNFe();
     registrarNFSe();

@@ -58,6 +58,7 @@ QList<TItemMenu> montarItens()
     l << item(pro, "CadGrup", "&Grupos", "FCdGrupo", sem, "TFCdGrupo", C::Seta);
     l << item(pro, "CadSbGr", "&SubGrupos", "FCdProSG", sem, "TFCdProSG", C::Seta);
     l << item(pro, "ClasFis", "&Classificação Fiscal", "FCdClasFi", sem, "TFCdClasFi", C::Seta);
+    l << item(pro, "UniVenda", "&Unidades de Venda", "FCdUnid", sem, "TFCdUnid", C::Seta);
     l << item(pro, "PerfImpo", "Perfil de Imposto", "PerfImpo", sem, "TfrmPerfilImposto", C::Padrao);
     l << item(kCadastros, "SegMerca", "Segmento de mercado", "CdSegm", sem, "TCdSegm", C::Seta);
     l << item(kCadastros, "Cidades1", "&Cidades", "CadCid", sem, "TCadCid", C::Seta);
@@ -162,6 +163,12 @@ QHash<QString, FabricaTelaMenu>& fabricas()
     return f;
 }
 
+QHash<QString, FabricaTelaMenu>& fabricasForm()
+{
+    static QHash<QString, FabricaTelaMenu> f;
+    return f;
+}
+
 }  // namespace
 
 QString TItemMenu::NomeForm() const
@@ -210,6 +217,29 @@ void AbrirTelaMenu(const QString& NomeItem)
 {
     if (const auto& abridor = Registro<AbridorTelaMenu>::atual())
         abridor(NomeItem);
+    else
+        TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
+}
+
+void RegistrarTelaForm(const QString& NomeForm, FabricaTelaMenu Fabrica)
+{
+    fabricasForm().insert(NomeForm, std::move(Fabrica));
+}
+
+void RemoverTelaForm(const QString& NomeForm)
+{
+    fabricasForm().remove(NomeForm);
+}
+
+FabricaTelaMenu TelaForm(const QString& NomeForm)
+{
+    return fabricasForm().value(NomeForm);
+}
+
+void AbrirTelaForm(const QString& NomeForm)
+{
+    if (const auto& abridor = Registro<AbridorTelaForm>::atual())
+        abridor(NomeForm);
     else
         TMessageUtil::MostrarInformacao(QStringLiteral("Rotina não implementada!"));
 }

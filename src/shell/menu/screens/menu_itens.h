@@ -82,3 +82,16 @@ FabricaTelaMenu TelaMenu(const QString& NomeItem);
 // implementada!".
 struct AbridorTelaMenu : FuncaoRegistrada<void(const QString& NomeItem)> {};
 void AbrirTelaMenu(const QString& NomeItem);
+
+// The screens no menu item opens, by form name ("FCadTipoVenda"): a folder
+// that implements one registers its factory at start-up, and another screen
+// opens it (a button of the entry form, a register naming another) as one
+// instance, a child window of the main window. Such a screen finds its access
+// level under its form name, which no menu hint names. The main window
+// registers how it opens them while it exists; with none registered, or no
+// factory for the name, the user is told "Rotina não implementada!".
+void RegistrarTelaForm(const QString& NomeForm, FabricaTelaMenu Fabrica);
+void RemoverTelaForm(const QString& NomeForm);
+FabricaTelaMenu TelaForm(const QString& NomeForm);
+struct AbridorTelaForm : FuncaoRegistrada<void(const QString& NomeForm)> {};
+void AbrirTelaForm(const QString& NomeForm);

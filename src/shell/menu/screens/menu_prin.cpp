@@ -96,6 +96,7 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     // A register that opens another register (a group from the grade's
     // group field) gets the one instance the menu item opens.
     Registro<AbridorTelaMenu>::registrar([this](const QString& NomeItem) { ExecutaItem(NomeItem); });
+    Registro<AbridorTelaForm>::registrar([this](const QString& NomeForm) { abrirTelaForm(NomeForm); });
     criarMenu();
     criarBarras();
     criarImagens();
@@ -108,6 +109,7 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
 TMenuPrin::~TMenuPrin()
 {
     Registro<AbridorTelaMenu>::registrar({});
+    Registro<AbridorTelaForm>::registrar({});
     telaSenha_.reset();
     raiz_.reset();
     Empresa.reset();
@@ -578,7 +580,22 @@ bool TMenuPrin::verificaEmissaoNF()
 
 void TMenuPrin::abrirTela(const TItemMenu& Item)
 {
-    if (QWidget* aberta = telas_.value(Item.Nome)) {
+    abrirJanela(Item.Nome, TelaMenu(Item.Nome), Item.Cursor != TCursorMenu::SemAmpulheta, Item.JanelaTopo);
+}
+
+void TMenuPrin::abrirTelaForm(const QString& NomeForm)
+{
+    for (const TItemMenu& item : ItensMenu())
+        if (item.Acao == TAcaoMenu::Tela && item.NomeForm() == NomeForm && TelaMenu(item.Nome)) {
+            ExecutaItem(item.Nome);
+            return;
+        }
+    abrirJanela(QStringLiteral("form:") + NomeForm, TelaForm(NomeForm), true, false);
+}
+
+void TMenuPrin::abrirJanela(const QString& Chave, const std::function<QWidget*()>& Fabrica, bool Ampulheta, bool Topo)
+{
+    if (QWidget* aberta = telas_.value(Chave)) {
         // Opened once: a second click brings it forward.
         if (auto* sub = qobject_cast<QMdiSubWindow*>(aberta->parentWidget())) {
             sub->showNormal();
@@ -590,13 +607,11 @@ void TMenuPrin::abrirTela(const TItemMenu& Item)
         }
         return;
     }
-    const FabricaTelaMenu fabrica = TelaMenu(Item.Nome);
-    if (!fabrica) {
+    if (!Fabrica) {
         TMessageUtil::MostrarInformacao(kRotinaNaoImplementada);
         return;
     }
-    const bool ampulheta = Item.Cursor != TCursorMenu::SemAmpulheta;
-    if (ampulheta)
+    if (Ampulheta)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restaura {
         bool ativo;
@@ -605,13 +620,13 @@ void TMenuPrin::abrirTela(const TItemMenu& Item)
             if (ativo)
                 QApplication::restoreOverrideCursor();
         }
-    } restaura{ampulheta};
-    QWidget* tela = fabrica();
+    } restaura{Ampulheta};
+    QWidget* tela = Fabrica();
     if (!tela)
         return;
     tela->setAttribute(Qt::WA_DeleteOnClose);
-    telas_.insert(Item.Nome, tela);
-    if (Item.JanelaTopo) {
+    telas_.insert(Chave, tela);
+    if (Topo) {
         tela->setParent(this, Qt::Window);
         tela->show();
     } else {

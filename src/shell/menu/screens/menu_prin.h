@@ -169,6 +169,12 @@ private:
     bool verificaSaidaPedido();
     bool verificaEmissaoNF();
     void abrirTela(const TItemMenu& Item);
+    // A screen no menu item opens, by its form name (a menu item's own
+    // screen opens as its item does).
+    void abrirTelaForm(const QString& NomeForm);
+    // Opens once under Chave the screen Fabrica creates, bringing forward the
+    // one already open.
+    void abrirJanela(const QString& Chave, const std::function<QWidget*()>& Fabrica, bool Ampulheta, bool Topo);
     void listarJanelas();
     // The login: with Automatico the launcher's argument logs in without a
     // screen, otherwise the login screen is shown modally. True when a user

@@ -253,6 +253,31 @@ TEST_F(MenuPrin, SegundoCliqueAtivaAMesmaJanela)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+TEST_F(MenuPrin, TelaPorNomeDoFormAbreUmaVez)
+{
+    // a screen no item opens: one window under its form name
+    RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [this] {
+        ++criadas;
+        return new TelaTeste(QStringLiteral("FCadTipoVenda"));
+    });
+    AbrirTelaForm(QStringLiteral("FCadTipoVenda"));
+    AbrirTelaForm(QStringLiteral("FCadTipoVenda"));
+    EXPECT_EQ(criadas, 1);
+    ASSERT_EQ(filhas().size(), 1);
+    EXPECT_EQ(filhas().first()->widget()->objectName(), QStringLiteral("FCadTipoVenda"));
+    // a menu item's own screen opens as its item does, the same window
+    registrar(QStringLiteral("CadRota"), QStringLiteral("FCdRotas"));
+    AbrirTelaForm(QStringLiteral("FCdRotas"));
+    janela->ExecutaItem(QStringLiteral("CadRota"));
+    EXPECT_EQ(criadas, 2);
+    EXPECT_EQ(filhas().size(), 2);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    // nothing registered under the name
+    AbrirTelaForm(QStringLiteral("FNenhuma"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!")));
+    RemoverTelaForm(QStringLiteral("FCadTipoVenda"));
+}
+
 TEST_F(MenuPrin, MenuAbreOsEditoresDeTabulacao)
 {
     RegistrarTelasTabulacao();

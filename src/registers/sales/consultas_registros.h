@@ -1,0 +1,25 @@
+#pragma once
+
+class TCustomConnection;
+
+// What the sales registers read of the tables other registers write: the
+// rows that use a key (a deletion's usage lists) and the counts a register
+// shows of them. Statements run on the connection given, in its transaction;
+// failures pass unchanged.
+class TConsultasRegistros {
+public:
+    explicit TConsultasRegistros(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+    // Sale types
+
+    // Units
+
+    // Document types
+
+    // Routes
+
+    // Customer statuses, market segments and manufacturers
+
+private:
+    TCustomConnection* conexao_;
+};

@@ -1,0 +1,5 @@
+#include "registers/screens/registro_telas_registers.h"
+
+void registrarTelasRegisters()
+{
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the registers' screens with the menu and the openers by form
+// name.
+void registrarTelasRegisters();
