@@ -81,6 +81,11 @@ function(movanta_tests name)
   # helpers.
   if(MOVANTA_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A file included into its batch counts as a header to GCC, which then
+    # warns of every fixture in an unnamed namespace that a test derives from.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   set(etiqueta)
   if(ARG_LABEL)

@@ -163,8 +163,9 @@ TEST_F(FaleComCRC, ContatoIncompletoRecusadoNoCampoEmFaltaSemEnviar)
         tela->BtEnviar->setFocus();
         clicar(tela->BtEnviar);
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
-        if (caso.foco)
+        if (caso.foco) {
             EXPECT_EQ(tela->focusWidget(), caso.foco(tela));
+        }
     }
     EXPECT_TRUE(tela->rdgTipoContato->font().bold());  // the missing type was marked
     EXPECT_THAT(email.passos, IsEmpty());
