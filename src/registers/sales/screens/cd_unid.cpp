@@ -162,6 +162,18 @@ bool TFCdUnid::eventFilter(QObject* Objeto, QEvent* Evento)
         if (!texto.isEmpty() && texto.at(0).isPrint() && !digito && !permitida)
             return true;
     }
+    // A character typed in the search grid is kept and searches nothing;
+    // the grid is back on its first row when it stands past either end.
+    if (Objeto == GridPesq && Evento->type() == QEvent::KeyPress && GridPesq->isVisible()) {
+        const auto* k = static_cast<QKeyEvent*>(Evento);
+        if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+            busca_ += k->text();
+            const int linha = GridPesq->currentIndex().row();
+            if (GridPesq->model() && (linha < 0 || linha >= GridPesq->model()->rowCount()))
+                GridPesq->setCurrentIndex(GridPesq->model()->index(0, 0));
+            return true;
+        }
+    }
     return TCadastroSimples::eventFilter(Objeto, Evento);
 }
 
@@ -191,7 +203,8 @@ bool TFCdUnid::FValidaUnidade()
     const auto recusa = TCadastroUnidadesBO::ConfereUnidade(Unidade->text(), Descricao->text(), divide());
     if (recusa.Aceita())
         return true;
-    QWidget* foco = recusa.Campo == Campo::MultDivide ? static_cast<QWidget*>(MultDivide)
+    // The group takes the focus on its chosen item.
+    QWidget* foco = recusa.Campo == Campo::MultDivide ? static_cast<QWidget*>(MultDivide->Botao(kDivide))
                     : recusa.Campo == Campo::Unidade  ? static_cast<QWidget*>(Unidade)
                                                       : static_cast<QWidget*>(Descricao);
     TMessageUtil::MostrarAlerta(recusa.Texto, foco);
