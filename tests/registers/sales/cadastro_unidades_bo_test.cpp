@@ -29,7 +29,8 @@ protected:
         if (d.isNull())
             return QStringLiteral("(sem linha)");
         return d.toString() + QLatin1Char(' ')
-               + QString::number(banco.valor(QStringLiteral("SELECT FATORCONVERSAO") + onde).toDouble()) + QLatin1Char(' ')
+               + QString::number(banco.valor(QStringLiteral("SELECT FATORCONVERSAO") + onde).toDouble())
+               + QLatin1Char(' ')
                + banco.valor(QStringLiteral("SELECT MULTDIVIDE") + onde).toString();
     }
     // The journal rows ("TABELA CHAVE ACAO"), sorted.
@@ -84,7 +85,8 @@ TEST_F(CadastroUnidades, GravaEExcluiComUmaLinhaDeIntegracaoPorAcao)
     bo().Exclui("CX");
     EXPECT_EQ(linha("CX"), QStringLiteral("(sem linha)"));
     EXPECT_THAT(integracoes(),
-                ElementsAre(QStringLiteral("UNIDADES CX A"), QStringLiteral("UNIDADES CX E"), QStringLiteral("UNIDADES CX I")));
+                ElementsAre(QStringLiteral("UNIDADES CX A"), QStringLiteral("UNIDADES CX E"),
+                            QStringLiteral("UNIDADES CX I")));
 
     ValoresSistema().UsaIntegracao = false;
     banco.executar("DELETE FROM MVINTEG");
@@ -115,7 +117,8 @@ TEST_F(CadastroUnidades, ProdutosQueUsamAUnidade)
                    "'UN', 'UN')");
     banco.executar("INSERT INTO PRODUNID (CODPROD, UNIDADE) VALUES ('000003', 'PC')");
     EXPECT_EQ(bo().ProdutosQueImpedem("CX"),
-              QStringLiteral("A \"Unidade\" não pode ser excluída porque está vinculada ao(s) \"Produto(s)\" abaixo:\n\n"
+              QStringLiteral("A \"Unidade\" não pode ser excluída porque está vinculada ao(s) \"Produto(s)\" "
+                             "abaixo:\n\n"
                              "000001-ARROZ\n000002-FEIJAO\n\n"
                              "OBS: Essa listagem está limitada a apenas 10 produtos.\n"
                              "Para uma listagem completa dos produtos que utilizam essa unidade\n"
@@ -123,14 +126,16 @@ TEST_F(CadastroUnidades, ProdutosQueUsamAUnidade)
     EXPECT_TRUE(bo().ProdutosQueImpedem("PC").isEmpty());
     // A quote is a value like any other.
     EXPECT_TRUE(bo().ProdutosQueImpedem("'").isEmpty());
-    EXPECT_THAT(bo().ProdutosComUnidade(" PC "), ElementsAre(qMakePair(QStringLiteral("000003"), QStringLiteral("SAL"))));
+    EXPECT_THAT(bo().ProdutosComUnidade(" PC "),
+                ElementsAre(qMakePair(QStringLiteral("000003"), QStringLiteral("SAL"))));
     EXPECT_TRUE(bo().ProdutosComUnidade(" ").isEmpty());
 }
 
 TEST_F(CadastroUnidades, MaisDeDezProdutosListaOsDezPrimeiros)
 {
     for (int i = 12; i >= 1; --i)
-        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('%1', 'P%2', 'KG')")
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('%1', 'P%2', "
+                                      "'KG')")
                            .arg(i, 6, 10, QLatin1Char('0'))
                            .arg(i));
     const QStringList linhas = bo().ProdutosQueImpedem("KG").split(QLatin1Char('\n'));

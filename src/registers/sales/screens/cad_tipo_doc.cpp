@@ -99,8 +99,8 @@ void TCadTipoDoc::PGravaDados()
     if (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
         return;
     const bool inclusao = Opcao == QLatin1String("I");
-    TCadastroTiposDocumentoBO(Banco()).Grava(inclusao ? TipoDocto->text().trimmed() : CodigoAtual(), DescTipo->text(),
-                                             inclusao);
+    const QString tipo = inclusao ? TipoDocto->text().trimmed() : CodigoAtual();
+    TCadastroTiposDocumentoBO(Banco()).Grava(tipo, DescTipo->text().toUpper(), inclusao);
 }
 
 bool TCadTipoDoc::PExclui(bool)

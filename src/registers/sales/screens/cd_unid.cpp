@@ -366,8 +366,9 @@ void TFCdUnid::btnVideoTreiClick()
 
 void TFCdUnid::CabecalhoLista(TPrintFast& Motor)
 {
-    cadastroClassico::CabecalhoLista(Motor, 77, QStringLiteral("Relatório de Unidades de Vendas"),
-                                     QStringLiteral("Unidade,000;Descrição,013;Fator de Conversão,039;Mult/Divisão,063"));
+    cadastroClassico::CabecalhoLista(
+        Motor, 77, QStringLiteral("Relatório de Unidades de Vendas"),
+        QStringLiteral("Unidade,000;Descrição,013;Fator de Conversão,039;Mult/Divisão,063"));
 }
 
 void TFCdUnid::ImprimeLista()
