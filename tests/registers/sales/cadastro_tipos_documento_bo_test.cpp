@@ -64,4 +64,19 @@ TEST_F(CadastroTiposDocumento, AlteracaoMudaSoADescricao)
               QStringLiteral("TIPODOC DP A,TIPODOC DP E,TIPODOC DP I"));
 }
 
+TEST_F(CadastroTiposDocumento, SemIntegracaoNadaVaiAoDiarioEFalhaNaoDeixaNada)
+{
+    bo().Grava("DP", "DUPLICATA", true);
+    bo().Grava("DP", "DUPLICATA", false);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVINTEG").toInt(), 0);
+
+    // A failure after the journal row leaves neither the row nor the change.
+    ValoresSistema().UsaIntegracao = true;
+    banco.executar("CREATE EXCEPTION E_TESTE_TIPODOC 'tipo preso'");
+    banco.executar("CREATE TRIGGER T_TESTE_TIPODOC FOR TIPODOC BEFORE DELETE AS BEGIN EXCEPTION E_TESTE_TIPODOC; END");
+    EXPECT_ANY_THROW(bo().Exclui("DP"));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM TIPODOC").toInt(), 1);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MVINTEG").toInt(), 0);
+}
+
 }  // namespace teste_registers_sales_cadastro_tipos_documento_bo_test

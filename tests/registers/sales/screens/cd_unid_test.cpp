@@ -1,5 +1,6 @@
 #include "registers/sales/screens/cd_unid.h"
 
+#include "core/interface/servicos_desktop.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "support/lista_inconsistencias_gravada.h"
@@ -244,6 +245,40 @@ TEST_F(CadUnid, NivelDeConsultaEExclusaoSoNoNivelTres)
     EXPECT_FALSE(tela->BtConsulta->isEnabled());
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(tela->isVisible());
+}
+
+TEST_F(CadUnid, ConsultaNavegaEmVoltaEAbreOVideo)
+{
+    unidade("CX", "CAIXA", 12);
+    unidade("UN", "UNIDADE", 1, "D");
+    abrir();
+    tecla(Qt::Key_F5);
+    digitar(tela->Unidade, QStringLiteral("un"));
+    EXPECT_TRUE(tela->Navegando());
+    EXPECT_EQ(tela->focusWidget(), tela->BtProximo);
+    EXPECT_FALSE(tela->BtOk->isEnabled());
+    EXPECT_TRUE(tela->BtAlterar->isEnabled());
+    // The browsed row shows its choice, the fields off.
+    EXPECT_EQ(tela->MultDivide->ItemIndex(), int(TFCdUnid::kDivide));
+    EXPECT_FALSE(tela->MultDivide->isEnabled());
+    clicar(tela->BtProximo);
+    EXPECT_EQ(tela->Unidade->text(), QStringLiteral("CX"));
+    clicar(tela->BtAnterior);
+    EXPECT_EQ(tela->Unidade->text(), QStringLiteral("UN"));
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(tela->Opcao.isEmpty());
+
+    QStringList abertos;
+    servicosDesktop::definirAbridorUrl([&](const QString& Endereco) {
+        abertos << Endereco;
+        return true;
+    });
+    banco.executar("INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES ('CADUNID', "
+                   "'https://videos.exemplo/unidades')");
+    clicar(tela->btnVideoTrei);
+    servicosDesktop::definirAbridorUrl({});
+    EXPECT_THAT(abertos, ElementsAre(QStringLiteral("https://videos.exemplo/unidades")));
+    EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
 TEST_F(CadUnid, TabelaVaziaAvisaPorBotao)
