@@ -123,10 +123,11 @@ TEST_F(CadUnid, UnidadeQueDivideSoSaiComMultiplica)
 TEST_F(CadUnid, FalhaAoGravarVoltaAtrasENoQuadroDeAlerta)
 {
     ValoresSistema().UsaIntegracao = true;
+    banco.executar("CREATE EXCEPTION E_TESTE_UNIDADE 'unidade recusada'");
+    banco.executar("CREATE TRIGGER T_TESTE_UNIDADE FOR UNIDADES BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_UNIDADE; END");
     abrir();
     tecla(Qt::Key_F2);
-    // The table keeps three characters: the server refuses a longer unit.
-    digitar(tela->Unidade, QStringLiteral("CAIXAS"));
+    digitar(tela->Unidade, QStringLiteral("CX"));
     tela->Descricao->setText(QStringLiteral("CAIXA GRANDE"));
     fator(6);
     clicar(tela->BtOk);
@@ -137,6 +138,7 @@ TEST_F(CadUnid, FalhaAoGravarVoltaAtrasENoQuadroDeAlerta)
     EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Impossível continuar com a alteração do registro pelo seguinte "
                                                   "motivo: \r")))
         << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains(QStringLiteral("unidade recusada"))) << m.texto.toStdString();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM UNIDADES"), 0);
     EXPECT_TRUE(integracoes().isEmpty());
     // What was typed stays for the user to mend.
