@@ -49,6 +49,8 @@ TCadTipoDoc::TCadTipoDoc(QWidget* Pai) : TCadastroSimples(true, Pai)
     // description first and types ahead in it. Delete there does nothing.
     variantes_.ColunaBusca = 1;
     variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::Nenhuma;
+    // Coming back to the window while idle reads the user's level anew.
+    variantes_.ReleNivelOcioso = true;
 }
 
 TCadTipoDoc::~TCadTipoDoc() = default;

@@ -98,9 +98,11 @@ TFCdUnid::TFCdUnid(QWidget* Pai) : TCadastroSimples(true, Pai)
     t.DescricaoBranco = QStringLiteral("A descrição não pode ficar em branco.");
     DefineSimples(Unidade, Descricao, t);
     // The grid takes no type-ahead; Delete there deletes at the deleting
-    // level. Esc at idle closes only while Consulta is enabled.
+    // level. Esc at idle closes only while Consulta is enabled. Coming back
+    // to the window while idle reads the user's level anew.
     variantes_.BuscaIncremental = false;
     variantes_.FechaSoComConsulta = true;
+    variantes_.ReleNivelOcioso = true;
 
     // Ok saves through the register's own handler: a failed save is told
     // in the "Alerta" box instead of the error box.

@@ -240,6 +240,12 @@ TEST_F(CadUnid, NivelDeConsultaEExclusaoSoNoNivelTres)
     EXPECT_TRUE(tela->BtPesquisa->isEnabled());
     tecla(Qt::Key_F2);
     EXPECT_TRUE(tela->Opcao.isEmpty());
+    // Back on the window while idle, the level is read anew.
+    TabelaAcessos().Limpar();
+    TabelaAcessos().Adicionar(QStringLiteral("FCDUNID"), QStringLiteral("2"));
+    QEvent ativacao(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(tela.data(), &ativacao);
+    EXPECT_TRUE(tela->BtIncluir->isEnabled());
     delete tela.data();
 
     // No level: every button off, and Esc at idle keeps the screen.
