@@ -1,13 +1,58 @@
 #include "registers/sales/consultas_registros.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 // Sale types
 
 // Units
 
+QStringList TConsultasRegistros::ProdutosDaUnidade(const QString& Unidade)
+{
+    const QString nomes =
+        db::PrimeiroValor(conexao_,
+                          QStringLiteral("SELECT LIST(NOME) AS NOMES FROM\n"
+                                         "(SELECT FIRST 10 CODPROD||'-'||DESCRICAO AS NOME FROM PRODUTO\n"
+                                         "WHERE (UNIDADEENT = :PUNIDADE)\n"
+                                         "OR (UNIDADESAIDA = :PUNIDADE)\n"
+                                         "ORDER BY CODPROD)"),
+                          {{QStringLiteral("PUNIDADE"), Unidade}})
+            .toString();
+    // The list comes back joined by commas: one product per entry.
+    return nomes.isEmpty() ? QStringList() : nomes.split(QLatin1Char(','));
+}
+
+QList<QPair<QString, QString>> TConsultasRegistros::ProdutosComUnidadeAlternativa(const QString& Unidade)
+{
+    QList<QPair<QString, QString>> r;
+    for (const QVariantHash& l : db::TodasLinhas(
+             conexao_,
+             QStringLiteral("SELECT U.CODPROD, P.DESCRICAO FROM PRODUNID U LEFT JOIN PRODUTO P ON P.CODPROD = "
+                            "U.CODPROD WHERE U.UNIDADE = :UNIDADE ORDER BY U.CODPROD"),
+             {{QStringLiteral("UNIDADE"), Unidade}}))
+        r << qMakePair(db::TextoDaLinha(l, QStringLiteral("CODPROD")).trimmed(),
+                       db::TextoDaLinha(l, QStringLiteral("DESCRICAO")).trimmed());
+    return r;
+}
+
 // Document types
+
+bool TConsultasRegistros::TipoDocumentoEmReceber(const QString& TipoDocto)
+{
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT COUNT(*) FROM DOCUREC WHERE TIPODOCTO = :TIPODOCTO"),
+                             {{QStringLiteral("TIPODOCTO"), TipoDocto}})
+               .toInt()
+           > 0;
+}
+
+bool TConsultasRegistros::TipoDocumentoEmPagar(const QString& TipoDocto)
+{
+    return db::PrimeiroValor(conexao_, QStringLiteral("SELECT COUNT(*) FROM DOCUPAG WHERE TIPODOCTO = :TIPODOCTO"),
+                             {{QStringLiteral("TIPODOCTO"), TipoDocto}})
+               .toInt()
+           > 0;
+}
 
 // Routes
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
 class TCustomConnection;
 
 // What the sales registers read of the tables other registers write: the
@@ -14,7 +19,18 @@ public:
 
     // Units
 
+    // The first ten products (by code) whose entry or output unit is the
+    // unit, each as code "-" description.
+    QStringList ProdutosDaUnidade(const QString& Unidade);
+    // The products that carry the unit among their alternative units
+    // (PRODUNID), as code and description, by code.
+    QList<QPair<QString, QString>> ProdutosComUnidadeAlternativa(const QString& Unidade);
+
     // Document types
+
+    // Whether receivables (DOCUREC) or payables (DOCUPAG) carry the type.
+    bool TipoDocumentoEmReceber(const QString& TipoDocto);
+    bool TipoDocumentoEmPagar(const QString& TipoDocto);
 
     // Routes
 

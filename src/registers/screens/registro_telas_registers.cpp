@@ -1,5 +1,12 @@
 #include "registers/screens/registro_telas_registers.h"
 
+#include "registers/sales/screens/cad_tipo_doc.h"
+#include "registers/sales/screens/cd_unid.h"
+#include "shell/menu/screens/menu_itens.h"
+
 void registrarTelasRegisters()
 {
+    // Units and document types
+    RegistrarTelaMenu(QStringLiteral("UniVenda"), [] { return new TFCdUnid; });
+    RegistrarTelaForm(QStringLiteral("CadTipoDoc"), [] { return new TCadTipoDoc; });
 }

@@ -4,14 +4,16 @@
 #include "core/db/dao_tabela.h"
 #include "model/produto/unidades/unidades.h"
 
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class TCustomConnection;
 
-// Reads the unit register UNIDADES on the connection given (not owned).
-// Database errors reach the caller unchanged.
+// Reads and writes the unit register UNIDADES on the connection given (not
+// owned), inside whatever transaction it has. Database errors reach the
+// caller unchanged.
 class TUnidadesDao : public db::TDaoModelo<TUnidades> {
 public:
     explicit TUnidadesDao(TCustomConnection* Conexao);
@@ -27,6 +29,13 @@ public:
     void AbreUnidade(TSQLQuery& Query, const QString& Unidade);
     // MULTDIVIDE and FATORCONVERSAO of the unit; none when it does not exist.
     std::optional<std::pair<QString, double>> Conversao(const QString& Unidade);
+
+    // The units register's rows: the codes in code order (trimmed) and the
+    // writes, an alteration and a deletion by the unit's old code.
+    QStringList Unidades();
+    void Inserir(const TUnidades& Unidade);
+    int Alterar(const TUnidades& Unidade, const QString& UnidadeAntiga);
+    int Excluir(const QString& UnidadeAntiga);
 
 private:
     std::unique_ptr<TColUnidades> ler(const TCondicaoSQL& Filtro);
