@@ -153,8 +153,9 @@ TEST_F(RotinasContabeis, FiltrosDoPlanoDeContas)
         ValoresLogin().ContasPorFilial = c.porFilial;
         const bool achou = FAbreContaCt(q, c.conta, c.empresa, c.natLanc, {}, c.analSint, c.grau);
         EXPECT_EQ(achou, !c.contas.isEmpty()) << qPrintable(c.conta + c.empresa + c.natLanc);
-        if (achou)
+        if (achou) {
             EXPECT_EQ(contasAchadas(q), c.contas) << qPrintable(c.conta + c.empresa + c.natLanc);
+        }
     }
     EXPECT_FALSE(FAbreContaCt(q, {}, {}, {}, {}, {}, QStringLiteral("três")));
 }

@@ -378,10 +378,8 @@ bool TChecagensNfVarPed::FDadosClienteAvulso(IDialogosNfVarPed& Dialogos)
     }
     Dialogos.FDadosClienteAvulso(dados);
     TClienteAvulsoNfVarPed avulso;
-    avulso = {dados.Nome,  dados.Endereco, dados.Bairro, dados.CodCidade, dados.Estado,
-              dados.Telefone, dados.Cep,   dados.CGCCPF, dados.InscEst,   dados.TipoPessoa};
-    avulso.Numero = dados.Numero;
-    avulso.Complemento = dados.Complemento;
+    avulso = {dados.Nome,     dados.Endereco, dados.Bairro,  dados.CodCidade,  dados.Estado, dados.Telefone,
+              dados.Cep,      dados.CGCCPF,   dados.InscEst, dados.TipoPessoa, dados.Numero, dados.Complemento};
     m_.Cabecalho().DefinirClienteAvulso(avulso);
     if (avulso.Nome.trimmed().isEmpty())
         throw Exception(QStringLiteral("É necessário informar os dados do cliente avulso."));
