@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TCustomConnection;
 
 // What the sales registers read of the tables other registers write: the
@@ -19,6 +21,13 @@ public:
     // Routes
 
     // Customer statuses, market segments and manufacturers
+
+    // Whether some customer has the status (CLIENTE.CODCLASCLI), some
+    // customer the segment (CLIENTE.CODSEGMENTO), some product the
+    // manufacturer (PRODUTO.CODFABRIC).
+    bool StatusEmUso(const QString& CodClasCli);
+    bool SegmentoEmUso(const QString& CodSegmento);
+    bool FabricanteEmUso(const QString& CodFabric);
 
 private:
     TCustomConnection* conexao_;
