@@ -47,9 +47,12 @@ TFCdFabri::TFCdFabri(QWidget* Pai)
     btnVideoTrei->setObjectName(QStringLiteral("btnVideoTrei"));
     btnVideoTrei->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
     btnVideoTrei->setAutoDefault(false);
+    // The CNPJ comes before the description, as an inclusion starts on it.
     form->addRow(QStringLiteral("Código:"), CodFabric);
-    form->addRow(QStringLiteral("Descrição:"), Descricao);
     form->addRow(QStringLiteral("CNPJ:"), CGCCPF);
+    form->addRow(QStringLiteral("Descrição:"), Descricao);
+    QWidget::setTabOrder(CodFabric, CGCCPF);
+    QWidget::setTabOrder(CGCCPF, Descricao);
     form->addRow(QString(), btnVideoTrei);
     connect(btnVideoTrei, &QPushButton::clicked, this, &TFCdFabri::btnVideoTreiClick);
 
