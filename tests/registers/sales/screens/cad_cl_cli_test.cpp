@@ -255,6 +255,20 @@ TEST_F(CadClCli, StatusEmUsoNaoEExcluidoEExclusaoConfirmada)
     EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CLASCLI 002 E")));
 }
 
+TEST_F(CadClCli, ListaPelaDescricao)
+{
+    statuses({{"001", "TINTAS"}, {"002", "BEBIDAS"}});
+    abrir();
+    const QByteArray lista = imprimirLista();
+    EXPECT_TRUE(lista.contains("Classificacao de Clientes")) << lista.constData();
+    EXPECT_TRUE(lista.contains("MERCADO MODELO")) << lista.constData();
+    const auto bebidas = lista.indexOf("002                      BEBIDAS");
+    const auto tintas = lista.indexOf("001                      TINTAS");
+    EXPECT_GE(bebidas, 0) << lista.constData();
+    EXPECT_GT(tintas, bebidas);
+    EXPECT_TRUE(tela->Opcao.isEmpty());
+}
+
 TEST_F(CadClCli, VoltarDeOutraJanelaLargaAInclusao)
 {
     abrir();

@@ -122,6 +122,25 @@ TEST_F(MenuCadastrosClientes, ItensDoMenuENomeDoFormAbremAsTelasQueCabemEm1366)
     AbrirTelaForm(QStringLiteral("FCdFabri"));
     EXPECT_EQ(janela->TelaAberta(QStringLiteral("form:FCdFabri")), fabricantes);
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('|').toStdString();
+
+    // Each screen's training video, by its own key.
+    QStringList abertos;
+    servicosDesktop::definirAbridorUrl([&](const QString& Endereco) {
+        abertos << Endereco;
+        return true;
+    });
+    for (const char* chave : {"CADCLCLI", "CADSEGM", "CADFABRI"})
+        banco.executar(QStringLiteral("INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES ('%1', "
+                                      "'https://videos.exemplo/%1')")
+                           .arg(QLatin1String(chave)));
+    status->btnVideoTrei->click();
+    segmentos->btnVideoTrei->click();
+    fabricantes->btnVideoTrei->click();
+    servicosDesktop::definirAbridorUrl({});
+    EXPECT_EQ(abertos, QStringList({QStringLiteral("https://videos.exemplo/CADCLCLI"),
+                                    QStringLiteral("https://videos.exemplo/CADSEGM"),
+                                    QStringLiteral("https://videos.exemplo/CADFABRI")}));
+    EXPECT_EQ(status->btnVideoTrei->toolTip(), QStringLiteral("Conheça o funcionamento desta rotina"));
 }
 
 }  // namespace teste_registers_sales_screens_menu_cadastros_clientes_test
