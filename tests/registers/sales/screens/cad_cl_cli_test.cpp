@@ -171,6 +171,19 @@ TEST_F(CadClCli, OkDepoisDeDigitarOCodigoNaAlteracaoGravaALinhaComoEsta)
     EXPECT_EQ(descricao("001"), QStringLiteral("ATIVO ESPECIAL"));
     EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CLASCLI 001 A"), QStringLiteral("CLASCLI 002 A")));
     EXPECT_EQ(dbMovanta::atual()->TransacaoAtiva(), nullptr);
+
+    // The status consulted, altered, is shown again in consultation.
+    tecla(Qt::Key_Escape);
+    consultar("2");
+    clicar(tela->BtAlterar);
+    EXPECT_EQ(tela->focusWidget(), tela->Descricao);
+    EXPECT_FALSE(tela->CodClasCli->isEnabled());
+    tela->Descricao->setText(QStringLiteral("SUSPENSO"));
+    clicar(tela->BtOk);
+    EXPECT_EQ(descricao("002"), QStringLiteral("SUSPENSO"));
+    EXPECT_EQ(tela->Status(), QStringLiteral("Consulta"));
+    EXPECT_EQ(tela->CodClasCli->text(), QStringLiteral("002"));
+    EXPECT_TRUE(tela->BtProximo->isVisible());
 }
 
 TEST_F(CadClCli, ConsultaNavegaEmVoltaComBipeEPesquisaPelaDescricao)
