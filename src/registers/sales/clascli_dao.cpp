@@ -54,6 +54,7 @@ void TClascliDao::Alterar(const TClascli& Status)
 
 void TClascliDao::Excluir(const QString& Codigo)
 {
-    TSQLQuery& q = Consulta(QStringLiteral("DELETE FROM CLASCLI WHERE CODCLASCLI = :CODCLASCLI"), condicaoCodigo(Codigo));
+    TSQLQuery& q =
+        Consulta(QStringLiteral("DELETE FROM CLASCLI WHERE CODCLASCLI = :CODCLASCLI"), condicaoCodigo(Codigo));
     q.ExecSQL();
 }

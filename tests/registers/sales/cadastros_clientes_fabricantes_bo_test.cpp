@@ -236,7 +236,8 @@ TEST_F(CadastrosClientes, FalhaDepoisDaLinhaNaoDeixaNemALinhaNemAIntegracao)
 TEST_F(CadastrosClientes, DuasEstacoesComOMesmoCodigoUmaGravaAOutraFalhaInteira)
 {
     ValoresSistema().UsaIntegracao = true;
-    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"), QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
+    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"),
+                           QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
     auto outra = banco.novaConexao();
     TCadastroStatusClientesBO aqui(conexao);
     TCadastroStatusClientesBO ali(outra.get());

@@ -23,8 +23,9 @@ protected:
     void fabricantes(std::initializer_list<std::tuple<const char*, const char*, const char*>> Linhas)
     {
         for (const auto& [codigo, descricao, cnpj] : Linhas)
-            banco.executar(QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO, CGCCPF) VALUES ('%1', '%2', '%3')")
-                               .arg(QLatin1String(codigo), QString::fromUtf8(descricao), QLatin1String(cnpj)));
+            banco.executar(
+                QStringLiteral("INSERT INTO CADFABR (CODFABRIC, DESCRICAO, CGCCPF) VALUES ('%1', '%2', '%3')")
+                    .arg(QLatin1String(codigo), QString::fromUtf8(descricao), QLatin1String(cnpj)));
     }
     QString linhas() const
     {

@@ -68,7 +68,8 @@ TEST_F(CadSegm, MarcaGravadaComoSOuNEListadaComoSimOuNao)
     const QByteArray lista = imprimirLista();
     EXPECT_TRUE(lista.contains("Relatorio Segmento de Mercado")) << lista.constData();
     EXPECT_TRUE(lista.contains("001       VAREJO                                            Sim")) << lista.constData();
-    EXPECT_TRUE(lista.contains("002       ATACADO                                           N\xC6o")) << lista.constData();
+    EXPECT_TRUE(lista.contains("002       ATACADO                                           N\xC6o"))
+        << lista.constData();
     EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CADSEGM 001 I"), QStringLiteral("CADSEGM 002 I")));
 }
 
