@@ -5,6 +5,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/num_edit.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 
 #include <QAbstractSpinBox>
@@ -621,7 +622,11 @@ void TFrmCadastroBasico::NavegaCircular(IConjuntoCadastro& Linhas, bool Proximo,
             Linhas.Primeiro();
         else
             Linhas.Ultimo();
-        QApplication::beep();
+        // The screens' one beep (a test's own when it installs one).
+        if (const auto& bipe = Registro<TNumEdit::Bipe>::atual())
+            bipe();
+        else
+            QApplication::beep();
     }
     PMostraDados();
     PCamposEnabled(Campos, false);

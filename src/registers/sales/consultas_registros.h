@@ -36,6 +36,13 @@ public:
 
     // Customer statuses, market segments and manufacturers
 
+    // Whether some customer has the status (CLIENTE.CODCLASCLI), some
+    // customer the segment (CLIENTE.CODSEGMENTO), some product the
+    // manufacturer (PRODUTO.CODFABRIC).
+    bool StatusEmUso(const QString& CodClasCli);
+    bool SegmentoEmUso(const QString& CodSegmento);
+    bool FabricanteEmUso(const QString& CodFabric);
+
 private:
     TCustomConnection* conexao_;
 };

@@ -1,5 +1,8 @@
 #include "registers/screens/registro_telas_registers.h"
 
+#include "registers/sales/screens/cad_cl_cli.h"
+#include "registers/sales/screens/cad_fabri.h"
+#include "registers/sales/screens/cad_segm.h"
 #include "registers/sales/screens/cad_tipo_doc.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -9,4 +12,8 @@ void registrarTelasRegisters()
     // Units and document types
     RegistrarTelaMenu(QStringLiteral("UniVenda"), [] { return new TFCdUnid; });
     RegistrarTelaForm(QStringLiteral("CadTipoDoc"), [] { return new TCadTipoDoc; });
+    // Customer statuses, market segments and manufacturers
+    RegistrarTelaMenu(QStringLiteral("StClient"), [] { return new TFCdClCli; });
+    RegistrarTelaMenu(QStringLiteral("SegMerca"), [] { return new TCdSegm; });
+    RegistrarTelaForm(QStringLiteral("FCdFabri"), [] { return new TFCdFabri; });
 }

@@ -197,3 +197,61 @@ QString TCadfabrDao::RetornaDescricao(const QString& CodFabric)
     q.Open();
     return q.Eof() ? QString() : q.Fields(0).AsString();
 }
+
+namespace {
+TCondicaoSQL condicaoFabricante(const QString& CodFabric)
+{
+    return TCondicaoSQL(QStringLiteral("CODFABRIC = :CODFABRIC"), {{QStringLiteral("CODFABRIC"), CodFabric}});
+}
+}  // namespace
+
+std::vector<std::unique_ptr<TCadfabr>> TCadfabrDao::Lista(bool PorDescricao)
+{
+    std::vector<std::unique_ptr<TCadfabr>> r;
+    Selecionar({}, PorDescricao ? QStringLiteral("DESCRICAO, CODFABRIC") : QStringLiteral("CODFABRIC"),
+               [&](const db::TLeitorModelo& l) {
+                   r.emplace_back(l.Novo<TCadfabr>());
+                   return true;
+               });
+    return r;
+}
+
+std::unique_ptr<TCadfabr> TCadfabrDao::PorCnpj(const QString& Cnpj)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CGCCPF = :CGCCPF"), {{QStringLiteral("CGCCPF"), Cnpj}}),
+                    QStringLiteral("CODFABRIC"));
+}
+
+QString TCadfabrDao::MaiorCodigo(bool Travar)
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 CODFABRIC FROM CADFABR WHERE CODFABRIC IS NOT NULL "
+                                           "ORDER BY CODFABRIC DESC"));
+    q.Open();
+    const QString maior = q.Eof() ? QString() : q.Fields(0).AsString();
+    q.Close();
+    if (Travar && !maior.isEmpty())
+        PrimeiroTravado(condicaoFabricante(maior));
+    return maior.trimmed();
+}
+
+void TCadfabrDao::Inserir(const TCadfabr& Fabricante)
+{
+    InserirModelo(const_cast<TCadfabr*>(&Fabricante));
+}
+
+void TCadfabrDao::Alterar(const TCadfabr& Fabricante)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("UPDATE CADFABR SET DESCRICAO = :DESCRICAO, CGCCPF = :CGCCPF WHERE CODFABRIC = :CODFABRIC"),
+        TCondicaoSQL({}, {{QStringLiteral("DESCRICAO"), Fabricante.GetDescricao()},
+                          {QStringLiteral("CGCCPF"), Fabricante.GetCgccpf()},
+                          {QStringLiteral("CODFABRIC"), Fabricante.GetCodfabric()}}));
+    q.ExecSQL();
+}
+
+void TCadfabrDao::Excluir(const QString& CodFabric)
+{
+    TSQLQuery& q =
+        Consulta(QStringLiteral("DELETE FROM CADFABR WHERE CODFABRIC = :CODFABRIC"), condicaoFabricante(CodFabric));
+    q.ExecSQL();
+}

@@ -54,7 +54,8 @@ public:
     void GravaImagemGrupo(const QString& CodGrupo, const QByteArray& Foto);
 };
 
-// Reads manufacturers on the connection given (not owned).
+// Reads and writes the manufacturers, CADFABR, on the connection given (not
+// owned), in whatever transaction it runs.
 class TCadfabrDao : public db::TDaoModelo<TCadfabr> {
 public:
     explicit TCadfabrDao(TCustomConnection* Connection);
@@ -68,4 +69,20 @@ public:
 
     // The manufacturer's description as stored; empty when none.
     QString RetornaDescricao(const QString& CodFabric);
+
+    // The register's reads and writes. Every manufacturer by code or by
+    // description (then code); the first whose CGCCPF is that text (nullptr
+    // when none).
+    std::vector<std::unique_ptr<TCadfabr>> Lista(bool PorDescricao);
+    std::unique_ptr<TCadfabr> PorCnpj(const QString& Cnpj);
+    // The highest code in code order (empty for an empty table). With
+    // Travar, that row stays locked until the caller's transaction ends: a
+    // second station doing the same in a transaction of its own fails
+    // rather than take the same next code.
+    QString MaiorCodigo(bool Travar);
+    void Inserir(const TCadfabr& Fabricante);
+    // Description and CGCCPF of the manufacturer of the model's code; the
+    // online store's identifier is kept.
+    void Alterar(const TCadfabr& Fabricante);
+    void Excluir(const QString& CodFabric);
 };

@@ -1,0 +1,252 @@
+#include "registers/sales/screens/cad_cl_cli.h"
+
+#include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+#include "core/interface/apresentacao/video_treinamento.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/screens/apresentador_qt.h"
+#include "model/produto/comum/screens/cadastro_produto.h"
+#include "printing/print_fast.h"
+#include "registers/sales/cadastro_status_clientes_bo.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+const QString kSemStatus = QStringLiteral("Não existe status cadastrado!");
+
+}  // namespace
+
+TFCdClCli::TFCdClCli(QWidget* Pai)
+    : TCadastroClassico(TConjuntoChaves::DeCodigos([this] { return TCadastroStatusClientesBO(banco()).Codigos(); }),
+                        true, Pai)
+{
+    setObjectName(QStringLiteral("FCdClCli"));
+    setWindowTitle(QStringLiteral("Cadastro de Status de Clientes"));
+    NomeiaBotoesCurtos();
+
+    auto* form = new QFormLayout(AreaCampos);
+    CodClasCli = new QLineEdit(AreaCampos);
+    CodClasCli->setObjectName(QStringLiteral("CodClasCli"));
+    CodClasCli->setMaxLength(3);
+    Descricao = new QLineEdit(AreaCampos);
+    Descricao->setObjectName(QStringLiteral("Descricao"));
+    Descricao->setMaxLength(20);
+    cadastroClassico::Maiusculas(Descricao);
+    btnVideoTrei = new QPushButton(QStringLiteral("Vídeo"), AreaCampos);
+    btnVideoTrei->setObjectName(QStringLiteral("btnVideoTrei"));
+    btnVideoTrei->setToolTip(QStringLiteral("Conheça o funcionamento desta rotina"));
+    btnVideoTrei->setAutoDefault(false);
+    form->addRow(QStringLiteral("Código"), CodClasCli);
+    form->addRow(QStringLiteral("Descrição"), Descricao);
+    form->addRow(QString(), btnVideoTrei);
+    connect(btnVideoTrei, &QPushButton::clicked, this, &TFCdClCli::btnVideoTreiClick);
+
+    DefineCadastro(&conjunto_, CodClasCli, true, QStringLiteral("Status"));
+    DefineClassico(Descricao, kSemStatus, QStringLiteral("Código não cadastrado !"));
+    // The search types ahead in the description; Delete there deletes for
+    // the level that deletes. Coming back from another window starts over.
+    variantes_.BuscaIncremental = true;
+    variantes_.ColunaBusca = 1;
+    variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::NivelQueExclui;
+    variantes_.ReleNivelOcioso = true;
+    variantes_.LargaAoVoltar = true;
+    variantes_.AlteracaoEmDoisOks = false;
+}
+
+TFCdClCli::~TFCdClCli() = default;
+
+TCustomConnection* TFCdClCli::banco() const
+{
+    return dbMovanta::atual();
+}
+
+// ---------------------------------------------------------------- modes
+
+void TFCdClCli::OpcaoInicial()
+{
+    TCadastroClassico::OpcaoInicial();
+    BtSair->show();
+}
+
+void TFCdClCli::OpcaoInclusao()
+{
+    navegando_ = false;
+    TCadastroClassico::OpcaoInclusao();
+    PCamposEnabled(AreaCampos, true);
+    apresentadorQt::focarSePuder(CodClasCli);
+}
+
+void TFCdClCli::OpcaoAlteracao()
+{
+    if (!RegistroSelecionado && VazioAvisa(kSemStatus))
+        return;
+    const bool exibido = RegistroSelecionado;
+    TFrmCadastroBasico::OpcaoAlteracao();
+    if (exibido)
+        apresentadorQt::focarSePuder(Descricao);
+}
+
+void TFCdClCli::OpcaoExclusao()
+{
+    if (RegistroSelecionado) {
+        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
+        SegueExclusao(PExclui());
+        return;
+    }
+    if (VazioAvisa(kSemStatus))
+        return;
+    TFrmCadastroBasico::OpcaoExclusao();
+}
+
+void TFCdClCli::OpcaoConsulta()
+{
+    if (VazioAvisa(kSemStatus))
+        return;
+    TFrmCadastroBasico::OpcaoConsulta();
+}
+
+void TFCdClCli::OpcaoPesquisa()
+{
+    if (VazioAvisa(kSemStatus))
+        return;
+    TFrmCadastroBasico::OpcaoPesquisa();
+    busca_.clear();
+    navegando_ = true;
+    QList<QStringList> linhas;
+    for (const auto& s : TCadastroStatusClientesBO(banco()).Lista(true))
+        linhas << QStringList{s->GetCodclascli().trimmed(), s->GetDescricao().trimmed()};
+    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
+                                     {QStringLiteral("Código"), QStringLiteral("Descrição")}, linhas);
+    cadastroClassico::MostraModos(*this, false);
+    BtSair->hide();
+    BtVoltar->show();
+    GridPesq->setFocus();
+}
+
+void TFCdClCli::ExibeConsulta()
+{
+    busca_.clear();
+    PMostraDados();
+    cadastroClassico::BotoesConsulta(*this);
+    BtSair->show();
+    Opcao = QStringLiteral("P");
+    navegando_ = true;
+}
+
+// ---------------------------------------------------------------- checks
+
+TCodigoCadastro TFCdClCli::ConfereCodigo(const QString& Digitado, bool Inclusao)
+{
+    return TCadastroStatusClientesBO(banco()).ConfereCodigo(Digitado, Inclusao);
+}
+
+QString TFCdClCli::CodigoCompleto(const QString& Digitado) const
+{
+    return TCadastroStatusClientesBO::CodigoCompleto(Digitado);
+}
+
+TProximoCodigo TFCdClCli::CodigoProposto()
+{
+    if (proximo_) {
+        const TProximoCodigo p = *proximo_;
+        proximo_.reset();
+        return p;
+    }
+    return TCadastroStatusClientesBO(banco()).ProximoCodigo();
+}
+
+bool TFCdClCli::DescricaoExit2()
+{
+    if (!Descricao->isEnabled() || !Descricao->text().trimmed().isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco !"), Descricao);
+    return false;
+}
+
+bool TFCdClCli::TeclaEnter(int& Tecla)
+{
+    if (focusWidget() == Descricao && !DescricaoExit2()) {
+        Tecla = 0;
+        return true;
+    }
+    return TCadastroClassico::TeclaEnter(Tecla);
+}
+
+bool TFCdClCli::ValidaDados()
+{
+    return ValidaCodigo() && DescricaoExit2();
+}
+
+// ---------------------------------------------------------------- data
+
+void TFCdClCli::PMostraDados()
+{
+    const auto s = TCadastroStatusClientesBO(banco()).Retorna(conjunto_.Atual(0));
+    if (!s)
+        return;
+    CodClasCli->setText(s->GetCodclascli().trimmed());
+    Descricao->setText(s->GetDescricao().trimmed());
+}
+
+void TFCdClCli::PGravaDados()
+{
+    if (Opcao != QLatin1String("I") && Opcao != QLatin1String("A"))
+        return;
+    TClascli s;
+    s.SetCodclascli(CodClasCli->text().trimmed());
+    s.SetDescricao(Descricao->text());
+    TCadastroStatusClientesBO bo(banco());
+    if (Opcao == QLatin1String("I"))
+        proximo_ = bo.Inclui(s);
+    else
+        bo.Altera(s);
+}
+
+bool TFCdClCli::PExclui()
+{
+    const QString codigo = CodClasCli->text().trimmed();
+    TCadastroStatusClientesBO bo(banco());
+    if (bo.EmUso(codigo)) {
+        TMessageUtil::MostrarAlerta(
+            QStringLiteral("Este Status está sendo utilizado no Cadastro de Clientes,\rnão é possível excluí-lo!"));
+        return false;
+    }
+    if (!TMessageUtil::Perguntar(QStringLiteral("Confirma Exclusão desta classificação de Cliente ?")))
+        return false;
+    bo.Exclui(codigo);
+    return true;
+}
+
+void TFCdClCli::btnVideoTreiClick()
+{
+    try {
+        QString url;
+        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADCLCLI"), url);
+        servicosDesktop::abrirUrl(url);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
+    }
+}
+
+// ---------------------------------------------------------------- list
+
+void TFCdClCli::CabecalhoLista(TPrintFast& Motor)
+{
+    cadastroClassico::CabecalhoLista(Motor, 77, QStringLiteral("Classificacao de Clientes"),
+                                     QStringLiteral("Codigo,000;Descricao,025"));
+}
+
+void TFCdClCli::ImprimeLista()
+{
+    for (const auto& s : TCadastroStatusClientesBO(banco()).Lista(true)) {
+        PFRel->ImprimeTexto(QString(), s->GetCodclascli(), 0, false);
+        PFRel->ImprimeTexto(QString(), s->GetDescricao(), 25, true);
+    }
+}
