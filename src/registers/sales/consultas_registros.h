@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TCustomConnection;
 
 // What the sales registers read of the tables other registers write: the
@@ -17,6 +19,13 @@ public:
     // Document types
 
     // Routes
+
+    // The customers whose route is CodRota.
+    int ClientesDaRota(const QString& CodRota);
+    // Whether a customer, or a seller in any of his ten routes, names the
+    // route.
+    bool RotaComClientes(const QString& CodRota);
+    bool RotaComVendedores(const QString& CodRota);
 
     // Customer statuses, market segments and manufacturers
 

@@ -269,7 +269,7 @@ void PGravaMvIntegTableQuery(const QString& Tabela, const QString& Chave, const 
     gravarNoDestino(Destino, relogio::agora(), Tabela, nomeBancoOrigem(Origem), Chave, Acao, campos, false, false);
 }
 
-void PGravaMvIntegLinha(TSQLConnection* Conexao, const QString& Tabela,
+void PGravaMvIntegLinha(TCustomConnection* Conexao, const QString& Tabela,
                         const QList<QPair<QString, QVariant>>& Chave, const QString& Acao, const QString& Nome,
                         const QString& Sufixo)
 {

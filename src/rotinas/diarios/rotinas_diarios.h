@@ -98,6 +98,6 @@ void PGravaMvIntegTableQuery(const QString& Tabela, const QString& Chave, const 
 // PGravaMvInteg does (five text columns): the key's values joined by ";"
 // (and Sufixo after them), under the name Nome (Tabela when empty).
 // Key column names are this program's own; their values are bound.
-void PGravaMvIntegLinha(TSQLConnection* Conexao, const QString& Tabela,
+void PGravaMvIntegLinha(TCustomConnection* Conexao, const QString& Tabela,
                         const QList<QPair<QString, QVariant>>& Chave, const QString& Acao, const QString& Nome = {},
                         const QString& Sufixo = {});
