@@ -4,7 +4,6 @@
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
-#include "core/screens/rotinas_tela.h"
 #include "core/sessao/valores_login.h"
 #include "registers/sales/pesquisa_materiais.h"
 
@@ -16,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -115,7 +115,8 @@ TFPesqMat::~TFPesqMat() = default;
 void TFPesqMat::showEvent(QShowEvent* Evento)
 {
     TFrmBasico::showEvent(Evento);
-    PCentralizaForm(this);
+    if (const QScreen* tela = screen())
+        move(tela->availableGeometry().center() - rect().center());
     EdtDescMat->setFocus();
 }
 
