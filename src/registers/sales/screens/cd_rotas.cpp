@@ -315,9 +315,16 @@ bool TFCdRotas::eventFilter(QObject* Objeto, QEvent* Evento)
         } else if (Evento->type() == QEvent::FocusOut) {
             Dica->hide();
             const auto razao = static_cast<QFocusEvent*>(Evento)->reason();
-            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason && Composicao->isEnabled()
-                && Composicao->isVisible())
-                ComposicaoExit2();
+            // Checked once the focus has settled on the control it went to
+            // (the refusal gives it back to the memo).
+            if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (Composicao->isEnabled() && Composicao->isVisible() && focusWidget() != Composicao)
+                            ComposicaoExit2();
+                    },
+                    Qt::QueuedConnection);
         }
     }
     return TCadastroClassico::eventFilter(Objeto, Evento);

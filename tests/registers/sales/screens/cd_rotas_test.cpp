@@ -243,6 +243,11 @@ TEST_F(CdRotas, RotaUsadaNaoEExcluidaEAPesquisaExcluiComDeleteNoNivel3)
     EXPECT_EQ(tela->CodRota->text(), QStringLiteral("00002"));
     EXPECT_TRUE(tela->BtContaClientes->isVisible());
     EXPECT_FALSE(tela->BtContaClientes->isEnabled());
+    // Exclusão of the route shown: refused, and the route is still shown.
+    clicar(tela->BtExcluir);
+    EXPECT_TRUE(tela->Navegando());
+    EXPECT_EQ(tela->CodRota->text(), QStringLiteral("00002"));
+    EXPECT_TRUE(tela->BtProximo->isVisible());
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(tela->BtContaTodosClientes->isVisible());
     EXPECT_TRUE(tela->CodRota->text().isEmpty());
@@ -250,7 +255,8 @@ TEST_F(CdRotas, RotaUsadaNaoEExcluidaEAPesquisaExcluiComDeleteNoNivel3)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("A rota não pode ser excluída porque existem vendedores utilizando a mesma."),
                             QStringLiteral("Confirma exclusão desta rota?"),
-                            QStringLiteral("Confirma exclusão desta rota?")));
+                            QStringLiteral("Confirma exclusão desta rota?"),
+                            QStringLiteral("A rota não pode ser excluída porque existem vendedores utilizando a mesma.")));
     EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("ROTAS 00003 E")));
 }
 
@@ -272,6 +278,39 @@ TEST_F(CdRotas, NivelDoisNaoExcluiNemComDeleteNaPesquisa)
     EXPECT_FALSE(tela->BtIncluir->isEnabled());
     EXPECT_TRUE(tela->BtConsulta->isEnabled());
     EXPECT_FALSE(tela->BtContaTodosClientes->isEnabled());
+    delete tela.data();
+
+    // Without a level nothing is enabled, and Esc at idle still closes.
+    abrir(QStringLiteral("0"));
+    for (QPushButton* b : tela->findChildren<QPushButton*>())
+        if (b != tela->BtSair)
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    tecla(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(tela.isNull() || !tela->isVisible());
+}
+
+TEST_F(CdRotas, AComposicaoEChecadaAoPerderOFoco)
+{
+    abrir();
+    tecla(Qt::Key_F2);
+    tela->NomeRota->setText(QStringLiteral("CENTRO"));
+    tela->Composicao->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela->Dica->isVisible());
+    QTest::keyClicks(tela->Composicao, QStringLiteral("   "));
+    QTest::keyClick(tela->Composicao, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("A composição da rota não pode ficar em branco!")));
+    EXPECT_EQ(tela->focusWidget(), tela->Composicao);
+    EXPECT_TRUE(tela->Composicao->toPlainText().isEmpty());
+    QTest::keyClicks(tela->Composicao, QStringLiteral("VILA A  "));
+    QTest::keyClick(tela->Composicao, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Composicao->toPlainText(), QStringLiteral("VILA A"));
+    EXPECT_EQ(tela->focusWidget(), tela->NLocalidades);
+    EXPECT_FALSE(tela->Dica->isVisible());
+    EXPECT_EQ(dialogos.textos().size(), 1);
 }
 
 TEST_F(CdRotas, RegistroVazioAvisaEEscNoOciosoFecha)
