@@ -12,10 +12,10 @@ QString TPesquisaMateriais::Padrao(const QString& Texto, bool Contendo)
 
 QList<TMaterialPesquisado> TPesquisaMateriais::Pesquisa(const QString& Texto, bool Contendo)
 {
-    return TMateriaisDao(conexao_).Ativos(Padrao(Texto, Contendo));
+    return TConsultasMateriais(conexao_).Ativos(Padrao(Texto, Contendo));
 }
 
 QString TPesquisaMateriais::Estoque(const QString& CodMat, const QString& Filial)
 {
-    return formatoBR::numero(TMateriaisDao(conexao_).EstoqueNaFilial(CodMat, Filial), 2, false);
+    return formatoBR::numero(TConsultasMateriais(conexao_).EstoqueNaFilial(CodMat, Filial), 2, false);
 }

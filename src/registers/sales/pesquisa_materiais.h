@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/sales/materiais_dao.h"
+#include "registers/sales/consultas_materiais.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/funcoes/registro.h"
 #include "core/screens/frm_basico.h"
-#include "registers/sales/materiais_dao.h"
+#include "registers/sales/pesquisa_materiais.h"
 
 #include <QList>
 

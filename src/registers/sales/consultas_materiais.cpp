@@ -1,10 +1,10 @@
-#include "registers/sales/materiais_dao.h"
+#include "registers/sales/consultas_materiais.h"
 
 #include "core/db/sql_direto.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-QList<TMaterialPesquisado> TMateriaisDao::Ativos(const QString& Padrao)
+QList<TMaterialPesquisado> TConsultasMateriais::Ativos(const QString& Padrao)
 {
     QString sql = u"SELECT CODMAT, DESCRICAO, UNIDADESAIDA, ATIVO, REFERENCIA FROM MATERIAIS WHERE ATIVO = 'S'"_s;
     db::ValoresSql valores;
@@ -22,7 +22,7 @@ QList<TMaterialPesquisado> TMateriaisDao::Ativos(const QString& Padrao)
     return r;
 }
 
-double TMateriaisDao::EstoqueNaFilial(const QString& CodMat, const QString& Filial)
+double TConsultasMateriais::EstoqueNaFilial(const QString& CodMat, const QString& Filial)
 {
     return db::PrimeiroValor(conexao_,
                              u"SELECT ESTOQUE FROM COMPMATERIAL WHERE CODEMPRESA = :CODEMPRESA AND CODMAT = :CODMAT"_s,

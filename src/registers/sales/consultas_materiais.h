@@ -18,9 +18,9 @@ struct TMaterialPesquisado {
 // per branch (COMPMATERIAL), on the connection given (not owned); the texts
 // searched for are bound, never put into the statement. Database errors
 // reach the caller unchanged.
-class TMateriaisDao {
+class TConsultasMateriais {
 public:
-    explicit TMateriaisDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
+    explicit TConsultasMateriais(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
     // The active materials by description: those whose description is like
     // Padrao (every active one when Padrao is empty).
