@@ -77,6 +77,13 @@ TFCdRotas::TFCdRotas(QWidget* Pai)
     Frete->SetShowSeparator(true);
     BtContaClientes = BotaoTela(AreaCampos, "BtContaClientes", u"&Calcula Nº de Clientes"_s);
     BtContaTodosClientes = BotaoTela(AreaCampos, "BtContaTodosClientes", u"&Calcula Nº de Clientes p/Todas as Rotas"_s);
+    // Each box about as wide as what it holds.
+    CodRota->setMaximumWidth(80);
+    NomeRota->setMaximumWidth(320);
+    NLocalidades->setMaximumWidth(120);
+    NClientes->setMaximumWidth(120);
+    Periodicidade->setMaximumWidth(280);
+    Frete->setMaximumWidth(150);
     auto* composicao = new QVBoxLayout;
     composicao->addWidget(Composicao);
     composicao->addWidget(Dica);
