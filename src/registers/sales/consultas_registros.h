@@ -34,6 +34,13 @@ public:
 
     // Routes
 
+    // The customers whose route is CodRota.
+    int ClientesDaRota(const QString& CodRota);
+    // Whether a customer, or a seller in any of his ten routes, names the
+    // route.
+    bool RotaComClientes(const QString& CodRota);
+    bool RotaComVendedores(const QString& CodRota);
+
     // Customer statuses, market segments and manufacturers
 
     // Whether some customer has the status (CLIENTE.CODCLASCLI), some

@@ -4,6 +4,7 @@
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
 #include "registers/sales/screens/cad_tipo_doc.h"
+#include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -16,4 +17,6 @@ void registrarTelasRegisters()
     RegistrarTelaMenu(QStringLiteral("StClient"), [] { return new TFCdClCli; });
     RegistrarTelaMenu(QStringLiteral("SegMerca"), [] { return new TCdSegm; });
     RegistrarTelaForm(QStringLiteral("FCdFabri"), [] { return new TFCdFabri; });
+    // Routes
+    RegistrarTelaMenu(QStringLiteral("CadRota"), [] { return new TFCdRotas; });
 }
