@@ -72,7 +72,6 @@ const QMap<QString, QString> kAguardando = {
     {"TCadFili::AbridorCNAEFilial", "the branch CNAE register"},
     {"TCadFili::CadastroProcesso", "the referenced processes register"},
     {"TCadFili::ConfiguracaoAlertaFiscal", "the fiscal alert configuration"},
-    {"pesquisaMateriais::PedidoMateriaPrima", "the raw-material purchase orders"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

@@ -217,18 +217,17 @@ void TFPesqMat::done(int Resultado)
 
 namespace pesquisaMateriais {
 
-void Pesquisar(QWidget* Pai)
+std::optional<TMaterialPesquisado> Pesquisar(QWidget* Pai)
 {
     if (aberto())
-        return;
+        return std::nullopt;
     TFPesqMat dialogo(Pai);
     aberto() = &dialogo;
     dialogoModal::executar(dialogo);
     aberto() = nullptr;
-    if (const auto& destino = Registro<PedidoMateriaPrima>::atual())
-        destino(dialogo.Escolhido);
     TFPesqMat::Retornado().CodMat.clear();
     TFPesqMat::Retornado().Descricao.clear();
+    return dialogo.Escolhido;
 }
 
 }  // namespace pesquisaMateriais

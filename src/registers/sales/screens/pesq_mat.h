@@ -5,6 +5,7 @@
 #include "registers/sales/pesquisa_materiais.h"
 
 #include <QList>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -59,14 +60,10 @@ private:
 
 namespace pesquisaMateriais {
 
-// The raw-material purchase order's material fields, which take what the
-// search hands back (its code empty when nothing was chosen). The purchase
-// orders register it; until they do, the search answers no one.
-struct PedidoMateriaPrima : FuncaoRegistrada<void(const TMaterialPesquisado& Escolhido)> {};
-
-// The search shown modally, one at a time (a second call while it is open
-// does nothing); its answer goes to PedidoMateriaPrima, then the returned
-// code and description are emptied.
-void Pesquisar(QWidget* Pai = nullptr);
+// The search as the raw-material purchase order's material field opens it:
+// shown modally, one at a time (a second call while it is open answers
+// nothing), the material chosen handed back (its code empty when nothing was
+// chosen), the returned code and description then emptied.
+std::optional<TMaterialPesquisado> Pesquisar(QWidget* Pai = nullptr);
 
 }  // namespace pesquisaMateriais

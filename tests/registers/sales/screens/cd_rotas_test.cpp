@@ -282,9 +282,11 @@ TEST_F(CdRotas, NivelDoisNaoExcluiNemComDeleteNaPesquisa)
 
     // Without a level nothing is enabled, and Esc at idle still closes.
     abrir(QStringLiteral("0"));
-    for (QPushButton* b : tela->findChildren<QPushButton*>())
-        if (b != tela->BtSair)
+    for (QPushButton* b : tela->findChildren<QPushButton*>()) {
+        if (b != tela->BtSair) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        }
+    }
     tecla(Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(tela.isNull() || !tela->isVisible());

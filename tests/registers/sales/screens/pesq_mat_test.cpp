@@ -39,12 +39,9 @@ protected:
                                           "VALUES (%1)")
                                .arg(QLatin1String(linha)));
         banco.executar("INSERT INTO COMPMATERIAL (CODEMPRESA, CODMAT, ESTOQUE) VALUES ('01', '000002', 12.5)");
-        Registro<pesquisaMateriais::PedidoMateriaPrima>::registrar(
-            [this](const TMaterialPesquisado& m) { escolhido = m; });
     }
     void TearDown() override
     {
-        Registro<pesquisaMateriais::PedidoMateriaPrima>::registrar({});
         Registro<dialogoModal::Executor>::registrar({});
         Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
         ValoresLogin() = TValoresLogin();
@@ -60,8 +57,7 @@ protected:
             Passos(static_cast<TFPesqMat&>(d));
             return d.result();
         });
-        escolhido.reset();
-        pesquisaMateriais::Pesquisar();
+        escolhido = pesquisaMateriais::Pesquisar();
     }
     static void procurar(TFPesqMat& T, const char* Texto, int Filtro = 0)
     {
