@@ -148,6 +148,9 @@ void MostraModos(TFrmCadastroBasico& Form, bool Mostrar)
 {
     Form.MostraOperacoes(Mostrar, true);
     Form.BtVoltar->setVisible(!Mostrar);
+    if (const auto* classico = qobject_cast<const TCadastroClassico*>(&Form))
+        if (classico->Variantes().EscondeSairNaPesquisa)
+            Form.BtSair->setVisible(Mostrar);
 }
 
 void ModosIniciais(TFrmCadastroBasico& Form)

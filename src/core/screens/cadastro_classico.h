@@ -74,6 +74,8 @@ struct TVariantesCadastro {
     // The first Ok of an alteration by a typed key only loads the row and
     // the second saves it; off, the Ok that loads the row saves it too.
     bool AlteracaoEmDoisOks = true;
+    // Sair goes with the mode buttons while the search grid is up.
+    bool EscondeSairNaPesquisa = false;
 };
 
 // A register of the older kind: its rows by key with the search
@@ -93,6 +95,7 @@ public:
     bool Navegando() const { return navegando_; }
     // The text typed so far in the search grid.
     const QString& TextoBusca() const { return busca_; }
+    const TVariantesCadastro& Variantes() const { return variantes_; }
 
     // A save or deletion of the row on display, in one of the modes given
     // to DefineClassico, goes back to showing it.

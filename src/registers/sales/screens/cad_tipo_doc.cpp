@@ -51,6 +51,7 @@ TCadTipoDoc::TCadTipoDoc(QWidget* Pai) : TCadastroSimples(true, Pai)
     variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::Nenhuma;
     // Coming back to the window while idle reads the user's level anew.
     variantes_.ReleNivelOcioso = true;
+    variantes_.EscondeSairNaPesquisa = true;
 }
 
 TCadTipoDoc::~TCadTipoDoc() = default;

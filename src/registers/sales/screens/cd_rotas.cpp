@@ -110,6 +110,7 @@ TFCdRotas::TFCdRotas(QWidget* Pai)
     variantes_.ExcluiNaPesquisa = TVariantesCadastro::ExclusaoNaPesquisa::NivelQueExclui;
     variantes_.AlteracaoEmDoisOks = false;
     variantes_.ReleNivelOcioso = true;
+    variantes_.EscondeSairNaPesquisa = true;
 
     connect(BtContaClientes, &QPushButton::clicked, this, [this] {
         AcaoProtegida([this] { BtContaClientesClick(); });

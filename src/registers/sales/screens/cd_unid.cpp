@@ -103,6 +103,7 @@ TFCdUnid::TFCdUnid(QWidget* Pai) : TCadastroSimples(true, Pai)
     variantes_.BuscaIncremental = false;
     variantes_.FechaSoComConsulta = true;
     variantes_.ReleNivelOcioso = true;
+    variantes_.EscondeSairNaPesquisa = true;
 
     // Ok saves through the register's own handler: a failed save is told
     // in the "Alerta" box instead of the error box.

@@ -108,6 +108,7 @@ TEST_F(CadTipoDoc, PesquisaPelaDescricaoAoDigitar)
     ASSERT_TRUE(tela->GridPesq->isVisible());
     EXPECT_EQ(tela->GridPesq->objectName(), QStringLiteral("DBGrid1"));
     EXPECT_FALSE(tela->TipoDocto->isVisible());
+    EXPECT_FALSE(tela->BtSair->isVisible());
     EXPECT_FALSE(tela->BtCancelar->isVisible());
     // The description is the grid's first column.
     const QHeaderView* cabecalho = tela->GridPesq->horizontalHeader();

@@ -229,6 +229,7 @@ TEST_F(CdRotas, RotaUsadaNaoEExcluidaEAPesquisaExcluiComDeleteNoNivel3)
     ASSERT_TRUE(tela->GridPesq->isVisible());
     EXPECT_EQ(tela->GridPesq->objectName(), QStringLiteral("GridRota"));
     EXPECT_FALSE(tela->BtContaTodosClientes->isVisible());
+    EXPECT_FALSE(tela->BtSair->isVisible());
     auto* modelo = qobject_cast<QStandardItemModel*>(tela->GridPesq->model());
     ASSERT_EQ(modelo->rowCount(), 3);
     EXPECT_EQ(modelo->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Valor Frete"));

@@ -200,6 +200,7 @@ TEST_F(CadUnid, PesquisaNavegacaoEExclusaoNaGrade)
     ASSERT_TRUE(tela->GridPesq->isVisible());
     EXPECT_EQ(tela->GridPesq->objectName(), QStringLiteral("GridUnidades"));
     EXPECT_FALSE(tela->btnVideoTrei->isVisible());
+    EXPECT_FALSE(tela->BtSair->isVisible());
     EXPECT_EQ(tela->GridPesq->model()->index(0, 2).data().toString(), QStringLiteral("12,00"));
     // Typing does not search.
     QTest::keyClicks(tela->GridPesq, QStringLiteral("U"));
@@ -212,6 +213,7 @@ TEST_F(CadUnid, PesquisaNavegacaoEExclusaoNaGrade)
     QTest::keyClick(tela->GridPesq, Qt::Key_Return);
     EXPECT_TRUE(tela->Navegando());
     EXPECT_FALSE(tela->GridPesq->isVisible());
+    EXPECT_TRUE(tela->BtSair->isVisible());
     const QString vista = tela->Unidade->text();
     clicar(tela->BtProximo);
     clicar(tela->BtProximo);
