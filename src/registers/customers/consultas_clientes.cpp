@@ -71,27 +71,85 @@ TCondicaoSQL TConsultasClientes::ConsultaPesquisa(const QString& Base, TTipoFilt
     return consulta;
 }
 
+namespace {
+
+// The lengths of the shown key's prefixes the previous customer is looked
+// for under before the whole table: going down, no index serves the
+// descending order, so the rows before the key are sorted; among the keys
+// that share a prefix with the shown one they are few. The greatest key
+// below the shown one that shares its prefix is the greatest below it of
+// all (every key between the two shares that prefix), so the first window
+// that answers gives the customer the whole table would.
+QList<int> janelasAnterior(int Comprimento, const QList<int>& Tamanhos)
+{
+    QList<int> r;
+    for (int t : Tamanhos)
+        if (t > 0 && t <= Comprimento && !r.contains(t))
+            r << t;
+    return r;
+}
+
+}  // namespace
+
 QString TConsultasClientes::VizinhoPorNome(const QString& CodCliente, const QString& Nome, bool Proximo)
 {
     // Names compare without their trailing blanks; the bounds on NOME let
     // the name index reach the neighbour at once.
-    const QString sql =
-        Proximo ? u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME >= :NOME AND (NOME > :NOME OR CODCLIENTE > "
-                  u":CODCLIENTE) AND "_s
-                      + kForaDaNavegacao + u" ORDER BY NOME, CODCLIENTE"_s
-                : u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME <= :NOME AND (NOME < :NOME OR CODCLIENTE < "
-                  u":CODCLIENTE) AND "_s
-                      + kForaDaNavegacao + u" ORDER BY NOME DESC, CODCLIENTE DESC"_s;
-    return db::PrimeiroValor(conexao_, sql, {{u"NOME"_s, Nome.trimmed()}, {u"CODCLIENTE"_s, CodCliente}}).toString();
+    const QString nome = Nome.trimmed();
+    const db::ValoresSql valores{{u"NOME"_s, nome}, {u"CODCLIENTE"_s, CodCliente}};
+    if (Proximo) {
+        // The same name with a greater code first, then the greater names:
+        // each a bound the name index answers at once.
+        const QString mesmoNome =
+            db::PrimeiroValor(conexao_,
+                              u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME = :NOME AND CODCLIENTE > :CODCLIENTE "
+                              u"AND "_s + kForaDaNavegacao + u" ORDER BY NOME, CODCLIENTE"_s,
+                              valores)
+                .toString();
+        if (!mesmoNome.isEmpty())
+            return mesmoNome;
+        return db::PrimeiroValor(conexao_,
+                                 u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME > :NOME AND "_s + kForaDaNavegacao
+                                     + u" ORDER BY NOME, CODCLIENTE"_s,
+                                 {{u"NOME"_s, nome}})
+            .toString();
+    }
+    const QString anterior = u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME <= :NOME AND (NOME < :NOME OR "
+                             u"CODCLIENTE < :CODCLIENTE) AND "_s
+                             + kForaDaNavegacao;
+    const QString ordem = u" ORDER BY NOME DESC, CODCLIENTE DESC"_s;
+    for (int tamanho : janelasAnterior(nome.size(), {static_cast<int>(nome.size()), 8, 4, 1})) {
+        db::ValoresSql v = valores;
+        v << qMakePair(u"PREFIXO"_s, QVariant(nome.left(tamanho)));
+        const QString codigo =
+            db::PrimeiroValor(conexao_, anterior + u" AND NOME STARTING WITH :PREFIXO"_s + ordem, v).toString();
+        if (!codigo.isEmpty())
+            return codigo;
+    }
+    return db::PrimeiroValor(conexao_, anterior + ordem, valores).toString();
 }
 
 QString TConsultasClientes::VizinhoPorCodigo(const QString& CodCliente, bool Proximo)
 {
-    const QString sql = Proximo ? u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODCLIENTE > :CODCLIENTE AND "_s
-                                      + kForaDaNavegacao + u" ORDER BY CODCLIENTE"_s
-                                : u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODCLIENTE < :CODCLIENTE AND "_s
-                                      + kForaDaNavegacao + u" ORDER BY CODCLIENTE DESC"_s;
-    return db::PrimeiroValor(conexao_, sql, {{u"CODCLIENTE"_s, CodCliente}}).toString();
+    const db::ValoresSql valores{{u"CODCLIENTE"_s, CodCliente}};
+    if (Proximo)
+        return db::PrimeiroValor(conexao_,
+                                 u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODCLIENTE > :CODCLIENTE AND "_s
+                                     + kForaDaNavegacao + u" ORDER BY CODCLIENTE"_s,
+                                 valores)
+            .toString();
+    const QString anterior =
+        u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODCLIENTE < :CODCLIENTE AND "_s + kForaDaNavegacao;
+    const QString ordem = u" ORDER BY CODCLIENTE DESC"_s;
+    for (int tamanho : janelasAnterior(CodCliente.size(), {6, 4, 2})) {
+        db::ValoresSql v = valores;
+        v << qMakePair(u"PREFIXO"_s, QVariant(CodCliente.left(tamanho)));
+        const QString codigo =
+            db::PrimeiroValor(conexao_, anterior + u" AND CODCLIENTE STARTING WITH :PREFIXO"_s + ordem, v).toString();
+        if (!codigo.isEmpty())
+            return codigo;
+    }
+    return db::PrimeiroValor(conexao_, anterior + ordem, valores).toString();
 }
 
 bool TConsultasClientes::DescricaoConta(const QString& ContaRedu, QString& Descricao)

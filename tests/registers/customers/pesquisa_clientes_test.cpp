@@ -155,6 +155,9 @@ TEST_F(PesquisaClientes, ProximoEAnteriorPeloNomePeloCodigoSemOsCodigosF)
     cliente("00000003", "DANIEL");
     cliente("F0000002", "EDUARDO");
     cliente("00000001", "FABIO");
+    cliente("00000010", "ANA MARIA");
+    cliente("00000011", "ANA PAULA");
+    cliente("00000012", "ANA PAULA B");
     DialogosRoteirizados dialogos;
     TPesquisaClientes p(cn.get());
     struct Caso {
@@ -176,10 +179,16 @@ TEST_F(PesquisaClientes, ProximoEAnteriorPeloNomePeloCodigoSemOsCodigosF)
         {"C", true, false, "00000002", "CARLA", "00000005"},
         {"P", false, true, "00000002", "CARLA ", "00000007"}, // trailing blanks of the shown name
         {"A", false, false, "00000001", "FABIO", "00000003"},
+        {"C", true, false, "00000011", "ANA PAULA", "00000010"},  // a name sharing the first letters
+        {"C", true, false, "00000012", "ANA PAULA B", "00000011"},
+        {"C", true, false, "00000005", "BRUNO", "00000012"},
+        {"C", true, true, "00000012", "ANA PAULA B", "00000005"},
         // code order in a consultation reached without the list
         {"C", false, true, "00000003", "DANIEL", "00000005"},
         {"C", false, false, "00000003", "DANIEL", "00000002"},
         {"C", false, true, "00000005", "BRUNO", "00000007"},
+        {"C", false, false, "00000100", "", "00000012"},  // across the codes' first digits
+        {"C", false, true, "00000007", "CARLA", "00000010"},
     };
     for (const auto& c : casos) {
         const QString o = QLatin1String(c.opcao), cod = QLatin1String(c.codigo), nome = QLatin1String(c.nome);
@@ -191,8 +200,8 @@ TEST_F(PesquisaClientes, ProximoEAnteriorPeloNomePeloCodigoSemOsCodigosF)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 
     EXPECT_TRUE(p.BtProximoClick("C", true, "00000001", "FABIO").isEmpty());
-    EXPECT_TRUE(p.BtAnteriorClick("C", true, "00000005", "BRUNO").isEmpty());
-    EXPECT_TRUE(p.BtProximoClick("C", false, "00000007", "CARLA").isEmpty());
+    EXPECT_TRUE(p.BtAnteriorClick("C", true, "00000010", "ANA MARIA").isEmpty());
+    EXPECT_TRUE(p.BtProximoClick("C", false, "00000012", "ANA PAULA B").isEmpty());
     EXPECT_TRUE(p.BtAnteriorClick("C", false, "00000001", "FABIO").isEmpty());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Próximo cliente não encontrado.", "Cliente anterior não encontrado.",
                                                "Próximo cliente não encontrado.", "Cliente anterior não encontrado."));
