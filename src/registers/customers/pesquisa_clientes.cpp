@@ -1,5 +1,6 @@
 #include "registers/customers/pesquisa_clientes.h"
 
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/pesquisa/client_data_set.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
@@ -27,7 +28,17 @@ TPesquisaClientes::~TPesquisaClientes() = default;
 
 void TPesquisaClientes::BtPesqClick()
 {
-    const TConfiguracaoColunas conf = FLeConfiguracaoColunas(conexao_, u"CLIENTE"_s);
+    TConfiguracaoColunas conf;
+    try {
+        conf = FLeConfiguracaoColunas(conexao_, u"CLIENTE"_s);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a abertura da configuração de pesquisa:\r"_s + MensagemDe(e)
+                                    + u"\rEntre em contato com o suporte!"_s);
+        if (!sqlBasePesquisa_.isEmpty()) {
+            paginador_->Fechar();
+            return;
+        }
+    }
     sqlBasePesquisa_ = consultas_.TextoBasePesquisa(conf.Campos);
     colunas_ = FColunasPesquisa(u"CLIENTE"_s, conf.Campos.isEmpty() ? kColunasCadastro : conf.Campos,
                                 TMontadorColunas::Cliente);

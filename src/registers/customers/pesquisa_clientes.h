@@ -32,7 +32,10 @@ public:
 
     // Opening the list ("&Pesquisa", F8): the configured columns of
     // "CLIENTE" (none: the register's own) become SqlBasePesquisa and the
-    // grid's columns; the list is closed.
+    // grid's columns; the list is closed. A configuration that cannot be
+    // read warns "Ocorreu um erro durante a abertura da configuração de
+    // pesquisa:" with the reason and leaves the statement as it was (the
+    // register's own columns the first time).
     void BtPesqClick();
     const QString& SqlBasePesquisa() const { return sqlBasePesquisa_; }
     // The grid's columns: the configured ones, or those of the register.

@@ -146,6 +146,21 @@ TEST_F(PesquisaClientes, UmErroNaPesquisaMostraAMensagemDeErro)
     EXPECT_FALSE(p.QConsClie().Active());
 }
 
+TEST_F(PesquisaClientes, UmaConfiguracaoIlegivelAvisaEFicaComAsColunasDoCadastro)
+{
+    cadastroBasico();
+    banco.executar("DROP TABLE CONFPESQUISA");
+    DialogosRoteirizados dialogos;
+    TPesquisaClientes p(cn.get());
+    p.BtPesqClick();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        QStringLiteral("Ocorreu um erro durante a abertura da configuração de pesquisa:\r")));
+    EXPECT_TRUE(dialogos.textos().first().endsWith(QStringLiteral("\rEntre em contato com o suporte!")));
+    EXPECT_TRUE(p.BtLocalizarClick(0, QStringLiteral("ANA")));
+    EXPECT_EQ(p.ColunasGrid().size(), 12);
+}
+
 TEST_F(PesquisaClientes, ProximoEAnteriorPeloNomePeloCodigoSemOsCodigosF)
 {
     cliente("00000005", "BRUNO");
