@@ -113,7 +113,8 @@ int main(int argc, char** argv)
 
     // Browsing from a customer in the middle of the names, step after step.
     const QVariantHash meio = db::PrimeiraLinha(
-        &banco.cn, QStringLiteral("SELECT FIRST 1 CODCLIENTE, NOME FROM CLIENTE WHERE NOME >= 'JOSE 05' ORDER BY NOME"));
+        &banco.cn,
+        QStringLiteral("SELECT FIRST 1 CODCLIENTE, NOME FROM CLIENTE WHERE NOME >= 'JOSE 05' ORDER BY NOME"));
     struct Passeio {
         const char* rotulo;
         bool porNome;

@@ -159,7 +159,8 @@ bool TConsultasClientes::DescricaoConta(const QString& ContaRedu, QString& Descr
     if (!ok)
         return false;
     const db::TLinhaLida linha(
-        db::PrimeiraLinha(conexao_, u"SELECT DESCRICAO FROM CONTACT WHERE CONTAREDU = :CONTAREDU"_s, {{u"CONTAREDU"_s, conta}}));
+        db::PrimeiraLinha(conexao_, u"SELECT DESCRICAO FROM CONTACT WHERE CONTAREDU = :CONTAREDU"_s,
+                          {{u"CONTAREDU"_s, conta}}));
     if (linha.Vazia())
         return false;
     Descricao = linha.Texto("DESCRICAO");
@@ -170,7 +171,8 @@ QList<TCodigoDescricao> TConsultasClientes::PrazosAtivos()
 {
     QList<TCodigoDescricao> r;
     for (const QVariantHash& l : db::TodasLinhas(
-             conexao_, u"SELECT CODPRAZO, DESCRICAO, DESATIVADO FROM CONDPAG WHERE DESATIVADO IS DISTINCT FROM 'S' ORDER BY DESCRICAO"_s)) {
+             conexao_, u"SELECT CODPRAZO, DESCRICAO, DESATIVADO FROM CONDPAG WHERE DESATIVADO IS DISTINCT FROM 'S' "
+                       u"ORDER BY DESCRICAO"_s)) {
         const db::TLinhaLida linha(l);
         r << TCodigoDescricao{linha.Texto("CODPRAZO"), linha.Texto("DESCRICAO"), linha.Texto("DESATIVADO")};
     }
@@ -229,7 +231,8 @@ QString textoAtraso(const QString& Colunas, const QString& Atraso, const QString
         restricoes += u" AND dr.CodCliente = :CODCLIENTE"_s;
     const QString abertos = u"(CAST(:HOJE AS TIMESTAMP) - dr.Dt_Vencimento)"_s;
     const QString pagos = u"(mr.Dt_Movimento - dr.Dt_Vencimento)"_s;
-    return u"SELECT "_s + QString(Colunas).replace(u"%1"_s, abertos) + u" FROM DOCUREC dr WHERE dr.Situacao IN ('1', '3', '5') AND "_s + abertos
+    return u"SELECT "_s + QString(Colunas).replace(u"%1"_s, abertos)
+           + u" FROM DOCUREC dr WHERE dr.Situacao IN ('1', '3', '5') AND "_s + abertos
            + Atraso + restricoes + u"\rUNION\rSELECT "_s + QString(Colunas).replace(u"%1"_s, pagos)
            + u" FROM DOCUREC dr JOIN MOVIREC mr ON mr.CodEmpresa = dr.CodEmpresa AND mr.TipoDocto = dr.TipoDocto "
              u"AND mr.CodDocto = dr.CodDocto AND mr.CodCliente = dr.CodCliente AND mr.TipoMov = '04' "
@@ -251,7 +254,8 @@ db::ValoresSql valoresAtraso(const QString& CodEmpresa, const QString& CodClient
 
 QList<TAtrasoCliente> TConsultasClientes::MaiorAtraso(const QString& CodEmpresa, const QString& CodCliente)
 {
-    const QString sql = textoAtraso(u"COUNT(dr.CodDocto) AS NumeroAtrasos, SUM(%1) AS TotalAtraso, MAX(%1) AS MaiorAtraso"_s,
+    const QString sql = textoAtraso(u"COUNT(dr.CodDocto) AS NumeroAtrasos, SUM(%1) AS TotalAtraso, "
+                                    u"MAX(%1) AS MaiorAtraso"_s,
                                     u" > 0"_s, CodEmpresa, CodCliente);
     QList<TAtrasoCliente> r;
     for (const QVariantHash& l : db::TodasLinhas(conexao_, sql, valoresAtraso(CodEmpresa, CodCliente))) {

@@ -32,8 +32,8 @@ void TPesquisaClientes::BtPesqClick()
     try {
         conf = FLeConfiguracaoColunas(conexao_, u"CLIENTE"_s);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a abertura da configuração de pesquisa:\r"_s + MensagemDe(e)
-                                    + u"\rEntre em contato com o suporte!"_s);
+        TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a abertura da configuração de pesquisa:\r"_s
+                                    + MensagemDe(e) + u"\rEntre em contato com o suporte!"_s);
         if (!sqlBasePesquisa_.isEmpty()) {
             paginador_->Fechar();
             return;

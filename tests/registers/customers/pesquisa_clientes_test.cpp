@@ -49,7 +49,8 @@ protected:
     void cadastroBasico()
     {
         cliente("00000001", "ANA PAULA", "LOJA DA ANA", "ana@exemplo.com.br", "12345678901", "(11) 3333-4444");
-        cliente("00000002", "MARIANA SOUZA", "MERCADO SOL", "mari@exemplo.com.br", "98765432100", "", "(21)", "99876-5432");
+        cliente("00000002", "MARIANA SOUZA", "MERCADO SOL", "mari@exemplo.com.br", "98765432100", "", "(21)",
+                "99876-5432");
         cliente("00000003", "JOSE D'AVILA", "D'AVILA MOVEIS", "jose@exemplo.com.br", "11222333000181", "1155556666");
         cliente("00000004", "ANAIR LIMA", "ANAIR", "", "12399988877", "");
     }
@@ -218,8 +219,9 @@ TEST_F(PesquisaClientes, ProximoEAnteriorPeloNomePeloCodigoSemOsCodigosF)
     EXPECT_TRUE(p.BtAnteriorClick("C", true, "00000010", "ANA MARIA").isEmpty());
     EXPECT_TRUE(p.BtProximoClick("C", false, "00000012", "ANA PAULA B").isEmpty());
     EXPECT_TRUE(p.BtAnteriorClick("C", false, "00000001", "FABIO").isEmpty());
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Próximo cliente não encontrado.", "Cliente anterior não encontrado.",
-                                               "Próximo cliente não encontrado.", "Cliente anterior não encontrado."));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Próximo cliente não encontrado.", "Cliente anterior não encontrado.",
+                            "Próximo cliente não encontrado.", "Cliente anterior não encontrado."));
 }
 
 }  // namespace
