@@ -54,10 +54,12 @@ TEST(TeclasCadastroClientes, F7QuatroVezesVoltaAoCodigo)
         const auto passo = TTeclasCadastroClientes::FCicloBusca(campo);
         campo = passo.Campo;
         status << passo.Status;
-        if (campo == TCampoBuscaCliente::CnpjCpf)
+        if (campo == TCampoBuscaCliente::CnpjCpf) {
             EXPECT_TRUE(passo.BuscaPorCNPJCPF && !passo.BuscaPorNomeFantasia);
-        if (campo == TCampoBuscaCliente::Telefone)
+        }
+        if (campo == TCampoBuscaCliente::Telefone) {
             EXPECT_TRUE(passo.BuscaPorFone && !passo.BuscaPorCNPJCPF && !passo.BuscaPorNomeFantasia);
+        }
     }
     EXPECT_EQ(campo, TCampoBuscaCliente::Codigo);
     EXPECT_THAT(status, ElementsAre("Para procurar pelo nome fantasia tecle F7", "Para procurar pelo telefone tecle F7",
