@@ -1,0 +1,280 @@
+#include "registers/customers/consultas_clientes.h"
+
+#include "core/db/field.h"
+#include "core/db/sql_direto.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/relogio.h"
+#include "core/interface/pesquisa/colunas_pesquisa.h"
+#include "shell/pesquisa/paginador_pesquisa.h"
+#include "shell/pesquisa/pesquisa_cliente.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Codes of this prefix are kept apart from the register's browsing.
+const QString kForaDaNavegacao = u"CODCLIENTE NOT STARTING WITH 'F'"_s;
+
+// The condition text and its value, one condition of the search.
+void condicao(const QString& Texto, const QString& Parametro, const QVariant& Valor, TCondicaoSQL& Filtro)
+{
+    Filtro.Texto = u"Where ("_s + Texto + u")\r"_s;
+    Filtro.Parametros.append({Parametro, Valor});
+}
+
+}  // namespace
+
+QString TConsultasClientes::TextoBasePesquisa(const QStringList& Campos)
+{
+    if (Campos.isEmpty())
+        return u"select CLIENTE.*\rfrom CLIENTE\r"_s;
+    return FTextoPesquisaCliente(conexao_, u"CLIENTE"_s, Campos);
+}
+
+TCondicaoSQL TConsultasClientes::ConsultaPesquisa(const QString& Base, TTipoFiltroCliente Tipo, const QString& Texto)
+{
+    const QString ordem = u"Order By CLIENTE.NOME, CLIENTE.CODCLIENTE"_s;
+    if (Texto.isEmpty())
+        return TCondicaoSQL(Base + ordem);
+    if (Tipo == TTipoFiltroCliente::TelefoneCelular) {
+        // The same four alternatives as the customer search dialog's, read
+        // through the kept number endings when few customers hold them.
+        const TCondicaoSQL filtro = pesquisaCliente::FFiltro(mpcTelefone, Texto, true);
+        return pesquisaCliente::FConsulta(conexao_, Base, filtro, mpcTelefone);
+    }
+    TCondicaoSQL consulta;
+    QStringList condicoes;
+    switch (Tipo) {
+    case TTipoFiltroCliente::Contendo:
+        condicao(u"CLIENTE.NOME LIKE :PNOME"_s, u"PNOME"_s, u"%"_s + Texto + u"%"_s, consulta);
+        break;
+    case TTipoFiltroCliente::Email:
+        condicao(u"CLIENTE.EMAIL = :PEMAIL"_s, u"PEMAIL"_s, Texto, consulta);
+        break;
+    case TTipoFiltroCliente::NomeFantasia:
+        PCondicaoIniciadaPor(u"CLIENTE.NOMEFANTASIA"_s, u"PNOMEFANTASIA"_s, Texto, condicoes, consulta);
+        break;
+    case TTipoFiltroCliente::CnpjCpf:
+        PCondicaoIniciadaPor(u"CLIENTE.CGCCPF"_s, u"PCGCCPF"_s, Texto, condicoes, consulta);
+        break;
+    default:
+        PCondicaoIniciadaPor(u"CLIENTE.NOME"_s, u"PNOME"_s, Texto, condicoes, consulta);
+        break;
+    }
+    if (!condicoes.isEmpty())
+        consulta.Texto = u"Where ("_s + condicoes.first() + u")\r"_s;
+    consulta.Texto = Base + consulta.Texto + ordem;
+    return consulta;
+}
+
+namespace {
+
+// The lengths of the shown key's prefixes the previous customer is looked
+// for under before the whole table: going down, no index serves the
+// descending order, so the rows before the key are sorted; among the keys
+// that share a prefix with the shown one they are few. The greatest key
+// below the shown one that shares its prefix is the greatest below it of
+// all (every key between the two shares that prefix), so the first window
+// that answers gives the customer the whole table would.
+QList<int> janelasAnterior(int Comprimento, const QList<int>& Tamanhos)
+{
+    QList<int> r;
+    for (int t : Tamanhos)
+        if (t > 0 && t <= Comprimento && !r.contains(t))
+            r << t;
+    return r;
+}
+
+}  // namespace
+
+QString TConsultasClientes::VizinhoPorNome(const QString& CodCliente, const QString& Nome, bool Proximo)
+{
+    // Names compare without their trailing blanks; the bounds on NOME let
+    // the name index reach the neighbour at once.
+    const QString nome = Nome.trimmed();
+    const db::ValoresSql valores{{u"NOME"_s, nome}, {u"CODCLIENTE"_s, CodCliente}};
+    if (Proximo) {
+        // The same name with a greater code first, then the greater names:
+        // each a bound the name index answers at once.
+        const QString mesmoNome =
+            db::PrimeiroValor(conexao_,
+                              u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME = :NOME AND CODCLIENTE > :CODCLIENTE "
+                              u"AND "_s + kForaDaNavegacao + u" ORDER BY NOME, CODCLIENTE"_s,
+                              valores)
+                .toString();
+        if (!mesmoNome.isEmpty())
+            return mesmoNome;
+        return db::PrimeiroValor(conexao_,
+                                 u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME > :NOME AND "_s + kForaDaNavegacao
+                                     + u" ORDER BY NOME, CODCLIENTE"_s,
+                                 {{u"NOME"_s, nome}})
+            .toString();
+    }
+    const QString anterior = u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE NOME <= :NOME AND (NOME < :NOME OR "
+                             u"CODCLIENTE < :CODCLIENTE) AND "_s
+                             + kForaDaNavegacao;
+    const QString ordem = u" ORDER BY NOME DESC, CODCLIENTE DESC"_s;
+    for (int tamanho : janelasAnterior(nome.size(), {static_cast<int>(nome.size()), 8, 4, 1})) {
+        db::ValoresSql v = valores;
+        v << qMakePair(u"PREFIXO"_s, QVariant(nome.left(tamanho)));
+        const QString codigo =
+            db::PrimeiroValor(conexao_, anterior + u" AND NOME STARTING WITH :PREFIXO"_s + ordem, v).toString();
+        if (!codigo.isEmpty())
+            return codigo;
+    }
+    return db::PrimeiroValor(conexao_, anterior + ordem, valores).toString();
+}
+
+QString TConsultasClientes::VizinhoPorCodigo(const QString& CodCliente, bool Proximo)
+{
+    const db::ValoresSql valores{{u"CODCLIENTE"_s, CodCliente}};
+    if (Proximo)
+        return db::PrimeiroValor(conexao_,
+                                 u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODCLIENTE > :CODCLIENTE AND "_s
+                                     + kForaDaNavegacao + u" ORDER BY CODCLIENTE"_s,
+                                 valores)
+            .toString();
+    const QString anterior =
+        u"SELECT FIRST 1 CODCLIENTE FROM CLIENTE WHERE CODCLIENTE < :CODCLIENTE AND "_s + kForaDaNavegacao;
+    const QString ordem = u" ORDER BY CODCLIENTE DESC"_s;
+    for (int tamanho : janelasAnterior(CodCliente.size(), {6, 4, 2})) {
+        db::ValoresSql v = valores;
+        v << qMakePair(u"PREFIXO"_s, QVariant(CodCliente.left(tamanho)));
+        const QString codigo =
+            db::PrimeiroValor(conexao_, anterior + u" AND CODCLIENTE STARTING WITH :PREFIXO"_s + ordem, v).toString();
+        if (!codigo.isEmpty())
+            return codigo;
+    }
+    return db::PrimeiroValor(conexao_, anterior + ordem, valores).toString();
+}
+
+bool TConsultasClientes::DescricaoConta(const QString& ContaRedu, QString& Descricao)
+{
+    bool ok = false;
+    const int conta = ContaRedu.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    const db::TLinhaLida linha(
+        db::PrimeiraLinha(conexao_, u"SELECT DESCRICAO FROM CONTACT WHERE CONTAREDU = :CONTAREDU"_s,
+                          {{u"CONTAREDU"_s, conta}}));
+    if (linha.Vazia())
+        return false;
+    Descricao = linha.Texto("DESCRICAO");
+    return true;
+}
+
+QList<TCodigoDescricao> TConsultasClientes::PrazosAtivos()
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l : db::TodasLinhas(
+             conexao_, u"SELECT CODPRAZO, DESCRICAO, DESATIVADO FROM CONDPAG WHERE DESATIVADO IS DISTINCT FROM 'S' "
+                       u"ORDER BY DESCRICAO"_s)) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("CODPRAZO"), linha.Texto("DESCRICAO"), linha.Texto("DESATIVADO")};
+    }
+    return r;
+}
+
+QList<TCodigoDescricao> TConsultasClientes::FormasPagamento()
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l : db::TodasLinhas(conexao_, u"SELECT CODFORMA, DESCFORMA FROM FORPGTO"_s)) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("CODFORMA"), linha.Texto("DESCFORMA"), {}};
+    }
+    return r;
+}
+
+void TConsultasClientes::AbreMovimentosReceber(TSQLQuery& Query, const QString& TipoDocto, const QString& CodDocto,
+                                               const QString& CodCliente, const QString& TipoMov, const QString& Ordem)
+{
+    static const QRegularExpression colunas(
+        u"^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?)*\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    if (!Ordem.trimmed().isEmpty() && !colunas.match(Ordem).hasMatch())
+        throw Exception(u"Ordem inválida para os movimentos a receber: "_s + Ordem);
+    QString sql = u"SELECT * FROM MOVIREC"_s;
+    db::ValoresSql valores;
+    const auto restringe = [&](const QString& Valor, const QString& Condicao, const QString& Parametro) {
+        if (Valor.trimmed().isEmpty())
+            return;
+        sql += (valores.isEmpty() ? u"\rWHERE "_s : u"\rAND "_s) + Condicao;
+        valores << qMakePair(Parametro, QVariant(Valor));
+    };
+    restringe(TipoDocto, u"(TIPODOCTO = :PTIPODOCTO)"_s, u"PTIPODOCTO"_s);
+    restringe(CodDocto, u"(CODDOCTO = :PCODDOCTO)"_s, u"PCODDOCTO"_s);
+    restringe(CodCliente, u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s);
+    restringe(TipoMov, u"(TIPOMOV = :PTIPOMOV)"_s, u"PTIPOMOV"_s);
+    if (!Ordem.trimmed().isEmpty())
+        sql += u"\rORDER BY "_s + Ordem.trimmed();
+    Query.Close();
+    Query.SQL().clear();
+    db::Abrir(Query, sql, valores);
+}
+
+namespace {
+
+// The two parts of the overdue query: the open documents (situations 1, 3
+// and 5) by today, the others by their settlement (movement "04"). Colunas
+// is the select list over the delay expression %1; Atraso the condition on
+// it.
+QString textoAtraso(const QString& Colunas, const QString& Atraso, const QString& CodEmpresa, const QString& CodCliente)
+{
+    QString restricoes;
+    if (!CodEmpresa.trimmed().isEmpty())
+        restricoes += u" AND dr.CodEmpresa = :CODEMPRESA"_s;
+    if (!CodCliente.trimmed().isEmpty())
+        restricoes += u" AND dr.CodCliente = :CODCLIENTE"_s;
+    const QString abertos = u"(CAST(:HOJE AS TIMESTAMP) - dr.Dt_Vencimento)"_s;
+    const QString pagos = u"(mr.Dt_Movimento - dr.Dt_Vencimento)"_s;
+    return u"SELECT "_s + QString(Colunas).replace(u"%1"_s, abertos)
+           + u" FROM DOCUREC dr WHERE dr.Situacao IN ('1', '3', '5') AND "_s + abertos
+           + Atraso + restricoes + u"\rUNION\rSELECT "_s + QString(Colunas).replace(u"%1"_s, pagos)
+           + u" FROM DOCUREC dr JOIN MOVIREC mr ON mr.CodEmpresa = dr.CodEmpresa AND mr.TipoDocto = dr.TipoDocto "
+             u"AND mr.CodDocto = dr.CodDocto AND mr.CodCliente = dr.CodCliente AND mr.TipoMov = '04' "
+             u"WHERE (dr.Situacao IS NULL OR dr.Situacao NOT IN ('1', '3', '5')) AND "_s
+           + pagos + Atraso + restricoes;
+}
+
+db::ValoresSql valoresAtraso(const QString& CodEmpresa, const QString& CodCliente)
+{
+    db::ValoresSql v{{u"HOJE"_s, QDateTime(relogio::hoje(), QTime(0, 0))}};
+    if (!CodEmpresa.trimmed().isEmpty())
+        v << qMakePair(u"CODEMPRESA"_s, QVariant(CodEmpresa));
+    if (!CodCliente.trimmed().isEmpty())
+        v << qMakePair(u"CODCLIENTE"_s, QVariant(CodCliente));
+    return v;
+}
+
+}  // namespace
+
+QList<TAtrasoCliente> TConsultasClientes::MaiorAtraso(const QString& CodEmpresa, const QString& CodCliente)
+{
+    const QString sql = textoAtraso(u"COUNT(dr.CodDocto) AS NumeroAtrasos, SUM(%1) AS TotalAtraso, "
+                                    u"MAX(%1) AS MaiorAtraso"_s,
+                                    u" > 0"_s, CodEmpresa, CodCliente);
+    QList<TAtrasoCliente> r;
+    for (const QVariantHash& l : db::TodasLinhas(conexao_, sql, valoresAtraso(CodEmpresa, CodCliente))) {
+        const db::TLinhaLida linha(l);
+        r << TAtrasoCliente{linha.Inteiro("NUMEROATRASOS"), linha.Real("TOTALATRASO"), linha.Real("MAIORATRASO")};
+    }
+    return r;
+}
+
+QList<TDocumentoAtraso> TConsultasClientes::DocumentosEmAtraso(const QString& CodEmpresa, const QString& CodCliente,
+                                                               double Dias)
+{
+    const QString sql = textoAtraso(u"dr.TipoDocto, dr.CodDocto"_s, u" = :DIAS"_s, CodEmpresa, CodCliente);
+    db::ValoresSql valores = valoresAtraso(CodEmpresa, CodCliente);
+    valores << qMakePair(u"DIAS"_s, QVariant(Dias));
+    QList<TDocumentoAtraso> r;
+    for (const QVariantHash& l : db::TodasLinhas(conexao_, sql, valores)) {
+        const db::TLinhaLida linha(l);
+        r << TDocumentoAtraso{linha.Texto("TIPODOCTO"), linha.Texto("CODDOCTO")};
+    }
+    return r;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/db/condicao_sql.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TCustomConnection;
+class TSQLQuery;
+
+// The kinds of the customer register's search list, in the order of its
+// drop-down list.
+enum class TTipoFiltroCliente : int {
+    IniciadoPor = 0,
+    Contendo = 1,
+    Email = 2,
+    NomeFantasia = 3,
+    CnpjCpf = 4,
+    TelefoneCelular = 5,
+};
+
+// An item of the customer's allowed terms and forms: the code and its
+// description.
+struct TCodigoDescricao {
+    QString Codigo;
+    QString Descricao;
+    QString Desativado;
+    bool operator==(const TCodigoDescricao&) const = default;
+};
+
+// The overdue figures of one part of the overdue query.
+struct TAtrasoCliente {
+    int NumeroAtrasos = 0;
+    double TotalAtraso = 0;
+    double MaiorAtraso = 0;
+};
+
+// A document of the overdue-by-days query.
+struct TDocumentoAtraso {
+    QString TipoDocto;
+    QString CodDocto;
+    bool operator==(const TDocumentoAtraso&) const = default;
+};
+
+// The customer register's reads: the search list's statement over the
+// configured columns, the neighbours of a customer in name or code order,
+// the accounting accounts, the payment terms and forms a customer may be
+// limited to, and the receivable movements and overdue documents. Every
+// value is bound, never put into a statement. Works on the connection
+// given (not owned); database errors reach the caller unchanged.
+class TConsultasClientes {
+public:
+    explicit TConsultasClientes(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+    // The search list's base statement from the configured columns (the
+    // search configuration of "CLIENTE"): those columns, the code always
+    // among them and the city read from CIDADES; every column of CLIENTE
+    // without a configured column.
+    QString TextoBasePesquisa(const QStringList& Campos);
+    // Base followed by the condition of the kind over Texto (none for an
+    // empty text) and the name order, customers of one name by code, so
+    // that the pages the list reads neither repeat nor skip a row. Texto
+    // goes in as given (the caller upper-cases it); for the telephone kind
+    // it is matched with and without its blanks at the ends.
+    TCondicaoSQL ConsultaPesquisa(const QString& Base, TTipoFiltroCliente Tipo, const QString& Texto);
+
+    // The customer next to (CodCliente, Nome) in name order, customers of
+    // one name by code; codes beginning with "F" are never answered. Empty
+    // when there is none.
+    QString VizinhoPorNome(const QString& CodCliente, const QString& Nome, bool Proximo);
+    // The customer next to CodCliente in code order, codes beginning with
+    // "F" left out. Empty when there is none.
+    QString VizinhoPorCodigo(const QString& CodCliente, bool Proximo);
+
+    // The description of the accounting account of that reduced code;
+    // false when CONTACT has no such account.
+    bool DescricaoConta(const QString& ContaRedu, QString& Descricao);
+    // The payment terms that are not deactivated, by description.
+    QList<TCodigoDescricao> PrazosAtivos();
+    // Every payment form, as the table gives them.
+    QList<TCodigoDescricao> FormasPagamento();
+
+    // Opens Query over the receivable movements (MOVIREC) restricted to
+    // each non-blank argument, ordered by Ordem when not blank. Ordem is a
+    // list of column names of the program's own ("CODCLIENTE,
+    // DT_MOVIMENTO"); anything else in it raises an error.
+    void AbreMovimentosReceber(TSQLQuery& Query, const QString& TipoDocto, const QString& CodDocto,
+                               const QString& CodCliente, const QString& TipoMov, const QString& Ordem);
+    // The overdue figures of the customer's receivables in the branch (each
+    // restriction left out when blank): the open documents due before
+    // today, and the settled ones whose settlement came after their due
+    // date; equal parts collapse into one.
+    QList<TAtrasoCliente> MaiorAtraso(const QString& CodEmpresa, const QString& CodCliente);
+    // The documents of those two kinds whose delay is exactly Dias days.
+    QList<TDocumentoAtraso> DocumentosEmAtraso(const QString& CodEmpresa, const QString& CodCliente, double Dias);
+
+private:
+    TCustomConnection* conexao_;
+};
