@@ -399,6 +399,7 @@ void TFCadTipoVenda::PCamposLimpa()
 void TFCadTipoVenda::PCamposEnabled()
 {
     PCamposEnabled(AreaCampos, true);
+    clbPrazos->setEnabled(true);
     chkDesconsideraPromo->setEnabled(desconsideraPromo_);
     edtMesesConsiderados->setEnabled(chkDescontoProgressivo->isChecked());
     lblMesesConsiderados->setEnabled(chkDescontoProgressivo->isChecked());
