@@ -6,16 +6,18 @@
 
 // Sale types
 
-// Every statement of a sale type's usage is keyed by its code: CLIENTE,
-// PEDIDOC and DESCONTOPROGRESSIVO have an index on it, and NFSAIDC one on
-// its order.
+// Every statement of a sale type's usage is keyed by its code: CLIENTE and
+// PEDIDOC have an index that starts with it and goes on in the order of the
+// lists, DESCONTOPROGRESSIVO one on it, and NFSAIDC one on its order. The
+// lists are ordered by the code first (one value) so that the first ten are
+// read along that index instead of walking every customer or invoice.
 
 QString TConsultasRegistros::ClientesDoTipoVenda(const QString& CodTVenda)
 {
     return db::PrimeiroValor(conexao_,
                              QStringLiteral("SELECT LIST(NOME) AS LISTA FROM "
                                             "(SELECT FIRST 10 CODCLIENTE||'-'||NOME AS NOME FROM CLIENTE "
-                                            "WHERE CODTVENDA = :PCODTVENDA ORDER BY CODCLIENTE)"),
+                                            "WHERE CODTVENDA = :PCODTVENDA ORDER BY CODTVENDA, CODCLIENTE)"),
                              {{QStringLiteral("PCODTVENDA"), CodTVenda}})
         .toString();
 }
@@ -28,7 +30,7 @@ QString TConsultasRegistros::NotasDoTipoVenda(const QString& CodTVenda)
                                             "INNER JOIN NFSAIDC N ON N.CODEMPRESA = P.CODEMPRESA "
                                             "AND N.TIPOPEDIDO = P.TIPOPEDIDO AND N.CODPEDIDO = P.CODPEDIDO "
                                             "WHERE P.CODTVENDA = :PCODTVENDA "
-                                            "ORDER BY P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO)"),
+                                            "ORDER BY P.CODTVENDA, P.CODEMPRESA, P.TIPOPEDIDO, P.CODPEDIDO)"),
                              {{QStringLiteral("PCODTVENDA"), CodTVenda}})
         .toString();
 }
