@@ -65,6 +65,7 @@ protected:
 
 TEST_F(CadTipoVenda, InclusaoComPreco4PrazosEChecagensDoDesconto)
 {
+    ValoresSistema().UsaIntegracao = true;  // sale types write no integration row even so
     abrir();
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cadastro Tipo de Venda"));
     tecla(Qt::Key_F2);
@@ -125,6 +126,7 @@ TEST_F(CadTipoVenda, InclusaoComPreco4PrazosEChecagensDoDesconto)
     EXPECT_EQ(coluna("VALIDAPRAZOCONVENIO || VALIDAPRAZOFINANCEIRA || USARPRECO", "0002"), QStringLiteral("SS4"));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Valor do desconto não pode ser maior ou igual a 100%.")));
     EXPECT_FALSE(dbMovanta::atual()->InTransaction());
+    EXPECT_THAT(integracoes(), IsEmpty());
 }
 
 TEST_F(CadTipoVenda, PrecoCalculadoEDescontoComAcrescimo)
@@ -220,6 +222,31 @@ TEST_F(CadTipoVenda, DesativacaoPeloDialogoEODialogoFechadoNaoGravaNada)
               QStringLiteral("TVEN0002,TVEN0001"));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Informe o tipo de venda para preços especiais."),
                                                QStringLiteral("Tipo de venda não cadastrado.")));
+}
+
+TEST_F(CadTipoVenda, VendedorDaInstalacaoESemBrinde)
+{
+    // The installation keeps a seller per type; its sales parameters have no future delivery control.
+    TIniFile(banco.pasta().arquivo(QStringLiteral("MovantaInstalacao.ini")))
+        .WriteString(QStringLiteral("Instalacao"), QStringLiteral("VendedorNoTipoVenda"), QStringLiteral("S"));
+    banco.executar("ALTER TABLE TIPOVENDA ADD CODVENDEDOR VARCHAR(4)");
+    banco.executar("ALTER TABLE PARATLM DROP CONTROLEENTREGAFUTURA");
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0007', 'ZECA')");
+    abrir();
+    EXPECT_TRUE(tela->CodVendedor->isVisibleTo(tela));
+    EXPECT_FALSE(tela->CheckBrinde->isVisibleTo(tela));
+    tecla(Qt::Key_F2);
+    QTest::keyClicks(tela->Descricao, QStringLiteral("com vendedor"));
+    digitar(tela->CodVendedor, QStringLiteral("9"));
+    EXPECT_TRUE(tela->CodVendedor->text().isEmpty());
+    EXPECT_EQ(tela->focusWidget(), tela->CodVendedor);
+    digitar(tela->CodVendedor, QStringLiteral("7"));
+    EXPECT_EQ(tela->CodVendedor->text(), QStringLiteral("0007"));
+    EXPECT_EQ(tela->MostraVendedor->currentText(), QStringLiteral("ZECA"));
+    clicar(tela->BtOk);
+    EXPECT_EQ(coluna("CODVENDEDOR", "0001"), QStringLiteral("0007"));
+    EXPECT_EQ(coluna("COALESCE(BRINDE, '')", "0001"), QString());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Código do Vendedor não cadastrado.")));
 }
 
 TEST_F(CadTipoVenda, ExclusaoRecusadaPeloClienteEConfirmada)
