@@ -158,6 +158,12 @@ TEST_F(CadTipoVenda, PrecoCalculadoEDescontoComAcrescimo)
     EXPECT_EQ(coluna("DESCPERC", "0002").toDouble(), 0);
     EXPECT_EQ(coluna("ACRESCIMOPERC", "0002").toDouble(), 3);
     EXPECT_EQ(coluna("PERC_LUCRO_P1", "0002").toDouble(), 0);
+    // A "Calculado" type reached by its typed code opens with its profits editable.
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_F3);
+    digitar(tela->codVenda, QStringLiteral("1"));
+    EXPECT_TRUE(tela->ItensPreco.at(tipoVenda::kItemCalculado)->isChecked());
+    EXPECT_TRUE(tela->Perc_Lucro_P2->isEnabled());
     const QStringList t = dialogos.textos();
     ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t[0], QStringLiteral("Se o tipo de preço a ser utilizado é “Calculado”, então o percentual de lucro sobre o "
@@ -285,6 +291,17 @@ TEST_F(CadTipoVenda, ConsultaPesquisaEListaDosTipos)
     clicar(tela->BtProximo);  // past the last: the first
     EXPECT_EQ(tela->codVenda->text(), QStringLiteral("0001"));
     EXPECT_TRUE(tela->ItensPreco.at(3)->isChecked());  // 5 is "Preço 4"
+    EXPECT_FALSE(tela->Descricao->isEnabled());
+    // Altering the type shown goes back to showing it.
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(tela->focusWidget(), tela->Descricao);
+    EXPECT_FALSE(tela->codVenda->isEnabled());
+    EXPECT_FALSE(tela->BtProximo->isEnabled());
+    tela->Descricao->setText(QStringLiteral("VAREJO SUL"));
+    clicar(tela->BtOk);
+    EXPECT_EQ(coluna("DESCRICAO", "0001"), QStringLiteral("VAREJO SUL"));
+    EXPECT_TRUE(tela->Navegando());
+    EXPECT_EQ(tela->Status(), QStringLiteral("Consulta"));
     EXPECT_FALSE(tela->Descricao->isEnabled());
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(tela->Navegando());
