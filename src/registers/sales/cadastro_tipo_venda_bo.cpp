@@ -182,17 +182,23 @@ QList<QPair<QString, QString>> TCadastroTipoVendaBO::TiposOferecidos(const QStri
     return r;
 }
 
-void TCadastroTipoVendaBO::Grava(const TTipovenda& Tipo, bool Inclusao, const QStringList& Prazos,
-                                 const TReligacao* Religacao)
+QString TCadastroTipoVendaBO::Grava(const TTipovenda& Tipo, bool Inclusao, const QStringList& Prazos,
+                                    const TReligacao* Religacao)
 {
-    const QString codigo = Tipo.GetCodtvenda();
+    QString codigo = Tipo.GetCodtvenda();
     // The type, its terms and the moves of its links are kept together or
     // not at all.
     conexao_->ExecutarEmTransacao([&] {
         TTipovendaDao tipos(conexao_);
-        if (Inclusao)
-            tipos.Inserir(Tipo);
-        else if (tipos.Alterar(Tipo) == 0)
+        if (Inclusao) {
+            const TProximoCodigo proximo = ProximoCodigo();
+            if (!proximo.Proposto())
+                throw Exception(proximo.Aviso);
+            codigo = proximo.Codigo;
+            TTipovenda novo = Tipo;
+            novo.SetCodtvenda(codigo);
+            tipos.Inserir(novo);
+        } else if (tipos.Alterar(Tipo) == 0)
             return;  // the type is gone: nothing to alter
         TPrazostipovendaDao prazos(conexao_);
         prazos.ExcluirDoTipoVenda(codigo);
@@ -215,6 +221,7 @@ void TCadastroTipoVendaBO::Grava(const TTipovenda& Tipo, bool Inclusao, const QS
             }
         }
     });
+    return codigo;
 }
 
 QString TCadastroTipoVendaBO::UsoQueImpedeExclusao(const QString& Codigo)

@@ -114,10 +114,14 @@ public:
     };
     // Writes the type (inserted, or altered by its code) and its allowed
     // terms and, on an alteration with Religacao, moves the links; all or
-    // nothing. A code already taken fails the inclusion with the
-    // database's text. A failure of the moves raises "Houve um erro ao
-    // atualizar os clientes." or "... os preços especiais." and the cause.
-    void Grava(const TTipovenda& Tipo, bool Inclusao, const QStringList& Prazos, const TReligacao* Religacao = nullptr);
+    // nothing. An inclusion takes the next code inside the save's
+    // transaction (the one shown is only proposed) and answers it; a code
+    // another station takes meanwhile fails the inclusion whole with the
+    // database's text, and a highest code that is not a number fails it with
+    // the warning that names it. A failure of the moves raises "Houve um erro
+    // ao atualizar os clientes." or "... os preços especiais." and the cause.
+    QString Grava(const TTipovenda& Tipo, bool Inclusao, const QStringList& Prazos,
+                  const TReligacao* Religacao = nullptr);
 
     // The warning that keeps the type from being deleted (customers,
     // invoices, orders, progressive discount ranges, in that order); empty

@@ -3,6 +3,7 @@
 // links in one transaction with the type and its terms.
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "registers/sales/cadastro_tipo_venda_bo.h"
@@ -218,17 +219,36 @@ TEST_F(CadastroTipoVenda, FalhaNaReligacaoNaoDeixaNada)
                 ElementsAre("TVEN0001", "TVEN0002"));
 }
 
-TEST_F(CadastroTipoVenda, DuasEstacoesComOMesmoCodigoProposto)
+TEST_F(CadastroTipoVenda, CodigoTomadoDentroDaGravacao)
 {
+    // A lock on a row another station writes is waited on for a second.
+    banco.pasta().escrever(QStringLiteral("MovantaInstalacao.ini"), QStringLiteral("[Instalacao]\nTempoEsperaBloqueio=1\n"));
+    // The code shown is only proposed: the save takes the next one then.
+    tipo("0001", "VAREJO");
+    EXPECT_EQ(bo().Grava(novo("0001", "ATACADO"), true, {QStringLiteral("001")}), QStringLiteral("0002"));
+    EXPECT_THAT(coluna("SELECT CODTVENDA || DESCRICAO FROM TIPOVENDA ORDER BY CODTVENDA"),
+                ElementsAre("0001VAREJO", "0002ATACADO"));
+
+    // Two stations on one code: the other station's inclusion of 0003 is
+    // under way; this one's fails whole, its terms with it.
     auto outra = banco.novaConexao();
-    TCadastroTipoVendaBO daqui(&bde);
-    TCadastroTipoVendaBO dali(outra.get());
-    const QString codigo = daqui.ProximoCodigo().Codigo;
-    ASSERT_EQ(dali.ProximoCodigo().Codigo, codigo);
-    daqui.Grava(novo("0001", "VAREJO"), true, {QStringLiteral("001")});
-    EXPECT_ANY_THROW(dali.Grava(novo("0001", "BALCAO"), true, {QStringLiteral("030")}));
-    EXPECT_THAT(coluna("SELECT DESCRICAO FROM TIPOVENDA"), ElementsAre("VAREJO"));
-    EXPECT_THAT(coluna("SELECT CODPRAZO FROM PRAZOSTIPOVENDA"), ElementsAre("001"));
+    outra->StartTransaction({});
+    db::ExecutarSql(outra.get(), QStringLiteral("INSERT INTO TIPOVENDA (CODTVENDA, DESCRICAO) VALUES ('0003', 'BALCAO')"));
+    EXPECT_ANY_THROW(bo().Grava(novo("0003", "DELIVERY"), true, {QStringLiteral("030")}));
+    EXPECT_FALSE(bde.InTransaction());
+    outra->Commit({});
+    EXPECT_THAT(coluna("SELECT DESCRICAO FROM TIPOVENDA WHERE CODTVENDA = '0003'"), ElementsAre("BALCAO"));
+    EXPECT_THAT(coluna("SELECT CODTVENDA || CODPRAZO FROM PRAZOSTIPOVENDA"), ElementsAre("0002001"));
+
+    // A highest code that is not a number gives no code: nothing is saved.
+    tipo("ABCD", "ERRADO");
+    try {
+        bo().Grava(novo("", "NOVO"), true, {});
+        ADD_FAILURE() << "saved without a code";
+    } catch (const std::exception& e) {
+        EXPECT_THAT(MensagemDe(e).toStdString(), HasSubstr("ABCD"));
+    }
+    EXPECT_THAT(coluna("SELECT COUNT(*) FROM TIPOVENDA"), ElementsAre("4"));
 }
 
 }  // namespace teste_registers_sales_cadastro_tipo_venda_bo_test
