@@ -305,12 +305,7 @@ TFCadTipoVenda::TFCadTipoVenda(QWidget* Pai)
         if (Aba == 1)
             protegido([this] {
                 // The checks on screen are kept across the reload.
-                const QStringList marcados = PrazosMarcados();
-                PCarregaPrazos();
-                PLimpaPrazos();
-                for (int i = 0; i < clbPrazos->count(); ++i)
-                    if (marcados.contains(clbPrazos->item(i)->text().left(3).trimmed()))
-                        clbPrazos->item(i)->setCheckState(Qt::Checked);
+                recarregaPrazos();
                 pnlTpVenda->setText(QStringLiteral(" ") + codVenda->text() + QStringLiteral(" - ") + Descricao->text());
             });
     });
@@ -467,6 +462,16 @@ void TFCadTipoVenda::PCarregaPrazos()
     }
 }
 
+void TFCadTipoVenda::recarregaPrazos()
+{
+    const QStringList marcados = PrazosMarcados();
+    PCarregaPrazos();
+    const QSignalBlocker bloqueio(clbPrazos);
+    for (int i = 0; i < clbPrazos->count(); ++i)
+        if (marcados.contains(clbPrazos->item(i)->text().left(3).trimmed()))
+            clbPrazos->item(i)->setCheckState(Qt::Checked);
+}
+
 void TFCadTipoVenda::PLimpaPrazos()
 {
     const QSignalBlocker bloqueio(clbPrazos);
@@ -557,14 +562,7 @@ void TFCadTipoVenda::OpcaoAlteracao()
     btnVideoTrei->setEnabled(false);
     if (exibido) {
         // The row shown stays; the list offers only the terms in use.
-        const QStringList marcados = PrazosMarcados();
-        PCarregaPrazos();
-        {
-            const QSignalBlocker bloqueio(clbPrazos);
-            for (int i = 0; i < clbPrazos->count(); ++i)
-                if (marcados.contains(clbPrazos->item(i)->text().left(3).trimmed()))
-                    clbPrazos->item(i)->setCheckState(Qt::Checked);
-        }
+        recarregaPrazos();
         PCamposEnabled();
         codVenda->setEnabled(false);
         BtAnterior->setEnabled(false);
@@ -697,14 +695,7 @@ TProximoCodigo TFCadTipoVenda::CodigoProposto()
 void TFCadTipoVenda::AbreAlteracao()
 {
     // The terms of the type stay checked; the list offers those in use.
-    const QStringList marcados = PrazosMarcados();
-    PCarregaPrazos();
-    {
-        const QSignalBlocker bloqueio(clbPrazos);
-        for (int i = 0; i < clbPrazos->count(); ++i)
-            if (marcados.contains(clbPrazos->item(i)->text().left(3).trimmed()))
-                clbPrazos->item(i)->setCheckState(Qt::Checked);
-    }
+    recarregaPrazos();
     PCamposEnabled();
     TCadastroClassico::AbreAlteracao();
 }

@@ -147,6 +147,8 @@ private:
     void primeiraAba();
     void mostraCamposPesquisa(bool Mostrar);
     void validacoesPrazos(bool Inclusao = false);
+    // The terms listed again for the mode, the checks on screen kept.
+    void recarregaPrazos();
     // The save of Ok; false, the screen as it was, when it failed or the
     // deactivation's dialog was closed.
     bool PGrava();
