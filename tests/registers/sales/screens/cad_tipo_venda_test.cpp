@@ -328,6 +328,9 @@ TEST_F(CadTipoVenda, ConsultaPesquisaEListaDosTipos)
     EXPECT_TRUE(lista.contains("0001                          VAREJO")) << lista.toStdString();
     EXPECT_TRUE(lista.contains("0002                          ATACADO"));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+    // Esc at idle closes the screen while Consulta is enabled.
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(tela->isVisible());
 }
 
 TEST_F(CadTipoVenda, NiveisDeAcesso)
@@ -363,6 +366,10 @@ TEST_F(CadTipoVenda, NiveisDeAcesso)
     mostrarAtiva(*tela);
     EXPECT_FALSE(tela->BtIncluir->isEnabled());
     EXPECT_FALSE(tela->BtConsulta->isEnabled());
+    // Without Consulta, Esc at idle leaves the screen open.
+    tela->setFocus();
+    QTest::keyClick(tela.data(), Qt::Key_Escape);
+    EXPECT_TRUE(tela->isVisible());
 }
 
 TEST_F(CadTipoVenda, AjudaDoDescontoProgressivo)
