@@ -255,6 +255,35 @@ TEST_F(CadTipoVenda, VendedorDaInstalacaoESemBrinde)
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Código do Vendedor não cadastrado.")));
 }
 
+TEST_F(CadTipoVenda, OpcoesDaPreVendaQuandoOBancoUsaDav)
+{
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('01', "
+                   "'UTILIZADAV', 'I', 1)");
+    banco.executar("UPDATE OR INSERT INTO PARAMDAV (CODEMPRESA, USATIPOVENDA) VALUES ('01', 1) MATCHING (CODEMPRESA)");
+    abrir();
+    EXPECT_TRUE(tela->rdgMostraDescAcresc->isVisibleTo(tela));
+    EXPECT_TRUE(tela->chkIncidePrecoPromocional->isVisibleTo(tela));
+    EXPECT_TRUE(tela->chkDesconsideraPromo->isVisibleTo(tela));
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(tela->rdgMostraDescAcresc->isEnabled());
+    QTest::keyClicks(tela->Descricao, QStringLiteral("prevenda"));
+    // Showing the discount of a type without one: saved with "Nenhum" after the message.
+    tela->ItensMostra.at(1)->click();
+    tela->chkIncidePrecoPromocional->click();
+    clicar(tela->BtOk);
+    EXPECT_EQ(coluna("MOSTRADESCONTOACRESCIMO", "0001"), QStringLiteral("0"));
+    EXPECT_EQ(coluna("INCIDEPRECOPROMOCIONAL", "0001"), QStringLiteral("1"));
+    // Showing the surcharge of a type with one keeps it.
+    QTest::keyClicks(tela->Descricao, QStringLiteral("acrescimo"));
+    tela->AcrescimoPerc->SetValue(2);
+    tela->ItensMostra.at(2)->click();
+    clicar(tela->BtOk);
+    EXPECT_EQ(coluna("MOSTRADESCONTOACRESCIMO", "0002"), QStringLiteral("2"));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Valor de desconto está zerado.\rO parâmetro \"Mostra valor de desconto / "
+                                           "acréscimo (Pré-venda)\" será marcado como nenhum.")));
+}
+
 TEST_F(CadTipoVenda, ExclusaoRecusadaPeloClienteEConfirmada)
 {
     tipo("0001", "VAREJO");
