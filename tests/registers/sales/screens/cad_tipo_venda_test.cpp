@@ -5,6 +5,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 
 #include "core/conexao/db_movanta.h"
+#include "core/interface/servicos_desktop.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/screens/cadastro_produto_teste.h"
 #include "registers/sales/screens/ajuste_tipo_venda.h"
@@ -417,6 +418,18 @@ TEST_F(CadTipoVenda, AjudaDoDescontoProgressivo)
                                    QStringLiteral("O menu de Cadastro de Desconto Progressivo está disponível em:"),
                                    QStringLiteral(" \"Cadastros > Tipo de Venda > Desconto Progressivo\"."), QString()));
     EXPECT_EQ(tela->focusWidget(), tela->edtMesesConsiderados);
+
+    // The training video of the screen's key.
+    banco.executar("INSERT INTO VIDEOS_TREINAMENTO (NOME_FORM, URL_VIDEO) VALUES ('CADVENDA', 'https://videos/venda')");
+    QStringList enderecos;
+    servicosDesktop::definirAbridorUrl([&](const QString& Url) {
+        enderecos << Url;
+        return true;
+    });
+    tecla(Qt::Key_Escape);
+    clicar(tela->btnVideoTrei);
+    servicosDesktop::definirAbridorUrl({});
+    EXPECT_THAT(enderecos, ElementsAre("https://videos/venda"));
 }
 
 TEST_F(CadTipoVenda, AbertaPeloNomeDoFormECabeEm1366)
