@@ -776,6 +776,11 @@ bool TParametrosBO::ParafatTemColuna(const QString& Coluna)
     return TParafatDao(Conexao()).TemColuna(Coluna);
 }
 
+bool TParametrosBO::ParatlmTemColuna(const QString& Coluna)
+{
+    return TParatlmDao(Conexao()).TemColuna(Coluna);
+}
+
 bool TParametrosBO::ParapedTemColuna(const QString& Coluna)
 {
     return TParapedDao(Conexao()).TemColuna(Coluna);

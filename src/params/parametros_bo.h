@@ -290,6 +290,7 @@ public:
     bool ParanfTemColuna(const QString& Coluna);
     bool ParanfceTemColuna(const QString& Coluna);
     bool ParanfeTemColuna(const QString& Coluna);
+    bool ParatlmTemColuna(const QString& Coluna);
     // Whether the SAT parameter table is present with its branch column
     // (the table only exists where the SAT device was ever set up).
     bool ParasatPresente();

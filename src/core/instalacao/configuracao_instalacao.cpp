@@ -268,6 +268,11 @@ bool TipoProdutoNoGrupo()
     return ligada(QStringLiteral("TIPOPRODUTONOGRUPO"));
 }
 
+bool VendedorNoTipoVenda()
+{
+    return ligada(QStringLiteral("VendedorNoTipoVenda"));
+}
+
 bool RegistrosECFNotas()
 {
     return ligada(QStringLiteral("RegistrosECFNotas"));

@@ -225,6 +225,8 @@ bool ServicosPorDescricao();
 bool DozeLinhasAposItens();
 bool ObsLinhasPorValor();
 bool TipoProdutoNoGrupo();
+// The sale types carry a seller (the database's TIPOVENDA has CODVENDEDOR).
+bool VendedorNoTipoVenda();
 bool ExibeOpcaoPipedrive();
 bool SenhaExclusivaPorUsuario();
 bool RegistrosECFNotas();

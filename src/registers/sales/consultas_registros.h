@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,6 +17,19 @@ public:
     explicit TConsultasRegistros(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
     // Sale types
+
+    // The first ten customers of the sale type ("code-name", by code),
+    // invoices (NUMNF of its orders' invoices, by branch, order type and
+    // order) and orders (by order), each as the database's comma-separated
+    // list; empty when none uses it.
+    QString ClientesDoTipoVenda(const QString& CodTVenda);
+    QString NotasDoTipoVenda(const QString& CodTVenda);
+    QString PedidosDoTipoVenda(const QString& CodTVenda);
+    // The progressive discount ranges of the sale type.
+    int FaixasDescontoProgressivo(const QString& CodTVenda);
+    // The customers of the sale type, and its special prices valid on Dia.
+    int ClientesComTipoVenda(const QString& CodTVenda);
+    int PrecosEspeciaisVigentes(const QString& CodTVenda, const QDateTime& Dia);
 
     // Units
 

@@ -4,6 +4,7 @@
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
 #include "registers/sales/screens/cad_tipo_doc.h"
+#include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -19,4 +20,6 @@ void registrarTelasRegisters()
     RegistrarTelaForm(QStringLiteral("FCdFabri"), [] { return new TFCdFabri; });
     // Routes
     RegistrarTelaMenu(QStringLiteral("CadRota"), [] { return new TFCdRotas; });
+    // Sale types: opened by the entry form's button, under its form name.
+    RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
 }

@@ -72,6 +72,7 @@ const QMap<QString, QString> kAguardando = {
     {"TCadFili::AbridorCNAEFilial", "the branch CNAE register"},
     {"TCadFili::CadastroProcesso", "the referenced processes register"},
     {"TCadFili::ConfiguracaoAlertaFiscal", "the fiscal alert configuration"},
+    {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

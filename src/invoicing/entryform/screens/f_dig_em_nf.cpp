@@ -645,6 +645,8 @@ void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
         {"BtIncluirVendedor", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirVendedor2", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirTransp", [] { AbrirTelaMenu(QStringLiteral("CadTrans")); }},
+        // The sale types register, which no menu item opens.
+        {"BtTipoVenda", [] { AbrirTelaForm(QStringLiteral("FCadTipoVenda")); }},
         {"BtIncluirProduto",
          [this] {
              // From now on a consulted order no longer opens on its items.

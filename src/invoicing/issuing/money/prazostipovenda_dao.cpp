@@ -1,6 +1,7 @@
 #include "invoicing/issuing/money/prazostipovenda_dao.h"
 
-#include "core/db/sql_connection.h"
+#include "core/db/custom_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 QStringList TPrazostipovendaDao::PrazosDoTipoVenda(const QString& CodTVenda)
@@ -13,4 +14,16 @@ QStringList TPrazostipovendaDao::PrazosDoTipoVenda(const QString& CodTVenda)
     for (q.First(); !q.Eof(); q.Next())
         prazos << q.Fields(0).AsString();
     return prazos;
+}
+
+void TPrazostipovendaDao::ExcluirDoTipoVenda(const QString& CodTVenda)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM PRAZOSTIPOVENDA WHERE CODTVENDA = :T"),
+                    {{QStringLiteral("T"), CodTVenda}});
+}
+
+void TPrazostipovendaDao::Inserir(const QString& CodTVenda, const QString& CodPrazo)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("INSERT INTO PRAZOSTIPOVENDA (CODTVENDA, CODPRAZO) VALUES (:T, :P)"),
+                    {{QStringLiteral("T"), CodTVenda}, {QStringLiteral("P"), CodPrazo}});
 }

@@ -3,17 +3,21 @@
 #include <QString>
 #include <QStringList>
 
-class TSQLConnection;
+class TCustomConnection;
 
 // The payment terms each sale type allows (PRAZOSTIPOVENDA), on the
 // connection given (not owned), in whatever transaction it holds.
 class TPrazostipovendaDao {
 public:
-    explicit TPrazostipovendaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TPrazostipovendaDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
     // The terms of the sale type as stored; empty when it names none.
     QStringList PrazosDoTipoVenda(const QString& CodTVenda);
+    // The sale types register: the terms of the type all deleted, and one
+    // term allowed to it.
+    void ExcluirDoTipoVenda(const QString& CodTVenda);
+    void Inserir(const QString& CodTVenda, const QString& CodPrazo);
 
 private:
-    TSQLConnection* conexao_;
+    TCustomConnection* conexao_;
 };

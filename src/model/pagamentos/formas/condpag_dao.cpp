@@ -130,3 +130,15 @@ bool TCondpagDaoImpl::PrazoDesativado(const QString& CodPrazo)
     q.Open();
     return !q.Eof() && q.FieldByName(QStringLiteral("DESATIVADO")).AsString().trimmed() == QLatin1String("S");
 }
+
+// The sale types register (registers/sales).
+
+QList<TCondpagDaoImpl::TPrazoSituacao> TCondpagDaoImpl::PrazosComSituacao()
+{
+    QList<TPrazoSituacao> r;
+    for (const QVariantHash& l : db::TodasLinhas(
+             Conexao(), QStringLiteral("SELECT CODPRAZO, DESCRICAO, DESATIVADO FROM CONDPAG ORDER BY CODPRAZO")))
+        r.append({db::TextoDaLinha(l, QStringLiteral("CODPRAZO")), db::TextoDaLinha(l, QStringLiteral("DESCRICAO")),
+                  db::TextoDaLinha(l, QStringLiteral("DESATIVADO")).trimmed() == QLatin1String("S")});
+    return r;
+}

@@ -72,4 +72,13 @@ public:
     // Whether the term exists and is deactivated (DESATIVADO "S").
     bool PrazoDesativado(const QString& CodPrazo);
 
+    // The sale types register (registers/sales): every term by code, its
+    // description as stored and whether it is deactivated (DESATIVADO "S").
+    struct TPrazoSituacao {
+        QString CodPrazo;
+        QString Descricao;
+        bool Desativado = false;
+    };
+    QList<TPrazoSituacao> PrazosComSituacao();
+
 };

@@ -1,4 +1,5 @@
 #include "model/produto/precos/precosespeciais_dao.h"
+#include "core/db/sql_direto.h"
 
 TPrecosespeciaisDao::TPrecosespeciaisDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("PRECOSESPECIAIS"))
@@ -23,4 +24,16 @@ void TPrecosespeciaisDao::PercorrerDosProdutos(const QStringList& CodProds, cons
     PercorrerEmLotes(QStringLiteral("CODPROD"), CodProds, Linha,
                      TCondicaoSQL(QStringLiteral("DATAINICIAL <= :DIA AND DATAFINAL >= :DIA"),
                                   {{QStringLiteral("DIA"), Dia}}));
+}
+
+// The sale types register (registers/sales).
+
+int TPrecosespeciaisDao::TrocaTipoVenda(const QString& De, const QString& Para, const QDateTime& Dia)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE PRECOSESPECIAIS SET CODCLIENTE_STATUS = :PARA "
+                                          "WHERE CODCLIENTE_STATUS = :DE AND DATAINICIAL <= :DIA AND DATAFINAL >= :DIA"),
+                           {{QStringLiteral("PARA"), QStringLiteral("TVEN") + Para},
+                            {QStringLiteral("DE"), QStringLiteral("TVEN") + De},
+                            {QStringLiteral("DIA"), Dia}});
 }

@@ -23,4 +23,8 @@ public:
     // a statement for every hundred products.
     void PercorrerDosProdutos(const QStringList& CodProds, const QDateTime& Dia,
                               const std::function<void(std::unique_ptr<TPrecosespeciais>)>& Linha);
+    // The prices given to sale type De (CODCLIENTE_STATUS "TVEN" and its
+    // code) that are valid on Dia move to sale type Para; the others keep
+    // theirs. The rows changed.
+    int TrocaTipoVenda(const QString& De, const QString& Para, const QDateTime& Dia);
 };

@@ -661,6 +661,21 @@ TEST_F(TelaDigEmNf, CadastroDeProdutosAbertoPeloFormulario)
     EXPECT_TRUE(tela->Motor().GravacaoCab().CadastroProdutoAberto());
 }
 
+// The sale-type button opens the sale types register by its form name.
+TEST_F(TelaDigEmNf, BotaoDoTipoDeVendaAbreOCadastro)
+{
+    QStringList abertos;
+    const Registro<AbridorTelaForm>::Substituicao abridor{[&](const QString& Form) { abertos << Form; }};
+    abrir("3");
+    auto* botao = w<QPushButton>("BtTipoVenda");
+    EXPECT_EQ(botao->toolTip(), QStringLiteral("Inclui Tipo de venda"));
+    // The button as a header in inclusion shows it.
+    w("GBCab")->setEnabled(true);
+    botao->setEnabled(true);
+    botao->click();
+    EXPECT_THAT(abertos, ElementsAre("FCadTipoVenda"));
+}
+
 // The free-description button opens the description panel, and the
 // description's popup brings the product's observation into it.
 TEST_F(TelaDigEmNf, DescricaoLivrePeloBotaoEPeloMenuDaDescricao)

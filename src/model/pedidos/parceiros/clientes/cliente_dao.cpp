@@ -478,3 +478,11 @@ QVariant TClienteDao::EstadoEntrega(const QString& Codcliente)
     return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT ESTADOENT FROM CLIENTE WHERE CODCLIENTE = :C"),
                              {{QStringLiteral("C"), Codcliente}});
 }
+
+// The sale types register (registers/sales).
+
+int TClienteDao::TrocaTipoVenda(const QString& De, const QString& Para)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("UPDATE CLIENTE SET CODTVENDA = :PARA WHERE CODTVENDA = :DE"),
+                           {{QStringLiteral("PARA"), Para}, {QStringLiteral("DE"), De}});
+}

@@ -194,6 +194,11 @@ public:
     // is no customer).
     QVariant EstadoEntrega(const QString& Codcliente);
 
+    // --- the sale types register (registers/sales) -------------------------
+    // Every customer of sale type De gets Para (an empty text unlinks
+    // them); the rows changed.
+    int TrocaTipoVenda(const QString& De, const QString& Para);
+
 private:
     TCompclieDao& compclie();
     TCidadesDao& cidades();

@@ -46,4 +46,7 @@ class TTipovenda {
     MOVANTA_COLUNA_F(int, MostraDescontoAcrescimo, 0, "nova")
     MOVANTA_COLUNA_F(int, Ativo, 0, "nova")
     MOVANTA_COLUNA(int, Desconsidera_Preco_Promocional, 0)
+    // The seller of the type, kept only by installations whose table has
+    // the column.
+    MOVANTA_COLUNA_F(QString, Codvendedor, {}, "nova")
 };

@@ -53,3 +53,45 @@ QVariantHash TTipovendaDao::PrecoDoTipoVenda(const QString& Codtvenda)
                                                        "CODTVENDA = :T"),
                                         {{QStringLiteral("T"), Codtvenda}});
 }
+
+// The sale types register (registers/sales).
+
+std::vector<std::unique_ptr<TTipovenda>> TTipovendaDao::Lista()
+{
+    std::vector<std::unique_ptr<TTipovenda>> r;
+    Selecionar({}, QStringLiteral("CODTVENDA"), [&](const db::TLeitorModelo& l) {
+        r.emplace_back(l.Novo<TTipovenda>());
+        return true;
+    });
+    return r;
+}
+
+QStringList TTipovendaDao::Codigos()
+{
+    QStringList r;
+    for (const QVariant& v :
+         db::ValoresColuna(Conexao(), QStringLiteral("SELECT CODTVENDA FROM TIPOVENDA ORDER BY CODTVENDA")))
+        r << v.toString();
+    return r;
+}
+
+QString TTipovendaDao::MaiorCodigo()
+{
+    return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT MAX(CODTVENDA) FROM TIPOVENDA")).toString();
+}
+
+void TTipovendaDao::Inserir(const TTipovenda& Tipo)
+{
+    InserirModelo(const_cast<TTipovenda*>(&Tipo));
+}
+
+int TTipovendaDao::Alterar(const TTipovenda& Tipo)
+{
+    return AtualizarModelo(&Tipo);
+}
+
+void TTipovendaDao::Excluir(const QString& Codtvenda)
+{
+    db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM TIPOVENDA WHERE CODTVENDA = :CODTVENDA"),
+                    {{QStringLiteral("CODTVENDA"), Codtvenda}});
+}

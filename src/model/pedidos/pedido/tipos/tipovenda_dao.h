@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 // The sale types (TIPOVENDA).
 class TTipovendaDao : public db::TDaoModelo<TTipovenda> {
@@ -34,4 +35,17 @@ public:
     // USARPRECO and PERC_LUCRO_P1 of the sale type as stored, by column
     // name; empty without one.
     QVariantHash PrecoDoTipoVenda(const QString& Codtvenda);
+
+    // The sale types register (registers/sales).
+    // Every sale type in code order, and their codes.
+    std::vector<std::unique_ptr<TTipovenda>> Lista();
+    QStringList Codigos();
+    // The highest code as stored; empty for an empty table.
+    QString MaiorCodigo();
+    // Writes every column the model holds (CODVENDEDOR only where the table
+    // has it); Alterar leaves the code as it is and answers the rows
+    // changed (0 when the type is gone).
+    void Inserir(const TTipovenda& Tipo);
+    int Alterar(const TTipovenda& Tipo);
+    void Excluir(const QString& Codtvenda);
 };
