@@ -232,8 +232,7 @@ TEST_F(ContatosCliente, DeleteByLevelAndTheLastRowEmptiedThenSaved)
     // The only row left is emptied, never removed.
     c.GridContatosKeyDown(Tecla::Delete, QStringLiteral("4"));
     EXPECT_EQ(c.RowCount(), 2);
-    EXPECT_THAT(dialogos.textos(),
-                ElementsAre("Deseja excluir este contato?", "Deseja excluir este contato?", "Deseja excluir este contato?"));
+    EXPECT_EQ(dialogos.textos(), QStringList(3, QStringLiteral("Deseja excluir este contato?")));
     EXPECT_EQ(linhas(), "ANA  ana@exemplo.com  SSS11");
     c.PGravaContatos(QStringLiteral("00000001"));
     EXPECT_EQ(linhas(), "");

@@ -279,7 +279,8 @@ QList<TConsultasNFSe::TDestinatarioEmail> TConsultasNFSe::DestinatariosEmail(TSQ
         QStringLiteral("SELECT CLIENTE.NOME, CLIENTECONTATOS.EMAIL,") + base +
             QStringLiteral("JOIN CLIENTE ON CLIENTE.CODCLIENTE = LOTENFSE.CODCLIENTE JOIN CLIENTECONTATOS ON "
                            "CLIENTECONTATOS.CODCLIENTE = LOTENFSE.CODCLIENTE") + onde +
-            QStringLiteral(" AND ") + TClientecontatosDao::CondicaoLigado(QStringLiteral("CLIENTECONTATOS.ENVIAREMAILNFE"))};
+            QStringLiteral(" AND ")
+            + TClientecontatosDao::CondicaoLigado(QStringLiteral("CLIENTECONTATOS.ENVIAREMAILNFE"))};
     QList<TDestinatarioEmail> r;
     TSQLQuery q(Conexao);
     q.SQL() << consultas[Origem];

@@ -54,7 +54,8 @@ TEST_F(ClientecontatosDao, ContactsAsStoredOrNoneAndOnlyOneMeansASlipRecipient)
         const char *contato, *nfe, *orcamento, *pdv;
         int numero, boleto;
     };
-    const Esperado esperados[] = {{"ANA", "S", "N", "", 1, 1}, {"BIA", "", "", "", 2, 0}, {"CAIO", "N", "S", "S", 3, 2}};
+    const Esperado esperados[] = {
+        {"ANA", "S", "N", "", 1, 1}, {"BIA", "", "", "", 2, 0}, {"CAIO", "N", "S", "S", 3, 2}};
     for (int i = 0; i < 3; ++i) {
         const TClientecontatos* c = lista->GetItem(i);
         SCOPED_TRACE(esperados[i].contato);
