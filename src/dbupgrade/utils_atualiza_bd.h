@@ -167,8 +167,9 @@ public:
     // default when something changed. An unknown domain is refused: error row,
     // result false, nothing raised. So is a change the rows do not allow,
     // which leaves every row as it is: NOT NULL while rows hold no value and
-    // there is no default to fill them with, or a narrower text domain while
-    // a value is longer than it or something else uses the field.
+    // there is no default to fill them with, or a narrower text domain (or a
+    // text domain for a field of another type) while a value is longer than
+    // it or something else uses the field.
     bool fbAtualizaEstruturaCampo(const QString& Tabela, const QString& Campo, const QString& Dominio,
                                   const QString& Restricao, const QString& ValorPadrao, bool AjustaNotNull,
                                   const QString& DescricaoTabela, const QString& DescricaoCampo);

@@ -151,7 +151,11 @@ bool TUtilsAtualizaBD::fbAtualizaEstruturaCampo(const QString& Tabela, const QSt
                 const int novo = comprimentoTexto(QStringLiteral("SELECT RDB$FIELD_TYPE, RDB$CHARACTER_LENGTH FROM "
                                                                  "RDB$FIELDS WHERE RDB$FIELD_NAME = :DOMINIO"),
                                                   {{"DOMINIO", dominio.toUpper()}});
-                if (atual > 0 && novo > 0 && novo < atual) {
+                // A field turning from a number (or any other kind) into a
+                // text takes the same copy as a narrower text: the engine
+                // refuses a text narrower than the widest number it could
+                // hold (an INTEGER becoming VARCHAR(1)).
+                if (novo > 0 && (atual == 0 || novo < atual)) {
                     if (!estreitarCampo(tabela, campo, dominio, novo, ValorPadrao, rotulo))
                         return false;
                 } else {

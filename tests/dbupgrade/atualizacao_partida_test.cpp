@@ -216,6 +216,43 @@ TEST_F(AtualizacaoNaPartida, LotesDeConsignacaoGanhamChaveEMovimentosGuardamADat
               QDate(2026, 12, 1));
 }
 
+// The customer contacts of a build whose NF-e, quotation and counter-sale
+// switches were integers, keyed by the contact number alone: the switches
+// become the texts "1"/"0" (the readers take "1" as on), the key takes the
+// customer, and a new contact is numbered within its customer.
+TEST_F(AtualizacaoNaPartida, ContatosComChavesInteirasViramTextoSemPerderValores)
+{
+    sql(QStringLiteral("DROP TRIGGER CLIENTECONTATOS_BI0"));
+    sql(QStringLiteral("DROP TABLE CLIENTECONTATOS"));
+    sql(QStringLiteral("CREATE TABLE CLIENTECONTATOS (CODCLIENTECONTATOS INTEIRO NOT NULL, CODCLIENTE VARCHAR8 NOT "
+                       "NULL, CONTATO VARCHAR50, DEPARTAMENTO VARCHAR20, TELEFONE VARCHAR20, EMAIL VARCHAR50, FAX "
+                       "VARCHAR15, ENVIAREMAILNFE INTEIRO DEFAULT 0, ENVIAREMAILORCAMENTO INTEIRO DEFAULT 0, "
+                       "ENVIAREMAILPDV INTEIRO DEFAULT 0, ENVIAREMAILBOLETO INTEIRO DEFAULT 0, CONSTRAINT "
+                       "PK_CLIENTECONTATOS PRIMARY KEY (CODCLIENTECONTATOS))"));
+    sql(QStringLiteral("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, CONTATO, EMAIL, ENVIAREMAILNFE, "
+                       "ENVIAREMAILORCAMENTO, ENVIAREMAILPDV, ENVIAREMAILBOLETO) VALUES (7, '00000001', 'ANA', "
+                       "'ana@exemplo.com', 1, 0, 1, 1)"));
+    sql(QStringLiteral("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, CONTATO, EMAIL, ENVIAREMAILNFE, "
+                       "ENVIAREMAILORCAMENTO, ENVIAREMAILPDV, ENVIAREMAILBOLETO) VALUES (9, '00000002', 'BIA', "
+                       "'bia@exemplo.com', 0, 1, 0, 0)"));
+    atualizarDaVersaoAnterior();
+    EXPECT_EQ(valor(QStringLiteral("SELECT LIST(L, ' | ') FROM (SELECT CODCLIENTECONTATOS || ' ' || CONTATO || ' ' "
+                                   "|| ENVIAREMAILNFE || ENVIAREMAILORCAMENTO || ENVIAREMAILPDV || ENVIAREMAILBOLETO "
+                                   "|| ENVIAREMAILOS AS L FROM CLIENTECONTATOS ORDER BY CODCLIENTECONTATOS)"))
+                  .toString(),
+              QStringLiteral("7 ANA 10110 | 9 BIA 01000"));
+    sql(QStringLiteral("INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO) VALUES ('00000002', 'CAIO')"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODCLIENTECONTATOS || ENVIAREMAILNFE || ENVIAREMAILORCAMENTO FROM "
+                                   "CLIENTECONTATOS WHERE CONTATO = 'CAIO'"))
+                  .toString(),
+              QStringLiteral("10NS"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM RDB$RELATION_CONSTRAINTS C JOIN "
+                                   "RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE "
+                                   "C.RDB$RELATION_NAME = 'CLIENTECONTATOS' AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+                  .toString(),
+              QStringLiteral("CODCLIENTE,CODCLIENTECONTATOS"));
+}
+
 // One user at a time: with another connection to the database the upgrade
 // does not run and the user is told why; once alone, the next start runs it.
 TEST_F(AtualizacaoNaPartida, ComOutroUsuarioConectadoNaoAtualizaEAvisa)

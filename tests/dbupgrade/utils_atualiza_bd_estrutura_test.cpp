@@ -152,6 +152,33 @@ TEST_F(EstruturaUtilsAtualizaBD, CampoEstreitadoSemPerderValores)
     EXPECT_FALSE(conexao->InTransaction());
 }
 
+// An integer switch becoming a one-character text (the engine refuses a
+// text narrower than the widest integer): copied into the new column, each
+// value as its text; a value that does not fit keeps the field as it is.
+TEST_F(EstruturaUtilsAtualizaBD, InteiroViraTextoCurtoPelaCopia)
+{
+    dominio("TK_VARCHAR1", "VARCHAR(1)");
+    sql("CREATE TABLE TK_CONTATO (CODIGO TK_INTEIRO, ENVIA TK_INTEIRO DEFAULT 0, FIM TK_INTEIRO)");
+    sql("INSERT INTO TK_CONTATO VALUES (1, 1, 9)");
+    sql("INSERT INTO TK_CONTATO VALUES (2, 0, 8)");
+    sql("INSERT INTO TK_CONTATO VALUES (3, NULL, 7)");
+    ASSERT_TRUE(utils->fbAtualizaEstruturaCampoPadrao("TK_CONTATO", "ENVIA", "TK_VARCHAR1", "", "N", "", ""));
+    EXPECT_TRUE(erros.isEmpty()) << erros.value(0).second.toStdString();
+    QString dom;
+    utils->FRetornaDominioCampo("TK_CONTATO", "ENVIA", "", dom);
+    EXPECT_EQ(dom, "TK_VARCHAR1");
+    EXPECT_EQ(coluna("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TK_CONTATO' "
+                     "ORDER BY RDB$FIELD_POSITION"),
+              QStringList({"CODIGO", "ENVIA", "FIM"}));
+    EXPECT_EQ(coluna("SELECT CODIGO || ':' || ENVIA || ':' || FIM FROM TK_CONTATO ORDER BY CODIGO"),
+              QStringList({"1:1:9", "2:0:8", "3:N:7"}));
+
+    sql("CREATE TABLE TK_CONTATO2 (CODIGO TK_INTEIRO, ENVIA TK_INTEIRO)");
+    sql("INSERT INTO TK_CONTATO2 VALUES (1, 10)");
+    EXPECT_FALSE(utils->fbAtualizaEstruturaCampoPadrao("TK_CONTATO2", "ENVIA", "TK_VARCHAR1", "", "", "", ""));
+    EXPECT_EQ(valor("SELECT ENVIA FROM TK_CONTATO2").toInt(), 10);
+}
+
 // NOT NULL on a field whose rows hold no value: with a default the rows take
 // it; without one the rows stay as they are, the field stays nullable and
 // the rows are reported. The same for a NOT NULL field added to a table that

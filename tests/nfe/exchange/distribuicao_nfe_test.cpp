@@ -136,11 +136,15 @@ TEST_F(DistribuicaoNFe, DistributionFileIsTheStoredProcessOrTheNoteWithItsProtoc
 
 TEST_F(DistribuicaoNFe, EachAddressGetsTheNoteOnceAndTheLastOutcomeIsRecorded)
 {
+    // The register stores the switch as "S"/"N".
     banco.executar("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, EMAIL, ENVIAREMAILNFE) VALUES "
-                   "(1, '00000001', 'cliente@exemplo.com', 1)");
+                   "(1, '00000001', 'cliente@exemplo.com', 'S')");
+    banco.executar("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, EMAIL, ENVIAREMAILNFE) VALUES "
+                   "(2, '00000001', 'semnfe@exemplo.com', 'N')");
     ASSERT_TRUE(enviar());
     ASSERT_EQ(correio.mensagens().size(), 1);
     const auto m = correio.mensagens().first();
+    EXPECT_FALSE(m.dados.contains("semnfe@exemplo.com"));
     EXPECT_EQ(m.assunto(), QStringLiteral("Nota Fiscal Eletrônica - Número: 00000123"));
     EXPECT_TRUE(m.dados.contains("cliente@exemplo.com"));
     EXPECT_EQ(envioEmail(), QStringLiteral("S"));

@@ -46,7 +46,10 @@ protected:
                        "'00000007', '00000123', 'A', '45', 'AB12', 5)");
         banco.executar("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, NFSEGERADA) VALUES ('01', 1, '<CompNfse>45</CompNfse>')");
         int codigo = 0;
-        for (const char* contato : {"'cliente@exemplo.com', 1", "'contato@exemplo.com', 1", "'nao@exemplo.com', 0"})
+        // "S" as the register stores it, "1" as a database whose switches were
+        // integers keeps it after its upgrade.
+        for (const char* contato : {"'cliente@exemplo.com', 'S'", "'contato@exemplo.com', '1'",
+                                    "'nao@exemplo.com', 'N'"})
             banco.executar(QStringLiteral("INSERT INTO CLIENTECONTATOS (CODCLIENTECONTATOS, CODCLIENTE, EMAIL, "
                                           "ENVIAREMAILNFE) VALUES (%1, '00000007', %2)")
                                .arg(++codigo)

@@ -108,15 +108,3 @@ void TConsultasBoleta::AbreClienteDaNota(TSQLQuery& Nota, const QString& CodEmpr
     Nota.Open();
 }
 
-QStringList TConsultasBoleta::RetornaEmailsBoleto(const QString& CodCliente)
-{
-    QStringList enderecos;
-    TSQLQuery contatos(conexao_);
-    contatos.SQL() << QStringLiteral("Select Email From ClienteContatos Where CodCliente = :PCodCliente and "
-                                     "EnviarEmailBoleto = 1");
-    contatos.ParamByName(QStringLiteral("PCodCliente")).SetAsString(CodCliente);
-    contatos.Open();
-    for (contatos.First(); !contatos.Eof(); contatos.Next())
-        enderecos << contatos.FieldByName(QStringLiteral("Email")).AsString();
-    return enderecos;
-}

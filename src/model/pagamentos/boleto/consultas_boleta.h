@@ -41,8 +41,6 @@ public:
     // Opens Nota on the customer (code, name, contact, e-mail) of the
     // branch's invoice.
     void AbreClienteDaNota(TSQLQuery& Nota, const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
-    // The customer's contacts' e-mails that take slips.
-    QStringList RetornaEmailsBoleto(const QString& CodCliente);
 
 private:
     TSQLConnection* conexao_;

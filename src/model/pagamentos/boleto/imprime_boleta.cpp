@@ -22,6 +22,7 @@
 #include "model/pagamentos/boleto/titulo_boleto.h"
 #include "model/pagamentos/titulos/docurec.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
+#include "model/pedidos/parceiros/clientes/clientecontatos_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
 #include "params/parametros_bo.h"
@@ -768,7 +769,7 @@ void TFImprimeBoleta::PEnviaBoletoEmail(const QString& Serie, const QString& Num
     if (nota.IsEmpty())
         return;
     QStringList enderecos{campoTexto(nota, "Email")};
-    enderecos << consultas.RetornaEmailsBoleto(campoTexto(nota, "CodCliente"));
+    enderecos << TClientecontatosDao(cn_).EmailsBoleto(campoTexto(nota, "CodCliente"));
     // The form sends every address of the run; an empty address is never
     // handed to it and fails here.
     const QString assunto = QStringLiteral("Boleto referente a nota fiscal de número: ") + NumNf;

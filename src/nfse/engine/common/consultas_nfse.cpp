@@ -5,6 +5,7 @@
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
+#include "model/pedidos/parceiros/clientes/clientecontatos_dao.h"
 
 std::optional<TConsultasNFSe::TDadosPrestador> TConsultasNFSe::DadosPrestador(TSQLConnection* Conexao,
                                                                              const QString& CodEmpresa)
@@ -278,7 +279,8 @@ QList<TConsultasNFSe::TDestinatarioEmail> TConsultasNFSe::DestinatariosEmail(TSQ
         QStringLiteral("SELECT CLIENTE.NOME, CLIENTECONTATOS.EMAIL,") + base +
             QStringLiteral("JOIN CLIENTE ON CLIENTE.CODCLIENTE = LOTENFSE.CODCLIENTE JOIN CLIENTECONTATOS ON "
                            "CLIENTECONTATOS.CODCLIENTE = LOTENFSE.CODCLIENTE") + onde +
-            QStringLiteral(" AND CLIENTECONTATOS.ENVIAREMAILNFE = 1")};
+            QStringLiteral(" AND ")
+            + TClientecontatosDao::CondicaoLigado(QStringLiteral("CLIENTECONTATOS.ENVIAREMAILNFE"))};
     QList<TDestinatarioEmail> r;
     TSQLQuery q(Conexao);
     q.SQL() << consultas[Origem];
