@@ -259,8 +259,15 @@ void TDmImprimeNFSe::CarregaFilial()
     Filial = {};
     if (filial) {
         const TConsultasImpressaoNFSe::TFilial& f = *filial;
-        Filial = {f.RazaoSocial, f.Cgc,    f.InscMunicipal, f.Endereco,               f.Bairro,
-                  f.NomeCidade,  f.Estado, f.Cep,           telefoneNFSe(f.Telefone), {}};
+        Filial.Nome = f.RazaoSocial;
+        Filial.Documento = f.Cgc;
+        Filial.InscricaoMunicipal = f.InscMunicipal;
+        Filial.Endereco = f.Endereco;
+        Filial.Bairro = f.Bairro;
+        Filial.Cidade = f.NomeCidade;
+        Filial.Estado = f.Estado;
+        Filial.Cep = f.Cep;
+        Filial.Fone = telefoneNFSe(f.Telefone);
         if (Filial.Cidade.isEmpty())
             Filial.Cidade = f.Cidade;
     }
@@ -272,8 +279,17 @@ void TDmImprimeNFSe::CarregaCliente()
     // The invoice's recipient data where it has a value, else the
     // customer's.
     for (const TConsultasImpressaoNFSe::TTomador& t : consultas().Tomadores()) {
-        TPessoa p{t.Nome,   t.CgcCpf, t.InscMunicipal, t.Endereco, t.Bairro, t.Cidade,
-                  t.Estado, t.Cep,    telefoneNFSe(t.Fone), t.Email};
+        TPessoa p;
+        p.Nome = t.Nome;
+        p.Documento = t.CgcCpf;
+        p.InscricaoMunicipal = t.InscMunicipal;
+        p.Endereco = t.Endereco;
+        p.Bairro = t.Bairro;
+        p.Cidade = t.Cidade;
+        p.Estado = t.Estado;
+        p.Cep = t.Cep;
+        p.Fone = telefoneNFSe(t.Fone);
+        p.Email = t.Email;
         p.CodCidade = t.CodCidade;
         p.InscEst = t.InscEst;
         p.PessoaFJ = t.PessoaFJ;
