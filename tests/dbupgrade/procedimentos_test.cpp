@@ -185,8 +185,9 @@ TEST_P(AbatimentoProporcional, Distribui)
         EXPECT_NEAR(q.FieldByName("VALORDOCTO").AsFloat(), c.valoresFinais[i], 0.0001) << c.nome << " #" << i;
         situacoes += q.FieldByName("SITUACAO").AsString();
         // Whatever was deducted can be given back from the value kept.
-        if (q.FieldByName("VALORDOCTO").AsFloat() != c.parcelas[i].valor)
+        if (q.FieldByName("VALORDOCTO").AsFloat() != c.parcelas[i].valor) {
             EXPECT_NEAR(q.FieldByName("VALORORIGABATIMENTO").AsFloat(), c.parcelas[i].valor, 0.0001) << c.nome;
+        }
     }
     EXPECT_EQ(situacoes, c.situacoesFinais) << c.nome;
     EXPECT_EQ(banco.valor("SELECT VALORDOCTO FROM DOCUREC WHERE CODCLIENTE = 'C2'").toDouble(), 100.0);

@@ -1100,15 +1100,17 @@ TEST_F(DocumentosNFe, PaymentsOfTheSaleAddUpToTheDocumentTotal)
         EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:tPag"), c.tPag);
         EXPECT_EQ(nfe.textos("/n:NFe/n:infNFe/n:pag/n:detPag/n:vPag"), c.vPag);
         EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:vTroco"), QLatin1String(c.vTroco));
-        if (c.tPag.first() == QLatin1String("02"))
+        if (c.tPag.first() == QLatin1String("02")) {
             EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag/n:indPag"), QStringLiteral("1"));
+        }
         if (c.tPag.contains(QStringLiteral("03"))) {
             EXPECT_EQ(nfe.textosNomes("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card/*"),
                       QStringList({"tpIntegra", "tBand", "cAut"}));
             EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag[2]/n:card/n:cAut"), QStringLiteral("AUT1"));
         }
-        if (c.tPag.contains(QStringLiteral("99")))
+        if (c.tPag.contains(QStringLiteral("99"))) {
             EXPECT_EQ(nfe.texto("/n:NFe/n:infNFe/n:pag/n:detPag[n:tPag='99']/n:xPag"), QStringLiteral("Receber"));
+        }
     }
     // A return gets the no-payment entry whatever the sale paid.
     banco.executar("UPDATE CDOPERC SET TPOPERACAO = 'A', DEVVENDA = 'S'");

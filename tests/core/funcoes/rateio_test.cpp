@@ -23,8 +23,9 @@ TEST(FRateiaProporcional, LeavesTheCentsToTheLast)
             EXPECT_DOUBLE_EQ(partes[i], c.partes[i]) << c.valor << " " << i;
             soma += partes[i];
         }
-        if (!partes.isEmpty())
+        if (!partes.isEmpty()) {
             EXPECT_NEAR(soma, c.valor, 1e-9);
+        }
     }
 }
 

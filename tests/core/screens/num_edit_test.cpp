@@ -101,8 +101,9 @@ TEST_P(DigitacaoDoCampo, TeclaAplicada)
     preparar(texto, caso.inicio, caso.selecao < 0 ? static_cast<int>(texto.size()) : caso.selecao);
     digitar(QString::fromLatin1(caso.teclas));
     EXPECT_EQ(campo->text(), QString::fromLatin1(caso.esperado));
-    if (caso.cursor >= 0)
+    if (caso.cursor >= 0) {
         EXPECT_EQ(campo->cursorPosition(), caso.cursor);
+    }
     EXPECT_EQ(bipes, caso.bipes);
 }
 

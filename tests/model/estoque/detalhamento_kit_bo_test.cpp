@@ -171,8 +171,9 @@ TEST_F(DetalhamentoKitBO, ChecagemDoCstEDoCfop)
         SCOPED_TRACE(c.cst);
         const QString erro = bo().ErroCst(QLatin1String(c.cst), c.aliquota, c.base);
         EXPECT_EQ(erro.isEmpty(), *c.comeco == 0) << erro.toStdString();
-        if (*c.comeco)
+        if (*c.comeco) {
             EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.comeco))) << erro.toStdString();
+        }
     }
     EXPECT_TRUE(TDetalhamentoKitBO::CfopDoCabecalho("5102", "5102/5405", ""));
     EXPECT_TRUE(TDetalhamentoKitBO::CfopDoCabecalho("5405", "5102/5405", ""));

@@ -91,8 +91,9 @@ TEST(DanfePreviaItens, LinhasDoItemComNotasDeImpostoEQuebra)
     for (const TLinhaDanfe& x : r.Linhas) {
         EXPECT_LE(x.xProd.size(), 51);
         descricao += (descricao.isEmpty() ? QString() : QStringLiteral(" ")) + x.xProd;
-        if (&x != &r.Linhas[0])
+        if (&x != &r.Linhas[0]) {
             EXPECT_TRUE(x.cProd.isEmpty());
+        }
     }
     EXPECT_EQ(descricao, QStringLiteral("CAMISETA BC. ICMS ST: R$100,00 VLR. ICMS ST: R$18,00 Perc. Diferim. "
                                         "33,3333% Vlr. Diferido R$6,00"));

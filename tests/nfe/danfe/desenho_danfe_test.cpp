@@ -159,9 +159,10 @@ TEST(DesenhoDanfe, MarcaSemValorFiscalNaoCobreOsTitulosDosItens)
             // The block's title and the column headings under it.
             const QRectF cabecalho(0, titulo->Retangulo.top(), paginas[i].LarguraMm, 8);
             for (const TElementoDanfe& e : paginas[i].Elementos)
-                if (e.tipo == TElementoDanfe::Texto && cabecalho.contains(e.Retangulo.center()))
+                if (e.tipo == TElementoDanfe::Texto && cabecalho.contains(e.Retangulo.center())) {
                     EXPECT_FALSE(marca->Retangulo.intersects(e.Retangulo))
                         << paisagem << " " << i << " " << e.Conteudo.toStdString();
+                }
         }
     }
 }

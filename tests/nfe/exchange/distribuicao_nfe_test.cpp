@@ -114,8 +114,9 @@ TEST_F(DistribuicaoNFe, DistributionFileIsTheStoredProcessOrTheNoteWithItsProtoc
         EXPECT_TRUE(f.fileName().endsWith(QStringLiteral("/NFE_00000123.xml")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.caso;
         const QString texto = QString::fromUtf8(f.readAll());
-        if (!c.proc.isEmpty())
+        if (!c.proc.isEmpty()) {
             EXPECT_EQ(texto, c.proc);
+        }
         EXPECT_EQ(texto.contains(QStringLiteral("<NFe>assinada</NFe>")), c.comNota) << c.caso;
         EXPECT_EQ(texto.contains(QStringLiteral("<nProt>135240000000001</nProt>")), c.comProtocolo) << c.caso;
         EXPECT_FALSE(QFile::exists(troca_->arquivoXml(QStringLiteral("NFE_00000123_r.xml"))));

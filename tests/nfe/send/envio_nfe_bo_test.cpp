@@ -262,10 +262,12 @@ TEST_P(ResultadoEnvio, IsWhatTheCallerReads)
     EXPECT_EQ(retorno.Resultado, c.tipo);
     EXPECT_EQ(status(), QLatin1String(c.status));
     EXPECT_TRUE(danfe.chamadas.isEmpty());
-    if (QLatin1String(c.nome) == QLatin1String("UsoDenegado"))
+    if (QLatin1String(c.nome) == QLatin1String("UsoDenegado")) {
         EXPECT_TRUE(r.endsWith(QStringLiteral("\r\nA numeração da nota fiscal não poderá ser reutilizada.")));
-    if (QLatin1String(c.nome) == QLatin1String("Saiu"))
+    }
+    if (QLatin1String(c.nome) == QLatin1String("Saiu")) {
         EXPECT_EQ(janela.status, QStringLiteral("T"));
+    }
 }
 
 const CasoEnvio kCasosEnvio[] = {

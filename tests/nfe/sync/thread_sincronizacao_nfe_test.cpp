@@ -151,9 +151,10 @@ TEST_F(SincronizacaoNFe, RowsThatCannotGoAreRecordedWithWhy)
         EXPECT_EQ(situacaoNFe(), QLatin1String(c.emissao)) << c.caso;
         EXPECT_EQ(situacaoNFe("SINCCANCELAMENTO"), QLatin1String(c.cancelamento)) << c.caso;
         EXPECT_EQ(situacaoNFe("SINCERRO"), c.erro) << c.caso;
-        if (c.requisicoes && c.cancelamento[0] == '2')
+        if (c.requisicoes && c.cancelamento[0] == '2') {
             EXPECT_EQ(corpo(loja.requisicoes().size() - 1).value(QStringLiteral("tipoSincNFe")).toString(),
                       QStringLiteral("CANCELAMENTO"));
+        }
     }
 }
 

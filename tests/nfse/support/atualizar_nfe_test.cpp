@@ -110,10 +110,11 @@ TEST_F(AtualizarNFe, ConjuntoDaPrefeitura)
             << c.prefeitura << c.g2ka;
         const QStringList escritos = arquivos(QStringLiteral("nfse_xsd"));
         EXPECT_EQ(escritos.size(), c.arquivos) << c.prefeitura << c.g2ka;
-        if (*c.exemplo)
+        if (*c.exemplo) {
             EXPECT_EQ(conteudo(programa() + QStringLiteral("nfse_xsd/") + QLatin1String(c.exemplo)),
                       QLatin1String(c.recurso))
                 << c.prefeitura << c.g2ka;
+        }
     }
     // The signers are installed whatever the provider, and "Temp" is there.
     EXPECT_EQ(conteudo(programa() + QStringLiteral("QVD_Assinatura_NFS-e.exe")), QStringLiteral("NFSEEXE"));

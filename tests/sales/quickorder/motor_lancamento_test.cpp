@@ -129,8 +129,9 @@ TEST_P(CelulaGrade, ChecaCelula)
     }
     const bool passa = motor->fFormataItens(c.coluna, linha, false);
     EXPECT_EQ(passa, *c.mensagem == 0) << c.nome;
-    if (*c.mensagem)
+    if (*c.mensagem) {
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem))) << c.nome;
+    }
     EXPECT_EQ(motor->Grade()[linha][c.coluna], QString::fromUtf8(c.celula)) << c.nome;
 }
 

@@ -554,11 +554,5 @@ void TCadEst::OpcaoLista()
 
 void TCadEst::BtVideoTreiClick()
 {
-    try {
-        QString endereco;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("ESTADOS"), endereco);
-        servicosDesktop::abrirUrl(endereco);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("ESTADOS"));
 }

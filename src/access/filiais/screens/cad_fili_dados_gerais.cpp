@@ -455,11 +455,5 @@ void TCadFili::btnConfiguracaoSPCSerasaClick()
 
 void TCadFili::btnVideoTreiClick()
 {
-    try {
-        QString endereco;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFIL"), endereco);
-        servicosDesktop::abrirUrl(endereco);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFIL"));
 }

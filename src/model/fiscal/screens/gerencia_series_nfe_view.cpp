@@ -386,13 +386,7 @@ void TFrmSeriesNfe::btnAjudaClick()
 
 void TFrmSeriesNfe::btnVideoTreiClick()
 {
-    try {
-        QString url;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("UGERENCIASERIESNFE"), url);
-        servicosDesktop::abrirUrl(url);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("UGERENCIASERIESNFE"));
 }
 
 bool TFrmSeriesNfe::TeclaEnter(int& Tecla)

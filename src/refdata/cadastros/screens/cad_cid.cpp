@@ -654,13 +654,7 @@ void TCadCid::BtBuscaClick()
 
 void TCadCid::BtVideoClick()
 {
-    try {
-        QString url;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CIDADES"), url);
-        servicosDesktop::abrirUrl(url);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CIDADES"));
 }
 
 void TCadCid::BtImpMunicipioClick()

@@ -338,13 +338,7 @@ void TFCadPaises::PExclui()
 
 void TFCadPaises::BtVideoClick()
 {
-    try {
-        QString endereco;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADPAISES"), endereco);
-        servicosDesktop::abrirUrl(endereco);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADPAISES"));
 }
 
 TCadastroPaisesBO TFCadPaises::bo() const

@@ -226,13 +226,7 @@ bool TFCdClCli::PExclui()
 
 void TFCdClCli::btnVideoTreiClick()
 {
-    try {
-        QString url;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADCLCLI"), url);
-        servicosDesktop::abrirUrl(url);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADCLCLI"));
 }
 
 // ---------------------------------------------------------------- list

@@ -1020,13 +1020,7 @@ void TFCadTipoVenda::btnAjudaClick()
 
 void TFCadTipoVenda::btnVideoTreiClick()
 {
-    try {
-        QString url;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADVENDA"), url);
-        servicosDesktop::abrirUrl(url);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADVENDA"));
 }
 
 // ---------------------------------------------------------------- list

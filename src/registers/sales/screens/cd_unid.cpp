@@ -356,13 +356,7 @@ bool TFCdUnid::PExclui(bool DaGrade)
 
 void TFCdUnid::btnVideoTreiClick()
 {
-    try {
-        QString url;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADUNID"), url);
-        servicosDesktop::abrirUrl(url);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADUNID"));
 }
 
 // ---------------------------------------------------------------- list

@@ -657,8 +657,9 @@ TEST_F(CadFiliFiscal, ChecagemDoProcessoReferenciado)
         }
         EXPECT_THAT(dialogos.textos(), ElementsAre()) << c.nome;
         EXPECT_EQ(valor(QStringLiteral("ORIGEMPROCESSOC111")).toInt(), c.origemGravada) << c.nome;
-        if (c.origemGravada == 9)
+        if (c.origemGravada == 9) {
             EXPECT_EQ(coluna(QStringLiteral("IDENTIFICACAOPROCESSOC111")), QStringLiteral("ATO 123"));
+        }
         clicar(tela->BtCancelar);
     }
 }

@@ -265,8 +265,9 @@ TEST_F(CadFili, ChecagensDosCamposAoSairComEnter)
         else
             EXPECT_THAT(dialogos.textos(), ElementsAre()) << rotulo.toStdString();
         EXPECT_EQ(campo->text(), QString::fromUtf8(c.depois)) << rotulo.toStdString();
-        if (*c.mensagem)
+        if (*c.mensagem) {
             EXPECT_EQ(tela->focusWidget(), campo) << rotulo.toStdString();
+        }
     }
 }
 

@@ -218,10 +218,11 @@ TEST_F(ImportacaoPedido, ReceberLiquidadoIgnoradoPelaInstalacao)
         QString numero = QStringLiteral("123");
         const auto v = bo().ValidaPedido(QStringLiteral("01"), QStringLiteral("51"), numero, false);
         EXPECT_EQ(v.Ok, ignora);
-        if (!ignora)
+        if (!ignora) {
             EXPECT_THAT(dialogos.textos(),
                         ElementsAre(QStringLiteral("Este pedido não pode ser importado.\r\nUm ou mais dos documentos do "
                                                    "contas a receber foi total ou parcialmente liquidado.")));
+        }
     }
 }
 

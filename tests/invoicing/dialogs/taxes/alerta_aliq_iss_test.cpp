@@ -31,11 +31,13 @@ TEST(AlertaAliqISS, LinhasEAlturaPorModo)
         EXPECT_EQ(alertaAliqISS::Altura(c.modo), c.altura);
         EXPECT_TRUE(l[2].isEmpty());
         for (int i = 0; i < l.size(); ++i)
-            if (i != 2)
+            if (i != 2) {
                 EXPECT_EQ(l[i].size(), 102) << i;
+            }
         EXPECT_TRUE(l[0].startsWith(QStringLiteral("A alíquota de ISS referente ao código da atividade")));
-        if (!c.penultima.isEmpty())
+        if (!c.penultima.isEmpty()) {
             EXPECT_EQ(l[l.size() - 2].trimmed(), c.penultima);
+        }
     }
 }
 

@@ -272,8 +272,9 @@ TEST_F(PesquisaImportacaoDav, PedidoDeFilialSemDavPassaPelasChecagens)
         const auto venda = bo.Importa(0, {}, recusa);
         EXPECT_EQ(recusa, c.recusa);
         EXPECT_EQ(bool(venda), c.recusa.isEmpty());
-        if (venda)
+        if (venda) {
             EXPECT_EQ(venda->vCabecalho->GetCodpedido(), u"00000001"_s);
+        }
     }
 }
 

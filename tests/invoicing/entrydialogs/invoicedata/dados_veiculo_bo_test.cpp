@@ -43,8 +43,9 @@ TEST(DadosVeiculo, PosicaoDoTipoDeVeiculo)
                                               {u"15"_s, -1}, {u"16"_s, -1}, {{}, -1}};
     for (const auto& [codigo, posicao] : casos) {
         EXPECT_EQ(dadosVeiculo::FIndiceTipoVeiculo(codigo), posicao) << codigo.toStdString();
-        if (posicao >= 0)
+        if (posicao >= 0) {
             EXPECT_EQ(dadosVeiculo::TiposVeiculo().at(posicao).left(2), codigo);
+        }
     }
 }
 

@@ -180,8 +180,9 @@ TEST_P(RecusaDoFaturamento, ParaAntesDosImpostos)
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(caso.mensagem)));
     else
         EXPECT_THAT(dialogos.textos(), IsEmpty());
-    if (*caso.foco)
+    if (*caso.foco) {
         EXPECT_EQ(visao.foco, QLatin1String(caso.foco));
+    }
     EXPECT_TRUE(botaoFaturarHabilitado());
     EXPECT_FALSE(motor->DigitacaoEmissaoNfBO());
     EXPECT_THAT(fatura.chamadas, IsEmpty());
@@ -443,9 +444,13 @@ TEST_F(FaturamentoDigEmNf, AnulacaoDeFreteFixaOValorDoCTe)
 {
     relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)));
     operacaoCom(QStringLiteral("TPOPERACAO = 'B', NOTAANULACAOFRETE = 1"));
-    motor->Devolucao().DefinirNotaAnulada({QStringLiteral("123"), QStringLiteral("1"),
-                                           QStringLiteral("35261211222333000181570010000001231000001235"),
-                                           QDateTime(QDate(2026, 11, 20), QTime(8, 30)), 150.5});
+    TChecagensDevolucaoDigEmNf::TNotaAnulada anulada;
+    anulada.Numero = QStringLiteral("123");
+    anulada.Serie = QStringLiteral("1");
+    anulada.Chave = QStringLiteral("35261211222333000181570010000001231000001235");
+    anulada.DataEmissao = QDateTime(QDate(2026, 11, 20), QTime(8, 30));
+    anulada.Valor = 150.5;
+    motor->Devolucao().DefinirNotaAnulada(anulada);
     fatura.dadosAdic = QStringList{QStringLiteral("Linha anterior")};
     EXPECT_EQ(faturar(), QString());
     EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("VlrNota"),

@@ -336,9 +336,10 @@ TEST_F(CabecalhoPrazo, ClienteAvulsoSoAVista)
         dialogos.limpar();
         EXPECT_EQ(cab().FValidaPrazo(), c.aceito);
         EXPECT_EQ(visao.Texto("MostraCliente"), "CLIENTE AVULSO");
-        if (!c.aceito)
+        if (!c.aceito) {
             EXPECT_THAT(dialogos.textos(), ElementsAre("Você não pode gerar pedido que gere contas \ra receber para "
                                                        "cliente avulso."));
+        }
     }
 }
 

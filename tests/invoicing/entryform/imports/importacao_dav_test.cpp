@@ -223,10 +223,11 @@ TEST_F(ImportacaoDav, OrigemComProdutosEServicos)
         const bool aceito = importacao().FValidaItensOrigem(QStringLiteral("01"), QStringLiteral("00000999"),
                                                             QStringLiteral("55"), QStringLiteral("DAV/PREVENDA"), {});
         EXPECT_EQ(aceito, QLatin1String(tipo) == QLatin1String("4"));
-        if (!aceito)
+        if (!aceito) {
             EXPECT_THAT(dialogos.textos(),
                         ElementsAre(QStringLiteral("A digitação de N.F. estando configurado com NFS-e não suporta a "
                                                    "importação de pedido com produtos e serviços.")));
+        }
     }
 }
 

@@ -295,8 +295,9 @@ TEST_F(ImportacaoOrcamento, EstoqueDosItens)
         dialogos.limpar();
         importacao().ImportarOramento1Click();
         EXPECT_EQ(linhas().toStdString(), c.linhas) << textosLegiveis(dialogos.textos());
-        if (!c.mensagem.isEmpty())
+        if (!c.mensagem.isEmpty()) {
             EXPECT_THAT(dialogos.textos(), ::testing::Contains(c.mensagem));
+        }
     }
 }
 
@@ -334,8 +335,9 @@ TEST_F(ImportacaoOrcamento, RecusasAntesDoDialogo)
         dialogos.limpar();
         importacao().ImportarOramento1Click();
         EXPECT_THAT(dialogos.textos(), ::testing::ElementsAre(c.mensagem));
-        if (c.focado)
+        if (c.focado) {
             EXPECT_EQ(visao.Focado(), QLatin1String(c.focado));
+        }
         EXPECT_EQ(linhasImportadas(), 0);
         EXPECT_FALSE(motor->Importacao().OrcamentoImportado());
     }

@@ -664,8 +664,9 @@ TEST_F(DevolucaoComOrigem, QuantidadeLimitadaAoQueRestaDaOrigem)
         } else {
             EXPECT_THAT(dialogos.textos(), IsEmpty());
         }
-        if (c.quantidade)
+        if (c.quantidade) {
             EXPECT_EQ(visao.Texto(QStringLiteral("Quantidade")), QLatin1String(c.quantidade));
+        }
         if (c.trocasContadas && !aceita) {
             EXPECT_EQ(visao.Texto(QStringLiteral("CodProd")), QString());
             EXPECT_EQ(visao.Texto(QStringLiteral("MostraProduto")), QString());

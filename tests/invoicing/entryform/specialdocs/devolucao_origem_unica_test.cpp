@@ -111,8 +111,9 @@ TEST_F(DevolucaoOrigemUnica, ItemContraNotaDeVariosPedidos)
         EXPECT_EQ(visao.textos.value(QStringLiteral("CodProd")), QLatin1String(c.codProdDepois));
         EXPECT_EQ(visao.textos.value(QStringLiteral("Quantidade")), QLatin1String(c.quantidadeDepois));
         EXPECT_EQ(dialogos.textos().isEmpty(), c.aceito);
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        }
     }
 
     // Not a sales return: no check at all.

@@ -150,10 +150,11 @@ TEST_F(DocumentosOrigem, QuantidadeDoItemContraAsLinhas)
         itemComLinhas(10, {c.linha1, c.linha2});
         EXPECT_EQ(origens().FValidaDevolucaoVendaItem(), c.aceito) << c.linha2;
         EXPECT_EQ(dialogos.textos().isEmpty(), c.aceito);
-        if (!c.aceito)
+        if (!c.aceito) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral(
                                                "A quantidade informada para o item difere da quantidade informada nos "
                                                "documentos de origem referenciados.")));
+        }
     }
     EXPECT_TRUE(origens().FValidaDevolucaoCompraItem());  // not a purchase return
 

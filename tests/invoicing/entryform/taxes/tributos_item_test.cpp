@@ -269,8 +269,9 @@ TEST_F(RegrasDoItem, QuantidadeAdicional)
         dialogos.limpar();
         campo("edtQtdAdic", QLatin1String(c.quantidade));
         EXPECT_EQ(tributos().FValidaQuantidadeAdicional(), c.mensagem == nullptr) << c.quantidade;
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        }
     }
     // Under an operation of kind "1" it is not tested.
     motor->Cabecalho().DefinirTpOperacaoAtual(QStringLiteral("1"));

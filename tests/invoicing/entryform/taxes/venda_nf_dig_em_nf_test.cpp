@@ -363,8 +363,9 @@ TEST_F(VendaNFDigEmNf, GradeDoItemAtual)
         vendaNF().PAtribuiGradeItemAtual();
         EXPECT_EQ(motor->VendaNF().ItemAtual()->GetCodGrade(), QLatin1String(c.codGrade));
         ASSERT_EQ(motor->VendaNF().ItemAtual()->GetEstoqueVariacao() != nullptr, c.variacao);
-        if (c.variacao)
+        if (c.variacao) {
             EXPECT_EQ(motor->VendaNF().ItemAtual()->GetEstoqueVariacao()->Codgrade(), QStringLiteral("0002"));
+        }
     }
 }
 

@@ -324,12 +324,14 @@ TEST_P(SequenciaChecagens, RefusesWhatCannotBeBilledAndWritesNothing)
     const QString antes = escritas();
     EXPECT_EQ(checagens().FValidaDadosNotaFiscal(), c.aceita);
     const QStringList textos = dialogos.textos();
-    if (c.mensagem.isEmpty() && c.respostas.isEmpty())
+    if (c.mensagem.isEmpty() && c.respostas.isEmpty()) {
         EXPECT_THAT(textos, IsEmpty());
-    else if (!c.mensagem.isEmpty())
+    } else if (!c.mensagem.isEmpty()) {
         EXPECT_EQ(textos.value(textos.size() - 1), c.mensagem);
-    if (!c.foco.isEmpty())
+    }
+    if (!c.foco.isEmpty()) {
         EXPECT_EQ(visao.Focado(), c.foco);
+    }
     EXPECT_EQ(escritas(), antes);
 }
 
@@ -553,8 +555,9 @@ TEST_P(BotaoOkChecagens, RefusesWithItsMessageAndWritesNothing)
         EXPECT_THAT(textos, IsEmpty());
     else
         EXPECT_EQ(textos.value(textos.size() - 1), c.mensagem);
-    if (!c.foco.isEmpty())
+    if (!c.foco.isEmpty()) {
         EXPECT_EQ(visao.Focado(), c.foco);
+    }
     EXPECT_EQ(escritas(), antes);
     // The printer is asked only when the invoice is printed.
     EXPECT_EQ(telas.impressoras, visao.textos.value(u"CheckImprimir"_s) == u"S"_s ? 1 : 0);
@@ -562,8 +565,9 @@ TEST_P(BotaoOkChecagens, RefusesWithItsMessageAndWritesNothing)
     const bool avulso = std::string(c.nome) == "walk-in customer without a valid CPF opens its data";
     EXPECT_EQ(telas.clientesAvulsos, avulso ? QStringList{u"500|00000001|edita"_s} : QStringList());
     // A refused "Série D" goes back to a single-series note.
-    if (std::string(c.nome) == "Série D not confirmed")
+    if (std::string(c.nome) == "Série D not confirmed") {
         EXPECT_EQ(visao.Indice(u"rgTipoNota"_s), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BotaoOkChecagens, ::testing::ValuesIn(casosDoBotaoOk()));

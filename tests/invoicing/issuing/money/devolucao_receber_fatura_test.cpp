@@ -237,13 +237,14 @@ TEST_P(DevolucaoSemReceber, ViraCreditoOuTroco)
 
     const QStringList perguntas = dialogos.textos(TipoMensagem::Pergunta);
     ASSERT_EQ(perguntas.size(), c.perguntas);
-    if (c.perguntas)
+    if (c.perguntas) {
         EXPECT_EQ(perguntas.first(),
                   QStringLiteral("Atenção!\rO Pedido \"00000009\" é a vista ou não gerou contas a receber para o "
                                  "próprio cliente.\rPor este motivo, o sistema não poderá gerar a devolução desse "
                                  "pedido no contas a receber.\rComo alternativa, deseja gerar um crédito no valor de "
                                  "R$ 150,00 para o cliente ")
                       + (c.avulso ? QStringLiteral("avulso desse pedido?") : QStringLiteral("desse pedido?")));
+    }
     EXPECT_DOUBLE_EQ(credito(), c.credito);
     EXPECT_EQ(motor->Financeiro().DevolucaoComTroco(), c.troco);
     const TMovimen& caixa = motor->Financeiro().FFormaPagamento()->Movimento();
@@ -455,8 +456,9 @@ TEST_P(DevolucaoCompra, GeraCreditoComOFornecedor)
     motor->Unidade().Executar([&] { processa(); });
 
     EXPECT_EQ(dialogo.aberturas, c.aberturas);
-    if (c.aberturas)
+    if (c.aberturas) {
         EXPECT_DOUBLE_EQ(dialogo.valor, 100);
+    }
     EXPECT_EQ(conta(QStringLiteral("CREDITO_FORNECEDOR"), QStringLiteral("CODFORNEC = '000077' AND VALOR_MOVIMENTO = 100")),
               c.creditos);
 }

@@ -382,8 +382,9 @@ TEST_P(PedidoFaturadoFormularios, PermutasEDavImportado)
     // order's date stays.
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT DATAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).toDate(),
               caso.emitirNF ? QDate() : QDate(2026, 12, 20));
-    if (caso.emitirNF)
+    if (caso.emitirNF) {
         EXPECT_TRUE(banco.valor(QStringLiteral("SELECT HORAENTREGA FROM PEDIDOC WHERE TIPOPEDIDO = '51'")).isNull());
+    }
     const QString dav = QStringLiteral(" FROM PEDIDOC WHERE TIPOPEDIDO = '55'");
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO") + dav).toString(), QLatin1String(caso.faturadoDavDepois));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT COALESCE(FATURADOPELANF, 0)") + dav).toInt(), caso.faturadoPelaNF);
@@ -1054,12 +1055,13 @@ TEST_P(ReceberPorNotaFormularios, CadaNotaTemOSeuReceber)
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(conta(QStringLiteral("NFSAIDC")), 2);
     // Typed installments: each invoice takes its share of each, on its date.
-    if (caso.parcelasDigitadas)
+    if (caso.parcelasDigitadas) {
         EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(V, '|') FROM (SELECT CODDOCTO || ' ' || "
                                              "CAST(VALORDOCTO * 100 AS INTEGER) || ' ' || "
                                              "EXTRACT(MONTH FROM DT_VENCIMENTO) AS V FROM DOCUREC ORDER BY CODDOCTO)"))
                       .toString(),
                   QStringLiteral("00000001-A 6000 1|00000001-B 4000 2|00000002-A 3000 1|00000002-B 2000 2"));
+    }
     for (const auto& [numero, quantos, soma, aPrazo] : caso.notas) {
         const QString onde = QStringLiteral("CODDOCTO STARTING WITH '%1'").arg(QLatin1String(numero));
         EXPECT_EQ(conta(QStringLiteral("DOCUREC"), onde), quantos) << numero;
@@ -1072,12 +1074,13 @@ TEST_P(ReceberPorNotaFormularios, CadaNotaTemOSeuReceber)
                         .toDouble(),
                     aPrazo, 0.001)
             << numero;
-        if (caso.porNota && quantos > 0)
+        if (caso.porNota && quantos > 0) {
             EXPECT_EQ(conta(QStringLiteral("DOCUREC"),
                             onde + QStringLiteral(" AND OBSERVACAO = 'Ref. Nota %1/U do dia 19/12/2026'")
                                        .arg(QLatin1String(numero))),
                       quantos)
                 << numero;
+        }
     }
     // Every receivable of the run is the order's, under one movement number.
     EXPECT_EQ(conta(QStringLiteral("DOCUREC"), QStringLiteral("NUMDOCORIG <> '5100000001'")), 0);
@@ -1287,8 +1290,9 @@ TEST_P(DevolucaoFormularios, DevolucaoDeVendaAbateOReceberDaVendaDevolvidaSemGer
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 2);
     EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 2);
     EXPECT_TRUE(motor->Financeiro().DevolucaoProcessada());
-    if (motor->Financeiro().FFormaPagamento())
+    if (motor->Financeiro().FFormaPagamento()) {
         EXPECT_FALSE(motor->Financeiro().FFormaPagamento()->SemReceber);
+    }
     EXPECT_FALSE(cn->InTransaction());
 }
 
@@ -1965,8 +1969,9 @@ TEST_P(LinhasAbaixoDoItem, NaoPassaDoFormulario)
         EXPECT_EQ(f[4], QStringLiteral("TOTAL")) << f.join(QLatin1Char('|')).toStdString();
     }
     EXPECT_EQ(formularios[0].mid(0, caso.inicio.size()), caso.inicio);
-    if (!caso.segundo.isEmpty())
+    if (!caso.segundo.isEmpty()) {
         EXPECT_EQ(formularios[1].mid(0, caso.segundo.size()), caso.segundo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -3825,13 +3830,14 @@ TEST_P(RetidoNotaServicoFormularios, TotalSemOsRetidosENFSeComOValorDosServicos)
         TListaServicosNfe lista;
         TNFSeFormulariosFatura(*motor).PPreencheRPSNota(rps, QLatin1String(numero), lista);
         EXPECT_EQ(rps.GetValorServicos(), QLatin1String(servico)) << numero;
-        if (caso.PorNota)
+        if (caso.PorNota) {
             EXPECT_NEAR(banco.valor(QStringLiteral("SELECT COALESCE(SUM(VALORDOCTO), 0) FROM DOCUREC WHERE "
                                                    "CODDOCTO STARTING WITH '%1'")
                                         .arg(QLatin1String(numero)))
                             .toDouble(),
                         total, 1e-9)
                 << numero;
+        }
     }
     // The NFS-e issued after the billing is the first invoice's.
     ASSERT_EQ(servicos.rps.size(), 1u);

@@ -132,8 +132,9 @@ TEST_F(EstoqueFatura, ShortStockReactsAsTheParameterSays)
         }
         EXPECT_EQ(motor->Preparacao().FecharSolicitado(), c.fecha);
         EXPECT_EQ(dialogos.textos().size(), c.avisos);
-        if (c.avisos)
+        if (c.avisos) {
             EXPECT_EQ(dialogos.textos().value(0), kSemEstoque + QStringLiteral("000001/Grade 0000  "));
+        }
         EXPECT_EQ(entrada.pedidosLiberacao, c.liberacoes);
         EXPECT_EQ(motor->Estoque().TextoSemEstoque().isEmpty(), QString::fromLatin1(c.acao) == QLatin1String("I"));
     }

@@ -82,8 +82,9 @@ TEST_F(ImpostosDigitados, FCPRateBetweenZeroAndOneHundred)
         EXPECT_EQ(impostos().FValidaAliquotaFCP(), c.aceita);
         EXPECT_EQ(dialogos.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
         EXPECT_EQ(visao.Texto(u"edtAliqFCP"_s), c.fica);
-        if (!c.aceita)
+        if (!c.aceita) {
             EXPECT_EQ(visao.Focado(), u"edtAliqFCP"_s);
+        }
     }
     // A disabled rate is not checked.
     visao.Habilitar(u"edtAliqFCP"_s, false);

@@ -158,8 +158,9 @@ TEST_F(TransporteFatura, TheCheckBeforeBilling)
         if (c.ufDesabilitada)
             visao.desabilitados.insert(QStringLiteral("UFVeiculo"));
         EXPECT_EQ(t().FValidaDadosTransporte(), c.mensagem == nullptr);
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
+        }
     }
 }
 

@@ -875,9 +875,10 @@ TEST_P(SomaSTNfVarPed, TheDocumentsSTBaseMustBeTheSumOfItsItems)
     icms.SetBaseICMSST(10);
     EXPECT_EQ(motor.Encerramento().FValidaSomaST(), c.passa);
     ASSERT_EQ(lista.exibidas.size(), c.linhas > 0 ? 1 : 0);
-    if (c.linhas > 0)
+    if (c.linhas > 0) {
         EXPECT_EQ(lista.exibidas[0][0].Mensagem,
                   QStringLiteral("O CSOSN \"%1\" não entra no somatório de ST dos itens.").arg(QLatin1String(c.csosn)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SomaSTNfVarPed,

@@ -374,7 +374,9 @@ TEST_F(ImprimePedido, ComponentesDoKitESeusLotes)
 
     // The issuing form's printout keeps the item's own lots only.
     QFile::remove(banco.pasta().arquivo(QStringLiteral("paginas.txt")));
-    dm->ValoresFormulario = TDmImprimePedido::TValoresFormulario{.Vias = 1};
+    TDmImprimePedido::TValoresFormulario valores{};
+    valores.Vias = 1;
+    dm->ValoresFormulario = valores;
     dm->ImprimirPedido();
     const std::string doFormulario = ler(QStringLiteral("paginas.txt"));
     EXPECT_NE(doFormulario.find("000003    A1 "), std::string::npos) << doFormulario;

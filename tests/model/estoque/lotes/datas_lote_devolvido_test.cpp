@@ -45,8 +45,9 @@ TEST(DatasLoteDevolvido, MovimentoDoDocumentoEEstoqueComSaldo)
         QVariant f, v;
         EXPECT_EQ(lotes.DatasDoLoteEmEstoque(u"01"_s, u"000001"_s, u"L2"_s, c.Saldo, f, v), c.Acha);
         EXPECT_EQ(f.isValid(), c.Acha);
-        if (c.Acha)
+        if (c.Acha) {
             EXPECT_EQ(v.toDateTime().date(), QDate(2025, 2, 1));
+        }
     }
 }
 

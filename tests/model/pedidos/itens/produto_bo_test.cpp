@@ -104,8 +104,9 @@ TEST_F(ProdutoBO, BuscaProdutoPelasChavesDePesquisaEPelosCodigosDaFilial)
         parametros(c.codEmpresaProd, "N");
         const auto produto = TProdutoBO::get()->BuscaProduto(QString::fromUtf8(c.digitado), c.somenteCodigo);
         EXPECT_EQ(codigo(produto), QLatin1String(c.esperado));
-        if (produto)
+        if (produto) {
             EXPECT_TRUE(produto->GetEstoqueGrade());
+        }
     }
 }
 

@@ -94,8 +94,9 @@ TEST_F(ConsultaNFSeRps, RespostaDaCidadeDecideONumeroEOStatus)
         EXPECT_EQ(coluna("SELECT COALESCE(NUMERONFSE, '') FROM LOTENFSE"), numero);
         EXPECT_EQ(esperas, QList<int>(c.esperas, 300));
         EXPECT_EQ(sincronizacao.fila.size(), c.comNumero ? 1 : 0);
-        if (c.comNumero)
+        if (c.comNumero) {
             EXPECT_EQ(coluna("SELECT CODIGOVERIFICACAO FROM LOTENFSE"), QStringLiteral("CV11"));
+        }
     }
     const QStringList pedidos = cidade->documentosNFSe(QStringLiteral("ConsultarNfsePorRps"));
     ASSERT_FALSE(pedidos.isEmpty());

@@ -131,10 +131,12 @@ TEST_F(GeraXMLNFSeBH, TomadorEValoresOpcionais)
         auto v = lista(1);
         c.ajuste(*v[0]);
         const std::string xml = previa(std::move(v)).toStdString();
-        if (c.tem)
+        if (c.tem) {
             EXPECT_THAT(xml, HasSubstr(c.tem));
-        if (c.naoTem)
+        }
+        if (c.naoTem) {
             EXPECT_THAT(xml, Not(HasSubstr(c.naoTem)));
+        }
     }
 }
 

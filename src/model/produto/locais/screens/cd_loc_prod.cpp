@@ -79,13 +79,7 @@ TCdLocProd::~TCdLocProd() = default;
 
 void TCdLocProd::btnVideoTreiClick()
 {
-    try {
-        QString url;
-        PRetornaVideoTreinamento(ConexaoPrincipal(), QStringLiteral("LOCPROD"), url);
-        servicosDesktop::abrirUrl(url);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
-    }
+    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("LOCPROD"));
 }
 
 QStringList TCdLocProd::Codigos()

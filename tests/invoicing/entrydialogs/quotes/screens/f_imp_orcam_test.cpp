@@ -144,8 +144,9 @@ TEST_F(ImpOrcamTela, ValidacaoDosItensParaOPDV)
             le(u"789CAFE"_s);
             QTest::keyClick(v->Quantidade, Qt::Key_Return);
             EXPECT_EQ(v->grdItens->rowCount(), 2);
-            if (v->grdItens->rowCount() == 2)
+            if (v->grdItens->rowCount() == 2) {
                 EXPECT_EQ(v->grdItens->item(1, 3)->text(), u"2,00"_s);
+            }
             QTest::mouseClick(v->btnOk, Qt::LeftButton);
             return d.result();
         }
