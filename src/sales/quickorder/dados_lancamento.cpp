@@ -9,7 +9,7 @@
 #include "model/pagamentos/titulos/movirec_dao.h"
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
-#include "model/pedidos/parceiros/clientes/ncliente_dao.h"
+#include "model/pedidos/parceiros/clientes/numeracao_clientes.h"
 #include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
@@ -74,10 +74,10 @@ TClienteDao& TDadosLancamento::Clientes()
     return *clientes_;
 }
 
-TNclienteDao& TDadosLancamento::NumeracaoClientes()
+TNumeracaoClientes& TDadosLancamento::NumeracaoClientes()
 {
     if (!numeracaoClientes_)
-        numeracaoClientes_ = std::make_unique<TNclienteDao>(conexao_);
+        numeracaoClientes_ = std::make_unique<TNumeracaoClientes>(conexao_);
     return *numeracaoClientes_;
 }
 

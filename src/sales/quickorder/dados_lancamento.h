@@ -13,7 +13,7 @@ class TFiliaisDao;
 class TKitpadraoDao;
 class TMovimenDao;
 class TMovirecDao;
-class TNclienteDao;
+class TNumeracaoClientes;
 class TNpdvDao;
 class TPedidocDaoImpl;
 class TPedidoiDaoImpl;
@@ -40,7 +40,7 @@ public:
     TKitpadraoDao& Kits();
     TNpdvDao& Numeracao();
     TClienteDao& Clientes();
-    TNclienteDao& NumeracaoClientes();
+    TNumeracaoClientes& NumeracaoClientes();
     TVendedorDaoImpl& Vendedores();
     TCondpagDaoImpl& Condicoes();
     TCidadesDao& Cidades();
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<TKitpadraoDao> kits_;
     std::unique_ptr<TNpdvDao> numeracao_;
     std::unique_ptr<TClienteDao> clientes_;
-    std::unique_ptr<TNclienteDao> numeracaoClientes_;
+    std::unique_ptr<TNumeracaoClientes> numeracaoClientes_;
     std::unique_ptr<TVendedorDaoImpl> vendedores_;
     std::unique_ptr<TCondpagDaoImpl> condicoes_;
     std::unique_ptr<TCidadesDao> cidades_;

@@ -28,7 +28,7 @@
 #include "model/estoque/documentos/colecao_kit.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
-#include "model/pedidos/parceiros/clientes/ncliente_dao.h"
+#include "model/pedidos/parceiros/clientes/numeracao_clientes.h"
 #include "model/pedidos/parceiros/vendedores/vendedor_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pagamentos/formas/condpag_dao.h"
@@ -737,27 +737,16 @@ QString TMotorLancamento::FGeraCodigoCliente()
 {
     const auto paracad = TParametrosBO::getInstancia(conexao_)->RetornaParacad();
     const QString modo = paracad->GetCodclienteemp();
-    if (modo == u"M"_s)
-        return texto(u"CodCliente"_s);
-    const QString prefixo = modo == u"S"_s ? filial() : u"00"_s;
-    for (;;) {
-        qint64 numero = 0;
-        // The counter is kept at once, whatever becomes of the customer's
-        // row: a code once handed out is never handed out again.
-        conexao_->ExecutarEmTransacaoPropria([&] {
-            const QVariant atual = dados().NumeracaoClientes().NumeroTravado(prefixo);
-            if (atual.isNull()) {
-                numero = 1;
-                dados().NumeracaoClientes().InsereNumeracao(prefixo);
-            } else {
-                numero = static_cast<qint64>(atual.toDouble()) + 1;
-                dados().NumeracaoClientes().AtualizaNumero(prefixo, static_cast<double>(numero));
-            }
-        });
-        const QString codigo = prefixo + QString::number(numero).rightJustified(6, u'0');
-        if (!dados().Clientes().ExisteCodigo(codigo))
-            return codigo;
+    QString codigo = texto(u"CodCliente"_s);
+    bool livre = false;
+    while (!livre) {
+        // The quick register keeps each number drawn at once, whatever
+        // becomes of the customer's row: a code once handed out is never
+        // handed out again.
+        conexao_->ExecutarEmTransacaoPropria(
+            [&] { livre = dados().NumeracaoClientes().FGeraCodigoCliente(modo, filial(), codigo); });
     }
+    return codigo;
 }
 
 bool TMotorLancamento::PGravaCliente()

@@ -1,6 +1,7 @@
 #include "lancamento_teste.h"
 
 #include "model/estoque/documentos/colecao_kit.h"
+#include "model/pedidos/parceiros/clientes/numeracao_clientes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -393,6 +394,31 @@ TEST_F(LancamentoTeste, ClienteRapidoDaFilialTresRecebeCodigoDaFilial)
     // A code typed by hand earlier is skipped.
     banco.executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('03000002', 'MANUAL')"_s);
     EXPECT_EQ(motor->FGeraCodigoCliente(), u"03000003"_s);
+}
+
+// The quick register and the customer register take their codes from one
+// counter: the quick register keeps each number at once, the register with
+// its save.
+TEST_F(LancamentoTeste, ClienteRapidoECadastroUsamUmSoContador)
+{
+    parametro(u"PARACAD"_s, u"CODCLIENTEEMP"_s, u"'N'"_s);
+    banco.executar(u"DELETE FROM NCLIENTE"_s);
+    cria();
+    EXPECT_EQ(motor->FGeraCodigoCliente(), u"00000003"_s) << "00000001 and 00000002 are taken";
+    QString doCadastro;
+    cn->ExecutarEmTransacao([&] {
+        EXPECT_TRUE(TNumeracaoClientes(cn.get()).FGeraCodigoCliente(u"N"_s, u"01"_s, doCadastro));
+    });
+    EXPECT_EQ(doCadastro, u"00000004"_s);
+    EXPECT_EQ(motor->FGeraCodigoCliente(), u"00000005"_s);
+    EXPECT_EQ(linhas(u"SELECT NUMEROCLIENTES FROM NCLIENTE WHERE CODEMPRESA = '00'"_s), 5);
+
+    // Typed codes: the counter is not touched and the typed code stays.
+    parametro(u"PARACAD"_s, u"CODCLIENTEEMP"_s, u"'M'"_s);
+    TParametrosBO::destruirInstancia();
+    visao.textos[u"CodCliente"_s] = u"00000900"_s;
+    EXPECT_EQ(motor->FGeraCodigoCliente(), u"00000900"_s);
+    EXPECT_EQ(linhas(u"SELECT NUMEROCLIENTES FROM NCLIENTE WHERE CODEMPRESA = '00'"_s), 5);
 }
 
 }  // namespace

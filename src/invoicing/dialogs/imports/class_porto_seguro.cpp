@@ -15,7 +15,7 @@
 #include "model/pedidos/itens/pedidoi_dao.h"
 #include "model/pedidos/itens/servicos/servico_codatividade.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
-#include "model/pedidos/parceiros/clientes/ncliente_dao.h"
+#include "model/pedidos/parceiros/clientes/numeracao_clientes.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
@@ -119,23 +119,13 @@ bool TClassPortoSeguro::FExisteCodigoCliente(const QString& CodCliente)
 QString TClassPortoSeguro::PGeraCodigoCliente()
 {
     const auto paracad = TParametrosBO::get(conexao_)->BuscaParacad();
-    const QString prefixo =
-        paracad && paracad->GetCodclienteemp() == QLatin1String("S") ? codEmpresa_ : QStringLiteral("00");
-    TNclienteDao numeracao(conexao_);
-    const QVariant ultimo = numeracao.Numero(prefixo);
-    const bool temLinha = !ultimo.isNull();
-    const qint64 contador = (temLinha ? ultimo.toInt() : 0) + 1;
+    const QString prefixo = TNumeracaoClientes::Prefixo(paracad ? paracad->GetCodclienteemp() : QString(), codEmpresa_);
     try {
-        // A prefix without its row starts at 1, the number the insert gives.
-        if (temLinha)
-            numeracao.AtualizaNumero(prefixo, static_cast<int>(contador));
-        else
-            numeracao.InsereNumeracao(prefixo);
+        return TNumeracaoClientes(conexao_).ProximoCodigo(prefixo);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Ocorreu um erro durante a alteração do código máximo do cliente:")
                         + MensagemDe(e));
     }
-    return prefixo + completaZeros(QString::number(contador), 6);
 }
 
 int TClassPortoSeguro::FProximoCodigoPedido()

@@ -17,9 +17,10 @@ public:
     // invoicing settings ("00000000" when there is none).
     QString FRetornaCodigoCliente(const QString& Documento);
     bool FExisteCodigoCliente(const QString& CodCliente);
-    // The next client code of the numbering row of the prefix (the branch
-    // when client codes go per branch, else "00"), written back; a prefix
-    // without a row gets one starting at 1.
+    // The next client code of the customers' one numbering under the prefix
+    // (the branch when client codes go per branch, else "00"), written back
+    // in the caller's transaction; a prefix without a row gets one starting
+    // at 1.
     QString PGeraCodigoCliente();
     // The next pre-sale number of the branch's generator, stepping over
     // numbers taken by pre-sales of type 55 that are not voided; the

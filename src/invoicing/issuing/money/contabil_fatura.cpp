@@ -14,7 +14,7 @@
 #include "core/texto/conversao_texto.h"
 #include "core/texto/rotinas_numero.h"
 #include "invoicing/entryform/engine/documento_entrada.h"
-#include "invoicing/issuing/money/compcliente_dao.h"
+#include "model/pedidos/parceiros/clientes/compcliente_dao.h"
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/base/visao_fatura.h"
 #include "invoicing/issuing/setup/numeracao_fatura.h"

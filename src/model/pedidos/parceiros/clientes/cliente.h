@@ -149,6 +149,19 @@ class TCliente {
     MOVANTA_COLUNA(int, GravadoPeloECF, 0)
     MOVANTA_COLUNA(QString, NorvaBankConfig, {})
     MOVANTA_COLUNA(int, PessoaCarteiraDigitMovantaWeb, 0)
+    MOVANTA_COLUNA(QString, DocumentoEstrangeiro, {})
+    MOVANTA_COLUNA(QString, Codvendend2Landix, {})
+    // The two credit cards of the customer: columns a later upgrade of some
+    // installations adds, so they are read and written only where CLIENTE
+    // has them (see TClienteDao::UsaCartoes).
+    MOVANTA_COLUNA_F(QString, Cartao1, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Bandeira1, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Vencimento1, {}, "nova")
+    MOVANTA_COLUNA_F(double, Limite1, 0, "nova")
+    MOVANTA_COLUNA_F(QString, Cartao2, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Bandeira2, {}, "nova")
+    MOVANTA_COLUNA_F(QString, Vencimento2, {}, "nova")
+    MOVANTA_COLUNA_F(double, Limite2, 0, "nova")
 public:
     TCliente();
     explicit TCliente(db::SemConstrutor);

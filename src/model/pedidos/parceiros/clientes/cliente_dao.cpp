@@ -235,6 +235,11 @@ bool TClienteDao::ExisteCodigo(const QString& Codcliente)
     return q.Fields(0).AsInteger() > 0;
 }
 
+bool TClienteDao::UsaCartoes()
+{
+    return Conexao()->ColunasDaTabela(Tabela()).contains(QStringLiteral("CARTAO1"));
+}
+
 namespace {
 
 void cadastroImportado(TSQLQuery& q, const QString& Codcliente, const TClienteDao::TClienteImportado& C)

@@ -107,6 +107,10 @@ public:
     std::optional<QString> CodigoPorCgccpf(const QString& Cgccpf);
     // Whether a customer has that code.
     bool ExisteCodigo(const QString& Codcliente);
+    // Whether CLIENTE has the customer's credit-card columns (CARTAO1 and
+    // the others a later upgrade adds), as the catalogue of the connection
+    // lists them.
+    bool UsaCartoes();
     // The register of a customer an insurer workshop's service order
     // brings; the delivery address is the main one.
     struct TClienteImportado {

@@ -39,14 +39,3 @@ void TNclienteDao::AtualizaNumero(const QString& CodEmpresa, double Numero)
     atualiza_->ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
     atualiza_->ExecSQL();
 }
-
-QVariant TNclienteDao::Numero(const QString& CodEmpresa)
-{
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT NUMEROCLIENTES FROM NCLIENTE WHERE CODEMPRESA = :E");
-    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
-    q.Open();
-    const QVariant v = q.Eof() ? QVariant() : QVariant(q.Fields(0).AsInteger());
-    q.Close();
-    return v;
-}

@@ -24,9 +24,6 @@ public:
     // The prefix's row, starting at 1.
     void InsereNumeracao(const QString& CodEmpresa);
     void AtualizaNumero(const QString& CodEmpresa, double Numero);
-    // The prefix's last number, read without a lock; null when the prefix
-    // has no row.
-    QVariant Numero(const QString& CodEmpresa);
 
 private:
     TCustomConnection* conexao_;

@@ -1,0 +1,1 @@
+#include "model/pedidos/parceiros/clientes/compcliente.h"
