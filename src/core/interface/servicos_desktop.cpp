@@ -1,11 +1,15 @@
 #include "core/interface/servicos_desktop.h"
 
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+#include "core/interface/apresentacao/video_treinamento.h"
 #include "core/log/log_arquivo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <exception>
 
 namespace servicosDesktop {
 namespace {
@@ -32,6 +36,17 @@ void encerrarPrograma(int Codigo)
 bool encerramentoPedido()
 {
     return encerrando;
+}
+
+void abrirVideoTreinamento(TSQLConnection* Conexao, const QString& NomeForm)
+{
+    try {
+        QString url;
+        PRetornaVideoTreinamento(Conexao, NomeForm, url);
+        abrirUrl(url);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro ao tentar abrir a URL do vídeo\r") + MensagemDe(e));
+    }
 }
 
 bool abrirUrl(const QString& Endereco)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+class TSQLConnection;
+
 // The desktop actions that screens ask for and tests must see without
 // performing them: ending the program, opening an address or a document
 // with the desktop's default handler and starting a program. Each goes through one replaceable
@@ -17,6 +19,12 @@ using AbridorUrl = std::function<bool(const QString& Endereco)>;
 // returns right after; nothing else of its routine runs.
 void encerrarPrograma(int Codigo = 0);
 bool encerramentoPedido();
+
+// Opens a screen's training video (VIDEOS_TREINAMENTO by the screen's form
+// name, read on Conexao) with abrirUrl; nothing opens without an address. A
+// failure is told: "Ocorreu um erro ao tentar abrir a URL do vídeo" and its
+// text.
+void abrirVideoTreinamento(TSQLConnection* Conexao, const QString& NomeForm);
 
 // Opens a web or mail address (http, https, mailto; text without a scheme
 // reads as http) with the desktop's handler, without a shell. Any other

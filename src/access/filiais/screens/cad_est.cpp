@@ -554,5 +554,5 @@ void TCadEst::OpcaoLista()
 
 void TCadEst::BtVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("ESTADOS"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("ESTADOS"));
 }

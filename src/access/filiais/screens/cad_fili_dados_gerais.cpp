@@ -455,5 +455,5 @@ void TCadFili::btnConfiguracaoSPCSerasaClick()
 
 void TCadFili::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFIL"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFIL"));
 }

@@ -386,7 +386,7 @@ void TFrmSeriesNfe::btnAjudaClick()
 
 void TFrmSeriesNfe::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("UGERENCIASERIESNFE"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("UGERENCIASERIESNFE"));
 }
 
 bool TFrmSeriesNfe::TeclaEnter(int& Tecla)

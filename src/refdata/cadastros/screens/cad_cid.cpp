@@ -654,7 +654,7 @@ void TCadCid::BtBuscaClick()
 
 void TCadCid::BtVideoClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CIDADES"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CIDADES"));
 }
 
 void TCadCid::BtImpMunicipioClick()

@@ -338,7 +338,7 @@ void TFCadPaises::PExclui()
 
 void TFCadPaises::BtVideoClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADPAISES"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADPAISES"));
 }
 
 TCadastroPaisesBO TFCadPaises::bo() const

@@ -226,7 +226,7 @@ bool TFCdClCli::PExclui()
 
 void TFCdClCli::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADCLCLI"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADCLCLI"));
 }
 
 // ---------------------------------------------------------------- list

@@ -333,7 +333,7 @@ bool TFCdFabri::PExclui()
 
 void TFCdFabri::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFABRI"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADFABRI"));
 }
 
 // ---------------------------------------------------------------- list

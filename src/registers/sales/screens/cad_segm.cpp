@@ -239,7 +239,7 @@ bool TCdSegm::PExclui()
 
 void TCdSegm::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADSEGM"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADSEGM"));
 }
 
 // ---------------------------------------------------------------- list

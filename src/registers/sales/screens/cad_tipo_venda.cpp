@@ -1020,7 +1020,7 @@ void TFCadTipoVenda::btnAjudaClick()
 
 void TFCadTipoVenda::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADVENDA"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADVENDA"));
 }
 
 // ---------------------------------------------------------------- list

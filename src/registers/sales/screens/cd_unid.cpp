@@ -356,7 +356,7 @@ bool TFCdUnid::PExclui(bool DaGrade)
 
 void TFCdUnid::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADUNID"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("CADUNID"));
 }
 
 // ---------------------------------------------------------------- list

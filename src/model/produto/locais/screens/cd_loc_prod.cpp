@@ -79,7 +79,7 @@ TCdLocProd::~TCdLocProd() = default;
 
 void TCdLocProd::btnVideoTreiClick()
 {
-    AbrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("LOCPROD"));
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), QStringLiteral("LOCPROD"));
 }
 
 QStringList TCdLocProd::Codigos()
