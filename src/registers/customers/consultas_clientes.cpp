@@ -278,3 +278,56 @@ QList<TDocumentoAtraso> TConsultasClientes::DocumentosEmAtraso(const QString& Co
     }
     return r;
 }
+
+// --- The register's field checks ---------------------------------------------
+
+bool TConsultasClientes::ClienteExiste(const QString& CodCliente)
+{
+    return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :COD"_s, {{u"COD"_s, CodCliente}})
+                .isEmpty();
+}
+
+QList<QPair<QString, QString>> TConsultasClientes::ClientesPorTelefone(const QString& Digitos)
+{
+    QList<QPair<QString, QString>> r;
+    for (const auto& linha : db::TodasLinhas(conexao_, u"SELECT CODCLIENTE,FONE FROM CLIENTE\rWHERE FONE LIKE :PFONE"_s,
+                                             {{u"PFONE"_s, u"%"_s + Digitos + u"%"_s}}))
+        r.append({db::TextoDaLinha(linha, u"CODCLIENTE"_s).trimmed(), db::TextoDaLinha(linha, u"FONE"_s).trimmed()});
+    return r;
+}
+
+QList<TClienteDocumento> TConsultasClientes::OutrosClientesDoDocumento(const QString& Digitos,
+                                                                       const QString& CodCliente)
+{
+    QList<TClienteDocumento> r;
+    for (const auto& linha : db::TodasLinhas(
+             conexao_,
+             u"SELECT CODCLIENTE, NOME, ATIVO FROM CLIENTE WHERE CGCCPF = :PCPFCGC AND CODCLIENTE <> :PCODCLIENTE "
+             u"ORDER BY CODCLIENTE"_s,
+             {{u"PCPFCGC"_s, Digitos}, {u"PCODCLIENTE"_s, CodCliente}}))
+        r.append({db::TextoDaLinha(linha, u"CODCLIENTE"_s).trimmed(), db::TextoDaLinha(linha, u"NOME"_s).trimmed(),
+                  db::TextoDaLinha(linha, u"ATIVO"_s).trimmed()});
+    return r;
+}
+
+QStringList TConsultasClientes::CodigosDoDocumento(const QString& Digitos)
+{
+    QStringList r;
+    for (const auto& linha : db::TodasLinhas(
+             conexao_, u"SELECT CODCLIENTE FROM CLIENTE WHERE CGCCPF = :PCPFCGC ORDER BY CODCLIENTE"_s,
+             {{u"PCPFCGC"_s, Digitos}}))
+        r << db::TextoDaLinha(linha, u"CODCLIENTE"_s).trimmed();
+    return r;
+}
+
+QString TConsultasClientes::OperadoraDoPrefixo(const QString& Prefixo)
+{
+    if (Prefixo.isEmpty())
+        return {};
+    const QVariantHash linha = db::PrimeiraLinha(
+        conexao_,
+        u"SELECT CODOPCEL FROM OPERADORASCEL\rWHERE (PREFIXOFIM IS NULL AND PREFIXO = :PREFIXO) OR\r"
+        u"(:PREFIXO BETWEEN PREFIXO AND PREFIXOFIM)"_s,
+        {{u"PREFIXO"_s, Prefixo}});
+    return db::TextoDaLinha(linha, u"CODOPCEL"_s).trimmed();
+}

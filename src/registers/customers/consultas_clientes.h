@@ -3,6 +3,7 @@
 #include "core/db/condicao_sql.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,14 @@ struct TCodigoDescricao {
     QString Descricao;
     QString Desativado;
     bool operator==(const TCodigoDescricao&) const = default;
+};
+
+// A customer sharing a CNPJ/CPF: code, name and ATIVO.
+struct TClienteDocumento {
+    QString Codigo;
+    QString Nome;
+    QString Ativo;
+    bool operator==(const TClienteDocumento&) const = default;
 };
 
 // The overdue figures of one part of the overdue query.
@@ -94,6 +103,21 @@ public:
     QList<TAtrasoCliente> MaiorAtraso(const QString& CodEmpresa, const QString& CodCliente);
     // The documents of those two kinds whose delay is exactly Dias days.
     QList<TDocumentoAtraso> DocumentosEmAtraso(const QString& CodEmpresa, const QString& CodCliente, double Dias);
+
+    // --- The register's field checks ---------------------------------------
+
+    // Whether CLIENTE holds that code.
+    bool ClienteExiste(const QString& CodCliente);
+    // (CODCLIENTE, FONE) of the customers whose phone holds those digits
+    // anywhere.
+    QList<QPair<QString, QString>> ClientesPorTelefone(const QString& Digitos);
+    // The other customers (code other than CodCliente) of that CNPJ/CPF, by code.
+    QList<TClienteDocumento> OutrosClientesDoDocumento(const QString& Digitos, const QString& CodCliente);
+    // The codes of every customer of that CNPJ/CPF, by code.
+    QStringList CodigosDoDocumento(const QString& Digitos);
+    // The code of the mobile operator of that two-digit prefix (its own
+    // prefix when it has no range end, else within its range); empty when none.
+    QString OperadoraDoPrefixo(const QString& Prefixo);
 
 private:
     TCustomConnection* conexao_;

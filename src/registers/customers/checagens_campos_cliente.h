@@ -1,0 +1,65 @@
+#pragma once
+
+#include "registers/customers/consultas_clientes.h"
+
+#include <QString>
+#include <QStringList>
+
+class QDate;
+
+class IPortaCadClie;
+class IVisaoCadClie;
+class TCustomConnection;
+struct TEstadoCadClie;
+
+// The customer register's field checks of "Dados Iniciais": code, person
+// type, CNPJ/CPF (check digits, duplicates, finding a customer by number,
+// the supplier with the same number), dates, name, state registration and
+// mobile. Each answers true when its field is acceptable; false after its
+// message, with the field's tab in front and the focus on the field. Works
+// on the form's view, its shared state and the caller's connection (none
+// owned).
+class TChecagensCamposCliente {
+public:
+    TChecagensCamposCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado, IPortaCadClie& Porta,
+                            TCustomConnection* Conexao);
+
+    // The find-by switches of "A", "E" and "C" (F7 cycles them).
+    bool BuscaPorCNPJCPF = false;
+    bool BuscaPorNomeFantasia = false;
+    bool BuscaPorFone = false;
+    // A customer was chosen by the search list or a find-by field.
+    bool ClienteSelecionado = false;
+    // The bare digits of the last CNPJ/CPF checked.
+    QString CGCCPFSemMascara;
+    // The user agreed to tie the supplier of the same number.
+    bool AmarracaoConfirmada = false;
+    // The other customers of the number the user agreed to deactivate; the
+    // save deactivates them in its own transaction.
+    QStringList ClientesADesativar;
+
+    bool CodClieExit2();
+    bool CodTipoPesExit2();
+    bool CGCCPFExit2();
+    bool Dt_CadastroExit2();
+    bool Dt_ValCadExit2();
+    bool Dt_NascimentoExit2();
+    bool NomeExit2();
+    bool InscEstExit2();
+    bool CelularExit2();
+    // The mobile's exit: the number laid out, and on Enter its check and the
+    // operator of its prefix put into CodOpCel.
+    bool CelularExit();
+
+private:
+    bool recusa(const QString& Controle, const QString& Aba = QStringLiteral("Dados Iniciais"));
+    void mascaraPorTipo(bool Juridica);
+    bool validaData(const QString& Controle, QDate& Data, bool& Digitada);
+
+    IVisaoCadClie& visao_;
+    TEstadoCadClie& estado_;
+    IPortaCadClie& porta_;
+    TConsultasClientes consultas_;
+    TCustomConnection* conexao_;
+    QString prefixoCelular_;
+};
