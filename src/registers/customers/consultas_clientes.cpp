@@ -331,3 +331,69 @@ QString TConsultasClientes::OperadoraDoPrefixo(const QString& Prefixo)
         {{u"PREFIXO"_s, Prefixo}});
     return db::TextoDaLinha(linha, u"CODOPCEL"_s).trimmed();
 }
+
+bool TConsultasClientes::CodigoCadastrado(TCadastroRelacionado Cadastro, const QString& Codigo)
+{
+    QString sql;
+    switch (Cadastro) {
+    case TCadastroRelacionado::Status:
+        sql = u"SELECT 1 FROM CLASCLI WHERE CODCLASCLI = :COD"_s;
+        break;
+    case TCadastroRelacionado::Segmento:
+        sql = u"SELECT 1 FROM CADSEGM WHERE CODSEGMENTO = :COD"_s;
+        break;
+    case TCadastroRelacionado::Vendedor:
+        sql = u"SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :COD AND ATIVO = 'S'"_s;
+        break;
+    case TCadastroRelacionado::Transportadora:
+        sql = u"SELECT 1 FROM TRANSPT WHERE CODTRANSPT = :COD"_s;
+        break;
+    case TCadastroRelacionado::Rota:
+        sql = u"SELECT 1 FROM ROTAS WHERE CODROTA = :COD"_s;
+        break;
+    case TCadastroRelacionado::TipoVenda:
+        sql = u"SELECT 1 FROM TIPOVENDA WHERE CODTVENDA = :COD AND ATIVO = 1"_s;
+        break;
+    case TCadastroRelacionado::OperadoraCelular:
+        sql = u"SELECT 1 FROM OPERADORASCEL WHERE CODOPCEL = :COD"_s;
+        break;
+    }
+    return !db::PrimeiraLinha(conexao_, sql, {{u"COD"_s, Codigo}}).isEmpty();
+}
+
+bool TConsultasClientes::PrazoCadastrado(const QString& CodPrazo, bool SoAtivos)
+{
+    const QString sql = SoAtivos ? u"SELECT 1 FROM CONDPAG WHERE CODPRAZO = :COD AND COALESCE(DESATIVADO, 'N') <> 'S'"_s
+                                 : u"SELECT 1 FROM CONDPAG WHERE CODPRAZO = :COD"_s;
+    return !db::PrimeiraLinha(conexao_, sql, {{u"COD"_s, CodPrazo}}).isEmpty();
+}
+
+bool TConsultasClientes::FaixaOperadora(const QString& CodOpCel, QString& Prefixo, QString& PrefixoFim)
+{
+    const QVariantHash linha = db::PrimeiraLinha(
+        conexao_, u"SELECT PREFIXO, PREFIXOFIM FROM OPERADORASCEL WHERE CODOPCEL = :COD"_s, {{u"COD"_s, CodOpCel}});
+    if (linha.isEmpty())
+        return false;
+    Prefixo = db::TextoDaLinha(linha, u"PREFIXO"_s).trimmed();
+    PrefixoFim = db::TextoDaLinha(linha, u"PREFIXOFIM"_s).trimmed();
+    return true;
+}
+
+bool TConsultasClientes::Fornecedor(const QString& CodFornec, QString& CgcCpf, QString& Nome)
+{
+    const QVariantHash linha = db::PrimeiraLinha(
+        conexao_, u"SELECT CGCCPF, NOME FROM FORNECE WHERE (CODFORNEC = :PCODFORNEC)"_s,
+        {{u"PCODFORNEC"_s, CodFornec}});
+    if (linha.isEmpty())
+        return false;
+    CgcCpf = db::TextoDaLinha(linha, u"CGCCPF"_s);
+    Nome = db::TextoDaLinha(linha, u"NOME"_s).trimmed();
+    return true;
+}
+
+bool TConsultasClientes::ClienteFornecedorAmarrados(const QString& CodCliente, const QString& CodFornec)
+{
+    return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODCLIENTE = :CLI AND CODFORNEC = :FORN"_s,
+                              {{u"CLI"_s, CodCliente}, {u"FORN"_s, CodFornec}})
+                .isEmpty();
+}

@@ -30,6 +30,9 @@ struct TCodigoDescricao {
     bool operator==(const TCodigoDescricao&) const = default;
 };
 
+// The registers a customer points at by a short code.
+enum class TCadastroRelacionado { Status, Segmento, Vendedor, Transportadora, Rota, TipoVenda, OperadoraCelular };
+
 // A customer sharing a CNPJ/CPF: code, name and ATIVO.
 struct TClienteDocumento {
     QString Codigo;
@@ -118,6 +121,19 @@ public:
     // The code of the mobile operator of that two-digit prefix (its own
     // prefix when it has no range end, else within its range); empty when none.
     QString OperadoraDoPrefixo(const QString& Prefixo);
+
+    // Whether the register holds that code: status (CLASCLI), segment
+    // (CADSEGM), active seller (VENDEND), carrier (TRANSPT), route (ROTAS),
+    // active sale type (TIPOVENDA), mobile operator (OPERADORASCEL).
+    bool CodigoCadastrado(TCadastroRelacionado Cadastro, const QString& Codigo);
+    // Whether CONDPAG holds the payment term, when SoAtivos one not deactivated.
+    bool PrazoCadastrado(const QString& CodPrazo, bool SoAtivos);
+    // The mobile operator's prefix range; false when there is no such operator.
+    bool FaixaOperadora(const QString& CodOpCel, QString& Prefixo, QString& PrefixoFim);
+    // The supplier's CNPJ/CPF and name; false when there is no such supplier.
+    bool Fornecedor(const QString& CodFornec, QString& CgcCpf, QString& Nome);
+    // Whether that supplier is already tied to that customer.
+    bool ClienteFornecedorAmarrados(const QString& CodCliente, const QString& CodFornec);
 
 private:
     TCustomConnection* conexao_;

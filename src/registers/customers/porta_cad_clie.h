@@ -34,5 +34,10 @@ public:
     virtual void DefinirMascaraDocumento(bool Cnpj) = 0;
     // The list window turned into the question "Atenção" with "Sim" and
     // "Não" over the customers listed (code and name); true on "Sim".
+    // Whether the city of the supplier (Tipo 1) or carrier (Tipo 2) of that
+    // code lacks its municipality code.
+    virtual bool FVerificaCidadeSemCodMunicipio(const QString& Codigo, int Tipo) = 0;
+    // The supplier search, modal; false when nothing was chosen.
+    virtual bool PesquisarFornecedor(QString& CodFornec, QString& Nome) = 0;
     virtual bool ConfirmarListaClientes(const QString& Texto, const QList<QPair<QString, QString>>& Clientes) = 0;
 };

@@ -3,10 +3,12 @@
 // foreign document, the keys the fields take, the code, the CNPJ/CPF with
 // its duplicates rule, the dates, the state registration and the mobile.
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "registers/customers/checagens_campos_cliente.h"
 #include "registers/customers/checagens_gerais_cliente.h"
+#include "registers/customers/checagens_relacionados_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/porta_cad_clie.h"
 #include "registers/customers/visao_cad_clie_falsa.h"
@@ -45,6 +47,15 @@ public:
     }
     void CodFornecExit() override { chamadas << u"CodFornecExit"_s; }
     void DefinirMascaraDocumento(bool Cnpj) override { cnpj = Cnpj; }
+    bool FVerificaCidadeSemCodMunicipio(const QString& Codigo, int Tipo) override
+    {
+        return semMunicipio.contains(Codigo);
+    }
+    bool PesquisarFornecedor(QString& CodFornec, QString& Nome) override
+    {
+        chamadas << u"PesquisarFornecedor"_s;
+        return false;
+    }
     bool ConfirmarListaClientes(const QString& Texto, const QList<QPair<QString, QString>>& Clientes) override
     {
         pergunta = Texto;
@@ -58,6 +69,7 @@ public:
     QString pergunta;
     QList<QPair<QString, QString>> listados;
     bool respostaLista = true;
+    QStringList semMunicipio;
 };
 
 class Checagens : public TesteComConexao {
@@ -465,7 +477,8 @@ TEST_F(Checagens, NomeInscricaoEstadualECelular)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("O cliente está configurado como \"Contribuinte de ICMS\", mas não foi informado sua "
                             "inscrição estadual.",
-                            "Inscrição estadual inválida para o estado.", "Inscrição estadual inválida para o estado."));
+                            "Inscrição estadual inválida para o estado.",
+                            "Inscrição estadual inválida para o estado."));
     dialogos.limpar();
 
     estado.UltimaTecla = kEnter;
@@ -481,6 +494,159 @@ TEST_F(Checagens, NomeInscricaoEstadualECelular)
     EXPECT_FALSE(campos.CelularExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Se informar o celular deverá também informar seu código DDD.",
                                                "Número de celular inválido."));
+}
+
+// --- Codes of other registers ------------------------------------------------
+
+class Relacionados : public Checagens {
+protected:
+    void SetUp() override
+    {
+        Checagens::SetUp();
+        banco.executar("INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('007', 'BOM')");
+        banco.executar("INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('003', 'VAREJO')");
+        banco.executar("INSERT INTO ROTAS (CODROTA, NOMEROTA) VALUES ('00012', 'CENTRO')");
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('005', 'VELHO', 'S')");
+        banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('006', 'A VISTA', 'N')");
+        banco.executar("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (110, '1.1.0', 'CLIENTES')");
+    }
+    bool amarracao = false;
+};
+
+TEST_F(Relacionados, CodigosPreenchidosComZerosAteALarguraDoCadastro)
+{
+    DialogosRoteirizados dialogos;
+    TChecagensRelacionadosCliente r(visao, estado, porta, cn.get(), amarracao);
+    visao.textos[u"CodClasCli"_s] = u"7"_s;
+    EXPECT_TRUE(r.CodClasCliExit2());
+    EXPECT_EQ(visao.textos.value(u"CodClasCli"_s), u"007"_s);
+    EXPECT_EQ(visao.foco, u"CodSegmento"_s);
+    EXPECT_EQ(visao.aba, u"Complementares"_s);
+    visao.textos[u"CodRota"_s] = u"12"_s;
+    EXPECT_TRUE(r.CodRotaExit2());
+    EXPECT_EQ(visao.textos.value(u"CodRota"_s), u"00012"_s);
+    visao.textos[u"CodSegmento"_s] = u"3"_s;
+    EXPECT_TRUE(r.CodSegmentoExit2());
+    visao.textos[u"CtCtBred"_s] = u"110"_s;
+    EXPECT_TRUE(r.CtCtBredExit2());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    const std::pair<const char*, bool (TChecagensRelacionadosCliente::*)()> recusados[] = {
+        {"CodClasCli", &TChecagensRelacionadosCliente::CodClasCliExit2},
+        {"CodRota", &TChecagensRelacionadosCliente::CodRotaExit2},
+        {"CodVendend1", &TChecagensRelacionadosCliente::CodVendend1Exit2},
+        {"CodTranspt", &TChecagensRelacionadosCliente::CodTransptExit2},
+        {"CodTVenda", &TChecagensRelacionadosCliente::CodTVendaExit2},
+        {"CtCtBred", &TChecagensRelacionadosCliente::CtCtBredExit2},
+    };
+    for (const auto& [campo, checagem] : recusados) {
+        visao.textos[QString::fromLatin1(campo)] = u"99"_s;
+        visao.aba = u"Dados Iniciais"_s;
+        EXPECT_FALSE((r.*checagem)()) << campo;
+        EXPECT_EQ(visao.textos.value(QString::fromLatin1(campo)), QString()) << campo;
+        EXPECT_EQ(visao.foco, QString::fromLatin1(campo));
+        EXPECT_EQ(visao.aba, u"Complementares"_s);
+    }
+    visao.textos[u"CtCtBred"_s] = u"1A"_s;
+    EXPECT_FALSE(r.CtCtBredExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Status inválido.", "Rota não cadastrada.", "Vendedor inválido.",
+                            "Transportadora inválida.",
+                            "Tipo de venda não cadastrado ou desativado.", "Conta contábil não cadastrada.",
+                            "Conta contábil inválida."));
+
+    // Blank codes: refused only where the register's setting asks for them.
+    dialogos.limpar();
+    EXPECT_TRUE(r.CodClasCliExit2());
+    obrigatorio("STATUS");
+    obrigatorio("ROTA");
+    EXPECT_FALSE(r.CodClasCliExit2());
+    EXPECT_FALSE(r.CodRotaExit2());
+    visao.Mostrar(u"CodRota"_s, false);
+    EXPECT_TRUE(r.CodRotaExit2());
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Status não pode ficar em branco.", "Rota não pode ficar em branco."));
+}
+
+TEST_F(Relacionados, PrazoDesativadoSoServeForaDaInclusaoEAlteracao)
+{
+    for (const auto& [opcao, aceito] : {std::pair{"I", false}, {"A", false}, {"C", true}}) {
+        DialogosRoteirizados dialogos;
+        TChecagensRelacionadosCliente r(visao, estado, porta, cn.get(), amarracao);
+        estado.Opcao = QLatin1String(opcao);
+        visao.textos[u"CodPrazo"_s] = u"5"_s;
+        EXPECT_EQ(r.CodPrazoExit2(), aceito) << opcao;
+        visao.textos[u"CodPrazo"_s] = u"6"_s;
+        EXPECT_TRUE(r.CodPrazoExit2()) << opcao;
+        EXPECT_EQ(visao.textos.value(u"CodPrazo"_s), u"006"_s);
+    }
+}
+
+TEST_F(Relacionados, OperadoraEFaixaDePrefixos)
+{
+    banco.executar("INSERT INTO OPERADORASCEL (CODOPCEL, NOME, EXTENSAOENDERECO, PREFIXO, PREFIXOFIM) "
+                   "VALUES ('001', 'OPERA', 'x.com', '91', '94')");
+    DialogosRoteirizados dialogos;
+    TChecagensRelacionadosCliente r(visao, estado, porta, cn.get(), amarracao);
+    visao.textos[u"CodOpCel"_s] = u"1"_s;
+    visao.textos[u"Celular"_s] = u"9276-5432"_s;
+    EXPECT_TRUE(r.CodOpCelExit2());
+    EXPECT_EQ(visao.textos.value(u"CodOpCel"_s), u"001"_s);
+    visao.textos[u"Celular"_s] = u"8876-5432"_s;
+    EXPECT_FALSE(r.CodOpCelExit2());
+    visao.textos[u"CodOpCel"_s] = u"2"_s;
+    EXPECT_FALSE(r.CodOpCelExit2());
+    visao.textos[u"CodOpCel"_s] = u"X"_s;
+    EXPECT_FALSE(r.CodOpCelExit2());
+    EXPECT_EQ(visao.aba, u"Dados Iniciais"_s);
+    // From the save's chain, a mobile without area code.
+    estado.UltimaTecla = 0;
+    visao.textos[u"CodOpCel"_s] = QString();
+    EXPECT_FALSE(r.CodOpCelExit2());
+    EXPECT_EQ(visao.textos.value(u"Celular"_s), QString());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Número de celular fora da faixa de prefixos da operadora.",
+                            "Operadora de celular não cadastrada.", "Código de operadora de celular inválido.",
+                            "Se informar o celular deverá também informar seu código DDD."));
+}
+
+TEST_F(Relacionados, FornecedorPreenchidoESuaAmarracaoEsperaAGravacao)
+{
+    banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000015', 'FORNECEDOR A', '52998224725')");
+    DialogosRoteirizados dialogos;
+    TChecagensRelacionadosCliente r(visao, estado, porta, cn.get(), amarracao);
+    estado.Opcao = u"A"_s;
+    visao.textos[u"CodCliente"_s] = u"00000001"_s;
+    visao.textos[u"CGCCPF"_s] = u"529.982.247-25"_s;
+    visao.textos[u"CodFornec"_s] = u"15"_s;
+    dialogos.responder(true);
+    EXPECT_TRUE(r.CodFornecExit2(false));
+    EXPECT_EQ(visao.textos.value(u"CodFornec"_s), u"000015"_s);
+    EXPECT_EQ(visao.textos.value(u"MostraFornecedor"_s), u"FORNECEDOR A"_s);
+    EXPECT_TRUE(amarracao);
+    EXPECT_TRUE(r.AmarracaoPendente);
+    EXPECT_EQ(r.FornecedorAmarrado, u"000015"_s);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("O fornecedor digitado tem o mesmo CPF/CNPJ do cliente que está sendo "
+                                               "alterado. Deseja fazer a amarração entre eles?"));
+
+    // Another number: used only when the user says so.
+    dialogos.limpar();
+    visao.textos[u"CGCCPF"_s] = u"111.444.777-35"_s;
+    dialogos.responder(false);
+    EXPECT_FALSE(r.CodFornecExit2(false));
+    EXPECT_EQ(visao.textos.value(u"CodFornec"_s), QString());
+    visao.textos[u"CodFornec"_s] = u"16"_s;
+    EXPECT_FALSE(r.CodFornecExit2(false));
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_EQ(dialogos.textos().last(), u"Fornecedor inválido."_s);
+
+    // A blank code left with Enter opens the search; from the chain it passes.
+    estado.UltimaTecla = kEnter;
+    EXPECT_TRUE(r.CodFornecExit2(true));
+    EXPECT_THAT(porta.chamadas, ElementsAre("PesquisarFornecedor"));
+    EXPECT_TRUE(r.CodFornecExit2(false));
+    // Nothing was tied yet.
+    EXPECT_TRUE(
+        db::PrimeiraLinha(cn.get(), u"SELECT 1 FROM FORNECE WHERE COALESCE(CODCLIENTE, '') <> ''"_s).isEmpty());
 }
 
 }  // namespace
