@@ -13,6 +13,7 @@
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
+#include "refdata/localidades/cidades_dao.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/porta_cad_clie.h"
 #include "registers/customers/visao_cad_clie.h"
@@ -382,7 +383,7 @@ bool TChecagensCamposCliente::InscEstExit2()
         return true;
     const QString estado = visao_.Texto(u"Estado"_s).trimmed();
     if (estado.isEmpty()) {
-        if (porta_.EstadoExit2())
+        if (EstadoExit2())
             return true;
         visao_.MostrarAba(kDadosIniciaisCampos);
         return false;
@@ -437,4 +438,111 @@ bool TChecagensCamposCliente::CelularExit()
         visao_.DefinirTexto(u"CodOpCel"_s, operadora.isEmpty() ? QString() : FStrZero(operadora, 3));
     }
     return ok;
+}
+
+bool TChecagensCamposCliente::FValidaTipoCliente()
+{
+    if (!visao_.Habilitado(u"TipoCliente"_s) || !NFeEmUso || !visao_.Texto(u"TipoCliente"_s).trimmed().isEmpty() ||
+        visao_.Focado() == u"MostraTipoCliente"_s)
+        return true;
+    alertaCampo(u"Tipo de cliente não pode ficar em branco."_s);
+    return recusa(u"TipoCliente"_s);
+}
+
+bool TChecagensCamposCliente::FValidaEmailCliente()
+{
+    const QString email = visao_.Texto(u"EMail"_s).trimmed();
+    if (email.isEmpty() && obrigatorioCampo(conexao_, u"EMAIL"_s)) {
+        TMessageUtil::MostrarAlerta(u"E-mail não pode ficar em branco."_s);
+        return recusa(u"EMail"_s);
+    }
+    if (!EmailClienteSomenteAviso) {
+        if (email.isEmpty() || TFuncoes::ValidarEmail(email))
+            return true;
+        TMessageUtil::MostrarAlerta(u"O e-mail informado não é válido ou possui caracteres especiais."_s);
+        return recusa(u"EMail"_s);
+    }
+    if (estado_.Opcao != u"I"_s && estado_.Opcao != u"A"_s)
+        return true;
+    if (email.isEmpty())
+        TMessageUtil::MostrarAlerta(u"Campo e-mail está em branco."_s);
+    if (!(email.contains(u'@') && email == email.toLower()))
+        TMessageUtil::MostrarAlerta(u"O e-mail informado não é válido."_s);
+    return true;
+}
+
+bool TChecagensCamposCliente::EstadoExit2()
+{
+    if (!visao_.Habilitado(u"Estado"_s))
+        return true;
+    const QString estado = visao_.Texto(u"Estado"_s).trimmed();
+    if (estado.isEmpty()) {
+        alertaCampo(u"O estado não pode ficar em branco."_s);
+        return recusa(u"Estado"_s);
+    }
+    if (!consultas_.EstadoCadastrado(estado)) {
+        alertaCampo(u"O estado não está cadastrado."_s);
+        visao_.DefinirTexto(u"Estado"_s, QString());
+        return recusa(u"Estado"_s, QString());
+    }
+    if (estado == u"EX"_s) {
+        if (!visao_.Texto(u"InscEst"_s).trimmed().isEmpty()) {
+            TMessageUtil::MostrarAlerta(u"O cliente indicado é do exterior e em seu cadastro foi encontrada uma "
+                                        u"inscrição estadual. \rEsta informação será retirada do cadastro do cliente."_s);
+            visao_.DefinirTexto(u"InscEst"_s, QString());
+        }
+        if (visao_.Texto(u"CodPais"_s).trimmed() == u"1058"_s) {
+            TMessageUtil::MostrarAlerta(u"O cliente indicado é do exterior, portanto o \"País\" tem que ser diferente "
+                                        u"de \"Brasil\"."_s);
+            return recusa(u"CodPais"_s);
+        }
+    }
+    return true;
+}
+
+bool TChecagensCamposCliente::CodCidadeExit2()
+{
+    if (!visao_.Habilitado(u"CodCidade"_s))
+        return true;
+    const QString texto = visao_.Texto(u"CodCidade"_s).trimmed();
+    if (texto.isEmpty()) {
+        if (visao_.Focado() == u"MostraCidade"_s)
+            return true;
+        alertaCampo(u"Cidade não pode ficar em branco."_s);
+        return recusa(u"CodCidade"_s);
+    }
+    const QString codigo = FStrZero(texto, 5);
+    visao_.DefinirTexto(u"CodCidade"_s, codigo);
+    const auto cidade = TCidadesDao(conexao_).Busca(codigo);
+    const bool daUf = cidade && cidade->GetEstado().trimmed() == visao_.Texto(u"Estado"_s).trimmed();
+    const QString& opcao = estado_.Opcao;
+    if (!daUf && opcao != u"C"_s && opcao != u"P"_s) {
+        alertaCampo(u"Código da cidade não cadastrada."_s);
+        visao_.DefinirTexto(u"CodCidade"_s, QString());
+        return recusa(u"CodCidade"_s);
+    }
+    if (daUf && (opcao == u"I"_s || opcao == u"A"_s) && estado_.UltimaTecla == kEnterCampos &&
+        cidade->GetCodmunicipio().trimmed().isEmpty()) {
+        TMessageUtil::MostrarAlerta(
+            u"Não é possível associar ao cliente uma cidade que não possua código do município informado em seu "
+            u"cadastro.\rInforme outra cidade ou acesse o cadastro da cidade que está sendo utilizada e informe o "
+            u"código do município."_s);
+        return recusa(u"CodCidade"_s);
+    }
+    return true;
+}
+
+bool TChecagensCamposCliente::EnderecoExit2()
+{
+    if (!visao_.Habilitado(u"Endereco"_s))
+        return true;
+    const QString endereco = visao_.Texto(u"Endereco"_s);
+    if (endereco.trimmed().isEmpty()) {
+        if (UtilizaNFeNFSe)
+            return true;
+        TMessageUtil::MostrarAlerta(u"Endereço não pode ficar em branco."_s);
+        return recusa(u"Endereco"_s);
+    }
+    visao_.DefinirTexto(u"Endereco"_s, TFuncoes::NormalizarTexto(endereco));
+    return true;
 }

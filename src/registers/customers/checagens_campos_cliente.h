@@ -38,6 +38,13 @@ public:
     // save deactivates them in its own transaction.
     QStringList ClientesADesativar;
 
+    // NF-e, NFC-e or REDF in use (any of the form's three switches), and
+    // NF-e/NFS-e in use, as the form computed them when it was created.
+    bool NFeEmUso = false;
+    bool UtilizaNFeNFSe = false;
+    // The installation's option that makes the e-mail check only warn.
+    bool EmailClienteSomenteAviso = false;
+
     bool CodClieExit2();
     bool CodTipoPesExit2();
     bool CGCCPFExit2();
@@ -47,6 +54,11 @@ public:
     bool NomeExit2();
     bool InscEstExit2();
     bool CelularExit2();
+    bool FValidaTipoCliente();
+    bool FValidaEmailCliente();
+    bool EstadoExit2();
+    bool CodCidadeExit2();
+    bool EnderecoExit2();
     // The mobile's exit: the number laid out, and on Enter its check and the
     // operator of its prefix put into CodOpCel.
     bool CelularExit();

@@ -397,3 +397,8 @@ bool TConsultasClientes::ClienteFornecedorAmarrados(const QString& CodCliente, c
                               {{u"CLI"_s, CodCliente}, {u"FORN"_s, CodFornec}})
                 .isEmpty();
 }
+
+bool TConsultasClientes::EstadoCadastrado(const QString& Estado)
+{
+    return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM ESTADOS WHERE ESTADO = :UF"_s, {{u"UF"_s, Estado}}).isEmpty();
+}

@@ -132,6 +132,8 @@ public:
     bool FaixaOperadora(const QString& CodOpCel, QString& Prefixo, QString& PrefixoFim);
     // The supplier's CNPJ/CPF and name; false when there is no such supplier.
     bool Fornecedor(const QString& CodFornec, QString& CgcCpf, QString& Nome);
+    // Whether ESTADOS holds that state.
+    bool EstadoCadastrado(const QString& Estado);
     // Whether that supplier is already tied to that customer.
     bool ClienteFornecedorAmarrados(const QString& CodCliente, const QString& CodFornec);
 

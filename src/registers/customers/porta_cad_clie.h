@@ -23,8 +23,6 @@ public:
     virtual void PExclui() = 0;
     // Opens the screen's search list with that kind ("CNPJ/CPF") and text.
     virtual void AbrirPesquisa(const QString& Filtro, const QString& Texto) = 0;
-    // The main state's check (address topic).
-    virtual bool EstadoExit2() = 0;
     // The code of a supplier whose CNPJ/CPF is those digits; empty when none.
     virtual QString FVerificaCPFCNPJFornecedor(const QString& Digitos) = 0;
     // The exit of the linked supplier's code, run after it was filled in.

@@ -40,7 +40,6 @@ public:
     {
         chamadas << u"AbrirPesquisa "_s + Filtro + u' ' + Texto;
     }
-    bool EstadoExit2() override { return true; }
     QString FVerificaCPFCNPJFornecedor(const QString& Digitos) override
     {
         return Digitos == fornecedorCpf ? u"000010"_s : QString();
@@ -494,6 +493,70 @@ TEST_F(Checagens, NomeInscricaoEstadualECelular)
     EXPECT_FALSE(campos.CelularExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Se informar o celular deverá também informar seu código DDD.",
                                                "Número de celular inválido."));
+}
+
+TEST_F(Checagens, TipoEmailEstadoCidadeEEndereco)
+{
+    banco.executar("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('EX', 0)");
+    banco.executar("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('PR', 12)");
+    banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00015', 'LONDRINA', "
+                   "'PR', '4113700')");
+    banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00016', 'SEM CODIGO', "
+                   "'PR', NULL)");
+    DialogosRoteirizados dialogos;
+    TChecagensCamposCliente campos(visao, estado, porta, cn.get());
+    estado.Opcao = u"I"_s;
+    EXPECT_TRUE(campos.FValidaTipoCliente());
+    campos.NFeEmUso = true;
+    EXPECT_FALSE(campos.FValidaTipoCliente());
+
+    visao.textos[u"EMail"_s] = u"joao@"_s;
+    EXPECT_FALSE(campos.FValidaEmailCliente());
+    campos.EmailClienteSomenteAviso = true;
+    visao.textos[u"EMail"_s] = u"Joao@x.com"_s;
+    EXPECT_TRUE(campos.FValidaEmailCliente());
+
+    // A foreign customer: no state registration, and any country but Brazil.
+    visao.textos[u"Estado"_s] = u"EX"_s;
+    visao.textos[u"InscEst"_s] = u"123"_s;
+    visao.textos[u"CodPais"_s] = u"1058"_s;
+    EXPECT_FALSE(campos.EstadoExit2());
+    EXPECT_EQ(visao.textos.value(u"InscEst"_s), QString());
+    EXPECT_EQ(visao.foco, u"CodPais"_s);
+    visao.textos[u"Estado"_s] = u"SP"_s;
+    EXPECT_FALSE(campos.EstadoExit2());
+    EXPECT_EQ(visao.textos.value(u"Estado"_s), QString());
+
+    visao.textos[u"Estado"_s] = u"PR"_s;
+    estado.UltimaTecla = kEnter;
+    visao.textos[u"CodCidade"_s] = u"15"_s;
+    EXPECT_TRUE(campos.CodCidadeExit2());
+    EXPECT_EQ(visao.textos.value(u"CodCidade"_s), u"00015"_s);
+    visao.textos[u"CodCidade"_s] = u"16"_s;
+    EXPECT_FALSE(campos.CodCidadeExit2());
+    visao.textos[u"Estado"_s] = u"EX"_s;
+    visao.textos[u"CodCidade"_s] = u"15"_s;
+    EXPECT_FALSE(campos.CodCidadeExit2());
+
+    EXPECT_FALSE(campos.EnderecoExit2());
+    campos.UtilizaNFeNFSe = true;
+    EXPECT_TRUE(campos.EnderecoExit2());
+    visao.textos[u"Endereco"_s] = u"r. das flores"_s;
+    EXPECT_TRUE(campos.EnderecoExit2());
+    EXPECT_FALSE(visao.textos.value(u"Endereco"_s).isEmpty());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Tipo de cliente não pode ficar em branco.",
+                            "O e-mail informado não é válido ou possui caracteres especiais.",
+                            "O e-mail informado não é válido.",
+                            "O cliente indicado é do exterior e em seu cadastro foi encontrada uma inscrição "
+                            "estadual. \rEsta informação será retirada do cadastro do cliente.",
+                            "O cliente indicado é do exterior, portanto o \"País\" tem que ser diferente de "
+                            "\"Brasil\".",
+                            "O estado não está cadastrado.",
+                            "Não é possível associar ao cliente uma cidade que não possua código do município "
+                            "informado em seu cadastro.\rInforme outra cidade ou acesse o cadastro da cidade que "
+                            "está sendo utilizada e informe o código do município.",
+                            "Código da cidade não cadastrada.", "Endereço não pode ficar em branco."));
 }
 
 // --- Codes of other registers ------------------------------------------------
