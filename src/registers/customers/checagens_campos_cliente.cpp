@@ -488,7 +488,8 @@ bool TChecagensCamposCliente::EstadoExit2()
     if (estado == u"EX"_s) {
         if (!visao_.Texto(u"InscEst"_s).trimmed().isEmpty()) {
             TMessageUtil::MostrarAlerta(u"O cliente indicado é do exterior e em seu cadastro foi encontrada uma "
-                                        u"inscrição estadual. \rEsta informação será retirada do cadastro do cliente."_s);
+                                        u"inscrição estadual. \rEsta informação será retirada do cadastro do "
+                                        u"cliente."_s);
             visao_.DefinirTexto(u"InscEst"_s, QString());
         }
         if (visao_.Texto(u"CodPais"_s).trimmed() == u"1058"_s) {

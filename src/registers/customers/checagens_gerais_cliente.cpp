@@ -42,8 +42,8 @@ bool alerta(const QString& Msg)
 }  // namespace
 
 TChecagensGeraisCliente::TChecagensGeraisCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado, IPortaCadClie& Porta,
-                                                 TCustomConnection* Conexao)
-    : visao_(Visao), estado_(Estado), porta_(Porta), consultas_(Conexao), conexao_(Conexao)
+                                                 TCustomConnection* Conexao, bool& BuscaPorFone)
+    : visao_(Visao), estado_(Estado), porta_(Porta), consultas_(Conexao), conexao_(Conexao), buscaPorFone_(BuscaPorFone)
 {
 }
 
@@ -93,7 +93,7 @@ bool TChecagensGeraisCliente::FValidaTelefone()
     const QString& opcao = estado_.Opcao;
     const bool saiuComEnter =
         estado_.UltimaTecla == kEnter && (opcao == u"A"_s || opcao == u"C"_s || opcao == u"E"_s);
-    if (!BuscaPorFone || !(saiuComEnter || (opcao == u"C"_s && estado_.UltimaTecla != kF7)))
+    if (!buscaPorFone_ || !(saiuComEnter || (opcao == u"C"_s && estado_.UltimaTecla != kF7)))
         return true;
 
     // Only a stored number of exactly these digits names the customer.
@@ -110,7 +110,7 @@ bool TChecagensGeraisCliente::FValidaTelefone()
         return recusa(u"Fone"_s, kDadosIniciais);
     }
     porta_.PMostraDados(codigo);
-    BuscaPorFone = false;
+    buscaPorFone_ = false;
     porta_.PTestaPermissao();
     for (const QString& c : {u"Fone"_s, u"Dt_Cadastro"_s, u"LimiteCredito"_s, u"Dt_ValCad"_s})
         visao_.Habilitar(c, false);

@@ -20,11 +20,11 @@ struct TEstadoCadClie;
 // owned).
 class TChecagensGeraisCliente {
 public:
+    // BuscaPorFone is the consultation's search-by-phone option (F7 in
+    // consultation), kept with the other find-by switches by the field
+    // checks.
     TChecagensGeraisCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado, IPortaCadClie& Porta,
-                            TCustomConnection* Conexao);
-
-    // The consultation's search-by-phone option (F7 in consultation).
-    bool BuscaPorFone = false;
+                            TCustomConnection* Conexao, bool& BuscaPorFone);
 
     bool FValidaLimiteCredito();
     bool FValidaTelefone();
@@ -56,4 +56,5 @@ private:
     IPortaCadClie& porta_;
     TConsultasClientes consultas_;
     TCustomConnection* conexao_;
+    bool& buscaPorFone_;
 };

@@ -106,6 +106,7 @@ protected:
     VisaoCadClieFalsa visao;
     TEstadoCadClie estado;
     PortaFalsa porta;
+    bool buscaPorFone = false;
 };
 
 // --- General checks ----------------------------------------------------------
@@ -134,7 +135,7 @@ TEST_F(Checagens, LimiteDeCreditoZeroNegativoETextoQueNaoConverte)
         if (c.obrigatorio)
             obrigatorio("LIMITECREDITO");
         DialogosRoteirizados dialogos;
-        TChecagensGeraisCliente checagens(visao, estado, porta, cn.get());
+        TChecagensGeraisCliente checagens(visao, estado, porta, cn.get(), buscaPorFone);
         visao.textos[u"LimiteCredito"_s] = QString::fromUtf8(c.texto);
         estado.UltimaTecla = kEnter;
         EXPECT_EQ(checagens.FValidaLimiteCredito(), c.aceito);
@@ -152,7 +153,7 @@ TEST_F(Checagens, LimiteDeCreditoZeroNegativoETextoQueNaoConverte)
 TEST_F(Checagens, TelefoneCurtoEmBrancoEObrigatorio)
 {
     DialogosRoteirizados dialogos;
-    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get());
+    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get(), buscaPorFone);
     visao.textos[u"Fone"_s] = u"1234567"_s;
     EXPECT_FALSE(checagens.FValidaTelefone());
     EXPECT_EQ(visao.foco, u"Fone"_s);
@@ -171,9 +172,9 @@ TEST_F(Checagens, BuscaPorTelefoneSoAchaONumeroIgual)
 {
     cliente("00000001", "", "S", "551133334444");
     DialogosRoteirizados dialogos;
-    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get());
+    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get(), buscaPorFone);
     estado.Opcao = u"C"_s;
-    checagens.BuscaPorFone = true;
+    buscaPorFone = true;
     visao.textos[u"Fone"_s] = u"1133334444"_s;
     EXPECT_FALSE(checagens.FValidaTelefone());
     EXPECT_THAT(dialogos.textos(), ElementsAre("Cliente não cadastrado com este telefone."));
@@ -185,13 +186,13 @@ TEST_F(Checagens, BuscaPorTelefoneSoAchaONumeroIgual)
     visao.textos[u"Fone"_s] = u"1133334444"_s;
     EXPECT_FALSE(checagens.FValidaTelefone());
     EXPECT_THAT(porta.chamadas, ElementsAre("PMostraDados 00000002", "PTestaPermissao"));
-    EXPECT_FALSE(checagens.BuscaPorFone);
+    EXPECT_FALSE(buscaPorFone);
     for (const char* c : {"Fone", "Dt_Cadastro", "LimiteCredito", "Dt_ValCad"})
         EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
 
     // Without the option, or in consultation after F7, the number is only checked.
     porta.chamadas.clear();
-    checagens.BuscaPorFone = true;
+    buscaPorFone = true;
     estado.UltimaTecla = 118;
     EXPECT_TRUE(checagens.FValidaTelefone());
     EXPECT_THAT(porta.chamadas, IsEmpty());
@@ -201,7 +202,7 @@ TEST_F(Checagens, NomeFantasiaPaisEDocumentoEstrangeiro)
 {
     banco.executar("INSERT INTO PAISES (CODPAIS, NOMEPAIS) VALUES ('0076', 'ANTIGUA')");
     DialogosRoteirizados dialogos;
-    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get());
+    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get(), buscaPorFone);
     EXPECT_TRUE(checagens.FValidaNomeFantasiaObrigatorio());
     obrigatorio("NOMEFANTASIA");
     visao.aba = u"Complementares"_s;
@@ -229,7 +230,7 @@ TEST_F(Checagens, NomeFantasiaPaisEDocumentoEstrangeiro)
 TEST_F(Checagens, CaracteresDeArquivoEFiltrosDeTecla)
 {
     DialogosRoteirizados dialogos;
-    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get());
+    TChecagensGeraisCliente checagens(visao, estado, porta, cn.get(), buscaPorFone);
     visao.textos[u"Contato"_s] = u"JOSE <GERENTE>"_s;
     visao.aba = u"Complementares"_s;
     EXPECT_FALSE(checagens.FValidaContato());
@@ -557,6 +558,29 @@ TEST_F(Checagens, TipoEmailEstadoCidadeEEndereco)
                             "informado em seu cadastro.\rInforme outra cidade ou acesse o cadastro da cidade que "
                             "está sendo utilizada e informe o código do município.",
                             "Código da cidade não cadastrada.", "Endereço não pode ficar em branco."));
+}
+
+TEST_F(Checagens, NaOrdemDaGravacaoSoAPrimeiraFalhaEDita)
+{
+    parametros("UPDATE PARACAD SET BLOQCGCINVCLI = 'S'");
+    DialogosRoteirizados dialogos;
+    TChecagensCamposCliente campos(visao, estado, porta, cn.get());
+    TChecagensGeraisCliente gerais(visao, estado, porta, cn.get(), campos.BuscaPorFone);
+    estado.Opcao = u"I"_s;
+    visao.textos[u"CodCliente"_s] = u"1"_s;
+    visao.textos[u"CGCCPF"_s] = u"111.111.111-11"_s;
+    visao.textos[u"LimiteCredito"_s] = u"-1"_s;
+    visao.textos[u"Fone"_s] = u"1234567"_s;
+    const bool passou = campos.CodClieExit2() && campos.CodTipoPesExit2() && campos.CGCCPFExit2() &&
+                        gerais.FValidaLimiteCredito() && gerais.FValidaTelefone();
+    EXPECT_FALSE(passou);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("CPF inválido."));
+    EXPECT_EQ(visao.foco, u"CGCCPF"_s);
+
+    // The find-by-phone switch is the one the code's check clears.
+    campos.BuscaPorFone = true;
+    campos.CodClieExit2();
+    EXPECT_FALSE(campos.BuscaPorFone);
 }
 
 // --- Codes of other registers ------------------------------------------------
