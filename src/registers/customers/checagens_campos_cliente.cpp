@@ -9,6 +9,8 @@
 #include "core/texto/rotinas_texto.h"
 #include "core/validacoes/inscricao_estadual.h"
 #include "core/validacoes/validacoes.h"
+#include "access/menu/niveis_acesso_menu.h"
+#include "registers/customers/checagens_gerais_cliente.h"
 #include "params/gerais/camposobrigatorios.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
@@ -546,4 +548,100 @@ bool TChecagensCamposCliente::EnderecoExit2()
     }
     visao_.DefinirTexto(u"Endereco"_s, TFuncoes::NormalizarTexto(endereco));
     return true;
+}
+
+void TChecagensCamposCliente::NomeFantasiaExit(TChecagensGeraisCliente& Gerais)
+{
+    const QString& opcao = estado_.Opcao;
+    const bool enter = estado_.UltimaTecla == kEnterCampos;
+    if (enter && Gerais.FValidaNomeFantasia() && (opcao == u"I"_s || opcao == u"A"_s))
+        Gerais.FValidaNomeFantasiaObrigatorio();
+    constexpr int kF7 = 118;
+    if (BuscaPorNomeFantasia &&
+        ((enter && (opcao == u"A"_s || opcao == u"C"_s || opcao == u"E"_s)) ||
+         (opcao == u"C"_s && estado_.UltimaTecla != kF7))) {
+        const QString codigo = consultas_.ClientePorNomeFantasia(visao_.Texto(u"NomeFantasia"_s));
+        if (codigo.isEmpty()) {
+            alertaCampo(u"Cliente não cadastrado com este nome fantasia."_s);
+            visao_.DefinirTexto(u"NomeFantasia"_s, QString());
+            recusa(u"NomeFantasia"_s, QString());
+        } else {
+            ClienteSelecionado = true;
+            porta_.PMostraDados(codigo);
+            if (opcao == u"C"_s || opcao == u"P"_s)
+                porta_.Voltacons();
+            else
+                porta_.PExecutaOpcao();
+            BuscaPorNomeFantasia = false;
+        }
+    }
+    estado_.UltimaTecla = 0;
+}
+
+bool TChecagensCamposCliente::FPodeDesativarCliente()
+{
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    if (usuario == u"MESTRE"_s || usuario == u"ADMIN"_s)
+        return true;
+    return consultas_.UsuarioPodeDesativarCliente(usuario, QString::fromLatin1(TNiveisAcessoMenu::MarcadorAcessoTotal));
+}
+
+void TChecagensCamposCliente::TipoClienteChange()
+{
+    static const QStringList itens = {
+        u"0 - Consumidor"_s, u"1 - ME"_s,   u"2 - EPP"_s,
+        u"3 - MPR"_s,        u"4 - PRPP"_s, u"5 - PR"_s,
+        u"6 - Opt. Crédito Presumido"_s,    u"7 - Iss Retido"_s,
+        u"8 - Condomínio Edifício"_s};
+    const QString texto = visao_.Texto(u"TipoCliente"_s).trimmed();
+    if (texto.isEmpty()) {
+        visao_.DefinirTexto(u"MostraTipoCliente"_s, QString());
+        return;
+    }
+    bool ok = false;
+    const int tipo = texto.toInt(&ok);
+    if (!ok || tipo < 0 || tipo >= itens.size()) {
+        TMessageUtil::MostrarAlerta(u"Tipo de cliente não existente."_s);
+        visao_.DefinirTexto(u"TipoCliente"_s, QString());
+        return;
+    }
+    visao_.DefinirTexto(u"MostraTipoCliente"_s, itens.at(tipo));
+}
+
+void TChecagensCamposCliente::cartaoExit(const QString& Controle)
+{
+    const QString texto = visao_.Texto(Controle).trimmed();
+    const QString destino = visao_.Focado();
+    if (texto.isEmpty() || FNumerico(texto) || destino == u"BtCancelar"_s || destino == u"BtSair"_s)
+        return;
+    TMessageUtil::MostrarAlerta(u"O cartão só pode conter números."_s);
+    visao_.DefinirTexto(Controle, QString());
+    visao_.Focar(Controle);
+}
+
+void TChecagensCamposCliente::vencimentoExit(const QString& Controle)
+{
+    const QString texto = visao_.Texto(Controle).trimmed();
+    const QString destino = visao_.Focado();
+    if (texto.isEmpty() || destino == u"BtCancelar"_s || destino == u"BtSair"_s)
+        return;
+    QString msg;
+    if (!FNumerico(texto)) {
+        msg = u"O vencimento só pode conter números."_s;
+    } else if (const int dia = texto.toInt(); dia >= 1 && dia <= 31) {
+        visao_.DefinirTexto(Controle, FStrZero(QString::number(dia), 2));
+        return;
+    } else {
+        msg = u"O vencimento tem que ser menor que 31 e maior que zero."_s;
+    }
+    TMessageUtil::MostrarAlerta(msg);
+    visao_.DefinirTexto(Controle, QString());
+    visao_.Focar(Controle);
+}
+
+void TChecagensCamposCliente::PrazoProtestoExit()
+{
+    bool ok = false;
+    if (visao_.Texto(u"PrazoProtesto"_s).trimmed().toInt(&ok) < 0 && ok)
+        visao_.DefinirTexto(u"PrazoProtesto"_s, u"0"_s);
 }

@@ -8,6 +8,7 @@
 class QDate;
 
 class IPortaCadClie;
+class TChecagensGeraisCliente;
 class IVisaoCadClie;
 class TCustomConnection;
 struct TEstadoCadClie;
@@ -59,6 +60,23 @@ public:
     bool EstadoExit2();
     bool CodCidadeExit2();
     bool EnderecoExit2();
+
+    // The fantasy name's exit: on Enter its character check and, in "I"
+    // and "A", its required check; then, with the find-by-fantasy-name
+    // switch on, the customer of that exact name is shown.
+    void NomeFantasiaExit(TChecagensGeraisCliente& Gerais);
+    // Whether "Desativado" may be enabled for the logged user.
+    bool FPodeDesativarCliente();
+    // The customer type typed (0 to 8) selects its item of MostraTipoCliente.
+    void TipoClienteChange();
+    // The card blocks: digits only; a due day from 1 to 31, written with two
+    // digits. Not checked when leaving for "Cancelar" or "Sair".
+    void CartaoCredito1Exit() { cartaoExit(QStringLiteral("CartaoCredito1")); }
+    void CartaoCredito2Exit() { cartaoExit(QStringLiteral("CartaoCredito2")); }
+    void VencCartao1Exit() { vencimentoExit(QStringLiteral("VencCartao1")); }
+    void VencCartao2Exit() { vencimentoExit(QStringLiteral("VencCartao2")); }
+    // A negative protest term becomes 0.
+    void PrazoProtestoExit();
     // The mobile's exit: the number laid out, and on Enter its check and the
     // operator of its prefix put into CodOpCel.
     bool CelularExit();
@@ -66,6 +84,8 @@ public:
 private:
     bool recusa(const QString& Controle, const QString& Aba = QStringLiteral("Dados Iniciais"));
     void mascaraPorTipo(bool Juridica);
+    void cartaoExit(const QString& Controle);
+    void vencimentoExit(const QString& Controle);
     bool validaData(const QString& Controle, QDate& Data, bool& Digitada);
 
     IVisaoCadClie& visao_;

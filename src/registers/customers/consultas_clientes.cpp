@@ -402,3 +402,32 @@ bool TConsultasClientes::EstadoCadastrado(const QString& Estado)
 {
     return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM ESTADOS WHERE ESTADO = :UF"_s, {{u"UF"_s, Estado}}).isEmpty();
 }
+
+QString TConsultasClientes::ClientePorNomeFantasia(const QString& NomeFantasia)
+{
+    return db::TextoDaLinha(db::PrimeiraLinha(conexao_,
+                                              u"Select CodCliente,NomeFantasia\rFrom Cliente\r"
+                                              u"Where NomeFantasia = :PNomeFantasia"_s,
+                                              {{u"PNomeFantasia"_s, NomeFantasia}}),
+                            u"CODCLIENTE"_s)
+        .trimmed();
+}
+
+bool TConsultasClientes::UsuarioPodeDesativarCliente(const QString& Usuario, const QString& MarcadorAcessoTotal)
+{
+    const QString sql =
+        u"SELECT SUM(TOTAL) AS TOTAL FROM ("
+        u"SELECT COUNT(*) AS TOTAL FROM CADUSUA WHERE CADUSUA.USUARIO = :PUSUARIO AND CADUSUA.GERENTE = 'S' "
+        u"AND CADUSUA.ALFA = :PMARCADOR "
+        u"UNION "
+        u"SELECT COUNT(*) AS TOTAL FROM CADUSUA INNER JOIN ACESSOMODULO ON ACESSOMODULO.USUARIO = CADUSUA.USUARIO "
+        u"WHERE CADUSUA.USUARIO = :PUSUARIO AND CADUSUA.GERENTE = 'S' AND ACESSOMODULO.TIPOACESSO = 1 "
+        u"UNION "
+        u"SELECT COUNT(*) AS TOTAL FROM CADUSUA INNER JOIN ACESSOMODULO ON ACESSOMODULO.USUARIO = CADUSUA.USUARIO "
+        u"INNER JOIN ACESSOS ON ACESSOS.USUARIO = CADUSUA.USUARIO AND ACESSOS.SISTEMAC = ACESSOMODULO.SISTEMAC "
+        u"WHERE CADUSUA.USUARIO = :PUSUARIO AND CADUSUA.GERENTE = 'S' AND ACESSOMODULO.TIPOACESSO = 2 "
+        u"AND ACESSOS.NIVELACESS = '3' AND ACESSOS.OPCAOMENU = 'CLIENTE')"_s;
+    return db::InteiroDaLinha(db::PrimeiraLinha(conexao_, sql,
+                                                {{u"PUSUARIO"_s, Usuario}, {u"PMARCADOR"_s, MarcadorAcessoTotal}}),
+                              u"TOTAL"_s) > 0;
+}

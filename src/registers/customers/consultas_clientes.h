@@ -132,6 +132,12 @@ public:
     bool FaixaOperadora(const QString& CodOpCel, QString& Prefixo, QString& PrefixoFim);
     // The supplier's CNPJ/CPF and name; false when there is no such supplier.
     bool Fornecedor(const QString& CodFornec, QString& CgcCpf, QString& Nome);
+    // The first customer of exactly that fantasy name; empty when none.
+    QString ClientePorNomeFantasia(const QString& NomeFantasia);
+    // Whether the user is a manager with total access, with total access to
+    // a module, or with level 3 on the customers' menu option of a module
+    // he has custom access to.
+    bool UsuarioPodeDesativarCliente(const QString& Usuario, const QString& MarcadorAcessoTotal);
     // Whether ESTADOS holds that state.
     bool EstadoCadastrado(const QString& Estado);
     // Whether that supplier is already tied to that customer.

@@ -11,6 +11,7 @@
 namespace controlesCadClie {
 inline constexpr std::string_view Nomes[] = {
     "Bairro",
+    "BtCancelar",
     "btCopiaDados",
     "btExportar",
     "BtIncluirFoto",
@@ -19,6 +20,9 @@ inline constexpr std::string_view Nomes[] = {
     "btnLocaisEntrega",
     "BtOk",
     "BtProximo",
+    "BtSair",
+    "CartaoCredito1",
+    "CartaoCredito2",
     "Celular",
     "CGCCPF",
     "CliBloqueado",
@@ -61,7 +65,10 @@ inline constexpr std::string_view Nomes[] = {
     "Nome",
     "NomeFantasia",
     "Observacao",
+    "PrazoProtesto",
     "PrefixCelular",
     "TipoCliente",
+    "VencCartao1",
+    "VencCartao2",
 };
 }  // namespace controlesCadClie

@@ -19,6 +19,10 @@ public:
     // Opens the fields for editing (alteration) or closes them (consultation).
     virtual void PCamposEnabled() = 0;
     virtual void PCamposNaoEnabled() = 0;
+    // Carries out the current option on the shown customer (outside "C" and
+    // "P"), or shows it as chosen from the search list (in them).
+    virtual void PExecutaOpcao() = 0;
+    virtual void Voltacons() = 0;
     // Runs the deletion of the shown customer.
     virtual void PExclui() = 0;
     // Opens the screen's search list with that kind ("CNPJ/CPF") and text.

@@ -36,6 +36,8 @@ public:
     void PCamposEnabled() override { chamadas << u"PCamposEnabled"_s; }
     void PCamposNaoEnabled() override { chamadas << u"PCamposNaoEnabled"_s; }
     void PExclui() override { chamadas << u"PExclui"_s; }
+    void PExecutaOpcao() override { chamadas << u"PExecutaOpcao"_s; }
+    void Voltacons() override { chamadas << u"Voltacons"_s; }
     void AbrirPesquisa(const QString& Filtro, const QString& Texto) override
     {
         chamadas << u"AbrirPesquisa "_s + Filtro + u' ' + Texto;
@@ -581,6 +583,84 @@ TEST_F(Checagens, NaOrdemDaGravacaoSoAPrimeiraFalhaEDita)
     campos.BuscaPorFone = true;
     campos.CodClieExit2();
     EXPECT_FALSE(campos.BuscaPorFone);
+}
+
+TEST_F(Checagens, NomeFantasiaAchaOClienteDesseNome)
+{
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA) VALUES ('00000003', 'A', 'LOJA X')");
+    DialogosRoteirizados dialogos;
+    TChecagensCamposCliente campos(visao, estado, porta, cn.get());
+    TChecagensGeraisCliente gerais(visao, estado, porta, cn.get(), campos.BuscaPorFone);
+    estado.Opcao = u"C"_s;
+    campos.BuscaPorNomeFantasia = true;
+    visao.textos[u"NomeFantasia"_s] = u"LOJA"_s;
+    campos.NomeFantasiaExit(gerais);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Cliente não cadastrado com este nome fantasia."));
+    EXPECT_EQ(visao.textos.value(u"NomeFantasia"_s), QString());
+    visao.textos[u"NomeFantasia"_s] = u"LOJA X"_s;
+    campos.NomeFantasiaExit(gerais);
+    EXPECT_THAT(porta.chamadas, ElementsAre("PMostraDados 00000003", "Voltacons"));
+    EXPECT_TRUE(campos.ClienteSelecionado);
+    EXPECT_FALSE(campos.BuscaPorNomeFantasia);
+}
+
+TEST_F(Checagens, QuemPodeDesativarCliente)
+{
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, GERENTE, ALFA) VALUES ('TOTAL', 'T', 'S', '48296')");
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, GERENTE, ALFA) VALUES ('MODULO', 'M', 'S', '1')");
+    banco.executar("INSERT INTO ACESSOMODULO (USUARIO, SISTEMAC, TIPOACESSO) VALUES ('MODULO', 'KWF', 1)");
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, GERENTE, ALFA) VALUES ('NIVEL3', 'N', 'S', '1')");
+    banco.executar("INSERT INTO ACESSOMODULO (USUARIO, SISTEMAC, TIPOACESSO) VALUES ('NIVEL3', 'KWF', 2)");
+    banco.executar("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) VALUES ('NIVEL3', 'KWF', "
+                   "'CLIENTE', '3')");
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, GERENTE, ALFA) VALUES ('NIVEL2', 'N', 'S', '1')");
+    banco.executar("INSERT INTO ACESSOMODULO (USUARIO, SISTEMAC, TIPOACESSO) VALUES ('NIVEL2', 'KWF', 2)");
+    banco.executar("INSERT INTO ACESSOS (USUARIO, SISTEMAC, OPCAOMENU, NIVELACESS) VALUES ('NIVEL2', 'KWF', "
+                   "'CLIENTE', '2')");
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, GERENTE, ALFA) VALUES ('VENDEDOR', 'V', 'N', '48296')");
+    TChecagensCamposCliente campos(visao, estado, porta, cn.get());
+    const QString antes = ValoresLogin().UsuarioLogado;
+    for (const auto& [usuario, pode] : {std::pair{"MESTRE", true}, {"ADMIN", true}, {"TOTAL", true},
+                                        {"MODULO", true}, {"NIVEL3", true}, {"NIVEL2", false},
+                                        {"VENDEDOR", false}, {"O'BRIEN", false}}) {
+        ValoresLogin().UsuarioLogado = QString::fromLatin1(usuario);
+        EXPECT_EQ(campos.FPodeDesativarCliente(), pode) << usuario;
+    }
+    ValoresLogin().UsuarioLogado = antes;
+}
+
+TEST_F(Checagens, TipoDeClienteCartoesEPrazoDeProtesto)
+{
+    DialogosRoteirizados dialogos;
+    TChecagensCamposCliente campos(visao, estado, porta, cn.get());
+    visao.textos[u"TipoCliente"_s] = u"7"_s;
+    campos.TipoClienteChange();
+    EXPECT_EQ(visao.textos.value(u"MostraTipoCliente"_s), u"7 - Iss Retido"_s);
+    visao.textos[u"TipoCliente"_s] = u"9"_s;
+    campos.TipoClienteChange();
+    EXPECT_EQ(visao.textos.value(u"TipoCliente"_s), QString());
+
+    visao.textos[u"CartaoCredito1"_s] = u"12a"_s;
+    campos.CartaoCredito1Exit();
+    EXPECT_EQ(visao.textos.value(u"CartaoCredito1"_s), QString());
+    for (const auto& [dia, resultado] : {std::pair{"31", "31"}, {"5", "05"}, {"00", ""}, {"32", ""}, {"x", ""}}) {
+        visao.textos[u"VencCartao2"_s] = QString::fromLatin1(dia);
+        campos.VencCartao2Exit();
+        EXPECT_EQ(visao.textos.value(u"VencCartao2"_s), QString::fromLatin1(resultado)) << dia;
+    }
+    visao.Focar(u"BtCancelar"_s);
+    visao.textos[u"VencCartao1"_s] = u"99"_s;
+    campos.VencCartao1Exit();
+    EXPECT_EQ(visao.textos.value(u"VencCartao1"_s), u"99"_s);
+
+    visao.textos[u"PrazoProtesto"_s] = u"-3"_s;
+    campos.PrazoProtestoExit();
+    EXPECT_EQ(visao.textos.value(u"PrazoProtesto"_s), u"0"_s);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Tipo de cliente não existente.", "O cartão só pode conter números.",
+                            "O vencimento tem que ser menor que 31 e maior que zero.",
+                            "O vencimento tem que ser menor que 31 e maior que zero.",
+                            "O vencimento só pode conter números."));
 }
 
 // --- Codes of other registers ------------------------------------------------
