@@ -645,3 +645,25 @@ void TChecagensCamposCliente::PrazoProtestoExit()
     if (visao_.Texto(u"PrazoProtesto"_s).trimmed().toInt(&ok) < 0 && ok)
         visao_.DefinirTexto(u"PrazoProtesto"_s, u"0"_s);
 }
+
+void TChecagensCamposCliente::CodTipoPesChange()
+{
+    const QString letra = visao_.Texto(u"CodTipoPes"_s).trimmed();
+    const QString combo = visao_.Texto(u"MostraTipoPes"_s);
+    if ((letra == u"F"_s && combo != kFisica) || (letra == u"J"_s && combo != kJuridica))
+        visao_.DefinirTexto(u"CGCCPF"_s, QString());
+    if (letra == u"F"_s) {
+        visao_.DefinirTexto(u"MostraTipoPes"_s, kFisica);
+        visao_.DefinirTexto(u"ckRevendedor"_s, u"N"_s);
+        visao_.Habilitar(u"ckRevendedor"_s, false);
+    } else if (letra == u"J"_s) {
+        visao_.DefinirTexto(u"MostraTipoPes"_s, kJuridica);
+        visao_.Habilitar(u"gbEndProdutor"_s, false);
+        visao_.Habilitar(u"ckRevendedor"_s, estado_.Opcao != u"C"_s);
+    } else {
+        visao_.DefinirTexto(u"MostraTipoPes"_s, QString());
+    }
+    const QString mostrado = visao_.Texto(u"MostraTipoPes"_s);
+    if (mostrado == kFisica || mostrado == kJuridica)
+        porta_.DefinirMascaraDocumento(mostrado == kJuridica);
+}

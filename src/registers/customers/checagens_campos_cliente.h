@@ -61,6 +61,11 @@ public:
     bool CodCidadeExit2();
     bool EnderecoExit2();
 
+    // Every change of the person type's letter: a number typed for the
+    // other type is emptied; the combo, the agrochemicals reseller box, the
+    // producer's home address group and the number's mask follow it.
+    void CodTipoPesChange();
+
     // The fantasy name's exit: on Enter its character check and, in "I"
     // and "A", its required check; then, with the find-by-fantasy-name
     // switch on, the customer of that exact name is shown.

@@ -152,6 +152,14 @@ bool TChecagensGeraisCliente::FValidaDocEstrangeiro()
     return recusa(u"DocEstrangeiro"_s, visao_.AbaAtual());
 }
 
+void TChecagensGeraisCliente::DocEstrangeiroExit()
+{
+    if (estado_.UltimaTecla != kEnter || !FValidaDocEstrangeiro())
+        return;
+    visao_.MostrarAba(u"Complementares"_s);
+    visao_.Focar(u"CodClasCli"_s);
+}
+
 bool TChecagensGeraisCliente::caracteresArquivo(const QString& Controle, const QString& Rotulo, const QString& Aba)
 {
     if (!FValidaCaracteresArquivo(visao_.Texto(Controle), Rotulo))

@@ -32,6 +32,9 @@ public:
     // Run only while NF-e/NFS-e is in use (the country fields are shown then).
     bool FValidaPais();
     bool FValidaDocEstrangeiro();
+    // The foreign document left with Enter and accepted: on to the status
+    // code of "Complementares".
+    void DocEstrangeiroExit();
     bool FValidaContato();
     bool FValidaNomeFantasia();
 

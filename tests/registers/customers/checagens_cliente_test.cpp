@@ -224,6 +224,10 @@ TEST_F(Checagens, NomeFantasiaPaisEDocumentoEstrangeiro)
         visao.textos[u"DocEstrangeiro"_s] = QString::fromLatin1(doc);
         EXPECT_EQ(checagens.FValidaDocEstrangeiro(), aceito) << doc;
     }
+    estado.UltimaTecla = kEnter;
+    checagens.DocEstrangeiroExit();
+    EXPECT_EQ(visao.aba, u"Complementares"_s);
+    EXPECT_EQ(visao.foco, u"CodClasCli"_s);
     EXPECT_THAT(dialogos.textos(), ElementsAre("O campo Nome Fantasia não pode ficar em branco.",
                                                "Código não cadastrado.",
                                                "Número do documento estrangeiro deve possuir mais de 5 caracteres."));
@@ -583,6 +587,33 @@ TEST_F(Checagens, NaOrdemDaGravacaoSoAPrimeiraFalhaEDita)
     campos.BuscaPorFone = true;
     campos.CodClieExit2();
     EXPECT_FALSE(campos.BuscaPorFone);
+}
+
+TEST_F(Checagens, TipoDePessoaMudaONumeroEOsCamposDoTipo)
+{
+    TChecagensCamposCliente campos(visao, estado, porta, cn.get());
+    visao.textos[u"MostraTipoPes"_s] = u"FÍSICA"_s;
+    visao.textos[u"CGCCPF"_s] = u"529.982.247-25"_s;
+    visao.textos[u"CodTipoPes"_s] = u"F"_s;
+    campos.CodTipoPesChange();
+    EXPECT_EQ(visao.textos.value(u"CGCCPF"_s), u"529.982.247-25"_s);
+    EXPECT_FALSE(visao.Habilitado(u"ckRevendedor"_s));
+    visao.textos[u"CodTipoPes"_s] = u"J"_s;
+    campos.CodTipoPesChange();
+    EXPECT_EQ(visao.textos.value(u"CGCCPF"_s), QString());
+    EXPECT_EQ(visao.textos.value(u"MostraTipoPes"_s), u"JURÍDICA"_s);
+    EXPECT_TRUE(visao.Habilitado(u"ckRevendedor"_s));
+    EXPECT_FALSE(visao.Habilitado(u"gbEndProdutor"_s));
+    EXPECT_TRUE(porta.cnpj);
+
+    DialogosRoteirizados dialogos;
+    visao.textos[u"CodTipoPes"_s] = u"X"_s;
+    EXPECT_FALSE(campos.CodTipoPesExit2());
+    EXPECT_EQ(visao.textos.value(u"MostraTipoPes"_s), QString());
+    visao.textos[u"CodTipoPes"_s] = QString();
+    EXPECT_FALSE(campos.CodTipoPesExit2());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Tipo de pessoa inválido.", "Tipo de pessoa não pode ficar em branco."));
 }
 
 TEST_F(Checagens, NomeFantasiaAchaOClienteDesseNome)
