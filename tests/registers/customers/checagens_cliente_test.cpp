@@ -384,6 +384,10 @@ TEST_F(Checagens, CpfJaUsadoPorOutroClienteConformeBloqueiaCpfCgc)
         }
         // The deactivation waits for the save; nothing is written now.
         EXPECT_EQ(campos.ClientesADesativar, c.resposta ? QStringList{u"00000001"_s} : QStringList());
+        EXPECT_EQ(db::TextoDaLinha(db::PrimeiraLinha(cn.get(), u"SELECT ATIVO FROM CLIENTE WHERE CODCLIENTE = "
+                                                               u"'00000001'"_s),
+                                   u"ATIVO"_s),
+                  QLatin1String(c.outroAtivo ? "S" : "N"));
     }
 }
 
