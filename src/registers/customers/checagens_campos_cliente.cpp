@@ -35,8 +35,8 @@ TParametrosBO* parametrosCampos(TCustomConnection* Conexao)
 constexpr int kEnterCampos = 13;
 
 const QString kDadosIniciaisCampos = u"Dados Iniciais"_s;
-const QString kFisica = u"FÍSICA"_s;
-const QString kJuridica = u"JURÍDICA"_s;
+const QString kFisicaCampos = u"FÍSICA"_s;
+const QString kJuridicaCampos = u"JURÍDICA"_s;
 
 bool obrigatorioCampo(TCustomConnection* Conexao, const QString& Campo)
 {
@@ -76,7 +76,7 @@ bool TChecagensCamposCliente::recusa(const QString& Controle, const QString& Aba
 
 void TChecagensCamposCliente::mascaraPorTipo(bool Juridica)
 {
-    visao_.DefinirTexto(u"MostraTipoPes"_s, Juridica ? kJuridica : kFisica);
+    visao_.DefinirTexto(u"MostraTipoPes"_s, Juridica ? kJuridicaCampos : kFisicaCampos);
     visao_.DefinirTexto(u"CodTipoPes"_s, Juridica ? u"J"_s : u"F"_s);
     porta_.DefinirMascaraDocumento(Juridica);
 }
@@ -650,20 +650,20 @@ void TChecagensCamposCliente::CodTipoPesChange()
 {
     const QString letra = visao_.Texto(u"CodTipoPes"_s).trimmed();
     const QString combo = visao_.Texto(u"MostraTipoPes"_s);
-    if ((letra == u"F"_s && combo != kFisica) || (letra == u"J"_s && combo != kJuridica))
+    if ((letra == u"F"_s && combo != kFisicaCampos) || (letra == u"J"_s && combo != kJuridicaCampos))
         visao_.DefinirTexto(u"CGCCPF"_s, QString());
     if (letra == u"F"_s) {
-        visao_.DefinirTexto(u"MostraTipoPes"_s, kFisica);
+        visao_.DefinirTexto(u"MostraTipoPes"_s, kFisicaCampos);
         visao_.DefinirTexto(u"ckRevendedor"_s, u"N"_s);
         visao_.Habilitar(u"ckRevendedor"_s, false);
     } else if (letra == u"J"_s) {
-        visao_.DefinirTexto(u"MostraTipoPes"_s, kJuridica);
+        visao_.DefinirTexto(u"MostraTipoPes"_s, kJuridicaCampos);
         visao_.Habilitar(u"gbEndProdutor"_s, false);
         visao_.Habilitar(u"ckRevendedor"_s, estado_.Opcao != u"C"_s);
     } else {
         visao_.DefinirTexto(u"MostraTipoPes"_s, QString());
     }
     const QString mostrado = visao_.Texto(u"MostraTipoPes"_s);
-    if (mostrado == kFisica || mostrado == kJuridica)
-        porta_.DefinirMascaraDocumento(mostrado == kJuridica);
+    if (mostrado == kFisicaCampos || mostrado == kJuridicaCampos)
+        porta_.DefinirMascaraDocumento(mostrado == kJuridicaCampos);
 }

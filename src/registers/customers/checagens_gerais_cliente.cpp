@@ -23,18 +23,18 @@ TParametrosBO* parametrosGerais(TCustomConnection* Conexao)
     return TParametrosBO::getInstancia(dynamic_cast<TSQLConnection*>(Conexao));
 }
 
-constexpr int kEnter = 13;
-constexpr int kF7 = 118;
+constexpr int kEnterGerais = 13;
+constexpr int kF7Gerais = 118;
 
-const QString kDadosIniciais = u"Dados Iniciais"_s;
+const QString kDadosIniciaisGerais = u"Dados Iniciais"_s;
 
 // CLIENTE's required-field rule of that key is on.
-bool obrigatorio(TCustomConnection* Conexao, const QString& Campo)
+bool obrigatorioGeral(TCustomConnection* Conexao, const QString& Campo)
 {
     return parametrosGerais(Conexao)->RetornaCamposObrigatorios(u"CLIENTE"_s, Campo)->GetObrigatorio() == 1;
 }
 
-bool alerta(const QString& Msg)
+bool alertaGeral(const QString& Msg)
 {
     return TMessageUtil::MostrarAlerta(Msg, nullptr, u"Alerta"_s);
 }
@@ -66,7 +66,7 @@ bool TChecagensGeraisCliente::FValidaLimiteCredito()
         visao_.DefinirTexto(u"LimiteCredito"_s, u"0"_s);
     }
     QString msg;
-    if (obrigatorio(conexao_, u"LIMITECREDITO"_s) && valor <= 0)
+    if (obrigatorioGeral(conexao_, u"LIMITECREDITO"_s) && valor <= 0)
         msg = u"O limite de crédito deve ser maior que zero."_s;
     else if (valor < 0)
         msg = u"Limite de crédito não pode ser menor que zero."_s;
@@ -84,16 +84,16 @@ bool TChecagensGeraisCliente::FValidaTelefone()
     visao_.DefinirTexto(u"Fone"_s, fone);
     if (!fone.trimmed().isEmpty() && fone.size() <= 7) {
         TMessageUtil::MostrarAlerta(u"Telefone precisa ter no mínimo 8 dígitos."_s);
-        return recusa(u"Fone"_s, kDadosIniciais);
+        return recusa(u"Fone"_s, kDadosIniciaisGerais);
     }
-    if (fone.trimmed().isEmpty() && obrigatorio(conexao_, u"TELEFONE"_s)) {
+    if (fone.trimmed().isEmpty() && obrigatorioGeral(conexao_, u"TELEFONE"_s)) {
         TMessageUtil::MostrarAlerta(u"Telefone não pode ficar em branco."_s);
-        return recusa(u"Fone"_s, kDadosIniciais);
+        return recusa(u"Fone"_s, kDadosIniciaisGerais);
     }
     const QString& opcao = estado_.Opcao;
     const bool saiuComEnter =
-        estado_.UltimaTecla == kEnter && (opcao == u"A"_s || opcao == u"C"_s || opcao == u"E"_s);
-    if (!buscaPorFone_ || !(saiuComEnter || (opcao == u"C"_s && estado_.UltimaTecla != kF7)))
+        estado_.UltimaTecla == kEnterGerais && (opcao == u"A"_s || opcao == u"C"_s || opcao == u"E"_s);
+    if (!buscaPorFone_ || !(saiuComEnter || (opcao == u"C"_s && estado_.UltimaTecla != kF7Gerais)))
         return true;
 
     // Only a stored number of exactly these digits names the customer.
@@ -105,9 +105,9 @@ bool TChecagensGeraisCliente::FValidaTelefone()
             break;
         }
     if (codigo.isEmpty() || !consultas_.ClienteExiste(codigo)) {
-        alerta(u"Cliente não cadastrado com este telefone."_s);
+        alertaGeral(u"Cliente não cadastrado com este telefone."_s);
         visao_.DefinirTexto(u"Fone"_s, QString());
-        return recusa(u"Fone"_s, kDadosIniciais);
+        return recusa(u"Fone"_s, kDadosIniciaisGerais);
     }
     porta_.PMostraDados(codigo);
     buscaPorFone_ = false;
@@ -119,10 +119,10 @@ bool TChecagensGeraisCliente::FValidaTelefone()
 
 bool TChecagensGeraisCliente::FValidaNomeFantasiaObrigatorio()
 {
-    if (!visao_.Texto(u"NomeFantasia"_s).trimmed().isEmpty() || !obrigatorio(conexao_, u"NOMEFANTASIA"_s))
+    if (!visao_.Texto(u"NomeFantasia"_s).trimmed().isEmpty() || !obrigatorioGeral(conexao_, u"NOMEFANTASIA"_s))
         return true;
     TMessageUtil::MostrarAlerta(u"O campo Nome Fantasia não pode ficar em branco."_s);
-    return recusa(u"NomeFantasia"_s, kDadosIniciais);
+    return recusa(u"NomeFantasia"_s, kDadosIniciaisGerais);
 }
 
 bool TChecagensGeraisCliente::FValidaPais()
@@ -140,7 +140,7 @@ bool TChecagensGeraisCliente::FValidaPais()
         }
     TMessageUtil::MostrarAlerta(u"Código não cadastrado."_s);
     visao_.DefinirTexto(u"CodPais"_s, QString());
-    return recusa(u"CodPais"_s, kDadosIniciais);
+    return recusa(u"CodPais"_s, kDadosIniciaisGerais);
 }
 
 bool TChecagensGeraisCliente::FValidaDocEstrangeiro()
@@ -154,7 +154,7 @@ bool TChecagensGeraisCliente::FValidaDocEstrangeiro()
 
 void TChecagensGeraisCliente::DocEstrangeiroExit()
 {
-    if (estado_.UltimaTecla != kEnter || !FValidaDocEstrangeiro())
+    if (estado_.UltimaTecla != kEnterGerais || !FValidaDocEstrangeiro())
         return;
     visao_.MostrarAba(u"Complementares"_s);
     visao_.Focar(u"CodClasCli"_s);
@@ -169,12 +169,12 @@ bool TChecagensGeraisCliente::caracteresArquivo(const QString& Controle, const Q
 
 bool TChecagensGeraisCliente::FValidaContato()
 {
-    return caracteresArquivo(u"Contato"_s, u"Contato"_s, kDadosIniciais);
+    return caracteresArquivo(u"Contato"_s, u"Contato"_s, kDadosIniciaisGerais);
 }
 
 bool TChecagensGeraisCliente::FValidaNomeFantasia()
 {
-    return caracteresArquivo(u"NomeFantasia"_s, u"Nome Fantasia"_s, kDadosIniciais);
+    return caracteresArquivo(u"NomeFantasia"_s, u"Nome Fantasia"_s, kDadosIniciaisGerais);
 }
 
 QString TChecagensGeraisCliente::FCaractereInvalidoXML()

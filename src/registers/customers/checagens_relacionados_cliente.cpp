@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kEnterRelacionados = 13;
-const QString kComplementares = u"Complementares"_s;
+const QString kComplementaresRelacionados = u"Complementares"_s;
 
 bool obrigatorioRelacionado(TCustomConnection* Conexao, const QString& Campo)
 {
@@ -69,10 +69,10 @@ bool TChecagensRelacionadosCliente::familia(const TMembro& Membro)
         if (!consultas_.CodigoCadastrado(Membro.Cadastro, codigo)) {
             alertaRelacionado(Membro.NaoCadastrado);
             visao_.DefinirTexto(Membro.Campo, QString());
-            return recusa(Membro.Campo, kComplementares);
+            return recusa(Membro.Campo, kComplementaresRelacionados);
         }
         if (visao_.Focado() != u"BtOk"_s) {
-            visao_.MostrarAba(kComplementares);
+            visao_.MostrarAba(kComplementaresRelacionados);
             if (visao_.Habilitado(Membro.Proximo) && visao_.Visivel(Membro.Proximo))
                 visao_.Focar(Membro.Proximo);
         }
@@ -80,7 +80,7 @@ bool TChecagensRelacionadosCliente::familia(const TMembro& Membro)
     }
     if (!Membro.Obrigatorio.isEmpty() && obrigatorioRelacionado(conexao_, Membro.Obrigatorio)) {
         alertaRelacionado(Membro.EmBranco);
-        return recusa(Membro.Campo, kComplementares);
+        return recusa(Membro.Campo, kComplementaresRelacionados);
     }
     return true;
 }
@@ -119,7 +119,7 @@ bool TChecagensRelacionadosCliente::CodTransptExit2()
         u"código do município.\rDeseja informar uma outra transportadora?"_s);
     visao_.DefinirTexto(u"CodTranspt"_s, QString());
     if (outra)
-        return recusa(u"CodTranspt"_s, kComplementares);
+        return recusa(u"CodTranspt"_s, kComplementaresRelacionados);
     visao_.DefinirTexto(u"MostraTransportadora"_s, QString());
     return true;
 }
@@ -137,7 +137,7 @@ bool TChecagensRelacionadosCliente::CodPrazoExit2()
     if (!consultas_.PrazoCadastrado(codigo, soAtivos)) {
         TMessageUtil::MostrarAlerta(u"Código do prazo não cadastrado ou desativado."_s);
         visao_.DefinirTexto(u"CodPrazo"_s, QString());
-        return recusa(u"CodPrazo"_s, kComplementares);
+        return recusa(u"CodPrazo"_s, kComplementaresRelacionados);
     }
     if (visao_.Focado() != u"BtOk"_s && visao_.Habilitado(u"CtCtBred"_s) && visao_.Visivel(u"CtCtBred"_s))
         visao_.Focar(u"CtCtBred"_s);
@@ -162,7 +162,7 @@ bool TChecagensRelacionadosCliente::CtCtBredExit2()
     if (!msg.isEmpty()) {
         alertaRelacionado(msg);
         visao_.DefinirTexto(u"CtCtBred"_s, QString());
-        return recusa(u"CtCtBred"_s, kComplementares);
+        return recusa(u"CtCtBred"_s, kComplementaresRelacionados);
     }
     if (visao_.Focado() != u"BtOk"_s && visao_.Habilitado(u"HomePage"_s) && visao_.Visivel(u"HomePage"_s))
         visao_.Focar(u"HomePage"_s);
@@ -177,7 +177,7 @@ bool TChecagensRelacionadosCliente::CodRotaExit2()
     if (texto.isEmpty()) {
         if (visao_.Visivel(u"CodRota"_s) && obrigatorioRelacionado(conexao_, u"ROTA"_s)) {
             alertaRelacionado(u"Rota não pode ficar em branco."_s);
-            return recusa(u"CodRota"_s, kComplementares);
+            return recusa(u"CodRota"_s, kComplementaresRelacionados);
         }
         return true;
     }
@@ -186,7 +186,7 @@ bool TChecagensRelacionadosCliente::CodRotaExit2()
     if (!consultas_.CodigoCadastrado(TCadastroRelacionado::Rota, codigo)) {
         alertaRelacionado(u"Rota não cadastrada."_s);
         visao_.DefinirTexto(u"CodRota"_s, QString());
-        return recusa(u"CodRota"_s, kComplementares);
+        return recusa(u"CodRota"_s, kComplementaresRelacionados);
     }
     if (visao_.Habilitado(u"CodSegmento"_s) && visao_.Visivel(u"CodSegmento"_s))
         visao_.Focar(u"CodSegmento"_s);
@@ -204,7 +204,7 @@ bool TChecagensRelacionadosCliente::CodTVendaExit2()
         return true;
     TMessageUtil::MostrarAlerta(u"Tipo de venda não cadastrado ou desativado."_s);
     visao_.DefinirTexto(u"CodTVenda"_s, QString());
-    return recusa(u"CodTVenda"_s, kComplementares);
+    return recusa(u"CodTVenda"_s, kComplementaresRelacionados);
 }
 
 bool TChecagensRelacionadosCliente::CodOpCelExit2()
@@ -257,7 +257,7 @@ bool TChecagensRelacionadosCliente::CodFornecExit2(bool FromExit)
             visao_.DefinirTexto(u"CodFornec"_s, codigo);
             visao_.DefinirTexto(u"MostraFornecedor"_s, nome);
         } else {
-            visao_.MostrarAba(kComplementares);
+            visao_.MostrarAba(kComplementaresRelacionados);
             visao_.Focar(u"CodFornec"_s);
         }
     }
@@ -270,7 +270,7 @@ bool TChecagensRelacionadosCliente::CodFornecExit2(bool FromExit)
     if (!consultas_.Fornecedor(codigo, documento, nome)) {
         TMessageUtil::MostrarAlerta(u"Fornecedor inválido."_s);
         visao_.DefinirTexto(u"CodFornec"_s, QString());
-        return recusa(u"CodFornec"_s, kComplementares);
+        return recusa(u"CodFornec"_s, kComplementaresRelacionados);
     }
     const QString docCliente = digitosDocumento(visao_.Texto(u"CGCCPF"_s));
     const QString docFornecedor = digitosDocumento(documento);
@@ -278,7 +278,7 @@ bool TChecagensRelacionadosCliente::CodFornecExit2(bool FromExit)
         !TMessageUtil::Perguntar(
             u"CNPJ/CPF do fornecedor difere do CNPJ/CPF do cliente.\rDeseja usá-lo mesmo assim?"_s)) {
         visao_.DefinirTexto(u"CodFornec"_s, QString());
-        return recusa(u"CodFornec"_s, kComplementares);
+        return recusa(u"CodFornec"_s, kComplementaresRelacionados);
     }
     visao_.DefinirTexto(u"CodFornec"_s, codigo);
     visao_.DefinirTexto(u"MostraFornecedor"_s, nome);
@@ -289,7 +289,7 @@ bool TChecagensRelacionadosCliente::CodFornecExit2(bool FromExit)
                 u"respectivo cadastro.\rPara corrigir acesse o cadastro da cidade usada nesse fornecedor e informe "
                 u"o código do município. \rDeseja informar um outro fornecedor?"_s)) {
             visao_.DefinirTexto(u"CodFornec"_s, QString());
-            return recusa(u"CodFornec"_s, kComplementares);
+            return recusa(u"CodFornec"_s, kComplementaresRelacionados);
         }
         visao_.DefinirTexto(u"CodFornec"_s, QString());
         visao_.DefinirTexto(u"MostraFornecedor"_s, QString());
