@@ -278,3 +278,156 @@ QList<TDocumentoAtraso> TConsultasClientes::DocumentosEmAtraso(const QString& Co
     }
     return r;
 }
+
+// --- The register's field checks ---------------------------------------------
+
+bool TConsultasClientes::ClienteExiste(const QString& CodCliente)
+{
+    return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM CLIENTE WHERE CODCLIENTE = :COD"_s, {{u"COD"_s, CodCliente}})
+                .isEmpty();
+}
+
+QList<QPair<QString, QString>> TConsultasClientes::ClientesPorTelefone(const QString& Digitos)
+{
+    QList<QPair<QString, QString>> r;
+    for (const auto& linha : db::TodasLinhas(conexao_, u"SELECT CODCLIENTE,FONE FROM CLIENTE\rWHERE FONE LIKE :PFONE"_s,
+                                             {{u"PFONE"_s, u"%"_s + Digitos + u"%"_s}}))
+        r.append({db::TextoDaLinha(linha, u"CODCLIENTE"_s).trimmed(), db::TextoDaLinha(linha, u"FONE"_s).trimmed()});
+    return r;
+}
+
+QList<TClienteDocumento> TConsultasClientes::OutrosClientesDoDocumento(const QString& Digitos,
+                                                                       const QString& CodCliente)
+{
+    QList<TClienteDocumento> r;
+    for (const auto& linha : db::TodasLinhas(
+             conexao_,
+             u"SELECT CODCLIENTE, NOME, ATIVO FROM CLIENTE WHERE CGCCPF = :PCPFCGC AND CODCLIENTE <> :PCODCLIENTE "
+             u"ORDER BY CODCLIENTE"_s,
+             {{u"PCPFCGC"_s, Digitos}, {u"PCODCLIENTE"_s, CodCliente}}))
+        r.append({db::TextoDaLinha(linha, u"CODCLIENTE"_s).trimmed(), db::TextoDaLinha(linha, u"NOME"_s).trimmed(),
+                  db::TextoDaLinha(linha, u"ATIVO"_s).trimmed()});
+    return r;
+}
+
+QStringList TConsultasClientes::CodigosDoDocumento(const QString& Digitos)
+{
+    QStringList r;
+    for (const auto& linha : db::TodasLinhas(
+             conexao_, u"SELECT CODCLIENTE FROM CLIENTE WHERE CGCCPF = :PCPFCGC ORDER BY CODCLIENTE"_s,
+             {{u"PCPFCGC"_s, Digitos}}))
+        r << db::TextoDaLinha(linha, u"CODCLIENTE"_s).trimmed();
+    return r;
+}
+
+QString TConsultasClientes::OperadoraDoPrefixo(const QString& Prefixo)
+{
+    if (Prefixo.isEmpty())
+        return {};
+    const QVariantHash linha = db::PrimeiraLinha(
+        conexao_,
+        u"SELECT CODOPCEL FROM OPERADORASCEL\rWHERE (PREFIXOFIM IS NULL AND PREFIXO = :PREFIXO) OR\r"
+        u"(:PREFIXO BETWEEN PREFIXO AND PREFIXOFIM)"_s,
+        {{u"PREFIXO"_s, Prefixo}});
+    return db::TextoDaLinha(linha, u"CODOPCEL"_s).trimmed();
+}
+
+bool TConsultasClientes::CodigoCadastrado(TCadastroRelacionado Cadastro, const QString& Codigo)
+{
+    QString sql;
+    switch (Cadastro) {
+    case TCadastroRelacionado::Status:
+        sql = u"SELECT 1 FROM CLASCLI WHERE CODCLASCLI = :COD"_s;
+        break;
+    case TCadastroRelacionado::Segmento:
+        sql = u"SELECT 1 FROM CADSEGM WHERE CODSEGMENTO = :COD"_s;
+        break;
+    case TCadastroRelacionado::Vendedor:
+        sql = u"SELECT 1 FROM VENDEND WHERE CODVENDEDOR = :COD AND ATIVO = 'S'"_s;
+        break;
+    case TCadastroRelacionado::Transportadora:
+        sql = u"SELECT 1 FROM TRANSPT WHERE CODTRANSPT = :COD"_s;
+        break;
+    case TCadastroRelacionado::Rota:
+        sql = u"SELECT 1 FROM ROTAS WHERE CODROTA = :COD"_s;
+        break;
+    case TCadastroRelacionado::TipoVenda:
+        sql = u"SELECT 1 FROM TIPOVENDA WHERE CODTVENDA = :COD AND ATIVO = 1"_s;
+        break;
+    case TCadastroRelacionado::OperadoraCelular:
+        sql = u"SELECT 1 FROM OPERADORASCEL WHERE CODOPCEL = :COD"_s;
+        break;
+    }
+    return !db::PrimeiraLinha(conexao_, sql, {{u"COD"_s, Codigo}}).isEmpty();
+}
+
+bool TConsultasClientes::PrazoCadastrado(const QString& CodPrazo, bool SoAtivos)
+{
+    const QString sql = SoAtivos ? u"SELECT 1 FROM CONDPAG WHERE CODPRAZO = :COD AND COALESCE(DESATIVADO, 'N') <> 'S'"_s
+                                 : u"SELECT 1 FROM CONDPAG WHERE CODPRAZO = :COD"_s;
+    return !db::PrimeiraLinha(conexao_, sql, {{u"COD"_s, CodPrazo}}).isEmpty();
+}
+
+bool TConsultasClientes::FaixaOperadora(const QString& CodOpCel, QString& Prefixo, QString& PrefixoFim)
+{
+    const QVariantHash linha = db::PrimeiraLinha(
+        conexao_, u"SELECT PREFIXO, PREFIXOFIM FROM OPERADORASCEL WHERE CODOPCEL = :COD"_s, {{u"COD"_s, CodOpCel}});
+    if (linha.isEmpty())
+        return false;
+    Prefixo = db::TextoDaLinha(linha, u"PREFIXO"_s).trimmed();
+    PrefixoFim = db::TextoDaLinha(linha, u"PREFIXOFIM"_s).trimmed();
+    return true;
+}
+
+bool TConsultasClientes::Fornecedor(const QString& CodFornec, QString& CgcCpf, QString& Nome)
+{
+    const QVariantHash linha = db::PrimeiraLinha(
+        conexao_, u"SELECT CGCCPF, NOME FROM FORNECE WHERE (CODFORNEC = :PCODFORNEC)"_s,
+        {{u"PCODFORNEC"_s, CodFornec}});
+    if (linha.isEmpty())
+        return false;
+    CgcCpf = db::TextoDaLinha(linha, u"CGCCPF"_s);
+    Nome = db::TextoDaLinha(linha, u"NOME"_s).trimmed();
+    return true;
+}
+
+bool TConsultasClientes::ClienteFornecedorAmarrados(const QString& CodCliente, const QString& CodFornec)
+{
+    return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODCLIENTE = :CLI AND CODFORNEC = :FORN"_s,
+                              {{u"CLI"_s, CodCliente}, {u"FORN"_s, CodFornec}})
+                .isEmpty();
+}
+
+bool TConsultasClientes::EstadoCadastrado(const QString& Estado)
+{
+    return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM ESTADOS WHERE ESTADO = :UF"_s, {{u"UF"_s, Estado}}).isEmpty();
+}
+
+QString TConsultasClientes::ClientePorNomeFantasia(const QString& NomeFantasia)
+{
+    return db::TextoDaLinha(db::PrimeiraLinha(conexao_,
+                                              u"Select CodCliente,NomeFantasia\rFrom Cliente\r"
+                                              u"Where NomeFantasia = :PNomeFantasia"_s,
+                                              {{u"PNomeFantasia"_s, NomeFantasia}}),
+                            u"CODCLIENTE"_s)
+        .trimmed();
+}
+
+bool TConsultasClientes::UsuarioPodeDesativarCliente(const QString& Usuario, const QString& MarcadorAcessoTotal)
+{
+    const QString sql =
+        u"SELECT SUM(TOTAL) AS TOTAL FROM ("
+        u"SELECT COUNT(*) AS TOTAL FROM CADUSUA WHERE CADUSUA.USUARIO = :PUSUARIO AND CADUSUA.GERENTE = 'S' "
+        u"AND CADUSUA.ALFA = :PMARCADOR "
+        u"UNION "
+        u"SELECT COUNT(*) AS TOTAL FROM CADUSUA INNER JOIN ACESSOMODULO ON ACESSOMODULO.USUARIO = CADUSUA.USUARIO "
+        u"WHERE CADUSUA.USUARIO = :PUSUARIO AND CADUSUA.GERENTE = 'S' AND ACESSOMODULO.TIPOACESSO = 1 "
+        u"UNION "
+        u"SELECT COUNT(*) AS TOTAL FROM CADUSUA INNER JOIN ACESSOMODULO ON ACESSOMODULO.USUARIO = CADUSUA.USUARIO "
+        u"INNER JOIN ACESSOS ON ACESSOS.USUARIO = CADUSUA.USUARIO AND ACESSOS.SISTEMAC = ACESSOMODULO.SISTEMAC "
+        u"WHERE CADUSUA.USUARIO = :PUSUARIO AND CADUSUA.GERENTE = 'S' AND ACESSOMODULO.TIPOACESSO = 2 "
+        u"AND ACESSOS.NIVELACESS = '3' AND ACESSOS.OPCAOMENU = 'CLIENTE')"_s;
+    return db::InteiroDaLinha(db::PrimeiraLinha(conexao_, sql,
+                                                {{u"PUSUARIO"_s, Usuario}, {u"PMARCADOR"_s, MarcadorAcessoTotal}}),
+                              u"TOTAL"_s) > 0;
+}

@@ -3,6 +3,7 @@
 #include "core/db/condicao_sql.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,17 @@ struct TCodigoDescricao {
     QString Descricao;
     QString Desativado;
     bool operator==(const TCodigoDescricao&) const = default;
+};
+
+// The registers a customer points at by a short code.
+enum class TCadastroRelacionado { Status, Segmento, Vendedor, Transportadora, Rota, TipoVenda, OperadoraCelular };
+
+// A customer sharing a CNPJ/CPF: code, name and ATIVO.
+struct TClienteDocumento {
+    QString Codigo;
+    QString Nome;
+    QString Ativo;
+    bool operator==(const TClienteDocumento&) const = default;
 };
 
 // The overdue figures of one part of the overdue query.
@@ -94,6 +106,42 @@ public:
     QList<TAtrasoCliente> MaiorAtraso(const QString& CodEmpresa, const QString& CodCliente);
     // The documents of those two kinds whose delay is exactly Dias days.
     QList<TDocumentoAtraso> DocumentosEmAtraso(const QString& CodEmpresa, const QString& CodCliente, double Dias);
+
+    // --- The register's field checks ---------------------------------------
+
+    // Whether CLIENTE holds that code.
+    bool ClienteExiste(const QString& CodCliente);
+    // (CODCLIENTE, FONE) of the customers whose phone holds those digits
+    // anywhere.
+    QList<QPair<QString, QString>> ClientesPorTelefone(const QString& Digitos);
+    // The other customers (code other than CodCliente) of that CNPJ/CPF, by code.
+    QList<TClienteDocumento> OutrosClientesDoDocumento(const QString& Digitos, const QString& CodCliente);
+    // The codes of every customer of that CNPJ/CPF, by code.
+    QStringList CodigosDoDocumento(const QString& Digitos);
+    // The code of the mobile operator of that two-digit prefix (its own
+    // prefix when it has no range end, else within its range); empty when none.
+    QString OperadoraDoPrefixo(const QString& Prefixo);
+
+    // Whether the register holds that code: status (CLASCLI), segment
+    // (CADSEGM), active seller (VENDEND), carrier (TRANSPT), route (ROTAS),
+    // active sale type (TIPOVENDA), mobile operator (OPERADORASCEL).
+    bool CodigoCadastrado(TCadastroRelacionado Cadastro, const QString& Codigo);
+    // Whether CONDPAG holds the payment term, when SoAtivos one not deactivated.
+    bool PrazoCadastrado(const QString& CodPrazo, bool SoAtivos);
+    // The mobile operator's prefix range; false when there is no such operator.
+    bool FaixaOperadora(const QString& CodOpCel, QString& Prefixo, QString& PrefixoFim);
+    // The supplier's CNPJ/CPF and name; false when there is no such supplier.
+    bool Fornecedor(const QString& CodFornec, QString& CgcCpf, QString& Nome);
+    // The first customer of exactly that fantasy name; empty when none.
+    QString ClientePorNomeFantasia(const QString& NomeFantasia);
+    // Whether the user is a manager with total access, with total access to
+    // a module, or with level 3 on the customers' menu option of a module
+    // he has custom access to.
+    bool UsuarioPodeDesativarCliente(const QString& Usuario, const QString& MarcadorAcessoTotal);
+    // Whether ESTADOS holds that state.
+    bool EstadoCadastrado(const QString& Estado);
+    // Whether that supplier is already tied to that customer.
+    bool ClienteFornecedorAmarrados(const QString& CodCliente, const QString& CodFornec);
 
 private:
     TCustomConnection* conexao_;
