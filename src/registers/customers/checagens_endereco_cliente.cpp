@@ -15,17 +15,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kDadosIniciais = u"Dados Iniciais"_s;
-const QString kCobrancaEntregaNfe = u"Cobrança/Entrega/NF-e"_s;
-const QString kAlerta = u"Alerta"_s;
-constexpr int kTeclaEnter = 13;
+const QString kAbaDadosIniciaisEndereco = u"Dados Iniciais"_s;
+const QString kAbaCobrancaEntregaNfeEndereco = u"Cobrança/Entrega/NF-e"_s;
+const QString kCaixaAlertaEndereco = u"Alerta"_s;
+constexpr int kTeclaEnterEndereco = 13;
 
-QString semBrancos(const QString& Texto)
+QString cepSemBrancos(const QString& Texto)
 {
     return QString(Texto).remove(u' ');
 }
 
-QString semHifen(const QString& Texto)
+QString cepSemHifen(const QString& Texto)
 {
     return QString(Texto).remove(u'-').trimmed();
 }
@@ -64,22 +64,22 @@ bool TChecagensEnderecoCliente::FValidaCep()
 {
     try {
         const QString cep = visao_.Texto(u"Cep"_s);
-        const QString cepSemBrancos = semBrancos(cep);
-        if (semHifen(cep).isEmpty()) {
+        const QString digitado = cepSemBrancos(cep);
+        if (cepSemHifen(cep).isEmpty()) {
             TMessageUtil::MostrarAlerta(u"O CEP não pode ficar em branco."_s);
-            return falha(kDadosIniciais, u"Cep"_s);
+            return falha(kAbaDadosIniciaisEndereco, u"Cep"_s);
         }
-        if (cepSemBrancos.size() > 7) {
+        if (digitado.size() > 7) {
             if (!bloqueiaCepNaoCadastrado_)
                 return true;
-            if (TConsultasClientes(conexao_).CepCadastrado(cepSemBrancos))
+            if (TConsultasClientes(conexao_).CepCadastrado(digitado))
                 return true;
             TMessageUtil::MostrarAlerta(u"CEP não cadastrado.\rPara cadastrá-lo, acesse: "_s
                                         + u"Cadastros > Clientes > CEP"_s + u"."_s);
-            return falha(kDadosIniciais, u"Cep"_s);
+            return falha(kAbaDadosIniciaisEndereco, u"Cep"_s);
         }
         TMessageUtil::MostrarAlerta(u"Preencha todos os dígitos do CEP."_s);
-        return falha(kDadosIniciais, u"Cep"_s);
+        return falha(kAbaDadosIniciaisEndereco, u"Cep"_s);
     } catch (const EMovanta& e) {
         throw Exception(u"Houve um problema ao validar o CEP.\r"_s + e.Message() + u"\r"_s
                         + QString::fromLatin1(e.ClassName()));
@@ -93,11 +93,11 @@ bool TChecagensEnderecoCliente::FValidaBairro()
     bool resultado = true;
     if (visao_.Habilitado(u"Bairro"_s) && visao_.Texto(u"Bairro"_s).trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(u"Bairro não pode ficar em branco."_s);
-        falha(kDadosIniciais, u"Bairro"_s);
+        falha(kAbaDadosIniciaisEndereco, u"Bairro"_s);
         resultado = false;
     }
     if (FValidaCaracteresArquivo(visao_.Texto(u"Bairro"_s), u"Bairro"_s))
-        return falha(kDadosIniciais, u"Bairro"_s);
+        return falha(kAbaDadosIniciaisEndereco, u"Bairro"_s);
     normaliza(u"Bairro"_s);
     return resultado;
 }
@@ -121,7 +121,7 @@ bool TChecagensEnderecoCliente::FValidaNumero(const QString& Edit)
     TMessageUtil::MostrarAlerta(mensagem);
     // The main number stands on the first tab, the other three on the
     // addresses' tab.
-    return falha(Edit == u"edtNumero"_s ? kDadosIniciais : kCobrancaEntregaNfe, Edit);
+    return falha(Edit == u"edtNumero"_s ? kAbaDadosIniciaisEndereco : kAbaCobrancaEntregaNfeEndereco, Edit);
 }
 
 bool TChecagensEnderecoCliente::FValidaCidadeCodMunicipio(const QString& Edit)
@@ -133,9 +133,9 @@ bool TChecagensEnderecoCliente::FValidaCidadeCodMunicipio(const QString& Edit)
         u"cadastro.\rInforme outra cidade ou acesse o cadastro da cidade que está sendo utilizada e informe o "
         u"código do município."_s);
     if (Edit == u"CodCidade"_s)
-        visao_.MostrarAba(kDadosIniciais);
+        visao_.MostrarAba(kAbaDadosIniciaisEndereco);
     else if (Edit == u"CodCidadeCob"_s || Edit == u"CodCidadeEnt"_s)
-        visao_.MostrarAba(kCobrancaEntregaNfe);
+        visao_.MostrarAba(kAbaCobrancaEntregaNfeEndereco);
     visao_.Focar(Edit);
     return false;
 }
@@ -163,12 +163,12 @@ bool TChecagensEnderecoCliente::FValidaEnderecoNfe()
             mensagem = rotulo + u" não pode ter apenas 1 caractere."_s;
         if (!mensagem.isEmpty()) {
             TMessageUtil::MostrarAlerta(mensagem);
-            return falha(unico ? kDadosIniciais : kCobrancaEntregaNfe, campo);
+            return falha(unico ? kAbaDadosIniciaisEndereco : kAbaCobrancaEntregaNfeEndereco, campo);
         }
     }
     if (normaliza(u"EnderecoNfe"_s)
         && FValidaCaracteresArquivo(visao_.Texto(u"EnderecoNfe"_s), u"Endereço da nota fiscal eletrônica"_s))
-        return falha(kCobrancaEntregaNfe, u"EnderecoNfe"_s);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"EnderecoNfe"_s);
     return true;
 }
 
@@ -176,10 +176,10 @@ bool TChecagensEnderecoCliente::FValidaComplementoNfe()
 {
     normaliza(u"ComplementoNfe"_s);
     if (FValidaCaracteresArquivo(visao_.Texto(u"ComplementoNfe"_s), u"Complemento de endereço da NFE"_s))
-        return falha(kCobrancaEntregaNfe, u"ComplementoNfe"_s);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"ComplementoNfe"_s);
     if (utilizaREDF_ && visao_.Habilitado(u"ComplementoNfe"_s) && visao_.Texto(u"ComplementoNfe"_s).isEmpty()) {
         TMessageUtil::MostrarAlerta(u"Complemento não pode ficar em branco."_s);
-        return falha(kCobrancaEntregaNfe, u"ComplementoNfe"_s);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"ComplementoNfe"_s);
     }
     return true;
 }
@@ -191,7 +191,7 @@ bool TChecagensEnderecoCliente::FValidaBairroNfe()
     normaliza(u"edtBairroNfe"_s);
     const bool unico = enderecoUnico();
     const QString campo = unico ? u"Bairro"_s : u"edtBairroNfe"_s;
-    const QString aba = unico ? kDadosIniciais : kCobrancaEntregaNfe;
+    const QString aba = unico ? kAbaDadosIniciaisEndereco : kAbaCobrancaEntregaNfeEndereco;
     const QString bairro = visao_.Texto(campo).trimmed();
     QString mensagem;
     if (bairro.isEmpty())
@@ -213,12 +213,12 @@ bool TChecagensEnderecoCliente::FValidaBairroNfe()
 bool TChecagensEnderecoCliente::FValidaEstadoCidadeNfe()
 {
     if (visao_.Habilitado(u"edtEstadoNfe"_s) && visao_.Texto(u"edtEstadoNfe"_s).trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(u"O estado não pode ficar em branco."_s, nullptr, kAlerta);
-        return falha(kCobrancaEntregaNfe, u"edtEstadoNfe"_s);
+        TMessageUtil::MostrarAlerta(u"O estado não pode ficar em branco."_s, nullptr, kCaixaAlertaEndereco);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"edtEstadoNfe"_s);
     }
     if (visao_.Habilitado(u"edtCodCidadeNfe"_s) && visao_.Texto(u"edtCodCidadeNfe"_s).trimmed().isEmpty()) {
-        TMessageUtil::MostrarAlerta(u"O código da cidade não pode ficar em branco."_s, nullptr, kAlerta);
-        return falha(kCobrancaEntregaNfe, u"edtCodCidadeNfe"_s);
+        TMessageUtil::MostrarAlerta(u"O código da cidade não pode ficar em branco."_s, nullptr, kCaixaAlertaEndereco);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"edtCodCidadeNfe"_s);
     }
     return true;
 }
@@ -235,9 +235,9 @@ bool TChecagensEnderecoCliente::FValidaEstadoNfe()
         mensagem = u"Estado não cadastrado."_s;
     if (mensagem.isEmpty())
         return true;
-    TMessageUtil::MostrarAlerta(mensagem, nullptr, kAlerta);
+    TMessageUtil::MostrarAlerta(mensagem, nullptr, kCaixaAlertaEndereco);
     visao_.DefinirTexto(u"edtEstadoNfe"_s, QString());
-    return falha(kCobrancaEntregaNfe, u"edtEstadoNfe"_s);
+    return falha(kAbaCobrancaEntregaNfeEndereco, u"edtEstadoNfe"_s);
 }
 
 bool TChecagensEnderecoCliente::FValidaCidadeNfe()
@@ -254,14 +254,14 @@ bool TChecagensEnderecoCliente::FValidaCidadeNfe()
     const bool achou = TConsultasClientes(conexao_).NomeCidade(codigo, visao_.Texto(u"edtEstadoNfe"_s), nome);
     visao_.DefinirTexto(u"cmbMostraCidadeNfe"_s, nome);
     if (!achou && estado_.Opcao != u"C"_s && estado_.Opcao != u"P"_s) {
-        TMessageUtil::MostrarAlerta(u"Cidade não cadastrada."_s, nullptr, kAlerta);
+        TMessageUtil::MostrarAlerta(u"Cidade não cadastrada."_s, nullptr, kCaixaAlertaEndereco);
         visao_.DefinirTexto(u"edtCodCidadeNfe"_s, QString());
-        visao_.MostrarAba(kCobrancaEntregaNfe);
-        if (visao_.AbaAtual() == kCobrancaEntregaNfe)
+        visao_.MostrarAba(kAbaCobrancaEntregaNfeEndereco);
+        if (visao_.AbaAtual() == kAbaCobrancaEntregaNfeEndereco)
             visao_.Focar(u"edtCodCidadeNfe"_s);
         return false;
     }
-    if ((estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s) && estado_.UltimaTecla == kTeclaEnter
+    if ((estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s) && estado_.UltimaTecla == kTeclaEnterEndereco
         && !FValidaCidadeCodMunicipio(u"edtCodCidadeNfe"_s))
         return false;
     return true;
@@ -273,18 +273,18 @@ bool TChecagensEnderecoCliente::FValidaCepNumeroNfe()
         && visao_.Texto(u"edtEstadoNfe"_s).isEmpty() && visao_.Texto(u"NumeroNfe"_s).isEmpty())
         return true;
     const QString cep = visao_.Texto(u"edtCepNfe"_s);
-    if (semHifen(cep).isEmpty()) {
+    if (cepSemHifen(cep).isEmpty()) {
         TMessageUtil::MostrarAlerta(u"O CEP não pode ficar em branco."_s);
-    } else if (semBrancos(cep).size() == 8) {
+    } else if (cepSemBrancos(cep).size() == 8) {
         if (!visao_.Texto(u"NumeroNfe"_s).isEmpty())
             return true;
-        visao_.MostrarAba(kCobrancaEntregaNfe);
+        visao_.MostrarAba(kAbaCobrancaEntregaNfeEndereco);
         visao_.Focar(u"NumeroNfe"_s);
         TMessageUtil::MostrarAlerta(u"Informe o número referente ao endereço da nota fiscal eletrônica."_s);
     } else {
         TMessageUtil::MostrarAlerta(u"Preencha todos os dígitos do CEP."_s);
     }
-    return falha(kCobrancaEntregaNfe, u"edtCepNfe"_s);
+    return falha(kAbaCobrancaEntregaNfeEndereco, u"edtCepNfe"_s);
 }
 
 bool TChecagensEnderecoCliente::validaEnderecoGrupo(const TGrupoEndereco& Grupo, const QString& Mensagem)
@@ -296,22 +296,22 @@ bool TChecagensEnderecoCliente::validaEnderecoGrupo(const TGrupoEndereco& Grupo,
     const QString& cepCampo = Grupo.Cep;
     const QString cep = visao_.Texto(cepCampo);
     bool avisouCep = false;
-    if (semHifen(cep).isEmpty()) {
+    if (cepSemHifen(cep).isEmpty()) {
         TMessageUtil::MostrarAlerta(u"O CEP não pode ficar em branco."_s);
         avisouCep = true;
     }
-    if (semBrancos(cep).size() != 8) {
+    if (cepSemBrancos(cep).size() != 8) {
         TMessageUtil::MostrarAlerta(u"Preencha todos os dígitos do CEP."_s);
         avisouCep = true;
     }
     if (visao_.Texto(Numero).isEmpty()) {
-        visao_.MostrarAba(kCobrancaEntregaNfe);
+        visao_.MostrarAba(kAbaCobrancaEntregaNfeEndereco);
         visao_.Focar(Numero);
         TMessageUtil::MostrarAlerta(Mensagem);
         return false;
     }
     if (avisouCep)
-        return falha(kCobrancaEntregaNfe, cepCampo);
+        return falha(kAbaCobrancaEntregaNfeEndereco, cepCampo);
     return true;
 }
 
@@ -330,7 +330,7 @@ bool TChecagensEnderecoCliente::FValidaEnderecoEnt()
 bool TChecagensEnderecoCliente::FValidaBairroCob()
 {
     if (FValidaCaracteresArquivo(visao_.Texto(u"BairroCob"_s), u"Bairro de cobrança"_s))
-        return falha(kCobrancaEntregaNfe, u"BairroCob"_s);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"BairroCob"_s);
     return true;
 }
 
@@ -338,7 +338,7 @@ bool TChecagensEnderecoCliente::FValidaBairroEnt()
 {
     normaliza(u"BairroEnt"_s);
     if (FValidaCaracteresArquivo(visao_.Texto(u"BairroEnt"_s), u"Bairro de entrega"_s))
-        return falha(kCobrancaEntregaNfe, u"BairroEnt"_s);
+        return falha(kAbaCobrancaEntregaNfeEndereco, u"BairroEnt"_s);
     return true;
 }
 

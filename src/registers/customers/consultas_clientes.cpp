@@ -345,3 +345,22 @@ TCondicaoSQL TConsultasClientes::CondicaoTPOPrevenda(bool MesmoEstado)
                         u"AND ATIVO = 'S' AND DEVVENDA <> 'S' AND DEVCMP <> 'S'"_s,
                         {{u"PRIMEIRO"_s, MesmoEstado ? u"5"_s : u"6"_s}});
 }
+
+QList<TCodigoDescricao> TConsultasClientes::CaracteristicasTributarias()
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT COD_TRIBUTARIO, DESCRICAO FROM CADASTROTRIBUTARIO"_s)) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("COD_TRIBUTARIO"), linha.Texto("DESCRICAO"), {}};
+    }
+    return r;
+}
+
+bool TConsultasClientes::PrazoExiste(const QString& CodPrazo, bool SoAtivo)
+{
+    QString sql = u"SELECT CODPRAZO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s;
+    if (SoAtivo)
+        sql += u" AND COALESCE(DESATIVADO, 'N') <> 'S'"_s;
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, sql, {{u"CODPRAZO"_s, CodPrazo}})).Vazia();
+}

@@ -115,6 +115,12 @@ public:
     // (NOP 6...): invoice types, active, neither sale nor purchase returns,
     // the 5929/6929 consumer-coupon operations left out.
     static TCondicaoSQL CondicaoTPOPrevenda(bool MesmoEstado);
+    // The tax characteristics (CADASTROTRIBUTARIO), code and description,
+    // in the server's order.
+    QList<TCodigoDescricao> CaracteristicasTributarias();
+    // Whether CONDPAG has that term; with SoAtivo it must not be
+    // deactivated (a null is "N").
+    bool PrazoExiste(const QString& CodPrazo, bool SoAtivo);
 
 private:
     TCustomConnection* conexao_;
