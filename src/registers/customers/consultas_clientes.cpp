@@ -364,3 +364,15 @@ bool TConsultasClientes::PrazoExiste(const QString& CodPrazo, bool SoAtivo)
         sql += u" AND COALESCE(DESATIVADO, 'N') <> 'S'"_s;
     return !db::TLinhaLida(db::PrimeiraLinha(conexao_, sql, {{u"CODPRAZO"_s, CodPrazo}})).Vazia();
 }
+
+QList<TCodigoDescricao> TConsultasClientes::CidadesDoEstado(const QString& Estado)
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT CODCIDADE, CIDADE FROM CIDADES WHERE ESTADO = :ESTADO ORDER BY CIDADE"_s,
+                         {{u"ESTADO"_s, Estado}})) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("CODCIDADE"), linha.Texto("CIDADE"), {}};
+    }
+    return r;
+}

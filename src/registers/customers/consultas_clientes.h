@@ -121,6 +121,8 @@ public:
     // Whether CONDPAG has that term; with SoAtivo it must not be
     // deactivated (a null is "N").
     bool PrazoExiste(const QString& CodPrazo, bool SoAtivo);
+    // The cities of the state (code, name), by name.
+    QList<TCodigoDescricao> CidadesDoEstado(const QString& Estado);
 
 private:
     TCustomConnection* conexao_;
