@@ -49,6 +49,20 @@ bool TChecagensFiscaisCliente::falha(const QString& Aba, const QString& Controle
     return false;
 }
 
+void TChecagensFiscaisCliente::ContribuinteICMSClick()
+{
+    if (visao_.Habilitado(u"ContribuinteICMS"_s) && visao_.Texto(u"ContribuinteICMS"_s) == u"S"_s
+        && visao_.Texto(u"InscEst"_s).trimmed().isEmpty())
+        TMessageUtil::MostrarInformacao(u"Ao marcar o cliente como \"Contribuinte de ICMS\", é obrigatório informar a "
+                                        u"sua inscrição estadual."_s);
+}
+
+void TChecagensFiscaisCliente::InscEstChange()
+{
+    if (visao_.Texto(u"InscEst"_s).trimmed().isEmpty())
+        visao_.DefinirTexto(u"ContribuinteICMS"_s, u"N"_s);
+}
+
 void TChecagensFiscaisCliente::PCompletaInscEstMG(const QString& Texto)
 {
     if (visao_.Texto(u"Estado"_s).trimmed() == u"MG"_s && Texto.size() == 11)
@@ -241,6 +255,16 @@ bool TChecagensFiscaisCliente::FValidaVendedorLandix()
         }
     }
     return true;
+}
+
+void TChecagensFiscaisCliente::PHabilitaRotaTipoVenda(bool PodeAlterarTipoVenda)
+{
+    for (const QString& c : {u"CodRota"_s, u"MostraRota"_s, u"CodTVenda"_s, u"MostraTVenda"_s, u"RetemIss"_s})
+        visao_.Habilitar(c, true);
+    if (estado_.Opcao == u"A"_s) {
+        visao_.Habilitar(u"CodTVenda"_s, PodeAlterarTipoVenda);
+        visao_.Habilitar(u"MostraTVenda"_s, PodeAlterarTipoVenda);
+    }
 }
 
 bool TChecagensFiscaisCliente::FCodPrazoValido(const QString& Codigo)

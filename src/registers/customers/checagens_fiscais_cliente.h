@@ -24,6 +24,12 @@ public:
 
     TChecagensFiscaisCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado, TSQLConnection* Conexao);
 
+    // "Contribuinte do ICMS" checked with no state registration: the user is
+    // told it is needed (the box stays checked).
+    void ContribuinteICMSClick();
+    // A state registration emptied unchecks "Contribuinte do ICMS".
+    void InscEstChange();
+
     // The state registration typed for a customer of MG with 11 characters
     // is completed to 13 with zeros on the left (InscEst rewritten).
     void PCompletaInscEstMG(const QString& Texto);
@@ -69,6 +75,11 @@ public:
 
     // The second seller, padded to 4, must be an active seller.
     bool FValidaVendedorLandix();
+
+    // Route, sale type and "Retém ISS" enabled when a mode starts; in
+    // alteration the sale type only for a user who may change it (worked
+    // out when the form is activated).
+    void PHabilitaRotaTipoVenda(bool PodeAlterarTipoVenda);
 
     // Whether CONDPAG has that term; in inclusion and alteration it must
     // not be deactivated either.

@@ -3,6 +3,7 @@
 // district, state and city, the billing and delivery CEPs with their
 // numbers, and the municipality-code test of cities, suppliers and carriers.
 #include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "registers/customers/checagens_endereco_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
@@ -130,6 +131,17 @@ TEST_F(ChecagensEndereco, CepPrincipalEmBrancoIncompletoOuForaDaTabela)
             EXPECT_THAT(dialogos.textos(), ElementsAre(caso.mensagem));
     }
     EXPECT_EQ(visao.foco, QStringLiteral("Cep"));
+
+    // A failure reading the table comes out with the check's own text.
+    banco.executar(QStringLiteral("DROP TABLE CEP"));
+    bloqueiaCep = true;
+    texto("Cep", QStringLiteral("01001000"));
+    try {
+        checagens().FValidaCep();
+        ADD_FAILURE() << "no exception";
+    } catch (const EMovanta& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Houve um problema ao validar o CEP.\r"))) << e.what();
+    }
 }
 
 TEST_F(ChecagensEndereco, BairroDaNotaEletronicaAteTrintaCaracteres)

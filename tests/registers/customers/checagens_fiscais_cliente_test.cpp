@@ -99,6 +99,35 @@ TEST_F(ChecagensFiscais, InscricaoEstadualDeMinasCom11CaracteresVai13)
     }
 }
 
+TEST_F(ChecagensFiscais, ContribuinteDoIcmsPedeInscricaoEstadual)
+{
+    texto("ContribuinteICMS", QStringLiteral("S"));
+    auto c = checagens();
+    c.ContribuinteICMSClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Ao marcar o cliente como \"Contribuinte de ICMS\", é "
+                                                              "obrigatório informar a sua inscrição estadual.")));
+    EXPECT_EQ(texto("ContribuinteICMS"), QStringLiteral("S"));
+    texto("InscEst", QStringLiteral("123"));
+    c.InscEstChange();
+    EXPECT_EQ(texto("ContribuinteICMS"), QStringLiteral("S"));
+    texto("InscEst", QStringLiteral("  "));
+    c.InscEstChange();
+    EXPECT_EQ(texto("ContribuinteICMS"), QStringLiteral("N"));
+}
+
+TEST_F(ChecagensFiscais, TipoDeVendaNaAlteracaoSoComPermissao)
+{
+    visao.desabilitados = {QStringLiteral("CodRota"), QStringLiteral("CodTVenda"), QStringLiteral("RetemIss")};
+    estado.Opcao = QStringLiteral("A");
+    checagens().PHabilitaRotaTipoVenda(false);
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodRota")));
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("RetemIss")));
+    EXPECT_FALSE(visao.Habilitado(QStringLiteral("CodTVenda")));
+    estado.Opcao = QStringLiteral("I");
+    checagens().PHabilitaRotaTipoVenda(false);
+    EXPECT_TRUE(visao.Habilitado(QStringLiteral("CodTVenda")));
+}
+
 TEST_F(ChecagensFiscais, RegimeNormalPedeDetalheENoventaENoveFicaGuardado)
 {
     texto("cmbRegime", QStringLiteral("REGIME NORMAL"));
