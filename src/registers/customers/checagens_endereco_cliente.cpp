@@ -203,7 +203,8 @@ bool TChecagensEnderecoCliente::FValidaBairroNfe()
         mensagem = unico ? u"Bairro não pode ter mais do que 30 caracteres."_s
                          : u"Bairro NFe não pode ter mais do que 30 caracteres."_s;
     else if (bairro.size() == 1)
-        mensagem = unico ? u"Bairro não pode ter apenas 1 caractere."_s : u"Bairro NFe não pode ter apenas 1 caractere."_s;
+        mensagem = unico ? u"Bairro não pode ter apenas 1 caractere."_s
+                         : u"Bairro NFe não pode ter apenas 1 caractere."_s;
     if (mensagem.isEmpty())
         return true;
     TMessageUtil::MostrarAlerta(mensagem);

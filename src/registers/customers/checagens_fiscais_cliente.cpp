@@ -124,8 +124,8 @@ bool TChecagensFiscaisCliente::FValidaRegimeTributario()
 {
     if (visao_.Texto(u"cmbRegime"_s) != kRegimeNormal || !visao_.Texto(u"cmbDetalhe"_s).trimmed().isEmpty())
         return true;
-    TMessageUtil::MostrarAlerta(u"É necessário escolher um \"Detalhamento\" quando a opção de \"Regime Normal\" estiver "
-                                u"selecionada."_s);
+    TMessageUtil::MostrarAlerta(u"É necessário escolher um \"Detalhamento\" quando a opção de \"Regime Normal\" "
+                                u"estiver selecionada."_s);
     visao_.Focar(u"cmbDetalhe"_s);
     return false;
 }
@@ -215,7 +215,8 @@ bool TChecagensFiscaisCliente::FValidaTPOPrevenda(bool Obrigatorio)
             u"CLIENTE"_s, u"TPOPADRAOPREVENDA"_s);
         if (!campo || campo->GetObrigatorio() != 1)
             return true;
-        TMessageUtil::MostrarAlerta(u"Tipo de operação para cálculo de impostos na pré-venda não pode ficar em branco."_s);
+        TMessageUtil::MostrarAlerta(
+            u"Tipo de operação para cálculo de impostos na pré-venda não pode ficar em branco."_s);
         return falha(kAbaComplementaresFiscal, u"edtTPOPadraoPrevenda"_s);
     }
     const QString codigo = FStrZero(texto, 3);

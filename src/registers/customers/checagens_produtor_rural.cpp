@@ -39,8 +39,8 @@ void TChecagensProdutorRural::ckRevendedorClick()
     const bool revendedor = visao_.Texto(u"ckRevendedor"_s) == u"S"_s;
     if (estado_.Opcao != u"C"_s) {
         if (visao_.Texto(u"CodTipoPes"_s).trimmed() != u"J"_s) {
-            for (const QString& c : {u"grpEnderecoPR"_s, u"EnderecoPR"_s, u"BairroPR"_s, u"EstadoPR"_s,
-                                     u"CodCidadePR"_s, u"MostraCidadePR"_s, u"CEPPR"_s})
+            for (const QString& c :
+                 {u"grpEnderecoPR"_s, u"EnderecoPR"_s, u"BairroPR"_s, u"EstadoPR"_s, u"CodCidadePR"_s, u"CEPPR"_s})
                 visao_.Habilitar(c, !revendedor);
         }
         for (const QString& c : {u"grpPropriedadeRural"_s, u"NomeProp"_s, u"EstadoProp"_s, u"CodCidadeProp"_s,
@@ -62,7 +62,8 @@ void TChecagensProdutorRural::ckRevendedorClick()
 bool TChecagensProdutorRural::estadoRegistrado(const TGrupo& Grupo)
 {
     const QString estado = visao_.Texto(Grupo.Estado).trimmed();
-    if (visao_.Habilitado(Grupo.Estado) && !estado.isEmpty() && !TConsultasClientes(conexao_).EstadoCadastrado(estado)) {
+    if (visao_.Habilitado(Grupo.Estado) && !estado.isEmpty()
+        && !TConsultasClientes(conexao_).EstadoCadastrado(estado)) {
         TMessageUtil::MostrarAlerta(u"Estado não cadastrado."_s, nullptr, kCaixaAlertaProdutor);
         visao_.DefinirTexto(Grupo.Estado, QString());
         visao_.MostrarAba(kAbaProdutorRural);

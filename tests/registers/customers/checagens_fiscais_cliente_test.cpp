@@ -54,7 +54,8 @@ TEST_F(ChecagensFiscais, InscricaoSuframaComDigitoVerificador)
         {"100000000", invalida},
         {"12345678", {}},   // eight digits carry no check digit
         {"1234567", tamanho},
-        {"001234567", QStringLiteral("A Inscrição SUFRAMA é inválida!\rOs dois primeiros dígitos não podem ser \"00\".")},
+        {"001234567",
+         QStringLiteral("A Inscrição SUFRAMA é inválida!\rOs dois primeiros dígitos não podem ser \"00\".")},
         {"110000005", {}},  // 9 + 8 = 17, 17 mod 11 = 6, digit 5
         {"500000011", invalida},  // 45 + 2 = 47, 47 mod 11 = 3, digit 8
         {"500000000", {}},  // 45 mod 11 = 1, digit 0
@@ -209,8 +210,9 @@ TEST_F(ChecagensFiscais, OperacaoDaPreVendaPeloEstadoDaFilial)
                                   "VALUES ('CLIENTE', 'TPOPADRAOPREVENDA', 1)"));
     EXPECT_TRUE(c.FValidaTPOPrevenda(false));
     EXPECT_FALSE(c.FValidaTPOPrevenda(true));
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral(
-                                       "Tipo de operação para cálculo de impostos na pré-venda não pode ficar em branco.")));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral(
+                    "Tipo de operação para cálculo de impostos na pré-venda não pode ficar em branco.")));
     // The frame hidden: nothing is checked.
     visao.ocultos.insert(QStringLiteral("grpTPOPadraoPrevenda"));
     EXPECT_TRUE(c.FValidaTPOPrevenda(true));

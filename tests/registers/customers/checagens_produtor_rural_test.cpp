@@ -26,9 +26,14 @@ protected:
         estado.Opcao = QStringLiteral("I");
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18)"));
         banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('MG', 18)"));
-        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00010', 'UBERABA', 'MG')"));
-        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00011', 'ARAXA', 'MG')"));
-        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00020', 'SANTOS', 'SP')"));
+        cidade("00010", "UBERABA", "MG");
+        cidade("00011", "ARAXA", "MG");
+        cidade("00020", "SANTOS", "SP");
+    }
+    void cidade(const char* Codigo, const char* Nome, const char* Estado)
+    {
+        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('%1', '%2', '%3')")
+                           .arg(QLatin1String(Codigo), QLatin1String(Nome), QLatin1String(Estado)));
     }
     TChecagensProdutorRural checagens()
     {
