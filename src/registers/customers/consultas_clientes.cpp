@@ -396,6 +396,35 @@ bool TConsultasClientes::ClienteFornecedorAmarrados(const QString& CodCliente, c
     return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODCLIENTE = :CLI AND CODFORNEC = :FORN"_s,
                               {{u"CLI"_s, CodCliente}, {u"FORN"_s, CodFornec}})
                 .isEmpty();
+
+// --- Address, tax and rural-producer checks of the register ---
+
+bool TConsultasClientes::CepCadastrado(const QString& Cep)
+{
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, u"SELECT CEP FROM CEP WHERE CEP = :CEP"_s, {{u"CEP"_s, Cep}}))
+                .Vazia();
+}
+
+bool TConsultasClientes::CidadeSemCodMunicipio(const QString& Codigo, int Tipo)
+{
+    const QString semCodigo = u"(CIDADES.CODMUNICIPIO IS NULL OR TRIM(CIDADES.CODMUNICIPIO) = '')"_s;
+    QString sql;
+    switch (Tipo) {
+    case 1:
+        sql = u"SELECT FIRST 1 FORNECE.CODFORNEC FROM FORNECE JOIN CIDADES ON CIDADES.CODCIDADE = FORNECE.CODCIDADE "
+              u"WHERE FORNECE.CODFORNEC = :CODIGO AND "_s
+              + semCodigo;
+        break;
+    case 2:
+        sql = u"SELECT FIRST 1 TRANSPT.CODTRANSPT FROM TRANSPT JOIN CIDADES ON CIDADES.CODCIDADE = TRANSPT.CODCIDADE "
+              u"WHERE TRANSPT.CODTRANSPT = :CODIGO AND "_s
+              + semCodigo;
+        break;
+    default:
+        sql = u"SELECT FIRST 1 CIDADES.CODCIDADE FROM CIDADES WHERE CIDADES.CODCIDADE = :CODIGO AND "_s + semCodigo;
+        break;
+    }
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, sql, {{u"CODIGO"_s, Codigo}})).Vazia();
 }
 
 bool TConsultasClientes::EstadoCadastrado(const QString& Estado)
@@ -430,4 +459,69 @@ bool TConsultasClientes::UsuarioPodeDesativarCliente(const QString& Usuario, con
     return db::InteiroDaLinha(db::PrimeiraLinha(conexao_, sql,
                                                 {{u"PUSUARIO"_s, Usuario}, {u"PMARCADOR"_s, MarcadorAcessoTotal}}),
                               u"TOTAL"_s) > 0;
+
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, u"SELECT ESTADO FROM ESTADOS WHERE ESTADO = :ESTADO"_s,
+                                             {{u"ESTADO"_s, Estado}}))
+                .Vazia();
+}
+
+bool TConsultasClientes::NomeCidade(const QString& Codigo, const QString& Estado, QString& Nome)
+{
+    const db::TLinhaLida linha(db::PrimeiraLinha(
+        conexao_, u"SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :CODCIDADE AND ESTADO = :ESTADO"_s,
+        {{u"CODCIDADE"_s, Codigo}, {u"ESTADO"_s, Estado}}));
+    if (linha.Vazia())
+        return false;
+    Nome = linha.Texto("CIDADE");
+    return true;
+}
+
+bool TConsultasClientes::VendedorAtivo(const QString& Codigo, QString& Nome)
+{
+    const db::TLinhaLida linha(db::PrimeiraLinha(
+        conexao_, u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :CODVENDEDOR AND ATIVO = 'S'"_s,
+        {{u"CODVENDEDOR"_s, Codigo}}));
+    if (linha.Vazia())
+        return false;
+    Nome = linha.Texto("NOME");
+    return true;
+}
+
+TCondicaoSQL TConsultasClientes::CondicaoTPOPrevenda(bool MesmoEstado)
+{
+    return TCondicaoSQL(u"WHERE SUBSTRING(NOP FROM 1 FOR 1) = :PRIMEIRO AND SUBSTRING(NOP FROM 1 FOR 4) <> '5929' "
+                        u"AND SUBSTRING(NOP FROM 6 FOR 4) <> '6929' AND TPOPERACAO IN ('1', '2', '3', '4') "
+                        u"AND ATIVO = 'S' AND DEVVENDA <> 'S' AND DEVCMP <> 'S'"_s,
+                        {{u"PRIMEIRO"_s, MesmoEstado ? u"5"_s : u"6"_s}});
+}
+
+QList<TCodigoDescricao> TConsultasClientes::CaracteristicasTributarias()
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT COD_TRIBUTARIO, DESCRICAO FROM CADASTROTRIBUTARIO"_s)) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("COD_TRIBUTARIO"), linha.Texto("DESCRICAO"), {}};
+    }
+    return r;
+}
+
+bool TConsultasClientes::PrazoExiste(const QString& CodPrazo, bool SoAtivo)
+{
+    QString sql = u"SELECT CODPRAZO FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"_s;
+    if (SoAtivo)
+        sql += u" AND COALESCE(DESATIVADO, 'N') <> 'S'"_s;
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, sql, {{u"CODPRAZO"_s, CodPrazo}})).Vazia();
+}
+
+QList<TCodigoDescricao> TConsultasClientes::CidadesDoEstado(const QString& Estado)
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT CODCIDADE, CIDADE FROM CIDADES WHERE ESTADO = :ESTADO ORDER BY CIDADE"_s,
+                         {{u"ESTADO"_s, Estado}})) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("CODCIDADE"), linha.Texto("CIDADE"), {}};
+    }
+    return r;
 }

@@ -143,6 +143,35 @@ public:
     // Whether that supplier is already tied to that customer.
     bool ClienteFornecedorAmarrados(const QString& CodCliente, const QString& CodFornec);
 
+    // --- Address, tax and rural-producer checks of the register ---
+
+    // Whether the local CEP table has that CEP.
+    bool CepCadastrado(const QString& Cep);
+    // Whether the city (Tipo 0), the supplier's city (1) or the carrier's
+    // city (2) of that code lacks its municipality code (empty or null).
+    bool CidadeSemCodMunicipio(const QString& Codigo, int Tipo);
+    // Whether ESTADOS has that state.
+    bool EstadoCadastrado(const QString& Estado);
+    // The name of the city of that code in that state; false when the
+    // state has no such city.
+    bool NomeCidade(const QString& Codigo, const QString& Estado, QString& Nome);
+    // The name of the active seller (VENDEND.ATIVO "S") of that code; false
+    // when there is none.
+    bool VendedorAtivo(const QString& Codigo, QString& Nome);
+    // The condition on CDOPERC of the operation types a pre-sale may take
+    // for a customer of the branch's own state (NOP 5...) or of another
+    // (NOP 6...): invoice types, active, neither sale nor purchase returns,
+    // the 5929/6929 consumer-coupon operations left out.
+    static TCondicaoSQL CondicaoTPOPrevenda(bool MesmoEstado);
+    // The tax characteristics (CADASTROTRIBUTARIO), code and description,
+    // in the server's order.
+    QList<TCodigoDescricao> CaracteristicasTributarias();
+    // Whether CONDPAG has that term; with SoAtivo it must not be
+    // deactivated (a null is "N").
+    bool PrazoExiste(const QString& CodPrazo, bool SoAtivo);
+    // The cities of the state (code, name), by name.
+    QList<TCodigoDescricao> CidadesDoEstado(const QString& Estado);
+
 private:
     TCustomConnection* conexao_;
 };
