@@ -396,35 +396,6 @@ bool TConsultasClientes::ClienteFornecedorAmarrados(const QString& CodCliente, c
     return !db::PrimeiraLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODCLIENTE = :CLI AND CODFORNEC = :FORN"_s,
                               {{u"CLI"_s, CodCliente}, {u"FORN"_s, CodFornec}})
                 .isEmpty();
-
-// --- Address, tax and rural-producer checks of the register ---
-
-bool TConsultasClientes::CepCadastrado(const QString& Cep)
-{
-    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, u"SELECT CEP FROM CEP WHERE CEP = :CEP"_s, {{u"CEP"_s, Cep}}))
-                .Vazia();
-}
-
-bool TConsultasClientes::CidadeSemCodMunicipio(const QString& Codigo, int Tipo)
-{
-    const QString semCodigo = u"(CIDADES.CODMUNICIPIO IS NULL OR TRIM(CIDADES.CODMUNICIPIO) = '')"_s;
-    QString sql;
-    switch (Tipo) {
-    case 1:
-        sql = u"SELECT FIRST 1 FORNECE.CODFORNEC FROM FORNECE JOIN CIDADES ON CIDADES.CODCIDADE = FORNECE.CODCIDADE "
-              u"WHERE FORNECE.CODFORNEC = :CODIGO AND "_s
-              + semCodigo;
-        break;
-    case 2:
-        sql = u"SELECT FIRST 1 TRANSPT.CODTRANSPT FROM TRANSPT JOIN CIDADES ON CIDADES.CODCIDADE = TRANSPT.CODCIDADE "
-              u"WHERE TRANSPT.CODTRANSPT = :CODIGO AND "_s
-              + semCodigo;
-        break;
-    default:
-        sql = u"SELECT FIRST 1 CIDADES.CODCIDADE FROM CIDADES WHERE CIDADES.CODCIDADE = :CODIGO AND "_s + semCodigo;
-        break;
-    }
-    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, sql, {{u"CODIGO"_s, Codigo}})).Vazia();
 }
 
 bool TConsultasClientes::EstadoCadastrado(const QString& Estado)
@@ -459,11 +430,38 @@ bool TConsultasClientes::UsuarioPodeDesativarCliente(const QString& Usuario, con
     return db::InteiroDaLinha(db::PrimeiraLinha(conexao_, sql,
                                                 {{u"PUSUARIO"_s, Usuario}, {u"PMARCADOR"_s, MarcadorAcessoTotal}}),
                               u"TOTAL"_s) > 0;
+}
 
-    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, u"SELECT ESTADO FROM ESTADOS WHERE ESTADO = :ESTADO"_s,
-                                             {{u"ESTADO"_s, Estado}}))
+// --- Address, tax and rural-producer checks of the register ---
+
+bool TConsultasClientes::CepCadastrado(const QString& Cep)
+{
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, u"SELECT CEP FROM CEP WHERE CEP = :CEP"_s, {{u"CEP"_s, Cep}}))
                 .Vazia();
 }
+
+bool TConsultasClientes::CidadeSemCodMunicipio(const QString& Codigo, int Tipo)
+{
+    const QString semCodigo = u"(CIDADES.CODMUNICIPIO IS NULL OR TRIM(CIDADES.CODMUNICIPIO) = '')"_s;
+    QString sql;
+    switch (Tipo) {
+    case 1:
+        sql = u"SELECT FIRST 1 FORNECE.CODFORNEC FROM FORNECE JOIN CIDADES ON CIDADES.CODCIDADE = FORNECE.CODCIDADE "
+              u"WHERE FORNECE.CODFORNEC = :CODIGO AND "_s
+              + semCodigo;
+        break;
+    case 2:
+        sql = u"SELECT FIRST 1 TRANSPT.CODTRANSPT FROM TRANSPT JOIN CIDADES ON CIDADES.CODCIDADE = TRANSPT.CODCIDADE "
+              u"WHERE TRANSPT.CODTRANSPT = :CODIGO AND "_s
+              + semCodigo;
+        break;
+    default:
+        sql = u"SELECT FIRST 1 CIDADES.CODCIDADE FROM CIDADES WHERE CIDADES.CODCIDADE = :CODIGO AND "_s + semCodigo;
+        break;
+    }
+    return !db::TLinhaLida(db::PrimeiraLinha(conexao_, sql, {{u"CODIGO"_s, Codigo}})).Vazia();
+}
+
 
 bool TConsultasClientes::NomeCidade(const QString& Codigo, const QString& Estado, QString& Nome)
 {

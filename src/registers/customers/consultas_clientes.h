@@ -150,8 +150,6 @@ public:
     // Whether the city (Tipo 0), the supplier's city (1) or the carrier's
     // city (2) of that code lacks its municipality code (empty or null).
     bool CidadeSemCodMunicipio(const QString& Codigo, int Tipo);
-    // Whether ESTADOS has that state.
-    bool EstadoCadastrado(const QString& Estado);
     // The name of the city of that code in that state; false when the
     // state has no such city.
     bool NomeCidade(const QString& Codigo, const QString& Estado, QString& Nome);

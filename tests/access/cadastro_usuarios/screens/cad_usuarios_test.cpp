@@ -44,7 +44,7 @@
 namespace teste_access_cadastro_usuarios_screens_cad_usuarios_test {
 
 // Readable failures for the texts compared here.
-static void PrintTo(const QString& Texto, std::ostream* os)
+[[maybe_unused]] static void PrintTo(const QString& Texto, std::ostream* os)
 {
     *os << '"' << Texto.toStdString() << '"';
 }

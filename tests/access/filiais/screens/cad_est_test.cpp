@@ -16,7 +16,7 @@
 namespace teste_access_filiais_screens_cad_est_test {
 
 // Readable failures for the texts compared here.
-static void PrintTo(const QString& Texto, std::ostream* os)
+[[maybe_unused]] static void PrintTo(const QString& Texto, std::ostream* os)
 {
     *os << '"' << Texto.toStdString() << '"';
 }
