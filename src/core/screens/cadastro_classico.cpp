@@ -163,6 +163,14 @@ void ModosIniciais(TFrmCadastroBasico& Form)
         apresentadorQt::focarSePuder(Form.BtConsulta);
 }
 
+bool CampoPreenchido(QLineEdit* Campo, const QString& Aviso)
+{
+    if (!Campo->isEnabled() || !Campo->text().trimmed().isEmpty())
+        return true;
+    TMessageUtil::MostrarAlerta(Aviso, Campo);
+    return false;
+}
+
 void ReiniciaAoVoltar(TFrmCadastroBasico& Form, const QEvent& Evento, bool& SaiuParaDialogo, bool Reinicia)
 {
     if (Evento.type() == QEvent::WindowDeactivate)
@@ -399,4 +407,13 @@ void TCadastroClassico::SegueExclusao(bool Excluido)
     }
     if (navegando_)
         ExibeConsulta();
+}
+
+TProximoCodigo TCadastroClassico::ProximoGuardadoOu(const std::function<TProximoCodigo()>& Ler)
+{
+    if (!proximoGuardado_)
+        return Ler();
+    const TProximoCodigo p = *proximoGuardado_;
+    proximoGuardado_.reset();
+    return p;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QEvent;
 class QKeyEvent;
@@ -135,6 +136,11 @@ protected:
     // The code a new row gets, from the register's own rules (none by
     // default: the user types it).
     virtual TProximoCodigo CodigoProposto() { return {}; }
+    // A save that read the next code in its own transaction keeps it here
+    // for the inclusion that follows; ProximoGuardadoOu hands it over once,
+    // else what Ler reads.
+    void GuardaProximo(const TProximoCodigo& Proximo) { proximoGuardado_ = Proximo; }
+    TProximoCodigo ProximoGuardadoOu(const std::function<TProximoCodigo()>& Ler);
     // The row opened for alteration: the key locked (by default the code
     // field off).
     virtual void AbreAlteracao();
@@ -172,6 +178,7 @@ private:
     QString reexibe_ = QStringLiteral("AE");
     int colunasChave_ = 1;
     bool saiuParaDialogo_ = false;
+    std::optional<TProximoCodigo> proximoGuardado_;
 };
 
 // What the registers of the older kind share beyond the base form.
@@ -211,6 +218,10 @@ void ModosIniciais(TFrmCadastroBasico& Form);
 // was left for one.
 void ReiniciaAoVoltar(TFrmCadastroBasico& Form, const QEvent& Evento, bool& SaiuParaDialogo, bool Reinicia = true);
 
+// A field that may not be blank: true while it is disabled or holds more
+// than blanks; otherwise Aviso is shown as a warning that gives the field
+// the focus, and false.
+bool CampoPreenchido(QLineEdit* Campo, const QString& Aviso);
 // Refuses a typed key: the field is emptied and Texto shown as a warning
 // that gives the field the focus back. Always false.
 bool RecusaCodigo(QLineEdit* Campo, const QString& Texto);

@@ -154,20 +154,12 @@ QString TFCdClCli::CodigoCompleto(const QString& Digitado) const
 
 TProximoCodigo TFCdClCli::CodigoProposto()
 {
-    if (proximo_) {
-        const TProximoCodigo p = *proximo_;
-        proximo_.reset();
-        return p;
-    }
-    return TCadastroStatusClientesBO(banco()).ProximoCodigo();
+    return ProximoGuardadoOu([this] { return TCadastroStatusClientesBO(banco()).ProximoCodigo(); });
 }
 
 bool TFCdClCli::DescricaoExit2()
 {
-    if (!Descricao->isEnabled() || !Descricao->text().trimmed().isEmpty())
-        return true;
-    TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco !"), Descricao);
-    return false;
+    return cadastroClassico::CampoPreenchido(Descricao, QStringLiteral("Descrição não pode ficar em branco !"));
 }
 
 bool TFCdClCli::TeclaEnter(int& Tecla)
@@ -204,7 +196,7 @@ void TFCdClCli::PGravaDados()
     s.SetDescricao(Descricao->text());
     TCadastroStatusClientesBO bo(banco());
     if (Opcao == QLatin1String("I"))
-        proximo_ = bo.Inclui(s);
+        GuardaProximo(bo.Inclui(s));
     else
         bo.Altera(s);
 }

@@ -56,5 +56,4 @@ private:
     TCustomConnection* banco() const;
 
     // The code proposed by the last inclusion's save, for the next one.
-    std::optional<TProximoCodigo> proximo_;
 };

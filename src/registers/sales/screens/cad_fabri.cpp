@@ -212,12 +212,7 @@ QString TFCdFabri::CodigoCompleto(const QString& Digitado) const
 
 TProximoCodigo TFCdFabri::CodigoProposto()
 {
-    if (proximo_) {
-        const TProximoCodigo p = *proximo_;
-        proximo_.reset();
-        return p;
-    }
-    return TCadastroFabricantesBO(banco()).ProximoCodigo();
+    return ProximoGuardadoOu([this] { return TCadastroFabricantesBO(banco()).ProximoCodigo(); });
 }
 
 bool TFCdFabri::CGCCPFExit2()
@@ -251,10 +246,7 @@ bool TFCdFabri::CGCCPFExit2()
 
 bool TFCdFabri::DescricaoExit2()
 {
-    if (!Descricao->isEnabled() || !Descricao->text().trimmed().isEmpty())
-        return true;
-    TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco !"), Descricao);
-    return false;
+    return cadastroClassico::CampoPreenchido(Descricao, QStringLiteral("Descrição não pode ficar em branco !"));
 }
 
 bool TFCdFabri::TeclaEnter(int& Tecla)
@@ -308,7 +300,7 @@ void TFCdFabri::PGravaDados()
         f.SetCgccpf(cnpj.trimmed());
         const TCadastroFabricantesBO::TInclusao r = bo.Inclui(f);
         CodFabric->setText(r.Codigo);
-        proximo_ = r.Proximo;
+        GuardaProximo(r.Proximo);
     } else {
         f.SetCodfabric(CodFabric->text().trimmed());
         f.SetCgccpf(cnpj);

@@ -64,6 +64,5 @@ protected:
 private:
     TCustomConnection* banco() const;
 
-    std::optional<TProximoCodigo> proximo_;
     bool pesquisaPorCnpj_ = false;
 };

@@ -166,20 +166,12 @@ QString TCdSegm::CodigoCompleto(const QString& Digitado) const
 
 TProximoCodigo TCdSegm::CodigoProposto()
 {
-    if (proximo_) {
-        const TProximoCodigo p = *proximo_;
-        proximo_.reset();
-        return p;
-    }
-    return TCadastroSegmentosBO(banco()).ProximoCodigo();
+    return ProximoGuardadoOu([this] { return TCadastroSegmentosBO(banco()).ProximoCodigo(); });
 }
 
 bool TCdSegm::DescricaoExit2()
 {
-    if (!Descricao->isEnabled() || !Descricao->text().trimmed().isEmpty())
-        return true;
-    TMessageUtil::MostrarAlerta(QStringLiteral("Descrição não pode ficar em branco!"), Descricao);
-    return false;
+    return cadastroClassico::CampoPreenchido(Descricao, QStringLiteral("Descrição não pode ficar em branco!"));
 }
 
 bool TCdSegm::TeclaEnter(int& Tecla)
@@ -218,7 +210,7 @@ void TCdSegm::PGravaDados()
     s.SetRetempiscofins(TCadastroSegmentosBO::Flag(chkRetemPisConfins->isChecked()));
     TCadastroSegmentosBO bo(banco());
     if (Opcao == QLatin1String("I"))
-        proximo_ = bo.Inclui(s);
+        GuardaProximo(bo.Inclui(s));
     else
         bo.Altera(s);
 }

@@ -57,5 +57,4 @@ protected:
 private:
     TCustomConnection* banco() const;
 
-    std::optional<TProximoCodigo> proximo_;
 };
