@@ -145,7 +145,6 @@ public:
     bool ComplementoNfeExit();
 
     // --- Postal codes ---
-    void CepEnter() {}
     bool CepExit();
     void btCepClick();
     // The main CEP's look-up: the web service, else the local table.
