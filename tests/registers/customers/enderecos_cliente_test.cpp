@@ -260,6 +260,18 @@ TEST_F(Enderecos, CepDeCobrancaConsultadoUmaVezEnquantoNaoMuda)
     enderecos->CepEntExit();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"CEP não encontrado."_s));
     EXPECT_EQ(visao.foco, u"CepEnt"_s);
+
+    // The NF-e CEP may not be left blank; filled, it fills its block.
+    dialogos.limpar();
+    texto(u"edtCepNfe"_s, u"     -   "_s);
+    EXPECT_FALSE(enderecos->edtCepNfeExit());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"CEP não pode ficar em branco."_s));
+    EXPECT_EQ(visao.foco, u"edtCepNfe"_s);
+    texto(u"edtCepNfe"_s, u"86000000"_s);
+    EXPECT_TRUE(enderecos->edtCepNfeExit());
+    EXPECT_EQ(lido(u"EnderecoNfe"_s), u"R. DAS FLORES"_s);
+    EXPECT_EQ(lido(u"edtCodCidadeNfe"_s), u"00123"_s);
+    EXPECT_EQ(visao.foco, u"NumeroNfe"_s);
 }
 
 TEST_F(Enderecos, CopiaDoEnderecoPrincipal)
