@@ -523,3 +523,17 @@ QList<TCodigoDescricao> TConsultasClientes::CidadesDoEstado(const QString& Estad
     }
     return r;
 }
+
+// --- The customer's addresses ---
+
+QList<TLinhaCep> TConsultasClientes::LinhasCep(const QString& Cep)
+{
+    QList<TLinhaCep> r;
+    for (const QVariantHash& l : db::TodasLinhas(
+             conexao_, u"SELECT TIPOLOC, RUA, BAIRRO1, CIDADE, UF FROM CEP WHERE CEP = :CEP"_s, {{u"CEP"_s, Cep}})) {
+        const db::TLinhaLida linha(l);
+        r << TLinhaCep{linha.Texto("TIPOLOC"), linha.Texto("RUA"), linha.Texto("BAIRRO1"), linha.Texto("CIDADE"),
+                       linha.Texto("UF")};
+    }
+    return r;
+}

@@ -55,6 +55,12 @@ struct TDocumentoAtraso {
     bool operator==(const TDocumentoAtraso&) const = default;
 };
 
+// A row of the local CEP table: street type (may be blank), street,
+// district, city name and state.
+struct TLinhaCep {
+    QString TipoLoc, Rua, Bairro, Cidade, Uf;
+};
+
 // The customer register's reads: the search list's statement over the
 // configured columns, the neighbours of a customer in name or code order,
 // the accounting accounts, the payment terms and forms a customer may be
@@ -169,6 +175,11 @@ public:
     bool PrazoExiste(const QString& CodPrazo, bool SoAtivo);
     // The cities of the state (code, name), by name.
     QList<TCodigoDescricao> CidadesDoEstado(const QString& Estado);
+
+    // --- The customer's addresses ---
+
+    // The rows of the local CEP table for that CEP, in the table's order.
+    QList<TLinhaCep> LinhasCep(const QString& Cep);
 
 private:
     TCustomConnection* conexao_;
