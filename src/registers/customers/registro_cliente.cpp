@@ -270,12 +270,9 @@ void TRegistroCliente::mostraContas(const QString& Codigo)
         const TCompcliente* c = lidas->GetItem(i);
         contas.append({c->GetCodempresa().trimmed(), c->GetContaredu() ? QString::number(c->GetContaredu()) : QString()});
     }
-    const QString conta = contas_.PCarregaContas(contas, ValoresLogin().FilialLogada);
-    bool daFilial = false;
-    for (const auto& [filial, c] : contas)
-        daFilial = daFilial || filial == ValoresLogin().FilialLogada;
-    if (daFilial)
-        mostraLookup(u"CtCtBred"_s, u"MostraCtCtBred"_s, conta);
+    // A customer without an account in the logged branch shows none: the
+    // account of the customer shown before must not be saved with this one.
+    mostraLookup(u"CtCtBred"_s, u"MostraCtCtBred"_s, contas_.PCarregaContas(contas, ValoresLogin().FilialLogada));
 }
 
 void TRegistroCliente::mostraBotoes(const QString& Codigo)
@@ -347,8 +344,11 @@ void TRegistroCliente::PMostraDados()
         visao_.DefinirTexto(u"CodPais"_s, texto("CODPAIS"));
     visao_.DefinirTexto(u"Fone"_s, FFormataTelefone(texto("FONE")));
     visao_.DefinirTexto(u"Fax"_s, FFormataTelefone(texto("FAX")));
-    if (const QString opCel = texto("CODOPCEL").trimmed(); !opCel.isEmpty() && FStrZero(opCel, 3) != u"000"_s)
-        mostraLookup(u"CodOpCel"_s, u"MostraOpCel"_s, FStrZero(opCel, 3));
+    // No operator (or 0) shows none, so that the operator of the customer
+    // shown before is not saved with this one.
+    const QString opCel = texto("CODOPCEL").trimmed();
+    const bool temOperadora = !opCel.isEmpty() && FStrZero(opCel, 3) != u"000"_s;
+    mostraLookup(u"CodOpCel"_s, u"MostraOpCel"_s, temOperadora ? FStrZero(opCel, 3) : QString());
 
     // Person type and document: only a document longer than 11 digits of a
     // row that is not "F" shows as a company.

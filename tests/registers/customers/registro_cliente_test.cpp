@@ -349,6 +349,35 @@ TEST_F(Registro, ColunasQueDependemDoModoEDaTela)
     }
 }
 
+TEST_F(Registro, CartoesSoEnquantoOClienteTemAsColunas)
+{
+    banco.executar("ALTER TABLE CLIENTE ADD CARTAO1 VARCHAR(4), ADD BANDEIRA1 VARCHAR(15), ADD VENCIMENTO1 VARCHAR(2), "
+                   "ADD LIMITE1 NUMERIC(15,2), ADD CARTAO2 VARCHAR(4), ADD BANDEIRA2 VARCHAR(15), "
+                   "ADD VENCIMENTO2 VARCHAR(2), ADD LIMITE2 NUMERIC(15,2)");
+    const auto anterior = std::move(cn);
+    cn = banco.novaConexao();
+    const QVariantHash cartoes = {{u"CARTAO1"_s, u"4321"_s},   {u"BANDEIRA1"_s, u"VISA"_s}, {u"VENCIMENTO1"_s, u"05"_s},
+                                  {u"LIMITE1"_s, 2500.75},     {u"CARTAO2"_s, u"8765"_s},  {u"BANDEIRA2"_s, u"ELO"_s},
+                                  {u"VENCIMENTO2"_s, u"20"_s}, {u"LIMITE2"_s, 300}};
+    QVariantHash linha = cartoes;
+    linha.insert(u"CODCLIENTE"_s, u"01000011"_s);
+    linha.insert(u"NOME"_s, u"ANA"_s);
+    insere(cn.get(), u"CLIENTE"_s, linha);
+    estado.Opcao = u"A"_s;
+    auto r = registro();
+    ASSERT_TRUE(r.UsaCartoes);
+    r.CodigoMostrar = u"01000011"_s;
+    r.PMostraDados();
+    EXPECT_EQ(texto("Bandeira1"), u"VISA"_s);
+    EXPECT_EQ(texto("LimiteCartao1"), u"2.500,75"_s);
+    TDadosCadClie dados;
+    r.PGravaDados(dados);
+    for (auto i = cartoes.cbegin(); i != cartoes.cend(); ++i) {
+        SCOPED_TRACE(i.key().toStdString());
+        EXPECT_EQ(comparavel(dados.Cliente.value(i.key())), comparavel(i.value()));
+    }
+}
+
 TEST_F(Registro, RegimeGravado99FicaComo99)
 {
     struct Caso {
@@ -414,6 +443,8 @@ TEST_F(Registro, TipoDePessoaDatasEComplementoComoMostrados)
                    {{u"CODCLIENTE"_s, u"01000010"_s}, {u"ENDERECONFE"_s, u"RUA NFE"_s}, {u"USUARIO"_s, u"GERENTE"_s}});
         texto("EnderecoNfe", u"ANTERIOR"_s);
         texto("Usuario", u"ANTERIOR"_s);
+        texto("CodOpCel", u"003"_s);
+        texto("CtCtBred", u"110"_s);
         estado.Opcao = u"C"_s;
         auto r = registro();
         r.CodigoMostrar = u"01000010"_s;
@@ -428,6 +459,10 @@ TEST_F(Registro, TipoDePessoaDatasEComplementoComoMostrados)
         EXPECT_TRUE(visao.Habilitado(u"BtProximo"_s));
     }
     EXPECT_EQ(porta.permissoes, 3);
+
+    // The operator and account of the customer shown before are not kept.
+    EXPECT_EQ(texto("CodOpCel"), QString());
+    EXPECT_EQ(texto("CtCtBred"), QString());
 
     // A code that is not stored leaves the fields as they are.
     texto("Nome", u"QUEM ESTAVA"_s);
