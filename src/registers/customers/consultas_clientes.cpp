@@ -537,3 +537,27 @@ QList<TLinhaCep> TConsultasClientes::LinhasCep(const QString& Cep)
     }
     return r;
 }
+
+// --- The customer record ----------------------------------------------------
+
+QHash<QString, QVariant> TConsultasClientes::ColunasDoComplemento(const QString& CodCliente)
+{
+    QHash<QString, QVariant> r;
+    const QVariantHash linha = db::PrimeiraLinha(conexao_, u"Select * From CompClie\rWhere CodCliente = :PCodCliente"_s,
+                                                 {{u"PCodCliente"_s, CodCliente}});
+    for (auto i = linha.cbegin(); i != linha.cend(); ++i)
+        r.insert(i.key().toUpper(), i.value());
+    return r;
+}
+
+int TConsultasClientes::FichasCadastrais(const QString& CgcCpf, const QString& CodCliente)
+{
+    if (conexao_->ColunasDaTabela(u"FICHACADASTRAL"_s).isEmpty())
+        return 0;
+    const bool porDocumento = !CgcCpf.isEmpty();
+    const QString sql = porDocumento ? u"SELECT COUNT(*) AS QTDE FROM FICHACADASTRAL WHERE CGCCPFCLI = :VALOR"_s
+                                     : u"SELECT COUNT(*) AS QTDE FROM FICHACADASTRAL WHERE CODCLIENTE = :VALOR"_s;
+    const db::TLinhaLida linha(
+        db::PrimeiraLinha(conexao_, sql, {{u"VALOR"_s, porDocumento ? CgcCpf : CodCliente}}));
+    return linha.Inteiro("QTDE");
+}

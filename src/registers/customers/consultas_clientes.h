@@ -2,10 +2,12 @@
 
 #include "core/db/condicao_sql.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class TCustomConnection;
 class TSQLQuery;
@@ -180,6 +182,15 @@ public:
 
     // The rows of the local CEP table for that CEP, in the table's order.
     QList<TLinhaCep> LinhasCep(const QString& Cep);
+
+    // --- The customer record ------------------------------------------------
+
+    // Every column of the customer's complement (COMPCLIE) by its name in
+    // upper case; empty when it has none.
+    QHash<QString, QVariant> ColunasDoComplemento(const QString& CodCliente);
+    // How many registration sheets (FICHACADASTRAL) the customer has: by
+    // CNPJ/CPF when given, else by code; 0 without the table.
+    int FichasCadastrais(const QString& CgcCpf, const QString& CodCliente);
 
 private:
     TCustomConnection* conexao_;
