@@ -173,8 +173,9 @@ TEST_F(ChecagensFiscais, AliquotasDeIrrfDeZeroACem)
         texto("edtAliqIRRFServc", QLatin1String(caso.servico));
         texto("edtAliqIRRFProd", QLatin1String(caso.produto));
         EXPECT_EQ(checagens().FValidaAliquotasIRRF(), caso.mensagem.isEmpty());
-        if (!caso.mensagem.isEmpty())
+        if (!caso.mensagem.isEmpty()) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(caso.mensagem));
+        }
     }
     EXPECT_THAT(visao.abas, IsEmpty());
 }

@@ -116,8 +116,9 @@ TEST_F(ChecagensProdutorRural, CepDoProdutorCompletoOuVazio)
         dialogos.limpar();
         texto("CEPPR", QLatin1String(caso.cep));
         EXPECT_EQ(checagens().FValidaCepPR(), caso.ok);
-        if (!caso.ok)
+        if (!caso.ok) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("CEP do produtor rural inválido.")));
+        }
     }
 }
 

@@ -405,8 +405,9 @@ TEST_F(Registro, RegimeGravado99FicaComo99)
         r.CodigoMostrar = u"01000009"_s;
         r.PMostraDados();
         EXPECT_EQ(portaRegistro.IndiceItem(u"cmbRegime"_s), c.indiceRegime);
-        if (c.indiceRegime < 0)
+        if (c.indiceRegime < 0) {
             EXPECT_EQ(texto("cmbRegime"), QString());
+        }
         if (c.novoIndice != -2)
             portaRegistro.DefinirIndiceItem(u"cmbRegime"_s, c.novoIndice);
         TDadosCadClie dados;
