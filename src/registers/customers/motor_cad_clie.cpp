@@ -6,13 +6,16 @@
 #include "core/funcoes/message_util.h"
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/rotinas_texto.h"
 #include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
+#include "params/gerais/camposobrigatorios.h"
 #include "params/gerais/paracad.h"
 #include "params/faturamento/parafat.h"
 #include "params/vendas/paratlm.h"
 #include "params/parametros_bo.h"
 #include "registers/customers/checagens_campos_cliente.h"
+#include "registers/customers/contatos_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/visao_cad_clie.h"
 #include "rotinas/diarios/tratamento_offline.h"
@@ -187,6 +190,7 @@ void TMotorCadClie::FormCreate()
 
     PCamposNaoEnabled();
     visao_.Mostrar(u"btContratoAbastec"_s, false);
+    PDestacaCamposObrigatorios();
 }
 
 void TMotorCadClie::FormActivate()
@@ -743,4 +747,114 @@ void TMotorCadClie::PCopiaDadosCliente()
     for (const QString& c : {u"Nome"_s, u"NomeFantasia"_s, u"CGCCPF"_s, u"CodCliente"_s})
         visao_.DefinirTexto(c, QString());
     visao_.Habilitar(u"CodCidade"_s, true);
+}
+
+// ---------------------------------------------------------------- aids
+
+void TMotorCadClie::PDestacaCamposObrigatorios()
+{
+    for (const QString& c : {u"lbCodigo"_s, u"lbTipoPessoa"_s, u"lbCGCCPF"_s, u"lbClienteDesde"_s, u"lbNome"_s,
+                             u"lbCep"_s, u"lbNumero"_s, u"lbBairro"_s, u"lbEstado"_s, u"lbCidade"_s})
+        porta_.DestacarRotulo(c);
+    struct Obrigatorio {
+        const char16_t* campo;
+        const char16_t* rotulo;
+    };
+    static const Obrigatorio obrigatorios[] = {
+        {u"LIMITECREDITO", u"lbLimiteCredito"}, {u"RENOVARCADASTRO", u"lbRenovarEm"},
+        {u"TELEFONE", u"lbTelefone"},           {u"EMAIL", u"lbEmail"},
+        {u"NOMEFANTASIA", u"lbNomeFantasia"},   {u"DATANASCIMENTO", u"lbDataNascimento"},
+        {u"STATUS", u"lbStatus"},               {u"ROTA", u"lbRota"},
+        {u"SEGMENTO", u"lbSegmento"},           {u"VENDEDOR", u"lbVendedor"},
+        {u"TPOPADRAOPREVENDA", u"grpTPOPadraoPrevenda"},
+    };
+    TParametrosBO* p = parametrosMotor(conexao_);
+    const bool fisica = visao_.Texto(u"CodTipoPes"_s).trimmed() == u"F"_s;
+    for (const Obrigatorio& o : obrigatorios) {
+        const QString campo = QString::fromUtf16(o.campo);
+        if (campo == u"DATANASCIMENTO"_s && !fisica)
+            continue;
+        if (p->RetornaCamposObrigatorios(u"CLIENTE"_s, campo)->GetObrigatorio() == 1)
+            porta_.DestacarRotulo(QString::fromUtf16(o.rotulo));
+    }
+    if (UtilizaNFeNFSe || UtilizaNFCe || UtilizaREDF) {
+        for (const QString& c : {u"lbTipoCliente"_s, u"lbEnderecoNfe"_s, u"lbNumeroNfe"_s, u"lbBairroNfe"_s,
+                                 u"lbEstadoNfe"_s, u"lbCidadeNfe"_s, u"lbCepNfe"_s})
+            porta_.DestacarRotulo(c);
+    } else {
+        porta_.DestacarRotulo(u"lbEndereco"_s);
+    }
+}
+
+void TMotorCadClie::focarContatos()
+{
+    visao_.MostrarAba(u"Contatos"_s);
+    visao_.Focar(u"GridContatos"_s);
+}
+
+void TMotorCadClie::PFocaCamposPessoais()
+{
+    if (!visao_.Visivel(u"TabCamposPessoais"_s))
+        return;
+    visao_.MostrarAba(kCamposPessoaisMotor);
+    for (int n = 1; n <= kQtdCamposLivres; ++n) {
+        const QString campo = u"EdCampoLivre"_s + QString::number(n);
+        if (visao_.Visivel(campo) && visao_.Habilitado(campo)) {
+            visao_.Focar(campo);
+            return;
+        }
+    }
+    focarContatos();
+}
+
+void TMotorCadClie::CepEntKeyDown(int Tecla)
+{
+    constexpr int kEnter = 13;
+    if (Tecla != kEnter)
+        return;
+    for (const QString& c : {u"CartaoCredito1"_s, u"CartaoCredito2"_s})
+        if (visao_.Visivel(c) && visao_.Habilitado(c))
+            return;
+    PFocaCamposPessoais();
+}
+
+void TMotorCadClie::EdCampoLivreExit(bool ParaEdicao)
+{
+    constexpr int kTab = 9;
+    constexpr int kEnter = 13;
+    if (ParaEdicao || (estado_.UltimaTecla != kTab && estado_.UltimaTecla != kEnter))
+        return;
+    if (visao_.Visivel(u"TabProdutorRural"_s)) {
+        visao_.MostrarAba(u"Produtor Rural"_s);
+        visao_.Focar(visao_.Habilitado(u"EnderecoPR"_s) ? u"EnderecoPR"_s : u"NomeProp"_s);
+        return;
+    }
+    focarContatos();
+}
+
+void TMotorCadClie::somenteDigitos(const QString& Controle)
+{
+    visao_.DefinirTexto(Controle, FSomenteDigitos(visao_.Texto(Controle)));
+}
+
+void TMotorCadClie::FaxExit()
+{
+    visao_.DefinirTexto(u"Fax"_s, FFormataTelefone(visao_.Texto(u"Fax"_s)));
+}
+
+void TMotorCadClie::GridContatosExit(TContatosCliente& Contatos)
+{
+    const int coluna = Contatos.ColunaAtual();
+    if (coluna == TContatosCliente::ColTelefone || coluna == TContatosCliente::ColFax) {
+        const int linha = Contatos.Linha();
+        Contatos.SetCelula(linha, coluna, FFormataTelefone(Contatos.Celula(linha, coluna)));
+    }
+    constexpr int kTab = 9;
+    if (estado_.UltimaTecla == kTab && visao_.Visivel(u"BtOk"_s) && visao_.Habilitado(u"BtOk"_s))
+        visao_.Focar(u"BtOk"_s);
+}
+
+void TMotorCadClie::ClienteReconcileError(const QString& Mensagem)
+{
+    TMessageUtil::MostrarAlerta(Mensagem);
 }

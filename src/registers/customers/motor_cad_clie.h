@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class IVisaoCadClie;
+class TContatosCliente;
 class TChecagensCamposCliente;
 class TCustomConnection;
 struct TEstadoCadClie;
@@ -48,6 +49,8 @@ public:
     virtual bool PesquisarCliente(QString& CodCliente) = 0;
     // Closes the window (without asking).
     virtual void FecharJanela() = 0;
+    // The caption of a mandatory field written in bold.
+    virtual void DestacarRotulo(const QString& Controle) = 0;
 };
 
 // The customer register's modes and controls without the window: creation,
@@ -123,6 +126,28 @@ public:
     void PCopiaDadosCliente();
     // Whether the tab "Campos Pessoais" is visible now (one free field is).
     bool PVerificaAbaCamposPessoais();
+    // The bold captions of the mandatory fields (at creation).
+    void PDestacaCamposObrigatorios();
+    // The personal tab and its first field that takes the focus, else the
+    // contacts grid; nothing with the tab hidden.
+    void PFocaCamposPessoais();
+    // Enter in the delivery CEP: on to the personal fields when no card
+    // number takes the focus.
+    void CepEntKeyDown(int Tecla);
+    // A free field left with Tab or Enter towards a control that is not an
+    // edit: the rural-producer tab when visible, else the contacts grid.
+    void EdCampoLivreExit(bool ParaEdicao);
+    // The phone, fax and mobile keep only their digits while typed; the fax
+    // is laid out when left.
+    void FoneEnter() { somenteDigitos(QStringLiteral("Fone")); }
+    void FaxEnter() { somenteDigitos(QStringLiteral("Fax")); }
+    void CelularEnter() { somenteDigitos(QStringLiteral("Celular")); }
+    void FaxExit();
+    // Leaving the contacts grid: a phone or fax cell laid out; with Tab on
+    // to "&OK" when it takes the focus.
+    void GridContatosExit(TContatosCliente& Contatos);
+    // A reconcile error of the customer's data set, shown as a warning.
+    static void ClienteReconcileError(const QString& Mensagem);
 
     // The contacts grid's titles with and without NF-e/NFS-e.
     static QStringList TitulosContatos(bool UtilizaNFeNFSe);
@@ -136,6 +161,8 @@ private:
     bool locaisEntregaPermitidos();
     QString codClienteEmp();
     void focarPrimeiro(const QStringList& Controles);
+    void somenteDigitos(const QString& Controle);
+    void focarContatos();
 
     IVisaoCadClie& visao_;
     TEstadoCadClie& estado_;

@@ -5,8 +5,10 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/rotinas_texto.h"
 #include "params/parametros_bo.h"
 #include "registers/customers/checagens_campos_cliente.h"
+#include "registers/customers/contatos_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/motor_cad_clie.h"
 #include "registers/customers/porta_cad_clie.h"
@@ -81,6 +83,7 @@ public:
         return !escolhido.isEmpty();
     }
     void FecharJanela() override { chamadas << u"FecharJanela"_s; }
+    void DestacarRotulo(const QString& Controle) override { destacados << Controle; }
 
     QString nivel = u"3"_s;
     QString status[2];
@@ -90,6 +93,7 @@ public:
     QSet<QString> somenteLeitura;
     QStringList chamadas;
     QString escolhido;
+    QStringList destacados;
 };
 
 class MotorCadClie : public TesteComConexao {
@@ -509,6 +513,88 @@ TEST_F(MotorCadClieBanco, CopiaDeOutroClienteComecaInclusao)
     for (const char* c : {"Nome", "NomeFantasia", "CGCCPF", "CodCliente"})
         EXPECT_TRUE(visao.textos.value(QLatin1String(c)).isEmpty()) << c;
     EXPECT_TRUE(habilitado("CodCidade"));
+}
+
+// --- Aids -------------------------------------------------------------------------
+
+TEST_F(MotorCadClieBanco, RotulosDosCamposObrigatoriosEmNegrito)
+{
+    banco.executar(u"UPDATE OR INSERT INTO CAMPOSOBRIGATORIOS (ROTINA, CAMPO, OBRIGATORIO) VALUES ('CLIENTE', "
+                   u"'EMAIL', 1) MATCHING (ROTINA, CAMPO)"_s);
+    banco.executar(u"UPDATE OR INSERT INTO CAMPOSOBRIGATORIOS (ROTINA, CAMPO, OBRIGATORIO) VALUES ('CLIENTE', "
+                   u"'DATANASCIMENTO', 1) MATCHING (ROTINA, CAMPO)"_s);
+    struct Caso {
+        const char* tipoPessoa;
+        bool nfe;
+        bool nascimento;
+    };
+    const Caso casos[] = {{"F", false, true}, {"J", true, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipoPessoa);
+        TParametrosBO::destruirInstancia();
+        porta.destacados.clear();
+        visao.textos[u"CodTipoPes"_s] = QLatin1String(caso.tipoPessoa);
+        m().UtilizaNFeNFSe = caso.nfe;
+        m().UtilizaNFCe = m().UtilizaREDF = false;
+        m().PDestacaCamposObrigatorios();
+        EXPECT_TRUE(porta.destacados.contains(u"lbCGCCPF"_s));
+        EXPECT_TRUE(porta.destacados.contains(u"lbEmail"_s));
+        EXPECT_FALSE(porta.destacados.contains(u"lbTelefone"_s));
+        EXPECT_EQ(porta.destacados.contains(u"lbDataNascimento"_s), caso.nascimento);
+        EXPECT_EQ(porta.destacados.contains(u"lbEnderecoNfe"_s), caso.nfe);
+        EXPECT_EQ(porta.destacados.contains(u"lbEndereco"_s), !caso.nfe);
+    }
+}
+
+TEST_F(MotorCadClieBanco, EnterNoCepDeEntregaVaiAosCamposPessoais)
+{
+    struct Caso {
+        bool abaVisivel;
+        bool campo1Habilitado;
+        bool cartaoVisivel;
+        const char* aba;  // "" nothing moves
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {false, true, false, "", ""},
+        {true, true, true, "", ""},
+        {true, true, false, "Campos Pessoais", "EdCampoLivre1"},
+        {true, false, false, "Contatos", "GridContatos"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.foco);
+        visao.abas.clear();
+        visao.foco.clear();
+        visao.ocultos.clear();
+        visao.desabilitados.clear();
+        visao.Mostrar(u"TabCamposPessoais"_s, caso.abaVisivel);
+        for (int n = 2; n <= 10; ++n)
+            visao.Mostrar(u"EdCampoLivre"_s + QString::number(n), false);
+        visao.Habilitar(u"EdCampoLivre1"_s, caso.campo1Habilitado);
+        visao.Mostrar(u"CartaoCredito1"_s, caso.cartaoVisivel);
+        visao.Mostrar(u"CartaoCredito2"_s, false);
+        m().CepEntKeyDown(13);
+        EXPECT_EQ(visao.abas.isEmpty() ? QString() : visao.abas.last(), QString::fromUtf8(caso.aba));
+        EXPECT_EQ(visao.foco, QLatin1String(caso.foco));
+    }
+}
+
+TEST_F(MotorCadClieBanco, TelefonesSoComDigitosEGradeDeContatos)
+{
+    visao.textos[u"Fone"_s] = u"(31) 3333-4444"_s;
+    m().FoneEnter();
+    EXPECT_EQ(visao.textos.value(u"Fone"_s), u"3133334444"_s);
+    visao.textos[u"Fax"_s] = u"3133334444"_s;
+    m().FaxExit();
+    EXPECT_EQ(visao.textos.value(u"Fax"_s), FFormataTelefone(u"3133334444"_s));
+
+    TContatosCliente contatos(cn.get());
+    contatos.SetCelula(1, TContatosCliente::ColTelefone, u"3133334444"_s);
+    contatos.SetCursor(1, TContatosCliente::ColTelefone);
+    estado.UltimaTecla = 9;
+    m().GridContatosExit(contatos);
+    EXPECT_EQ(contatos.Celula(1, TContatosCliente::ColTelefone), FFormataTelefone(u"3133334444"_s));
+    EXPECT_EQ(visao.foco, u"BtOk"_s);
 }
 
 }  // namespace
