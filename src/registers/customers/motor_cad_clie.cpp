@@ -7,13 +7,17 @@
 #include "core/instalacao/configuracao_instalacao.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "params/gerais/camposobrigatorios.h"
 #include "params/gerais/paracad.h"
+#include "params/gerais/paradivemp.h"
+#include "params/dav/paramdav.h"
 #include "params/faturamento/parafat.h"
 #include "params/vendas/paratlm.h"
 #include "params/parametros_bo.h"
+#include "params/pdv/paramecf.h"
 #include "registers/customers/checagens_campos_cliente.h"
 #include "registers/customers/contatos_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
@@ -157,6 +161,15 @@ void TMotorCadClie::FormCreate()
     OrigemChamada.clear();
     visao_.DefinirTexto(u"lbUsuario"_s, QString());
 
+    // The ophthalmic data: prescriptions by button or on their own tab.
+    const auto paracad = parametrosMotor(conexao_)->RetornaParacad();
+    const bool oftalmo = paracad->GetDadosoftalmologicoscli() == u"S"_s;
+    visao_.Mostrar(u"BtReceitas"_s, oftalmo && paracad->GetGravarreceitas() == u"P"_s);
+    visao_.Mostrar(u"btCopiaDados"_s, oftalmo && paracad->GetGravarreceitas() == u"P"_s);
+    visao_.Mostrar(u"TabDadosOftalmologicos"_s, oftalmo && paracad->GetGravarreceitas() == u"C"_s);
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    visao_.Habilitar(u"btConfigurarLogo"_s, usuario == u"ADMIN"_s || usuario == u"MESTRE"_s);
+
     const auto paratlm = parametrosMotor(conexao_)->RetornaParatlm();
     const bool carencia = paratlm->GetCarenciadebitopdv() != 0;
     visao_.Mostrar(u"lbCarenciaDebito"_s, carencia);
@@ -187,10 +200,25 @@ void TMotorCadClie::FormCreate()
 
     PermiteListar = TUsuarioBO::get()->PermiteListaClientes(ValoresLogin().UsuarioLogado);
     visao_.Habilitar(u"BtLista"_s, PermiteListar);
+    visao_.Mostrar(u"grpTPOPadraoPrevenda"_s, impostosNaPrevenda());
 
     PCamposNaoEnabled();
     visao_.Mostrar(u"btContratoAbastec"_s, false);
     PDestacaCamposObrigatorios();
+}
+
+// The pre-sale's default operation for taxes: a branch without the fiscal
+// point of sale that uses the sales documents with taxes computed on them.
+bool TMotorCadClie::impostosNaPrevenda()
+{
+    TParametrosBO* p = parametrosMotor(conexao_);
+    const QString filial = ValoresLogin().FilialLogada;
+    if (TParamecf::GetUtilizapafecf(p->RetornaParamecf().get()) == u"S"_s)
+        return false;
+    if (p->RetornaParaDivEmp(filial, u"UTILIZADAV"_s)->GetCampoInteger() != 1)
+        return false;
+    const auto dav = p->RetornaParamdav(filial);
+    return dav && dav->GetUsaCalculoImpostosNaPrevenda() == 1;
 }
 
 void TMotorCadClie::FormActivate()
@@ -207,6 +235,8 @@ void TMotorCadClie::FormActivate()
     const QString n = nivel();
     PermiteAlterarTipoVenda = (n == u"2"_s || n == u"3"_s) &&
                               parametrosMotor(conexao_)->VerificaCampoHabilitadoUsuario(1, ValoresLogin().UsuarioLogado);
+    visao_.Mostrar(u"grpConfiguracoesTributarias"_s,
+                   TParceiroTributarioBO::getInstancia(sqlMotor(conexao_))->UtilizaParceiroTributario());
 }
 
 void TMotorCadClie::FormShow()

@@ -159,6 +159,7 @@ private:
     void produtorRural();
     bool offlineCliente();
     bool locaisEntregaPermitidos();
+    bool impostosNaPrevenda();
     QString codClienteEmp();
     void focarPrimeiro(const QStringList& Controles);
     void somenteDigitos(const QString& Controle);

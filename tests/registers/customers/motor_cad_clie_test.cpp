@@ -2,10 +2,12 @@
 // database: the idle state by level, the offline rules, the walk-in
 // customer, the renewal date, the sale-type right, leaving a mode, the
 // exchanges origin, the NF-e address group and the free fields.
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "params/parametros_bo.h"
 #include "registers/customers/checagens_campos_cliente.h"
 #include "registers/customers/contatos_cliente.h"
@@ -15,7 +17,6 @@
 #include "registers/customers/visao_cad_clie_falsa.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
-#include "support/sessao_teste.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ protected:
     void SetUp() override
     {
         TesteComConexao::SetUp();
+        TSessao::get()->DefineFilial(u"01"_s);
         ValoresLogin().UsuarioLogado = u"ADMIN"_s;
         ValoresLogin().DataMovimento = u"10/01/2024"_s;
         ValoresLogin().FilialLogada = u"01"_s;
@@ -110,6 +112,8 @@ protected:
     void TearDown() override
     {
         TParametrosBO::destruirInstancia();
+        TParceiroTributarioBO::destruirInstancia();
+        TSessao::destruirInstancia();
         TesteComConexao::TearDown();
     }
     void parametros(const QString& Sql)
@@ -129,7 +133,6 @@ protected:
     }
     bool habilitado(const char* Controle) const { return !visao.desabilitados.contains(QLatin1String(Controle)); }
 
-    SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
     VisaoCadClieFalsa visao;
     TEstadoCadClie estado;
     PortaChecagensFalsa portaChecagens;
@@ -513,6 +516,51 @@ TEST_F(MotorCadClieBanco, CopiaDeOutroClienteComecaInclusao)
     for (const char* c : {"Nome", "NomeFantasia", "CGCCPF", "CodCliente"})
         EXPECT_TRUE(visao.textos.value(QLatin1String(c)).isEmpty()) << c;
     EXPECT_TRUE(habilitado("CodCidade"));
+}
+
+TEST_F(MotorCadClieBanco, CnpjSoLeituraParaClienteComMovimento)
+{
+    parametros(u"UPDATE PARACAD SET BLOQALTCNPJCPFCLIENTE = 1"_s);
+    banco.executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF) VALUES ('01000007', 'COM CREDITO', "
+                   u"'111.444.777-35')"_s);
+    banco.executar(u"INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+                   u"TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, CODEMPRESAORIGEM, VALORMOVIMENTO) VALUES ('01', '99', "
+                   u"'000001', '01000007', 'M', '51', '00000010', '01', 1)"_s);
+    abre();
+    struct Caso {
+        const char* codigo;
+        const char* cgccpf;
+        bool somenteLeitura;
+    };
+    const Caso casos[] = {
+        {"01000007", "111.444.777-35", true},
+        {"01000007", "", false},  // no number stored yet: it may be typed
+        {"00000000", "111.444.777-35", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo + std::string(" ") + caso.cgccpf);
+        estado.Opcao = u"A"_s;
+        visao.textos[u"CodCliente"_s] = QLatin1String(caso.codigo);
+        visao.textos[u"CGCCPF"_s] = QLatin1String(caso.cgccpf);
+        m().PCamposEnabled();
+        EXPECT_EQ(porta.somenteLeitura.contains(u"CGCCPF"_s), caso.somenteLeitura);
+        EXPECT_TRUE(habilitado("CGCCPF"));
+    }
+    m().PCamposNaoEnabled();
+    EXPECT_FALSE(porta.somenteLeitura.contains(u"CGCCPF"_s));
+}
+
+TEST_F(MotorCadClieBanco, GrupoDaPrevendaSoSemPafEComDavCalculandoImpostos)
+{
+    abre();
+    EXPECT_FALSE(visao.Visivel(u"grpTPOPadraoPrevenda"_s));
+    banco.executar(u"UPDATE OR INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('01', "
+                   u"'UTILIZADAV', 'I', 1) MATCHING (ID_CODEMPRESA, ID_DESCRICAO)"_s);
+    banco.executar(u"UPDATE OR INSERT INTO PARAMDAV (CODEMPRESA, USACALCULOIMPOSTOSNAPREVENDA) VALUES ('01', 1) "
+                   u"MATCHING (CODEMPRESA)"_s);
+    TParametrosBO::destruirInstancia();
+    m().FormCreate();
+    EXPECT_TRUE(visao.Visivel(u"grpTPOPadraoPrevenda"_s));
 }
 
 // --- Aids -------------------------------------------------------------------------
