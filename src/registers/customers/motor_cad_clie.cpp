@@ -241,7 +241,16 @@ void TMotorCadClie::FormActivate()
 
 void TMotorCadClie::FormShow()
 {
+    for (const QString& c : {u"lbRota"_s, u"CodRota"_s, u"MostraRota"_s, u"lbTVenda"_s, u"CodTVenda"_s,
+                             u"MostraTVenda"_s, u"lbCtCtBred"_s, u"CtCtBred"_s, u"MostraCtCtBred"_s,
+                             u"BtIncPrazoForma"_s})
+        visao_.Mostrar(c, true);
+    if (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s)
+        porta_.PHabilitaRotaTipoVenda(PermiteAlterarTipoVenda);
     visao_.MostrarAba(kDadosIniciaisMotor);
+    for (const QString& c : {u"cbTipoFiltro"_s, u"edtPesquisa"_s, u"btLocalizar"_s, u"GridClientes"_s,
+                             u"grpPrazosFormas"_s})
+        visao_.Mostrar(c, false);
     VeioDaPesquisa = false;
     CodigoMostrar.clear();
     if (OrigemChamada == u"OS"_s)

@@ -262,7 +262,9 @@ TEST_F(MotorCadClieBanco, ClienteAvulsoCriadoUmaVez)
     banco.executar(u"DELETE FROM CLIENTE WHERE CODCLIENTE = '00000000'"_s);
     m().FormCreate();
     m().FormCreate();
-    EXPECT_EQ(db::PrimeiroValor(cn.get(), u"SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000000'"_s).toInt(), 1);
+    // Stored for every workstation, not only in this attachment.
+    const auto outra = banco.novaConexao();
+    EXPECT_EQ(db::PrimeiroValor(outra.get(), u"SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000000'"_s).toInt(), 1);
     EXPECT_EQ(db::PrimeiroValor(cn.get(), u"SELECT NOME || '/' || NOMEFANTASIA || '/' || ENDERECO || '/' || BAIRRO || "
                                           u"'/' || ESTADO || '/' || PESSOA_FJ FROM CLIENTE WHERE CODCLIENTE = "
                                           u"'00000000'"_s)
@@ -451,6 +453,7 @@ TEST_F(MotorCadClieBanco, OrigemOSIncluiLogoECancelarFecha)
     m().OrigemChamada = u"OS"_s;
     m().FormShow();
     EXPECT_EQ(estado.Opcao, u"I"_s);
+    EXPECT_FALSE(visao.Visivel(u"GridClientes"_s));  // the search list starts hidden
     visao.Focar(u"BtOk"_s);
     m().BtCancelarClick();
     EXPECT_THAT(porta.chamadas, ElementsAre(u"FecharJanela"_s));
