@@ -383,6 +383,8 @@ void TMotorCadClie::PExecutaOpcao()
     if (op == u"I"_s || op == u"A"_s)
         visao_.Habilitar(u"btCopiaDados"_s, false);
     porta_.RestaurarObservacao();
+    if (op != u"I"_s)
+        porta_.RemoverMascaraFone();
     TParametrosBO::destruirInstancia();
     const double validade = parametrosMotor(conexao_)->RetornaParatlm()->GetValidadecadastro();
     const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, u"dd/MM/yyyy"_s);
@@ -764,6 +766,11 @@ void TMotorCadClie::AbaEnter(const QString& Aba)
         else
             porta_.DefinirStatus(1, kF7Motor);
     }
+}
+
+void TMotorCadClie::CompletHide()
+{
+    visao_.Mostrar(u"grpPrazosFormas"_s, false);
 }
 
 void TMotorCadClie::PNomeCliente()

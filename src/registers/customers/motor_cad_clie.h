@@ -51,6 +51,8 @@ public:
     virtual void FecharJanela() = 0;
     // The caption of a mandatory field written in bold.
     virtual void DestacarRotulo(const QString& Controle) = 0;
+    // The telephone field without its edit mask.
+    virtual void RemoverMascaraFone() = 0;
 };
 
 // The customer register's modes and controls without the window: creation,
@@ -120,6 +122,11 @@ public:
     // A tab brought forward by its caption; a tab entered.
     void PageClienteChange(const QString& Aba);
     void AbaEnter(const QString& Aba);
+    // Hiding "Complementares" hides the payment-terms group.
+    void CompletHide();
+    // A wheel notch over a focused grid acts as the Up (forward) or Down
+    // arrow: the key code to send.
+    static int TeclaDaRodaDoMouse(int Delta) { return Delta > 0 ? 38 : 40; }
     // The header above the tabs: code, " - " and name.
     void PNomeCliente();
     // A new customer copied from one picked in the search dialog.

@@ -85,6 +85,7 @@ public:
     }
     void FecharJanela() override { chamadas << u"FecharJanela"_s; }
     void DestacarRotulo(const QString& Controle) override { destacados << Controle; }
+    void RemoverMascaraFone() override { mascaraFoneRemovida = true; }
 
     QString nivel = u"3"_s;
     QString status[2];
@@ -95,6 +96,7 @@ public:
     QStringList chamadas;
     QString escolhido;
     QStringList destacados;
+    bool mascaraFoneRemovida = false;
 };
 
 class MotorCadClie : public TesteComConexao {
@@ -467,6 +469,7 @@ TEST_F(MotorCadClieBanco, CamposPorModoEAbas)
     parametros(u"UPDATE PARACAD SET BLOQCLIAOCADASTRAR = 'S'"_s);
     abre();
     m().BtIncClick();
+    EXPECT_FALSE(porta.mascaraFoneRemovida);  // only an inclusion keeps the phone's mask
     EXPECT_EQ(visao.textos.value(u"CliBloqueado"_s), u"S"_s);
     EXPECT_FALSE(habilitado("CliBloqueado"));
     EXPECT_FALSE(habilitado("Desativado"));
@@ -490,6 +493,7 @@ TEST_F(MotorCadClieBanco, CamposPorModoEAbas)
     estado.Opcao = u"C"_s;
     m().PExecutaOpcao();
     EXPECT_EQ(porta.status[0], u"Consulta"_s);
+    EXPECT_TRUE(porta.mascaraFoneRemovida);
     EXPECT_EQ(porta.status[1], u"Para procurar pelo CNPJ/CPF tecle F7"_s);
     EXPECT_TRUE(habilitado("CodCliente"));
     EXPECT_TRUE(camposBanco->BuscaPorCNPJCPF);
