@@ -223,13 +223,13 @@ bool TMotorCadClie::impostosNaPrevenda()
 
 void TMotorCadClie::FormActivate()
 {
-    TParametrosBO::destruirInstancia();
-    const auto paracad = parametrosMotor(conexao_)->RetornaParacad();
+    // Read afresh at every activation: another window may have changed them.
+    const auto paracad = TParametrosBO::NovaInstancia(sqlMotor(conexao_))->RetornaParacad();
     BloqueiaAoCadastrar = paracad->GetBloqcliaocadastrar() == u"S"_s;
     EnderecoUnico = paracad->GetClienteUtilizaEnderecoUnico() == 1;
-    camposLivres();
+    camposLivres(*paracad);
     visao_.Mostrar(u"btFichaCadastral"_s,
-                   parametrosMotor(conexao_)->RetornaParatlm()->GetExibefichacadastralcliente() == u"S"_s);
+                   TParametrosBO::NovaInstancia(sqlMotor(conexao_))->RetornaParatlm()->GetExibefichacadastralcliente() == u"S"_s);
     if (estado_.Opcao.isEmpty())
         HabilitaOpcao();
     const QString n = nivel();
@@ -259,11 +259,10 @@ void TMotorCadClie::FormShow()
 
 // Free field n is shown with the caption its setting gives; the personal
 // tab while one of them is.
-void TMotorCadClie::camposLivres()
+void TMotorCadClie::camposLivres(const TParacad& Paracad)
 {
-    const auto paracad = parametrosMotor(conexao_)->RetornaParacad();
     for (int n = 1; n <= kQtdCamposLivres; ++n) {
-        const QString legenda = campoLivreMotor(*paracad, n);
+        const QString legenda = campoLivreMotor(Paracad, n);
         const QString rotulo = u"CampoLivre"_s + QString::number(n);
         const QString campo = u"EdCampoLivre"_s + QString::number(n);
         if (!legenda.trimmed().isEmpty())
@@ -385,8 +384,7 @@ void TMotorCadClie::PExecutaOpcao()
     porta_.RestaurarObservacao();
     if (op != u"I"_s)
         porta_.RemoverMascaraFone();
-    TParametrosBO::destruirInstancia();
-    const double validade = parametrosMotor(conexao_)->RetornaParatlm()->GetValidadecadastro();
+    const double validade = TParametrosBO::NovaInstancia(sqlMotor(conexao_))->RetornaParatlm()->GetValidadecadastro();
     const QDate movimento = QDate::fromString(ValoresLogin().DataMovimento, u"dd/MM/yyyy"_s);
 
     if (op == u"I"_s) {
@@ -650,7 +648,7 @@ void TMotorCadClie::PCamposVisiveis()
     visao_.Mostrar(u"lbPais"_s, UtilizaNFeNFSe);
     for (const QString& c : kCamposPais)
         visao_.Mostrar(c, UtilizaNFeNFSe);
-    camposLivres();
+    camposLivres(*TParametrosBO::NovaInstancia(sqlMotor(conexao_))->RetornaParacad());
     const bool despesa = parametrosMotor(conexao_)->RetornaParatlm()->GetDespacessoriacliente() == u"S"_s;
     for (const QString& c : kCamposDespesa)
         visao_.Mostrar(c, despesa);

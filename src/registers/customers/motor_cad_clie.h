@@ -7,6 +7,7 @@ class IVisaoCadClie;
 class TContatosCliente;
 class TChecagensCamposCliente;
 class TCustomConnection;
+class TParacad;
 struct TEstadoCadClie;
 
 // What the modes engine asks of the form beyond its controls: the access
@@ -161,7 +162,7 @@ public:
 
 private:
     QString nivel();
-    void camposLivres();
+    void camposLivres(const TParacad& Paracad);
     void grupoNFe();
     void produtorRural();
     bool offlineCliente();
