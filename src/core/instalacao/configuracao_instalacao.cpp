@@ -370,4 +370,9 @@ bool SenhaExclusivaPorUsuario()
     return ligada(QStringLiteral("SenhaExclusivaPorUsuario"));
 }
 
+bool BloqAltCliNivel2()
+{
+    return ligada(QStringLiteral("BloqAltCliNivel2"));
+}
+
 }  // namespace instalacao

@@ -179,6 +179,9 @@
 //   RenumeraDocumentosPLU     "S": once an invoice on pre-printed forms is
 //                             committed, the at-sight receivables of an
 //                             integrated sale take its number (default off)
+//   BloqAltCliNivel2          "S": users at level 2 of the customer register
+//                             may include customers but not alter them
+//                             (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -238,6 +241,7 @@ bool VerificaLimiteImpressaoPedido();
 // 0, 1 or 2; 0 when missing or out of range.
 int TextoICMSAntecipado();
 bool PisCofinsAliquotaZero();
+bool BloqAltCliNivel2();
 bool IgnoraSaltoEmHomologacao();
 bool ImpPedidoIgnoraReceberLiquidado();
 bool ImpPedidoIgnoraConferenciaEstoque();

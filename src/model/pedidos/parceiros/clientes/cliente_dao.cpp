@@ -491,3 +491,23 @@ int TClienteDao::TrocaTipoVenda(const QString& De, const QString& Para)
     return db::ExecutarSql(Conexao(), QStringLiteral("UPDATE CLIENTE SET CODTVENDA = :PARA WHERE CODTVENDA = :DE"),
                            {{QStringLiteral("PARA"), Para}, {QStringLiteral("DE"), De}});
 }
+
+// The customer register's creation (registers/customers).
+
+bool TClienteDao::GaranteClienteAvulso()
+{
+    const QString avulso = QStringLiteral("CLIENTE AVULSO");
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA, ENDERECO, BAIRRO, "
+                                          "ESTADO, PESSOA_FJ) SELECT :COD, :NOME, :FANTASIA, :ENDERECO, :BAIRRO, "
+                                          ":ESTADO, :PESSOA FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM "
+                                          "CLIENTE WHERE CODCLIENTE = :COD2)"),
+                           {{QStringLiteral("COD"), QStringLiteral("00000000")},
+                            {QStringLiteral("NOME"), avulso},
+                            {QStringLiteral("FANTASIA"), avulso},
+                            {QStringLiteral("ENDERECO"), QStringLiteral("RUA")},
+                            {QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO")},
+                            {QStringLiteral("ESTADO"), QStringLiteral("MG")},
+                            {QStringLiteral("PESSOA"), QStringLiteral("F")},
+                            {QStringLiteral("COD2"), QStringLiteral("00000000")}}) > 0;
+}

@@ -217,4 +217,9 @@ public:
     // The first customer (by code, trimmed) active and not blocked whose
     // CNPJ without punctuation and blanks is Cnpj; empty without one.
     QString ClienteAtivoDoCnpj(const QString& Cnpj);
+
+    // --- the customer register's creation (registers/customers) -----------
+    // Adds the walk-in customer "00000000" ("CLIENTE AVULSO") the counter
+    // sales name when CLIENTE lacks it; true when it was added now.
+    bool GaranteClienteAvulso();
 };
