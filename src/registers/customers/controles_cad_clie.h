@@ -73,6 +73,7 @@ inline constexpr std::string_view Nomes[] = {
     "edtCepNfe",
     "edtCodCidadeNfe",
     "edtComplemento",
+    "edtComplementoCob",
     "edtComplementoEnt",
     "edtEstadoNfe",
     "edtNumero",

@@ -27,6 +27,8 @@
 #include "rotinas/conexao/parametros_da_conexao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
 
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -34,6 +36,20 @@ namespace {
 const QString kTabelaLog = u"Cliente"_s;
 const QString kAbaNfe = u"Cobrança/Entrega/NF-e"_s;
 const QString kConfirmacao = u"Confirmação"_s;
+
+// The seven fields of each address, in the order they are compared: street,
+// number, complement, district, city code, state, postal code.
+using TCamposEndereco = std::array<const char16_t*, 7>;
+constexpr TCamposEndereco kPrincipal{u"Endereco", u"edtNumero", u"edtComplemento", u"Bairro",
+                                     u"CodCidade", u"Estado",    u"Cep"};
+constexpr TCamposEndereco kCobranca{u"EnderecoCob", u"edtNumeroCob", u"edtComplementoCob", u"BairroCob",
+                                    u"CodCidadeCob", u"EstadoCob",    u"CepCob"};
+constexpr TCamposEndereco kEntrega{u"EnderecoEnt", u"edtNumeroEnt", u"edtComplementoEnt", u"BairroEnt",
+                                   u"CodCidadeEnt", u"EstadoEnt",    u"CepEnt"};
+constexpr TCamposEndereco kNfe{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
+                               u"edtCodCidadeNfe", u"edtEstadoNfe", u"edtCepNfe"};
+constexpr std::array<const char*, 7> kColunasPrincipal{"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO",
+                                                       "CODCIDADE", "ESTADO", "CEP"};
 
 QString textoDoValor(const QVariant& Valor)
 {
@@ -65,6 +81,68 @@ QString TGravacaoCliente::codigo() const
 }
 
 // ------------------------------------------------------------------------ OK
+
+namespace {
+
+QString campo(const IVisaoCadClie& Visao, const char16_t* Nome)
+{
+    return Visao.Texto(QString::fromUtf16(Nome)).trimmed();
+}
+
+bool mesmoEndereco(const IVisaoCadClie& Visao, const TCamposEndereco& A, const TCamposEndereco& B)
+{
+    for (size_t i = 0; i < A.size(); ++i)
+        if (campo(Visao, A[i]) != campo(Visao, B[i]))
+            return false;
+    return true;
+}
+
+void esvazia(IVisaoCadClie& Visao, const TCamposEndereco& Campos)
+{
+    for (const char16_t* nome : Campos)
+        Visao.DefinirTexto(QString::fromUtf16(nome), QString());
+}
+
+}  // namespace
+
+bool TGravacaoCliente::FEnderecoPrincipalAlterado()
+{
+    const QHash<QString, QVariant> armazenado = TClienteDao(conexao_).ColunasDoCliente(codigo());
+    for (size_t i = 0; i < kPrincipal.size(); ++i)
+        if (textoDoValor(armazenado.value(QLatin1String(kColunasPrincipal[i]))) != campo(visao_, kPrincipal[i]))
+            return true;
+    return false;
+}
+
+bool TGravacaoCliente::FConfirmaEnderecoCobranca()
+{
+    if (mesmoEndereco(visao_, kCobranca, kPrincipal))
+        return false;
+    return visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s ||
+           TMessageUtil::PerguntarPadraoNao(
+               u"Deseja que o endereço de cobrança seja o mesmo do endereço principal?"_s, kConfirmacao);
+}
+
+bool TGravacaoCliente::FConfirmaEnderecoEntrega()
+{
+    if (mesmoEndereco(visao_, kEntrega, kPrincipal))
+        return false;
+    return visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s ||
+           TMessageUtil::PerguntarPadraoNao(
+               u"Deseja que o endereço de entrega seja o mesmo do endereço principal?"_s, kConfirmacao);
+}
+
+void TGravacaoCliente::PConfirmaEnderecos()
+{
+    if (estado_.Opcao != u"A"_s || !FEnderecoPrincipalAlterado())
+        return;
+    if (FConfirmaEnderecoCobranca())
+        esvazia(visao_, kCobranca);
+    if (FConfirmaEnderecoEntrega())
+        esvazia(visao_, kEntrega);
+    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kNfe, kPrincipal))
+        esvazia(visao_, kNfe);
+}
 
 bool TGravacaoCliente::FValidaEnderecoNfe()
 {

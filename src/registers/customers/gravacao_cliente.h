@@ -86,6 +86,20 @@ public:
     // transaction.
     bool FGeraCodigoCliente();
 
+    // The address confirmations of OK, asked before anything is written:
+    // in "A" with the main address changed since it was stored, the billing
+    // and the delivery address are emptied when they differ from the main
+    // one and the user wants them the same ("Endereço único" wants it
+    // without asking), and with "Endereço único" the NF-e address when it
+    // differs. The screen then fills the empty addresses from the main one
+    // and runs the address checks.
+    void PConfirmaEnderecos();
+    // Whether the main address on screen differs from the stored one.
+    bool FEnderecoPrincipalAlterado();
+    // Whether the billing (delivery) address should become the main one.
+    bool FConfirmaEnderecoCobranca();
+    bool FConfirmaEnderecoEntrega();
+
     // Whether the NF-e address and number are filled where electronic
     // invoicing needs them; false after the warning, with the field's tab in
     // front and the focus on it.

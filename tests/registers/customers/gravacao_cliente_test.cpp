@@ -309,6 +309,65 @@ TEST_F(GravacaoCliente, AlteracaoDeClienteSemContatosGravaOEmailPrincipal)
     EXPECT_THAT(porta.chamadas, ElementsAre(u"PExecutaOpcao"_s));
 }
 
+TEST_F(GravacaoCliente, EnderecoPrincipalAlteradoPerguntaPelosOutros)
+{
+    const QString cobranca = u"Deseja que o endereço de cobrança seja o mesmo do endereço principal?"_s;
+    const QString entrega = u"Deseja que o endereço de entrega seja o mesmo do endereço principal?"_s;
+    struct Caso {
+        const char* nome;
+        const char* opcao;
+        const char* rua;          // the main street typed (stored: "RUA A")
+        const char* ruaCobranca;  // the billing street (the other six fields as the main ones)
+        const char* unico;
+        QList<bool> respostas;
+        QStringList perguntas;
+        bool cobrancaVazia, entregaVazia, nfeVazia;
+    };
+    const Caso casos[] = {
+        {"principal igual ao gravado", "A", "RUA A", "RUA C", "N", {}, {}, false, false, false},
+        {"so na alteracao", "I", "RUA B", "RUA C", "N", {}, {}, false, false, false},
+        {"cobranca igual a principal nao pergunta", "A", "RUA B", "RUA B", "N", {true}, {entrega}, false, true,
+         false},
+        {"sim e nao", "A", "RUA B", "RUA C", "N", {true, false}, {cobranca, entrega}, true, false, false},
+        {"endereco unico sem perguntar", "A", "RUA B", "RUA C", "S", {}, {}, true, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM CLIENTE");
+        banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ENDERECO, NUMERO, BAIRRO, CODCIDADE, ESTADO, CEP) "
+                       "VALUES ('00000001', 'ANA', 'RUA A', '10', 'CENTRO', '00001', 'MG', '30100000')");
+        visao.textos[u"CodCliente"_s] = u"00000001"_s;
+        const auto endereco = [&](const QStringList& Campos, const char* Rua) {
+            const QStringList valores{QString::fromLatin1(Rua), u"10"_s, u""_s, u"CENTRO"_s, u"00001"_s, u"MG"_s,
+                                      u"30100000"_s};
+            for (int i = 0; i < Campos.size(); ++i)
+                visao.textos[Campos[i]] = valores[i];
+        };
+        endereco({u"Endereco"_s, u"edtNumero"_s, u"edtComplemento"_s, u"Bairro"_s, u"CodCidade"_s, u"Estado"_s,
+                  u"Cep"_s},
+                 c.rua);
+        endereco({u"EnderecoCob"_s, u"edtNumeroCob"_s, u"edtComplementoCob"_s, u"BairroCob"_s, u"CodCidadeCob"_s,
+                  u"EstadoCob"_s, u"CepCob"_s},
+                 c.ruaCobranca);
+        endereco({u"EnderecoEnt"_s, u"edtNumeroEnt"_s, u"edtComplementoEnt"_s, u"BairroEnt"_s, u"CodCidadeEnt"_s,
+                  u"EstadoEnt"_s, u"CepEnt"_s},
+                 "RUA A");
+        endereco({u"EnderecoNfe"_s, u"NumeroNfe"_s, u"ComplementoNfe"_s, u"edtBairroNfe"_s, u"edtCodCidadeNfe"_s,
+                  u"edtEstadoNfe"_s, u"edtCepNfe"_s},
+                 "RUA A");
+        visao.textos[u"chkEnderecoUnico"_s] = QString::fromLatin1(c.unico);
+        estado.Opcao = QString::fromLatin1(c.opcao);
+        DialogosRoteirizados dialogos;
+        for (bool r : c.respostas)
+            dialogos.responder(r);
+        gravacao().PConfirmaEnderecos();
+        EXPECT_EQ(dialogos.textos(), c.perguntas);
+        EXPECT_EQ(visao.textos[u"EnderecoCob"_s].isEmpty() && visao.textos[u"CepCob"_s].isEmpty(), c.cobrancaVazia);
+        EXPECT_EQ(visao.textos[u"EnderecoEnt"_s].isEmpty() && visao.textos[u"CepEnt"_s].isEmpty(), c.entregaVazia);
+        EXPECT_EQ(visao.textos[u"EnderecoNfe"_s].isEmpty() && visao.textos[u"edtCepNfe"_s].isEmpty(), c.nfeVazia);
+    }
+}
+
 TEST_F(GravacaoCliente, ExclusaoRecusadaOferecidaComoDesativacaoOuFeita)
 {
     struct Caso {
