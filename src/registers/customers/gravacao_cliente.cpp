@@ -25,6 +25,7 @@
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/visao_cad_clie.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
+#include "rotinas/diarios/mvinteg_dao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
 
 #include <array>
@@ -342,7 +343,12 @@ void TGravacaoCliente::PAmarraFornecedor(const QString& CodCliente)
 
 void TGravacaoCliente::PGravaMvInteg(const QString& CodCliente, const QString& Acao)
 {
-    PGravaMvIntegLinha(conexao_, u"CLIENTE"_s, {{u"CODCLIENTE"_s, CodCliente}}, Acao, kTabelaLog);
+    // The customer's row as written (before it goes, in a deletion).
+    TSQLQuery origem(conexao_);
+    TClienteDao(conexao_).AbreCliente(origem, CodCliente);
+    TSQLQuery destino(conexao_);
+    TMvintegDao::PreparaInsercaoQuatroCampos(destino);
+    PGravaMvIntegDbx(kTabelaLog, CodCliente, Acao, destino, origem);
 }
 
 void TGravacaoCliente::PGravaMovLog(const QString& CodCliente, const QString& Acao, const QString& Observacao)

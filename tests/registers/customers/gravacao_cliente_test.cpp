@@ -217,6 +217,8 @@ TEST_F(GravacaoCliente, UmaFalhaDepoisDoClienteNaoDeixaNadaDaGravacao)
         t->campos.AmarracaoConfirmada = true;
         t->campos.ClientesADesativar = QStringList{u"00000090"_s};
         estado.Opcao = u"I"_s;
+        // Agreed to, the deactivation waits for OK.
+        EXPECT_EQ(texto(u"SELECT ATIVO FROM CLIENTE WHERE CODCLIENTE = '00000090'"_s), u"S"_s);
         DialogosRoteirizados dialogos;
         TDadosCadClie d = dados();
         auto g = gravacao();
@@ -232,7 +234,9 @@ TEST_F(GravacaoCliente, UmaFalhaDepoisDoClienteNaoDeixaNadaDaGravacao)
                   falha ? QString() : u"JOSE|Email Principal"_s);
         EXPECT_EQ(conta(u"SELECT COUNT(*) FROM NCLIENTE"_s), linhas);
         EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'CLIENTE'"_s), linhas);
-        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'CLIENTE' AND CHAVE = '00000001'"_s), linhas);
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'CLIENTE' AND CHAVE = '00000001' "
+                        u"AND ACAO = 'I' AND ALIAS = 'DBMOVANTA' AND CAMPO1 STARTING WITH '\"00000001\"'"_s),
+                  linhas);
         EXPECT_EQ(texto(u"SELECT COALESCE(CODCLIENTE, '') FROM FORNECE"_s), falha ? QString() : u"00000001"_s);
         EXPECT_EQ(texto(u"SELECT ATIVO FROM CLIENTE WHERE CODCLIENTE = '00000090'"_s), falha ? u"S"_s : u"N"_s);
         if (falha) {
@@ -294,19 +298,43 @@ TEST_F(GravacaoCliente, AlteracaoEscreveUmaLinhaDeAuditoriaPorMudanca)
     }
 }
 
-TEST_F(GravacaoCliente, AlteracaoDeClienteSemContatosGravaOEmailPrincipal)
+TEST_F(GravacaoCliente, AlteracaoGravaOEmailPrincipalQuandoMudouOuSemContatos)
 {
-    cliente("00000001");
-    visao.textos[u"CodCliente"_s] = u"00000001"_s;
-    visao.textos[u"EMail"_s] = u" ana@exemplo.com "_s;
-    estado.Opcao = u"A"_s;
-    DialogosRoteirizados dialogos;
-    TDadosCadClie d = dados();
-    auto g = gravacao();
-    ASSERT_TRUE(g.PGravaCliente(d));
-    EXPECT_EQ(texto(u"SELECT LIST(CONTATO || ' ' || EMAIL, '|') FROM CLIENTECONTATOS WHERE CODCLIENTE = '00000001'"_s),
-              u"Email Principal ana@exemplo.com"_s);
-    EXPECT_THAT(porta.chamadas, ElementsAre(u"PExecutaOpcao"_s));
+    struct Caso {
+        const char* nome;
+        const char* contatoLido;  // the contact the screen showed (none when null)
+        const char* email;
+        const char* contatos;  // after the save
+    };
+    const Caso casos[] = {
+        {"sem contatos", nullptr, " ana@exemplo.com ", "Email Principal ana@exemplo.com"},
+        {"e-mail igual ao lido", "JOSE", "jose@exemplo.com", "JOSE jose@exemplo.com"},
+        {"e-mail mudou", "JOSE", "ana@exemplo.com", "JOSE jose@exemplo.com|Email Principal ana@exemplo.com"},
+        {"e-mail vazio", nullptr, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM CLIENTE");
+        banco.executar("DELETE FROM CLIENTECONTATOS");
+        cliente("00000001");
+        if (c.contatoLido)
+            banco.executar(u"INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO, EMAIL) VALUES ('00000001', '%1', "
+                           u"'jose@exemplo.com')"_s.arg(QLatin1String(c.contatoLido)));
+        t->contatos.SetOpcao(u"A"_s);
+        t->contatos.PMostraDadosContatos(u"00000001"_s);
+        visao.textos[u"CodCliente"_s] = u"00000001"_s;
+        visao.textos[u"EMail"_s] = QString::fromLatin1(c.email);
+        estado.Opcao = u"A"_s;
+        t->campos.ClienteSelecionado = false;
+        porta.chamadas.clear();
+        DialogosRoteirizados dialogos;
+        TDadosCadClie d = dados();
+        ASSERT_TRUE(gravacao().PGravaCliente(d));
+        EXPECT_EQ(texto(u"SELECT LIST(C, '|') FROM (SELECT CONTATO || ' ' || EMAIL AS C FROM CLIENTECONTATOS "
+                        u"WHERE CODCLIENTE = '00000001' ORDER BY CODCLIENTECONTATOS)"_s),
+                  QString::fromLatin1(c.contatos));
+        EXPECT_THAT(porta.chamadas, ElementsAre(u"PExecutaOpcao"_s));
+    }
 }
 
 TEST_F(GravacaoCliente, EnderecoPrincipalAlteradoPerguntaPelosOutros)
