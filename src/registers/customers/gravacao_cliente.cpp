@@ -185,9 +185,8 @@ bool TGravacaoCliente::FGeraCodigoCliente()
     return livre;
 }
 
-bool TGravacaoCliente::emailParaGravar(const TDadosCadClie& Dados)
+bool TGravacaoCliente::emailParaGravar()
 {
-    Q_UNUSED(Dados);
     // Asked before the transaction: the check may warn.
     return !visao_.Texto(u"EMail"_s).trimmed().isEmpty() && topicos_.Campos.FValidaEmailCliente();
 }
@@ -195,7 +194,7 @@ bool TGravacaoCliente::emailParaGravar(const TDadosCadClie& Dados)
 bool TGravacaoCliente::PInclui(TDadosCadClie& Dados)
 {
     const QString codigoDigitado = visao_.Texto(u"CodCliente"_s);
-    const bool gravaEmail = emailParaGravar(Dados);
+    const bool gravaEmail = emailParaGravar();
     const TParametrosGravacao p = parametros();
     QString cod;
     try {
@@ -206,7 +205,9 @@ bool TGravacaoCliente::PInclui(TDadosCadClie& Dados)
             porta_.MostrarStatus(1, QString());
             cod = codigo();
             Dados.Cliente.insert(u"CODCLIENTE"_s, cod);
-            Dados.Cliente.insert(u"ATIVO"_s, u"S"_s);
+            // Active unless the record says otherwise ("Desativado" ticked).
+            if (textoDoValor(Dados.Cliente.value(u"ATIVO"_s)).isEmpty())
+                Dados.Cliente.insert(u"ATIVO"_s, u"S"_s);
             TClienteDao(conexao_).InsereColunas(Dados.Cliente);
             PGravaCompClie(cod, Dados);
             PGravaContasFiliais(cod);
@@ -243,7 +244,7 @@ bool TGravacaoCliente::PInclui(TDadosCadClie& Dados)
 bool TGravacaoCliente::PAltera(TDadosCadClie& Dados)
 {
     const QString cod = codigo();
-    const bool gravaEmail = emailParaGravar(Dados);
+    const bool gravaEmail = emailParaGravar();
     const TParametrosGravacao p = parametros();
     try {
         conexao_->ExecutarEmTransacao([&] {

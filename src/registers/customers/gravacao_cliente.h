@@ -113,7 +113,7 @@ private:
     };
     TParametrosGravacao parametros();
     QString codigo() const;
-    bool emailParaGravar(const TDadosCadClie& Dados);
+    bool emailParaGravar();
     void PGravaCompClie(const QString& CodCliente, const TDadosCadClie& Dados);
     void PGravaContasFiliais(const QString& CodCliente);
     void PDesativaOutrosClientes();

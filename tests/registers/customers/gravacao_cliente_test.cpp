@@ -192,20 +192,22 @@ TEST_F(GravacaoCliente, OBalcaoEOCadastroTiramDoMesmoContador)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
-// Everything one OK writes, kept whole or undone whole: a fault in the last
-// write (the supplier tie) leaves none of the rows written before it.
+// Everything one OK writes, kept whole or undone whole: a fault in any write
+// after the customer's row leaves none of the rows written before it.
 TEST_F(GravacaoCliente, UmaFalhaDepoisDoClienteNaoDeixaNadaDaGravacao)
 {
     banco.executar("UPDATE PARACAD SET USARINTEG = 'S'");
     banco.executar("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000010', 'FORNECEDOR', '11144477735')");
     banco.executar("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (110, '1.1.0', 'CLIENTES')");
     banco.executar("CREATE EXCEPTION E_TESTE 'gravação recusada'");
-    for (const bool falha : {true, false}) {
-        SCOPED_TRACE(falha);
-        if (!falha)
-            banco.executar("DROP TRIGGER T_TESTE");
-        else
-            banco.executar("CREATE TRIGGER T_TESTE FOR FORNECE BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE; END");
+    // The write that fails: the last one (the supplier tie), the complement,
+    // none.
+    for (const char* gatilho : {"FORNECE BEFORE UPDATE", "COMPCLIE BEFORE INSERT", ""}) {
+        SCOPED_TRACE(gatilho);
+        const bool falha = *gatilho != 0;
+        if (falha)
+            banco.executar(u"CREATE TRIGGER T_TESTE FOR %1 AS BEGIN EXCEPTION E_TESTE; END"_s.arg(
+                QLatin1String(gatilho)));
         banco.executar("DELETE FROM CLIENTE");
         cliente("00000090");
         visao.textos[u"CodCliente"_s] = QString();
@@ -245,9 +247,53 @@ TEST_F(GravacaoCliente, UmaFalhaDepoisDoClienteNaoDeixaNadaDaGravacao)
             EXPECT_TRUE(visao.textos[u"CodCliente"_s].isEmpty());
             EXPECT_THAT(porta.chamadas, IsEmpty());
         }
+        if (falha)
+            banco.executar("DROP TRIGGER T_TESTE");
         banco.executar("DELETE FROM MOVLOG");
         banco.executar("DELETE FROM MVINTEG");
         banco.executar("DELETE FROM CLIENTECONTATOS");
+    }
+}
+
+TEST_F(GravacaoCliente, ContasPorFilialDaListaOuDaContaContabil)
+{
+    banco.executar("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL NORTE')");
+    banco.executar("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('03', 'LOJA')");
+    banco.executar("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (110, '1.1.0', 'CLIENTES')");
+    banco.executar("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (120, '1.2.0', 'CLIENTES NORTE')");
+    struct Caso {
+        const char* nome;
+        QStringList lista;  // the account typed on each branch row, when the list was opened
+        const char* contaContabil;
+        const char* gravadas;
+    };
+    const Caso casos[] = {
+        {"da lista", {u"110"_s, u""_s, u"120"_s}, "110", "01:110|03:120"},
+        {"so a conta contabil", {}, "120", "01:120"},
+        {"nenhuma", {}, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM CLIENTE");
+        banco.executar("DELETE FROM COMPCLIENTE");
+        banco.executar("INSERT INTO COMPCLIENTE (CODEMPRESA, CODCLIENTE, CONTAREDU) VALUES ('02', '00000001', 120)");
+        cliente("00000001");
+        t = std::make_unique<Topicos>(visao, estado, portaChecagens, cn.get());
+        if (!c.lista.isEmpty()) {
+            DialogosRoteirizados lista;
+            t->contas.btListarContasClick(u"A"_s, u"01"_s, QString(), QString());
+            for (int i = 0; i < c.lista.size(); ++i)
+                t->contas.GridContasSetEditText(i, 1, c.lista[i]);
+        }
+        visao.textos[u"CodCliente"_s] = u"00000001"_s;
+        visao.textos[u"CtCtBred"_s] = QString::fromLatin1(c.contaContabil);
+        estado.Opcao = u"A"_s;
+        DialogosRoteirizados dialogos;
+        TDadosCadClie d = dados();
+        ASSERT_TRUE(gravacao().PGravaCliente(d));
+        EXPECT_EQ(texto(u"SELECT LIST(C, '|') FROM (SELECT CODEMPRESA || ':' || CONTAREDU AS C FROM COMPCLIENTE "
+                        u"WHERE CODCLIENTE = '00000001' ORDER BY CODEMPRESA)"_s),
+                  QString::fromLatin1(c.gravadas));
     }
 }
 
