@@ -175,6 +175,40 @@ TEST_F(GravacaoCliente, InclusaoTiraOCodigoPelaConfiguracao)
     }
 }
 
+TEST_F(GravacaoCliente, NotaEletronicaExigeOEnderecoDaNota)
+{
+    struct Caso {
+        bool nfe;
+        const char* endereco;
+        const char* numero;
+        bool passa;
+    };
+    for (const Caso& c : {Caso{true, "RUA A", "", false}, Caso{true, "", "10", false}, Caso{true, "RUA A", "10", true},
+                          Caso{false, "", "", true}}) {
+        SCOPED_TRACE(testing::Message() << c.nfe << c.endereco << c.numero);
+        t->campos.NFeEmUso = c.nfe;
+        visao.textos[u"EnderecoNfe"_s] = QString::fromLatin1(c.endereco);
+        visao.textos[u"NumeroNfe"_s] = QString::fromLatin1(c.numero);
+        visao.foco.clear();
+        estado.Opcao = u"C"_s;
+        DialogosRoteirizados dialogos;
+        TDadosCadClie d = dados();
+        auto g = gravacao();
+        EXPECT_FALSE(g.PGravaCliente(d));
+        // A consultation only marks that it came from the search list.
+        EXPECT_EQ(g.VeioDaPesquisa, c.passa);
+        EXPECT_EQ(dialogos.textos().isEmpty(), c.passa);
+        if (!c.passa) {
+            EXPECT_EQ(dialogos.textos().first(),
+                      u"Para emissão de nota fiscal eletrônica, o endereço será exigido\r (aba cobrança/entrega/NFe "
+                      u"=> endereço nota fiscal eletrônica)."_s);
+            EXPECT_EQ(visao.aba, u"Cobrança/Entrega/NF-e"_s);
+            EXPECT_EQ(visao.foco, u"EnderecoNfe"_s);
+        }
+    }
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE <> '00000000'"_s), 0);
+}
+
 TEST_F(GravacaoCliente, OBalcaoEOCadastroTiramDoMesmoContador)
 {
     cn->ExecutarEmTransacao([&] { TNumeracaoClientes(cn.get()).ProximoCodigo(u"00"_s); });
