@@ -331,6 +331,42 @@ TEST_F(GravacaoCliente, ContasPorFilialDaListaOuDaContaContabil)
     }
 }
 
+TEST_F(GravacaoCliente, AmarracaoDoFornecedorDoMesmoDocumento)
+{
+    struct Caso {
+        const char* nome;
+        bool confirmada;
+        const char* codFornec;      // the supplier field
+        const char* amarradoAntes;  // FORNECE.CODCLIENTE of supplier 000010 (same CPF)
+        const char* amarradoDepois;
+    };
+    const Caso casos[] = {
+        {"amarracao confirmada", true, "10", "", "00000001"},
+        {"ja amarrado ao cliente", false, "10", "00000001", "00000001"},
+        {"campo vazio desamarra", false, "", "00000001", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM CLIENTE");
+        banco.executar("DELETE FROM FORNECE");
+        cliente("00000001");
+        banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF, CODCLIENTE) VALUES ('000010', 'FORNECEDOR', "
+                       u"'11144477735', '%1')"_s.arg(QLatin1String(c.amarradoAntes)));
+        visao.textos[u"CodCliente"_s] = u"00000001"_s;
+        visao.textos[u"CGCCPF"_s] = u"111.444.777-35"_s;
+        visao.textos[u"CodFornec"_s] = QString::fromLatin1(c.codFornec);
+        t->campos.AmarracaoConfirmada = c.confirmada;
+        t->relacionados.AmarracaoPendente = true;
+        estado.Opcao = u"A"_s;
+        DialogosRoteirizados dialogos;
+        TDadosCadClie d = dados();
+        ASSERT_TRUE(gravacao().PGravaCliente(d));
+        EXPECT_EQ(texto(u"SELECT COALESCE(CODCLIENTE, '') FROM FORNECE"_s), QString::fromLatin1(c.amarradoDepois));
+        EXPECT_FALSE(t->campos.AmarracaoConfirmada);
+        EXPECT_FALSE(t->relacionados.AmarracaoPendente);
+    }
+}
+
 TEST_F(GravacaoCliente, AlteracaoEscreveUmaLinhaDeAuditoriaPorMudanca)
 {
     struct Caso {
