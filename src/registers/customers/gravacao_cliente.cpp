@@ -293,7 +293,8 @@ void TGravacaoCliente::PGravaCompClie(const QString& CodCliente, const TDadosCad
     QHash<QString, QVariant> colunas;
     for (auto it = Dados.Compclie.cbegin(); it != Dados.Compclie.cend(); ++it) {
         const QVariant& v = it.value();
-        colunas.insert(it.key(), v.typeId() == QMetaType::QString ? QVariant(TFuncoes::RemoverEspacosDuplos(v.toString())) : v);
+        const bool texto = v.typeId() == QMetaType::QString;
+        colunas.insert(it.key(), texto ? QVariant(TFuncoes::RemoverEspacosDuplos(v.toString())) : v);
     }
     TCompclieDao(conexao_).GravaColunas(CodCliente, colunas);
 }

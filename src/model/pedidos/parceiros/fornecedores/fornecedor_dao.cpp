@@ -87,6 +87,7 @@ QString TFornecedorDaoImpl::ClienteDoFornecedor(const QString& Codfornec)
 
 void TFornecedorDaoImpl::AmarraClienteFornecedor(const QString& Codfornec, const QString& Codcliente)
 {
-    db::ExecutarSql(Conexao(), QStringLiteral("UPDATE FORNECE SET CODCLIENTE = :CODCLIENTE WHERE CODFORNEC = :CODFORNEC"),
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE FORNECE SET CODCLIENTE = :CODCLIENTE WHERE CODFORNEC = :CODFORNEC"),
                     {{QStringLiteral("CODCLIENTE"), Codcliente}, {QStringLiteral("CODFORNEC"), Codfornec}});
 }
