@@ -561,3 +561,42 @@ int TConsultasClientes::FichasCadastrais(const QString& CgcCpf, const QString& C
         db::PrimeiraLinha(conexao_, sql, {{u"VALOR"_s, porDocumento ? CgcCpf : CodCliente}}));
     return linha.Inteiro("QTDE");
 }
+
+// --- Save and deletion of the register ---
+
+QString TConsultasClientes::FornecedorVinculado(const QString& CodCliente)
+{
+    return db::PrimeiroValor(conexao_, u"SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE CODCLIENTE = :PCODCLIENTE"_s,
+                             {{u"PCODCLIENTE"_s, CodCliente}})
+        .toString()
+        .trimmed();
+}
+
+QString TConsultasClientes::FornecedorDoDocumento(const QString& Digitos)
+{
+    return db::PrimeiroValor(conexao_, u"SELECT FIRST 1 CODFORNEC FROM FORNECE WHERE FORNECE.CGCCPF = :CGCCPF"_s,
+                             {{u"CGCCPF"_s, Digitos}})
+        .toString()
+        .trimmed();
+}
+
+bool TConsultasClientes::PossuiPedidos(const QString& CodCliente)
+{
+    return db::ExisteLinha(conexao_,
+                           u"SELECT FIRST 1 PEDIDOC.CODPEDIDO FROM PEDIDOC WHERE (CODCLIENTE = :PCODCLIENTE) "
+                           u"AND (COALESCE(PEDIDOC.FATURADO, 'N') <> 'X')"_s,
+                           {{u"PCODCLIENTE"_s, CodCliente}});
+}
+
+bool TConsultasClientes::PossuiNotasSaida(const QString& CodCliente)
+{
+    return db::ExisteLinha(conexao_,
+                           u"SELECT FIRST 1 NFSAIDC.CODPEDIDO FROM NFSAIDC WHERE NFSAIDC.CODCLIENTE = :PCODCLIENTE"_s,
+                           {{u"PCODCLIENTE"_s, CodCliente}});
+}
+
+bool TConsultasClientes::PossuiMovimentosReceber(const QString& CodCliente)
+{
+    return db::ExisteLinha(conexao_, u"SELECT FIRST 1 1 FROM MOVIREC WHERE (CODCLIENTE = :PCODCLIENTE)"_s,
+                           {{u"PCODCLIENTE"_s, CodCliente}});
+}

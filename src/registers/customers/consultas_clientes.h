@@ -192,6 +192,21 @@ public:
     // CNPJ/CPF when given, else by code; 0 without the table.
     int FichasCadastrais(const QString& CgcCpf, const QString& CodCliente);
 
+    // --- Save and deletion of the register ---
+
+    // The code of a supplier tied to the customer (FORNECE.CODCLIENTE);
+    // empty when none is.
+    QString FornecedorVinculado(const QString& CodCliente);
+    // The code of the first supplier whose CGCCPF is those digits; empty
+    // when none has them.
+    QString FornecedorDoDocumento(const QString& Digitos);
+    // What keeps a customer from being deleted, each by the code as stored
+    // (8 characters): an order that is not cancelled (FATURADO "X"), an
+    // exit invoice, a receivable movement.
+    bool PossuiPedidos(const QString& CodCliente);
+    bool PossuiNotasSaida(const QString& CodCliente);
+    bool PossuiMovimentosReceber(const QString& CodCliente);
+
 private:
     TCustomConnection* conexao_;
 };

@@ -33,3 +33,13 @@ void TMvintegDao::InsereCincoCampos(const TLinhaMvInteg& Linha)
         q.ParamByName(QStringLiteral("CAMPO%1").arg(i + 1)).SetAsString(Linha.Campos.value(i));
     q.ExecSQL();
 }
+
+void TMvintegDao::PreparaInsercaoQuatroCampos(TSQLQuery& Destino)
+{
+    Destino.Close();
+    Destino.SQL().clear();
+    Destino.SQL() << QStringLiteral("insert into MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
+                                    "CAMPO3, CAMPO4)")
+                  << QStringLiteral("values (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
+                                    ":CAMPO4)");
+}

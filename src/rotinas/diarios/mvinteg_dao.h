@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class TCustomConnection;
+class TSQLQuery;
 
 // One row of the integration journal MVINTEG as its writers fill it: the
 // texts go as given (the routines upper-case them) and Campos holds CAMPO1
@@ -29,6 +30,11 @@ public:
     void InsereTresCampos(const TLinhaMvInteg& Linha);
     // The row with five text columns (CAMPO1 to CAMPO5).
     void InsereCincoCampos(const TLinhaMvInteg& Linha);
+
+    // The customer register's integration rows: Destino's text becomes the
+    // insert with four text columns (CAMPO1 to CAMPO4) that
+    // PGravaMvIntegDbx fills and runs.
+    static void PreparaInsercaoQuatroCampos(TSQLQuery& Destino);
 
 private:
     TCustomConnection* conexao_;

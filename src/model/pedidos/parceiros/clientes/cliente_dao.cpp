@@ -511,3 +511,95 @@ bool TClienteDao::GaranteClienteAvulso()
                             {QStringLiteral("PESSOA"), QStringLiteral("F")},
                             {QStringLiteral("COD2"), QStringLiteral("00000000")}}) > 0;
 }
+
+// --- the customer register's save (registers/customers) ----------------------
+
+namespace {
+
+// The columns of Colunas that Tabela has, in a fixed order, each with its
+// value (a null one made invalid, so that it binds NULL). The names come
+// from the catalogue's list, never from the caller's text alone.
+db::ValoresSql colunasDaTabela(TCustomConnection* Conexao, const QString& Tabela,
+                               const QHash<QString, QVariant>& Colunas, const QString& Excluida = {})
+{
+    const QSet<QString>& existentes = Conexao->ColunasDaTabela(Tabela);
+    QMap<QString, QVariant> porNome;
+    for (auto it = Colunas.cbegin(); it != Colunas.cend(); ++it) {
+        const QString nome = it.key().toUpper();
+        if (existentes.contains(nome) && nome != Excluida)
+            porNome.insert(nome, it.value().isNull() ? QVariant() : it.value());
+    }
+    db::ValoresSql valores;
+    for (auto it = porNome.cbegin(); it != porNome.cend(); ++it)
+        valores.append({it.key(), it.value()});
+    return valores;
+}
+
+void insereColunas(TCustomConnection* Conexao, const QString& Tabela, const db::ValoresSql& Valores)
+{
+    QStringList nomes;
+    QStringList parametros;
+    for (const auto& [nome, valor] : Valores) {
+        nomes << nome;
+        parametros << u':' + nome;
+    }
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("INSERT INTO ") + Tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", "))
+                        + QStringLiteral(") VALUES (") + parametros.join(QStringLiteral(", ")) + u')',
+                    Valores);
+}
+
+int atualizaColunas(TCustomConnection* Conexao, const QString& Tabela, const QString& Codcliente,
+                    db::ValoresSql Valores)
+{
+    if (Valores.isEmpty())
+        return 0;
+    QStringList atribuicoes;
+    for (const auto& [nome, valor] : std::as_const(Valores))
+        atribuicoes << nome + QStringLiteral(" = :") + nome;
+    Valores.append({QStringLiteral("PCODCLIENTE_CHAVE"), Codcliente});
+    return db::ExecutarSql(Conexao,
+                           QStringLiteral("UPDATE ") + Tabela + QStringLiteral(" SET ")
+                               + atribuicoes.join(QStringLiteral(", "))
+                               + QStringLiteral(" WHERE CODCLIENTE = :PCODCLIENTE_CHAVE"),
+                           Valores);
+}
+
+}  // namespace
+
+void TClienteDao::InsereColunas(const QHash<QString, QVariant>& Colunas)
+{
+    insereColunas(Conexao(), Tabela(), colunasDaTabela(Conexao(), Tabela(), Colunas));
+}
+
+void TClienteDao::AtualizaColunas(const QString& Codcliente, const QHash<QString, QVariant>& Colunas)
+{
+    atualizaColunas(Conexao(), Tabela(), Codcliente,
+                    colunasDaTabela(Conexao(), Tabela(), Colunas, QStringLiteral("CODCLIENTE")));
+}
+
+int TClienteDao::ExcluiCliente(const QString& Codcliente)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"),
+                           {{QStringLiteral("PCODCLIENTE"), Codcliente}});
+}
+
+void TCompclieDao::GravaColunas(const QString& Codcliente, const QHash<QString, QVariant>& Colunas)
+{
+    const db::ValoresSql valores = colunasDaTabela(Conexao(), Tabela(), Colunas, QStringLiteral("CODCLIENTE"));
+    const bool existe = db::ExisteLinha(Conexao(), QStringLiteral("SELECT 1 FROM COMPCLIE WHERE CODCLIENTE = :C"),
+                                        {{QStringLiteral("C"), Codcliente}});
+    if (existe) {
+        atualizaColunas(Conexao(), Tabela(), Codcliente, valores);
+        return;
+    }
+    db::ValoresSql comCodigo = valores;
+    comCodigo.prepend({QStringLiteral("CODCLIENTE"), Codcliente});
+    insereColunas(Conexao(), Tabela(), comCodigo);
+}
+
+int TCompclieDao::ExcluiDoCliente(const QString& Codcliente)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM COMPCLIE WHERE CODCLIENTE = :CODCLIENTE"),
+                           {{QStringLiteral("CODCLIENTE"), Codcliente}});
+}

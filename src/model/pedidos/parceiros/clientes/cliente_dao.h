@@ -66,6 +66,14 @@ public:
     // The NF-e address of the complement: column name -> text; empty
     // without one.
     QMap<QString, QString> RetornaEnderecoNFe(const QString& Codcliente);
+
+    // --- the customer register's save (registers/customers) ----------------
+    // The complement's columns by name (upper case): the customer's row
+    // updated, or inserted with its code when it has none. Only the columns
+    // the table has are written; an invalid or null value stores NULL.
+    void GravaColunas(const QString& Codcliente, const QHash<QString, QVariant>& Colunas);
+    // The customer's complement removed; the rows deleted.
+    int ExcluiDoCliente(const QString& Codcliente);
 };
 
 // The customers (CLIENTE), read with their complement, cities and states,
@@ -222,4 +230,14 @@ public:
     // Adds the walk-in customer "00000000" ("CLIENTE AVULSO") the counter
     // sales name when CLIENTE lacks it; true when it was added now.
     bool GaranteClienteAvulso();
+
+    // --- the customer register's save (registers/customers) ----------------
+    // The customer's row from its columns by name (upper case), CODCLIENTE
+    // among them; an update sets the columns given where CODCLIENTE is the
+    // code. Only the columns the table has are written (the card columns
+    // exist only after their upgrade); an invalid or null value stores NULL.
+    void InsereColunas(const QHash<QString, QVariant>& Colunas);
+    void AtualizaColunas(const QString& Codcliente, const QHash<QString, QVariant>& Colunas);
+    // The customer's row removed; the rows deleted.
+    int ExcluiCliente(const QString& Codcliente);
 };

@@ -82,3 +82,12 @@ QString TFornecedorDaoImpl::ClienteDoFornecedor(const QString& Codfornec)
                              {{QStringLiteral("PCODFORNEC"), Codfornec}})
         .toString();
 }
+
+// The customer register's save and deletion (registers/customers).
+
+void TFornecedorDaoImpl::AmarraClienteFornecedor(const QString& Codfornec, const QString& Codcliente)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE FORNECE SET CODCLIENTE = :CODCLIENTE WHERE CODFORNEC = :CODFORNEC"),
+                    {{QStringLiteral("CODCLIENTE"), Codcliente}, {QStringLiteral("CODFORNEC"), Codfornec}});
+}

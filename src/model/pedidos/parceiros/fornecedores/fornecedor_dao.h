@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// The suppliers (FORNECE), read only. Nothing found is no error; failures
-// reach the caller unchanged.
+// The suppliers (FORNECE), read, and tied to their customer. Nothing found
+// is no error; failures reach the caller unchanged.
 class TFornecedorDaoImpl : public db::TDaoModelo<TFornecedor> {
 public:
     explicit TFornecedorDaoImpl(TCustomConnection* Conexao);
@@ -22,6 +22,11 @@ public:
     // The invoice entry form's returns (entryform/specialdocs).
     // CODCLIENTE of the supplier, as read; empty without one.
     QString ClienteDoFornecedor(const QString& Codfornec);
+
+    // The customer register's save and deletion (registers/customers).
+    // The supplier's tie to a customer: CODCLIENTE set (an empty code
+    // unties it).
+    void AmarraClienteFornecedor(const QString& Codfornec, const QString& Codcliente);
 };
 
 // The suppliers for the business objects, on the business layer's shared
