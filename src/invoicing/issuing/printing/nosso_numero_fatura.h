@@ -17,16 +17,16 @@ public:
 
     // What the slip run knows of the slip.
     struct TDadosBoleto {
-        QString CodBanco;  // four digits, as chosen ("0001")
-        QString Agencia;
-        QString Conta;
-        QString Carteira;
+        QString CodBanco{};  // four digits, as chosen ("0001")
+        QString Agencia{};
+        QString Conta{};
+        QString Carteira{};
         bool CarteiraRegistrada = true;
-        QString Convenio;
+        QString Convenio{};
         int Modelo = 0;           // the collection model chosen
         int TipoCarteira = 0;     // the account's wallet kind (0 to 3)
-        QString DigitoInicial;    // first digit of the bank's numbers
-        QString CodDocto;         // the receivable's document code
+        QString DigitoInicial{};    // first digit of the bank's numbers
+        QString CodDocto{};         // the receivable's document code
         bool PorDocumento = false;  // the installation numbers by document
     };
     struct TNossoNumero {

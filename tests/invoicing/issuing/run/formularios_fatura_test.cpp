@@ -2571,10 +2571,10 @@ TEST_F(FormulariosFatura, PedidoDoFormularioComReferenciaESemSeries)
 // One integration rule of the operation: its value formula, the branch it
 // posts under (empty: the logged one) and its history formulas.
 struct RegraContabil {
-    QString formula;
-    QString empresaIntCtb;
-    QString historico1;
-    QString historico2;
+    QString formula{};
+    QString empresaIntCtb{};
+    QString historico1{};
+    QString historico2{};
     QString debito = QStringLiteral("DEB");
 };
 
