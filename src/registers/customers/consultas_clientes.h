@@ -55,6 +55,30 @@ struct TDocumentoAtraso {
     bool operator==(const TDocumentoAtraso&) const = default;
 };
 
+// The registers a customer points at by a code field paired with a
+// drop-down (the supplier by its code only).
+enum class TMembroRelacionado {
+    Status,
+    Segmento,
+    Vendedor,
+    Transportadora,
+    Prazo,
+    ContaContabil,
+    Rota,
+    TipoVenda,
+    OperadoraCelular,
+    Fornecedor,
+};
+
+// A row of a related register's drop-down: its key, its description and,
+// for the accounting accounts, the analytic account.
+struct TLinhaRelacionado {
+    QString Codigo;
+    QString Descricao;
+    QString ContaAnal;
+    bool operator==(const TLinhaRelacionado&) const = default;
+};
+
 // The customer register's reads: the search list's statement over the
 // configured columns, the neighbours of a customer in name or code order,
 // the accounting accounts, the payment terms and forms a customer may be
@@ -169,6 +193,22 @@ public:
     bool PrazoExiste(const QString& CodPrazo, bool SoAtivo);
     // The cities of the state (code, name), by name.
     QList<TCodigoDescricao> CidadesDoEstado(const QString& Estado);
+
+    // --- Related registers and the customer-supplier tie ---
+
+    // The rows a member's drop-down offers, in its register's order: every
+    // status, the segments by description, the active sellers by name,
+    // every carrier, the terms not deactivated by description, every
+    // accounting account, the routes by name, the active sale types by
+    // description, the mobile operators by name. The supplier has none.
+    QList<TLinhaRelacionado> ListaRelacionado(TMembroRelacionado Membro);
+    // The code of the first supplier the database gives of that CNPJ/CPF
+    // as stored; empty when none.
+    QString FornecedorDoDocumento(const QString& CgcCpf);
+    // Whether a supplier of that code holds that CNPJ/CPF.
+    bool FornecedorTemDocumento(const QString& CodFornec, const QString& CgcCpf);
+    // Whether any supplier is tied to that customer.
+    bool ClienteTemFornecedor(const QString& CodCliente);
 
 private:
     TCustomConnection* conexao_;

@@ -491,3 +491,12 @@ int TClienteDao::TrocaTipoVenda(const QString& De, const QString& Para)
     return db::ExecutarSql(Conexao(), QStringLiteral("UPDATE CLIENTE SET CODTVENDA = :PARA WHERE CODTVENDA = :DE"),
                            {{QStringLiteral("PARA"), Para}, {QStringLiteral("DE"), De}});
 }
+
+// The customer register's supplier tie (registers/customers).
+
+void TClienteDao::GravaFornecedorCliente(const QString& Codfornec, const QString& Codcliente)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE CLIENTE SET CODFORNEC = :CODFORNEC WHERE CODCLIENTE = :CODCLIENTE"),
+                    {{QStringLiteral("CODFORNEC"), Codfornec}, {QStringLiteral("CODCLIENTE"), Codcliente}});
+}

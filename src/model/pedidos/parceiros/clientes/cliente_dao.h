@@ -217,4 +217,8 @@ public:
     // The first customer (by code, trimmed) active and not blocked whose
     // CNPJ without punctuation and blanks is Cnpj; empty without one.
     QString ClienteAtivoDoCnpj(const QString& Cnpj);
+
+    // The customer register's supplier tie (registers/customers): CODFORNEC
+    // of the customer becomes Codfornec.
+    void GravaFornecedorCliente(const QString& Codfornec, const QString& Codcliente);
 };

@@ -82,3 +82,20 @@ QString TFornecedorDaoImpl::ClienteDoFornecedor(const QString& Codfornec)
                              {{QStringLiteral("PCODFORNEC"), Codfornec}})
         .toString();
 }
+
+// The customer register's supplier tie (registers/customers).
+
+void TFornecedorDaoImpl::AmarraClienteFornecedor(const QString& Codcliente, const QString& Codfornec)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("update fornece set codcliente = :codcliente where codfornec = :codfornec "),
+                    {{QStringLiteral("codcliente"), Codcliente}, {QStringLiteral("codfornec"), Codfornec}});
+}
+
+void TFornecedorDaoImpl::DesamarraOutrosFornecedores(const QString& Codcliente, const QString& Mantido)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE FORNECE SET CODCLIENTE = '' WHERE CODCLIENTE = :CODCLIENTE "
+                                   "AND CODFORNEC <> :MANTIDO"),
+                    {{QStringLiteral("CODCLIENTE"), Codcliente}, {QStringLiteral("MANTIDO"), Mantido}});
+}
