@@ -18,11 +18,6 @@ constexpr int kF2Relacionado = 113;
 // The status bar's panel of the fields' hints.
 constexpr int kPainelDica = 2;
 
-QString dicaInclusao(const QString& Oque)
-{
-    return u"Clique no botão ao lado ou tecle F2 para incluir "_s + Oque + u'.';
-}
-
 }  // namespace
 
 TRelacionadosCliente::TRelacionadosCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado,
@@ -37,13 +32,19 @@ const TRelacionadosCliente::TMembro& TRelacionadosCliente::membro(TMembroRelacio
     // Code, drop-down, hint, register (menu item or form name), and the
     // member's differences from the family.
     static const TMembro membros[] = {
-        {u"CodClasCli"_s, u"MostraStatus"_s, dicaInclusao(u"uma classificação"_s), u"StClient"_s, {}, true, true},
-        {u"CodSegmento"_s, u"MostraSegmento"_s, dicaInclusao(u"um segmento"_s), u"SegMerca"_s, {}, true, true},
-        {u"CodVendend1"_s, u"MostraVendedor"_s, dicaInclusao(u"um vendedor"_s), u"CadVend"_s, {}, true, true},
-        {u"CodTranspt"_s, u"MostraTransportadora"_s, dicaInclusao(u"uma transportadora"_s), u"CadTrans"_s, {}, true,
+        {u"CodClasCli"_s, u"MostraStatus"_s,
+         u"Clique no botão ao lado ou tecle F2 para incluir uma classificação."_s, u"StClient"_s, {}, true, true},
+        {u"CodSegmento"_s, u"MostraSegmento"_s,
+         u"Clique no botão ao lado ou tecle F2 para incluir um segmento."_s, u"SegMerca"_s, {}, true, true},
+        {u"CodVendend1"_s, u"MostraVendedor"_s,
+         u"Clique no botão ao lado ou tecle F2 para incluir um vendedor."_s, u"CadVend"_s, {}, true, true},
+        {u"CodTranspt"_s, u"MostraTransportadora"_s,
+         u"Clique no botão ao lado ou tecle F2 para incluir uma transportadora."_s, u"CadTrans"_s, {}, true,
          true},
-        {u"CodPrazo"_s, u"MostraPrazo"_s, dicaInclusao(u"um prazo"_s), {}, u"CadCdPra"_s, true, true},
-        {u"CtCtBred"_s, u"MostraContaContabil"_s, dicaInclusao(u"uma conta contábil"_s), {}, {}, true, true},
+        {u"CodPrazo"_s, u"MostraPrazo"_s,
+         u"Clique no botão ao lado ou tecle F2 para incluir um prazo."_s, {}, u"CadCdPra"_s, true, true},
+        {u"CtCtBred"_s, u"MostraContaContabil"_s,
+         u"Clique no botão ao lado ou tecle F2 para incluir uma conta contábil."_s, {}, {}, true, true},
         {u"CodRota"_s, u"MostraRota"_s, {}, {}, {}, false, true},
         {u"CodTVenda"_s, u"MostraTVenda"_s, {}, {}, {}, false, false, true},
         {u"CodOpCel"_s, u"MostraOpCel"_s, {}, {}, u"FCdOpCel"_s, false, false, true},

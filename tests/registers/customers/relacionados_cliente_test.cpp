@@ -360,6 +360,9 @@ TEST_F(AmarracaoFornecedor, LeiturasDoFornecedor)
     EXPECT_FALSE(amarracao->FFornecedorJaAmarrado(u"00000001"_s, u"000020"_s));
     EXPECT_TRUE(amarracao->FClientePossuiFornecedor(u"00000001"_s));
     EXPECT_FALSE(amarracao->FClientePossuiFornecedor(u"00000002"_s));
+    // A read that fails answers that there is a supplier: no deletion.
+    TAmarracaoFornecedorCliente semBanco(nullptr, *checagens, amarracaoConfirmada);
+    EXPECT_TRUE(semBanco.FClientePossuiFornecedor(u"00000002"_s));
 }
 
 TEST_F(AmarracaoFornecedor, TrocaDeFornecedorEsperaAGravacaoEAmarraOsDoisLados)
