@@ -600,3 +600,61 @@ bool TConsultasClientes::PossuiMovimentosReceber(const QString& CodCliente)
     return db::ExisteLinha(conexao_, u"SELECT FIRST 1 1 FROM MOVIREC WHERE (CODCLIENTE = :PCODCLIENTE)"_s,
                            {{u"PCODCLIENTE"_s, CodCliente}});
 }
+
+// --- Related registers and the customer-supplier tie -------------------------
+
+QList<TLinhaRelacionado> TConsultasClientes::ListaRelacionado(TMembroRelacionado Membro)
+{
+    QString sql;
+    switch (Membro) {
+    case TMembroRelacionado::Status:
+        sql = u"SELECT CODCLASCLI AS CODIGO, DESCRICAO FROM CLASCLI"_s;
+        break;
+    case TMembroRelacionado::Segmento:
+        sql = u"SELECT CODSEGMENTO AS CODIGO, DESCRICAO FROM CADSEGM ORDER BY DESCRICAO"_s;
+        break;
+    case TMembroRelacionado::Vendedor:
+        sql = u"SELECT CODVENDEDOR AS CODIGO, NOME AS DESCRICAO FROM VENDEND WHERE ATIVO = 'S' ORDER BY NOME"_s;
+        break;
+    case TMembroRelacionado::Transportadora:
+        sql = u"SELECT CODTRANSPT AS CODIGO, NOME AS DESCRICAO FROM TRANSPT"_s;
+        break;
+    case TMembroRelacionado::Prazo:
+        sql = u"SELECT CODPRAZO AS CODIGO, DESCRICAO FROM CONDPAG WHERE DESATIVADO = 'N' ORDER BY DESCRICAO"_s;
+        break;
+    case TMembroRelacionado::ContaContabil:
+        sql = u"SELECT CONTAREDU AS CODIGO, DESCRICAO, CONTAANAL FROM CONTACT"_s;
+        break;
+    case TMembroRelacionado::Rota:
+        sql = u"SELECT CODROTA AS CODIGO, NOMEROTA AS DESCRICAO FROM ROTAS ORDER BY NOMEROTA"_s;
+        break;
+    case TMembroRelacionado::TipoVenda:
+        sql = u"SELECT CODTVENDA AS CODIGO, DESCRICAO FROM TIPOVENDA WHERE ATIVO = 1 ORDER BY DESCRICAO"_s;
+        break;
+    case TMembroRelacionado::OperadoraCelular:
+        sql = u"SELECT CODOPCEL AS CODIGO, NOME AS DESCRICAO FROM OPERADORASCEL ORDER BY NOME"_s;
+        break;
+    case TMembroRelacionado::Fornecedor:
+        return {};
+    }
+    QList<TLinhaRelacionado> r;
+    for (const QVariantHash& l : db::TodasLinhas(conexao_, sql)) {
+        const db::TLinhaLida linha(l);
+        r << TLinhaRelacionado{linha.Texto("CODIGO").trimmed(), linha.Texto("DESCRICAO").trimmed(),
+                               Membro == TMembroRelacionado::ContaContabil ? linha.Texto("CONTAANAL").trimmed()
+                                                                           : QString()};
+    }
+    return r;
+}
+
+bool TConsultasClientes::FornecedorTemDocumento(const QString& CodFornec, const QString& CgcCpf)
+{
+    return db::ExisteLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODFORNEC = :CODFORNEC AND CGCCPF = :CGCCPF"_s,
+                           {{u"CODFORNEC"_s, CodFornec}, {u"CGCCPF"_s, CgcCpf}});
+}
+
+bool TConsultasClientes::ClienteTemFornecedor(const QString& CodCliente)
+{
+    return db::ExisteLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODCLIENTE = :CODCLIENTE"_s,
+                           {{u"CODCLIENTE"_s, CodCliente}});
+}

@@ -56,6 +56,30 @@ struct TDocumentoAtraso {
     QString CodDocto;
     bool operator==(const TDocumentoAtraso&) const = default;
 };
+// The registers a customer points at by a code field paired with a
+// drop-down (the supplier by its code only).
+enum class TMembroRelacionado {
+    Status,
+    Segmento,
+    Vendedor,
+    Transportadora,
+    Prazo,
+    ContaContabil,
+    Rota,
+    TipoVenda,
+    OperadoraCelular,
+    Fornecedor,
+};
+
+// A row of a related register's drop-down: its key, its description and,
+// for the accounting accounts, the analytic account.
+struct TLinhaRelacionado {
+    QString Codigo;
+    QString Descricao;
+    QString ContaAnal;
+    bool operator==(const TLinhaRelacionado&) const = default;
+};
+
 
 // A row of the local CEP table: street type (may be blank), street,
 // district, city name and state.
@@ -206,6 +230,19 @@ public:
     bool PossuiPedidos(const QString& CodCliente);
     bool PossuiNotasSaida(const QString& CodCliente);
     bool PossuiMovimentosReceber(const QString& CodCliente);
+
+    // --- Related registers and the customer-supplier tie ---
+
+    // The rows a member's drop-down offers, in its register's order: every
+    // status, the segments by description, the active sellers by name,
+    // every carrier, the terms not deactivated by description, every
+    // accounting account, the routes by name, the active sale types by
+    // description, the mobile operators by name. The supplier has none.
+    QList<TLinhaRelacionado> ListaRelacionado(TMembroRelacionado Membro);
+    // Whether a supplier of that code holds that CNPJ/CPF.
+    bool FornecedorTemDocumento(const QString& CodFornec, const QString& CgcCpf);
+    // Whether any supplier is tied to that customer.
+    bool ClienteTemFornecedor(const QString& CodCliente);
 
 private:
     TCustomConnection* conexao_;

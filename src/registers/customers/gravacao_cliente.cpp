@@ -61,7 +61,8 @@ QString textoDoValor(const QVariant& Valor)
 
 TGravacaoCliente::TGravacaoCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado, IPortaGravacaoCliente& Porta,
                                    TCustomConnection* Conexao, TTopicosGravacaoCliente Topicos)
-    : visao_(Visao), estado_(Estado), porta_(Porta), conexao_(Conexao), topicos_(Topicos), consultas_(Conexao)
+    : visao_(Visao), estado_(Estado), porta_(Porta), conexao_(Conexao), topicos_(Topicos), consultas_(Conexao),
+      amarracao_(Conexao, Topicos.Relacionados, Topicos.Campos.AmarracaoConfirmada)
 {
 }
 
@@ -171,8 +172,7 @@ bool TGravacaoCliente::PGravaCliente(TDadosCadClie& Dados)
         gravado = PAltera(Dados);
     else if (estado_.Opcao == u"E"_s)
         gravado = PExclui(false);
-    topicos_.Campos.AmarracaoConfirmada = false;
-    topicos_.Relacionados.AmarracaoPendente = false;
+    amarracao_.Limpar();
     return gravado;
 }
 
@@ -324,21 +324,8 @@ void TGravacaoCliente::PDesativaOutrosClientes()
 
 void TGravacaoCliente::PAmarraFornecedor(const QString& CodCliente)
 {
-    TFornecedorDaoImpl fornecedores(conexao_);
-    const QString texto = visao_.Texto(u"CodFornec"_s).trimmed();
-    const QString doCampo = texto.isEmpty() ? QString() : FStrZero(texto, 6);
-    if (topicos_.Campos.AmarracaoConfirmada && !doCampo.isEmpty()) {
-        fornecedores.AmarraClienteFornecedor(doCampo, CodCliente);
-        return;
-    }
-    if (!doCampo.isEmpty() && consultas_.ClienteFornecedorAmarrados(CodCliente, doCampo))
-        return;
-    const QString digitos = FSomenteNumeros(visao_.Texto(u"CGCCPF"_s));
-    if (digitos.isEmpty())
-        return;
-    const QString doDocumento = consultas_.FornecedorDoDocumento(digitos);
-    if (!doDocumento.isEmpty())
-        fornecedores.AmarraClienteFornecedor(doDocumento, QString());
+    // The tie the supplier's and the CNPJ/CPF's checks left waiting.
+    amarracao_.PGravaAmarracao(conexao_, CodCliente, FSomenteNumeros(visao_.Texto(u"CGCCPF"_s)));
 }
 
 // -------------------------------------------------------------- the journals
@@ -453,7 +440,7 @@ bool TGravacaoCliente::PExclui(bool Silencioso)
                 TCompclieDao(conexao_).ExcluiDoCliente(cod);
                 const QString fornecedor = visao_.Texto(u"CodFornec"_s).trimmed();
                 if (!fornecedor.isEmpty())
-                    TFornecedorDaoImpl(conexao_).AmarraClienteFornecedor(FStrZero(fornecedor, 6), QString());
+                    amarracao_.AmarraClienteFornecedor(conexao_, QString(), FStrZero(fornecedor, 6));
             });
             excluido = true;
         } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registers/customers/amarracao_fornecedor_cliente.h"
 #include "registers/customers/consultas_clientes.h"
 
 #include <QHash>
@@ -131,4 +132,5 @@ private:
     TCustomConnection* conexao_;
     TTopicosGravacaoCliente topicos_;
     TConsultasClientes consultas_;
+    TAmarracaoFornecedorCliente amarracao_;
 };

@@ -251,6 +251,8 @@ TEST_F(GravacaoCliente, UmaFalhaDepoisDoClienteNaoDeixaNadaDaGravacao)
         visao.textos[u"CtCtBred"_s] = u"110"_s;
         t->contatos.SetCelula(1, TContatosCliente::ColNome, u"JOSE"_s);
         t->campos.AmarracaoConfirmada = true;
+        t->relacionados.AmarracaoPendente = true;
+        t->relacionados.FornecedorAmarrado = u"000010"_s;
         t->campos.ClientesADesativar = QStringList{u"00000090"_s};
         estado.Opcao = u"I"_s;
         // Agreed to, the deactivation waits for OK.
@@ -356,7 +358,9 @@ TEST_F(GravacaoCliente, AmarracaoDoFornecedorDoMesmoDocumento)
         visao.textos[u"CGCCPF"_s] = u"111.444.777-35"_s;
         visao.textos[u"CodFornec"_s] = QString::fromLatin1(c.codFornec);
         t->campos.AmarracaoConfirmada = c.confirmada;
+        // As the supplier field's exit leaves it.
         t->relacionados.AmarracaoPendente = true;
+        t->relacionados.FornecedorAmarrado = *c.codFornec ? u"000010"_s : QString();
         estado.Opcao = u"A"_s;
         DialogosRoteirizados dialogos;
         TDadosCadClie d = dados();

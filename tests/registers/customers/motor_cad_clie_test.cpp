@@ -204,8 +204,9 @@ TEST_F(MotorCadClieBanco, BotoesDoEstadoOciosoPeloNivel)
         // A shown customer: level 2 with the option still cannot alter.
         visao.desabilitados.clear();
         m().PTestaPermissao();
-        if (QLatin1String(caso.nivel) == "2"_L1)
+        if (QLatin1String(caso.nivel) == "2"_L1) {
             EXPECT_EQ(habilitado("BtAlt"), !caso.bloqNivel2);
+        }
     }
 }
 
@@ -234,8 +235,9 @@ TEST_F(MotorCadClieBanco, IntegracaoOfflineForaDoServidor)
         EXPECT_EQ(habilitado("BtInc"), caso.incluiEAltera);
         EXPECT_EQ(habilitado("BtAlt"), caso.incluiEAltera);
         EXPECT_TRUE(habilitado("BtCons"));
-        if (!caso.incluiEAltera)
+        if (!caso.incluiEAltera) {
             EXPECT_EQ(visao.foco, u"BtCons"_s);
+        }
 
         // The customer shown in a consultation.
         estado.Opcao = u"C"_s;
@@ -435,8 +437,9 @@ TEST_F(MotorCadClieBanco, CancelarEFecharPerguntamNaInclusaoENaAlteracao)
         visao.Focar(QLatin1String(caso.foco));
         m().BtCancelarClick();
         EXPECT_EQ(dialogos.textos().size(), caso.resposta >= 0 ? 1 : 0);
-        if (caso.resposta >= 0)
+        if (caso.resposta >= 0) {
             EXPECT_EQ(dialogos.textos().first(), u"Deseja realmente abortar esta operação?"_s);
+        }
         EXPECT_EQ(estado.Opcao.isEmpty(), caso.volta);
     }
     // Closing during an inclusion: No keeps the window and the typed data.

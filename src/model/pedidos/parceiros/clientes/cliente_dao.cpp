@@ -603,3 +603,12 @@ int TCompclieDao::ExcluiDoCliente(const QString& Codcliente)
     return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM COMPCLIE WHERE CODCLIENTE = :CODCLIENTE"),
                            {{QStringLiteral("CODCLIENTE"), Codcliente}});
 }
+
+// The customer register's supplier tie (registers/customers).
+
+void TClienteDao::GravaFornecedorCliente(const QString& Codfornec, const QString& Codcliente)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE CLIENTE SET CODFORNEC = :CODFORNEC WHERE CODCLIENTE = :CODCLIENTE"),
+                    {{QStringLiteral("CODFORNEC"), Codfornec}, {QStringLiteral("CODCLIENTE"), Codcliente}});
+}

@@ -240,4 +240,8 @@ public:
     void AtualizaColunas(const QString& Codcliente, const QHash<QString, QVariant>& Colunas);
     // The customer's row removed; the rows deleted.
     int ExcluiCliente(const QString& Codcliente);
+
+    // The customer register's supplier tie (registers/customers): CODFORNEC
+    // of the customer becomes Codfornec.
+    void GravaFornecedorCliente(const QString& Codfornec, const QString& Codcliente);
 };

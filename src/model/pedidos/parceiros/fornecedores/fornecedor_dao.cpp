@@ -83,11 +83,19 @@ QString TFornecedorDaoImpl::ClienteDoFornecedor(const QString& Codfornec)
         .toString();
 }
 
-// The customer register's save and deletion (registers/customers).
+// The customer register's supplier tie (registers/customers).
 
-void TFornecedorDaoImpl::AmarraClienteFornecedor(const QString& Codfornec, const QString& Codcliente)
+void TFornecedorDaoImpl::AmarraClienteFornecedor(const QString& Codcliente, const QString& Codfornec)
 {
     db::ExecutarSql(Conexao(),
-                    QStringLiteral("UPDATE FORNECE SET CODCLIENTE = :CODCLIENTE WHERE CODFORNEC = :CODFORNEC"),
-                    {{QStringLiteral("CODCLIENTE"), Codcliente}, {QStringLiteral("CODFORNEC"), Codfornec}});
+                    QStringLiteral("update fornece set codcliente = :codcliente where codfornec = :codfornec "),
+                    {{QStringLiteral("codcliente"), Codcliente}, {QStringLiteral("codfornec"), Codfornec}});
+}
+
+void TFornecedorDaoImpl::DesamarraOutrosFornecedores(const QString& Codcliente, const QString& Mantido)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE FORNECE SET CODCLIENTE = '' WHERE CODCLIENTE = :CODCLIENTE "
+                                   "AND CODFORNEC <> :MANTIDO"),
+                    {{QStringLiteral("CODCLIENTE"), Codcliente}, {QStringLiteral("MANTIDO"), Mantido}});
 }

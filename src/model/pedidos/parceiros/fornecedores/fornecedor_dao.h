@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// The suppliers (FORNECE), read, and tied to their customer. Nothing found
-// is no error; failures reach the caller unchanged.
+// The suppliers (FORNECE): read, and their tie to a customer written.
+// Nothing found is no error; failures reach the caller unchanged.
 class TFornecedorDaoImpl : public db::TDaoModelo<TFornecedor> {
 public:
     explicit TFornecedorDaoImpl(TCustomConnection* Conexao);
@@ -23,10 +23,13 @@ public:
     // CODCLIENTE of the supplier, as read; empty without one.
     QString ClienteDoFornecedor(const QString& Codfornec);
 
-    // The customer register's save and deletion (registers/customers).
-    // The supplier's tie to a customer: CODCLIENTE set (an empty code
-    // unties it).
-    void AmarraClienteFornecedor(const QString& Codfornec, const QString& Codcliente);
+    // The customer register's supplier tie (registers/customers).
+    // CODCLIENTE of the supplier of that code becomes Codcliente (an empty
+    // one unties it).
+    void AmarraClienteFornecedor(const QString& Codcliente, const QString& Codfornec);
+    // Every supplier tied to the customer but the one of code Mantido (an
+    // empty one: every supplier) is untied.
+    void DesamarraOutrosFornecedores(const QString& Codcliente, const QString& Mantido);
 };
 
 // The suppliers for the business objects, on the business layer's shared
