@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/screens/controles_nomeados.h"
+#include "core/screens/frm_child_basico.h"
+#include "core/screens/visao_por_controles.h"
+#include "registers/customers/estado_cad_clie.h"
+#include "registers/customers/visao_cad_clie.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class IHistoricoClientePesquisa;
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class QTableWidget;
+class QVBoxLayout;
+class TChecagensEnderecoCliente;
+class TChecagensFiscaisCliente;
+class TChecagensProdutorRural;
+class TContasFiliaisCliente;
+class TContatosCliente;
+class TGradePesquisa;
+class TPesquisaClientes;
+class TPrazosFormasCliente;
+class TTeclasCadastroClientes;
+
+// "Cadastro de Clientes": the customer register's window. Its tabs hold
+// every control its engine knows by name; the form answers the engine's
+// view over them, and hands the search bar and list, the keys, the
+// contacts grid, the accounts per branch and the allowed terms to their
+// engines. One window at a time, opened by the menu and the "Inclui
+// Clientes" buttons.
+class TFCadClie : public TFrmChildBasico, public TVisaoPorControles<IVisaoCadClie> {
+    Q_OBJECT
+public:
+    explicit TFCadClie(QWidget* Pai = nullptr);
+    ~TFCadClie() override;
+
+    // Registers the menu item's factory.
+    static void Registrar();
+    // The open window; empty when none is.
+    static QPointer<TFCadClie>& Instancia();
+
+    // The tabs' captions, in order.
+    static const QStringList& Abas();
+
+    // --- IVisaoCadClie
+    void MostrarAba(const QString& Aba) override;
+    QString AbaAtual() const override;
+
+    TEstadoCadClie& Estado() { return estado_; }
+    TPesquisaClientes& Pesquisa() { return *pesquisa_; }
+    TContatosCliente& Contatos() { return *contatos_; }
+
+    // Status panels 0 and 1.
+    void DefinirStatus(int Painel, const QString& Texto, bool Negrito = false);
+
+protected:
+    bool FormKeyDown(QKeyEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
+
+private:
+    // Builders, one per tab (cad_clie_abas.cpp).
+    void montarTela();
+    void montarBarraPesquisa(QVBoxLayout* Geral);
+    void montarBotoes(QBoxLayout* Destino);
+    QWidget* montarDadosIniciais();
+    QWidget* montarComplementares();
+    QWidget* montarCobrancaEntregaNfe();
+    QWidget* montarCamposPessoais();
+    QWidget* montarContatos();
+    QWidget* montarProdutorRural();
+    QWidget* montarCartoes();
+    QWidget* montarHistorico();
+    QWidget* pagina(const QString& Nome, QVBoxLayout*& Layout);
+    QGroupBox* grupo(QWidget* Dono, const QString& Nome, const QString& Titulo, QVBoxLayout*& Layout);
+
+    void ligarEventos();
+    // Runs an engine step; a failure is shown and the screen stays as the
+    // step left it.
+    bool protegido(const std::function<void()>& Acao);
+
+    // The search bar and list.
+    void BtLocalizarClick();
+    void EdtPesquisaExit();
+    void mostrarListaPesquisa();
+    // The contacts grid mirrors its engine.
+    void mostrarContatos();
+    void GridContatosKeyDown(int Tecla);
+    // The accounts per branch.
+    void btListarContasClick();
+    void btFecharContasClick();
+    void mostrarContas();
+    // The allowed terms and forms.
+    void BtIncPrazoFormaClick();
+    void mostrarPrazosFormas();
+    // F7: the next find-by field.
+    void cicloBusca();
+
+    TControlesNomeados controles_;
+    TEstadoCadClie estado_;
+    std::unique_ptr<TTeclasCadastroClientes> teclas_;
+    std::unique_ptr<TPesquisaClientes> pesquisa_;
+    std::unique_ptr<TContatosCliente> contatos_;
+    std::unique_ptr<TContasFiliaisCliente> contas_;
+    std::unique_ptr<TPrazosFormasCliente> prazos_;
+    std::unique_ptr<TChecagensEnderecoCliente> endereco_;
+    std::unique_ptr<TChecagensFiscaisCliente> fiscais_;
+    std::unique_ptr<TChecagensProdutorRural> produtor_;
+    std::unique_ptr<IHistoricoClientePesquisa> historico_;
+
+    QTabWidget* abas_ = nullptr;
+    QTableWidget* gridContatos_ = nullptr;
+    QTableWidget* gridContas_ = nullptr;
+    TGradePesquisa* gridCliente_ = nullptr;
+    QListWidget* checkListPr_ = nullptr;
+    QListWidget* checkListFr_ = nullptr;
+    QLabel* status_[2] = {nullptr, nullptr};
+    QString prazosLiberados_;
+    QString formasLiberadas_;
+    bool preenchendo_ = false;
+};

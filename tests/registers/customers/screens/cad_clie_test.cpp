@@ -1,0 +1,312 @@
+// The customer register's window as the program registers it: opened by its
+// menu item (Ctrl+N) and by the screens' "Inclui Clientes" path, fitting the
+// maximised main window of a 1366×768 desktop on every tab, holding every
+// control its engine names, answering the engine's view over its widgets,
+// and handing the contacts grid and the search list to their engines on a
+// real database.
+#include "access/menu/niveis_acesso_menu.h"
+#include "access/sessao/sessao.h"
+#include "core/conexao/credenciais_bde.h"
+#include "core/funcoes/excecao.h"
+#include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/sessao/tabela_acessos.h"
+#include "core/sessao/valores_login.h"
+#include "core/sessao/valores_sistema.h"
+#include "registers/customers/contatos_cliente.h"
+#include "registers/customers/controles_cad_clie.h"
+#include "registers/customers/pesquisa_clientes.h"
+#include "registers/customers/screens/cad_clie.h"
+#include "registers/screens/registro_telas_registers.h"
+#include "shell/menu/screens/menu_itens.h"
+#include "shell/menu/screens/menu_prin.h"
+#include "shell/menu/valores_menu.h"
+#include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace teste_registers_customers_screens_cad_clie_test {
+
+namespace {
+
+constexpr int kLarguraTela = 1366;
+constexpr int kAlturaUtil = 738;
+
+class CadClie : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        banco.executar(QStringLiteral("update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', "
+                                      "'MATRIZ', 'SP') matching (CODEMPRESA)"));
+        servicosDesktop::definirEncerrador([](int) {});
+        janela = std::make_unique<TMenuPrin>();
+        janela->DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
+        janela->DbMovanta.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
+        janela->DbMovanta.Open();
+        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
+        janela->CnMovanta.Open();
+        ASSERT_TRUE(janela->FormCreate());
+        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
+        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+        registrarTelasRegisters();
+        janela->LoginRealizado = true;
+        janela->setGeometry(0, 0, kLarguraTela, kAlturaUtil);
+        janela->show();
+        QApplication::processEvents();
+        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        RemoverTelaMenu(QStringLiteral("Clientes"));
+        TNiveisAcessoMenu::EsquecerOrdemMenu();
+        servicosDesktop::definirEncerrador({});
+        Registro<dialogoModal::Executor>::registrar({});
+        PLiberaTabelaAcessos();
+        TSessao::destruirInstancia();
+        ValoresLogin() = TValoresLogin();
+        ValoresMenu() = TValoresMenu();
+        ValoresSistema() = TValoresSistema();
+    }
+
+    // The register opened by its menu item's short-cut.
+    TFCadClie* abrir()
+    {
+        QAction* acao = janela->AcaoMenu(QStringLiteral("Clientes"));
+        if (!acao)
+            return nullptr;
+        // The administrator's login enables every item.
+        acao->setEnabled(true);
+        acao->trigger();
+        QApplication::processEvents();
+        return qobject_cast<TFCadClie*>(janela->TelaAberta(QStringLiteral("Clientes")));
+    }
+
+    void cliente(const char* Codigo, const char* Nome)
+    {
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA) VALUES ('%1', '%2', '%2')")
+                           .arg(QLatin1String(Codigo), QString::fromUtf8(Nome)));
+    }
+
+    std::unique_ptr<TMenuPrin> janela;
+    DialogosRoteirizados dialogos;
+};
+
+}  // namespace
+
+TEST_F(CadClie, CtrlNAbreUmaJanelaQueCabeEm1366EmTodasAsAbas)
+{
+    ASSERT_NE(janela->AcaoMenu(QStringLiteral("Clientes")), nullptr);
+    EXPECT_EQ(janela->AcaoMenu(QStringLiteral("Clientes"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Cadastro de Clientes"));
+    EXPECT_EQ(tela->objectName(), QStringLiteral("FCadClie"));
+    EXPECT_EQ(TFCadClie::Instancia().data(), tela);
+
+    // The screens' "Inclui Clientes" open the item: the same one window.
+    AbrirTelaMenu(QStringLiteral("Clientes"));
+    QApplication::processEvents();
+    EXPECT_EQ(janela->TelaAberta(QStringLiteral("Clientes")), tela);
+    EXPECT_EQ(janela->AreaMdi()->subWindowList().size(), 1);
+
+    auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showMaximized();
+    QApplication::processEvents();
+    const QSize disponivel = janela->AreaMdi()->viewport()->size() - (sub->size() - tela->size());
+    auto* abas = tela->findChild<QTabWidget*>(QStringLiteral("PageCliente"));
+    ASSERT_NE(abas, nullptr);
+    // Shown with the first tab, without the search bar, its list and the
+    // terms group; the ophthalmic tab, whose content comes later, hidden.
+    EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Dados Iniciais"));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("GridCliente")));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("EdtPesquisa")));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("GbPrazoForma")));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("DadosOftalmologicos")));
+    QStringList legendas;
+    for (int i = 0; i < abas->count(); ++i)
+        legendas << abas->tabText(i);
+    EXPECT_EQ(legendas, TFCadClie::Abas());
+    for (const QString& aba : TFCadClie::Abas()) {
+        if (aba == QStringLiteral("Dados Oftalmológicos"))
+            continue;
+        tela->MostrarAba(aba);
+        QApplication::processEvents();
+        EXPECT_EQ(tela->AbaAtual(), aba);
+        const QSize preciso = tela->minimumSizeHint().expandedTo(tela->minimumSize());
+        EXPECT_LE(preciso.width(), disponivel.width()) << aba.toStdString();
+        EXPECT_LE(preciso.height(), disponivel.height()) << aba.toStdString();
+    }
+}
+
+TEST_F(CadClie, CadaControleDoMotorEUmWidgetDaJanela)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    for (std::string_view nome : controlesCadClie::Nomes) {
+        const QString n = QString::fromLatin1(nome.data(), static_cast<int>(nome.size()));
+        EXPECT_TRUE(tela->ControlesNomeados().Tem(n)) << nome;
+        if (tela->ControlesNomeados().Tem(n)) {
+            EXPECT_EQ(tela->ControlesNomeados().Controle(n)->objectName(), n);
+        }
+    }
+    // The option buttons by their captions.
+    const QPair<const char*, const char*> botoes[] = {
+        {"BtInc", "&Inclusão"},     {"BtAlt", "&Alteração"},   {"BtExc", "&Exclusão"},   {"BtCons", "&Consulta"},
+        {"BtPesq", "&Pesquisa"},    {"BtLista", "&Lista"},     {"BtProcura", "P&rocura"}, {"BtEtiquetas", "E&tiquetas"},
+        {"BtAnterior", "A&nterior"}, {"BtProximo", "&Próximo"}, {"BtCancelar", "&Cancelar"}, {"BtOk", "&OK"},
+        {"BtSair", "&Sair"},        {"BtImprimir", "&Imprimir"},
+    };
+    for (const auto& [nome, legenda] : botoes)
+        EXPECT_EQ(tela->Texto(QString::fromLatin1(nome)), QString::fromUtf8(legenda)) << nome;
+}
+
+TEST_F(CadClie, AVisaoLeEEscreveOsControlesPeloNome)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    struct Caso {
+        const char* Controle;
+        const char* Escrito;
+        const char* Lido;
+    };
+    const Caso casos[] = {
+        {"Nome", "MARIA DA SILVA", "MARIA DA SILVA"},
+        {"CliBloqueado", "S", "S"},
+        {"Desativado", "N", "N"},
+        {"MostraTipoPes", "JURÍDICA", "JURÍDICA"},
+        {"cmbRegime", "REGIME NORMAL", "REGIME NORMAL"},
+        {"Observacao", "linha um", "linha um"},
+        {"EdCampoLivre3", "LIVRE", "LIVRE"},
+    };
+    for (const Caso& c : casos) {
+        tela->DefinirTexto(QString::fromLatin1(c.Controle), QString::fromUtf8(c.Escrito));
+        EXPECT_EQ(tela->Texto(QString::fromLatin1(c.Controle)), QString::fromUtf8(c.Lido)) << c.Controle;
+    }
+    EXPECT_TRUE(tela->findChild<QCheckBox*>(QStringLiteral("CliBloqueado"))->isChecked());
+    EXPECT_EQ(tela->findChild<QComboBox*>(QStringLiteral("cmbRegime"))->currentIndex(), 2);
+    // The header follows the name.
+    EXPECT_EQ(tela->Texto(QStringLiteral("PNomeCliente")), QStringLiteral(" - MARIA DA SILVA"));
+    EXPECT_EQ(tela->Itens(QStringLiteral("cmbDetalhe")),
+              (QStringList{QString(), QStringLiteral("LUCRO REAL"), QStringLiteral("LUCRO PRESUMIDO")}));
+    EXPECT_EQ(tela->Itens(QStringLiteral("MostraTipoCliente")).size(), 9);
+
+    tela->Habilitar(QStringLiteral("CodCliente"), false);
+    EXPECT_FALSE(tela->Habilitado(QStringLiteral("CodCliente")));
+    tela->MostrarAba(QStringLiteral("Complementares"));
+    tela->Mostrar(QStringLiteral("grpTPOPadraoPrevenda"), true);
+    EXPECT_TRUE(tela->Visivel(QStringLiteral("grpTPOPadraoPrevenda")));
+    tela->MostrarAba(QStringLiteral("Dados Iniciais"));
+    tela->Focar(QStringLiteral("EMail"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Focado(), QStringLiteral("EMail"));
+    // A tab page answers as its tab.
+    tela->Mostrar(QStringLiteral("CampPes"), false);
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("CampPes")));
+
+    EXPECT_THROW(tela->Texto(QStringLiteral("NaoExiste")), EMovanta);
+    EXPECT_THROW(tela->MostrarAba(QStringLiteral("Outra")), EMovanta);
+}
+
+TEST_F(CadClie, AGradeDeContatosSegueSeuMotor)
+{
+    cliente("00000001", "ANA");
+    banco.executar(QStringLiteral(
+        "INSERT INTO CLIENTECONTATOS (CODCLIENTE, CONTATO, TELEFONE, EMAIL, DEPARTAMENTO, FAX, ENVIAREMAILNFE, "
+        "ENVIAREMAILORCAMENTO, ENVIAREMAILPDV, ENVIAREMAILBOLETO, ENVIAREMAILOS) VALUES ('00000001', 'JOSE', "
+        "'3133334444', 'jose@x.com.br', 'COMPRAS', '', 'N', 'S', 'N', 0, 0)"));
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    auto* grade = tela->findChild<QTableWidget*>(QStringLiteral("GridContatos"));
+    ASSERT_NE(grade, nullptr);
+    // Empty: the titles and one empty row.
+    EXPECT_EQ(grade->rowCount(), 1);
+    EXPECT_EQ(grade->horizontalHeaderItem(0)->text(), QStringLiteral("Nome Contato"));
+
+    tela->Contatos().PMostraDadosContatos(QStringLiteral("00000001"));
+    tela->MostrarAba(QStringLiteral("Contatos"));  // showing the tab mirrors the engine
+    QApplication::processEvents();
+    ASSERT_EQ(grade->rowCount(), 2);
+    EXPECT_EQ(grade->item(0, 0)->text(), QStringLiteral("JOSE"));
+    EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("jose@x.com.br"));
+    const int orcamento = tela->Contatos().ColunaDaFlag(TContatosCliente::Flag::Orcamento);
+    const int boleto = tela->Contatos().ColunaDaFlag(TContatosCliente::Flag::Boleto);
+    EXPECT_EQ(grade->item(0, orcamento)->text(), QStringLiteral("*"));
+    EXPECT_EQ(grade->horizontalHeaderItem(orcamento)->text(), tela->Contatos().Titulos().at(orcamento));
+    // A flag cell is not edited in place; a double-click switches it.
+    EXPECT_FALSE(grade->item(0, boleto)->flags() & Qt::ItemIsEditable);
+    tela->Estado().Opcao = QStringLiteral("A");
+    tela->Contatos().SetOpcao(QStringLiteral("A"));
+    emit grade->cellDoubleClicked(0, boleto);
+    EXPECT_EQ(grade->item(0, boleto)->text(), QStringLiteral("*"));
+    EXPECT_EQ(tela->Contatos().Celula(1, boleto), QStringLiteral("*"));
+    // Typing a name reaches the engine's cell, cut to its length.
+    grade->item(1, 0)->setText(QString(60, u'B'));
+    EXPECT_EQ(tela->Contatos().Celula(2, 0), QString(TContatosCliente::kTamanhoNome, u'B'));
+}
+
+TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
+{
+    cliente("00000001", "SILVA MATERIAIS");
+    cliente("00000002", "SILVEIRA E FILHOS");
+    cliente("00000003", "COSTA LTDA");
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    auto* grade = tela->findChild<TGradePesquisa*>(QStringLiteral("GridCliente"));
+    ASSERT_NE(grade, nullptr);
+    struct Caso {
+        int Tipo;
+        const char* Texto;
+        int Linhas;
+    };
+    const Caso casos[] = {
+        {0, "silv", 2},   // "Iniciado por", upper-cased
+        {1, "LTDA", 1},   // "Contendo"
+        {0, "ZZZ", 0},    // nothing: the warning
+    };
+    for (const Caso& c : casos) {
+        dialogos.limpar();
+        tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(c.Tipo);
+        tela->DefinirTexto(QStringLiteral("EdtPesquisa"), QString::fromLatin1(c.Texto));
+        tela->findChild<QAbstractButton*>(QStringLiteral("BtLocalizar"))->click();
+        EXPECT_EQ(tela->Texto(QStringLiteral("EdtPesquisa")), QString()) << c.Texto;
+        const int linhas = tela->Pesquisa().QConsClie().Active() ? grade->model()->rowCount() : 0;
+        EXPECT_EQ(linhas, c.Linhas) << c.Texto;
+        if (c.Linhas == 0) {
+            EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não existem clientes cadastrados com esses dados.")});
+        }
+    }
+    tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(0);
+    tela->findChild<QAbstractButton*>(QStringLiteral("BtLocalizar"))->click();
+    ASSERT_EQ(grade->model()->rowCount(), 3);
+    const int nome = grade->IndiceColuna(QStringLiteral("NOME"));
+    ASSERT_GE(nome, 0);
+    EXPECT_EQ(grade->TextoCelula(0, nome), QStringLiteral("COSTA LTDA"));
+    // The e-mail kind writes the text in lower case.
+    tela->DefinirTexto(QStringLiteral("EdtPesquisa"), QStringLiteral("ANA@X"));
+    tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(2);
+    EXPECT_EQ(tela->Texto(QStringLiteral("EdtPesquisa")), QStringLiteral("ana@x"));
+    // Voltar closes the list.
+    tela->findChild<QAbstractButton*>(QStringLiteral("BtVoltar"))->click();
+    EXPECT_FALSE(tela->Pesquisa().QConsClie().Active());
+}
+
+}  // namespace teste_registers_customers_screens_cad_clie_test
