@@ -242,6 +242,7 @@ inline constexpr std::string_view Nomes[] = {
     "Observacao",
     "OptanteSimples",
     "PageCliente",
+    "PnlEmail",
     "PNomeCliente",
     "PrazoProtesto",
     "PrefixCelular",

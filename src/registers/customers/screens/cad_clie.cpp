@@ -413,6 +413,7 @@ void TFCadClie::cicloBusca()
     const TPassoBuscaCliente passo = TTeclasCadastroClientes::FCicloBusca(atual);
     const QString campos[] = {u"CodCliente"_s, u"CGCCPF"_s, u"NomeFantasia"_s, u"Fone"_s};
     const QString campo = campos[static_cast<int>(passo.Campo)];
+    MostrarAba(u"Dados Iniciais"_s);
     for (const QString& c : campos)
         controles_.Habilitar(c, c == campo);
     controles_.Focar(campo);

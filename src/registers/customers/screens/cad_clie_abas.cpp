@@ -236,10 +236,6 @@ QWidget* TFCadClie::montarDadosIniciais()
         .campo(u"Contato"_s, 250);
     controles_.Controle(u"Celular"_s)->setToolTip(u"Preencha o celular sem o \"DDD\"."_s);
     TLinhaControles(p, controles_, v)
-        .rotulo(u"E-Mail"_s, u"lbEMail"_s)
-        .campo(u"EMail"_s, 360)
-        .rotulo(u"Home Page"_s, u"lbHomePage"_s)
-        .campo(u"HomePage"_s, 240)
         .rotulo(u"Limite de Crédito"_s, u"lbLimiteCredito"_s)
         .campo(u"LimiteCredito"_s, 110)
         .botao(u"BtIncluirFoto"_s, u"Foto"_s)
@@ -312,6 +308,15 @@ QWidget* TFCadClie::montarComplementares()
         .campo(u"CodFornec"_s, kCodigo)
         .campo(u"MostraFornecedor"_s, kLookup);
     static_cast<QLineEdit*>(controles_.Controle(u"MostraFornecedor"_s))->setReadOnly(true);
+    // The e-mail panel carries the address as its hint in consultation.
+    auto* painelEmail = new QWidget(p);
+    painelEmail->setObjectName(u"PnlEmail"_s);
+    controles_.Registrar(painelEmail);
+    auto* ve = new QVBoxLayout(painelEmail);
+    ve->setContentsMargins(0, 0, 0, 0);
+    TLinhaControles(painelEmail, controles_, ve).rotulo(u"E-Mail"_s, u"lbEMail"_s).campo(u"EMail"_s, 380);
+    esquerda->addWidget(painelEmail);
+    TLinhaControles(p, controles_, esquerda).rotulo(u"Home Page"_s, u"lbHomePage"_s).campo(u"HomePage"_s, 300);
 
     // The accounts per branch, over the left column while open.
     QVBoxLayout* vc = nullptr;

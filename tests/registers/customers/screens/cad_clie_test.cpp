@@ -23,6 +23,7 @@
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/menu/screens/menu_prin.h"
 #include "shell/menu/valores_menu.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -145,6 +147,10 @@ TEST_F(CadClie, CtrlNAbreUmaJanelaQueCabeEm1366EmTodasAsAbas)
     for (int i = 0; i < abas->count(); ++i)
         legendas << abas->tabText(i);
     EXPECT_EQ(legendas, TFCadClie::Abas());
+    // The groups shown by settings and buttons, all at once.
+    for (const char* grupo : {"gbContas", "GbPrazoForma", "grpTPOPadraoPrevenda", "gbConfigTributaria",
+                              "CarenciaDebitoPDV", "DespesasAcessorias", "btExportar", "btReceitas"})
+        tela->Mostrar(QString::fromLatin1(grupo), true);
     for (const QString& aba : TFCadClie::Abas()) {
         if (aba == QStringLiteral("Dados Oftalmológicos"))
             continue;
@@ -307,6 +313,86 @@ TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
     // Voltar closes the list.
     tela->findChild<QAbstractButton*>(QStringLiteral("BtVoltar"))->click();
     EXPECT_FALSE(tela->Pesquisa().QConsClie().Active());
+}
+
+TEST_F(CadClie, TeclasDaJanelaPeloMotorDeTeclas)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    tela->Focar(QStringLiteral("Nome"));
+    QApplication::processEvents();
+    QWidget* nome = tela->findChild<QWidget*>(QStringLiteral("Nome"));
+    // Tab is kept as the last key, so that an exit tells it from a click.
+    QTest::keyPress(nome, Qt::Key_Tab);
+    EXPECT_EQ(tela->Estado().UltimaTecla, 9);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(tela->Estado().UltimaTecla, 0);
+
+    // F7 in a consultation before a customer is found: the find-by cycle.
+    tela->Estado().Opcao = QStringLiteral("C");
+    tela->Habilitar(QStringLiteral("Estado"), false);
+    struct Passo {
+        const char* Campo;
+        const char* Status;
+    };
+    const Passo passos[] = {
+        {"CGCCPF", "Para procurar pelo nome fantasia tecle F7"},
+        {"NomeFantasia", "Para procurar pelo telefone tecle F7"},
+        {"Fone", "Para procurar pelo código tecle F7"},
+        {"CodCliente", "Para procurar pelo CNPJ/CPF tecle F7"},
+    };
+    tela->MostrarAba(QStringLiteral("Complementares"));
+    for (const Passo& p : passos) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, Qt::Key_F7);
+        QApplication::processEvents();
+        EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Dados Iniciais"));
+        for (const char* c : {"CodCliente", "CGCCPF", "NomeFantasia", "Fone"})
+            EXPECT_EQ(tela->Habilitado(QString::fromLatin1(c)), qstrcmp(c, p.Campo) == 0) << p.Campo << " " << c;
+        EXPECT_EQ(tela->Focado(), QString::fromLatin1(p.Campo));
+        EXPECT_EQ(tela->Texto(QStringLiteral("StatusPainel1")), QString::fromUtf8(p.Status));
+    }
+
+    // Esc at idle with no customer shown closes the window.
+    tela->Estado().Opcao.clear();
+    QPointer<TFCadClie> guarda(tela);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
+}
+
+namespace {
+
+// The history screen's frame, as that screen registers it.
+class HistoricoFalso : public IHistoricoClientePesquisa {
+public:
+    explicit HistoricoFalso(QWidget* Pai) : quadro_(new QWidget(Pai)) { quadro_->setObjectName(QStringLiteral("FHistoricoCli")); }
+    QWidget* Quadro() override { return quadro_; }
+    bool Inicializado() const override { return false; }
+    void Inicializa() override {}
+    void DefinirCodCliente(const QString&) override {}
+    void CarregaCliente() override {}
+    void AtivaPaginaHistorico() override {}
+    void CarregaHistorico() override {}
+
+private:
+    QWidget* quadro_;
+};
+
+}  // namespace
+
+TEST_F(CadClie, AAbaHistoricoEmbuteOQuadroDoHistorico)
+{
+    Registro<historicoClientePesquisa::Fabrica>::registrar(
+        [](QWidget* Pai) -> std::unique_ptr<IHistoricoClientePesquisa> { return std::make_unique<HistoricoFalso>(Pai); });
+    TFCadClie* tela = abrir();
+    Registro<historicoClientePesquisa::Fabrica>::registrar({});
+    ASSERT_NE(tela, nullptr);
+    QWidget* pagina = tela->findChild<QWidget*>(QStringLiteral("Historico"));
+    ASSERT_NE(pagina, nullptr);
+    QWidget* quadro = pagina->findChild<QWidget*>(QStringLiteral("FHistoricoCli"));
+    ASSERT_NE(quadro, nullptr);
+    EXPECT_EQ(quadro->parentWidget(), pagina);
 }
 
 }  // namespace teste_registers_customers_screens_cad_clie_test
