@@ -1,15 +1,18 @@
 #include "registers/customers/screens/cad_clie.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/texto/rotinas_texto.h"
 #include "core/interface/pesquisa/client_data_set.h"
 #include "registers/customers/checagens_endereco_cliente.h"
 #include "registers/customers/checagens_fiscais_cliente.h"
 #include "registers/customers/checagens_produtor_rural.h"
 #include "registers/customers/contas_filiais_cliente.h"
 #include "registers/customers/contatos_cliente.h"
+#include "registers/customers/destaque_campos_cliente.h"
 #include "registers/customers/pesquisa_clientes.h"
 #include "registers/customers/prazos_formas_cliente.h"
 #include "registers/customers/teclas_cadastro_clientes.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -64,6 +68,7 @@ TFCadClie::TFCadClie(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
         contatos_->PMostraDadosContatos(QString());
         mostrarContatos();
     });
+    protegido([this] { PDestacaCamposObrigatorios(); });
     Instancia() = this;
 }
 
@@ -121,6 +126,138 @@ void TFCadClie::MostrarAba(const QString& Aba)
 }
 
 QString TFCadClie::AbaAtual() const { return abas_->tabText(abas_->currentIndex()); }
+
+void TFCadClie::DefinirUtilizaNFeNFSe(bool Sim)
+{
+    utilizaNFeNFSe_ = Sim;
+    contatos_->SetUsaNFe(Sim);
+    endereco_->SetUtilizaNFeNFSe(Sim);
+    protegido([this] {
+        contatos_->PMostraDadosContatos(controles_.Texto(u"CodCliente"_s));
+        mostrarContatos();
+        PDestacaCamposObrigatorios();
+    });
+}
+
+void TFCadClie::PDestacaCamposObrigatorios()
+{
+    const QStringList negritos =
+        FRotulosObrigatoriosCliente(ConexaoPrincipal(), utilizaNFeNFSe_, controles_.Texto(u"CodTipoPes"_s) == u"F"_s);
+    for (const QString& nome : RotulosDestacaveisCliente()) {
+        QWidget* w = controles_.Controle(nome);
+        QFont fonte = w->font();
+        fonte.setBold(negritos.contains(nome));
+        w->setFont(fonte);
+    }
+}
+
+void TFCadClie::PVerificaAbaCamposPessoais()
+{
+    bool algum = false;
+    for (int n = 1; n <= 10; ++n)
+        algum = algum || !controles_.Controle(u"EdCampoLivre%1"_s.arg(n))->isHidden();
+    abas_->setTabVisible(abas_->indexOf(controles_.Controle(u"CampPes"_s)), algum);
+}
+
+void TFCadClie::PFocaCamposPessoais()
+{
+    const int pessoais = abas_->indexOf(controles_.Controle(u"CampPes"_s));
+    if (!abas_->isTabVisible(pessoais))
+        return;
+    abas_->setCurrentIndex(pessoais);
+    for (int n = 1; n <= 10; ++n) {
+        QWidget* campo = controles_.Controle(u"EdCampoLivre%1"_s.arg(n));
+        if (!campo->isHidden() && campo->isEnabled()) {
+            campo->setFocus();
+            return;
+        }
+    }
+    MostrarAba(u"Contatos"_s);
+    gridContatos_->setFocus();
+}
+
+void TFCadClie::PCarregaHistorico()
+{
+    if (!historico_)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    protegido([this] {
+        if (!historico_->Inicializado())
+            historico_->Inicializa();
+        historico_->DefinirCodCliente(controles_.Texto(u"CodCliente"_s));
+        historico_->CarregaCliente();
+    });
+    QApplication::restoreOverrideCursor();
+}
+
+void TFCadClie::PageClienteChange(int Indice)
+{
+    const QString aba = abas_->tabText(Indice);
+    if (aba == u"Dados Iniciais"_s) {
+        if (estado_.Opcao == u"I"_s)
+            DefinirStatus(1, u"*** Para procurar o endereço pelo CEP - Tecle F9 ***"_s, true);
+        else if (estado_.Opcao == u"P"_s)
+            DefinirStatus(1, QString());
+        else
+            DefinirStatus(1, u"Para procurar pelo CNPJ/CPF tecle F7"_s);
+    } else {
+        DefinirStatus(1, QString());
+    }
+    if (aba == u"Contatos"_s)
+        protegido([this] {
+            contatos_->ContatosShow();
+            mostrarContatos();
+        });
+    if (aba != u"Complementares"_s && prazos_->Visivel()) {
+        // Leaving the tab drops the terms group unconfirmed.
+        prazos_->BtCancelPrFrClick();
+        mostrarPrazosFormas();
+    }
+    if (aba == u"Histórico"_s) {
+        if (estado_.Opcao == u"A"_s || estado_.Opcao == u"C"_s || estado_.Opcao == u"P"_s)
+            PCarregaHistorico();
+        else
+            abas_->setCurrentIndex(0);
+    }
+}
+
+void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
+{
+    const QString antes = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
+    const QString depois = Depois && isAncestorOf(Depois) ? controles_.NomeDe(Depois, this) : QString();
+    // Entering a phone leaves only its digits; leaving the fax lays it out.
+    if (depois == u"Fone"_s || depois == u"Fax"_s || depois == u"Celular"_s) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(depois));
+        e->setText(FSomenteDigitos(e->text()));
+    }
+    if (antes == u"Fax"_s) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(antes));
+        e->setText(FFormataTelefone(e->text()));
+    }
+    if (antes == u"GridContatos"_s) {
+        const int linha = gridContatos_->currentRow();
+        const int coluna = gridContatos_->currentColumn();
+        if (linha >= 0 && (coluna == TContatosCliente::ColTelefone || coluna == TContatosCliente::ColFax)
+            && gridContatos_->item(linha, coluna))
+            gridContatos_->item(linha, coluna)->setText(FFormataTelefone(gridContatos_->item(linha, coluna)->text()));
+        auto* ok = controles_.Controle(u"BtOk"_s);
+        if (estado_.UltimaTecla == kTab && ok->isVisible() && ok->isEnabled())
+            ok->setFocus();
+    }
+    // Leaving a free field with Tab or Enter for a control that is no edit.
+    if (antes.startsWith(u"EdCampoLivre"_s) && (estado_.UltimaTecla == kTab || estado_.UltimaTecla == VK_RETURN)
+        && !qobject_cast<QLineEdit*>(Depois)) {
+        const int produtor = abas_->indexOf(controles_.Controle(u"ProdutorRural"_s));
+        if (abas_->isTabVisible(produtor)) {
+            abas_->setCurrentIndex(produtor);
+            QWidget* rua = controles_.Controle(u"EnderecoPR"_s);
+            (rua->isEnabled() ? rua : controles_.Controle(u"NomeProp"_s))->setFocus();
+        } else {
+            MostrarAba(u"Contatos"_s);
+            gridContatos_->setFocus();
+        }
+    }
+}
 
 void TFCadClie::DefinirStatus(int Painel, const QString& Texto, bool Negrito)
 {
@@ -209,18 +346,8 @@ void TFCadClie::ligarEventos()
         if (!preenchendo_ && Linha >= 0)
             contatos_->SetCursor(Linha + 1, Coluna);
     });
-    connect(abas_, &QTabWidget::currentChanged, this, [this](int Indice) {
-        if (abas_->tabText(Indice) == u"Contatos"_s)
-            protegido([this] {
-                contatos_->ContatosShow();
-                mostrarContatos();
-            });
-        else if (abas_->tabText(Indice) != u"Complementares"_s && prazos_->Visivel()) {
-            // Leaving the tab drops the terms group unconfirmed.
-            prazos_->BtCancelPrFrClick();
-            mostrarPrazosFormas();
-        }
-    });
+    connect(abas_, &QTabWidget::currentChanged, this, [this](int Indice) { PageClienteChange(Indice); });
+    connect(qApp, &QApplication::focusChanged, this, &TFCadClie::focoMudou);
 
     // The accounts per branch.
     clique(u"btListarContas"_s, [this] { btListarContasClick(); });
@@ -355,6 +482,18 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
     };
     switch (acao) {
     case TAcaoTeclaCliente::ProximoControle:
+        if (Focado() == u"CepEnt"_s) {
+            // Past the delivery CEP: the cards when they take the focus,
+            // else the personal fields.
+            auto podeFocar = [this](const QString& c) {
+                QWidget* w = controles_.Controle(c);
+                return w->isVisible() && w->isEnabled();
+            };
+            if (!podeFocar(u"CartaoCredito1"_s) && !podeFocar(u"CartaoCredito2"_s)) {
+                PFocaCamposPessoais();
+                return true;
+            }
+        }
         FocaProximo(true);
         return true;
     case TAcaoTeclaCliente::Inclusao: return clicar(u"BtInc"_s);
@@ -474,9 +613,20 @@ void TFCadClie::mostrarContatos()
     const int larguras[] = {268, 90, 163, 225, 90};
     for (int c = 0; c < 5 && c < contatos_->ColCount(); ++c)
         gridContatos_->setColumnWidth(c, larguras[c]);
+    PAjustaColunaEmailContatos();
     if (contatos_->Linha() >= 1 && contatos_->Linha() < contatos_->RowCount())
         gridContatos_->setCurrentCell(contatos_->Linha() - 1, contatos_->ColunaAtual());
     preenchendo_ = false;
+}
+
+void TFCadClie::PAjustaColunaEmailContatos()
+{
+    const QFontMetrics medida(gridContatos_->font());
+    int largura = 0;
+    for (int l = 0; l < gridContatos_->rowCount(); ++l)
+        if (auto* item = gridContatos_->item(l, TContatosCliente::ColEmail); item && !item->text().isEmpty())
+            largura = qMax(largura, medida.horizontalAdvance(item->text()));
+    gridContatos_->setColumnWidth(TContatosCliente::ColEmail, largura > 0 ? largura + 20 : 100);
 }
 
 void TFCadClie::GridContatosKeyDown(int Tecla)

@@ -60,6 +60,22 @@ public:
     // Status panels 0 and 1.
     void DefinirStatus(int Painel, const QString& Texto, bool Negrito = false);
 
+    // NF-e or NFS-e in use, worked out when the window is created: the
+    // contacts grid's layout, the bold captions and the address checks
+    // follow it.
+    void DefinirUtilizaNFeNFSe(bool Sim);
+    bool UtilizaNFeNFSe() const { return utilizaNFeNFSe_; }
+
+    // The captions of the required fields in bold.
+    void PDestacaCamposObrigatorios();
+    // "Campos Pessoais" shown exactly while one of its fields is.
+    void PVerificaAbaCamposPessoais();
+    // The first field of "Campos Pessoais" that takes the focus, else the
+    // contacts grid; nothing while the tab is hidden.
+    void PFocaCamposPessoais();
+    // The history tab for the customer on screen.
+    void PCarregaHistorico();
+
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
@@ -102,6 +118,10 @@ private:
     void mostrarPrazosFormas();
     // F7: the next find-by field.
     void cicloBusca();
+    // The aids of the fields as the focus leaves one control for another.
+    void focoMudou(QWidget* Antes, QWidget* Depois);
+    void PAjustaColunaEmailContatos();
+    void PageClienteChange(int Indice);
 
     TControlesNomeados controles_;
     TEstadoCadClie estado_;
@@ -125,4 +145,5 @@ private:
     QString prazosLiberados_;
     QString formasLiberadas_;
     bool preenchendo_ = false;
+    bool utilizaNFeNFSe_ = false;
 };

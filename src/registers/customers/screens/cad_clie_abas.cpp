@@ -422,37 +422,37 @@ QWidget* TFCadClie::montarCobrancaEntregaNfe()
     QVBoxLayout* v = nullptr;
     QWidget* p = pagina(u"CobEntNfe"_s, v);
     struct TGrupo {
-        QString Nome, Titulo, Endereco, Numero, Complemento, Bairro, Estado, Cidade, Lookup, Cep, BotaoCep;
+        QString Nome, Titulo, Endereco, Numero, Complemento, Bairro, Estado, Cidade, Lookup, Cep, BotaoCep, Sufixo;
     };
     const TGrupo grupos[] = {
         {u"gbEnderecoCob"_s, u"Endereço de Cobrança"_s, u"EnderecoCob"_s, u"edtNumeroCob"_s, u"edtComplementoCob"_s,
-         u"BairroCob"_s, u"EstadoCob"_s, u"CodCidadeCob"_s, u"MostraCidadeCob"_s, u"CepCob"_s, u"btCepCob"_s},
+         u"BairroCob"_s, u"EstadoCob"_s, u"CodCidadeCob"_s, u"MostraCidadeCob"_s, u"CepCob"_s, u"btCepCob"_s, u"Cob"_s},
         {u"gbEnderecoEnt"_s, u"Endereço de Entrega (Padrão)"_s, u"EnderecoEnt"_s, u"edtNumeroEnt"_s,
          u"edtComplementoEnt"_s, u"BairroEnt"_s, u"EstadoEnt"_s, u"CodCidadeEnt"_s, u"MostraCidadeEnt"_s, u"CepEnt"_s,
-         u"btCepEnt"_s},
+         u"btCepEnt"_s, u"Ent"_s},
         {u"grpEnderecoNfe"_s, u"Endereço Nota Fiscal Eletrônica"_s, u"EnderecoNfe"_s, u"NumeroNfe"_s,
          u"ComplementoNfe"_s, u"edtBairroNfe"_s, u"edtEstadoNfe"_s, u"edtCodCidadeNfe"_s, u"cmbMostraCidadeNfe"_s,
-         u"edtCepNfe"_s, u"btCepNfe"_s},
+         u"edtCepNfe"_s, u"btCepNfe"_s, u"Nfe"_s},
     };
     for (const TGrupo& g : grupos) {
         QVBoxLayout* vg = nullptr;
         QGroupBox* caixa = grupo(p, g.Nome, g.Titulo, vg);
         TLinhaControles(caixa, controles_, vg)
-            .rotulo(u"Cep"_s)
+            .rotulo(u"Cep"_s, u"lbCep"_s + g.Sufixo)
             .campo(g.Cep, kCep)
             .botao(g.BotaoCep, u"..."_s, 26)
-            .rotulo(u"Endereço"_s)
+            .rotulo(u"Endereço"_s, u"lbEndereco"_s + g.Sufixo)
             .campo(g.Endereco, 420)
-            .rotulo(u"Número"_s)
+            .rotulo(u"Número"_s, u"lbNumero"_s + g.Sufixo)
             .campo(g.Numero, kNumero)
-            .rotulo(u"Complemento"_s)
+            .rotulo(u"Complemento"_s, u"lbComplemento"_s + g.Sufixo)
             .campo(g.Complemento, 260);
         TLinhaControles(caixa, controles_, vg)
-            .rotulo(u"Bairro"_s)
+            .rotulo(u"Bairro"_s, u"lbBairro"_s + g.Sufixo)
             .campo(g.Bairro, 220)
-            .rotulo(u"Estado"_s)
+            .rotulo(u"Estado"_s, u"lbEstado"_s + g.Sufixo)
             .campo(g.Estado, kUf)
-            .rotulo(u"Cidade"_s)
+            .rotulo(u"Cidade"_s, u"lbCidade"_s + g.Sufixo)
             .campo(g.Cidade, kCidade)
             .lista(g.Lookup, 300);
         v->addWidget(caixa);

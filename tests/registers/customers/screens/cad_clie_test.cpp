@@ -15,6 +15,7 @@
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
+#include "params/parametros_bo.h"
 #include "registers/customers/contatos_cliente.h"
 #include "registers/customers/controles_cad_clie.h"
 #include "registers/customers/pesquisa_clientes.h"
@@ -78,6 +79,7 @@ protected:
     {
         janela.reset();
         RemoverTelaMenu(QStringLiteral("Clientes"));
+        TParametrosBO::destruirInstancia();
         TNiveisAcessoMenu::EsquecerOrdemMenu();
         servicosDesktop::definirEncerrador({});
         Registro<dialogoModal::Executor>::registrar({});
@@ -147,6 +149,8 @@ TEST_F(CadClie, CtrlNAbreUmaJanelaQueCabeEm1366EmTodasAsAbas)
     for (int i = 0; i < abas->count(); ++i)
         legendas << abas->tabText(i);
     EXPECT_EQ(legendas, TFCadClie::Abas());
+    // In a consultation every tab opens (the history tab too).
+    tela->Estado().Opcao = QStringLiteral("C");
     // The groups shown by settings and buttons, all at once.
     for (const char* grupo : {"gbContas", "GbPrazoForma", "grpTPOPadraoPrevenda", "gbConfigTributaria",
                               "CarenciaDebitoPDV", "DespesasAcessorias", "btExportar", "btReceitas"})
@@ -370,10 +374,13 @@ public:
     QWidget* Quadro() override { return quadro_; }
     bool Inicializado() const override { return false; }
     void Inicializa() override {}
-    void DefinirCodCliente(const QString&) override {}
-    void CarregaCliente() override {}
+    void DefinirCodCliente(const QString& Codigo) override { codigo = Codigo; }
+    void CarregaCliente() override { carregado = codigo; }
     void AtivaPaginaHistorico() override {}
     void CarregaHistorico() override {}
+
+    static inline QString codigo;
+    static inline QString carregado;
 
 private:
     QWidget* quadro_;
@@ -393,6 +400,91 @@ TEST_F(CadClie, AAbaHistoricoEmbuteOQuadroDoHistorico)
     QWidget* quadro = pagina->findChild<QWidget*>(QStringLiteral("FHistoricoCli"));
     ASSERT_NE(quadro, nullptr);
     EXPECT_EQ(quadro->parentWidget(), pagina);
+
+    // Out of alteration, consultation and search the tab gives way to
+    // "Dados Iniciais"; in them it loads the customer on screen.
+    HistoricoFalso::carregado.clear();
+    tela->DefinirTexto(QStringLiteral("CodCliente"), QStringLiteral("00000007"));
+    struct Caso {
+        const char* Opcao;
+        const char* Aba;
+        const char* Carregado;
+    };
+    const Caso casos[] = {{"", "Dados Iniciais", ""}, {"I", "Dados Iniciais", ""}, {"C", "Histórico", "00000007"}};
+    for (const Caso& c : casos) {
+        tela->MostrarAba(QStringLiteral("Complementares"));
+        tela->Estado().Opcao = QString::fromLatin1(c.Opcao);
+        tela->MostrarAba(QStringLiteral("Histórico"));
+        EXPECT_EQ(tela->AbaAtual(), QString::fromUtf8(c.Aba)) << c.Opcao;
+        EXPECT_EQ(HistoricoFalso::carregado, QString::fromLatin1(c.Carregado)) << c.Opcao;
+    }
+}
+
+TEST_F(CadClie, AuxiliosDosCamposECaptionsEmNegrito)
+{
+    for (const char* regra : {"'EMAIL', 1", "'TELEFONE', 0"})
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO CAMPOSOBRIGATORIOS (ROTINA, CAMPO, OBRIGATORIO) VALUES "
+                                      "('CLIENTE', %1) MATCHING (ROTINA, CAMPO)")
+                           .arg(QLatin1String(regra)));
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    // Bold: the fields every customer needs and the required ones.
+    const QPair<const char*, bool> rotulos[] = {{"lbCodCliente", true}, {"lbCidade", true}, {"lbEMail", true},
+                                                {"lbFone", false},      {"lbEndereco", true}, {"lbEnderecoNfe", false}};
+    for (const auto& [rotulo, negrito] : rotulos)
+        EXPECT_EQ(tela->ControlesNomeados().Controle(QString::fromLatin1(rotulo))->font().bold(), negrito) << rotulo;
+
+    // Entering a phone leaves its digits; leaving the fax lays it out.
+    tela->DefinirTexto(QStringLiteral("Fone"), QStringLiteral("(31)3333-4444"));
+    tela->DefinirTexto(QStringLiteral("Fax"), QStringLiteral("3133334444"));
+    tela->Focar(QStringLiteral("Fone"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Texto(QStringLiteral("Fone")), QStringLiteral("3133334444"));
+    tela->Focar(QStringLiteral("Fax"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Texto(QStringLiteral("Fax")), QStringLiteral("3133334444"));
+    tela->Focar(QStringLiteral("Nome"));
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Texto(QStringLiteral("Fax")), QStringLiteral("(31)3333-4444"));
+
+    // Status panel 1 by the tab entered and the mode.
+    struct Caso {
+        const char* Opcao;
+        const char* Aba;
+        const char* Status;
+    };
+    const Caso casos[] = {
+        {"I", "Dados Iniciais", "*** Para procurar o endereço pelo CEP - Tecle F9 ***"},
+        {"P", "Dados Iniciais", ""},
+        {"A", "Dados Iniciais", "Para procurar pelo CNPJ/CPF tecle F7"},
+        {"A", "Complementares", ""},
+    };
+    for (const Caso& c : casos) {
+        tela->MostrarAba(QString::fromUtf8(c.Aba) == QStringLiteral("Dados Iniciais") ? QStringLiteral("Cartões")
+                                                                                       : QStringLiteral("Dados Iniciais"));
+        tela->Estado().Opcao = QString::fromLatin1(c.Opcao);
+        tela->MostrarAba(QString::fromUtf8(c.Aba));
+        EXPECT_EQ(tela->Texto(QStringLiteral("StatusPainel1")), QString::fromUtf8(c.Status)) << c.Opcao << c.Aba;
+    }
+
+    // With every free field hidden the personal tab is hidden, and Enter in
+    // the delivery CEP leaves the focus where it is.
+    for (int n = 1; n <= 10; ++n)
+        tela->Mostrar(QStringLiteral("EdCampoLivre%1").arg(n), false);
+    tela->PVerificaAbaCamposPessoais();
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("CampPes")));
+    tela->MostrarAba(QStringLiteral("Cobrança/Entrega/NF-e"));
+    tela->Focar(QStringLiteral("CepEnt"));
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(tela->Focado(), QStringLiteral("CepEnt"));
+    // With one shown, Enter there goes to it.
+    tela->Mostrar(QStringLiteral("EdCampoLivre2"), true);
+    tela->PVerificaAbaCamposPessoais();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Campos Pessoais"));
+    EXPECT_EQ(tela->Focado(), QStringLiteral("EdCampoLivre2"));
 }
 
 }  // namespace teste_registers_customers_screens_cad_clie_test
