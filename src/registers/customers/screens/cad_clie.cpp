@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -244,6 +245,27 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
         if (estado_.UltimaTecla == kTab && ok->isVisible() && ok->isEnabled())
             ok->setFocus();
     }
+    // The address checks of the fields left: the main number on any exit,
+    // the others with Enter; a refusal takes the focus back.
+    if (!antes.isEmpty() && (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s)) {
+        using TChecagem = bool (TChecagensEnderecoCliente::*)();
+        static const QHash<QString, TChecagem> comEnter = {
+            {u"EnderecoNfe"_s, &TChecagensEnderecoCliente::FValidaEnderecoNfe},
+            {u"ComplementoNfe"_s, &TChecagensEnderecoCliente::FValidaComplementoNfe},
+            {u"Bairro"_s, &TChecagensEnderecoCliente::FValidaBairro},
+            {u"BairroCob"_s, &TChecagensEnderecoCliente::FValidaBairroCob},
+            {u"BairroEnt"_s, &TChecagensEnderecoCliente::FValidaBairroEnt},
+            {u"edtComplemento"_s, &TChecagensEnderecoCliente::FNormalizaComplemento},
+            {u"edtComplementoEnt"_s, &TChecagensEnderecoCliente::FNormalizaComplementoEnt},
+            {u"edtBairroNfe"_s, &TChecagensEnderecoCliente::FValidaBairroNfe},
+            {u"edtEstadoNfe"_s, &TChecagensEnderecoCliente::FValidaEstadoNfe},
+            {u"edtCodCidadeNfe"_s, &TChecagensEnderecoCliente::FValidaCidadeNfe},
+        };
+        if (antes == u"edtNumero"_s || (antes == u"NumeroNfe"_s && estado_.UltimaTecla == VK_RETURN))
+            protegido([this, antes] { endereco_->FValidaNumero(antes); });
+        else if (estado_.UltimaTecla == VK_RETURN && comEnter.contains(antes))
+            protegido([this, antes] { (endereco_.get()->*comEnter.value(antes))(); });
+    }
     // Leaving a free field with Tab or Enter for a control that is no edit.
     if (antes.startsWith(u"EdCampoLivre"_s) && (estado_.UltimaTecla == kTab || estado_.UltimaTecla == VK_RETURN)
         && !qobject_cast<QLineEdit*>(Depois)) {
@@ -415,11 +437,6 @@ void TFCadClie::ligarEventos()
             [this] { protegido([this] { produtor_->CodCidadePRChange(); }); });
     connect(texto(u"CodCidadeProp"_s), &QLineEdit::textEdited, this,
             [this] { protegido([this] { produtor_->CodCidadePropChange(); }); });
-
-    // The window leaves the record's controls through their exits.
-    for (const QString& c : {u"edtNumero"_s, u"edtNumeroCob"_s, u"edtNumeroEnt"_s, u"NumeroNfe"_s,
-                             u"edtComplemento"_s, u"edtComplementoEnt"_s})
-        controles_.Controle(c)->installEventFilter(this);
 }
 
 bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
@@ -440,17 +457,6 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
             GridContatosKeyDown(tecla);
             return true;
         }
-    }
-    // Leaving an address's number or complement in an editing mode runs its
-    // check, which keeps the focus on the field when it refuses it.
-    if (Evento->type() == QEvent::FocusOut && (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s)) {
-        const QString nome = Objeto->objectName();
-        if (nome == u"edtComplemento"_s)
-            protegido([this] { endereco_->FNormalizaComplemento(); });
-        else if (nome == u"edtComplementoEnt"_s)
-            protegido([this] { endereco_->FNormalizaComplementoEnt(); });
-        else if (nome.contains(u"Numero"_s) && estado_.UltimaTecla != 0)
-            protegido([this, nome] { endereco_->FValidaNumero(nome); });
     }
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }

@@ -487,4 +487,46 @@ TEST_F(CadClie, AuxiliosDosCamposECaptionsEmNegrito)
     EXPECT_EQ(tela->Focado(), QStringLiteral("EdCampoLivre2"));
 }
 
+TEST_F(CadClie, SaidasDosCamposDeEnderecoRodamSuasChecagens)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    tela->Estado().Opcao = QStringLiteral("I");
+    struct Caso {
+        const char* Campo;
+        const char* Texto;
+        bool Enter;
+        const char* Mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"edtNumero", "", false, "Número não pode ficar em branco."},  // any exit
+        {"edtNumero", "12A", false, ""},
+        {"Bairro", "", true, "Bairro não pode ficar em branco."},
+        {"Bairro", "", false, ""},  // a click away asks nothing
+        {"edtNumeroCob", "", true, ""},  // the billing number waits for the save
+    };
+    for (const Caso& c : casos) {
+        const QString campo = QString::fromLatin1(c.Campo);
+        tela->MostrarAba(campo.endsWith(QStringLiteral("Cob")) ? QStringLiteral("Cobrança/Entrega/NF-e")
+                                                               : QStringLiteral("Dados Iniciais"));
+        tela->DefinirTexto(campo, QString::fromUtf8(c.Texto));
+        tela->Focar(campo);
+        QApplication::processEvents();
+        dialogos.limpar();
+        if (c.Enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            tela->Focar(QStringLiteral("EdCampoLivre1"));
+        QApplication::processEvents();
+        if (*c.Mensagem) {
+            EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.Mensagem)}) << c.Campo;
+            EXPECT_EQ(tela->Focado(), campo) << c.Campo;
+        } else {
+            EXPECT_TRUE(dialogos.textos().isEmpty()) << c.Campo << " " << dialogos.textos().join(u'|').toStdString();
+        }
+        tela->Focar(QStringLiteral("Nome"));
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace teste_registers_customers_screens_cad_clie_test
