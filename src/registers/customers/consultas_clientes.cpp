@@ -523,3 +523,16 @@ QList<TCodigoDescricao> TConsultasClientes::CidadesDoEstado(const QString& Estad
     }
     return r;
 }
+
+// --- The register's window ---
+
+QList<TCodigoDescricao> TConsultasClientes::ContasContabeis()
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT CONTAREDU, DESCRICAO FROM CONTACT ORDER BY DESCRICAO, CONTAREDU"_s, {})) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("CONTAREDU"), linha.Texto("DESCRICAO"), {}};
+    }
+    return r;
+}

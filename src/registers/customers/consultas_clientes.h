@@ -170,6 +170,12 @@ public:
     // The cities of the state (code, name), by name.
     QList<TCodigoDescricao> CidadesDoEstado(const QString& Estado);
 
+    // --- The register's window ---
+
+    // The chart of accounts the per-branch accounts list offers (reduced
+    // code and description), by description.
+    QList<TCodigoDescricao> ContasContabeis();
+
 private:
     TCustomConnection* conexao_;
 };

@@ -378,6 +378,10 @@ void TFCadClie::ligarEventos()
         contas_->btLimparContasClick();
         mostrarContas();
     });
+    listaContas_ = static_cast<QTableWidget*>(controles_.Controle(u"ListaContas"_s));
+    gridContas_->installEventFilter(this);
+    listaContas_->installEventFilter(this);
+    connect(listaContas_, &QTableWidget::cellDoubleClicked, this, [this] { protegido([this] { ListaContasDblClick(); }); });
     connect(gridContas_, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
         if (!preenchendo_ && Coluna == 1)
             protegido([this, Linha, Coluna] {
@@ -445,6 +449,27 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
         && (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto)))) {
         teclas_->FormKeyUp();
         estado_.UltimaTecla = 0;
+    }
+    if (Objeto == gridContas_ && Evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            protegido([this] { GridContasEnter(); });
+            return true;
+        }
+    }
+    if (Objeto == listaContas_ && Evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+        if (tecla == Qt::Key_Escape) {
+            protegido([this] {
+                contas_->ListaContasKeyDown(gridContas_->currentRow());
+                fecharListaContas();
+            });
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            protegido([this] { ListaContasDblClick(); });
+            return true;
+        }
     }
     if (Objeto == gridContatos_ && Evento->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(Evento);
@@ -668,6 +693,56 @@ void TFCadClie::btFecharContasClick()
 {
     controles_.DefinirTexto(u"CtCtBred"_s, contas_->btFecharContasClick(sessaoAtual::codigoFilial()));
     mostrarContas();
+}
+
+void TFCadClie::GridContasEnter()
+{
+    const int linha = gridContas_->currentRow();
+    switch (contas_->GridContasKeyDown(linha, gridContas_->currentColumn())) {
+    case TContasFiliaisCliente::TEnterConta::ProximaLinha:
+        mostrarContas();
+        gridContas_->setCurrentCell(linha + 1, 1);
+        break;
+    case TContasFiliaisCliente::TEnterConta::FecharLista:
+        btFecharContasClick();
+        break;
+    case TContasFiliaisCliente::TEnterConta::AbrirListaContas: {
+        // The chart of accounts to choose the row's account from.
+        const QList<TCodigoDescricao> contas = TConsultasClientes(ConexaoPrincipal()).ContasContabeis();
+        listaContas_->setRowCount(static_cast<int>(contas.size()));
+        for (int l = 0; l < contas.size(); ++l) {
+            listaContas_->setItem(l, 0, new QTableWidgetItem(contas[l].Codigo));
+            listaContas_->setItem(l, 1, new QTableWidgetItem(contas[l].Descricao));
+        }
+        listaContas_->show();
+        listaContas_->setFocus();
+        if (!contas.isEmpty())
+            listaContas_->setCurrentCell(0, 0);
+        break;
+    }
+    case TContasFiliaisCliente::TEnterConta::ContaRecusada:
+        mostrarContas();
+        gridContas_->setCurrentCell(linha, 1);
+        break;
+    }
+}
+
+void TFCadClie::ListaContasDblClick()
+{
+    const int escolhida = listaContas_->currentRow();
+    if (escolhida >= 0 && listaContas_->item(escolhida, 0))
+        contas_->ListaContasDblClick(gridContas_->currentRow(), listaContas_->item(escolhida, 0)->text(),
+                                     listaContas_->item(escolhida, 1)->text());
+    fecharListaContas();
+}
+
+void TFCadClie::fecharListaContas()
+{
+    const int linha = gridContas_->currentRow();
+    listaContas_->hide();
+    mostrarContas();
+    gridContas_->setFocus();
+    gridContas_->setCurrentCell(qMax(0, linha), 1);
 }
 
 void TFCadClie::mostrarContas()

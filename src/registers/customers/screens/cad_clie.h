@@ -113,6 +113,10 @@ private:
     void btListarContasClick();
     void btFecharContasClick();
     void mostrarContas();
+    // Enter in the accounts grid; the chart of accounts list it opens.
+    void GridContasEnter();
+    void ListaContasDblClick();
+    void fecharListaContas();
     // The allowed terms and forms.
     void BtIncPrazoFormaClick();
     void mostrarPrazosFormas();
@@ -138,6 +142,7 @@ private:
     QTabWidget* abas_ = nullptr;
     QTableWidget* gridContatos_ = nullptr;
     QTableWidget* gridContas_ = nullptr;
+    QTableWidget* listaContas_ = nullptr;
     TGradePesquisa* gridCliente_ = nullptr;
     QListWidget* checkListPr_ = nullptr;
     QListWidget* checkListFr_ = nullptr;

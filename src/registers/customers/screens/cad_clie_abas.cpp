@@ -326,10 +326,17 @@ QWidget* TFCadClie::montarComplementares()
     gridContas_->setHorizontalHeaderLabels({u"Filial"_s, u"Conta"_s, u"Descrição"_s});
     gridContas_->verticalHeader()->hide();
     gridContas_->setMaximumHeight(110);
+    gridContas_->setColumnWidth(0, 160);
+    gridContas_->setColumnWidth(2, 220);
     controles_.Registrar(gridContas_);
     vc->addWidget(gridContas_);
     auto* listaContas = new QTableWidget(0, 2, contas);
     listaContas->setObjectName(u"ListaContas"_s);
+    listaContas->setHorizontalHeaderLabels({u"Conta"_s, u"Descrição"_s});
+    listaContas->verticalHeader()->hide();
+    listaContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listaContas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listaContas->setMaximumHeight(110);
     listaContas->hide();
     controles_.Registrar(listaContas);
     vc->addWidget(listaContas);

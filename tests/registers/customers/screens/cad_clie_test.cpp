@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -527,6 +528,65 @@ TEST_F(CadClie, SaidasDosCamposDeEnderecoRodamSuasChecagens)
         tela->Focar(QStringLiteral("Nome"));
         QApplication::processEvents();
     }
+}
+
+TEST_F(CadClie, ContasPorFilialEPrazosPermitidosPelaJanela)
+{
+    banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES ('02', 'FILIAL NORTE')"));
+    banco.executar(QStringLiteral("INSERT INTO CONTACT (CONTAREDU, CONTAANAL, DESCRICAO) VALUES (110, '1.1.0', "
+                                  "'CLIENTES')"));
+    for (int i = 1; i <= 3; ++i)
+        banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, DESATIVADO) VALUES ('00%1', "
+                                      "'PRAZO %1', 'N')")
+                           .arg(i));
+    banco.executar(QStringLiteral("INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"));
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    tela->Estado().Opcao = QStringLiteral("I");
+    tela->MostrarAba(QStringLiteral("Complementares"));
+
+    // The list of accounts per branch: Enter on an empty account offers the
+    // chart of accounts; the choice fills the row; closing hands the logged
+    // branch's account to "Conta Contábil".
+    tela->Clicar(QStringLiteral("btListarContas"));
+    ASSERT_TRUE(tela->Visivel(QStringLiteral("gbContas")));
+    auto* contas = tela->findChild<QTableWidget*>(QStringLiteral("GridContas"));
+    auto* plano = tela->findChild<QTableWidget*>(QStringLiteral("ListaContas"));
+    ASSERT_GE(contas->rowCount(), 2);
+    contas->setFocus();
+    contas->setCurrentCell(0, 1);
+    QTest::keyClick(contas, Qt::Key_Return);
+    ASSERT_TRUE(plano->isVisible());
+    ASSERT_GE(plano->rowCount(), 1);
+    EXPECT_EQ(plano->item(0, 1)->text(), QStringLiteral("CLIENTES"));
+    emit plano->cellDoubleClicked(0, 0);
+    EXPECT_FALSE(plano->isVisible());
+    EXPECT_EQ(contas->item(0, 1)->text(), QStringLiteral("110"));
+    EXPECT_EQ(contas->item(0, 2)->text(), QStringLiteral("CLIENTES"));
+    tela->Clicar(QStringLiteral("btFecharContas"));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("gbContas")));
+    EXPECT_EQ(tela->Texto(QStringLiteral("CtCtBred")), QStringLiteral("110"));
+
+    // The allowed terms and forms: the group lists them; what is checked
+    // and confirmed closes it.
+    tela->Clicar(QStringLiteral("BtIncPrazoForma"));
+    ASSERT_TRUE(tela->Visivel(QStringLiteral("GbPrazoForma")));
+    auto* prazos = tela->findChild<QListWidget*>(QStringLiteral("CheckListPr"));
+    auto* formas = tela->findChild<QListWidget*>(QStringLiteral("CheckListFr"));
+    ASSERT_EQ(prazos->count(), 3);
+    ASSERT_EQ(formas->count(), 1);
+    prazos->item(2)->setCheckState(Qt::Checked);
+    formas->item(0)->setCheckState(Qt::Checked);
+    tela->Clicar(QStringLiteral("BtConfPrFr"));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("GbPrazoForma")));
+    // Opened again, the confirmed items stay checked.
+    tela->Clicar(QStringLiteral("BtIncPrazoForma"));
+    EXPECT_EQ(prazos->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(prazos->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(formas->item(0)->checkState(), Qt::Checked);
+    // Leaving the tab drops the group.
+    tela->MostrarAba(QStringLiteral("Dados Iniciais"));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("GbPrazoForma")));
 }
 
 }  // namespace teste_registers_customers_screens_cad_clie_test
