@@ -17,12 +17,17 @@
 #include "registers/customers/prazos_formas_cliente.h"
 #include "registers/customers/teclas_cadastro_clientes.h"
 #include "shell/menu/screens/menu_itens.h"
+#include "core/screens/dialogo_modal.h"
+#include "shell/pesquisa/pesquisa_fornecedor.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"
+#include "shell/pesquisa/screens/pesq_fornece.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -191,6 +196,58 @@ void TFCadClie::PCarregaHistorico()
     QApplication::restoreOverrideCursor();
 }
 
+void TFCadClie::DefinirMascaraDocumento(bool Cnpj)
+{
+    static_cast<QLineEdit*>(controles_.Controle(u"CGCCPF"_s))
+        ->setInputMask(Cnpj ? u"99.999.999/9999-99;_"_s : u"999.999.999-99;_"_s);
+}
+
+bool TFCadClie::PesquisarFornecedor(QString& CodFornec, QString& Nome)
+{
+    ResultadoPesqFornece() = {};
+    TFPesqFornece::Pesquisar(this);
+    const TResultadoPesqFornece& r = ResultadoPesqFornece();
+    if (r.CodFornecPesq.isEmpty())
+        return false;
+    CodFornec = r.CodFornecPesq;
+    Nome = r.NomeFornecPesq;
+    return true;
+}
+
+bool TFCadClie::ConfirmarListaClientes(const QString& Texto, const QList<QPair<QString, QString>>& Clientes)
+{
+    QDialog pergunta(this);
+    pergunta.setObjectName(u"FListaClientes"_s);
+    pergunta.setWindowTitle(u"Atenção"_s);
+    auto* v = new QVBoxLayout(&pergunta);
+    auto* texto = new QLabel(Texto, &pergunta);
+    texto->setObjectName(u"LbPergunta"_s);
+    texto->setWordWrap(true);
+    v->addWidget(texto);
+    auto* lista = new QTableWidget(static_cast<int>(Clientes.size()), 2, &pergunta);
+    lista->setObjectName(u"GridClientes"_s);
+    lista->setHorizontalHeaderLabels({u"Código"_s, u"Nome"_s});
+    lista->verticalHeader()->hide();
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->horizontalHeader()->setStretchLastSection(true);
+    for (int l = 0; l < Clientes.size(); ++l) {
+        lista->setItem(l, 0, new QTableWidgetItem(Clientes[l].first));
+        lista->setItem(l, 1, new QTableWidgetItem(Clientes[l].second));
+    }
+    lista->setMinimumWidth(460);
+    v->addWidget(lista);
+    auto* botoes = new QDialogButtonBox(&pergunta);
+    QPushButton* sim = botoes->addButton(u"Sim"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* nao = botoes->addButton(u"Não"_s, QDialogButtonBox::RejectRole);
+    sim->setObjectName(u"BtSim"_s);
+    nao->setObjectName(u"BtNao"_s);
+    connect(botoes, &QDialogButtonBox::accepted, &pergunta, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, &pergunta, &QDialog::reject);
+    v->addWidget(botoes);
+    return dialogoModal::executar(pergunta) == QDialog::Accepted;
+}
+
 void TFCadClie::PageClienteChange(int Indice)
 {
     const QString aba = abas_->tabText(Indice);
@@ -347,7 +404,6 @@ void TFCadClie::ligarEventos()
     });
 
     // The contacts grid.
-    gridContatos_->installEventFilter(this);
     connect(gridContatos_, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int Coluna) {
         protegido([this, Linha, Coluna] {
             contatos_->SetCursor(Linha + 1, Coluna);
@@ -379,8 +435,6 @@ void TFCadClie::ligarEventos()
         mostrarContas();
     });
     listaContas_ = static_cast<QTableWidget*>(controles_.Controle(u"ListaContas"_s));
-    gridContas_->installEventFilter(this);
-    listaContas_->installEventFilter(this);
     connect(listaContas_, &QTableWidget::cellDoubleClicked, this, [this] { protegido([this] { ListaContasDblClick(); }); });
     connect(gridContas_, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
         if (!preenchendo_ && Coluna == 1)

@@ -76,6 +76,16 @@ public:
     // The history tab for the customer on screen.
     void PCarregaHistorico();
 
+    // What the register's checks ask of the window itself:
+    // the CNPJ/CPF edit's mask, CNPJ ("99.999.999/9999-99") or CPF
+    // ("999.999.999-99");
+    void DefinirMascaraDocumento(bool Cnpj);
+    // the supplier search, modal; false when nothing was chosen;
+    bool PesquisarFornecedor(QString& CodFornec, QString& Nome);
+    // the question "Atenção" with "Sim" and "Não" over the customers
+    // listed (code and name); true on "Sim".
+    bool ConfirmarListaClientes(const QString& Texto, const QList<QPair<QString, QString>>& Clientes);
+
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -587,6 +588,37 @@ TEST_F(CadClie, ContasPorFilialEPrazosPermitidosPelaJanela)
     // Leaving the tab drops the group.
     tela->MostrarAba(QStringLiteral("Dados Iniciais"));
     EXPECT_FALSE(tela->Visivel(QStringLiteral("GbPrazoForma")));
+}
+
+TEST_F(CadClie, OQueAsChecagensPedemDaPropriaJanela)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    auto* documento = tela->findChild<QLineEdit*>(QStringLiteral("CGCCPF"));
+    const QPair<bool, const char*> mascaras[] = {{true, "99.999.999/9999-99;_"}, {false, "999.999.999-99;_"}};
+    for (const auto& [cnpj, mascara] : mascaras) {
+        tela->DefinirMascaraDocumento(cnpj);
+        EXPECT_EQ(documento->inputMask(), QString::fromLatin1(mascara));
+    }
+
+    // The customers sharing a document, asked over with "Sim" and "Não".
+    for (const bool sim : {true, false}) {
+        QStringList vistos;
+        Registro<dialogoModal::Executor>::registrar([&vistos, sim](QDialog& d) {
+            vistos << d.windowTitle() << d.findChild<QLabel*>(QStringLiteral("LbPergunta"))->text();
+            auto* grade = d.findChild<QTableWidget*>(QStringLiteral("GridClientes"));
+            for (int l = 0; l < grade->rowCount(); ++l)
+                vistos << grade->item(l, 0)->text() + QStringLiteral(" ") + grade->item(l, 1)->text();
+            d.findChild<QAbstractButton*>(sim ? QStringLiteral("BtSim") : QStringLiteral("BtNao"))->click();
+            return d.result();
+        });
+        EXPECT_EQ(tela->ConfirmarListaClientes(QStringLiteral("Já existem clientes com este CPF."),
+                                               {{QStringLiteral("00000001"), QStringLiteral("ANA")},
+                                                {QStringLiteral("00000002"), QStringLiteral("BIA")}}),
+                  sim);
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Atenção"), QStringLiteral("Já existem clientes com este CPF."),
+                                       QStringLiteral("00000001 ANA"), QStringLiteral("00000002 BIA")}));
+    }
 }
 
 }  // namespace teste_registers_customers_screens_cad_clie_test
