@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -393,7 +394,8 @@ void TFCadClie::ligarEventos()
                 const bool minusculas = TPesquisaClientes::cbTipoFiltroChange(Indice);
                 e->setText(minusculas ? e->text().toLower() : e->text().toUpper());
             });
-    connect(texto(u"EdtPesquisa"_s), &QLineEdit::editingFinished, this, [this] { protegido([this] { EdtPesquisaExit(); }); });
+    connect(texto(u"EdtPesquisa"_s), &QLineEdit::editingFinished, this,
+            [this] { protegido([this] { EdtPesquisaExit(); }); });
     // The next page is read as the list reaches its end.
     connect(gridCliente_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int Valor) {
         if (Valor == gridCliente_->verticalScrollBar()->maximum() && pesquisa_->QConsClie().Active())
@@ -435,7 +437,8 @@ void TFCadClie::ligarEventos()
         mostrarContas();
     });
     listaContas_ = static_cast<QTableWidget*>(controles_.Controle(u"ListaContas"_s));
-    connect(listaContas_, &QTableWidget::cellDoubleClicked, this, [this] { protegido([this] { ListaContasDblClick(); }); });
+    connect(listaContas_, &QTableWidget::cellDoubleClicked, this,
+            [this] { protegido([this] { ListaContasDblClick(); }); });
     connect(gridContas_, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
         if (!preenchendo_ && Coluna == 1)
             protegido([this, Linha, Coluna] {
@@ -503,6 +506,21 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
         && (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto)))) {
         teclas_->FormKeyUp();
         estado_.UltimaTecla = 0;
+    }
+    // The wheel over a focused data grid of the window walks its rows as the
+    // arrows do; elsewhere it keeps its meaning.
+    if (Evento->type() == QEvent::Wheel && Objeto->isWidgetType()
+        && isAncestorOf(static_cast<QWidget*>(Objeto))) {
+        QWidget* foco = QApplication::focusWidget();
+        QWidget* grade = foco;
+        while (grade && !qobject_cast<TGradePesquisa*>(grade))
+            grade = grade->parentWidget();
+        if (grade && isAncestorOf(grade)) {
+            const int tecla = static_cast<QWheelEvent*>(Evento)->angleDelta().y() > 0 ? Qt::Key_Up : Qt::Key_Down;
+            QKeyEvent seta(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(grade, &seta);
+            return true;
+        }
     }
     if (Objeto == gridContas_ && Evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(Evento)->key();

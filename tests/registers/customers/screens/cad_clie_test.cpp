@@ -43,6 +43,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -303,7 +304,8 @@ TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
         const int linhas = tela->Pesquisa().QConsClie().Active() ? grade->model()->rowCount() : 0;
         EXPECT_EQ(linhas, c.Linhas) << c.Texto;
         if (c.Linhas == 0) {
-            EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Não existem clientes cadastrados com esses dados.")});
+            EXPECT_EQ(dialogos.textos(),
+                      QStringList{QStringLiteral("Não existem clientes cadastrados com esses dados.")});
         }
     }
     tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(0);
@@ -316,6 +318,17 @@ TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
     tela->DefinirTexto(QStringLiteral("EdtPesquisa"), QStringLiteral("ANA@X"));
     tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(2);
     EXPECT_EQ(tela->Texto(QStringLiteral("EdtPesquisa")), QStringLiteral("ana@x"));
+    // The wheel over the focused list walks its rows.
+    grade->show();
+    grade->setFocus();
+    grade->setCurrentIndex(grade->model()->index(0, nome));
+    QApplication::processEvents();
+    for (const auto& [passo, linha] : {QPair<int, int>{-120, 1}, {-120, 2}, {120, 1}}) {
+        QWheelEvent roda(QPointF(5, 5), grade->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, passo),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grade->viewport(), &roda);
+        EXPECT_EQ(grade->currentIndex().row(), linha);
+    }
     // Voltar closes the list.
     tela->findChild<QAbstractButton*>(QStringLiteral("BtVoltar"))->click();
     EXPECT_FALSE(tela->Pesquisa().QConsClie().Active());
@@ -372,7 +385,10 @@ namespace {
 // The history screen's frame, as that screen registers it.
 class HistoricoFalso : public IHistoricoClientePesquisa {
 public:
-    explicit HistoricoFalso(QWidget* Pai) : quadro_(new QWidget(Pai)) { quadro_->setObjectName(QStringLiteral("FHistoricoCli")); }
+    explicit HistoricoFalso(QWidget* Pai) : quadro_(new QWidget(Pai))
+    {
+        quadro_->setObjectName(QStringLiteral("FHistoricoCli"));
+    }
     QWidget* Quadro() override { return quadro_; }
     bool Inicializado() const override { return false; }
     void Inicializa() override {}
@@ -393,7 +409,9 @@ private:
 TEST_F(CadClie, AAbaHistoricoEmbuteOQuadroDoHistorico)
 {
     Registro<historicoClientePesquisa::Fabrica>::registrar(
-        [](QWidget* Pai) -> std::unique_ptr<IHistoricoClientePesquisa> { return std::make_unique<HistoricoFalso>(Pai); });
+        [](QWidget* Pai) -> std::unique_ptr<IHistoricoClientePesquisa> {
+            return std::make_unique<HistoricoFalso>(Pai);
+        });
     TFCadClie* tela = abrir();
     Registro<historicoClientePesquisa::Fabrica>::registrar({});
     ASSERT_NE(tela, nullptr);
@@ -462,8 +480,8 @@ TEST_F(CadClie, AuxiliosDosCamposECaptionsEmNegrito)
         {"A", "Complementares", ""},
     };
     for (const Caso& c : casos) {
-        tela->MostrarAba(QString::fromUtf8(c.Aba) == QStringLiteral("Dados Iniciais") ? QStringLiteral("Cartões")
-                                                                                       : QStringLiteral("Dados Iniciais"));
+        const bool iniciais = QString::fromUtf8(c.Aba) == QStringLiteral("Dados Iniciais");
+        tela->MostrarAba(iniciais ? QStringLiteral("Cartões") : QStringLiteral("Dados Iniciais"));
         tela->Estado().Opcao = QString::fromLatin1(c.Opcao);
         tela->MostrarAba(QString::fromUtf8(c.Aba));
         EXPECT_EQ(tela->Texto(QStringLiteral("StatusPainel1")), QString::fromUtf8(c.Status)) << c.Opcao << c.Aba;
@@ -616,7 +634,8 @@ TEST_F(CadClie, OQueAsChecagensPedemDaPropriaJanela)
                                                {{QStringLiteral("00000001"), QStringLiteral("ANA")},
                                                 {QStringLiteral("00000002"), QStringLiteral("BIA")}}),
                   sim);
-        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Atenção"), QStringLiteral("Já existem clientes com este CPF."),
+        EXPECT_EQ(vistos, (QStringList{QStringLiteral("Atenção"),
+                                       QStringLiteral("Já existem clientes com este CPF."),
                                        QStringLiteral("00000001 ANA"), QStringLiteral("00000002 BIA")}));
     }
 }
