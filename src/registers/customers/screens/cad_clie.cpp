@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -635,7 +636,38 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
         }
         return true;
     }
-    case TAcaoTeclaCliente::SetaAcima:
+    case TAcaoTeclaCliente::SetaAcima: {
+        const QString foco = Focado();
+        TControleSetaAcima controle = TControleSetaAcima::Outro;
+        if (foco == u"GridContas"_s || foco == u"ListaContas"_s)
+            controle = TControleSetaAcima::ContasFiliais;
+        else if (foco == u"CodClasCli"_s)
+            controle = TControleSetaAcima::CodStatus;
+        else if (foco == u"EnderecoCob"_s)
+            controle = TControleSetaAcima::EnderecoCobranca;
+        else if (foco == u"EdCampoLivre1"_s)
+            controle = TControleSetaAcima::CampoLivre1;
+        else if (qobject_cast<QLineEdit*>(focusWidget()) && !qobject_cast<QComboBox*>(focusWidget()->parentWidget()))
+            controle = TControleSetaAcima::Edicao;
+        else if (focusWidget() == abas_ || focusWidget() == abas_->tabBar())
+            controle = TControleSetaAcima::Edicao;
+        auto vaiPara = [this](const QString& Aba, const QString& Campo) {
+            MostrarAba(Aba);
+            Focar(Campo);
+            return true;
+        };
+        switch (TTeclasCadastroClientes::AcaoSetaAcima(controle)) {
+        case TAcaoSetaAcima::Nenhuma: return true;
+        case TAcaoSetaAcima::InscricaoEstadual: return vaiPara(u"Dados Iniciais"_s, u"InscEst"_s);
+        case TAcaoSetaAcima::Email: return vaiPara(u"Complementares"_s, u"EMail"_s);
+        case TAcaoSetaAcima::CepEntrega: return vaiPara(u"Cobrança/Entrega/NF-e"_s, u"CepEnt"_s);
+        case TAcaoSetaAcima::ControleAnterior:
+            FocaProximo(false);
+            return true;
+        case TAcaoSetaAcima::Normal: return false;
+        }
+        return false;
+    }
     case TAcaoTeclaCliente::BuscaEndereco:
     case TAcaoTeclaCliente::Nenhuma:
         break;

@@ -371,6 +371,28 @@ TEST_F(CadClie, TeclasDaJanelaPeloMotorDeTeclas)
         EXPECT_EQ(tela->Texto(QStringLiteral("StatusPainel1")), QString::fromUtf8(p.Status));
     }
 
+    // Up on the first field of a tab goes to the last one of the tab before.
+    struct Subida {
+        const char* Aba;
+        const char* De;
+        const char* AbaDepois;
+        const char* Para;
+    };
+    const Subida subidas[] = {
+        {"Complementares", "CodClasCli", "Dados Iniciais", "InscEst"},
+        {"Cobrança/Entrega/NF-e", "EnderecoCob", "Complementares", "EMail"},
+        {"Campos Pessoais", "EdCampoLivre1", "Cobrança/Entrega/NF-e", "CepEnt"},
+    };
+    for (const Subida& s : subidas) {
+        tela->MostrarAba(QString::fromUtf8(s.Aba));
+        tela->Focar(QString::fromLatin1(s.De));
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QApplication::processEvents();
+        EXPECT_EQ(tela->AbaAtual(), QString::fromUtf8(s.AbaDepois)) << s.De;
+        EXPECT_EQ(tela->Focado(), QString::fromLatin1(s.Para)) << s.De;
+    }
+
     // Esc at idle with no customer shown closes the window.
     tela->Estado().Opcao.clear();
     QPointer<TFCadClie> guarda(tela);
