@@ -325,6 +325,18 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
         else if (estado_.UltimaTecla == VK_RETURN && comEnter.contains(antes))
             protegido([this, antes] { (endereco_.get()->*comEnter.value(antes))(); });
     }
+    // The remark's hint while it has the focus; left with Tab for a button
+    // while editing, the addresses' tab follows.
+    if (depois == u"Observacao"_s)
+        controles_.Mostrar(u"DicaLabel"_s, true);
+    if (antes == u"Observacao"_s) {
+        controles_.Mostrar(u"DicaLabel"_s, false);
+        if ((estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s) && estado_.UltimaTecla == kTab
+            && qobject_cast<QAbstractButton*>(Depois)) {
+            MostrarAba(u"Cobrança/Entrega/NF-e"_s);
+            Focar(u"EnderecoCob"_s);
+        }
+    }
     // Leaving a free field with Tab or Enter for a control that is no edit.
     if (antes.startsWith(u"EdCampoLivre"_s) && (estado_.UltimaTecla == kTab || estado_.UltimaTecla == VK_RETURN)
         && !qobject_cast<QLineEdit*>(Depois)) {
@@ -419,8 +431,12 @@ void TFCadClie::ligarEventos()
             return;
         QString valor = gridContatos_->item(Linha, Coluna) ? gridContatos_->item(Linha, Coluna)->text() : QString();
         const int limite = contatos_->LimiteEditor(Coluna);
-        if (limite > 0 && valor.size() > limite)
+        if (limite > 0 && valor.size() > limite) {
             valor.truncate(limite);
+            preenchendo_ = true;
+            gridContatos_->item(Linha, Coluna)->setText(valor);
+            preenchendo_ = false;
+        }
         contatos_->SetCelula(Linha + 1, Coluna, valor);
     });
     connect(gridContatos_, &QTableWidget::currentCellChanged, this, [this](int Linha, int Coluna) {

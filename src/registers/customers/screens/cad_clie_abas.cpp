@@ -241,11 +241,7 @@ QWidget* TFCadClie::montarDadosIniciais()
         .botao(u"BtIncluirFoto"_s, u"Foto"_s)
         .botao(u"btnLocaisEntrega"_s, u"Locais de Entrega"_s);
     TLinhaControles(p, controles_, v).rotulo({}, u"Usuario"_s);
-    v->addWidget(new QLabel(u"Observação"_s, p));
-    auto* obs = new QPlainTextEdit(p);
-    obs->setObjectName(u"Observacao"_s);
-    controles_.Registrar(obs);
-    v->addWidget(obs, 1);
+    v->addStretch();
     return p;
 }
 
@@ -420,7 +416,22 @@ QWidget* TFCadClie::montarComplementares()
     prazos->hide();
     esquerda->addStretch();
     direita->addStretch();
-    v->addStretch();
+
+    // The remark, across the tab; its hint shows while it has the focus.
+    auto* linhaObs = new QHBoxLayout;
+    linhaObs->addWidget(new QLabel(u"Observação"_s, p), 0, Qt::AlignTop);
+    auto* obs = new QPlainTextEdit(p);
+    obs->setObjectName(u"Observacao"_s);
+    obs->setMinimumHeight(60);
+    obs->setTabChangesFocus(true);
+    controles_.Registrar(obs);
+    linhaObs->addWidget(obs, 1);
+    auto* dica = new QLabel(u"Para sair \ndo campo \nTecle <TAB>."_s, p);
+    dica->setObjectName(u"DicaLabel"_s);
+    dica->hide();
+    controles_.Registrar(dica);
+    linhaObs->addWidget(dica, 0, Qt::AlignTop);
+    v->addLayout(linhaObs, 1);
     return p;
 }
 

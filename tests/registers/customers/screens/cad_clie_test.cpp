@@ -274,6 +274,7 @@ TEST_F(CadClie, AGradeDeContatosSegueSeuMotor)
     // Typing a name reaches the engine's cell, cut to its length.
     grade->item(1, 0)->setText(QString(60, u'B'));
     EXPECT_EQ(tela->Contatos().Celula(2, 0), QString(TContatosCliente::kTamanhoNome, u'B'));
+    EXPECT_EQ(grade->item(1, 0)->text(), QString(TContatosCliente::kTamanhoNome, u'B'));
 }
 
 TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
@@ -488,6 +489,19 @@ TEST_F(CadClie, AuxiliosDosCamposECaptionsEmNegrito)
     tela->Focar(QStringLiteral("Nome"));
     QApplication::processEvents();
     EXPECT_EQ(tela->Texto(QStringLiteral("Fax")), QStringLiteral("(31)3333-4444"));
+
+    // The remark shows its hint while focused and keeps Enter as a new line.
+    tela->MostrarAba(QStringLiteral("Complementares"));
+    tela->Focar(QStringLiteral("Observacao"));
+    QApplication::processEvents();
+    EXPECT_TRUE(tela->Visivel(QStringLiteral("DicaLabel")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("Observacao")), QStringLiteral("A\nB"));
+    tela->Focar(QStringLiteral("EMail"));
+    QApplication::processEvents();
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("DicaLabel")));
 
     // Status panel 1 by the tab entered and the mode.
     struct Caso {
