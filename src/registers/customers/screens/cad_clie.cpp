@@ -3,10 +3,13 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/interface/pesquisa/screens/grade_pesquisa.h"
-#include "core/sessao/sessao_atual.h"
-#include "core/texto/rotinas_texto.h"
 #include "core/interface/pesquisa/client_data_set.h"
+#include "core/interface/pesquisa/colunas_pesquisa.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
+#include "core/texto/rotinas_texto.h"
 #include "registers/customers/checagens_endereco_cliente.h"
 #include "registers/customers/checagens_fiscais_cliente.h"
 #include "registers/customers/checagens_produtor_rural.h"
@@ -17,8 +20,8 @@
 #include "registers/customers/prazos_formas_cliente.h"
 #include "registers/customers/teclas_cadastro_clientes.h"
 #include "shell/menu/screens/menu_itens.h"
-#include "core/screens/dialogo_modal.h"
 #include "shell/pesquisa/pesquisa_fornecedor.h"
+#include "shell/pesquisa/screens/conf_pesq.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"
 #include "shell/pesquisa/screens/pesq_fornece.h"
 
@@ -36,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -418,6 +422,18 @@ void TFCadClie::ligarEventos()
             });
     });
 
+    // "Configurar Pesquisa" on the find button and on the list.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"PopPesquisa"_s);
+    QAction* configurar = menu->addAction(u"Configurar Pesquisa"_s);
+    configurar->setObjectName(u"PesquisaConfigurar"_s);
+    connect(configurar, &QAction::triggered, this, [this] { protegido([this] { PesquisaClick(); }); });
+    for (QWidget* w : {controles_.Controle(u"BtLocalizar"_s), static_cast<QWidget*>(gridCliente_)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [menu, w](const QPoint& Ponto) { menu->popup(w->mapToGlobal(Ponto)); });
+    }
+
     // The contacts grid.
     connect(gridContatos_, &QTableWidget::cellDoubleClicked, this, [this](int Linha, int Coluna) {
         protegido([this, Linha, Coluna] {
@@ -723,6 +739,23 @@ void TFCadClie::BtLocalizarClick()
         DefinirStatus(1, pesquisa_->TextoStatusLista());
         gridCliente_->setFocus();
     }
+}
+
+void TFCadClie::PesquisaClick()
+{
+    const QString usuario = ValoresLogin().UsuarioLogado;
+    if (usuario == u"MESTRE"_s || usuario == u"ADMIN"_s) {
+        TabelaPesquisa() = u"CLIENTE"_s;
+        TFConfPesq::Exibe();
+        // The list's statement and columns from the configuration saved.
+        pesquisa_->BtPesqClick();
+        mostrarListaPesquisa();
+    } else {
+        TMessageUtil::MostrarAlerta(u"Você não tem acesso a configuração dos campos de pesquisa."_s);
+    }
+    QWidget* texto = controles_.Controle(u"EdtPesquisa"_s);
+    if (texto->isVisible() && texto->isEnabled())
+        texto->setFocus();
 }
 
 void TFCadClie::EdtPesquisaExit()

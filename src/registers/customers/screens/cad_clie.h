@@ -115,6 +115,8 @@ private:
     // The search bar and list.
     void BtLocalizarClick();
     void EdtPesquisaExit();
+    // "Configurar Pesquisa": the search configuration of the list.
+    void PesquisaClick();
     void mostrarListaPesquisa();
     // The contacts grid mirrors its engine.
     void mostrarContatos();

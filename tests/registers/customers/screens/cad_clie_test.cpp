@@ -330,6 +330,23 @@ TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
         QApplication::sendEvent(grade->viewport(), &roda);
         EXPECT_EQ(grade->currentIndex().row(), linha);
     }
+    // "Configurar Pesquisa": only the administrators; the list takes the
+    // columns saved.
+    banco.executar(QStringLiteral("INSERT INTO CONFPESQUISA (TABELA, CAMPOS) VALUES ('CLIENTE', 'NOME#CODCLIENTE#')"));
+    QAction* configurar = tela->findChild<QAction*>(QStringLiteral("PesquisaConfigurar"));
+    ASSERT_NE(configurar, nullptr);
+    ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
+    dialogos.limpar();
+    configurar->trigger();
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("Você não tem acesso a configuração dos campos de pesquisa.")});
+    EXPECT_NE(grade->Colunas().first().Campo, QStringLiteral("NOME"));
+    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+    dialogos.limpar();
+    configurar->trigger();
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    ASSERT_FALSE(grade->Colunas().isEmpty());
+    EXPECT_EQ(grade->Colunas().first().Campo, QStringLiteral("NOME"));
     // Voltar closes the list.
     tela->findChild<QAbstractButton*>(QStringLiteral("BtVoltar"))->click();
     EXPECT_FALSE(tela->Pesquisa().QConsClie().Active());
