@@ -658,3 +658,16 @@ bool TConsultasClientes::ClienteTemFornecedor(const QString& CodCliente)
     return db::ExisteLinha(conexao_, u"SELECT 1 FROM FORNECE WHERE CODCLIENTE = :CODCLIENTE"_s,
                            {{u"CODCLIENTE"_s, CodCliente}});
 }
+
+// --- The register's window ---
+
+QList<TCodigoDescricao> TConsultasClientes::ContasContabeis()
+{
+    QList<TCodigoDescricao> r;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT CONTAREDU, DESCRICAO FROM CONTACT ORDER BY DESCRICAO, CONTAREDU"_s, {})) {
+        const db::TLinhaLida linha(l);
+        r << TCodigoDescricao{linha.Texto("CONTAREDU"), linha.Texto("DESCRICAO"), {}};
+    }
+    return r;
+}

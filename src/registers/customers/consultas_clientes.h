@@ -244,6 +244,12 @@ public:
     // Whether any supplier is tied to that customer.
     bool ClienteTemFornecedor(const QString& CodCliente);
 
+    // --- The register's window ---
+
+    // The chart of accounts the per-branch accounts list offers (reduced
+    // code and description), by description.
+    QList<TCodigoDescricao> ContasContabeis();
+
 private:
     TCustomConnection* conexao_;
 };

@@ -70,23 +70,23 @@ const QStringList kCamposSemRegra = {
     u"Endereco"_s, u"edtNumero"_s, u"edtComplemento"_s, u"EnderecoCob"_s, u"edtNumeroCob"_s, u"EnderecoEnt"_s,
     u"edtNumeroEnt"_s, u"edtComplementoEnt"_s, u"Bairro"_s, u"BairroCob"_s, u"BairroEnt"_s, u"Estado"_s,
     u"EstadoCob"_s, u"EstadoEnt"_s, u"CodCidade"_s, u"CodCidadeCob"_s, u"CodCidadeEnt"_s, u"MostraCidade"_s,
-    u"btIncCidade"_s, u"Cep"_s, u"CepCob"_s, u"CepEnt"_s, u"btCep"_s, u"btCepCob"_s, u"btCepEnt"_s, u"Fone"_s,
-    u"Fax"_s, u"CodOpCel"_s, u"btIncOpCel"_s, u"PrefixCelular"_s, u"Celular"_s, u"Contato"_s, u"CodTipoPes"_s,
-    u"MostraTipoPes"_s, u"InscEst"_s, u"DocEstrangeiro"_s, u"chkEnderecoUnico"_s, u"btConsultaCNPJ"_s,
+    u"BtIncluiCidade"_s, u"Cep"_s, u"CepCob"_s, u"CepEnt"_s, u"btCep"_s, u"btCepCob"_s, u"btCepEnt"_s, u"Fone"_s,
+    u"Fax"_s, u"CodOpCel"_s, u"btOperadora"_s, u"PrefixCelular"_s, u"Celular"_s, u"Contato"_s, u"CodTipoPes"_s,
+    u"MostraTipoPes"_s, u"InscEst"_s, u"DocEstrangeiro"_s, u"chkEnderecoUnico"_s, u"btnRecuperaCPFCNPJ"_s,
     u"CodClasCli"_s, u"CodSegmento"_s, u"CodRota"_s, u"MostraRota"_s, u"CodTranspt"_s, u"MostraTransportadora"_s,
     u"CodVendend1"_s, u"CodVendend2Landix"_s, u"MostraVendedorLandix"_s, u"edtSUFRAMA"_s, u"CodPrazo"_s,
-    u"Dt_Nascimento"_s, u"RetemPisCofins"_s, u"CarenciaDebito"_s, u"RetemIss"_s, u"edtAliqIRRFProd"_s,
+    u"Dt_Nascimento"_s, u"RetemPisConfis"_s, u"CarenciaDebitoPDV"_s, u"RetemIss"_s, u"edtAliqIRRFProd"_s,
     u"edtAliqIRRFServc"_s, u"ContribuinteICMS"_s, u"EMail"_s, u"HomePage"_s, u"TipoCliente"_s,
     u"MostraTipoCliente"_s, u"ProtestarCliente"_s, u"OptanteSimples"_s, u"BtIncPrazoForma"_s,
-    u"grpTPOPadraoPrevenda"_s, u"edtTPOPadraoPrevenda"_s, u"cmbTPOPadraoPrevenda"_s, u"btGrupoProdutos"_s,
-    u"cmbCaracteristicaTributaria"_s, u"cmbRegime"_s, u"Observacao"_s,
+    u"grpTPOPadraoPrevenda"_s, u"edtTPOPadraoPrevenda"_s, u"cmbTPOPadraoPrevenda"_s, u"btGruposProduto"_s,
+    u"cmbCaracTrib"_s, u"cmbRegime"_s, u"Observacao"_s,
 };
 
 const QStringList kCamposTipoVenda = {u"lbTVenda"_s, u"CodTVenda"_s, u"MostraTVenda"_s};
-const QStringList kCamposPais = {u"CodPais"_s, u"MostraPais"_s, u"btIncPais"_s};
-const QStringList kCamposConta = {u"lbCtCtBred"_s, u"CtCtBred"_s, u"MostraCtCtBred"_s};
+const QStringList kCamposPais = {u"CodPais"_s, u"MostraPais"_s, u"BtIncluiPais"_s};
+const QStringList kCamposConta = {u"lbContaContabil"_s, u"CtCtBred"_s, u"MostraContaContabil"_s};
 const QStringList kCamposFornecedor = {u"CodFornec"_s, u"MostraFornecedor"_s, u"lbFornecedor"_s};
-const QStringList kCamposDespesa = {u"lbDespAcessoria"_s, u"DespAcessoria"_s};
+const QStringList kCamposDespesa = {u"lbDespesasAcessorias"_s, u"DespesasAcessorias"_s};
 const QStringList kCamposLimite = {u"lbLimiteCredito"_s, u"LimiteCredito"_s};
 const QStringList kCamposNFe = {u"EnderecoNfe"_s,     u"NumeroNfe"_s,          u"ComplementoNfe"_s,
                                 u"edtBairroNfe"_s,    u"edtEstadoNfe"_s,       u"edtCodCidadeNfe"_s,
@@ -98,7 +98,7 @@ const QStringList kCamposEnderecoPR = {u"grpEnderecoPR"_s, u"EnderecoPR"_s,    u
 const QStringList kCamposPropriedade = {u"grpPropriedadeRural"_s, u"NomeProp"_s, u"EstadoProp"_s,
                                         u"CodCidadeProp"_s, u"MostraCidadeProp"_s};
 // Closed with the fields, never opened by PCamposEnabled.
-const QStringList kSoFechados = {u"btCopiaDados"_s, u"btCadDigitais"_s};
+const QStringList kSoFechados = {u"btCopiaDados"_s, u"btCadastroDigitais"_s};
 
 // The buttons the search list hides and shows.
 const QStringList kBotoesLista = {u"BtInc"_s,      u"BtExc"_s,      u"BtCons"_s,     u"BtPesq"_s, u"BtAlt"_s,
@@ -159,21 +159,21 @@ void TMotorCadClie::FormCreate()
     estado_.Opcao.clear();
     campos_.BuscaPorCNPJCPF = false;
     OrigemChamada.clear();
-    visao_.DefinirTexto(u"lbUsuario"_s, QString());
+    visao_.DefinirTexto(u"Usuario"_s, QString());
 
     // The ophthalmic data: prescriptions by button or on their own tab.
     const auto paracad = parametrosMotor(conexao_)->RetornaParacad();
     const bool oftalmo = paracad->GetDadosoftalmologicoscli() == u"S"_s;
-    visao_.Mostrar(u"BtReceitas"_s, oftalmo && paracad->GetGravarreceitas() == u"P"_s);
+    visao_.Mostrar(u"btReceitas"_s, oftalmo && paracad->GetGravarreceitas() == u"P"_s);
     visao_.Mostrar(u"btCopiaDados"_s, oftalmo && paracad->GetGravarreceitas() == u"P"_s);
-    visao_.Mostrar(u"TabDadosOftalmologicos"_s, oftalmo && paracad->GetGravarreceitas() == u"C"_s);
+    visao_.Mostrar(u"DadosOftalmologicos"_s, oftalmo && paracad->GetGravarreceitas() == u"C"_s);
     const QString usuario = ValoresLogin().UsuarioLogado;
     visao_.Habilitar(u"btConfigurarLogo"_s, usuario == u"ADMIN"_s || usuario == u"MESTRE"_s);
 
     const auto paratlm = parametrosMotor(conexao_)->RetornaParatlm();
     const bool carencia = paratlm->GetCarenciadebitopdv() != 0;
-    visao_.Mostrar(u"lbCarenciaDebito"_s, carencia);
-    visao_.Mostrar(u"CarenciaDebito"_s, carencia);
+    visao_.Mostrar(u"lbCarenciaDebitoPDV"_s, carencia);
+    visao_.Mostrar(u"CarenciaDebitoPDV"_s, carencia);
     for (const QString& c : kCamposFornecedor)
         visao_.Mostrar(c, true);
 
@@ -186,9 +186,9 @@ void TMotorCadClie::FormCreate()
     visao_.MostrarAba(kDadosIniciaisMotor);
 
     UsaCartoes = TClienteDao(conexao_).UsaCartoes();
-    visao_.Mostrar(u"TabCartoes"_s, UsaCartoes);
-    visao_.Mostrar(u"grpCartao1"_s, UsaCartoes);
-    visao_.Mostrar(u"grpCartao2"_s, UsaCartoes);
+    visao_.Mostrar(u"Cartoes"_s, UsaCartoes);
+    visao_.Mostrar(u"gbCartao1"_s, UsaCartoes);
+    visao_.Mostrar(u"gbCartao2"_s, UsaCartoes);
 
     UtilizaREDF = configuracoesFiscais::FUtilizaREDF(cn);
     visao_.DefinirTexto(u"grpEnderecoNfe"_s, UtilizaREDF ? u"Endereço Nota Fiscal Eletrônica/REDF"_s
@@ -196,7 +196,7 @@ void TMotorCadClie::FormCreate()
     visao_.Mostrar(u"lbPais"_s, UtilizaNFeNFSe);
     for (const QString& c : kCamposPais)
         visao_.Mostrar(c, UtilizaNFeNFSe);
-    visao_.Mostrar(u"TabProdutorRural"_s, parametrosMotor(conexao_)->RetornaParafat()->GetVendeagrotoxicos() == u"S"_s);
+    visao_.Mostrar(u"ProdutorRural"_s, parametrosMotor(conexao_)->RetornaParafat()->GetVendeagrotoxicos() == u"S"_s);
 
     PermiteListar = TUsuarioBO::get()->PermiteListaClientes(ValoresLogin().UsuarioLogado);
     visao_.Habilitar(u"BtLista"_s, PermiteListar);
@@ -235,21 +235,21 @@ void TMotorCadClie::FormActivate()
     const QString n = nivel();
     PermiteAlterarTipoVenda = (n == u"2"_s || n == u"3"_s) &&
                               parametrosMotor(conexao_)->VerificaCampoHabilitadoUsuario(1, ValoresLogin().UsuarioLogado);
-    visao_.Mostrar(u"grpConfiguracoesTributarias"_s,
+    visao_.Mostrar(u"gbConfigTributaria"_s,
                    TParceiroTributarioBO::getInstancia(sqlMotor(conexao_))->UtilizaParceiroTributario());
 }
 
 void TMotorCadClie::FormShow()
 {
     for (const QString& c : {u"lbRota"_s, u"CodRota"_s, u"MostraRota"_s, u"lbTVenda"_s, u"CodTVenda"_s,
-                             u"MostraTVenda"_s, u"lbCtCtBred"_s, u"CtCtBred"_s, u"MostraCtCtBred"_s,
+                             u"MostraTVenda"_s, u"lbContaContabil"_s, u"CtCtBred"_s, u"MostraContaContabil"_s,
                              u"BtIncPrazoForma"_s})
         visao_.Mostrar(c, true);
     if (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s)
         porta_.PHabilitaRotaTipoVenda(PermiteAlterarTipoVenda);
     visao_.MostrarAba(kDadosIniciaisMotor);
-    for (const QString& c : {u"cbTipoFiltro"_s, u"edtPesquisa"_s, u"btLocalizar"_s, u"GridClientes"_s,
-                             u"grpPrazosFormas"_s})
+    for (const QString& c : {u"cbTipoFiltro"_s, u"EdtPesquisa"_s, u"BtLocalizar"_s, u"GridCliente"_s,
+                             u"GbPrazoForma"_s})
         visao_.Mostrar(c, false);
     VeioDaPesquisa = false;
     CodigoMostrar.clear();
@@ -270,7 +270,7 @@ void TMotorCadClie::camposLivres(const TParacad& Paracad)
         visao_.Mostrar(rotulo, !legenda.trimmed().isEmpty());
         visao_.Mostrar(campo, !legenda.trimmed().isEmpty());
     }
-    visao_.Mostrar(u"TabCamposPessoais"_s, PVerificaAbaCamposPessoais());
+    visao_.Mostrar(u"CampPes"_s, PVerificaAbaCamposPessoais());
 }
 
 bool TMotorCadClie::PVerificaAbaCamposPessoais()
@@ -286,7 +286,7 @@ bool TMotorCadClie::PVerificaAbaCamposPessoais()
 void TMotorCadClie::HabilitaOpcao()
 {
     if (porta_.Status(0) == u"Pesquisa"_s && visao_.Habilitado(u"BtPesq"_s)) {
-        visao_.Focar(u"edtPesquisa"_s);
+        visao_.Focar(u"EdtPesquisa"_s);
         return;
     }
     porta_.DefinirStatus(0, QString());
@@ -295,7 +295,7 @@ void TMotorCadClie::HabilitaOpcao()
     campos_.ClienteSelecionado = false;
     PCamposLimpa();
     for (const QString& c : {u"BtOk"_s, u"BtImprimir"_s, u"BtCancelar"_s, u"BtProximo"_s, u"BtAnterior"_s,
-                             u"btExportar"_s, u"BtImportar"_s})
+                             u"btExportar"_s, u"btImportar"_s})
         visao_.Habilitar(c, false);
     visao_.Habilitar(u"BtProcura"_s, true);
     visao_.Habilitar(u"BtEtiquetas"_s, true);
@@ -374,11 +374,11 @@ void TMotorCadClie::PExecutaOpcao()
     visao_.Habilitar(u"BtCancelar"_s, true);
     visao_.Habilitar(u"BtOk"_s, true);
     for (const QString& c : {u"BtAlt"_s, u"BtExc"_s, u"BtCons"_s, u"BtPesq"_s, u"BtInc"_s, u"BtLista"_s,
-                             u"BtProcura"_s, u"BtEtiquetas"_s, u"BtAnterior"_s, u"BtProximo"_s, u"BtReceitas"_s,
-                             u"btConsultaCNPJ"_s, u"btExportar"_s})
+                             u"BtProcura"_s, u"BtEtiquetas"_s, u"BtAnterior"_s, u"BtProximo"_s, u"btReceitas"_s,
+                             u"btnRecuperaCPFCNPJ"_s, u"btExportar"_s})
         visao_.Habilitar(c, false);
-    visao_.Habilitar(u"btLimparPrazoForma"_s, true);
-    visao_.Habilitar(u"btConfirmarPrazoForma"_s, true);
+    visao_.Habilitar(u"BtLimpaPrFr"_s, true);
+    visao_.Habilitar(u"BtConfPrFr"_s, true);
     if (op == u"I"_s || op == u"A"_s)
         visao_.Habilitar(u"btCopiaDados"_s, false);
     porta_.RestaurarObservacao();
@@ -394,9 +394,9 @@ void TMotorCadClie::PExecutaOpcao()
         visao_.Habilitar(u"Desativado"_s, false);
         visao_.DefinirTexto(u"Dt_Cadastro"_s, ValoresLogin().DataMovimento);
         visao_.Habilitar(u"BtOk"_s, true);
-        visao_.Habilitar(u"BtImportar"_s, true);
+        visao_.Habilitar(u"btImportar"_s, true);
         visao_.Habilitar(u"BtImprimir"_s, false);
-        visao_.Habilitar(u"btConsultaCNPJ"_s, true);
+        visao_.Habilitar(u"btnRecuperaCPFCNPJ"_s, true);
         visao_.Habilitar(u"btnLocaisEntrega"_s, false);
         visao_.MostrarAba(kDadosIniciaisMotor);
         visao_.Habilitar(u"btCopiaDados"_s, true);
@@ -408,7 +408,7 @@ void TMotorCadClie::PExecutaOpcao()
             focarPrimeiro({u"CGCCPF"_s, u"CliBloqueado"_s, u"Desativado"_s, u"CodTipoPes"_s});
         }
         visao_.Habilitar(u"BtIncluirFoto"_s, false);
-        visao_.Habilitar(u"btCadDigitais"_s, true);
+        visao_.Habilitar(u"btCadastroDigitais"_s, true);
         if (validade > 0) {
             visao_.DefinirTexto(u"Dt_ValCad"_s,
                                 movimento.addDays(static_cast<qint64>(validade)).toString(u"dd/MM/yyyy"_s));
@@ -440,12 +440,12 @@ void TMotorCadClie::PExecutaOpcao()
                 visao_.Habilitar(u"CodCliente"_s, true);
                 visao_.Habilitar(u"CGCCPF"_s, true);
                 campos_.BuscaPorCNPJCPF = true;
-                visao_.Habilitar(u"btConsultaCNPJ"_s, true);
+                visao_.Habilitar(u"btnRecuperaCPFCNPJ"_s, true);
                 visao_.MostrarAba(kDadosIniciaisMotor);
                 visao_.Focar(u"CodCliente"_s);
             }
             visao_.Habilitar(u"Dt_ValCad"_s, true);
-            visao_.Habilitar(u"btCadDigitais"_s, true);
+            visao_.Habilitar(u"btCadastroDigitais"_s, true);
             // A renewal date still to come is the one the settings proposed.
             const QDate renovar = QDate::fromString(visao_.Texto(u"Dt_ValCad"_s).trimmed(), u"dd/MM/yyyy"_s);
             if (renovar.isValid() && validade > 0 && renovar > movimento)
@@ -466,7 +466,7 @@ void TMotorCadClie::PExecutaOpcao()
             visao_.Habilitar(u"CodCliente"_s, true);
             visao_.Habilitar(u"CGCCPF"_s, true);
             campos_.BuscaPorCNPJCPF = true;
-            for (const QString& c : {u"btLimparPrazoForma"_s, u"btConfirmarPrazoForma"_s, u"btCadDigitais"_s,
+            for (const QString& c : {u"BtLimpaPrFr"_s, u"BtConfPrFr"_s, u"btCadastroDigitais"_s,
                                      u"btContratoAbastec"_s})
                 visao_.Habilitar(c, false);
             visao_.MostrarAba(kDadosIniciaisMotor);
@@ -481,9 +481,9 @@ void TMotorCadClie::PExecutaOpcao()
         visao_.Habilitar(u"CodCliente"_s, true);
         visao_.Habilitar(u"CGCCPF"_s, true);
         campos_.BuscaPorCNPJCPF = true;
-        visao_.Habilitar(u"lstPrazosLiberados"_s, true);
-        visao_.Habilitar(u"lstFormasLiberadas"_s, true);
-        for (const QString& c : {u"btLimparPrazoForma"_s, u"btConfirmarPrazoForma"_s, u"btCadDigitais"_s})
+        visao_.Habilitar(u"CheckListPr"_s, true);
+        visao_.Habilitar(u"CheckListFr"_s, true);
+        for (const QString& c : {u"BtLimpaPrFr"_s, u"BtConfPrFr"_s, u"btCadastroDigitais"_s})
             visao_.Habilitar(c, false);
         visao_.Habilitar(u"btnLocaisEntrega"_s, locaisEntregaPermitidos());
         visao_.MostrarAba(kDadosIniciaisMotor);
@@ -527,8 +527,8 @@ void TMotorCadClie::PCamposEnabled()
         visao_.Habilitar(c, UtilizaNFeNFSe);
     for (const QString& c : kCamposConta)
         visao_.Habilitar(c, true);
-    visao_.Mostrar(u"btIncluirCtaFiliais"_s, true);
-    visao_.Habilitar(u"btIncluirCtaFiliais"_s, true);
+    visao_.Mostrar(u"btListarContas"_s, true);
+    visao_.Habilitar(u"btListarContas"_s, true);
     const bool fornecedor = visao_.Visivel(u"CodFornec"_s);
     for (const QString& c : kCamposFornecedor)
         visao_.Habilitar(c, fornecedor);
@@ -558,7 +558,7 @@ void TMotorCadClie::grupoNFe()
 
 void TMotorCadClie::produtorRural()
 {
-    const bool aba = visao_.Visivel(u"TabProdutorRural"_s);
+    const bool aba = visao_.Visivel(u"ProdutorRural"_s);
     const bool juridica = visao_.Texto(u"CodTipoPes"_s).trimmed() == u"J"_s;
     visao_.Habilitar(u"ckRevendedor"_s, aba && juridica);
     const bool revendedor = visao_.Texto(u"ckRevendedor"_s) == u"S"_s;
@@ -579,9 +579,9 @@ void TMotorCadClie::PCamposNaoEnabled()
     for (int n = 1; n <= kQtdCamposLivres; ++n)
         visao_.Habilitar(u"EdCampoLivre"_s + QString::number(n), false);
     for (const QString& c : {u"CodCliente"_s, u"CliBloqueado"_s, u"Desativado"_s, u"CGCCPF"_s, u"ckRevendedor"_s,
-                             u"cmbDetalhe"_s, u"btnLocaisEntrega"_s, u"btIncluirCtaFiliais"_s})
+                             u"cmbDetalhe"_s, u"btnLocaisEntrega"_s, u"btListarContas"_s})
         visao_.Habilitar(c, false);
-    visao_.Mostrar(u"btIncluirCtaFiliais"_s, false);
+    visao_.Mostrar(u"btListarContas"_s, false);
     porta_.PermitirEdicaoContatos(false);
     porta_.DefinirSomenteLeitura(u"CGCCPF"_s, false);
     const QString& op = estado_.Opcao;
@@ -597,10 +597,10 @@ void TMotorCadClie::PCamposNaoEnabled()
 void TMotorCadClie::PCamposLimpa()
 {
     static const QStringList checks = {u"CliBloqueado"_s, u"Desativado"_s, u"chkEnderecoUnico"_s,
-                                       u"ckRevendedor"_s, u"RetemIss"_s, u"RetemPisCofins"_s,
+                                       u"ckRevendedor"_s, u"RetemIss"_s, u"RetemPisConfis"_s,
                                        u"ContribuinteICMS"_s, u"ProtestarCliente"_s, u"OptanteSimples"_s};
-    static const QStringList numericos = {u"LimiteCredito"_s, u"PrazoProtesto"_s, u"CarenciaDebito"_s,
-                                          u"DespAcessoria"_s, u"edtAliqIRRFProd"_s, u"edtAliqIRRFServc"_s,
+    static const QStringList numericos = {u"LimiteCredito"_s, u"PrazoProtesto"_s, u"CarenciaDebitoPDV"_s,
+                                          u"DespesasAcessorias"_s, u"edtAliqIRRFProd"_s, u"edtAliqIRRFServc"_s,
                                           u"LimiteCartao1"_s, u"LimiteCartao2"_s};
     for (const QStringList* grupo : {&kCamposSemRegra, &kCamposTipoVenda, &kCamposPais, &kCamposConta,
                                      &kCamposFornecedor, &kCamposNFe, &kCamposCartoes, &kCamposEnderecoPR,
@@ -624,8 +624,8 @@ void TMotorCadClie::PCamposLimpa()
         visao_.DefinirTexto(u"CliBloqueado"_s, u"S"_s);
     if (EnderecoUnico)
         visao_.DefinirTexto(u"chkEnderecoUnico"_s, u"S"_s);
-    visao_.DefinirTexto(u"lbDesativado"_s, QString());
-    visao_.DefinirTexto(u"lbUsuario"_s, QString());
+    visao_.DefinirTexto(u"Ativo"_s, QString());
+    visao_.DefinirTexto(u"Usuario"_s, QString());
     visao_.DefinirDica(u"EMail"_s, QString());
     porta_.PLimpaHistorico();
     porta_.MontarGradeContatos(TitulosContatos(UtilizaNFeNFSe));
@@ -652,8 +652,8 @@ void TMotorCadClie::PCamposVisiveis()
     const bool despesa = parametrosMotor(conexao_)->RetornaParatlm()->GetDespacessoriacliente() == u"S"_s;
     for (const QString& c : kCamposDespesa)
         visao_.Mostrar(c, despesa);
-    visao_.Habilitar(u"lstPrazosLiberados"_s, true);
-    visao_.Habilitar(u"lstFormasLiberadas"_s, true);
+    visao_.Habilitar(u"CheckListPr"_s, true);
+    visao_.Habilitar(u"CheckListFr"_s, true);
     if (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s)
         porta_.PHabilitaRotaTipoVenda(PermiteAlterarTipoVenda);
 }
@@ -729,7 +729,7 @@ void TMotorCadClie::PVoltaStatus()
     if (porta_.ContasFiliaisVisiveis())
         porta_.FecharContasFiliais();
     PCamposNaoEnabled();
-    visao_.Habilitar(u"BtReceitas"_s, false);
+    visao_.Habilitar(u"btReceitas"_s, false);
     visao_.MostrarAba(kDadosIniciaisMotor);
     HabilitaOpcao();
     visao_.Habilitar(u"btCopiaDados"_s, false);
@@ -768,12 +768,12 @@ void TMotorCadClie::AbaEnter(const QString& Aba)
 
 void TMotorCadClie::CompletHide()
 {
-    visao_.Mostrar(u"grpPrazosFormas"_s, false);
+    visao_.Mostrar(u"GbPrazoForma"_s, false);
 }
 
 void TMotorCadClie::PNomeCliente()
 {
-    visao_.DefinirTexto(u"PnNomeCliente"_s,
+    visao_.DefinirTexto(u"PNomeCliente"_s,
                         visao_.Texto(u"CodCliente"_s).trimmed() + u" - "_s + visao_.Texto(u"Nome"_s).trimmed());
 }
 
@@ -797,7 +797,7 @@ void TMotorCadClie::PCopiaDadosCliente()
 
 void TMotorCadClie::PDestacaCamposObrigatorios()
 {
-    for (const QString& c : {u"lbCodigo"_s, u"lbTipoPessoa"_s, u"lbCGCCPF"_s, u"lbClienteDesde"_s, u"lbNome"_s,
+    for (const QString& c : {u"lbCodCliente"_s, u"lbTipoPes"_s, u"lbCGCCPF"_s, u"lbDt_Cadastro"_s, u"lbNome"_s,
                              u"lbCep"_s, u"lbNumero"_s, u"lbBairro"_s, u"lbEstado"_s, u"lbCidade"_s})
         porta_.DestacarRotulo(c);
     struct Obrigatorio {
@@ -805,9 +805,9 @@ void TMotorCadClie::PDestacaCamposObrigatorios()
         const char16_t* rotulo;
     };
     static const Obrigatorio obrigatorios[] = {
-        {u"LIMITECREDITO", u"lbLimiteCredito"}, {u"RENOVARCADASTRO", u"lbRenovarEm"},
-        {u"TELEFONE", u"lbTelefone"},           {u"EMAIL", u"lbEmail"},
-        {u"NOMEFANTASIA", u"lbNomeFantasia"},   {u"DATANASCIMENTO", u"lbDataNascimento"},
+        {u"LIMITECREDITO", u"lbLimiteCredito"}, {u"RENOVARCADASTRO", u"lbDt_ValCad"},
+        {u"TELEFONE", u"lbFone"},           {u"EMAIL", u"lbEMail"},
+        {u"NOMEFANTASIA", u"lbNomeFantasia"},   {u"DATANASCIMENTO", u"lbDt_Nascimento"},
         {u"STATUS", u"lbStatus"},               {u"ROTA", u"lbRota"},
         {u"SEGMENTO", u"lbSegmento"},           {u"VENDEDOR", u"lbVendedor"},
         {u"TPOPADRAOPREVENDA", u"grpTPOPadraoPrevenda"},
@@ -838,7 +838,7 @@ void TMotorCadClie::focarContatos()
 
 void TMotorCadClie::PFocaCamposPessoais()
 {
-    if (!visao_.Visivel(u"TabCamposPessoais"_s))
+    if (!visao_.Visivel(u"CampPes"_s))
         return;
     visao_.MostrarAba(kCamposPessoaisMotor);
     for (int n = 1; n <= kQtdCamposLivres; ++n) {
@@ -868,7 +868,7 @@ void TMotorCadClie::EdCampoLivreExit(bool ParaEdicao)
     constexpr int kEnter = 13;
     if (ParaEdicao || (estado_.UltimaTecla != kTab && estado_.UltimaTecla != kEnter))
         return;
-    if (visao_.Visivel(u"TabProdutorRural"_s)) {
+    if (visao_.Visivel(u"ProdutorRural"_s)) {
         visao_.MostrarAba(u"Produtor Rural"_s);
         visao_.Focar(visao_.Habilitado(u"EnderecoPR"_s) ? u"EnderecoPR"_s : u"NomeProp"_s);
         return;

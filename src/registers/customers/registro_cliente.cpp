@@ -272,7 +272,7 @@ void TRegistroCliente::mostraContas(const QString& Codigo)
     }
     // A customer without an account in the logged branch shows none: the
     // account of the customer shown before must not be saved with this one.
-    mostraLookup(u"CtCtBred"_s, u"MostraCtCtBred"_s, contas_.PCarregaContas(contas, ValoresLogin().FilialLogada));
+    mostraLookup(u"CtCtBred"_s, u"MostraContaContabil"_s, contas_.PCarregaContas(contas, ValoresLogin().FilialLogada));
 }
 
 void TRegistroCliente::mostraBotoes(const QString& Codigo)
@@ -281,19 +281,19 @@ void TRegistroCliente::mostraBotoes(const QString& Codigo)
     const bool consulta = opcao == u"C"_s || opcao == u"P"_s;
     for (const QString& b : {u"BtAnterior"_s, u"BtProximo"_s, u"BtImprimir"_s})
         visao_.Habilitar(b, consulta);
-    visao_.Habilitar(u"BtFichaCadastral"_s, !Codigo.isEmpty() && (consulta || opcao == u"A"_s));
+    visao_.Habilitar(u"btFichaCadastral"_s, !Codigo.isEmpty() && (consulta || opcao == u"A"_s));
     visao_.Habilitar(u"btCopiaDados"_s, !Codigo.isEmpty() && consulta);
     if (consulta) {
         visao_.Habilitar(u"BtOk"_s, false);
-        if (visao_.Visivel(u"BtReceitas"_s))
-            visao_.Habilitar(u"BtReceitas"_s, true);
+        if (visao_.Visivel(u"btReceitas"_s))
+            visao_.Habilitar(u"btReceitas"_s, true);
         porta_.PTestaPermissao();
     } else {
-        visao_.Habilitar(u"BtReceitas"_s, false);
+        visao_.Habilitar(u"btReceitas"_s, false);
     }
     visao_.Habilitar(u"btContratoAbastec"_s, true);
     if (opcao == u"C"_s)
-        visao_.DefinirDica(u"PnlEMail"_s, visao_.Texto(u"EMail"_s));
+        visao_.DefinirDica(u"PnlEmail"_s, visao_.Texto(u"EMail"_s));
 }
 
 void TRegistroCliente::PMostraDados()
@@ -362,7 +362,7 @@ void TRegistroCliente::PMostraDados()
         !juridica && TParametrosBO::getInstancia(conexao_)
                              ->RetornaCamposObrigatorios(u"CLIENTE"_s, u"DATANASCIMENTO"_s)
                              ->GetObrigatorio() == 1;
-    portaRegistro_.DefinirNegrito(u"lblDtNascimento"_s, nascimentoObrigatorio);
+    portaRegistro_.DefinirNegrito(u"lbDt_Nascimento"_s, nascimentoObrigatorio);
 
     for (const auto& [campo, combo] : {std::pair{"CodClasCli", "MostraStatus"}, {"CodSegmento", "MostraSegmento"},
                                        {"CodTranspt", "MostraTransportadora"}, {"CodVendend1", "MostraVendedor"},

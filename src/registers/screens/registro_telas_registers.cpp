@@ -1,5 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
+#include "registers/customers/screens/cad_clie.h"
+
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
@@ -22,4 +24,7 @@ void registrarTelasRegisters()
     RegistrarTelaMenu(QStringLiteral("CadRota"), [] { return new TFCdRotas; });
     // Sale types: opened by the entry form's button, under its form name.
     RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
+    // The customer register: the menu item, and the "Inclui Clientes" buttons
+    // that open it through the item.
+    TFCadClie::Registrar();
 }

@@ -286,7 +286,7 @@ TEST_F(MotorCadClieBanco, CampoLivreSemLegendaNuncaAparece)
     EXPECT_TRUE(visao.Visivel(u"EdCampoLivre1"_s));
     EXPECT_FALSE(visao.Visivel(u"EdCampoLivre3"_s));
     EXPECT_FALSE(visao.Visivel(u"CampoLivre3"_s));
-    EXPECT_TRUE(visao.Visivel(u"TabCamposPessoais"_s));
+    EXPECT_TRUE(visao.Visivel(u"CampPes"_s));
     // Back from the search list it stays hidden.
     m().PCamposNaoVisiveis();
     m().PCamposVisiveis();
@@ -296,7 +296,7 @@ TEST_F(MotorCadClieBanco, CampoLivreSemLegendaNuncaAparece)
     // Without any caption the personal tab goes too.
     parametros(u"UPDATE PARACAD SET CAMPOLIVRECLIE1 = NULL"_s);
     m().FormActivate();
-    EXPECT_FALSE(visao.Visivel(u"TabCamposPessoais"_s));
+    EXPECT_FALSE(visao.Visivel(u"CampPes"_s));
 }
 
 TEST_F(MotorCadClieBanco, GrupoEnderecoNFeEGradeDeContatos)
@@ -458,7 +458,7 @@ TEST_F(MotorCadClieBanco, OrigemOSIncluiLogoECancelarFecha)
     m().OrigemChamada = u"OS"_s;
     m().FormShow();
     EXPECT_EQ(estado.Opcao, u"I"_s);
-    EXPECT_FALSE(visao.Visivel(u"GridClientes"_s));  // the search list starts hidden
+    EXPECT_FALSE(visao.Visivel(u"GridCliente"_s));  // the search list starts hidden
     visao.Focar(u"BtOk"_s);
     m().BtCancelarClick();
     EXPECT_THAT(porta.chamadas, ElementsAre(u"FecharJanela"_s));
@@ -503,7 +503,7 @@ TEST_F(MotorCadClieBanco, CamposPorModoEAbas)
     visao.textos[u"CodCliente"_s] = u"00000000"_s;
     visao.textos[u"Nome"_s] = u"CLIENTE AVULSO"_s;
     m().PNomeCliente();
-    EXPECT_EQ(visao.textos.value(u"PnNomeCliente"_s), u"00000000 - CLIENTE AVULSO"_s);
+    EXPECT_EQ(visao.textos.value(u"PNomeCliente"_s), u"00000000 - CLIENTE AVULSO"_s);
     visao.aba = u"Histórico"_s;
     m().PageClienteChange(u"Histórico"_s);
     EXPECT_THAT(porta.chamadas, ElementsAre(u"PCarregaHistorico 00000000 C"_s));
@@ -596,9 +596,9 @@ TEST_F(MotorCadClieBanco, RotulosDosCamposObrigatoriosEmNegrito)
         m().UtilizaNFCe = m().UtilizaREDF = false;
         m().PDestacaCamposObrigatorios();
         EXPECT_TRUE(porta.destacados.contains(u"lbCGCCPF"_s));
-        EXPECT_TRUE(porta.destacados.contains(u"lbEmail"_s));
-        EXPECT_FALSE(porta.destacados.contains(u"lbTelefone"_s));
-        EXPECT_EQ(porta.destacados.contains(u"lbDataNascimento"_s), caso.nascimento);
+        EXPECT_TRUE(porta.destacados.contains(u"lbEMail"_s));
+        EXPECT_FALSE(porta.destacados.contains(u"lbFone"_s));
+        EXPECT_EQ(porta.destacados.contains(u"lbDt_Nascimento"_s), caso.nascimento);
         EXPECT_EQ(porta.destacados.contains(u"lbEnderecoNfe"_s), caso.nfe);
         EXPECT_EQ(porta.destacados.contains(u"lbEndereco"_s), !caso.nfe);
     }
@@ -625,7 +625,7 @@ TEST_F(MotorCadClieBanco, EnterNoCepDeEntregaVaiAosCamposPessoais)
         visao.foco.clear();
         visao.ocultos.clear();
         visao.desabilitados.clear();
-        visao.Mostrar(u"TabCamposPessoais"_s, caso.abaVisivel);
+        visao.Mostrar(u"CampPes"_s, caso.abaVisivel);
         for (int n = 2; n <= 10; ++n)
             visao.Mostrar(u"EdCampoLivre"_s + QString::number(n), false);
         visao.Habilitar(u"EdCampoLivre1"_s, caso.campo1Habilitado);

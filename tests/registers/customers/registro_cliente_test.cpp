@@ -240,7 +240,7 @@ TEST_F(Registro, ClienteMostradoECopiadoVoltaComoEstavaGravado)
     EXPECT_EQ(r.CepCobMostrado, u"01311000"_s);
     EXPECT_EQ(r.CepNfeMostrado, u"01310200"_s);
     EXPECT_FALSE(visao.Habilitado(u"BtProximo"_s));
-    EXPECT_TRUE(visao.Habilitado(u"BtFichaCadastral"_s));
+    EXPECT_TRUE(visao.Habilitado(u"btFichaCadastral"_s));
 
     // The copy writes every column back as it was.
     TDadosCadClie dados;
