@@ -66,6 +66,32 @@ TGravacaoCliente::TGravacaoCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado,
 {
 }
 
+void TGravacaoCliente::emTransacao(const std::function<void()>& Trabalho)
+{
+    if (conexao_->TransacaoAtiva()) {
+        Trabalho();
+        return;
+    }
+    // A failure to start or to commit says so before its reason; a failure
+    // of the work itself is raised as it is (the rollback that follows it
+    // says less).
+    bool iniciada = false;
+    bool feita = false;
+    try {
+        conexao_->ExecutarEmTransacao([&] {
+            iniciada = true;
+            Trabalho();
+            feita = true;
+        });
+    } catch (const std::exception& e) {
+        if (!iniciada)
+            throw Exception(u"Ocorreu um erro ao tentar iniciar a transação:\r"_s + MensagemDe(e));
+        if (feita)
+            throw Exception(u"Ocorreu um erro ao tentar confirmar a transação:\r"_s + MensagemDe(e));
+        throw;
+    }
+}
+
 TGravacaoCliente::TParametrosGravacao TGravacaoCliente::parametros()
 {
     TParametrosGravacao p;
@@ -198,7 +224,7 @@ bool TGravacaoCliente::PInclui(TDadosCadClie& Dados)
     const TParametrosGravacao p = parametros();
     QString cod;
     try {
-        conexao_->ExecutarEmTransacao([&] {
+        emTransacao([&] {
             porta_.MostrarStatus(1, u"Verificando código disponível... Aguarde..."_s);
             while (!FGeraCodigoCliente())
                 porta_.MostrarStatus(1, u"Verificando código disponível... Aguarde..."_s);
@@ -247,7 +273,7 @@ bool TGravacaoCliente::PAltera(TDadosCadClie& Dados)
     const bool gravaEmail = emailParaGravar();
     const TParametrosGravacao p = parametros();
     try {
-        conexao_->ExecutarEmTransacao([&] {
+        emTransacao([&] {
             TClienteDao clientes(conexao_);
             // The audit compares with the row as it was before this save.
             const QHash<QString, QVariant> armazenado = clientes.ColunasDoCliente(cod);
@@ -411,7 +437,7 @@ bool TGravacaoCliente::PExclui(bool Silencioso)
                                              u"colocá-lo em situação 'desativado'?"_s,
                                              kConfirmacao)) {
             try {
-                conexao_->ExecutarEmTransacao([&] {
+                emTransacao([&] {
                     TClienteDao(conexao_).AtualizaColunas(cod, {{u"ATIVO"_s, u"N"_s}});
                     if (p.UsarInteg)
                         PGravaMvInteg(cod, u"A"_s);
@@ -431,7 +457,7 @@ bool TGravacaoCliente::PExclui(bool Silencioso)
     bool excluido = false;
     if (TMessageUtil::PerguntarPadraoNao(u"Confirma exclusão deste cliente?"_s, kConfirmacao)) {
         try {
-            conexao_->ExecutarEmTransacao([&] {
+            emTransacao([&] {
                 if (p.UsarInteg)
                     PGravaMvInteg(cod, u"E"_s);
                 PGravaMovLog(cod, u"E"_s, QString());

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class IVisaoCadClie;
 class TChecagensCamposCliente;
@@ -113,6 +114,9 @@ private:
         bool UsarInteg = false;
     };
     TParametrosGravacao parametros();
+    // Trabalho in the save's one transaction (the running one, or one of its
+    // own committed at the end).
+    void emTransacao(const std::function<void()>& Trabalho);
     QString codigo() const;
     bool emailParaGravar();
     void PGravaCompClie(const QString& CodCliente, const TDadosCadClie& Dados);

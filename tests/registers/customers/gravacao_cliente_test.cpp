@@ -418,6 +418,32 @@ TEST_F(GravacaoCliente, AlteracaoEscreveUmaLinhaDeAuditoriaPorMudanca)
     }
 }
 
+TEST_F(GravacaoCliente, CommitRecusadoDizQueFoiAoConfirmarENadaFica)
+{
+    // The database refuses to commit while a customer bears that name.
+    banco.executar("CREATE EXCEPTION E_COMMIT_RECUSADO 'commit recusado pelo banco'");
+    banco.executar("CREATE TRIGGER T_COMMIT_RECUSADO ON TRANSACTION COMMIT AS BEGIN "
+                   "IF (EXISTS(SELECT 1 FROM CLIENTE WHERE NOME = 'RECUSA O COMMIT')) THEN "
+                   "EXCEPTION E_COMMIT_RECUSADO; END");
+    // An attachment reads the database's triggers when it opens.
+    cn->Close();
+    cn->Open();
+    cliente("00000001");
+    visao.textos[u"CodCliente"_s] = u"00000001"_s;
+    estado.Opcao = u"A"_s;
+    t->campos.ClienteSelecionado = true;
+    DialogosRoteirizados dialogos;
+    TDadosCadClie d = dados("RECUSA O COMMIT");
+    auto g = gravacao();
+    EXPECT_FALSE(g.PGravaCliente(d));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(
+        u"Ocorreu um erro durante a alteração do cliente:\rOcorreu um erro ao tentar confirmar a transação:\r"_s))
+        << dialogos.textos().first().toStdString();
+    EXPECT_EQ(texto(u"SELECT NOME FROM CLIENTE WHERE CODCLIENTE = '00000001'"_s), u"CLIENTE 00000001"_s);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MOVLOG"_s), 0);
+}
+
 TEST_F(GravacaoCliente, AlteracaoGravaOEmailPrincipalQuandoMudouOuSemContatos)
 {
     struct Caso {
