@@ -62,7 +62,7 @@ QString textoDoValor(const QVariant& Valor)
 TGravacaoCliente::TGravacaoCliente(IVisaoCadClie& Visao, TEstadoCadClie& Estado, IPortaGravacaoCliente& Porta,
                                    TCustomConnection* Conexao, TTopicosGravacaoCliente Topicos)
     : visao_(Visao), estado_(Estado), porta_(Porta), conexao_(Conexao), topicos_(Topicos), consultas_(Conexao),
-      amarracao_(Conexao, Topicos.Relacionados, Topicos.Campos.AmarracaoConfirmada)
+      amarracao_(Conexao, Topicos.Relacionados, Topicos.Campos.AmarracaoConfirmada), ficha_(Visao, Conexao)
 {
 }
 
@@ -272,8 +272,11 @@ bool TGravacaoCliente::PAltera(TDadosCadClie& Dados)
     const QString cod = codigo();
     const bool gravaEmail = emailParaGravar();
     const TParametrosGravacao p = parametros();
+    // The registration sheet's question comes before anything is written.
+    ficha_.PAtualizaFichaCadastral(cod);
     try {
         emTransacao([&] {
+            ficha_.PGravaFichaCadastral(cod);
             TClienteDao clientes(conexao_);
             // The audit compares with the row as it was before this save.
             const QHash<QString, QVariant> armazenado = clientes.ColunasDoCliente(cod);

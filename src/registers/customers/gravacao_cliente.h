@@ -2,6 +2,7 @@
 
 #include "registers/customers/amarracao_fornecedor_cliente.h"
 #include "registers/customers/consultas_clientes.h"
+#include "registers/customers/ficha_cadastral_cliente.h"
 
 #include <QHash>
 #include <QString>
@@ -137,4 +138,5 @@ private:
     TTopicosGravacaoCliente topicos_;
     TConsultasClientes consultas_;
     TAmarracaoFornecedorCliente amarracao_;
+    TFichaCadastralCliente ficha_;
 };

@@ -444,6 +444,67 @@ TEST_F(GravacaoCliente, CommitRecusadoDizQueFoiAoConfirmarENadaFica)
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MOVLOG"_s), 0);
 }
 
+TEST_F(GravacaoCliente, AlteracaoPerguntaPelaFichaCadastralQueDifereEAGravaComOCliente)
+{
+    // The sheet's columns the register keeps in step (the sheets' own screen
+    // keeps the rest).
+    banco.executar("CREATE TABLE FICHACADASTRAL (CODCLIENTE CHAR(8) NOT NULL, CODFICHA INTEGER DEFAULT 0 NOT NULL, "
+                   "NOMECLI VARCHAR(60), DATANASCIMENTOCLI DATE, CGCCPFCLI VARCHAR(18), ENDERECORESCLI VARCHAR(60), "
+                   "NUMERORESCLI VARCHAR(10), BAIRRORESCLI VARCHAR(30), UFRESCLI VARCHAR(2), CODCIDADERESCLI "
+                   "VARCHAR(5), CEPRESCLI VARCHAR(9), TELEFONECLI VARCHAR(20), CELULARCLI VARCHAR(20), EMAILCLI "
+                   "VARCHAR(60), RGCLI VARCHAR(18), PRIMARY KEY (CODCLIENTE, CODFICHA))");
+    cn->Close();
+    cn->Open();
+    const QHash<QString, QString> tela = {
+        {u"CodCliente"_s, u"00000001"_s}, {u"Nome"_s, u"ANA MARIA"_s},      {u"Dt_Nascimento"_s, u"10/05/1980"_s},
+        {u"CGCCPF"_s, u"111.444.777-35"_s}, {u"Endereco"_s, u"RUA A"_s},    {u"edtNumero"_s, u"12"_s},
+        {u"Bairro"_s, u"CENTRO"_s},        {u"Estado"_s, u"SP"_s},          {u"CodCidade"_s, u"50308"_s},
+        {u"Cep"_s, u"01310100"_s},         {u"Fone"_s, u"(11)3000-1234"_s}, {u"PrefixCelular"_s, u"11"_s},
+        {u"Celular"_s, u"999990000"_s},    {u"EMail"_s, u"ana@exemplo.com"_s},
+    };
+    struct Caso {
+        const char* nome;
+        const char* nomeNaFicha;
+        QList<bool> respostas;
+        int perguntas;
+        const char* nomeDepois;
+    };
+    const Caso casos[] = {
+        {"igual: nada se pergunta", "ANA MARIA", {}, 0, "ANA MARIA"},
+        {"diferente, Sim: a ficha segue o cadastro", "ANA", {true}, 1, "ANA MARIA"},
+        {"diferente, Não: a ficha fica", "ANA", {false}, 1, "ANA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar("DELETE FROM CLIENTE");
+        banco.executar("DELETE FROM FICHACADASTRAL");
+        cliente("00000001");
+        banco.executar(u"INSERT INTO FICHACADASTRAL (CODCLIENTE, CODFICHA, NOMECLI, DATANASCIMENTOCLI, CGCCPFCLI, "
+                       u"ENDERECORESCLI, NUMERORESCLI, BAIRRORESCLI, UFRESCLI, CODCIDADERESCLI, CEPRESCLI, "
+                       u"TELEFONECLI, CELULARCLI, EMAILCLI, RGCLI) VALUES ('00000001', 1, '%1', '1980-05-10', "
+                       u"'11144477735', 'RUA A', '12', 'CENTRO', 'SP', '50308', '01310100', '(11)3000-1234', "
+                       u"'11999990000', 'ana@exemplo.com', 'MG123')"_s.arg(QLatin1String(c.nomeNaFicha)));
+        for (auto i = tela.cbegin(); i != tela.cend(); ++i)
+            visao.textos[i.key()] = i.value();
+        estado.Opcao = u"A"_s;
+        t->campos.ClienteSelecionado = true;
+        DialogosRoteirizados dialogos;
+        for (bool r : c.respostas)
+            dialogos.responder(r);
+        TDadosCadClie d = dados("ANA MARIA");
+        auto g = gravacao();
+        ASSERT_TRUE(g.PGravaCliente(d));
+        EXPECT_EQ(dialogos.textos().count(u"Há diferenças entre a ficha cadastral e o cadastro do cliente.\r"
+                                          u"Deseja atualizar a ficha cadastral?"_s),
+                  c.perguntas);
+        EXPECT_EQ(texto(u"SELECT NOMECLI FROM FICHACADASTRAL"_s), QString::fromLatin1(c.nomeDepois));
+        // What the register does not keep stays as the sheet had it.
+        EXPECT_EQ(texto(u"SELECT RGCLI FROM FICHACADASTRAL"_s), u"MG123"_s);
+        EXPECT_EQ(texto(u"SELECT TELEFONECLI FROM FICHACADASTRAL"_s),
+                  c.respostas.value(0) ? u"113000-1234"_s.remove(u'-') : u"(11)3000-1234"_s);
+    }
+}
+
 TEST_F(GravacaoCliente, AlteracaoGravaOEmailPrincipalQuandoMudouOuSemContatos)
 {
     struct Caso {
