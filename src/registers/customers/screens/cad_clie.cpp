@@ -10,6 +10,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
+#include "registers/customers/checagens_campos_cliente.h"
 #include "registers/customers/checagens_endereco_cliente.h"
 #include "registers/customers/checagens_fiscais_cliente.h"
 #include "registers/customers/checagens_produtor_rural.h"
@@ -57,6 +58,7 @@ namespace {
 constexpr int kTab = 9;
 constexpr int kEspaco = 32;
 constexpr int kDelete = 46;
+constexpr int kF2 = 113;
 
 }  // namespace
 
@@ -73,19 +75,25 @@ TFCadClie::TFCadClie(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     endereco_ = std::make_unique<TChecagensEnderecoCliente>(*this, estado_, conexao);
     fiscais_ = std::make_unique<TChecagensFiscaisCliente>(*this, estado_, conexao);
     produtor_ = std::make_unique<TChecagensProdutorRural>(*this, estado_, conexao);
+    criarMotores();
     montarTela();
     ligarEventos();
+    ligarBotoes();
+    ligarCampos();
     gridCliente_->DefinirDataSet(&pesquisa_->QConsClie());
     protegido([this] {
         contatos_->PMostraDadosContatos(QString());
         mostrarContatos();
     });
     protegido([this] { PDestacaCamposObrigatorios(); });
+    protegido([this] { iniciarMotores(); });
     Instancia() = this;
 }
 
 TFCadClie::~TFCadClie()
 {
+    // The focus moves while the widgets go: no field event runs then.
+    disconnect(qApp, nullptr, this, nullptr);
     if (Instancia() == this)
         Instancia() = nullptr;
 }
@@ -287,6 +295,8 @@ void TFCadClie::PageClienteChange(int Indice)
 
 void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
 {
+    if (saindo_ || !isVisible())
+        return;
     const QString antes = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
     const QString depois = Depois && isAncestorOf(Depois) ? controles_.NomeDe(Depois, this) : QString();
     // Entering a phone leaves only its digits; leaving the fax lays it out.
@@ -314,20 +324,19 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
         using TChecagem = bool (TChecagensEnderecoCliente::*)();
         static const QHash<QString, TChecagem> comEnter = {
             {u"EnderecoNfe"_s, &TChecagensEnderecoCliente::FValidaEnderecoNfe},
-            {u"ComplementoNfe"_s, &TChecagensEnderecoCliente::FValidaComplementoNfe},
-            {u"Bairro"_s, &TChecagensEnderecoCliente::FValidaBairro},
             {u"BairroCob"_s, &TChecagensEnderecoCliente::FValidaBairroCob},
             {u"BairroEnt"_s, &TChecagensEnderecoCliente::FValidaBairroEnt},
-            {u"edtComplemento"_s, &TChecagensEnderecoCliente::FNormalizaComplemento},
             {u"edtComplementoEnt"_s, &TChecagensEnderecoCliente::FNormalizaComplementoEnt},
-            {u"edtBairroNfe"_s, &TChecagensEnderecoCliente::FValidaBairroNfe},
-            {u"edtEstadoNfe"_s, &TChecagensEnderecoCliente::FValidaEstadoNfe},
-            {u"edtCodCidadeNfe"_s, &TChecagensEnderecoCliente::FValidaCidadeNfe},
         };
-        if (antes == u"edtNumero"_s || (antes == u"NumeroNfe"_s && estado_.UltimaTecla == VK_RETURN))
+        // (The main number, district and complement and the NF-e state,
+        // city, district and complement are checked by the addresses'
+        // own exits.)
+        saindo_ = true;
+        if (antes == u"NumeroNfe"_s && estado_.UltimaTecla == VK_RETURN)
             protegido([this, antes] { endereco_->FValidaNumero(antes); });
         else if (estado_.UltimaTecla == VK_RETURN && comEnter.contains(antes))
             protegido([this, antes] { (endereco_.get()->*comEnter.value(antes))(); });
+        saindo_ = false;
     }
     // The remark's hint while it has the focus; left with Tab for a button
     // while editing, the addresses' tab follows.
@@ -384,6 +393,14 @@ void TFCadClie::showEvent(QShowEvent* Evento)
     for (const QString& c : {u"LbPesquisa"_s, u"cbTipoFiltro"_s, u"EdtPesquisa"_s, u"BtLocalizar"_s, u"BtVoltar"_s,
                              u"GridCliente"_s, u"GbPrazoForma"_s})
         controles_.Mostrar(c, false);
+    // Activation and showing: the settings read again, the idle state, and
+    // the inclusion the exchanges screen asked for.
+    protegido([this] {
+        motor_->FormActivate();
+        sincronizarOrigem();
+        motor_->FormShow();
+        atualizarGrades();
+    });
 }
 
 void TFCadClie::ligarEventos()
@@ -401,10 +418,7 @@ void TFCadClie::ligarEventos()
 
     // The search bar and list.
     clique(u"BtLocalizar"_s, [this] { BtLocalizarClick(); });
-    clique(u"BtVoltar"_s, [this] {
-        pesquisa_->BtVoltarClick();
-        mostrarListaPesquisa();
-    });
+    clique(u"BtVoltar"_s, [this] { BtVoltarClick(); });
     connect(static_cast<QComboBox*>(controles_.Controle(u"cbTipoFiltro"_s)), &QComboBox::currentIndexChanged, this,
             [this](int Indice) {
                 QLineEdit* e = static_cast<QLineEdit*>(controles_.Controle(u"EdtPesquisa"_s));
@@ -576,6 +590,38 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
             return true;
         }
     }
+    if (Evento->type() == QEvent::KeyPress && Objeto->isWidgetType() && motor_
+        && isAncestorOf(static_cast<QWidget*>(Objeto))) {
+        const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+        // Enter on the search list chooses its row.
+        if (gridCliente_->isAncestorOf(static_cast<QWidget*>(Objeto)) || Objeto == gridCliente_) {
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                protegido([this] { GridClienteDblClick(); });
+                atualizarGrades();
+                return true;
+            }
+        }
+        // F2 on a related register's code or list opens its register.
+        if (tecla == Qt::Key_F2) {
+            const QString nome = controles_.NomeDe(static_cast<QWidget*>(Objeto), this);
+            for (TMembroRelacionado m : {TMembroRelacionado::Status, TMembroRelacionado::Segmento,
+                                         TMembroRelacionado::Vendedor, TMembroRelacionado::Transportadora,
+                                         TMembroRelacionado::Prazo, TMembroRelacionado::ContaContabil,
+                                         TMembroRelacionado::Rota, TMembroRelacionado::TipoVenda,
+                                         TMembroRelacionado::OperadoraCelular, TMembroRelacionado::Fornecedor})
+                if (!nome.isEmpty()
+                    && (nome == TRelacionadosCliente::CampoCodigo(m) || nome == TRelacionadosCliente::CampoLista(m))) {
+                    bool tomada = false;
+                    protegido([this, m, &tomada] { tomada = relacionados_->CodigoKeyDown(m, kF2); });
+                    if (tomada)
+                        return true;
+                }
+            if (nome == u"CodCidade"_s || nome == u"MostraCidade"_s) {
+                protegido([this] { enderecos_->BtIncluiCidadeClick(); });
+                return true;
+            }
+        }
+    }
     if (Objeto == gridContatos_ && Evento->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(Evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape
@@ -653,6 +699,8 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
         esc.PesquisaVisivel = controles_.Visivel(u"GridCliente"_s);
         esc.PrazosFormasVisivel = prazos_->Visivel();
         esc.ConsultaHabilitada = controles_.Habilitado(u"BtCons"_s);
+        esc.OrigemChamada = motor_->OrigemChamada;
+        esc.ClienteSelecionado = campos_->ClienteSelecionado;
         const TRespostaEscCliente r = TTeclasCadastroClientes::AcaoEsc(esc);
         switch (r.Acao) {
         case TAcaoEscCliente::EsvaziaLookup:
@@ -661,10 +709,19 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
             break;
         case TAcaoEscCliente::SaiDaPesquisa: clicar(u"BtVoltar"_s); break;
         case TAcaoEscCliente::FechaPrazosFormas: clicar(u"BtCancelPrFr"_s); break;
-        case TAcaoEscCliente::FechaJanela: Fechar(); break;
-        default:
-            // Leaving a mode is the modes' own (the option buttons).
+        case TAcaoEscCliente::FechaJanela:
+            // Asked already: the close asks nothing more.
+            estado_.Opcao.clear();
+            Fechar();
             break;
+        case TAcaoEscCliente::SaiDoModo:
+            protegido([this] {
+                estado_.Opcao.clear();
+                motor_->PVoltaStatus();
+                atualizarGrades();
+            });
+            break;
+        default: break;
         }
         return true;
     }
@@ -722,6 +779,10 @@ void TFCadClie::cicloBusca()
     MostrarAba(u"Dados Iniciais"_s);
     for (const QString& c : campos)
         controles_.Habilitar(c, c == campo);
+    // The find-by switches the exits of those fields follow.
+    campos_->BuscaPorCNPJCPF = passo.Campo == TCampoBuscaCliente::CnpjCpf;
+    campos_->BuscaPorNomeFantasia = passo.Campo == TCampoBuscaCliente::NomeFantasia;
+    campos_->BuscaPorFone = passo.Campo == TCampoBuscaCliente::Telefone;
     controles_.Focar(campo);
     DefinirStatus(1, passo.Status);
 }
