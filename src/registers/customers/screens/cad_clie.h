@@ -91,6 +91,9 @@ public:
     // starts an inclusion when shown, and once it is saved hands the new
     // code to AoIncluir and closes.
     void AbrirParaOS(std::function<void(const QString&)> AoIncluir);
+    // The exchanges screen's "Inclui Clientes": the register opened by its
+    // menu item (the one window) for that inclusion.
+    static void IncluirParaOS(std::function<void(const QString&)> AoIncluir);
 
     // "&OK": the blanks of the edits normalised, the single NF-e address
     // copied, the record checked, the addresses confirmed, the pre-sale

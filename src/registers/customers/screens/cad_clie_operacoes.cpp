@@ -122,8 +122,21 @@ void TFCadClie::AbrirParaOS(std::function<void(const QString&)> AoIncluir)
     aoIncluirOS_ = std::move(AoIncluir);
     motor_->OrigemChamada = u"OS"_s;
     sincronizarOrigem();
-    if (isVisible())
-        protegido([this] { motor_->BtIncClick(); });
+    // Shown already: the inclusion starts now (showing starts it otherwise).
+    if (isVisible() && estado_.Opcao.isEmpty()) {
+        protegido([this] {
+            amarracao_->Limpar();
+            motor_->BtIncClick();
+        });
+        atualizarGrades();
+    }
+}
+
+void TFCadClie::IncluirParaOS(std::function<void(const QString&)> AoIncluir)
+{
+    ::AbrirTelaMenu(u"Clientes"_s);
+    if (TFCadClie* tela = Instancia())
+        tela->AbrirParaOS(std::move(AoIncluir));
 }
 
 void TFCadClie::sincronizarOrigem()
