@@ -265,6 +265,8 @@ bool TFCadClie::ConfirmarListaClientes(const QString& Texto, const QList<QPair<Q
 void TFCadClie::PageClienteChange(int Indice)
 {
     const QString aba = abas_->tabText(Indice);
+    const QString anterior = abaAnterior_;
+    abaAnterior_ = aba;
     if (aba == u"Dados Iniciais"_s) {
         if (estado_.Opcao == u"I"_s)
             DefinirStatus(1, u"*** Para procurar o endereço pelo CEP - Tecle F9 ***"_s, true);
@@ -275,6 +277,12 @@ void TFCadClie::PageClienteChange(int Indice)
     } else {
         DefinirStatus(1, QString());
     }
+    // Leaving the main address or entering the others copies it into the
+    // empty ones.
+    if (enderecos_ && anterior == u"Dados Iniciais"_s)
+        protegido([this] { enderecos_->DadInicExit(); });
+    if (enderecos_ && aba == u"Cobrança/Entrega/NF-e"_s)
+        protegido([this] { enderecos_->CobEntEnter(); });
     if (aba == u"Contatos"_s)
         protegido([this] {
             contatos_->ContatosShow();

@@ -311,6 +311,7 @@ private:
     QListWidget* checkListFr_ = nullptr;
     QLabel* status_[2] = {nullptr, nullptr};
     QString prazosLiberados_;
+    QString abaAnterior_ = QStringLiteral("Dados Iniciais");
     QString formasLiberadas_;
     bool preenchendo_ = false;
     bool utilizaNFeNFSe_ = false;

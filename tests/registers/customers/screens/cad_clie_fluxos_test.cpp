@@ -20,6 +20,7 @@
 #include "shell/menu/valores_menu.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -289,6 +290,52 @@ TEST_F(FluxosCadClie, AOrigemOSIncluiEDevolveOCodigo)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_TRUE(tela.isNull());
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE NOME = 'CLIENTE DA OS'")), 1);
+}
+
+TEST_F(FluxosCadClie, AEscolhaNaListaMostraOClienteEOProximoSegueONome)
+{
+    for (const char* linha : {"'00000005', 'EDSON COMERCIO'", "'00000003', 'DALVA MATERIAIS'",
+                              "'00000009', 'FABIO LTDA'"})
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (%1)").arg(QLatin1String(linha)));
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(tela, "BtPesq");
+    EXPECT_EQ(tela->Estado().Opcao, QStringLiteral("P"));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("BtInc")));
+    tela->DefinirTexto(QStringLiteral("EdtPesquisa"), QStringLiteral("DALVA"));
+    clicar(tela, "BtLocalizar");
+    auto* grade = tela->findChild<TGradePesquisa*>(QStringLiteral("GridCliente"));
+    ASSERT_NE(grade, nullptr);
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Estado().Opcao, QStringLiteral("C"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("CodCliente")), QStringLiteral("00000003"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("Nome")), QStringLiteral("DALVA MATERIAIS"));
+    EXPECT_FALSE(tela->Visivel(QStringLiteral("GridCliente")));
+    EXPECT_TRUE(tela->Visivel(QStringLiteral("BtInc")));
+    // Reached from the list, browsing follows the names.
+    for (const char* nome : {"EDSON COMERCIO", "FABIO LTDA"}) {
+        clicar(tela, "BtProximo");
+        EXPECT_EQ(tela->Texto(QStringLiteral("Nome")), QString::fromLatin1(nome));
+    }
+    clicar(tela, "BtAnterior");
+    EXPECT_EQ(tela->Texto(QStringLiteral("CodCliente")), QStringLiteral("00000005"));
+}
+
+TEST_F(FluxosCadClie, NaInclusaoOsEnderecosVaziosCopiamOPrincipal)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(tela, "BtInc");
+    tela->DefinirTexto(QStringLiteral("Endereco"), QStringLiteral("RUA DAS FLORES"));
+    tela->DefinirTexto(QStringLiteral("Bairro"), QStringLiteral("CENTRO"));
+    tela->DefinirTexto(QStringLiteral("EnderecoEnt"), QStringLiteral("AV BRASIL"));
+    tela->MostrarAba(QStringLiteral("Cobrança/Entrega/NF-e"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("EnderecoCob")), QStringLiteral("RUA DAS FLORES"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("BairroCob")), QStringLiteral("CENTRO"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("EnderecoEnt")), QStringLiteral("AV BRASIL"));
 }
 
 }  // namespace teste_registers_customers_screens_cad_clie_fluxos_test
