@@ -598,6 +598,10 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
             return true;
         }
     }
+    if (Evento->type() == QEvent::Show && descidas_.contains(Objeto)) {
+        protegido(descidas_.value(Objeto));
+        mostrarCidades();
+    }
     if (Evento->type() == QEvent::KeyPress && Objeto->isWidgetType() && motor_
         && isAncestorOf(static_cast<QWidget*>(Objeto))) {
         const int tecla = static_cast<QKeyEvent*>(Evento)->key();

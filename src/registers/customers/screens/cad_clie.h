@@ -239,6 +239,8 @@ private:
     void atualizarGrades();
     // The motor's and the save's shared marks kept in step.
     void sincronizarOrigem();
+    // The city pickers list their groups' cities.
+    void mostrarCidades();
     // Runs an engine step; a failure is shown and the screen stays as the
     // step left it.
     bool protegido(const std::function<void()>& Acao);
@@ -296,6 +298,7 @@ private:
     QHash<QString, std::function<void()>> saidas_;
     QHash<QString, std::function<void()>> entradas_;
     QHash<QString, TMembroRelacionado> codigosDasListas_;
+    QHash<QObject*, std::function<void()>> descidas_;
     std::function<void(const QString&)> aoIncluirOS_;
     QString origemAoFechar_;
     bool ativando_ = false;

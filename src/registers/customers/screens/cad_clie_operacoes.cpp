@@ -767,6 +767,26 @@ void TFCadClie::ligarCampos()
     for (const auto& [nome, acao] : escolhas)
         if (auto* c = qobject_cast<QComboBox*>(campo(QString::fromUtf16(nome))))
             connect(c, &QComboBox::activated, this, [this, acao] { protegido(acao); });
+    // A list dropped down: its engine's drop-down step (the popup's view is
+    // shown).
+    const std::pair<const char16_t*, TEvento> descidas[] = {
+        {u"MostraCidade", [this] { enderecos_->MostraCidadeDropDown(); }},
+        {u"MostraCidadeCob", [this] { enderecos_->MostraCidadeCobDropDown(); }},
+        {u"MostraCidadeEnt", [this] { enderecos_->MostraCidadeEntDropDown(); }},
+        {u"cmbMostraCidadeNfe", [this] { enderecos_->cmbMostraCidadeNfeDropDown(); }},
+    };
+    for (const auto& [nome, acao] : descidas)
+        if (auto* c = qobject_cast<QComboBox*>(campo(QString::fromUtf16(nome)))) {
+            descidas_.insert(c->view(), acao);
+        }
+    for (TMembroRelacionado m : kMembros) {
+        const QString lista = TRelacionadosCliente::CampoLista(m);
+        if (lista.isEmpty() || !controles_.Tem(lista))
+            continue;
+        if (auto* c = qobject_cast<QComboBox*>(campo(lista))) {
+            descidas_.insert(c->view(), [this, m] { relacionados_->ListaDropDown(m); });
+        }
+    }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Antes, QWidget* Depois) {
         // A check that refuses takes the focus back: that move runs no exit.
         if (!motor_ || preenchendo_ || saindo_ || !isVisible())
@@ -789,8 +809,33 @@ void TFCadClie::ligarCampos()
             saindo_ = true;
             protegido(entradas_.value(depois));
             saindo_ = false;
+            mostrarCidades();
         }
     });
+}
+
+void TFCadClie::mostrarCidades()
+{
+    const std::pair<TEnderecosCliente::Grupo, const char16_t*> pickers[] = {
+        {TEnderecosCliente::Grupo::Principal, u"MostraCidade"},
+        {TEnderecosCliente::Grupo::Cobranca, u"MostraCidadeCob"},
+        {TEnderecosCliente::Grupo::Entrega, u"MostraCidadeEnt"},
+        {TEnderecosCliente::Grupo::Nfe, u"cmbMostraCidadeNfe"},
+    };
+    preenchendo_ = true;
+    for (const auto& [grupo, nome] : pickers) {
+        const QString picker = QString::fromUtf16(nome);
+        QStringList cidades;
+        for (const TCodigoDescricao& c : enderecos_->Cidades(grupo))
+            cidades << c.Descricao;
+        if (cidades == controles_.Itens(picker))
+            continue;
+        // The picker lists the names; the city shown stays.
+        const QString atual = controles_.Texto(picker);
+        controles_.DefinirItens(picker, cidades);
+        controles_.DefinirTexto(picker, atual);
+    }
+    preenchendo_ = false;
 }
 
 void TFCadClie::saida(const QString& Campo, const std::function<void()>& Acao)
@@ -798,6 +843,7 @@ void TFCadClie::saida(const QString& Campo, const std::function<void()>& Acao)
     saindo_ = true;
     protegido(Acao);
     saindo_ = false;
+    mostrarCidades();
     // The find-by fields may have shown a customer.
     if (Campo == u"CodCliente"_s || Campo == u"CGCCPF"_s || Campo == u"NomeFantasia"_s)
         atualizarGrades();

@@ -23,6 +23,7 @@
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -336,6 +337,38 @@ TEST_F(FluxosCadClie, NaInclusaoOsEnderecosVaziosCopiamOPrincipal)
     EXPECT_EQ(tela->Texto(QStringLiteral("EnderecoCob")), QStringLiteral("RUA DAS FLORES"));
     EXPECT_EQ(tela->Texto(QStringLiteral("BairroCob")), QStringLiteral("CENTRO"));
     EXPECT_EQ(tela->Texto(QStringLiteral("EnderecoEnt")), QStringLiteral("AV BRASIL"));
+}
+
+TEST_F(FluxosCadClie, CodigosEListasDosCadastrosRelacionadosEDasCidadesSeAcompanham)
+{
+    banco.executar(QStringLiteral("INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('001', 'BOM PAGADOR')"));
+    banco.executar(QStringLiteral("INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('002', 'ATRASA')"));
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(tela, "BtInc");
+    // The code typed shows its description; a row chosen fills the code.
+    tela->DefinirTexto(QStringLiteral("CodClasCli"), QStringLiteral("001"));
+    auto* status = tela->findChild<QComboBox*>(QStringLiteral("MostraStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->currentText(), QStringLiteral("BOM PAGADOR"));
+    tela->MostrarAba(QStringLiteral("Complementares"));
+    tela->Focar(QStringLiteral("MostraStatus"));
+    QApplication::processEvents();
+    const int atrasa = status->findText(QStringLiteral("ATRASA"));
+    ASSERT_GE(atrasa, 0);
+    status->setCurrentIndex(atrasa);
+    emit status->activated(atrasa);
+    EXPECT_EQ(tela->Texto(QStringLiteral("CodClasCli")), QStringLiteral("002"));
+
+    // The city code left with Enter: padded, and its picker names it.
+    tela->MostrarAba(QStringLiteral("Dados Iniciais"));
+    tela->DefinirTexto(QStringLiteral("Estado"), QStringLiteral("SP"));
+    tela->Focar(QStringLiteral("CodCidade"));
+    QApplication::processEvents();
+    tela->DefinirTexto(QStringLiteral("CodCidade"), QStringLiteral("50308"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->findChild<QComboBox*>(QStringLiteral("MostraCidade"))->currentText(), QStringLiteral("SAO PAULO"));
 }
 
 }  // namespace teste_registers_customers_screens_cad_clie_fluxos_test
