@@ -233,19 +233,49 @@ TEST_F(FluxosCadClie, UmaChecagemRecusadaNoOkNaoGravaNada)
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM NCLIENTE")), 0);
 }
 
-TEST_F(FluxosCadClie, CancelarNaInclusaoPerguntaAntesDeAbandonar)
+TEST_F(FluxosCadClie, AbandonarUmaInclusaoPerguntaAntes)
 {
-    TFCadClie* tela = abrir();
-    ASSERT_NE(tela, nullptr);
-    clicar(tela, "BtInc");
-    tela->DefinirTexto(QStringLiteral("Nome"), QStringLiteral("JOAO"));
-    for (const bool sim : {false, true}) {
-        dialogos.limpar();
-        dialogos.responder(sim);
-        clicar(tela, "BtCancelar");
-        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja realmente abortar esta operação?")});
-        EXPECT_EQ(tela->Estado().Opcao, sim ? QString() : QStringLiteral("I")) << sim;
-        EXPECT_EQ(tela->Texto(QStringLiteral("Nome")), sim ? QString() : QStringLiteral("JOAO")) << sim;
+    // "Cancelar", Esc and "Sair" in an inclusion: "Não" keeps it, "Sim"
+    // leaves it (Sair closing the window).
+    enum class Modo { Cancelar, Esc, Sair };
+    for (const Modo modo : {Modo::Cancelar, Modo::Esc, Modo::Sair}) {
+        TFCadClie* tela = abrir();
+        ASSERT_NE(tela, nullptr);
+        QPointer<TFCadClie> guarda(tela);
+        clicar(tela, "BtInc");
+        for (const bool sim : {false, true}) {
+            tela->DefinirTexto(QStringLiteral("Nome"), QStringLiteral("JOAO"));
+            dialogos.limpar();
+            dialogos.responder(sim);
+            if (modo == Modo::Cancelar) {
+                clicar(tela, "BtCancelar");
+            } else if (modo == Modo::Esc) {
+                tela->Focar(QStringLiteral("Nome"));
+                QApplication::processEvents();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QApplication::processEvents();
+            } else {
+                clicar(tela, "BtSair");
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Deseja realmente abortar esta operação?")})
+                << static_cast<int>(modo) << sim;
+            if (!sim) {
+                ASSERT_FALSE(guarda.isNull());
+                EXPECT_EQ(tela->Estado().Opcao, QStringLiteral("I"));
+                EXPECT_EQ(tela->Texto(QStringLiteral("Nome")), QStringLiteral("JOAO"));
+            } else if (modo == Modo::Sair) {
+                EXPECT_TRUE(guarda.isNull());
+            } else {
+                ASSERT_FALSE(guarda.isNull());
+                EXPECT_EQ(tela->Estado().Opcao, QString()) << static_cast<int>(modo);
+                EXPECT_EQ(tela->Texto(QStringLiteral("Nome")), QString()) << static_cast<int>(modo);
+            }
+        }
+        if (!guarda.isNull()) {
+            clicar(tela, "BtSair");
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 
