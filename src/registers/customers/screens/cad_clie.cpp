@@ -12,6 +12,7 @@
 #include "core/texto/rotinas_texto.h"
 #include "registers/customers/checagens_campos_cliente.h"
 #include "registers/customers/checagens_endereco_cliente.h"
+#include "registers/customers/checagens_gerais_cliente.h"
 #include "registers/customers/checagens_fiscais_cliente.h"
 #include "registers/customers/checagens_produtor_rural.h"
 #include "registers/customers/contas_filiais_cliente.h"
@@ -29,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -601,6 +603,31 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Evento->type() == QEvent::Show && descidas_.contains(Objeto)) {
         protegido(descidas_.value(Objeto));
         mostrarCidades();
+    }
+    // The characters each field accepts as typed.
+    if (Evento->type() == QEvent::KeyPress && motor_ && qobject_cast<QLineEdit*>(Objeto)
+        && isAncestorOf(static_cast<QWidget*>(Objeto))) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        const QString nome = controles_.NomeDe(static_cast<QWidget*>(Objeto), this);
+        if (!nome.isEmpty() && k->text().size() == 1 && k->text().at(0).isPrint()) {
+            const bool ctrl = k->modifiers() & Qt::ControlModifier;
+            const QChar tecla = k->text().at(0);
+            QChar aceita;
+            protegido([&] { aceita = TChecagensGeraisCliente::FFiltraTecla(nome, tecla, ctrl); });
+            if (aceita.isNull())
+                return true;
+            if (aceita != tecla) {
+                QKeyEvent trocada(QEvent::KeyPress, k->key(), k->modifiers(), QString(aceita));
+                QCoreApplication::sendEvent(Objeto, &trocada);
+                return true;
+            }
+        }
+    }
+    // Ctrl+V into the customer code: only a number is taken.
+    if (Evento->type() == QEvent::KeyRelease && motor_ && Objeto == controles_.Controle(u"CodCliente"_s)) {
+        const auto* k = static_cast<QKeyEvent*>(Evento);
+        if (k->key() == Qt::Key_V && (k->modifiers() & Qt::ControlModifier))
+            protegido([this] { gerais_->CodClienteColar(QApplication::clipboard()->text().trimmed()); });
     }
     if (Evento->type() == QEvent::KeyPress && Objeto->isWidgetType() && motor_
         && isAncestorOf(static_cast<QWidget*>(Objeto))) {

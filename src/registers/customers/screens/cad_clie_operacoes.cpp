@@ -675,6 +675,14 @@ void TFCadClie::ligarCampos()
         {u"Nome"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->NomeExit2(); }},
         {u"InscEst"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->InscEstExit2(); }},
         {u"NomeFantasia"_s, [this] { campos_->NomeFantasiaExit(*gerais_); }},
+        // The phone: its check with Enter, and the find-by-phone of a
+        // consultation.
+        {u"Fone"_s, [this] {
+             if (estado_.UltimaTecla == kEnterOp || (estado_.Opcao == u"C"_s && campos_->BuscaPorFone))
+                 gerais_->FValidaTelefone();
+         }},
+        {u"LimiteCredito"_s, [this] { if (estado_.UltimaTecla == kEnterOp) gerais_->FValidaLimiteCredito(); }},
+        {u"DocEstrangeiro"_s, [this] { gerais_->DocEstrangeiroExit(); }},
         {u"Celular"_s, [this] { campos_->CelularExit(); }},
         {u"CartaoCredito1"_s, [this] { campos_->CartaoCredito1Exit(); }},
         {u"CartaoCredito2"_s, [this] { campos_->CartaoCredito2Exit(); }},

@@ -401,4 +401,33 @@ TEST_F(FluxosCadClie, CodigosEListasDosCadastrosRelacionadosEDasCidadesSeAcompan
     EXPECT_EQ(tela->findChild<QComboBox*>(QStringLiteral("MostraCidade"))->currentText(), QStringLiteral("SAO PAULO"));
 }
 
+TEST_F(FluxosCadClie, CadaCampoAceitaSoOsCaracteresQueLheCabem)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(tela, "BtInc");
+    struct Caso {
+        const char* Campo;
+        const char* Digitado;
+        const char* Fica;
+        bool Aviso;  // the information about characters unusable in XML files
+    };
+    const Caso casos[] = {
+        {"CodTipoPes", "xf", "F", false},
+        {"Estado", "S1P", "SP", false},
+        {"CodCidade", "a5b0", "50", false},
+        {"Nome", "D'AVILA", "DAVILA", true},
+    };
+    for (const Caso& c : casos) {
+        const QString campo = QString::fromLatin1(c.Campo);
+        tela->DefinirTexto(campo, QString());
+        tela->Focar(campo);
+        QApplication::processEvents();
+        dialogos.limpar();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.Digitado));
+        EXPECT_EQ(tela->Texto(campo), QString::fromLatin1(c.Fica)) << c.Campo;
+        EXPECT_EQ(dialogos.textos().size(), c.Aviso ? 1 : 0) << c.Campo;
+    }
+}
+
 }  // namespace teste_registers_customers_screens_cad_clie_fluxos_test
