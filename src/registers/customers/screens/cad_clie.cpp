@@ -269,15 +269,11 @@ void TFCadClie::PageClienteChange(int Indice)
     const QString aba = abas_->tabText(Indice);
     const QString anterior = abaAnterior_;
     abaAnterior_ = aba;
-    if (aba == u"Dados Iniciais"_s) {
-        if (estado_.Opcao == u"I"_s)
-            DefinirStatus(1, u"*** Para procurar o endereço pelo CEP - Tecle F9 ***"_s, true);
-        else if (estado_.Opcao == u"P"_s)
-            DefinirStatus(1, QString());
-        else
-            DefinirStatus(1, u"Para procurar pelo CNPJ/CPF tecle F7"_s);
-    } else {
+    // The status panel by the tab and the mode; the history tab loads in
+    // "A", "C" and "P" and gives way to the first tab otherwise.
+    if (motor_) {
         DefinirStatus(1, QString());
+        protegido([this, aba] { motor_->PageClienteChange(aba); });
     }
     // Leaving the main address or entering the others copies it into the
     // empty ones.
@@ -295,12 +291,6 @@ void TFCadClie::PageClienteChange(int Indice)
         prazos_->BtCancelPrFrClick();
         mostrarPrazosFormas();
     }
-    if (aba == u"Histórico"_s) {
-        if (estado_.Opcao == u"A"_s || estado_.Opcao == u"C"_s || estado_.Opcao == u"P"_s)
-            PCarregaHistorico();
-        else
-            abas_->setCurrentIndex(0);
-    }
 }
 
 void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
@@ -310,23 +300,20 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
     const QString antes = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
     const QString depois = Depois && isAncestorOf(Depois) ? controles_.NomeDe(Depois, this) : QString();
     // Entering a phone leaves only its digits; leaving the fax lays it out.
-    if (depois == u"Fone"_s || depois == u"Fax"_s || depois == u"Celular"_s) {
-        auto* e = static_cast<QLineEdit*>(controles_.Controle(depois));
-        e->setText(FSomenteDigitos(e->text()));
-    }
-    if (antes == u"Fax"_s) {
-        auto* e = static_cast<QLineEdit*>(controles_.Controle(antes));
-        e->setText(FFormataTelefone(e->text()));
-    }
+    if (depois == u"Fone"_s)
+        motor_->FoneEnter();
+    else if (depois == u"Fax"_s)
+        motor_->FaxEnter();
+    else if (depois == u"Celular"_s)
+        motor_->CelularEnter();
+    if (antes == u"Fax"_s)
+        motor_->FaxExit();
     if (antes == u"GridContatos"_s) {
         const int linha = gridContatos_->currentRow();
-        const int coluna = gridContatos_->currentColumn();
-        if (linha >= 0 && (coluna == TContatosCliente::ColTelefone || coluna == TContatosCliente::ColFax)
-            && gridContatos_->item(linha, coluna))
-            gridContatos_->item(linha, coluna)->setText(FFormataTelefone(gridContatos_->item(linha, coluna)->text()));
-        auto* ok = controles_.Controle(u"BtOk"_s);
-        if (estado_.UltimaTecla == kTab && ok->isVisible() && ok->isEnabled())
-            ok->setFocus();
+        if (linha >= 0)
+            contatos_->SetCursor(linha + 1, qMax(0, gridContatos_->currentColumn()));
+        motor_->GridContatosExit(*contatos_);
+        mostrarContatos();
     }
     // The address checks of the fields left: the main number on any exit,
     // the others with Enter; a refusal takes the focus back.
@@ -361,18 +348,8 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
         }
     }
     // Leaving a free field with Tab or Enter for a control that is no edit.
-    if (antes.startsWith(u"EdCampoLivre"_s) && (estado_.UltimaTecla == kTab || estado_.UltimaTecla == VK_RETURN)
-        && !qobject_cast<QLineEdit*>(Depois)) {
-        const int produtor = abas_->indexOf(controles_.Controle(u"ProdutorRural"_s));
-        if (abas_->isTabVisible(produtor)) {
-            abas_->setCurrentIndex(produtor);
-            QWidget* rua = controles_.Controle(u"EnderecoPR"_s);
-            (rua->isEnabled() ? rua : controles_.Controle(u"NomeProp"_s))->setFocus();
-        } else {
-            MostrarAba(u"Contatos"_s);
-            gridContatos_->setFocus();
-        }
-    }
+    if (antes.startsWith(u"EdCampoLivre"_s))
+        motor_->EdCampoLivreExit(qobject_cast<QLineEdit*>(Depois) != nullptr);
 }
 
 void TFCadClie::DefinirStatus(int Painel, const QString& Texto, bool Negrito)
@@ -573,7 +550,10 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
         while (grade && !qobject_cast<TGradePesquisa*>(grade))
             grade = grade->parentWidget();
         if (grade && isAncestorOf(grade)) {
-            const int tecla = static_cast<QWheelEvent*>(Evento)->angleDelta().y() > 0 ? Qt::Key_Up : Qt::Key_Down;
+            const int tecla = TMotorCadClie::TeclaDaRodaDoMouse(static_cast<QWheelEvent*>(Evento)->angleDelta().y())
+                                      == VK_UP
+                                  ? Qt::Key_Up
+                                  : Qt::Key_Down;
             QKeyEvent seta(QEvent::KeyPress, tecla, Qt::NoModifier);
             QCoreApplication::sendEvent(grade, &seta);
             return true;
