@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -380,6 +381,21 @@ void TFCadClie::showEvent(QShowEvent* Evento)
     for (const QString& c : {u"LbPesquisa"_s, u"cbTipoFiltro"_s, u"EdtPesquisa"_s, u"BtLocalizar"_s, u"BtVoltar"_s,
                              u"GridCliente"_s, u"GbPrazoForma"_s})
         controles_.Mostrar(c, false);
+    // A child window is activated through its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !ligadoAoQuadro_) {
+        ligadoAoQuadro_ = true;
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {
+            if (ativando_)
+                return;
+            ativando_ = true;
+            protegido([this] {
+                motor_->FormActivate();
+                relacionados_->AtualizarListas();
+                preencherListas();
+            });
+            ativando_ = false;
+        });
+    }
     // Activation and showing: the settings read again, the idle state, and
     // the inclusion the exchanges screen asked for.
     protegido([this] {

@@ -302,6 +302,7 @@ private:
     std::function<void(const QString&)> aoIncluirOS_;
     QString origemAoFechar_;
     bool ativando_ = false;
+    bool ligadoAoQuadro_ = false;
     // An exit's check is running: the focus it moves runs no other exit.
     bool saindo_ = false;
 
