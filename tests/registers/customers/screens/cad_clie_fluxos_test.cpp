@@ -218,6 +218,36 @@ TEST_F(FluxosCadClie, IncluiAlteraConsultaEExcluiUmCliente)
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000001'")), 0);
 }
 
+TEST_F(FluxosCadClie, NaAlteracaoOCnpjCpfAchaOClienteEOOkVoltaAoRepouso)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(tela, "BtInc");
+    preencher(tela, QStringLiteral("ANA PEREIRA"));
+    clicar(tela, "BtOk");
+    dialogos.responder(true);
+    clicar(tela, "BtCancelar");
+
+    clicar(tela, "BtAlt");
+    tela->Focar(QStringLiteral("CGCCPF"));
+    QApplication::processEvents();
+    tela->DefinirTexto(QStringLiteral("CGCCPF"), QStringLiteral("11144477735"));
+    dialogos.limpar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->Texto(QStringLiteral("CodCliente")), QStringLiteral("00000001"));
+    EXPECT_EQ(tela->Texto(QStringLiteral("Nome")), QStringLiteral("ANA PEREIRA"));
+    ASSERT_TRUE(tela->Habilitado(QStringLiteral("Nome")));
+    tela->DefinirTexto(QStringLiteral("Nome"), QStringLiteral("ANA P SILVA"));
+    clicar(tela, "BtOk");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE = '00000001' AND NOME = "
+                                    "'ANA P SILVA'")),
+              1);
+    // Chosen by its number, the customer's save ends the alteration.
+    EXPECT_EQ(tela->Estado().Opcao, QString());
+    EXPECT_TRUE(tela->Habilitado(QStringLiteral("BtAlt")));
+}
+
 TEST_F(FluxosCadClie, UmaChecagemRecusadaNoOkNaoGravaNada)
 {
     TFCadClie* tela = abrir();
