@@ -460,4 +460,15 @@ TEST_F(FluxosCadClie, CadaCampoAceitaSoOsCaracteresQueLheCabem)
     }
 }
 
+TEST_F(FluxosCadClie, OsBotoesDeTelasAindaPorVirDizemQueNaoEstaoProntos)
+{
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    for (const char* botao : {"BtProcura", "BtEtiquetas"}) {
+        dialogos.limpar();
+        clicar(tela, botao);
+        EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Rotina não implementada!")}) << botao;
+    }
+}
+
 }  // namespace teste_registers_customers_screens_cad_clie_fluxos_test
