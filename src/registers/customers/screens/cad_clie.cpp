@@ -839,19 +839,9 @@ void TFCadClie::BtLocalizarClick()
 
 void TFCadClie::PesquisaClick()
 {
-    const QString usuario = ValoresLogin().UsuarioLogado;
-    if (usuario == u"MESTRE"_s || usuario == u"ADMIN"_s) {
-        TabelaPesquisa() = u"CLIENTE"_s;
-        TFConfPesq::Exibe();
-        // The list's statement and columns from the configuration saved.
-        pesquisa_->BtPesqClick();
-        mostrarListaPesquisa();
-    } else {
-        TMessageUtil::MostrarAlerta(u"Você não tem acesso a configuração dos campos de pesquisa."_s);
-    }
-    QWidget* texto = controles_.Controle(u"EdtPesquisa"_s);
-    if (texto->isVisible() && texto->isEnabled())
-        texto->setFocus();
+    // The list's statement and columns from the configuration saved.
+    relacionados_->PesquisaClick(*pesquisa_);
+    mostrarListaPesquisa();
 }
 
 void TFCadClie::EdtPesquisaExit()
