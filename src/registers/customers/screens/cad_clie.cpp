@@ -10,7 +10,9 @@
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
+#include "registers/customers/checagens_campos_cliente.h"
 #include "registers/customers/checagens_endereco_cliente.h"
+#include "registers/customers/checagens_gerais_cliente.h"
 #include "registers/customers/checagens_fiscais_cliente.h"
 #include "registers/customers/checagens_produtor_rural.h"
 #include "registers/customers/contas_filiais_cliente.h"
@@ -28,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -39,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +61,7 @@ namespace {
 constexpr int kTab = 9;
 constexpr int kEspaco = 32;
 constexpr int kDelete = 46;
+constexpr int kF2 = 113;
 
 }  // namespace
 
@@ -73,19 +78,25 @@ TFCadClie::TFCadClie(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     endereco_ = std::make_unique<TChecagensEnderecoCliente>(*this, estado_, conexao);
     fiscais_ = std::make_unique<TChecagensFiscaisCliente>(*this, estado_, conexao);
     produtor_ = std::make_unique<TChecagensProdutorRural>(*this, estado_, conexao);
+    criarMotores();
     montarTela();
     ligarEventos();
+    ligarBotoes();
+    ligarCampos();
     gridCliente_->DefinirDataSet(&pesquisa_->QConsClie());
     protegido([this] {
         contatos_->PMostraDadosContatos(QString());
         mostrarContatos();
     });
     protegido([this] { PDestacaCamposObrigatorios(); });
+    protegido([this] { iniciarMotores(); });
     Instancia() = this;
 }
 
 TFCadClie::~TFCadClie()
 {
+    // The focus moves while the widgets go: no field event runs then.
+    disconnect(qApp, nullptr, this, nullptr);
     if (Instancia() == this)
         Instancia() = nullptr;
 }
@@ -257,16 +268,20 @@ bool TFCadClie::ConfirmarListaClientes(const QString& Texto, const QList<QPair<Q
 void TFCadClie::PageClienteChange(int Indice)
 {
     const QString aba = abas_->tabText(Indice);
-    if (aba == u"Dados Iniciais"_s) {
-        if (estado_.Opcao == u"I"_s)
-            DefinirStatus(1, u"*** Para procurar o endereço pelo CEP - Tecle F9 ***"_s, true);
-        else if (estado_.Opcao == u"P"_s)
-            DefinirStatus(1, QString());
-        else
-            DefinirStatus(1, u"Para procurar pelo CNPJ/CPF tecle F7"_s);
-    } else {
+    const QString anterior = abaAnterior_;
+    abaAnterior_ = aba;
+    // The status panel by the tab and the mode; the history tab loads in
+    // "A", "C" and "P" and gives way to the first tab otherwise.
+    if (motor_) {
         DefinirStatus(1, QString());
+        protegido([this, aba] { motor_->PageClienteChange(aba); });
     }
+    // Leaving the main address or entering the others copies it into the
+    // empty ones.
+    if (enderecos_ && anterior == u"Dados Iniciais"_s)
+        protegido([this] { enderecos_->DadInicExit(); });
+    if (enderecos_ && aba == u"Cobrança/Entrega/NF-e"_s)
+        protegido([this] { enderecos_->CobEntEnter(); });
     if (aba == u"Contatos"_s)
         protegido([this] {
             contatos_->ContatosShow();
@@ -277,36 +292,29 @@ void TFCadClie::PageClienteChange(int Indice)
         prazos_->BtCancelPrFrClick();
         mostrarPrazosFormas();
     }
-    if (aba == u"Histórico"_s) {
-        if (estado_.Opcao == u"A"_s || estado_.Opcao == u"C"_s || estado_.Opcao == u"P"_s)
-            PCarregaHistorico();
-        else
-            abas_->setCurrentIndex(0);
-    }
 }
 
 void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
 {
+    if (saindo_ || !isVisible())
+        return;
     const QString antes = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
     const QString depois = Depois && isAncestorOf(Depois) ? controles_.NomeDe(Depois, this) : QString();
     // Entering a phone leaves only its digits; leaving the fax lays it out.
-    if (depois == u"Fone"_s || depois == u"Fax"_s || depois == u"Celular"_s) {
-        auto* e = static_cast<QLineEdit*>(controles_.Controle(depois));
-        e->setText(FSomenteDigitos(e->text()));
-    }
-    if (antes == u"Fax"_s) {
-        auto* e = static_cast<QLineEdit*>(controles_.Controle(antes));
-        e->setText(FFormataTelefone(e->text()));
-    }
+    if (depois == u"Fone"_s)
+        motor_->FoneEnter();
+    else if (depois == u"Fax"_s)
+        motor_->FaxEnter();
+    else if (depois == u"Celular"_s)
+        motor_->CelularEnter();
+    if (antes == u"Fax"_s)
+        motor_->FaxExit();
     if (antes == u"GridContatos"_s) {
         const int linha = gridContatos_->currentRow();
-        const int coluna = gridContatos_->currentColumn();
-        if (linha >= 0 && (coluna == TContatosCliente::ColTelefone || coluna == TContatosCliente::ColFax)
-            && gridContatos_->item(linha, coluna))
-            gridContatos_->item(linha, coluna)->setText(FFormataTelefone(gridContatos_->item(linha, coluna)->text()));
-        auto* ok = controles_.Controle(u"BtOk"_s);
-        if (estado_.UltimaTecla == kTab && ok->isVisible() && ok->isEnabled())
-            ok->setFocus();
+        if (linha >= 0)
+            contatos_->SetCursor(linha + 1, qMax(0, gridContatos_->currentColumn()));
+        motor_->GridContatosExit(*contatos_);
+        mostrarContatos();
     }
     // The address checks of the fields left: the main number on any exit,
     // the others with Enter; a refusal takes the focus back.
@@ -314,20 +322,19 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
         using TChecagem = bool (TChecagensEnderecoCliente::*)();
         static const QHash<QString, TChecagem> comEnter = {
             {u"EnderecoNfe"_s, &TChecagensEnderecoCliente::FValidaEnderecoNfe},
-            {u"ComplementoNfe"_s, &TChecagensEnderecoCliente::FValidaComplementoNfe},
-            {u"Bairro"_s, &TChecagensEnderecoCliente::FValidaBairro},
             {u"BairroCob"_s, &TChecagensEnderecoCliente::FValidaBairroCob},
             {u"BairroEnt"_s, &TChecagensEnderecoCliente::FValidaBairroEnt},
-            {u"edtComplemento"_s, &TChecagensEnderecoCliente::FNormalizaComplemento},
             {u"edtComplementoEnt"_s, &TChecagensEnderecoCliente::FNormalizaComplementoEnt},
-            {u"edtBairroNfe"_s, &TChecagensEnderecoCliente::FValidaBairroNfe},
-            {u"edtEstadoNfe"_s, &TChecagensEnderecoCliente::FValidaEstadoNfe},
-            {u"edtCodCidadeNfe"_s, &TChecagensEnderecoCliente::FValidaCidadeNfe},
         };
-        if (antes == u"edtNumero"_s || (antes == u"NumeroNfe"_s && estado_.UltimaTecla == VK_RETURN))
+        // (The main number, district and complement and the NF-e state,
+        // city, district and complement are checked by the addresses'
+        // own exits.)
+        saindo_ = true;
+        if (antes == u"NumeroNfe"_s && estado_.UltimaTecla == VK_RETURN)
             protegido([this, antes] { endereco_->FValidaNumero(antes); });
         else if (estado_.UltimaTecla == VK_RETURN && comEnter.contains(antes))
             protegido([this, antes] { (endereco_.get()->*comEnter.value(antes))(); });
+        saindo_ = false;
     }
     // The remark's hint while it has the focus; left with Tab for a button
     // while editing, the addresses' tab follows.
@@ -342,18 +349,8 @@ void TFCadClie::focoMudou(QWidget* Antes, QWidget* Depois)
         }
     }
     // Leaving a free field with Tab or Enter for a control that is no edit.
-    if (antes.startsWith(u"EdCampoLivre"_s) && (estado_.UltimaTecla == kTab || estado_.UltimaTecla == VK_RETURN)
-        && !qobject_cast<QLineEdit*>(Depois)) {
-        const int produtor = abas_->indexOf(controles_.Controle(u"ProdutorRural"_s));
-        if (abas_->isTabVisible(produtor)) {
-            abas_->setCurrentIndex(produtor);
-            QWidget* rua = controles_.Controle(u"EnderecoPR"_s);
-            (rua->isEnabled() ? rua : controles_.Controle(u"NomeProp"_s))->setFocus();
-        } else {
-            MostrarAba(u"Contatos"_s);
-            gridContatos_->setFocus();
-        }
-    }
+    if (antes.startsWith(u"EdCampoLivre"_s))
+        motor_->EdCampoLivreExit(qobject_cast<QLineEdit*>(Depois) != nullptr);
 }
 
 void TFCadClie::DefinirStatus(int Painel, const QString& Texto, bool Negrito)
@@ -384,6 +381,29 @@ void TFCadClie::showEvent(QShowEvent* Evento)
     for (const QString& c : {u"LbPesquisa"_s, u"cbTipoFiltro"_s, u"EdtPesquisa"_s, u"BtLocalizar"_s, u"BtVoltar"_s,
                              u"GridCliente"_s, u"GbPrazoForma"_s})
         controles_.Mostrar(c, false);
+    // A child window is activated through its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !ligadoAoQuadro_) {
+        ligadoAoQuadro_ = true;
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] {
+            if (ativando_)
+                return;
+            ativando_ = true;
+            protegido([this] {
+                motor_->FormActivate();
+                relacionados_->AtualizarListas();
+                preencherListas();
+            });
+            ativando_ = false;
+        });
+    }
+    // Activation and showing: the settings read again, the idle state, and
+    // the inclusion the exchanges screen asked for.
+    protegido([this] {
+        motor_->FormActivate();
+        sincronizarOrigem();
+        motor_->FormShow();
+        atualizarGrades();
+    });
 }
 
 void TFCadClie::ligarEventos()
@@ -401,10 +421,7 @@ void TFCadClie::ligarEventos()
 
     // The search bar and list.
     clique(u"BtLocalizar"_s, [this] { BtLocalizarClick(); });
-    clique(u"BtVoltar"_s, [this] {
-        pesquisa_->BtVoltarClick();
-        mostrarListaPesquisa();
-    });
+    clique(u"BtVoltar"_s, [this] { BtVoltarClick(); });
     connect(static_cast<QComboBox*>(controles_.Controle(u"cbTipoFiltro"_s)), &QComboBox::currentIndexChanged, this,
             [this](int Indice) {
                 QLineEdit* e = static_cast<QLineEdit*>(controles_.Controle(u"EdtPesquisa"_s));
@@ -549,7 +566,10 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
         while (grade && !qobject_cast<TGradePesquisa*>(grade))
             grade = grade->parentWidget();
         if (grade && isAncestorOf(grade)) {
-            const int tecla = static_cast<QWheelEvent*>(Evento)->angleDelta().y() > 0 ? Qt::Key_Up : Qt::Key_Down;
+            const int tecla = TMotorCadClie::TeclaDaRodaDoMouse(static_cast<QWheelEvent*>(Evento)->angleDelta().y())
+                                      == VK_UP
+                                  ? Qt::Key_Up
+                                  : Qt::Key_Down;
             QKeyEvent seta(QEvent::KeyPress, tecla, Qt::NoModifier);
             QCoreApplication::sendEvent(grade, &seta);
             return true;
@@ -574,6 +594,67 @@ bool TFCadClie::eventFilter(QObject* Objeto, QEvent* Evento)
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             protegido([this] { ListaContasDblClick(); });
             return true;
+        }
+    }
+    if (Evento->type() == QEvent::Show && descidas_.contains(Objeto)) {
+        protegido(descidas_.value(Objeto));
+        mostrarCidades();
+    }
+    // The characters each field accepts as typed.
+    if (Evento->type() == QEvent::KeyPress && motor_ && qobject_cast<QLineEdit*>(Objeto)
+        && isAncestorOf(static_cast<QWidget*>(Objeto))) {
+        auto* k = static_cast<QKeyEvent*>(Evento);
+        const QString nome = controles_.NomeDe(static_cast<QWidget*>(Objeto), this);
+        if (!nome.isEmpty() && k->text().size() == 1 && k->text().at(0).isPrint()) {
+            const bool ctrl = k->modifiers() & Qt::ControlModifier;
+            const QChar tecla = k->text().at(0);
+            QChar aceita;
+            protegido([&] { aceita = TChecagensGeraisCliente::FFiltraTecla(nome, tecla, ctrl); });
+            if (aceita.isNull())
+                return true;
+            if (aceita != tecla) {
+                QKeyEvent trocada(QEvent::KeyPress, k->key(), k->modifiers(), QString(aceita));
+                QCoreApplication::sendEvent(Objeto, &trocada);
+                return true;
+            }
+        }
+    }
+    // Ctrl+V into the customer code: only a number is taken.
+    if (Evento->type() == QEvent::KeyRelease && motor_ && Objeto == controles_.Controle(u"CodCliente"_s)) {
+        const auto* k = static_cast<QKeyEvent*>(Evento);
+        if (k->key() == Qt::Key_V && (k->modifiers() & Qt::ControlModifier))
+            protegido([this] { gerais_->CodClienteColar(QApplication::clipboard()->text().trimmed()); });
+    }
+    if (Evento->type() == QEvent::KeyPress && Objeto->isWidgetType() && motor_
+        && isAncestorOf(static_cast<QWidget*>(Objeto))) {
+        const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+        // Enter on the search list chooses its row.
+        if (gridCliente_->isAncestorOf(static_cast<QWidget*>(Objeto)) || Objeto == gridCliente_) {
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                protegido([this] { GridClienteDblClick(); });
+                atualizarGrades();
+                return true;
+            }
+        }
+        // F2 on a related register's code or list opens its register.
+        if (tecla == Qt::Key_F2) {
+            const QString nome = controles_.NomeDe(static_cast<QWidget*>(Objeto), this);
+            for (TMembroRelacionado m : {TMembroRelacionado::Status, TMembroRelacionado::Segmento,
+                                         TMembroRelacionado::Vendedor, TMembroRelacionado::Transportadora,
+                                         TMembroRelacionado::Prazo, TMembroRelacionado::ContaContabil,
+                                         TMembroRelacionado::Rota, TMembroRelacionado::TipoVenda,
+                                         TMembroRelacionado::OperadoraCelular, TMembroRelacionado::Fornecedor})
+                if (!nome.isEmpty()
+                    && (nome == TRelacionadosCliente::CampoCodigo(m) || nome == TRelacionadosCliente::CampoLista(m))) {
+                    bool tomada = false;
+                    protegido([this, m, &tomada] { tomada = relacionados_->CodigoKeyDown(m, kF2); });
+                    if (tomada)
+                        return true;
+                }
+            if (nome == u"CodCidade"_s || nome == u"MostraCidade"_s) {
+                protegido([this] { enderecos_->BtIncluiCidadeClick(); });
+                return true;
+            }
         }
     }
     if (Objeto == gridContatos_ && Evento->type() == QEvent::KeyPress) {
@@ -653,6 +734,8 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
         esc.PesquisaVisivel = controles_.Visivel(u"GridCliente"_s);
         esc.PrazosFormasVisivel = prazos_->Visivel();
         esc.ConsultaHabilitada = controles_.Habilitado(u"BtCons"_s);
+        esc.OrigemChamada = motor_->OrigemChamada;
+        esc.ClienteSelecionado = campos_->ClienteSelecionado;
         const TRespostaEscCliente r = TTeclasCadastroClientes::AcaoEsc(esc);
         switch (r.Acao) {
         case TAcaoEscCliente::EsvaziaLookup:
@@ -661,10 +744,19 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
             break;
         case TAcaoEscCliente::SaiDaPesquisa: clicar(u"BtVoltar"_s); break;
         case TAcaoEscCliente::FechaPrazosFormas: clicar(u"BtCancelPrFr"_s); break;
-        case TAcaoEscCliente::FechaJanela: Fechar(); break;
-        default:
-            // Leaving a mode is the modes' own (the option buttons).
+        case TAcaoEscCliente::FechaJanela:
+            // Asked already: the close asks nothing more.
+            estado_.Opcao.clear();
+            Fechar();
             break;
+        case TAcaoEscCliente::SaiDoModo:
+            protegido([this] {
+                estado_.Opcao.clear();
+                motor_->PVoltaStatus();
+                atualizarGrades();
+            });
+            break;
+        default: break;
         }
         return true;
     }
@@ -722,6 +814,10 @@ void TFCadClie::cicloBusca()
     MostrarAba(u"Dados Iniciais"_s);
     for (const QString& c : campos)
         controles_.Habilitar(c, c == campo);
+    // The find-by switches the exits of those fields follow.
+    campos_->BuscaPorCNPJCPF = passo.Campo == TCampoBuscaCliente::CnpjCpf;
+    campos_->BuscaPorNomeFantasia = passo.Campo == TCampoBuscaCliente::NomeFantasia;
+    campos_->BuscaPorFone = passo.Campo == TCampoBuscaCliente::Telefone;
     controles_.Focar(campo);
     DefinirStatus(1, passo.Status);
 }
@@ -743,19 +839,9 @@ void TFCadClie::BtLocalizarClick()
 
 void TFCadClie::PesquisaClick()
 {
-    const QString usuario = ValoresLogin().UsuarioLogado;
-    if (usuario == u"MESTRE"_s || usuario == u"ADMIN"_s) {
-        TabelaPesquisa() = u"CLIENTE"_s;
-        TFConfPesq::Exibe();
-        // The list's statement and columns from the configuration saved.
-        pesquisa_->BtPesqClick();
-        mostrarListaPesquisa();
-    } else {
-        TMessageUtil::MostrarAlerta(u"Você não tem acesso a configuração dos campos de pesquisa."_s);
-    }
-    QWidget* texto = controles_.Controle(u"EdtPesquisa"_s);
-    if (texto->isVisible() && texto->isEnabled())
-        texto->setFocus();
+    // The list's statement and columns from the configuration saved.
+    relacionados_->PesquisaClick(*pesquisa_);
+    mostrarListaPesquisa();
 }
 
 void TFCadClie::EdtPesquisaExit()

@@ -60,6 +60,9 @@ protected:
     {
         banco.executar(QStringLiteral("update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', "
                                       "'MATRIZ', 'SP') matching (CODEMPRESA)"));
+        // This machine is the integration's server: customers are kept here.
+        banco.executar(QStringLiteral("DELETE FROM PARAWEB"));
+        banco.executar(QStringLiteral("INSERT INTO PARAWEB (CLIENTESERVIDOR) VALUES ('SERVIDOR')"));
         servicosDesktop::definirEncerrador([](int) {});
         janela = std::make_unique<TMenuPrin>();
         janela->DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
@@ -71,6 +74,7 @@ protected:
         ValoresLogin().CodigoSistema = QStringLiteral("KWF");
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+        TSessao::getInstancia()->DefineNivelAcesso(QStringLiteral("3"), QStringLiteral("FCadClie"));
         registrarTelasRegisters();
         janela->LoginRealizado = true;
         janela->setGeometry(0, 0, kLarguraTela, kAlturaUtil);
@@ -228,6 +232,7 @@ TEST_F(CadClie, AVisaoLeEEscreveOsControlesPeloNome)
     tela->Mostrar(QStringLiteral("grpTPOPadraoPrevenda"), true);
     EXPECT_TRUE(tela->Visivel(QStringLiteral("grpTPOPadraoPrevenda")));
     tela->MostrarAba(QStringLiteral("Dados Iniciais"));
+    tela->Habilitar(QStringLiteral("EMail"), true);
     tela->Focar(QStringLiteral("EMail"));
     QApplication::processEvents();
     EXPECT_EQ(tela->Focado(), QStringLiteral("EMail"));
@@ -311,10 +316,10 @@ TEST_F(CadClie, ABarraDePesquisaListaPeloMotor)
     }
     tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(0);
     tela->findChild<QAbstractButton*>(QStringLiteral("BtLocalizar"))->click();
-    ASSERT_EQ(grade->model()->rowCount(), 3);
+    ASSERT_EQ(grade->model()->rowCount(), 4);  // with the walk-in customer the window keeps
     const int nome = grade->IndiceColuna(QStringLiteral("NOME"));
     ASSERT_GE(nome, 0);
-    EXPECT_EQ(grade->TextoCelula(0, nome), QStringLiteral("COSTA LTDA"));
+    EXPECT_EQ(grade->TextoCelula(0, nome), QStringLiteral("CLIENTE AVULSO"));
     // The e-mail kind writes the text in lower case.
     tela->DefinirTexto(QStringLiteral("EdtPesquisa"), QStringLiteral("ANA@X"));
     tela->findChild<QComboBox*>(QStringLiteral("cbTipoFiltro"))->setCurrentIndex(2);
@@ -356,6 +361,8 @@ TEST_F(CadClie, TeclasDaJanelaPeloMotorDeTeclas)
 {
     TFCadClie* tela = abrir();
     ASSERT_NE(tela, nullptr);
+    // The fields open for an inclusion.
+    tela->Clicar(QStringLiteral("BtInc"));
     tela->Focar(QStringLiteral("Nome"));
     QApplication::processEvents();
     QWidget* nome = tela->findChild<QWidget*>(QStringLiteral("Nome"));
@@ -367,6 +374,7 @@ TEST_F(CadClie, TeclasDaJanelaPeloMotorDeTeclas)
 
     // F7 in a consultation before a customer is found: the find-by cycle.
     tela->Estado().Opcao = QStringLiteral("C");
+    tela->Habilitar(QStringLiteral("CodCliente"), true);
     tela->Habilitar(QStringLiteral("Estado"), false);
     struct Passo {
         const char* Campo;
@@ -389,7 +397,11 @@ TEST_F(CadClie, TeclasDaJanelaPeloMotorDeTeclas)
         EXPECT_EQ(tela->Texto(QStringLiteral("StatusPainel1")), QString::fromUtf8(p.Status));
     }
 
-    // Up on the first field of a tab goes to the last one of the tab before.
+    // Up on the first field of a tab goes to the last one of the tab before
+    // (back in the inclusion, with a free field given a caption).
+    tela->Estado().Opcao = QStringLiteral("I");
+    tela->Mostrar(QStringLiteral("EdCampoLivre1"), true);
+    tela->PVerificaAbaCamposPessoais();
     struct Subida {
         const char* Aba;
         const char* De;
@@ -412,7 +424,8 @@ TEST_F(CadClie, TeclasDaJanelaPeloMotorDeTeclas)
     }
 
     // Esc at idle with no customer shown closes the window.
-    tela->Estado().Opcao.clear();
+    dialogos.responder(true);
+    tela->Clicar(QStringLiteral("BtCancelar"));
     QPointer<TFCadClie> guarda(tela);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
@@ -495,6 +508,7 @@ TEST_F(CadClie, AuxiliosDosCamposECaptionsEmNegrito)
         EXPECT_EQ(tela->ControlesNomeados().Controle(QString::fromLatin1(rotulo))->font().bold(), negrito) << rotulo;
 
     // Entering a phone leaves its digits; leaving the fax lays it out.
+    tela->Clicar(QStringLiteral("BtInc"));
     tela->DefinirTexto(QStringLiteral("Fone"), QStringLiteral("(31)3333-4444"));
     tela->DefinirTexto(QStringLiteral("Fax"), QStringLiteral("3133334444"));
     tela->Focar(QStringLiteral("Fone"));
@@ -551,7 +565,8 @@ TEST_F(CadClie, AuxiliosDosCamposECaptionsEmNegrito)
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(tela->Focado(), QStringLiteral("CepEnt"));
-    // With one shown, Enter there goes to it.
+    // With one shown, Enter there goes to it (past a delivery CEP given).
+    tela->DefinirTexto(QStringLiteral("CepEnt"), QStringLiteral("30100-000"));
     tela->Mostrar(QStringLiteral("EdCampoLivre2"), true);
     tela->PVerificaAbaCamposPessoais();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -564,7 +579,7 @@ TEST_F(CadClie, SaidasDosCamposDeEnderecoRodamSuasChecagens)
 {
     TFCadClie* tela = abrir();
     ASSERT_NE(tela, nullptr);
-    tela->Estado().Opcao = QStringLiteral("I");
+    tela->Clicar(QStringLiteral("BtInc"));
     struct Caso {
         const char* Campo;
         const char* Texto;
@@ -589,7 +604,7 @@ TEST_F(CadClie, SaidasDosCamposDeEnderecoRodamSuasChecagens)
         if (c.Enter)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else
-            tela->Focar(QStringLiteral("EdCampoLivre1"));
+            tela->Focar(QStringLiteral("Contato"));
         QApplication::processEvents();
         if (*c.Mensagem) {
             EXPECT_EQ(dialogos.textos(), QStringList{QString::fromUtf8(c.Mensagem)}) << c.Campo;
@@ -614,7 +629,7 @@ TEST_F(CadClie, ContasPorFilialEPrazosPermitidosPelaJanela)
     banco.executar(QStringLiteral("INSERT INTO FORPGTO (CODFORMA, DESCFORMA) VALUES ('01', 'DINHEIRO')"));
     TFCadClie* tela = abrir();
     ASSERT_NE(tela, nullptr);
-    tela->Estado().Opcao = QStringLiteral("I");
+    tela->Clicar(QStringLiteral("BtInc"));
     tela->MostrarAba(QStringLiteral("Complementares"));
 
     // The list of accounts per branch: Enter on an empty account offers the
