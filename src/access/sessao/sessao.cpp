@@ -263,8 +263,10 @@ void TSessao::DefineNivelAcesso(const QString& Nivel, const QString& NomeForm)
 {
     if (!niveisAcesso_)
         niveisAcesso_ = std::make_unique<TColNivelAcesso>();
+    // 0 to 3 for every screen; the customer register also knows a level 4
+    // (it includes and consults customers, and alters none).
     int nivel = conversaoTexto::lerInteiro(Nivel).value_or(0);
-    if (nivel < 0 || nivel > 3)
+    if (nivel < 0 || nivel > 4)
         nivel = 0;
     const int indice = niveisAcesso_->IndiceNivelAcesso(NomeForm);
     if (indice >= 0) {

@@ -20,9 +20,10 @@ public:
     virtual QString NomeFilial() = 0;
     // The logged user's name. Raises "Usuário logado não definido." when none.
     virtual QString NomeUsuario() = 0;
-    // The user's level (0 to 3) on the menu option whose form is NomeForm,
-    // compared without case; 0 for an option without an entry. Raises
-    // "Níveis de acesso do usuário não definidos." before the login set them.
+    // The user's level (0 to 3; 4 on the customer register) on the menu
+    // option whose form is NomeForm, compared without case; 0 for an option
+    // without an entry. Raises "Níveis de acesso do usuário não definidos."
+    // before the login set them.
     virtual int NivelAcesso(const QString& NomeForm) = 0;
     // The computer's name, read once per run.
     virtual QString NomeComputador() = 0;

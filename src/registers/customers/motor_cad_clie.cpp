@@ -27,6 +27,7 @@
 
 #include <QDate>
 #include <exception>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -516,9 +517,9 @@ void TMotorCadClie::PCamposEnabled()
         visao_.Habilitar(c, limite);
 
     visao_.Habilitar(u"CGCCPF"_s, true);
-    const bool cgcTravado = estado_.Opcao == u"A"_s && !visao_.Texto(u"CGCCPF"_s).trimmed().isEmpty() &&
-                            TClienteBO::get()->BloqueiaAlteracaoCNPJCPF(visao_.Texto(u"CodCliente"_s).trimmed());
-    porta_.DefinirSomenteLeitura(u"CGCCPF"_s, cgcTravado);
+    cgcTravado_ = estado_.Opcao == u"A"_s && !visao_.Texto(u"CGCCPF"_s).trimmed().isEmpty() &&
+                  TClienteBO::get()->BloqueiaAlteracaoCNPJCPF(visao_.Texto(u"CodCliente"_s).trimmed());
+    porta_.DefinirSomenteLeitura(u"CGCCPF"_s, cgcTravado_);
 
     const bool tipoVenda = estado_.Opcao != u"A"_s || PermiteAlterarTipoVenda;
     for (const QString& c : kCamposTipoVenda)
@@ -584,6 +585,7 @@ void TMotorCadClie::PCamposNaoEnabled()
     visao_.Mostrar(u"btListarContas"_s, false);
     porta_.PermitirEdicaoContatos(false);
     porta_.DefinirSomenteLeitura(u"CGCCPF"_s, false);
+    cgcTravado_ = false;
     const QString& op = estado_.Opcao;
     if (op != u"I"_s && op != u"A"_s) {
         // The remark can still be scrolled and enlarged.
@@ -592,6 +594,31 @@ void TMotorCadClie::PCamposNaoEnabled()
     }
     if ((op == u"A"_s || op == u"C"_s) && locais && locaisEntregaPermitidos())
         visao_.Habilitar(u"btnLocaisEntrega"_s, true);
+}
+
+void TMotorCadClie::CGCCPFEnter()
+{
+    if (estado_.Opcao == u"C"_s && campos_.BuscaPorCNPJCPF) {
+        porta_.DefinirStatus(1, u"Informe o CNPJ/CPF."_s);
+        return;
+    }
+    if (estado_.Opcao != u"A"_s || !cgcTravado_)
+        return;
+    if (!statusDestacado_)
+        statusAntesCgc_ = porta_.Status(1);
+    statusDestacado_ = true;
+    porta_.DestacarStatus(true);
+    porta_.DefinirStatus(1, u"O CNPJ/CPF não pode ser alterado, pois exitem movimentações (conforme consta na aba "
+                            u"\"Histórico\") para este cliente."_s);
+}
+
+void TMotorCadClie::CGCCPFSaida()
+{
+    if (!statusDestacado_)
+        return;
+    statusDestacado_ = false;
+    porta_.DestacarStatus(false);
+    porta_.DefinirStatus(1, std::exchange(statusAntesCgc_, {}));
 }
 
 void TMotorCadClie::PCamposLimpa()

@@ -54,6 +54,9 @@ public:
     virtual void DestacarRotulo(const QString& Controle) = 0;
     // The telephone field without its edit mask.
     virtual void RemoverMascaraFone() = 0;
+    // The status bar yellow with a regular font (a warning about the field
+    // in use), or back to its colours.
+    virtual void DestacarStatus(bool Sim) = 0;
 };
 
 // The customer register's modes and controls without the window: creation,
@@ -103,6 +106,11 @@ public:
     void PExecutaOpcao();
     void PCamposEnabled();
     void PCamposNaoEnabled();
+    // Entering the CNPJ/CPF: the find-by hint of a consultation, or in an
+    // alteration why a number the customer's movements hold cannot change;
+    // leaving it puts the status bar back as it was.
+    void CGCCPFEnter();
+    void CGCCPFSaida();
     void PCamposLimpa();
     void PCamposVisiveis();
     void PCamposNaoVisiveis();
@@ -161,6 +169,12 @@ public:
     static QStringList TitulosContatos(bool UtilizaNFeNFSe);
 
 private:
+    // The CNPJ/CPF is read-only (an alteration of a customer with
+    // movements), and the status text its entry replaced.
+    bool cgcTravado_ = false;
+    bool statusDestacado_ = false;
+    QString statusAntesCgc_;
+
     QString nivel();
     void camposLivres(const TParacad& Paracad);
     void grupoNFe();

@@ -122,11 +122,13 @@ TEST_F(Sessao, NiveisDeAcessoUmPorTelaSemDiferencaDeCaixa)
     sessao->DefineNivelAcesso(QStringLiteral("X"), QStringLiteral("FPEDIDO"));
     sessao->DefineNivelAcesso(QString(), QStringLiteral("FNOTA"));
     sessao->DefineNivelAcesso(QStringLiteral("7"), QStringLiteral("FCAIXA"));
+    sessao->DefineNivelAcesso(QStringLiteral("4"), QStringLiteral("FCADCLIE"));
     TColNivelAcesso* niveis = sessao->RetornaNiveisAcesso();
-    EXPECT_THAT(chaves(niveis), ElementsAre("FCST=2", "FCADCLI=1", "FPEDIDO=0", "FNOTA=0", "FCAIXA=0"));
+    EXPECT_THAT(chaves(niveis),
+                ElementsAre("FCST=2", "FCADCLI=1", "FPEDIDO=0", "FNOTA=0", "FCAIXA=0", "FCADCLIE=4"));
     EXPECT_EQ(niveis->RetornaNivelAcesso(QStringLiteral("FCadCli")).GetNivel(), 1);
     EXPECT_EQ(niveis->RetornaNivelAcesso(QStringLiteral("FOUTRA")).GetNivel(), 0);
-    EXPECT_EQ(niveis->Count(), 5);
+    EXPECT_EQ(niveis->Count(), 6);
     EXPECT_EQ(sessaoAtual::nivelAcesso(QStringLiteral("fcst")), 2);
 
     sessao->LimpaNiveisAcesso();

@@ -86,6 +86,8 @@ public:
     void FecharJanela() override { chamadas << u"FecharJanela"_s; }
     void DestacarRotulo(const QString& Controle) override { destacados << Controle; }
     void RemoverMascaraFone() override { mascaraFoneRemovida = true; }
+    void DestacarStatus(bool Sim) override { statusDestacado = Sim; }
+    bool statusDestacado = false;
 
     QString nivel = u"3"_s;
     QString status[2];
@@ -555,9 +557,24 @@ TEST_F(MotorCadClieBanco, CnpjSoLeituraParaClienteComMovimento)
         m().PCamposEnabled();
         EXPECT_EQ(porta.somenteLeitura.contains(u"CGCCPF"_s), caso.somenteLeitura);
         EXPECT_TRUE(habilitado("CGCCPF"));
+        // Entering the number says why it cannot change; leaving it puts
+        // the status bar back.
+        porta.status[1] = u"Alteração"_s;
+        m().CGCCPFEnter();
+        EXPECT_EQ(porta.statusDestacado, caso.somenteLeitura);
+        EXPECT_EQ(porta.status[1].startsWith(u"O CNPJ/CPF não pode ser alterado, pois exitem movimentações"_s),
+                  caso.somenteLeitura);
+        m().CGCCPFSaida();
+        EXPECT_FALSE(porta.statusDestacado);
+        EXPECT_EQ(porta.status[1], u"Alteração"_s);
     }
     m().PCamposNaoEnabled();
     EXPECT_FALSE(porta.somenteLeitura.contains(u"CGCCPF"_s));
+    // A consultation looking a customer up by its number asks for it.
+    estado.Opcao = u"C"_s;
+    camposBanco->BuscaPorCNPJCPF = true;
+    m().CGCCPFEnter();
+    EXPECT_EQ(porta.status[1], u"Informe o CNPJ/CPF."_s);
 }
 
 TEST_F(MotorCadClieBanco, GrupoDaPrevendaSoSemPafEComDavCalculandoImpostos)

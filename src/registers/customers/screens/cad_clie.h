@@ -141,6 +141,7 @@ public:
     void FecharJanela() override;
     void DestacarRotulo(const QString& Controle) override;
     void RemoverMascaraFone() override;
+    void DestacarStatus(bool Sim) override;
 
     // --- IPortaRegistroCliente
     void DefinirChave(const QString& Combo, const QString& Chave) override;

@@ -36,8 +36,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTableWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -535,6 +537,22 @@ void TFCadClie::RemoverMascaraFone()
     static_cast<QLineEdit*>(controles_.Controle(u"Fone"_s))->setInputMask(QString());
 }
 
+void TFCadClie::DestacarStatus(bool Sim)
+{
+    auto* barra = findChild<QStatusBar*>(u"StatusBar"_s);
+    if (!barra)
+        return;
+    barra->setAutoFillBackground(Sim);
+    QPalette paleta = barra->palette();
+    paleta.setColor(QPalette::Window, Sim ? QColor(Qt::yellow) : palette().color(QPalette::Window));
+    barra->setPalette(paleta);
+    for (QLabel* painel : status_) {
+        QFont fonte = painel->font();
+        fonte.setBold(false);
+        painel->setFont(fonte);
+    }
+}
+
 // --- IPortaRegistroCliente ---------------------------------------------------------
 
 void TFCadClie::DefinirChave(const QString& Combo, const QString& Chave) { controles_.DefinirTexto(Combo, Chave); }
@@ -678,7 +696,12 @@ void TFCadClie::ligarCampos()
     // Leaving a field: its engine's exit.
     saidas_ = {
         {u"CodTipoPes"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->CodTipoPesExit2(); }},
-        {u"CGCCPF"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->CGCCPFExit2(); }},
+        {u"CGCCPF"_s,
+         [this] {
+             motor_->CGCCPFSaida();
+             if (estado_.UltimaTecla == kEnterOp)
+                 campos_->CGCCPFExit2();
+         }},
         {u"Dt_Cadastro"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->Dt_CadastroExit2(); }},
         {u"Dt_ValCad"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->Dt_ValCadExit2(); }},
         {u"Dt_Nascimento"_s, [this] { if (estado_.UltimaTecla == kEnterOp) campos_->Dt_NascimentoExit2(); }},
@@ -726,6 +749,7 @@ void TFCadClie::ligarCampos()
     };
     // Entering a field.
     entradas_ = {
+        {u"CGCCPF"_s, [this] { motor_->CGCCPFEnter(); }},
         {u"CodCidade"_s, [this] { enderecos_->CodCidadeEnter(); }},
         {u"MostraCidade"_s, [this] { enderecos_->MostraCidadeEnter(); }},
         {u"CodCidadeCob"_s, [this] { enderecos_->CodCidadeCobEnter(); }},

@@ -35,23 +35,6 @@ namespace teste_registers_customers_screens_cad_clie_fluxos_test {
 
 namespace {
 
-// A login whose level on every window is the one given (the access layer's
-// own session knows levels 0 to 3 only).
-class SessaoComNivel : public ISessaoAtual {
-public:
-    explicit SessaoComNivel(int Nivel) : nivel_(Nivel) { Registro<ISessaoAtual>::registrar(this); }
-    ~SessaoComNivel() override { Registro<ISessaoAtual>::registrar(nullptr); }
-    QString CodigoFilial() override { return QStringLiteral("01"); }
-    QString CnpjFilial() override { return {}; }
-    QString NomeFilial() override { return QStringLiteral("MATRIZ"); }
-    QString NomeUsuario() override { return QStringLiteral("ADMIN"); }
-    int NivelAcesso(const QString&) override { return nivel_; }
-    QString NomeComputador() override { return QStringLiteral("CAIXA1"); }
-
-private:
-    int nivel_;
-};
-
 class FluxosCadClie : public TesteComBanco {
 protected:
     void SetUp() override
@@ -321,7 +304,8 @@ TEST_F(FluxosCadClie, OsBotoesDasOpcoesSeguemONivelDeAcesso)
         {3, true, true, true, true},
     };
     for (const Caso& c : casos) {
-        SessaoComNivel sessao(c.Nivel);
+        // The level the login recorded for the register's form.
+        TSessao::getInstancia()->DefineNivelAcesso(QString::number(c.Nivel), QStringLiteral("FCadClie"));
         TFCadClie* tela = abrir();
         ASSERT_NE(tela, nullptr);
         EXPECT_EQ(tela->Habilitado(QStringLiteral("BtInc")), c.Inc) << c.Nivel;
