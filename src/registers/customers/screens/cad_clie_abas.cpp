@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -235,6 +237,7 @@ QWidget* TFCadClie::montarDadosIniciais()
         .rotulo(u"Contato"_s, u"lbContato"_s)
         .campo(u"Contato"_s, 250);
     controles_.Controle(u"Celular"_s)->setToolTip(u"Preencha o celular sem o \"DDD\"."_s);
+    controles_.Controle(u"btOperadora"_s)->setToolTip(u"Inclui Operadora de Cel."_s);
     TLinhaControles(p, controles_, v)
         .rotulo(u"Limite de Crédito"_s, u"lbLimiteCredito"_s)
         .campo(u"LimiteCredito"_s, 110)
@@ -299,6 +302,9 @@ QWidget* TFCadClie::montarComplementares()
         .campo(u"CtCtBred"_s, kCodigo)
         .lista(u"MostraContaContabil"_s, kLookup)
         .botao(u"btListarContas"_s, u"F12 - Incluir Cta. nas Filiais"_s);
+    controles_.Controle(u"btListarContas"_s)
+        ->setToolTip(u"Abre a Lista p/ criar a conta contabil do Cliente p/ cada empresa."_s);
+    controles_.Controle(u"BtIncluiStatus"_s)->setToolTip(u"Inclui Status"_s);
     TLinhaControles(p, controles_, esquerda)
         .rotulo(u"Fornecedor"_s, u"lbFornecedor"_s)
         .campo(u"CodFornec"_s, kCodigo)
@@ -338,7 +344,7 @@ QWidget* TFCadClie::montarComplementares()
     vc->addWidget(listaContas);
     TLinhaControles(contas, controles_, vc)
         .botao(u"btLimparContas"_s, u"Limpar Lista"_s)
-        .botao(u"btFecharContas"_s, u"Fechar"_s);
+        .botao(u"btFecharContas"_s, u"Fechar Lista de Contas"_s);
     esquerda->addWidget(contas);
     contas->hide();
 
@@ -402,10 +408,15 @@ QWidget* TFCadClie::montarComplementares()
     checkListPr_->setObjectName(u"CheckListPr"_s);
     checkListFr_ = new QListWidget(prazos);
     checkListFr_->setObjectName(u"CheckListFr"_s);
-    for (QListWidget* l : {checkListPr_, checkListFr_}) {
+    for (auto [l, titulo] : {std::pair{checkListPr_, u"Prazos de Pagamento Permitidos"_s},
+                             std::pair{checkListFr_, u"Formas de Pagamento Permitidas"_s}}) {
         l->setMaximumHeight(110);
+        l->setToolTip(titulo);
         controles_.Registrar(l);
-        listas->addWidget(l);
+        auto* coluna = new QVBoxLayout;
+        coluna->addWidget(new QLabel(titulo, prazos));
+        coluna->addWidget(l);
+        listas->addLayout(coluna);
     }
     vp->addLayout(listas);
     TLinhaControles(prazos, controles_, vp)
