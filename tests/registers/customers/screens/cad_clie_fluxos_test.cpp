@@ -455,4 +455,40 @@ TEST_F(FluxosCadClie, OsBotoesDeTelasAindaPorVirDizemQueNaoEstaoProntos)
     }
 }
 
+TEST_F(FluxosCadClie, AsTeclasDeFuncaoClicamOsBotoesDasOpcoes)
+{
+    // From idle each key runs its enabled button; F9 in an inclusion takes
+    // the postal code.
+    struct Caso {
+        Qt::Key tecla;
+        const char* opcao;
+    };
+    const Caso casos[] = {
+        {Qt::Key_F2, "I"}, {Qt::Key_F3, "A"}, {Qt::Key_F4, "E"}, {Qt::Key_F5, "C"}, {Qt::Key_F8, "P"},
+    };
+    TFCadClie* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        ASSERT_EQ(tela->Estado().Opcao, QString());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, c.tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(tela->Estado().Opcao, QLatin1String(c.opcao));
+        if (c.tecla == Qt::Key_F2) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, Qt::Key_F9);
+            QApplication::processEvents();
+            EXPECT_EQ(tela->Focado(), QStringLiteral("Cep"));
+        }
+        // Back to idle: leaving an inclusion or an alteration asks first.
+        if (c.tecla == Qt::Key_F2 || c.tecla == Qt::Key_F3)
+            dialogos.responder(true);
+        if (c.tecla == Qt::Key_F8)
+            clicar(tela, "BtVoltar");
+        else
+            clicar(tela, "BtCancelar");
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(tela->Estado().Opcao, QString());
+}
+
 }  // namespace teste_registers_customers_screens_cad_clie_fluxos_test
