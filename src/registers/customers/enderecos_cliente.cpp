@@ -813,6 +813,16 @@ bool TEnderecosCliente::FValidaCepNfe()
     return true;
 }
 
+bool TEnderecosCliente::cepComNumero(Grupo G)
+{
+    const TCampos c = campos(G);
+    if (FSomenteNumeros(visao_.Texto(c.Cep)).isEmpty() || !emBranco(c.Numero))
+        return true;
+    alertaEnderecos(G == Grupo::Cobranca ? u"Informe o número referente ao endereço de cobrança."_s
+                                         : u"Informe o número referente ao endereço de entrega."_s);
+    return falha(kAbaCobrancaEnderecos, c.Numero);
+}
+
 // --- The main city by name ---------------------------------------------------
 
 bool TEnderecosCliente::LocalizaCidadePrincipal(const QString& Estado, const QString& Cidade)

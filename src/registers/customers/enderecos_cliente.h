@@ -166,6 +166,10 @@ public:
     void CepEntExit() { cepSecundarioExit(Grupo::Entrega); }
     bool edtCepNfeExit();
     bool FValidaCepNfe();
+    // At OK: a billing or delivery address given by its postal code needs
+    // its number.
+    bool FValidaCepCob() { return cepComNumero(Grupo::Cobranca); }
+    bool FValidaCepEnt() { return cepComNumero(Grupo::Entrega); }
     void btCepCobClick() { buscaCep(Grupo::Cobranca); }
     void btCepEntClick() { buscaCep(Grupo::Entrega); }
     void btnCepNfeClick() { buscaCep(Grupo::Nfe); }
@@ -199,6 +203,7 @@ private:
     QString nomeDaCidade(Grupo G, const QString& Codigo) const;
     void mostraCidade(Grupo G);
     bool estadoSecundarioExit2(Grupo G);
+    bool cepComNumero(Grupo G);
     void cidadeSecundariaEnter(Grupo G, bool Picker);
     bool cidadeSecundariaExit2(Grupo G);
     void pickerClick(Grupo G);

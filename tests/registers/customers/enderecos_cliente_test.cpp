@@ -340,6 +340,37 @@ TEST_F(Enderecos, NumeroPrincipalCopiaSoNaInclusaoEChecaSempre)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+TEST_F(Enderecos, CepDeCobrancaEEntregaPedemSeuNumeroNoOk)
+{
+    struct Caso {
+        const char* cep;
+        const char* numero;
+        bool ok;
+    };
+    const Caso casos[] = {{"", "", true}, {"01310100", "12", true}, {"01310100", "", false}};
+    for (const bool cobranca : {true, false}) {
+        const QString cep = cobranca ? u"CepCob"_s : u"CepEnt"_s;
+        const QString numero = cobranca ? u"edtNumeroCob"_s : u"edtNumeroEnt"_s;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(cep.toStdString() + " " + c.cep + "/" + c.numero);
+            texto(cep, QLatin1String(c.cep));
+            texto(numero, QLatin1String(c.numero));
+            dialogos.limpar();
+            visao.foco.clear();
+            EXPECT_EQ(cobranca ? enderecos->FValidaCepCob() : enderecos->FValidaCepEnt(), c.ok);
+            if (!c.ok) {
+                EXPECT_THAT(dialogos.textos(),
+                            ElementsAre(cobranca ? u"Informe o número referente ao endereço de cobrança."_s
+                                                 : u"Informe o número referente ao endereço de entrega."_s));
+                EXPECT_EQ(visao.foco, numero);
+                EXPECT_EQ(visao.aba, u"Cobrança/Entrega/NF-e"_s);
+            } else {
+                EXPECT_THAT(dialogos.textos(), IsEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(Enderecos, EstadosECidadesDosBlocos)
 {
     // Leaving the main state in inclusion fills the empty states.

@@ -397,6 +397,8 @@ void TFCadClie::BtOkClick()
             [this] { return enderecos_->EstadoEntExit2(); },
             [this] { return endereco_->FNormalizaComplementoEnt(); },
             [this] { return enderecos_->CodCidadeEntExit2(); },
+            [this] { return enderecos_->FValidaCepCob(); },
+            [this] { return enderecos_->FValidaCepEnt(); },
         };
         for (const auto& checagem : enderecos)
             if (!checagem())
