@@ -400,7 +400,7 @@ void TFCadClie::showEvent(QShowEvent* Evento)
     // the inclusion the exchanges screen asked for.
     protegido([this] {
         motor_->FormActivate();
-        sincronizarOrigem();
+        SincronizarOrigem();
         motor_->FormShow();
         atualizarGrades();
     });

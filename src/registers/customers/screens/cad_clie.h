@@ -7,6 +7,7 @@
 #include "registers/customers/enderecos_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/gravacao_cliente.h"
+#include "registers/customers/ok_cad_clie.h"
 #include "registers/customers/motor_cad_clie.h"
 #include "registers/customers/porta_cad_clie.h"
 #include "registers/customers/registro_cliente.h"
@@ -60,7 +61,8 @@ class TFCadClie : public TFrmChildBasico,
                   public IPortaRegistroCliente,
                   public IPortaGravacaoCliente,
                   public IPortaEnderecosCliente,
-                  public IPortaRelacionadosCliente {
+                  public IPortaRelacionadosCliente,
+                  public IPortaOkCadClie {
     Q_OBJECT
 public:
     explicit TFCadClie(QWidget* Pai = nullptr);
@@ -110,7 +112,9 @@ public:
     // "&Consulta".
     void BtConsClick();
     // Every edit of the window trimmed, its runs of blanks made one.
-    void PNormalizaEspacosEdits();
+    // --- IPortaOkCadClie
+    void PNormalizaEspacosEdits() override;
+    void SincronizarOrigem() override;
 
     // --- IPortaCadClie
     void PMostraDados(const QString& CodCliente) override;
@@ -239,7 +243,6 @@ private:
     // After a step that may change the mode: the grids follow their engines.
     void atualizarGrades();
     // The motor's and the save's shared marks kept in step.
-    void sincronizarOrigem();
     // The city pickers list their groups' cities.
     void mostrarCidades();
     // Runs an engine step; a failure is shown and the screen stays as the
@@ -291,6 +294,7 @@ private:
     std::unique_ptr<TMotorCadClie> motor_;
     std::unique_ptr<TRegistroCliente> registro_;
     std::unique_ptr<TGravacaoCliente> gravacao_;
+    std::unique_ptr<TOkCadClie> ok_;
     std::unique_ptr<TEnderecosCliente> enderecos_;
     std::unique_ptr<TConsultaCPFCNPJServico> servicoCnpj_;
     std::unique_ptr<TConsultaCNPJCliente> consultaCnpj_;

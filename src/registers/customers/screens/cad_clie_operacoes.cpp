@@ -82,6 +82,9 @@ void TFCadClie::criarMotores()
     relacionados_ = std::make_unique<TRelacionadosCliente>(*this, estado_, *this, *relacionadosChecagens_, conexao);
     amarracao_ = std::make_unique<TAmarracaoFornecedorCliente>(conexao, *relacionadosChecagens_,
                                                                campos_->AmarracaoConfirmada);
+    ok_ = std::make_unique<TOkCadClie>(
+        *this, estado_, *this,
+        TOkCadClie::TTopicos{*validacao_, *gravacao_, *registro_, *enderecos_, *endereco_, *fiscais_, *campos_});
 }
 
 // The switches the creation works out, handed to every engine that keeps
@@ -123,7 +126,7 @@ void TFCadClie::AbrirParaOS(std::function<void(const QString&)> AoIncluir)
 {
     aoIncluirOS_ = std::move(AoIncluir);
     motor_->OrigemChamada = u"OS"_s;
-    sincronizarOrigem();
+    SincronizarOrigem();
     // Shown already: the inclusion starts now (showing starts it otherwise).
     if (isVisible() && estado_.Opcao.isEmpty()) {
         protegido([this] {
@@ -141,7 +144,7 @@ void TFCadClie::IncluirParaOS(std::function<void(const QString&)> AoIncluir)
         tela->AbrirParaOS(std::move(AoIncluir));
 }
 
-void TFCadClie::sincronizarOrigem()
+void TFCadClie::SincronizarOrigem()
 {
     gravacao_->OrigemChamada = motor_->OrigemChamada;
     gravacao_->VeioDaPesquisa = motor_->VeioDaPesquisa;
@@ -375,55 +378,7 @@ void TFCadClie::PNormalizaEspacosEdits()
 
 void TFCadClie::BtOkClick()
 {
-    PNormalizaEspacosEdits();
-    enderecos_->PCopiaEnderecoUnicoNfe();
-    if (!validacao_->FValidaDados())
-        return;
-    if (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s) {
-        gravacao_->PConfirmaEnderecos();
-        enderecos_->PCopiaEndereco();
-        if (controles_.Visivel(u"grpTPOPadraoPrevenda"_s)) {
-            const QString estado = controles_.Texto(u"EstadoEnt"_s).trimmed();
-            fiscais_->PCarregaTPOPrevenda(estado.isEmpty() ? controles_.Texto(u"Estado"_s) : estado,
-                                          controles_.Texto(u"edtTPOPadraoPrevenda"_s), false);
-        }
-        const std::function<bool()> enderecos[] = {
-            [this] { return enderecos_->EnderecoCobExit2(); },
-            [this] { return endereco_->FValidaBairroCob(); },
-            [this] { return enderecos_->EstadoCobExit2(); },
-            [this] { return enderecos_->CodCidadeCobExit2(); },
-            [this] { return enderecos_->EnderecoEntExit2(); },
-            [this] { return endereco_->FValidaBairroEnt(); },
-            [this] { return enderecos_->EstadoEntExit2(); },
-            [this] { return endereco_->FNormalizaComplementoEnt(); },
-            [this] { return enderecos_->CodCidadeEntExit2(); },
-            [this] { return enderecos_->FValidaCepCob(); },
-            [this] { return enderecos_->FValidaCepEnt(); },
-        };
-        for (const auto& checagem : enderecos)
-            if (!checagem())
-                return;
-        if (campos_->NFeEmUso) {
-            const std::function<bool()> nfe[] = {
-                [this] { return endereco_->FValidaEnderecoNfe(); },
-                [this] { return endereco_->FValidaBairroNfe(); },
-                [this] { return endereco_->FValidaEstadoNfe(); },
-                [this] { return endereco_->FValidaCidadeNfe(); },
-                [this] { return enderecos_->FValidaCepNfe(); },
-                [this] { return endereco_->FValidaEstadoCidadeNfe(); },
-            };
-            for (const auto& checagem : nfe)
-                if (!checagem())
-                    return;
-        }
-        if (controles_.Visivel(u"grpTPOPadraoPrevenda"_s) && !fiscais_->FValidaTPOPrevenda(true))
-            return;
-    }
-    TDadosCadClie dados;
-    if (estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s)
-        registro_->PGravaDados(dados);
-    sincronizarOrigem();
-    gravacao_->PGravaCliente(dados);
+    ok_->BtOkClick();
     motor_->VeioDaPesquisa = gravacao_->VeioDaPesquisa;
 }
 
@@ -452,7 +407,7 @@ void TFCadClie::PExecutaOpcao()
 
 void TFCadClie::PExclui()
 {
-    sincronizarOrigem();
+    SincronizarOrigem();
     gravacao_->PExclui(false);
     atualizarGrades();
 }
