@@ -813,6 +813,20 @@ bool TEnderecosCliente::FValidaCepNfe()
     return true;
 }
 
+void TEnderecosCliente::PBuscaEndereco()
+{
+    QString rua, bairro, cidade, uf, cep;
+    if (porta_.FiltrarCep(rua, bairro, cidade, uf, cep) && !rua.trimmed().isEmpty()) {
+        visao_.DefinirTexto(u"Endereco"_s, rua);
+        visao_.DefinirTexto(u"Bairro"_s, bairro);
+        visao_.DefinirTexto(u"Estado"_s, uf);
+        visao_.DefinirTexto(u"Cep"_s, FSomenteNumeros(cep));
+        visao_.DefinirTexto(u"CodCidade"_s, cidade);
+        CodCidadeExit2();
+    }
+    visao_.Focar(emBranco(u"Endereco"_s) ? u"Endereco"_s : u"Fone"_s);
+}
+
 bool TEnderecosCliente::cepComNumero(Grupo G)
 {
     const TCampos c = campos(G);

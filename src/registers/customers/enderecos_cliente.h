@@ -37,6 +37,9 @@ public:
     // first free field, the rural producer tab or the contacts grid,
     // whichever the form shows first.
     virtual void FocarAposEnderecoEntrega() = 0;
+    // The postal-code search ("Filtro de CEP"), modal; false when the user
+    // chose no street, else the street, district, city code, state and CEP.
+    virtual bool FiltrarCep(QString& Rua, QString& Bairro, QString& CodCidade, QString& Estado, QString& Cep) = 0;
 };
 
 // The customer's four addresses on the register: the main one ("Dados
@@ -166,6 +169,9 @@ public:
     void CepEntExit() { cepSecundarioExit(Grupo::Entrega); }
     bool edtCepNfeExit();
     bool FValidaCepNfe();
+    // F11: the main address from the postal-code search, its city checked,
+    // then the focus on the phone (or the street when none came).
+    void PBuscaEndereco();
     // At OK: a billing or delivery address given by its postal code needs
     // its number.
     bool FValidaCepCob() { return cepComNumero(Grupo::Cobranca); }

@@ -596,6 +596,21 @@ void TMotorCadClie::PCamposNaoEnabled()
         visao_.Habilitar(u"btnLocaisEntrega"_s, true);
 }
 
+void TMotorCadClie::BtConsClick()
+{
+    estado_.Opcao = u"C"_s;
+    PExecutaOpcao();
+    CodigoMostrar.clear();
+    if (parametrosMotor(conexao_)->RetornaParatlm()->GetBioconsultacadcli() != u"S"_s)
+        return;
+    QString codigo;
+    if (!porta_.IdentificarPorDigital(codigo))
+        return;
+    visao_.DefinirTexto(u"CodCliente"_s, codigo);
+    estado_.UltimaTecla = 13;
+    campos_.CodClieExit2();
+}
+
 void TMotorCadClie::CGCCPFEnter()
 {
     if (estado_.Opcao == u"C"_s && campos_.BuscaPorCNPJCPF) {

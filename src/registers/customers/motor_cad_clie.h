@@ -57,6 +57,9 @@ public:
     // The status bar yellow with a regular font (a warning about the field
     // in use), or back to its colours.
     virtual void DestacarStatus(bool Sim) = 0;
+    // The fingerprint identification ("Senha biométrica"), modal; false
+    // when it was cancelled or named no customer.
+    virtual bool IdentificarPorDigital(QString& CodCliente) = 0;
 };
 
 // The customer register's modes and controls without the window: creation,
@@ -110,6 +113,9 @@ public:
     // alteration why a number the customer's movements hold cannot change;
     // leaving it puts the status bar back as it was.
     void CGCCPFEnter();
+    // "&Consulta": the consultation mode, then, where the settings ask for
+    // it, the customer identified by fingerprint and shown.
+    void BtConsClick();
     void CGCCPFSaida();
     void PCamposLimpa();
     void PCamposVisiveis();

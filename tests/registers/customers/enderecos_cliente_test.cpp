@@ -66,6 +66,19 @@ public:
     void AbrirLocaisEntrega(const QString& CodCliente) override { chamadas << u"locais "_s + CodCliente; }
     void RevalidaTPOPadraoPrevenda() override { chamadas << u"tpo"_s; }
     void FocarAposEnderecoEntrega() override { chamadas << u"apos entrega"_s; }
+    bool FiltrarCep(QString& Rua, QString& Bairro, QString& CodCidade, QString& Estado, QString& Cep) override
+    {
+        chamadas << u"filtro de cep"_s;
+        if (filtro.isEmpty())
+            return false;
+        Rua = filtro.value(0);
+        Bairro = filtro.value(1);
+        CodCidade = filtro.value(2);
+        Estado = filtro.value(3);
+        Cep = filtro.value(4);
+        return true;
+    }
+    QStringList filtro;
 
     QString status;
     QStringList chamadas;
@@ -337,6 +350,25 @@ TEST_F(Enderecos, NumeroPrincipalCopiaSoNaInclusaoEChecaSempre)
     EXPECT_EQ(lido(u"NumeroNfe"_s), u"10"_s);
     EXPECT_EQ(lido(u"edtNumeroEnt"_s), u"10"_s);
     EXPECT_EQ(lido(u"EnderecoEnt"_s), QString());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+TEST_F(Enderecos, F11TrazOEnderecoDoFiltroDeCep)
+{
+    estado.Opcao = u"I"_s;
+    // Nothing chosen: the street, still empty, takes the focus.
+    enderecos->PBuscaEndereco();
+    EXPECT_EQ(lido(u"Endereco"_s), QString());
+    EXPECT_EQ(visao.foco, u"Endereco"_s);
+    // A street chosen: the main address takes it and the phone the focus.
+    porta.filtro = {u"RUA DAS FLORES"_s, u"CENTRO"_s, u"00002"_s, u"SP"_s, u"13010-000"_s};
+    enderecos->PBuscaEndereco();
+    EXPECT_EQ(lido(u"Endereco"_s), u"RUA DAS FLORES"_s);
+    EXPECT_EQ(lido(u"Bairro"_s), u"CENTRO"_s);
+    EXPECT_EQ(lido(u"Estado"_s), u"SP"_s);
+    EXPECT_EQ(lido(u"Cep"_s), u"13010000"_s);
+    EXPECT_EQ(lido(u"CodCidade"_s), u"00002"_s);
+    EXPECT_EQ(visao.foco, u"Fone"_s);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 

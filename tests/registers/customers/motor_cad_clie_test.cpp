@@ -87,6 +87,14 @@ public:
     void DestacarRotulo(const QString& Controle) override { destacados << Controle; }
     void RemoverMascaraFone() override { mascaraFoneRemovida = true; }
     void DestacarStatus(bool Sim) override { statusDestacado = Sim; }
+    bool IdentificarPorDigital(QString& CodCliente) override
+    {
+        ++identificacoes;
+        CodCliente = digital;
+        return !digital.isEmpty();
+    }
+    int identificacoes = 0;
+    QString digital;
     bool statusDestacado = false;
 
     QString nivel = u"3"_s;
@@ -575,6 +583,34 @@ TEST_F(MotorCadClieBanco, CnpjSoLeituraParaClienteComMovimento)
     camposBanco->BuscaPorCNPJCPF = true;
     m().CGCCPFEnter();
     EXPECT_EQ(porta.status[1], u"Informe o CNPJ/CPF."_s);
+}
+
+TEST_F(MotorCadClieBanco, ConsultaPorDigitalQuandoAConfiguracaoPede)
+{
+    banco.executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('01000007', 'PELA DIGITAL')"_s);
+    abre();
+    struct Caso {
+        const char* bio;
+        const char* digital;
+        int identificacoes;
+        const char* codigo;
+    };
+    const Caso casos[] = {{"N", "01000007", 0, ""}, {"S", "", 1, ""}, {"S", "01000007", 1, "01000007"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.bio) + " " + c.digital);
+        parametros(u"UPDATE PARATLM SET BIOCONSULTACADCLI = '%1'"_s.arg(QLatin1String(c.bio)));
+        TParametrosBO::destruirInstancia();
+        porta.identificacoes = 0;
+        porta.digital = QLatin1String(c.digital);
+        visao.textos[u"CodCliente"_s].clear();
+        m().BtConsClick();
+        EXPECT_EQ(estado.Opcao, u"C"_s);
+        EXPECT_EQ(porta.identificacoes, c.identificacoes);
+        EXPECT_EQ(visao.textos[u"CodCliente"_s].left(8), QLatin1String(c.codigo));
+        if (*c.codigo) {
+            EXPECT_EQ(estado.UltimaTecla, 13);
+        }
+    }
 }
 
 TEST_F(MotorCadClieBanco, GrupoDaPrevendaSoSemPafEComDavCalculandoImpostos)

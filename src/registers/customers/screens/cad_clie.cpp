@@ -793,6 +793,8 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
         return false;
     }
     case TAcaoTeclaCliente::BuscaEndereco:
+        protegido([this] { enderecos_->PBuscaEndereco(); });
+        return true;
     case TAcaoTeclaCliente::Nenhuma:
         break;
     }

@@ -168,6 +168,8 @@ public:
     void AbrirLocaisEntrega(const QString& CodCliente) override;
     void RevalidaTPOPadraoPrevenda() override;
     void FocarAposEnderecoEntrega() override;
+    bool FiltrarCep(QString& Rua, QString& Bairro, QString& CodCidade, QString& Estado, QString& Cep) override;
+    bool IdentificarPorDigital(QString& CodCliente) override;
 
     // --- IPortaRelacionadosCliente
     void DefinirPainelStatus(int Painel, const QString& Texto) override;

@@ -4,6 +4,7 @@
 // them.
 #include "registers/customers/screens/cad_clie.h"
 
+#include "access/biometria/screens/fsenha_biometrica.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
@@ -23,6 +24,7 @@
 #include "registers/customers/contatos_cliente.h"
 #include "registers/customers/dados_cad_clie.h"
 #include "registers/customers/pesquisa_clientes.h"
+#include "refdata/localidades/screens/filtro_cep.h"
 #include "registers/customers/validacao_cad_clie.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
@@ -265,12 +267,7 @@ void TFCadClie::BtVoltarClick()
     }
 }
 
-void TFCadClie::BtConsClick()
-{
-    estado_.Opcao = u"C"_s;
-    motor_->PExecutaOpcao();
-    motor_->CodigoMostrar.clear();
-}
+void TFCadClie::BtConsClick() { motor_->BtConsClick(); }
 
 void TFCadClie::BtPesqClick()
 {
@@ -591,6 +588,29 @@ void TFCadClie::RevalidaTPOPadraoPrevenda()
     const QString estado = controles_.Texto(u"EstadoEnt"_s).trimmed();
     fiscais_->PCarregaTPOPrevenda(estado.isEmpty() ? controles_.Texto(u"Estado"_s) : estado,
                                   controles_.Texto(u"edtTPOPadraoPrevenda"_s), true);
+}
+
+bool TFCadClie::FiltrarCep(QString& Rua, QString& Bairro, QString& CodCidade, QString& Estado, QString& Cep)
+{
+    REndereco escolhido;
+    {
+        TFFiltroCep filtro(this);
+        filtro.PSelecionaCep(escolhido);
+    }
+    Rua = escolhido.Rua;
+    Bairro = escolhido.Bairro;
+    CodCidade = escolhido.CodCidade;
+    Estado = escolhido.UF;
+    Cep = escolhido.CEP;
+    return !Rua.isEmpty();
+}
+
+bool TFCadClie::IdentificarPorDigital(QString& CodCliente)
+{
+    TVerificacaoBiometrica verificacao;
+    TFSenhaBiometrica::Identifica(ConexaoPrincipal(), QString(), &verificacao, this);
+    CodCliente = verificacao.CodCliente.trimmed();
+    return !verificacao.NaoConfirmada && !CodCliente.isEmpty();
 }
 
 void TFCadClie::FocarAposEnderecoEntrega()
