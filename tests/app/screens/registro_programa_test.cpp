@@ -58,7 +58,7 @@ const QMap<QString, QString> kAguardando = {
     {"TFabricaCancelaFatur", "the billing cancellation"},
     {"IFechamentoLanca", "the sale closing screen"},
     {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
-    {"ILocalEntregaController", "the customer register"},
+    {"ILocalEntregaController", "the customer's delivery places screen"},
     {"historicoClientePesquisa::Fabrica", "the customer history screen"},
     {"TFCdPrFor::FonteCadastro", "the product register"},
     {"validacaoGtin::Validador", "the tax configuration"},
