@@ -138,6 +138,22 @@ QWidget* TFCadClie::montarHistorico()
     return p;
 }
 
+void TFCadClie::Focar(const QString& Controle)
+{
+    QWidget* w = controles_.Controle(Controle);
+    if (abas_) {
+        for (QWidget* pai = w; pai; pai = pai->parentWidget()) {
+            const int indice = abas_->indexOf(pai);
+            if (indice >= 0) {
+                if (abas_->currentIndex() != indice && abas_->isTabVisible(indice))
+                    abas_->setCurrentIndex(indice);
+                break;
+            }
+        }
+    }
+    TVisaoPorControles<IVisaoCadClie>::Focar(Controle);
+}
+
 void TFCadClie::MostrarAba(const QString& Aba)
 {
     for (int i = 0; i < abas_->count(); ++i)

@@ -79,6 +79,8 @@ public:
     // --- IVisaoCadClie
     void MostrarAba(const QString& Aba) override;
     QString AbaAtual() const override;
+    // A field on a tab not in front brings its tab forward first.
+    void Focar(const QString& Controle) override;
 
     TEstadoCadClie& Estado() { return estado_; }
     TPesquisaClientes& Pesquisa() { return *pesquisa_; }

@@ -244,6 +244,18 @@ TEST_F(FluxosCadClie, UmaChecagemRecusadaNoOkNaoGravaNada)
     EXPECT_EQ(tela->Estado().Opcao, QStringLiteral("I"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE <> '00000000'")), 0);
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM NCLIENTE")), 0);
+
+    // A field refused on another tab: its tab comes forward with the focus.
+    preencher(tela, QStringLiteral("MARIA"));
+    tela->DefinirTexto(QStringLiteral("EMail"), QStringLiteral("maria loja"));
+    tela->MostrarAba(QStringLiteral("Dados Iniciais"));
+    dialogos.limpar();
+    clicar(tela, "BtOk");
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{QStringLiteral("O e-mail informado não é válido ou possui caracteres especiais.")});
+    EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Complementares"));
+    EXPECT_EQ(tela->Focado(), QStringLiteral("EMail"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE CODCLIENTE <> '00000000'")), 0);
 }
 
 TEST_F(FluxosCadClie, AbandonarUmaInclusaoPerguntaAntes)
