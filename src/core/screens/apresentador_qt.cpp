@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem, const QString& titulo)
@@ -30,6 +31,9 @@ bool TApresentadorQt::Mostrar(TipoMensagem tipo, const QString& mensagem, const 
     QMessageBox caixa(icone, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo, mensagem, botoes, QApplication::activeWindow());
     const bool pergunta = tipo == TipoMensagem::Pergunta || tipo == TipoMensagem::PerguntaNao;
     if (pergunta) {
+        // The program speaks Portuguese: the question's answers too.
+        caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+        caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
         caixa.setDefaultButton(tipo == TipoMensagem::PerguntaNao ? QMessageBox::No : QMessageBox::Yes);
         caixa.setEscapeButton(QMessageBox::No);
     }

@@ -21,6 +21,8 @@ struct CaixaVista {
     QString titulo;
     QString texto;
     QMessageBox::StandardButton padrao = QMessageBox::NoButton;
+    QString textoSim;
+    QString textoNao;
 };
 
 // Waits for the modal box the presenter opens, records it and presses the
@@ -41,6 +43,10 @@ void responderQuandoAbrir(CaixaVista& vista, QMessageBox::StandardButton botao, 
         vista.texto = caixa->text();
         if (QPushButton* b = caixa->defaultButton())
             vista.padrao = caixa->standardButton(b);
+        if (QAbstractButton* b = caixa->button(QMessageBox::Yes))
+            vista.textoSim = b->text();
+        if (QAbstractButton* b = caixa->button(QMessageBox::No))
+            vista.textoNao = b->text();
         if (QAbstractButton* b = caixa->button(botao))
             b->click();
         else
@@ -92,6 +98,11 @@ TEST_F(ApresentadorQt, ShowsTheStandardBoxOfEachKind)
         EXPECT_EQ(vista.botoes, c.botoes);
         EXPECT_EQ(vista.titulo, QStringLiteral("Movanta"));
         EXPECT_EQ(vista.texto, QStringLiteral("Preço de venda inválido."));
+        // A question is answered in Portuguese.
+        if (c.tipo == TipoMensagem::Pergunta) {
+            EXPECT_EQ(vista.textoSim, QStringLiteral("&Sim"));
+            EXPECT_EQ(vista.textoNao, QStringLiteral("&Não"));
+        }
     }
 }
 
