@@ -223,40 +223,84 @@ std::vector<const ColunaModelo*> TMapeamento::Gravaveis(TCustomConnection* Conex
     return lista;
 }
 
+namespace {
+
+// Writes a value of the property's own type straight into the gadget, as
+// the property's write does once it has checked the type, without wrapping
+// the value in a variant first (the read of every row of a list goes
+// through here).
+template <class T>
+bool escreverDireto(const ColunaModelo& c, void* Modelo, T& Valor)
+{
+    if (c.propriedade.metaType() != QMetaType::fromType<T>())
+        return false;
+    const QMetaObject* mo = c.propriedade.enclosingMetaObject();
+    if (!mo || !mo->d.static_metacall)
+        return false;
+    int estado = -1;
+    int opcoes = 0;
+    void* argv[] = {&Valor, nullptr, &estado, &opcoes};
+    mo->d.static_metacall(reinterpret_cast<QObject*>(Modelo), QMetaObject::WriteProperty,
+                          c.propriedade.relativePropertyIndex(), argv);
+    return true;
+}
+
+}  // namespace
+
 void TMapeamento::Ler(const ColunaModelo& c, void* Modelo, const QVariant& v)
 {
     QVariant valor;
     switch (c.tipo) {
-    case TipoColunaModelo::Texto:
-        valor = comoTexto(v);
+    case TipoColunaModelo::Texto: {
+        QString texto = comoTexto(v);
+        if (escreverDireto(c, Modelo, texto))
+            return;
+        valor = std::move(texto);
         break;
-    case TipoColunaModelo::Inteiro:
-        valor = static_cast<int>(comoInteiro(v));
+    }
+    case TipoColunaModelo::Inteiro: {
+        int inteiro = static_cast<int>(comoInteiro(v));
+        if (escreverDireto(c, Modelo, inteiro))
+            return;
+        valor = inteiro;
         break;
+    }
     case TipoColunaModelo::Inteiro64:
         valor = QVariant(comoInteiro(v));
         valor.convert(c.propriedade.metaType());
         break;
-    case TipoColunaModelo::Real:
-        valor = comoReal(v);
+    case TipoColunaModelo::Real: {
+        double real = comoReal(v);
+        if (escreverDireto(c, Modelo, real))
+            return;
+        valor = real;
         if (c.propriedade.metaType().id() != QMetaType::Double)
             valor.convert(c.propriedade.metaType());
         break;
-    case TipoColunaModelo::Logico:
+    }
+    case TipoColunaModelo::Logico: {
         // Flags switch on only at 1, whether a number or a one-character
         // text ("S" is no error, only not 1).
-        valor = !v.isNull()
-                && (v.typeId() == QMetaType::QString ? v.toString().trimmed() == QLatin1String("1")
-                    : v.typeId() == QMetaType::Bool  ? v.toBool()
-                                                     : comoInteiro(v) == 1);
+        bool ligado = !v.isNull()
+                      && (v.typeId() == QMetaType::QString ? v.toString().trimmed() == QLatin1String("1")
+                          : v.typeId() == QMetaType::Bool  ? v.toBool()
+                                                           : comoInteiro(v) == 1);
+        if (escreverDireto(c, Modelo, ligado))
+            return;
+        valor = ligado;
         break;
+    }
     case TipoColunaModelo::Enumeracao:
         valor = QVariant(ordinalDe(c, v));
         valor.convert(c.propriedade.metaType());
         break;
-    case TipoColunaModelo::DataHora:
-        valor = comoDataHora(v);
+    case TipoColunaModelo::DataHora: {
+        QDateTime dataHora = comoDataHora(v);
+        if (escreverDireto(c, Modelo, dataHora))
+            return;
+        valor = std::move(dataHora);
         break;
+    }
     case TipoColunaModelo::Data:
         valor = comoDataHora(v).date();
         break;
