@@ -20,6 +20,7 @@
 #include "shell/menu/valores_menu.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "registers/customers/screens/janela_cad_clie_teste.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
 
 #include <QAbstractButton>
@@ -35,63 +36,15 @@ namespace teste_registers_customers_screens_cad_clie_fluxos_test {
 
 namespace {
 
-class FluxosCadClie : public TesteComBanco {
+class FluxosCadClie : public JanelaCadClieTeste {
 protected:
-    void SetUp() override
+    void prepararBanco() override
     {
-        banco.executar(QStringLiteral("update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', "
-                                      "'MATRIZ', 'SP') matching (CODEMPRESA)"));
-        // This machine is the integration's server: customers are kept here.
-        banco.executar(QStringLiteral("DELETE FROM PARAWEB"));
-        banco.executar(QStringLiteral("INSERT INTO PARAWEB (CLIENTESERVIDOR) VALUES ('SERVIDOR')"));
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO ESTADOS (ESTADO) VALUES ('SP') MATCHING (ESTADO)"));
         banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, ESTADO, CIDADE, CODMUNICIPIO) "
                                       "VALUES ('50308', 'SP', 'SAO PAULO', '3550308')"));
-        servicosDesktop::definirEncerrador([](int) {});
-        janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-        janela->DbMovanta.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        ValoresLogin().DataMovimento = QStringLiteral("05/03/2024");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        TSessao::getInstancia()->DefineNivelAcesso(QStringLiteral("3"), QStringLiteral("FCadClie"));
-        registrarTelasRegisters();
-        janela->LoginRealizado = true;
-        janela->setGeometry(0, 0, 1366, 738);
-        janela->show();
-        QApplication::processEvents();
-        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
     }
-    void TearDown() override
-    {
-        janela.reset();
-        RemoverTelaMenu(QStringLiteral("Clientes"));
-        TParametrosBO::destruirInstancia();
-        TNiveisAcessoMenu::EsquecerOrdemMenu();
-        servicosDesktop::definirEncerrador({});
-        Registro<dialogoModal::Executor>::registrar({});
-        PLiberaTabelaAcessos();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        ValoresMenu() = TValoresMenu();
-        ValoresSistema() = TValoresSistema();
-    }
-
-    TFCadClie* abrir()
-    {
-        QAction* acao = janela->AcaoMenu(QStringLiteral("Clientes"));
-        if (!acao)
-            return nullptr;
-        acao->setEnabled(true);
-        acao->trigger();
-        QApplication::processEvents();
-        return qobject_cast<TFCadClie*>(janela->TelaAberta(QStringLiteral("Clientes")));
-    }
+    void prepararLogin() override { ValoresLogin().DataMovimento = QStringLiteral("05/03/2024"); }
 
     static void clicar(TFCadClie* Tela, const char* Botao)
     {
@@ -130,9 +83,6 @@ protected:
     }
 
     int linhas(const QString& Sql) { return banco.valor(Sql).toInt(); }
-
-    std::unique_ptr<TMenuPrin> janela;
-    DialogosRoteirizados dialogos;
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/pesquisa/screens/pesq_cliente.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
+#include "registers/customers/screens/janela_cad_clie_teste.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,73 +52,13 @@ namespace teste_registers_customers_screens_cad_clie_test {
 
 namespace {
 
-constexpr int kLarguraTela = 1366;
-constexpr int kAlturaUtil = 738;
-
-class CadClie : public TesteComBanco {
+class CadClie : public JanelaCadClieTeste {
 protected:
-    void SetUp() override
-    {
-        banco.executar(QStringLiteral("update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', "
-                                      "'MATRIZ', 'SP') matching (CODEMPRESA)"));
-        // This machine is the integration's server: customers are kept here.
-        banco.executar(QStringLiteral("DELETE FROM PARAWEB"));
-        banco.executar(QStringLiteral("INSERT INTO PARAWEB (CLIENTESERVIDOR) VALUES ('SERVIDOR')"));
-        servicosDesktop::definirEncerrador([](int) {});
-        janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-        janela->DbMovanta.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        TSessao::getInstancia()->DefineNivelAcesso(QStringLiteral("3"), QStringLiteral("FCadClie"));
-        registrarTelasRegisters();
-        janela->LoginRealizado = true;
-        janela->setGeometry(0, 0, kLarguraTela, kAlturaUtil);
-        janela->show();
-        QApplication::processEvents();
-        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        RemoverTelaMenu(QStringLiteral("Clientes"));
-        TParametrosBO::destruirInstancia();
-        TNiveisAcessoMenu::EsquecerOrdemMenu();
-        servicosDesktop::definirEncerrador({});
-        Registro<dialogoModal::Executor>::registrar({});
-        PLiberaTabelaAcessos();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        ValoresMenu() = TValoresMenu();
-        ValoresSistema() = TValoresSistema();
-    }
-
-    // The register opened by its menu item's short-cut.
-    TFCadClie* abrir()
-    {
-        QAction* acao = janela->AcaoMenu(QStringLiteral("Clientes"));
-        if (!acao)
-            return nullptr;
-        // The administrator's login enables every item.
-        acao->setEnabled(true);
-        acao->trigger();
-        QApplication::processEvents();
-        return qobject_cast<TFCadClie*>(janela->TelaAberta(QStringLiteral("Clientes")));
-    }
-
     void cliente(const char* Codigo, const char* Nome)
     {
         banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOMEFANTASIA) VALUES ('%1', '%2', '%2')")
                            .arg(QLatin1String(Codigo), QString::fromUtf8(Nome)));
     }
-
-    std::unique_ptr<TMenuPrin> janela;
-    DialogosRoteirizados dialogos;
 };
 
 }  // namespace
