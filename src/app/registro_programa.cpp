@@ -3,6 +3,7 @@
 #include "access/screens/registro_telas_acesso.h"
 #include "dbupgrade/registro_atualizacao_bd.h"
 #include "dbupgrade/screens/registro_telas_atualizacao_bd.h"
+#include "finance/screens/registro_telas_finance.h"
 #include "invoicing/registro_invoicing.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "model/registro_modelo.h"
@@ -38,6 +39,7 @@ void registrarPrograma()
     registrarSales();
     registrarTelasSales();
     registrarTelasRegisters();
+    registrarTelasFinance();
     registrarNfe();
     registrarTelasNFe();
     registrarNFSe();

@@ -1,0 +1,5 @@
+#include "finance/screens/registro_telas_finance.h"
+
+void registrarTelasFinance()
+{
+}
