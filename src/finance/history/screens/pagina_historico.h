@@ -13,6 +13,8 @@ struct TEstadoHistorico {
     QString ModoCadastro;       // the customer register's mode ("I", "A", "E", "C", "P"); empty in the search
     bool PermiteLiquidar = false;  // the logged user may open the settlement screen
     QString PaginaAtiva;        // component name of the frame's active page ("FichaVencimentos", ...)
+    // Shows an annotations text in the frame's modal "Anotações" dialog.
+    std::function<void(const QString& Anotacoes)> MostraAnotacoes;
 
     bool ComCliente() const { return !CodCliente.isEmpty(); }
 };
