@@ -213,6 +213,11 @@ QString EnderecoRecepcaoNF()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoRecepcaoNF")).trimmed();
 }
 
+QString EnderecoServicoArquivoCartao()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoServicoArquivoCartao")).trimmed();
+}
+
 QString EnderecoAliquotasISS()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("EnderecoAliquotasISS")).trimmed();

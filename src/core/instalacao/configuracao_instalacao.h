@@ -132,6 +132,10 @@
 //                             the installations' issued notes are kept (for
 //                             example "http://host:2020/RecepcaoNF"); empty:
 //                             the store is not asked
+//   EnderecoServicoArquivoCartao  address of the maker's card-file
+//                             reconciliation service, where its SOAP requests
+//                             are posted; empty: the service is not configured
+//                             and nothing is sent
 //   EnderecoAliquotasISS      the web address of the municipal ISS rate table
 //                             the ISS-rate alert shows and opens (empty: no
 //                             address shown)
@@ -258,6 +262,7 @@ QString ChaveServicoCPFCNPJ();
 QString ChaveSenhaLiberacao();
 
 QString EnderecoRecepcaoNF();
+QString EnderecoServicoArquivoCartao();
 QString EnderecoAliquotasISS();
 QString ServidorEmailPadrao();
 QString RemetenteEmailPadrao();

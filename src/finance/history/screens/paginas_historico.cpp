@@ -1,5 +1,8 @@
 #include "finance/history/screens/paginas_historico.h"
 
+#include "finance/history/screens/pagina_historico_fotos.h"
+#include "finance/history/screens/pagina_historico_os.h"
+
 std::vector<FabricaPaginaHistorico> fabricasPaginasHistorico()
 {
     std::vector<FabricaPaginaHistorico> paginas;
@@ -10,9 +13,13 @@ std::vector<FabricaPaginaHistorico> fabricasPaginasHistorico()
     // Trocas "Trocas"
     // FichaNf "NF's"
     // PageObs "Observação"
-    // PageFotos "Fotos"
+    paginas.push_back([](TEstadoHistorico& Estado, QWidget* Pai) -> std::unique_ptr<IPaginaHistorico> {
+        return std::make_unique<TPaginaHistoricoFotos>(Estado, Pai);
+    });
     // PageEmprestimo "Empréstimo", PageCartConv "Cartão/Convênio"
-    // PageOS "O.S's"
+    paginas.push_back([](TEstadoHistorico& Estado, QWidget* Pai) -> std::unique_ptr<IPaginaHistorico> {
+        return std::make_unique<TPaginaHistoricoOS>(Estado, Pai);
+    });
     // pgDepositos "Depósitos bancários", pgMovDinheiro "Dinheiro"
     return paginas;
 }
