@@ -101,6 +101,16 @@ void valor(TClientDataSet& Dados, const QString& Nome, const QString& Titulo)
     };
 }
 
+// A number without a format of its own, with the decimal comma.
+void numero(TClientDataSet& Dados, const QString& Nome, const QString& Titulo)
+{
+    TCampoMemoria& c = Dados.AddField(Nome);
+    c.DisplayLabel = Titulo;
+    c.OnGetText = [](TCampoMemoria& Sender, QString& Text, bool) {
+        Text = Sender.IsNull() ? QString() : formatarMascara(u"0.######"_s, Sender.AsFloat());
+    };
+}
+
 void texto(TClientDataSet& Dados, const QString& Nome, const QString& Titulo)
 {
     Dados.AddField(Nome).DisplayLabel = Titulo;
@@ -139,7 +149,7 @@ TOrdensServicoHistorico::TOrdensServicoHistorico()
     texto(s, u"CodProd"_s, u"Código"_s);
     texto(s, u"Descricao"_s, u"Descrição"_s);
     valor(s, u"Quantidade"_s, u"Qtde."_s);
-    texto(s, u"TempoPadrao"_s, u"Tempo"_s);
+    numero(s, u"TempoPadrao"_s, u"Tempo"_s);
     valor(s, u"PrecoAlterado"_s, u"Preço Unit."_s);
     valor(s, u"PrecoTotal"_s, u"Preço Total"_s);
     valor(s, u"ValorDesconto"_s, u"Vlr. Desconto"_s);

@@ -125,15 +125,15 @@ TEST_F(OrdensServicoHistorico, ServicosPorQuantidadeEPorTempo)
                    u"TEMPOPADRAO, PRECOALTERADO, VALORDESCONTO) VALUES (11, 1, '000010', 'ALINHAMENTO', 2, 30, 15, "
                    u"NULL)"_s);
     banco.executar(u"INSERT INTO OS_OSSERVICO (IDOS_OSSERVICO, IDOS_OSCABECALHO, CODPROD, DESCRICAO, QUANTIDADE, "
-                   u"TEMPOPADRAO, PRECOALTERADO, VALORDESCONTO) VALUES (21, 2, '000010', NULL, 2, 30, 120, 10)"_s);
+                   u"TEMPOPADRAO, PRECOALTERADO, VALORDESCONTO) VALUES (21, 2, '000010', NULL, 2, 30.5, 120, 10)"_s);
     dados.PCarregaServicosOS(cn.get(), 1);
     EXPECT_THAT(linhas(dados.OsServicos()),
                 ElementsAre(QStringList{u"000010"_s, u"ALINHAMENTO"_s, u"2,00"_s, u"30"_s, u"15,00"_s, u"30,00"_s,
                                         u"0,00"_s, u"30,00"_s}));
     dados.PCarregaServicosOS(cn.get(), 2);
     EXPECT_THAT(linhas(dados.OsServicos()),
-                ElementsAre(QStringList{u"000010"_s, u"TROCA DE OLEO"_s, u"2,00"_s, u"30"_s, u"120,00"_s,
-                                        u"120,00"_s, u"10,00"_s, u"110,00"_s}));
+                ElementsAre(QStringList{u"000010"_s, u"TROCA DE OLEO"_s, u"2,00"_s, u"30,5"_s, u"120,00"_s,
+                                        u"122,00"_s, u"10,00"_s, u"112,00"_s}));
 }
 
 // Part lines still with the customer (requested less returned), of part
