@@ -10,6 +10,7 @@
 #include "platform/ini_file.h"
 #include "printing/screens/tela_imp.h"
 #include "shell/menu/screens/menu_itens.h"
+#include "shell/pesquisa/pesquisa_cliente.h"
 #include "finance/screens/registro_telas_finance.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -182,6 +183,32 @@ TEST_F(TelaListaCred, ChecagensPeloEnter)
     EXPECT_EQ(tela->DataIni->text(), u"01/01/1950"_s);
     digitar(tela->DataFim, QString());
     EXPECT_EQ(tela->DataFim->text(), u"01/01/2999"_s);
+}
+
+// Enter on an empty customer code opens the customer search: a customer
+// chosen fills code and name, none keeps the focus on the code.
+TEST_F(TelaListaCred, PesquisaDeClienteNoCodigoVazio)
+{
+    abrir();
+    QString escolhido;
+    Registro<dialogoModal::Executor>::registrar([&escolhido](QDialog& d) {
+        EXPECT_EQ(d.objectName(), u"FPesqCliente"_s);
+        if (!escolhido.isEmpty()) {
+            ResultadoPesqCliente().CodClientePesq = escolhido;
+            ResultadoPesqCliente().NomeClientePesq = u"BRUNO"_s;
+        }
+        d.close();
+        return 0;
+    });
+    digitar(tela->CodCliente, QString());
+    EXPECT_EQ(tela->focusWidget(), tela->CodCliente);
+    EXPECT_TRUE(tela->MostraCliente->text().isEmpty());
+    escolhido = u"00000002"_s;
+    digitar(tela->CodCliente, QString());
+    EXPECT_EQ(tela->CodCliente->text(), u"00000002"_s);
+    EXPECT_EQ(tela->MostraCliente->text(), u"BRUNO"_s);
+    EXPECT_EQ(tela->focusWidget(), tela->DataIni);
+    EXPECT_TRUE(dialogos.textos().isEmpty());
 }
 
 // Esc clears a screen with anything typed and closes an empty one.
