@@ -1,5 +1,12 @@
 #include "finance/screens/registro_telas_finance.h"
 
+#include "finance/history/screens/lista_cred.h"
+#include "shell/menu/screens/menu_itens.h"
+
+using namespace Qt::Literals::StringLiterals;
+
 void registrarTelasFinance()
 {
+    // The credit listing the credit entry's "&Lista" opens.
+    RegistrarTelaForm(u"FListaCred"_s, [] { return new TFListaCred; });
 }
