@@ -46,6 +46,12 @@ public:
     {
         if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao < grade_->colunas_.size())
             return grade_->TituloColuna(secao);
+        if (orientacao == Qt::Horizontal && papel == Qt::FontRole && secao < grade_->colunas_.size()
+            && grade_->colunas_.at(secao).TituloNegrito) {
+            QFont fonte = grade_->horizontalHeader()->font();
+            fonte.setBold(true);
+            return fonte;
+        }
         return {};
     }
     void reiniciar()

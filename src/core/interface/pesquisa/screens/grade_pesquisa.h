@@ -22,6 +22,7 @@ struct TColunaGrade {
     bool Visivel = true;
     int Largura = 80;
     Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+    bool TituloNegrito = false;  // the title in bold (the column the rows are sorted by)
 };
 
 // The grid of the searches: read-only, whole rows selected, showing an
