@@ -26,7 +26,10 @@ TPaginaCartaoConvenio::TPaginaCartaoConvenio(TEstadoHistorico& Estado, QWidget* 
     layout->addWidget(gridCartConv_);
 }
 
-TPaginaCartaoConvenio::~TPaginaCartaoConvenio() = default;
+TPaginaCartaoConvenio::~TPaginaCartaoConvenio()
+{
+    LiberarWidget();
+}
 
 void TPaginaCartaoConvenio::PCarregaCartaoConvenio()
 {

@@ -64,7 +64,10 @@ TPaginaCheques::TPaginaCheques(TEstadoHistorico& Estado, QWidget* Pai)
     QObject::connect(pageCheques_, &QTabWidget::currentChanged, widget_, [this](int) { PageChequesChange(); });
 }
 
-TPaginaCheques::~TPaginaCheques() = default;
+TPaginaCheques::~TPaginaCheques()
+{
+    LiberarWidget();
+}
 
 void TPaginaCheques::montarSubPagina(TSubPaginaCheques Qual, const QString& Titulo, const QString& Grade,
                                      const QString& Total, const QString& Quantidade, const QString& Prazo,

@@ -70,7 +70,10 @@ TPaginaCredito::TPaginaCredito(TEstadoHistorico& Estado, QWidget* Pai)
     QObject::connect(cmbFiliais_, &QComboBox::currentIndexChanged, widget_, [this](int) { cmbFiliaisChange(); });
 }
 
-TPaginaCredito::~TPaginaCredito() = default;
+TPaginaCredito::~TPaginaCredito()
+{
+    LiberarWidget();
+}
 
 void TPaginaCredito::PageCreditoShow()
 {

@@ -8,6 +8,7 @@
 #include "finance/history/periodo_emprestimos.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,14 +20,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Runs a function when the watched edit loses the focus.
+// Runs a function when the user leaves the watched edit for another
+// control (Tab, Shift+Tab, a click, a shortcut): not when another window
+// takes the focus, nor when the edit is destroyed.
 class FiltroSaida : public QObject {
 public:
     FiltroSaida(QObject* Dono, std::function<void()> Saida) : QObject(Dono), saida_(std::move(Saida)) {}
     bool eventFilter(QObject* Objeto, QEvent* Evento) override
     {
-        if (Evento->type() == QEvent::FocusOut)
-            saida_();
+        if (Evento->type() == QEvent::FocusOut) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(Evento)->reason();
+            if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::MouseFocusReason ||
+                motivo == Qt::ShortcutFocusReason)
+                saida_();
+        }
         return QObject::eventFilter(Objeto, Evento);
     }
 
@@ -87,7 +94,12 @@ TPaginaEmprestimo::TPaginaEmprestimo(TEstadoHistorico& Estado, QWidget* Pai)
     dataFim_->installEventFilter(new FiltroSaida(dataFim_, [this] { DataFimExit(); }));
 }
 
-TPaginaEmprestimo::~TPaginaEmprestimo() = default;
+TPaginaEmprestimo::~TPaginaEmprestimo()
+{
+    // The edits lose the focus while they are destroyed: not an exit.
+    encerrando_ = true;
+    LiberarWidget();
+}
 
 void TPaginaEmprestimo::PCarregaEmprestimos()
 {
@@ -123,7 +135,7 @@ void TPaginaEmprestimo::DataFimExit()
 void TPaginaEmprestimo::saidaData(QLineEdit* Campo, QLineEdit* Outro, bool Inicial)
 {
     // The warning moves the focus back: that exit is not checked again.
-    if (verificando_)
+    if (verificando_ || encerrando_)
         return;
     verificando_ = true;
     const TSaidaDataPeriodo saida = FSaidaDataPeriodo(Campo->displayText(), Outro->text(), Inicial);

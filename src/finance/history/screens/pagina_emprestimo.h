@@ -35,4 +35,5 @@ private:
     TRadioGroup* tipo_ = nullptr;
     QPushButton* btPesquisa_ = nullptr;
     bool verificando_ = false;
+    bool encerrando_ = false;
 };

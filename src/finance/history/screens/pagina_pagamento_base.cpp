@@ -12,8 +12,7 @@ TPaginaPagamentoBase::TPaginaPagamentoBase(TEstadoHistorico& Estado, QWidget* Pa
 
 TPaginaPagamentoBase::~TPaginaPagamentoBase()
 {
-    // The grids read the page's data sets: they go first.
-    delete widget_.data();
+    LiberarWidget();
 }
 
 TSQLConnection* TPaginaPagamentoBase::Conexao() const

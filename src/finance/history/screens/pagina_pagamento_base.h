@@ -27,6 +27,10 @@ public:
 
 protected:
     TSQLConnection* Conexao() const;
+    // Deletes the page's widget while the page is whole: the first thing a
+    // page's destructor does, so no control of the page reads a data set or
+    // a member already gone.
+    void LiberarWidget() { delete widget_.data(); }
     // A read-only grid of the page, named and with its columns (field and
     // title each).
     TGradePesquisa* NovaGrade(QWidget* Pai, const QString& NomeGrade,

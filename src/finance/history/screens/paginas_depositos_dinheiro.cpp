@@ -62,7 +62,10 @@ TPaginaListaPagamentos::TPaginaListaPagamentos(TEstadoHistorico& Estado, QWidget
     layout->addWidget(grade_);
 }
 
-TPaginaListaPagamentos::~TPaginaListaPagamentos() = default;
+TPaginaListaPagamentos::~TPaginaListaPagamentos()
+{
+    LiberarWidget();
+}
 
 void TPaginaListaPagamentos::Carregar()
 {

@@ -219,7 +219,11 @@ TEST_F(PaginasPagamentos, ABlankPeriodBecomesTheWidestAndFilters)
 
     QLineEdit* ini = controle<QLineEdit>("DataIni");
     QLineEdit* fim = controle<QLineEdit>("DataFim");
-    emprestimos.DataIniExit();
+    // Leaving the fields with Tab.
+    janela.activateWindow();
+    ini->setFocus();
+    QTest::keyClick(ini, Qt::Key_Tab);
+    EXPECT_EQ(ini->text(), u"01/01/1901"_s);
     emprestimos.DataFimExit();
     EXPECT_EQ(ini->text(), u"01/01/1901"_s);
     EXPECT_EQ(fim->text(), u"01/01/2999"_s);
