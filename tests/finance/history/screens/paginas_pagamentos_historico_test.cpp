@@ -13,6 +13,7 @@
 #include "finance/history/screens/pagina_emprestimo.h"
 #include "finance/history/screens/paginas_depositos_dinheiro.h"
 #include "finance/history/screens/paginas_historico.h"
+#include "params/parametros_bo.h"
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
@@ -151,6 +152,37 @@ TEST_F(PaginasPagamentos, AnOlderChequeTableHidesReturnedCheques)
     estado.CodCliente = u"00000001"_s;
     cheques.Carregar();
     EXPECT_EQ(controle<QLabel>("LblQtdeChqs")->text(), u"1"_s);
+}
+
+TEST_F(PaginasPagamentos, ReturnedChequesAreRedAndDiscountedOnesColouredUnderTheirLegend)
+{
+    cheque("1", 10, "0001");
+    banco.executar(u"insert into PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, VLRCHEQUE, CODCLIENTE, "
+                   "CHDEVOLVIDO, VALORDESCONTADO) values ('01', '0001', '1', '1', '2', 20, '00000001', 'S', 20)"_s);
+    banco.executar(u"update PARABAN set BAIXACHEQUEFACTORING = 0"_s);
+    TPaginaCheques& cheques = abrir<TPaginaCheques>();
+    cheques.Carregar();
+    TGradePesquisa* ambos = controle<TGradePesquisa>("DBGridAmbos");
+    const auto cor = [](TGradePesquisa* Grade, int Linha, int Papel) {
+        return Grade->model()->index(Linha, 0).data(Papel).value<QColor>();
+    };
+    EXPECT_FALSE(cor(ambos, 0, Qt::ForegroundRole).isValid());
+    EXPECT_EQ(cor(ambos, 1, Qt::ForegroundRole), QColor(Qt::red));
+    EXPECT_FALSE(cor(ambos, 1, Qt::BackgroundRole).isValid());
+
+    controle<QTabWidget>("PageCheques")->setCurrentIndex(2);
+    TGradePesquisa* naoBaixados = controle<TGradePesquisa>("DBGridNBaixados");
+    ASSERT_EQ(naoBaixados->model()->rowCount(), 2);
+    EXPECT_FALSE(cor(naoBaixados, 0, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(cor(naoBaixados, 1, Qt::BackgroundRole), QColor(0xFF, 0x80, 0x80));
+    QWidget* legenda = controle<QWidget>("pnLegendaDescontados");
+    EXPECT_FALSE(legenda->isHidden());
+
+    // Discounted cheques written off by the factoring routine: no legend.
+    banco.executar(u"update PARABAN set BAIXACHEQUEFACTORING = 1"_s);
+    TParametrosBO::destruirInstancia();
+    cheques.PCarregaCheques();
+    EXPECT_TRUE(legenda->isHidden());
 }
 
 TEST_F(PaginasPagamentos, ChoosingABranchChangesTheCreditTotalsOnly)
