@@ -9,6 +9,7 @@
 #include "finance/history/consultas_historico_dinheiro.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,11 +40,50 @@ QDate dataDe(const QVariant& Valor)
     return Valor.toDate();
 }
 
+void mostrarData(TCampoMemoria& Campo)
+{
+    Campo.OnGetText = [](TCampoMemoria& C, QString& Texto, bool) {
+        Texto = C.IsNull() ? QString() : formatoBR::data(dataDe(C.Value()));
+    };
+}
+
+void mostrarValor(TCampoMemoria& Campo)
+{
+    Campo.OnGetText = [](TCampoMemoria& C, QString& Texto, bool) {
+        Texto = C.IsNull() ? QString() : TextoValorPagamento(C.AsFloat());
+    };
+}
+
 }  // namespace
 
 QString TextoValorPagamento(double Valor)
 {
     return formatarMascara(u"###,###,###,##0.00"_s, Valor);
+}
+
+void PFormataCamposHistorico(TClientDataSet& Lista)
+{
+    for (int i = 0; i < Lista.FieldCount(); ++i) {
+        TCampoMemoria& campo = Lista.Fields(i);
+        if (campo.DataType == db::TipoCampo::DataHora || campo.DataType == db::TipoCampo::Data)
+            campo.OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
+                Texto = Campo.IsNull() ? QString() : formatoBR::data(dataDe(Campo.Value()));
+            };
+        else if (campo.DataType == db::TipoCampo::Numerico)
+            campo.OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
+                Texto = Campo.IsNull() ? QString()
+                                       : formatoBR::locale().toString(Campo.AsFloat(), 'f',
+                                                                      QLocale::FloatingPointShortest);
+            };
+    }
+}
+
+void PMascaraCampoHistorico(TClientDataSet& Lista, const QString& Campo, const QString& Mascara)
+{
+    if (TCampoMemoria* campo = Lista.FindField(Campo))
+        campo->OnGetText = [Mascara](TCampoMemoria& C, QString& Texto, bool) {
+            Texto = C.IsNull() ? QString() : formatarMascara(Mascara, C.AsFloat());
+        };
 }
 
 void PCriaDepositos(TClientDataSet& Depositos)
@@ -53,11 +93,8 @@ void PCriaDepositos(TClientDataSet& Depositos)
     for (const QString& nome : {u"Empresa"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"Data"_s, u"NumDoc"_s,
                                 u"Deposito"_s, u"TipoDoc"_s})
         Depositos.AddField(nome);
-    // The date keeps its value (the grid orders it as a date) and shows
-    // the Brazilian way.
-    Depositos.FieldByName(u"Data"_s).OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
-        Texto = Campo.IsNull() ? QString() : formatoBR::data(Campo.Value().toDate());
-    };
+    mostrarData(Depositos.FieldByName(u"Data"_s));
+    mostrarValor(Depositos.FieldByName(u"Deposito"_s));
     Depositos.CreateDataSet();
 }
 
@@ -68,6 +105,9 @@ void PCriaDinheiro(TClientDataSet& Dinheiro)
     for (const QString& nome : {u"CodEmpresa"_s, u"TipoDoc"_s, u"NumDoc"_s, u"Data"_s, u"TotalVenda"_s,
                                 u"VlrDinheiro"_s, u"VlrTroco"_s, u"Credito"_s})
         Dinheiro.AddField(nome);
+    mostrarData(Dinheiro.FieldByName(u"Data"_s));
+    for (const QString& nome : {u"TotalVenda"_s, u"VlrDinheiro"_s, u"VlrTroco"_s, u"Credito"_s})
+        mostrarValor(Dinheiro.FieldByName(nome));
     Dinheiro.CreateDataSet();
 }
 
@@ -82,7 +122,7 @@ void PCarregaDepositos(TCustomConnection* Conexao, const QString& CodCliente, TC
                                     db::TextoDaLinha(linha, u"CONTA"_s).trimmed(),
                                     data.isValid() ? QVariant(data) : QVariant(),
                                     db::TextoDaLinha(linha, u"NUMDOC"_s).trimmed(),
-                                    TextoValorPagamento(db::RealDaLinha(linha, u"DEPOSITO"_s)),
+                                    db::RealDaLinha(linha, u"DEPOSITO"_s),
                                     db::TextoDaLinha(linha, u"TIPODOC"_s).trimmed()});
         }
     });
@@ -96,11 +136,11 @@ void PCarregaDinheiro(TCustomConnection* Conexao, const QString& CodCliente, TCl
             Dinheiro.AppendRecord({db::TextoDaLinha(linha, u"CODEMPRESA"_s).trimmed(),
                                    db::TextoDaLinha(linha, u"TIPODOC"_s).trimmed(),
                                    db::TextoDaLinha(linha, u"NUMDOC"_s).trimmed(),
-                                   data.isValid() ? formatoBR::data(data) : QString(),
-                                   TextoValorPagamento(db::RealDaLinha(linha, u"TOTALVENDA"_s)),
-                                   TextoValorPagamento(db::RealDaLinha(linha, u"VLRDINHEIRO"_s)),
-                                   TextoValorPagamento(db::RealDaLinha(linha, u"VLRTROCO"_s)),
-                                   TextoValorPagamento(db::RealDaLinha(linha, u"CREDITO"_s))});
+                                   data.isValid() ? QVariant(data) : QVariant(),
+                                   db::RealDaLinha(linha, u"TOTALVENDA"_s),
+                                   db::RealDaLinha(linha, u"VLRDINHEIRO"_s),
+                                   db::RealDaLinha(linha, u"VLRTROCO"_s),
+                                   db::RealDaLinha(linha, u"CREDITO"_s)});
         }
     });
 }

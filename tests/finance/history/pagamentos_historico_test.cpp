@@ -212,11 +212,11 @@ TEST_F(ConsultasPagamentos, ADepositSettlementWithoutABankMovementTakesTheReceiv
     EXPECT_EQ(depositos.FieldByName(u"CodBanco"_s).AsString(), u"0341"_s);
     EXPECT_EQ(depositos.FieldByName(u"CodAgen"_s).AsString(), u"0099"_s);
     EXPECT_EQ(depositos.FieldByName(u"Conta"_s).AsString(), u"777"_s);
-    EXPECT_EQ(depositos.FieldByName(u"Deposito"_s).AsString(), u"80,00"_s);
+    EXPECT_EQ(depositos.FieldByName(u"Deposito"_s).DisplayText(), u"80,00"_s);
     EXPECT_EQ(depositos.FieldByName(u"Data"_s).DisplayText(), u"10/03/2024"_s);
     ASSERT_TRUE(depositos.Locate(u"NumDoc"_s, {u"D2"_s}));
     EXPECT_EQ(depositos.FieldByName(u"CodBanco"_s).AsString(), u"0001"_s);
-    EXPECT_EQ(depositos.FieldByName(u"Deposito"_s).AsString(), u"1.234,50"_s);
+    EXPECT_EQ(depositos.FieldByName(u"Deposito"_s).DisplayText(), u"1.234,50"_s);
     ASSERT_TRUE(depositos.Locate(u"NumDoc"_s, {u"00000005"_s}));
     EXPECT_EQ(depositos.FieldByName(u"CodBanco"_s).AsString(), u"0104"_s);
     EXPECT_EQ(depositos.FieldByName(u"TipoDoc"_s).AsString(), u"01"_s);
@@ -248,15 +248,15 @@ TEST_F(ConsultasPagamentos, CashSalesCouponsAndSettlementsWithTheirCredit)
     PCarregaDinheiro(cn.get(), u"00000001"_s, dinheiro);
     ASSERT_EQ(dinheiro.RecordCount(), 3);
     ASSERT_TRUE(dinheiro.Locate(u"NumDoc"_s, {u"00000007"_s}));
-    EXPECT_EQ(dinheiro.FieldByName(u"TotalVenda"_s).AsString(), u"90,00"_s);
-    EXPECT_EQ(dinheiro.FieldByName(u"VlrTroco"_s).AsString(), u"10,00"_s);
-    EXPECT_EQ(dinheiro.FieldByName(u"Credito"_s).AsString(), u"5,00"_s);
-    EXPECT_EQ(dinheiro.FieldByName(u"Data"_s).AsString(), u"05/04/2024"_s);
+    EXPECT_EQ(dinheiro.FieldByName(u"TotalVenda"_s).DisplayText(), u"90,00"_s);
+    EXPECT_EQ(dinheiro.FieldByName(u"VlrTroco"_s).DisplayText(), u"10,00"_s);
+    EXPECT_EQ(dinheiro.FieldByName(u"Credito"_s).DisplayText(), u"5,00"_s);
+    EXPECT_EQ(dinheiro.FieldByName(u"Data"_s).DisplayText(), u"05/04/2024"_s);
     ASSERT_TRUE(dinheiro.Locate(u"NumDoc"_s, {u"000123"_s}));
     EXPECT_EQ(dinheiro.FieldByName(u"TipoDoc"_s).AsString(), u"56"_s);
-    EXPECT_EQ(dinheiro.FieldByName(u"Credito"_s).AsString(), u"0,00"_s);
+    EXPECT_EQ(dinheiro.FieldByName(u"Credito"_s).DisplayText(), u"0,00"_s);
     ASSERT_TRUE(dinheiro.Locate(u"NumDoc"_s, {u"L1"_s}));
-    EXPECT_EQ(dinheiro.FieldByName(u"TotalVenda"_s).AsString(), u"200,00"_s);  // both receivables summed
+    EXPECT_EQ(dinheiro.FieldByName(u"TotalVenda"_s).DisplayText(), u"200,00"_s);  // both receivables summed
 }
 
 TEST_F(ConsultasPagamentos, AFailedReadCarriesThePagesPrefix)

@@ -2,9 +2,9 @@
 
 #include "core/interface/pesquisa/client_data_set.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
-#include "core/texto/rotinas_numero.h"
 #include "finance/history/consultas_historico_cartao.h"
 #include "finance/history/filtro_filial_historico.h"
+#include "finance/history/pagamentos_historico.h"
 
 #include <QVBoxLayout>
 
@@ -36,9 +36,7 @@ void TPaginaCartaoConvenio::PCarregaCartaoConvenio()
     PCopiaConsultaDataSet(
         Conexao(), TConsultasHistoricoCartao::ConsultaCartaoConvenio(estado_.CodCliente, filialFiltroHistorico()),
         *qPedidoC_);
-    if (TCampoMemoria* valor = qPedidoC_->FindField(u"VALOR"_s))
-        valor->OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
-            Texto = Campo.IsNull() ? QString() : formatarMascara(u"###,###,##0.00"_s, Campo.AsFloat());
-        };
+    PFormataCamposHistorico(*qPedidoC_);
+    PMascaraCampoHistorico(*qPedidoC_, u"VALOR"_s, u"###,###,##0.00"_s);
     gridCartConv_->AtualizarColunas();
 }

@@ -2,8 +2,8 @@
 
 #include "core/interface/pesquisa/client_data_set.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
-#include "core/texto/rotinas_numero.h"
 #include "finance/history/filtro_filial_historico.h"
+#include "finance/history/pagamentos_historico.h"
 #include "params/financeiro/paraban.h"
 #include "params/parametros_bo.h"
 
@@ -203,10 +203,8 @@ void TPaginaCheques::PCarregaCheques()
                           TConsultasHistoricoCheques::ConsultaCheques(estado_.CodCliente, filial, qual,
                                                                       ordem_.Campos(), comDevolucao_),
                           *qryChPreTerc_);
-    if (TCampoMemoria* valor = qryChPreTerc_->FindField(u"VLRCHEQUE"_s))
-        valor->OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
-            Texto = Campo.IsNull() ? QString() : formatarMascara(u"###0.00"_s, Campo.AsFloat());
-        };
+    PFormataCamposHistorico(*qryChPreTerc_);
+    PMascaraCampoHistorico(*qryChPreTerc_, u"VLRCHEQUE"_s, u"###0.00"_s);
     for (SubPagina& sub : subPaginas_)
         sub.Grade->AtualizarColunas();
 

@@ -3,6 +3,7 @@
 #include "core/interface/pesquisa/client_data_set.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/sessao/valores_login.h"
+#include "finance/history/pagamentos_historico.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,11 +88,9 @@ void TPaginaCredito::PageCreditoShow()
     cmbFiliais_->setCurrentIndex(0);
 
     PCopiaConsultaDataSet(Conexao(), TConsultasHistoricoCreditos::ConsultaCreditos(estado_.CodCliente), *qCredito_);
+    PFormataCamposHistorico(*qCredito_);
     for (const QString& nome : {u"VALORGERADO"_s, u"VALORAPROVEITADO"_s})
-        if (TCampoMemoria* campo = qCredito_->FindField(nome))
-            campo->OnGetText = [](TCampoMemoria& Campo, QString& Texto, bool) {
-                Texto = Campo.IsNull() ? QString() : TextoValorCredito(Campo.AsFloat());
-            };
+        PMascaraCampoHistorico(*qCredito_, nome, u"#,##0.00"_s);
     gridCredito_->AtualizarColunas();
     mostrarTotais({});
 }

@@ -5,6 +5,7 @@
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/screens/radio_group.h"
 #include "finance/history/consultas_historico_emprestimos.h"
+#include "finance/history/pagamentos_historico.h"
 #include "finance/history/periodo_emprestimos.h"
 
 #include <QEvent>
@@ -113,6 +114,7 @@ void TPaginaEmprestimo::PCarregaEmprestimos()
                           TConsultasHistoricoEmprestimos::ConsultaEmprestimos(
                               estado_.CodCliente, inicio, fim, static_cast<TTipoEmprestimoHistorico>(tipo_->ItemIndex())),
                           *qEmprestimo_);
+    PFormataCamposHistorico(*qEmprestimo_);
     gridEmprestimo_->AtualizarColunas();
 }
 

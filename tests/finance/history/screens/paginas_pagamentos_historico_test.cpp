@@ -124,6 +124,8 @@ TEST_F(PaginasPagamentos, CtrlClickingThreeTitlesOrdersByThemInClickOrderAndPain
     EXPECT_EQ(grade->TextoCelula(0, numero), u"3"_s);
     EXPECT_EQ(grade->TextoCelula(1, numero), u"2"_s);
     EXPECT_EQ(grade->TextoCelula(0, grade->IndiceColuna(u"VLRCHEQUE"_s)), u"100,00"_s);
+    EXPECT_EQ(grade->TextoCelula(0, grade->IndiceColuna(u"DT_EMISSAO"_s)), u"01/01/2024"_s);
+    EXPECT_EQ(grade->TextoCelula(0, grade->IndiceColuna(u"PRAZOMEDIO"_s)), u"7"_s);
     const QColor info = grade->palette().color(QPalette::ToolTipBase);
     const auto fundo = [grade](const QString& Campo) {
         return grade->model()->index(0, grade->IndiceColuna(Campo)).data(Qt::BackgroundRole).value<QColor>();
