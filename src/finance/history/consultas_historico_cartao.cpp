@@ -20,7 +20,8 @@ TCondicaoSQL TConsultasHistoricoCartao::ConsultaCartaoConvenio(const QString& Co
                      u"join CARTCON CC on CC.CODIGO = CV.CONVENIO\r"_s
                      u"join DOCUREC D on D.CODEMPRESA = P.CODEMPRESA\r"_s
                      u"     and (D.NUMDOCORIG = P.TIPOPEDIDO || P.CODPEDIDO\r"_s
-                     u"       or (D.NUMDOCORIG starting with 'OS' and D.CODDOCTO starting with P.TIPOPEDIDO || P.CODPEDIDO))\r"_s
+                     u"       or (D.NUMDOCORIG starting with 'OS'\r"_s
+                     u"           and D.CODDOCTO starting with P.TIPOPEDIDO || P.CODPEDIDO))\r"_s
                      u"where P.CODCLIENTE = :PCODCLIENTE\r"_s
                      u"  and coalesce(P.FATURADO, 'N') <> 'X'\r"_s
                      + filtro

@@ -54,7 +54,8 @@ QList<QVariantHash> TConsultasHistoricoDepositos::Depositos(const QString& CodCl
         u"from PAGAMENTODIGITAL PD\r"_s
         u"join PEDIDOC P on P.CODEMPRESA = PD.CODEMPRESA and P.CODPEDIDO = PD.CODPEDIDO\r"_s
         u"     and P.TIPOPEDIDO = iif(PD.TIPOPEDIDO = 'CF', '56', PD.TIPOPEDIDO)\r"_s
-        u"left join CONFIGCARTEIRADIGITAL CC on CC.ID = PD.IDCONFIGCARTEIRADIGITAL and CC.CODEMPRESA = PD.CODEMPRESA\r"_s
+        u"left join CONFIGCARTEIRADIGITAL CC on CC.ID = PD.IDCONFIGCARTEIRADIGITAL\r"_s
+        u"     and CC.CODEMPRESA = PD.CODEMPRESA\r"_s
         u"where P.CODCLIENTE = :PCODCLIENTE\r"_s
         u"  and PD.STATUS = '2'\r"_s
         u"union all\r"_s

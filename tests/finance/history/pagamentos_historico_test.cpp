@@ -292,8 +292,8 @@ TEST_F(ConsultasPagamentos, CardAndAgreementSalesByTheirReceivable)
                                       "FATURADO, DATAPEDIDO) values ('%1', '01', '%2', '%2', '00000001', '%3', '%4')")
                            .arg(QString::fromLatin1(Filial), QString::fromLatin1(Cod), QString::fromLatin1(Faturado),
                                 QString::fromLatin1(Data)));
-        banco.executar(QStringLiteral("insert into CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, "
-                                      "VALOR) values ('%1', '01', '%2', '0001', 'M', 1500.25)")
+        banco.executar(QStringLiteral("insert into CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, "
+                                      "MATRICULA, VALOR) values ('%1', '01', '%2', '0001', 'M', 1500.25)")
                            .arg(QString::fromLatin1(Filial), QString::fromLatin1(Cod)));
         banco.executar(QStringLiteral("insert into DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG) "
                                       "values ('%1', '00000001', 'CV', '%2', '%3')")

@@ -110,9 +110,9 @@ void TPaginaEmprestimo::PCarregaEmprestimos()
         inicio = DataDoPeriodo(dataIni_->text());
         fim = DataDoPeriodo(dataFim_->text());
     }
+    const auto tipo = static_cast<TTipoEmprestimoHistorico>(tipo_->ItemIndex());
     PCopiaConsultaDataSet(Conexao(),
-                          TConsultasHistoricoEmprestimos::ConsultaEmprestimos(
-                              estado_.CodCliente, inicio, fim, static_cast<TTipoEmprestimoHistorico>(tipo_->ItemIndex())),
+                          TConsultasHistoricoEmprestimos::ConsultaEmprestimos(estado_.CodCliente, inicio, fim, tipo),
                           *qEmprestimo_);
     PFormataCamposHistorico(*qEmprestimo_);
     gridEmprestimo_->AtualizarColunas();
