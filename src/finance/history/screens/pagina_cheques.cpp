@@ -173,12 +173,17 @@ QColor TPaginaCheques::corCelula(TSubPaginaCheques Qual, int Linha, int Coluna) 
     return {};
 }
 
-void TPaginaCheques::Carregar()
+void TPaginaCheques::sondarColunas()
 {
     if (!colunasSondadas_) {
         comDevolucao_ = TConsultasHistoricoCheques(Conexao()).TemColunasDevolucao();
         colunasSondadas_ = true;
     }
+}
+
+void TPaginaCheques::Carregar()
+{
+    sondarColunas();
     if (!comDevolucao_ && subPaginaAtiva() == TSubPaginaCheques::Devolvidos) {
         const QSignalBlocker bloqueio(pageCheques_);
         pageCheques_->setCurrentIndex(0);
@@ -193,6 +198,7 @@ void TPaginaCheques::Carregar()
 
 void TPaginaCheques::PCarregaCheques()
 {
+    sondarColunas();
     const QString filial = filialFiltroHistorico();
     const TSubPaginaCheques qual = subPaginaAtiva();
     if (qual == TSubPaginaCheques::NaoBaixados) {

@@ -46,6 +46,8 @@ private:
     void montarSubPagina(TSubPaginaCheques Qual, const QString& Titulo, const QString& Grade, const QString& Total,
                          const QString& Quantidade, const QString& Prazo, const QString& Dica);
     TSubPaginaCheques subPaginaAtiva() const;
+    // Asks once which columns PRETERC has.
+    void sondarColunas();
     QColor corCelula(TSubPaginaCheques Qual, int Linha, int Coluna) const;
 
     std::unique_ptr<TClientDataSet> qryChPreTerc_;
