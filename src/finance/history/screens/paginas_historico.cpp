@@ -1,10 +1,15 @@
 #include "finance/history/screens/paginas_historico.h"
 
+#include "finance/history/screens/pagina_cartao_convenio.h"
+#include "finance/history/screens/pagina_cheques.h"
+#include "finance/history/screens/pagina_credito.h"
+#include "finance/history/screens/pagina_emprestimo.h"
 #include "finance/history/screens/pagina_historico_fotos.h"
 #include "finance/history/screens/pagina_historico_os.h"
 #include "finance/history/screens/pagina_orcamentos_historico.h"
 #include "finance/history/screens/pagina_trocas_historico.h"
 #include "finance/history/screens/pagina_vendas_historico.h"
+#include "finance/history/screens/paginas_depositos_dinheiro.h"
 
 namespace {
 
@@ -25,13 +30,16 @@ std::vector<FabricaPaginaHistorico> fabricasPaginasHistorico()
     // FichaVencimentos "Vencimentos", FichaMovimentos "Movimentos"
     paginas.push_back(pagina<TPaginaVendasHistorico>());
     paginas.push_back(pagina<TPaginaOrcamentosHistorico>());
-    // FichaChegues "Cheques", PageCredito "Crédito"
+    paginas.push_back(pagina<TPaginaCheques>());
+    paginas.push_back(pagina<TPaginaCredito>());
     paginas.push_back(pagina<TPaginaTrocasHistorico>());
     // FichaNf "NF's"
     // PageObs "Observação"
     paginas.push_back(pagina<TPaginaHistoricoFotos>());
-    // PageEmprestimo "Empréstimo", PageCartConv "Cartão/Convênio"
+    paginas.push_back(pagina<TPaginaEmprestimo>());
+    paginas.push_back(pagina<TPaginaCartaoConvenio>());
     paginas.push_back(pagina<TPaginaHistoricoOS>());
-    // pgDepositos "Depósitos bancários", pgMovDinheiro "Dinheiro"
+    paginas.push_back(&NovaPaginaDepositos);
+    paginas.push_back(&NovaPaginaDinheiro);
     return paginas;
 }

@@ -7,6 +7,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/interface/pesquisa/pesquisa.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 
@@ -32,6 +33,11 @@ public:
             return grade_->TextoCelula(indice.row(), indice.column());
         if (papel == Qt::TextAlignmentRole)
             return QVariant::fromValue(grade_->colunas_.at(indice.column()).Alinhamento);
+        if (papel == Qt::BackgroundRole && grade_->CorFundoCelula) {
+            const QColor c = grade_->CorFundoCelula(indice.row(), indice.column());
+            if (c.isValid())
+                return c;
+        }
         const auto& cor = papel == Qt::BackgroundRole ? grade_->CorFundo
                           : papel == Qt::ForegroundRole ? grade_->CorFonte
                                                         : std::function<QColor(int)>();

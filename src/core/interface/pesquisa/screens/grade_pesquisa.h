@@ -60,6 +60,9 @@ public:
     // gives its rows; an invalid colour leaves the grid's own.
     std::function<QColor(int Linha)> CorFundo;
     std::function<QColor(int Linha)> CorFonte;
+    // The background of one cell (row as above, column of the grid), asked
+    // before the row's; an invalid colour leaves the row's.
+    std::function<QColor(int Linha, int Coluna)> CorFundoCelula;
 
 private:
     class Modelo;
