@@ -85,9 +85,11 @@ TEST_F(IncCrTeste, CreditoDePedidoNaoFaturadoERecusado)
 }
 
 // A type-98 credit is stored as VC + eight digits, and one that names an
-// existing pre-dated cheque settlement is refused.
+// existing pre-dated cheque settlement is refused; with the receipt switched
+// off none is shown.
 TEST_F(IncCrTeste, CreditoDeLiquidacaoComChequesGuardaVC)
 {
+    banco.executar(u"UPDATE PARAFAT SET IMPRIMECREDITOFAT = 'N'"_s);
     banco.executar(u"INSERT INTO LIQRECEBERCHEQUEPRE (CODEMPRESA, ORDEMLIQRECEBER, CODCLIENTE, DATALIQ, VALOR) "
                    "VALUES ('01', 7, '00000001', '2026-03-01', 10)"_s);
     cria();
@@ -102,6 +104,7 @@ TEST_F(IncCrTeste, CreditoDeLiquidacaoComChequesGuardaVC)
     motor->BtOkClick();
     EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(banco.valor(u"SELECT DOCUMENTO FROM CREDITOS"_s).toString(), u"VC00000123"_s);
+    EXPECT_THAT(comprovante.titulos, IsEmpty());
 }
 
 // 30.00 more on a credit of 100.00 that already gave 80.00 is refused;
