@@ -162,6 +162,27 @@ TEST_F(TelaIncCr, TeclasDeFuncaoEEsc)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
 }
 
+// Leaving the customer code with Enter completes it and shows the name; an
+// unknown one keeps the focus after its message.
+TEST_F(TelaIncCr, EnterNoClienteConfereOCodigo)
+{
+    TFIncCr* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    tecla(tela, Qt::Key_F2);
+    auto* codigo = tela->findChild<QLineEdit*>(u"CodCliente"_s);
+    ASSERT_EQ(QApplication::focusWidget(), codigo);
+    QTest::keyClicks(codigo, u"1"_s);
+    tecla(tela, Qt::Key_Return);
+    EXPECT_EQ(codigo->text(), u"00000001"_s);
+    EXPECT_EQ(tela->findChild<QLineEdit*>(u"MostraCliente"_s)->text(), u"MARIA"_s);
+    EXPECT_NE(QApplication::focusWidget(), codigo);
+    codigo->setFocus();
+    codigo->setText(u"7"_s);
+    tecla(tela, Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Cliente não Cadastrado."_s});
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+}
+
 // A search that finds two rows fills the window with the grid; Enter on a
 // row shows it, Voltar and Esc go back.
 TEST_F(TelaIncCr, GradeDePesquisa)
