@@ -814,12 +814,11 @@ void TMotorIncCr::PEscolheCredito()
     const TChaveCredito c = linha_.Chave;
     carregado_ = false;
     if (FLocalizaCreditos(c.TipoDocumento, c.Documento, c.TipoRegistro == u"M"_s ? 1 : 0, c.TipoDocumentoBaixa,
-                          c.DocumentoBaixa)) {
+                          c.DocumentoBaixa) &&
+        carregado_) {
         // Previous and next keep walking the rows the grid showed.
         encontrados_ = lista;
         posicao_ = linha;
-        if (modo_ == u"C"_s)
-            PPreparaModo();
     }
 }
 

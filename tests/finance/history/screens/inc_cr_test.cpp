@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -223,6 +224,11 @@ TEST_F(TelaIncCr, GradeDePesquisa)
     EXPECT_FALSE(grade->isVisible());
     EXPECT_TRUE(tela->findChild<QPushButton*>(u"BtInc"_s)->isVisible());
     EXPECT_EQ(tela->Motor().Modo(), QString());
+    // Idle, Esc closes the screen.
+    QPointer<TFIncCr> aberta(tela);
+    tecla(tela, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull());
 }
 
 // The administrator's Con&figurar opens the settings modally, within the
