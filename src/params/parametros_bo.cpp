@@ -838,6 +838,12 @@ void TParametrosBO::GravaParacad(const TParacad& Paracad)
     paracad_ = BuscaParacad();
 }
 
+void TParametrosBO::GravaContasCreditoParacxa(const QString& ContaInclui, const QString& ContaExclui,
+                                              TSQLConnection* Conexao)
+{
+    TParacxaDao(Conexao ? Conexao : this->Conexao()).GravaContasCredito(ContaInclui, ContaExclui);
+}
+
 void TParametrosBO::GravaParapdv(const TParapdv& Parapdv)
 {
     TParapdvDao dao(Conexao());

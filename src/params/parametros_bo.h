@@ -311,6 +311,11 @@ public:
     // The name of the billing parameters table, under which the audit rows
     // of its switches are written.
     static QString TabelaParafat();
+    // The customer credits' two cash accounts on every PARACXA row, on the
+    // connection given (inside whatever transaction it holds; the instance's
+    // own when nullptr). Failures pass unchanged.
+    void GravaContasCreditoParacxa(const QString& ContaInclui, const QString& ContaExclui,
+                                   TSQLConnection* Conexao = nullptr);
     // Then the kept PARAPDV is read again.
     void GravaParapdv(const TParapdv& Parapdv);
     // The row of the model's branch; then that branch's row is read again and

@@ -1,5 +1,6 @@
 #include "finance/screens/registro_telas_finance.h"
 
+#include "finance/history/screens/inc_cr.h"
 #include "finance/history/screens/lista_cred.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -7,6 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 void registrarTelasFinance()
 {
+    // The customer credit entry: the menu item "Cr&édito".
+    TFIncCr::Registrar();
     // The credit listing the credit entry's "&Lista" opens.
     RegistrarTelaForm(u"FListaCred"_s, [] { return new TFListaCred; });
 }

@@ -8,3 +8,9 @@ std::unique_ptr<TParacxa> TParacxaDao::Busca()
 {
     return Primeiro();
 }
+
+void TParacxaDao::GravaContasCredito(const QString& ContaInclui, const QString& ContaExclui)
+{
+    AtualizarColunas({{QStringLiteral("CONTAINCLUIBAIXACREDITO"), ContaInclui},
+                      {QStringLiteral("CONTAEXCLUIBAIXACREDITO"), ContaExclui}});
+}

@@ -12,11 +12,16 @@ class TSQLConnection;
 // The cash book's posting window: the single PARACXA row. With Perlancaut
 // "S" the window of every branch is worked out again at each login, from
 // the movement date less Diasanteriores to the date plus Diasposteriores.
+// The customer credits move two cash accounts: Containcluibaixacredito when
+// a write-off is included or a credit deleted, Contaexcluibaixacredito when
+// a credit is included or a write-off deleted (empty: no cash movement).
 class TParacxa {
     Q_GADGET
     MOVANTA_COLUNA(QString, Perlancaut, {})
     MOVANTA_COLUNA(int, Diasanteriores, 0)
     MOVANTA_COLUNA(int, Diasposteriores, 0)
+    MOVANTA_COLUNA(QString, Containcluibaixacredito, {})
+    MOVANTA_COLUNA(QString, Contaexcluibaixacredito, {})
 };
 
 // Reads PARACXA on the connection given (not owned), in the caller's
@@ -27,4 +32,6 @@ public:
 
     // The first row as a new model; nullptr when the table is empty.
     std::unique_ptr<TParacxa> Busca();
+    // The two cash accounts of the customer credits, on every row.
+    void GravaContasCredito(const QString& ContaInclui, const QString& ContaExclui);
 };

@@ -321,3 +321,168 @@ void TCreditosDaoImpl::LocalizaCreditos(TSQLQuery& Query, const QList<QPair<QStr
             Query.ParamByName(QStringLiteral("P") + coluna).SetAsString(valor);
     Query.Open();
 }
+
+// --- the credit entry screen -------------------------------------------------------------------
+
+namespace {
+
+const QString kColunasLinha = QStringLiteral(
+    "CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, "
+    "DATAMOVIMENTO, VALORMOVIMENTO, VALORAPROVEITADO, USUALTERACAO, USUARIOINC, DATAHORAINC, CODTURNO, "
+    "CODEMPRESAORIGEM");
+
+QList<QPair<QString, QVariant>> valoresDaChave(const TChaveCredito& C)
+{
+    return {{QStringLiteral("CODEMPRESA"), C.CodEmpresa},
+            {QStringLiteral("TIPODOCUMENTO"), C.TipoDocumento},
+            {QStringLiteral("DOCUMENTO"), C.Documento},
+            {QStringLiteral("CODCLIENTE"), C.CodCliente},
+            {QStringLiteral("TIPOREGISTRO"), C.TipoRegistro},
+            {QStringLiteral("TIPODOCUMENTOBAIXA"), C.TipoDocumentoBaixa},
+            {QStringLiteral("DOCUMENTOBAIXA"), C.DocumentoBaixa}};
+}
+
+QList<TLinhaCredito> linhasLidas(TSQLQuery& q)
+{
+    QList<TLinhaCredito> linhas;
+    auto t = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString().trimmed(); };
+    for (q.Open(); !q.Eof(); q.Next()) {
+        TLinhaCredito l;
+        l.Chave = {t("CODEMPRESA"),   t("TIPODOCUMENTO"),      t("DOCUMENTO"),     t("CODCLIENTE"),
+                   t("TIPOREGISTRO"), t("TIPODOCUMENTOBAIXA"), t("DOCUMENTOBAIXA")};
+        l.DataMovimento = q.FieldByName(QStringLiteral("DATAMOVIMENTO")).AsDateTime();
+        l.ValorMovimento = q.FieldByName(QStringLiteral("VALORMOVIMENTO")).AsFloat();
+        l.ValorAproveitado = q.FieldByName(QStringLiteral("VALORAPROVEITADO")).AsFloat();
+        l.UsuAlteracao = t("USUALTERACAO");
+        l.UsuarioInc = t("USUARIOINC");
+        l.DataHoraInc = q.FieldByName(QStringLiteral("DATAHORAINC")).AsDateTime();
+        l.CodTurno = t("CODTURNO");
+        l.CodEmpresaOrigem = t("CODEMPRESAORIGEM");
+        linhas << l;
+    }
+    q.Close();
+    return linhas;
+}
+
+TCondicaoSQL chaveDoDocumentoDoCredito(const QString& CodEmpresa, const QString& TipoDocumento,
+                                       const QString& Documento, const QString& CodCliente)
+{
+    return TCondicaoSQL({}, {{QStringLiteral("E"), CodEmpresa},
+                             {QStringLiteral("T"), TipoDocumento},
+                             {QStringLiteral("D"), Documento},
+                             {QStringLiteral("C"), CodCliente}});
+}
+
+const QString kBaixasDoCredito = QStringLiteral(
+    "FROM CREDITOS WHERE CODEMPRESA = :E AND TIPODOCUMENTO = :T AND DOCUMENTO = :D AND CODCLIENTE = :C "
+    "AND TIPOREGISTRO = 'M'");
+
+}  // namespace
+
+QList<TLinhaCredito> TCreditosDaoImpl::LocalizaCreditosCliente(const QString& CodCliente, const QString& TipoDocumento,
+                                                              const QString& Documento, const QString& TipoRegistro,
+                                                              const QString& TipoDocumentoBaixa,
+                                                              const QString& DocumentoBaixa)
+{
+    QString texto = QStringLiteral("SELECT ") + kColunasLinha +
+                    QStringLiteral(" FROM CREDITOS WHERE CODCLIENTE = :CODCLIENTE AND TIPOREGISTRO = :TIPOREGISTRO");
+    QList<QPair<QString, QVariant>> valores{{QStringLiteral("CODCLIENTE"), CodCliente},
+                                            {QStringLiteral("TIPOREGISTRO"), TipoRegistro}};
+    const QPair<QString, QString> filtros[] = {{QStringLiteral("TIPODOCUMENTO"), TipoDocumento},
+                                               {QStringLiteral("DOCUMENTO"), Documento},
+                                               {QStringLiteral("TIPODOCUMENTOBAIXA"), TipoDocumentoBaixa},
+                                               {QStringLiteral("DOCUMENTOBAIXA"), DocumentoBaixa}};
+    for (const auto& [coluna, valor] : filtros) {
+        if (valor.isEmpty())
+            continue;
+        texto += QStringLiteral(" AND %1 = :%1").arg(coluna);
+        valores.append({coluna, valor});
+    }
+    texto += QStringLiteral(" ORDER BY CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA");
+    return linhasLidas(Consulta(texto, TCondicaoSQL({}, valores)));
+}
+
+std::optional<TLinhaCredito> TCreditosDaoImpl::BuscaLinha(const TChaveCredito& Chave)
+{
+    const auto linhas = linhasLidas(Consulta(QStringLiteral("SELECT ") + kColunasLinha +
+                                                 QStringLiteral(" FROM CREDITOS WHERE ") + kChaveCreditos,
+                                             TCondicaoSQL({}, valoresDaChave(Chave))));
+    if (linhas.isEmpty())
+        return std::nullopt;
+    return linhas.first();
+}
+
+void TCreditosDaoImpl::IncluiLinha(const TLinhaCredito& Linha)
+{
+    try {
+        auto valores = valoresDaChave(Linha.Chave);
+        valores << qMakePair(QStringLiteral("DATAMOVIMENTO"), QVariant(Linha.DataMovimento))
+                << qMakePair(QStringLiteral("VALORMOVIMENTO"), QVariant(Linha.ValorMovimento))
+                << qMakePair(QStringLiteral("VALORAPROVEITADO"), QVariant(Linha.ValorAproveitado))
+                << qMakePair(QStringLiteral("USUALTERACAO"), QVariant(Linha.UsuAlteracao))
+                << qMakePair(QStringLiteral("USUARIOINC"), QVariant(Linha.UsuarioInc))
+                << qMakePair(QStringLiteral("DATAHORAINC"), QVariant(Linha.DataHoraInc))
+                << qMakePair(QStringLiteral("CODTURNO"), QVariant(Linha.CodTurno))
+                << qMakePair(QStringLiteral("CODEMPRESAORIGEM"),
+                             QVariant(Linha.CodEmpresaOrigem.isEmpty() ? Linha.Chave.CodEmpresa
+                                                                       : Linha.CodEmpresaOrigem));
+        TSQLQuery& q = Consulta(QStringLiteral("INSERT INTO CREDITOS (") + kColunasLinha +
+                                    QStringLiteral(") VALUES (:CODEMPRESA, :TIPODOCUMENTO, :DOCUMENTO, :CODCLIENTE, "
+                                                   ":TIPOREGISTRO, :TIPODOCUMENTOBAIXA, :DOCUMENTOBAIXA, "
+                                                   ":DATAMOVIMENTO, :VALORMOVIMENTO, :VALORAPROVEITADO, "
+                                                   ":USUALTERACAO, :USUARIOINC, :DATAHORAINC, :CODTURNO, "
+                                                   ":CODEMPRESAORIGEM)"),
+                                TCondicaoSQL({}, valores));
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("inserir", kDaoCreditos, e);
+    }
+}
+
+void TCreditosDaoImpl::AlteraLinha(const TChaveCredito& Chave, const QDateTime& DataMovimento, double ValorMovimento,
+                                   const QString& UsuAlteracao)
+{
+    try {
+        auto valores = valoresDaChave(Chave);
+        valores << qMakePair(QStringLiteral("DATAMOVIMENTO"), QVariant(DataMovimento))
+                << qMakePair(QStringLiteral("VALORMOVIMENTO"), QVariant(ValorMovimento))
+                << qMakePair(QStringLiteral("USUALTERACAO"), QVariant(UsuAlteracao));
+        Consulta(QStringLiteral("UPDATE CREDITOS SET DATAMOVIMENTO = :DATAMOVIMENTO, VALORMOVIMENTO = :VALORMOVIMENTO, "
+                                "USUALTERACAO = :USUALTERACAO WHERE ") + kChaveCreditos,
+                 TCondicaoSQL({}, valores))
+            .ExecSQL();
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("atualizar", kDaoCreditos, e);
+    }
+}
+
+double TCreditosDaoImpl::FTotalBaixas(const QString& CodEmpresa, const QString& TipoDocumento,
+                                      const QString& Documento, const QString& CodCliente)
+{
+    return somaLida(Consulta(QStringLiteral("SELECT SUM(VALORMOVIMENTO) ") + kBaixasDoCredito,
+                             chaveDoDocumentoDoCredito(CodEmpresa, TipoDocumento, Documento, CodCliente)));
+}
+
+bool TCreditosDaoImpl::FPossuiBaixas(const QString& CodEmpresa, const QString& TipoDocumento,
+                                     const QString& Documento, const QString& CodCliente)
+{
+    return somaLida(Consulta(QStringLiteral("SELECT COUNT(*) ") + kBaixasDoCredito,
+                             chaveDoDocumentoDoCredito(CodEmpresa, TipoDocumento, Documento, CodCliente))) > 0;
+}
+
+void TCreditosDaoImpl::PAtualizaValorAproveitado(const QString& CodEmpresa, const QString& TipoDocumento,
+                                                 const QString& CodCliente, const QString& Documento)
+{
+    // Read in the same transaction as the write-offs just written.
+    const double total = FTotalBaixas(CodEmpresa, TipoDocumento, Documento, CodCliente);
+    try {
+        auto chave = chaveDoDocumentoDoCredito(CodEmpresa, TipoDocumento, Documento, CodCliente);
+        chave.Parametros.append({QStringLiteral("V"), total});
+        Consulta(QStringLiteral("UPDATE CREDITOS SET VALORAPROVEITADO = :V WHERE CODEMPRESA = :E AND "
+                                "TIPODOCUMENTO = :T AND DOCUMENTO = :D AND CODCLIENTE = :C AND TIPOREGISTRO = 'C'"),
+                 chave)
+            .ExecSQL();
+    } catch (const std::exception& e) {
+        pagamentos::FalhaDeEscrita("atualizar", kDaoCreditos, e);
+    }
+}

@@ -10,8 +10,34 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TFiliaisDao;
+
+// The seven values that name a CREDITOS row on the credit entry screen.
+struct TChaveCredito {
+    QString CodEmpresa;
+    QString TipoDocumento;
+    QString Documento;
+    QString CodCliente;
+    QString TipoRegistro;
+    QString TipoDocumentoBaixa;
+    QString DocumentoBaixa;
+    bool operator==(const TChaveCredito&) const = default;
+};
+
+// A CREDITOS row as the credit entry screen reads and writes it.
+struct TLinhaCredito {
+    TChaveCredito Chave;
+    QDateTime DataMovimento;
+    double ValorMovimento = 0;
+    double ValorAproveitado = 0;
+    QString UsuAlteracao;
+    QString UsuarioInc;
+    QDateTime DataHoraInc;
+    QString CodTurno;
+    QString CodEmpresaOrigem;
+};
 
 // The customers' credits and their uses (CREDITOS), in the caller's
 // transaction. Each row comes with its branch object, read from the branch
@@ -95,6 +121,33 @@ public:
     // caller's own and its value, in their order; a filter with an empty
     // value is left out.
     void LocalizaCreditos(TSQLQuery& Query, const QList<QPair<QString, QString>>& Filtros);
+
+    // What the customer credit entry screen reads and writes.
+
+    // The customer's rows of that record kind, with the document type,
+    // document, write-off type and write-off document each only when given,
+    // in key order.
+    QList<TLinhaCredito> LocalizaCreditosCliente(const QString& CodCliente, const QString& TipoDocumento,
+                                                 const QString& Documento, const QString& TipoRegistro,
+                                                 const QString& TipoDocumentoBaixa, const QString& DocumentoBaixa);
+    // The row of that key; nullopt when there is none.
+    std::optional<TLinhaCredito> BuscaLinha(const TChaveCredito& Chave);
+    // Inserts the row with every value it carries (the origin branch is the
+    // row's own when empty).
+    void IncluiLinha(const TLinhaCredito& Linha);
+    // The date, value and user of the change of the row of that key.
+    void AlteraLinha(const TChaveCredito& Chave, const QDateTime& DataMovimento, double ValorMovimento,
+                     const QString& UsuAlteracao);
+    // The sum of VALORMOVIMENTO of the write-offs ("M") of the credit; 0 for
+    // none.
+    double FTotalBaixas(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                        const QString& CodCliente);
+    // Whether the credit has any write-off.
+    bool FPossuiBaixas(const QString& CodEmpresa, const QString& TipoDocumento, const QString& Documento,
+                       const QString& CodCliente);
+    // The credit's ("C") VALORAPROVEITADO becomes the sum of its write-offs.
+    void PAtualizaValorAproveitado(const QString& CodEmpresa, const QString& TipoDocumento, const QString& CodCliente,
+                                   const QString& Documento);
 
 private:
     std::unique_ptr<TColCreditos> ler(TSQLQuery& Query, bool SoPrimeiro);
