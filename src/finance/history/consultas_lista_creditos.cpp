@@ -102,7 +102,7 @@ std::optional<QString> TConsultasListaCreditos::NomeCliente(const QString& CodCl
     return db::TextoDaLinha(l, u"NOME"_s);
 }
 
-QList<TLinhaCredito> TConsultasListaCreditos::Creditos(const TFiltroCreditos& Filtro)
+QList<TLinhaListaCreditos> TConsultasListaCreditos::Creditos(const TFiltroCreditos& Filtro)
 {
     db::ValoresSql valores;
     const QString sql =
@@ -116,9 +116,9 @@ QList<TLinhaCredito> TConsultasListaCreditos::Creditos(const TFiltroCreditos& Fi
                     u"  C.VALORAPROVEITADO, L.NOME"_s,
                     ordem(Filtro.Ordem)}
             .join(u'\n');
-    QList<TLinhaCredito> r;
+    QList<TLinhaListaCreditos> r;
     for (const QVariantHash& l : db::TodasLinhas(conexao_, sql, valores)) {
-        TLinhaCredito c;
+        TLinhaListaCreditos c;
         c.CodEmpresa = db::TextoDaLinha(l, u"CODEMPRESA"_s);
         c.TipoDocumento = db::TextoDaLinha(l, u"TIPODOCUMENTO"_s);
         c.Documento = db::TextoDaLinha(l, u"DOCUMENTO"_s);
@@ -136,7 +136,7 @@ QList<TLinhaCredito> TConsultasListaCreditos::Creditos(const TFiltroCreditos& Fi
     return r;
 }
 
-QList<TLinhaCreditoSintetico> TConsultasListaCreditos::CreditosSinteticos(const TFiltroCreditos& Filtro)
+QList<TLinhaListaCreditosSintetico> TConsultasListaCreditos::CreditosSinteticos(const TFiltroCreditos& Filtro)
 {
     db::ValoresSql valores;
     const QString sql = QStringList{u"SELECT C.CODCLIENTE, C.TIPOREGISTRO, L.NOME,"_s,
@@ -147,9 +147,9 @@ QList<TLinhaCreditoSintetico> TConsultasListaCreditos::CreditosSinteticos(const 
                                     u"GROUP BY C.CODCLIENTE, C.TIPOREGISTRO, L.NOME"_s,
                                     u"ORDER BY C.CODCLIENTE"_s}
                             .join(u'\n');
-    QList<TLinhaCreditoSintetico> r;
+    QList<TLinhaListaCreditosSintetico> r;
     for (const QVariantHash& l : db::TodasLinhas(conexao_, sql, valores)) {
-        TLinhaCreditoSintetico c;
+        TLinhaListaCreditosSintetico c;
         c.CodCliente = db::TextoDaLinha(l, u"CODCLIENTE"_s);
         c.TipoRegistro = db::TextoDaLinha(l, u"TIPOREGISTRO"_s);
         c.Nome = db::TextoDaLinha(l, u"NOME"_s);

@@ -26,7 +26,7 @@ struct TFiltroCreditos {
 };
 
 // One row of the analytic listing: a credit ("C") or a write-off of one.
-struct TLinhaCredito {
+struct TLinhaListaCreditos {
     QString CodEmpresa, TipoDocumento, Documento, CodCliente, TipoRegistro, TipoDocumentoBaixa, DocumentoBaixa;
     QDate DataMovimento;
     double ValorMovimento = 0, ValorAproveitado = 0;
@@ -35,7 +35,7 @@ struct TLinhaCredito {
 };
 
 // One group of the summary: a customer's rows of one register type.
-struct TLinhaCreditoSintetico {
+struct TLinhaListaCreditosSintetico {
     QString CodCliente, TipoRegistro, Nome;
     double ValorMovimento = 0, ValorAproveitado = 0;
 };
@@ -61,9 +61,9 @@ public:
 
     // The analytic rows, grouped by every column but the open value, in
     // the filter's order.
-    QList<TLinhaCredito> Creditos(const TFiltroCreditos& Filtro);
+    QList<TLinhaListaCreditos> Creditos(const TFiltroCreditos& Filtro);
     // The summary groups, by customer code.
-    QList<TLinhaCreditoSintetico> CreditosSinteticos(const TFiltroCreditos& Filtro);
+    QList<TLinhaListaCreditosSintetico> CreditosSinteticos(const TFiltroCreditos& Filtro);
     // Sum of VALORMOVIMENTO per TIPOREGISTRO of the customer's rows of the
     // branch range moved before DataIni.
     QList<QPair<QString, double>> SomasAnteriores(const QString& CodEmpresa1, const QString& CodEmpresa2,

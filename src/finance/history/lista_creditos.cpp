@@ -157,7 +157,7 @@ void TListaCreditos::PImprime(TPrintFast& Motor)
     double saldo = 0;
     QString chave;
     for (int i = 0; i < linhas_.size(); ++i) {
-        const TLinhaCredito& l = linhas_.at(i);
+        const TLinhaListaCreditos& l = linhas_.at(i);
         // A new customer: by name in the order by name, by code otherwise.
         const QString cliente = filtro_.Ordem == TOrdemCredito::NomeCliente ? l.Nome : l.CodCliente;
         if (i == 0 || cliente != chave) {
@@ -209,11 +209,11 @@ void TListaCreditos::PImprimeSintetico(TPrintFast& Motor)
     progresso(0);
     double totalCreditos = 0, totalBaixas = 0, totalSaldo = 0;
     for (int i = 0; i < sinteticas_.size();) {
-        const TLinhaCreditoSintetico& primeira = sinteticas_.at(i);
+        const TLinhaListaCreditosSintetico& primeira = sinteticas_.at(i);
         double creditos = 0, baixas = 0;
         int j = i;
         for (; j < sinteticas_.size() && sinteticas_.at(j).CodCliente == primeira.CodCliente; ++j) {
-            const TLinhaCreditoSintetico& g = sinteticas_.at(j);
+            const TLinhaListaCreditosSintetico& g = sinteticas_.at(j);
             if (g.TipoRegistro == u"C"_s) {
                 creditos += g.ValorMovimento;
                 if (filtro_.Situacao != TSituacaoCredito::Ambos)
@@ -244,7 +244,7 @@ void TListaCreditos::PImprimeSintetico(TPrintFast& Motor)
     Motor.FinalizaImpressao();
 }
 
-void TListaCreditos::ImprimeItensCredito(TPrintFast& Motor, const TLinhaCredito& Credito)
+void TListaCreditos::ImprimeItensCredito(TPrintFast& Motor, const TLinhaListaCreditos& Credito)
 {
     const QList<TItemCredito> itens =
         consultas_.ItensPedido(Credito.CodEmpresa, Credito.CodCliente, Credito.TipoDocumento, Credito.Documento);
@@ -276,7 +276,7 @@ void TListaCreditos::ImprimeItensCredito(TPrintFast& Motor, const TLinhaCredito&
     Motor.ImprimeTexto(QString(), QString(), 0, true);
 }
 
-double TListaCreditos::ImprimeItensTroca(TPrintFast& Motor, const TLinhaCredito& Credito)
+double TListaCreditos::ImprimeItensTroca(TPrintFast& Motor, const TLinhaListaCreditos& Credito)
 {
     double total = 0;
     for (const TItemCredito& i :

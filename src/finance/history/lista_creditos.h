@@ -63,8 +63,8 @@ public:
     // The customer's balance before the period in the branch range.
     double FMontaSaldoAnt(const QString& CodCliente);
     // The products of the credit's order and of its exchange.
-    void ImprimeItensCredito(TPrintFast& Motor, const TLinhaCredito& Credito);
-    double ImprimeItensTroca(TPrintFast& Motor, const TLinhaCredito& Credito);
+    void ImprimeItensCredito(TPrintFast& Motor, const TLinhaListaCreditos& Credito);
+    double ImprimeItensTroca(TPrintFast& Motor, const TLinhaListaCreditos& Credito);
 
 private:
     void cabecalho(TPrintFast& Motor, const QString& Titulo);
@@ -75,7 +75,7 @@ private:
     TConsultasListaCreditos consultas_;
     TFiltroCreditos filtro_;
     bool itens_, sintetico_;
-    QList<TLinhaCredito> linhas_;
-    QList<TLinhaCreditoSintetico> sinteticas_;
+    QList<TLinhaListaCreditos> linhas_;
+    QList<TLinhaListaCreditosSintetico> sinteticas_;
     int quantidade_ = 0;  // the item block's quantity counter
 };

@@ -104,7 +104,7 @@ TEST_F(ListaCreditos, SituacoesECliente)
     const auto documentos = [this](TFiltroCreditos F) {
         TConsultasListaCreditos c(cn.get());
         QStringList r;
-        for (const TLinhaCredito& l : c.Creditos(F))
+        for (const TLinhaListaCreditos& l : c.Creditos(F))
             r << l.TipoRegistro + l.Documento;
         return r;
     };
