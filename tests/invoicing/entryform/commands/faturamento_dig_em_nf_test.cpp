@@ -89,6 +89,9 @@ protected:
     }
     void SetUp() override
     {
+        // The movement date's day, so that the checks against today meet the
+        // periods below whatever day the tests run on.
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)));
         liberaInstancias();
         DocumentoTributadoTeste::SetUp();
         RegistrarVinculosCSTCFOP();

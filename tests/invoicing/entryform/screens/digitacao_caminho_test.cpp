@@ -5,6 +5,7 @@
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
 #include "access/sessao/sessao.h"
+#include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "invoicing/entryform/formulario_fatura_falso.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -87,6 +88,9 @@ protected:
         ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
+        // Today is the movement date, so that the checks against today meet
+        // the periods whatever day the tests run on.
+        relogio::fixar(QDateTime(QDate(2026, 12, 19), QTime(10, 0, 0)));
         banco.executar("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', "
                        "'2026-12-31 23:59:59')");
         TSessao::get()->DefineFilial(QStringLiteral("01"));
@@ -97,6 +101,7 @@ protected:
     }
     void TearDown() override
     {
+        relogio::fixar({});
         if (tela) {
             tela->Motor().Quadro().DefinirFormFechando(true);
             delete tela;
