@@ -34,8 +34,26 @@ QList<TMovimentoReceber> TConsultasHistoricoMovimentos::FConsultaMoviRec(const Q
     if (!Ordem.trimmed().isEmpty())
         sql += u"\rORDER BY "_s + Ordem.trimmed();
 
+    return movimentos(sql, valores);
+}
+
+QList<TMovimentoReceber> TConsultasHistoricoMovimentos::ProrrogacoesEDevolucoes(const QString& CodEmpresa,
+                                                                                const QString& CodCliente)
+{
+    QString sql = u"SELECT CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, TIPOMOV, DT_MOVIMENTO FROM MOVIREC\r"
+                  "WHERE TIPOMOV IN ('06', '09') AND CODCLIENTE = :PCODCLIENTE"_s;
+    db::ValoresSql valores{{u"PCODCLIENTE"_s, CodCliente}};
+    if (!CodEmpresa.trimmed().isEmpty()) {
+        sql += u" AND CODEMPRESA = :PCODEMPRESA"_s;
+        valores.append({u"PCODEMPRESA"_s, CodEmpresa});
+    }
+    return movimentos(sql, valores);
+}
+
+QList<TMovimentoReceber> TConsultasHistoricoMovimentos::movimentos(const QString& Sql, const db::ValoresSql& Valores)
+{
     QList<TMovimentoReceber> movimentos;
-    for (const QVariantHash& linha : db::TodasLinhas(conexao_, sql, valores)) {
+    for (const QVariantHash& linha : db::TodasLinhas(conexao_, Sql, Valores)) {
         const db::TLinhaLida l(linha);
         TMovimentoReceber m;
         m.CodEmpresa = l.Texto("CODEMPRESA");

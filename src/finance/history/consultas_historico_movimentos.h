@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 class TCustomConnection;
 
@@ -27,9 +29,13 @@ public:
     QList<TMovimentoReceber> FConsultaMoviRec(const QString& CodEmpresa, const QString& TipoDocto,
                                               const QString& CodDocto, const QString& CodCliente,
                                               const QString& TipoMov, const QString& Ordem);
+    // The extensions ("06") and returns ("09") of the customer's
+    // receivables in the branch (empty: every branch), in the table's order.
+    QList<TMovimentoReceber> ProrrogacoesEDevolucoes(const QString& CodEmpresa, const QString& CodCliente);
     // DescForma of every payment form by its CodForma.
     QHash<QString, QString> FormasPagamento();
 
 private:
+    QList<TMovimentoReceber> movimentos(const QString& Sql, const QList<QPair<QString, QVariant>>& Valores);
     TCustomConnection* conexao_;
 };

@@ -111,6 +111,26 @@ TEST_F(VencimentosHistorico, ValorDevolvidoForaDoSaldoQuandoProrrogadoSemDevoluc
     for (const TLinhaVencimento& l : carregar(TOrdemVencimentos::Documento).Linhas)
         valores << l.Valor;
     EXPECT_THAT(valores, ElementsAre("70,00", "100,00", "70,00", "100,00"));
+    // The rule on its own, as the list applies it to each receivable.
+    TVencimentosHistorico vencimentos(cn.get());
+    EXPECT_FALSE(vencimentos.FIgnoraDevolucao("01", "DP", "300-1", "00000001"));
+    EXPECT_TRUE(vencimentos.FIgnoraDevolucao("01", "DP", "300-2", "00000001"));
+    EXPECT_FALSE(vencimentos.FIgnoraDevolucao("01", "DP", "300-3", "00000001"));
+    EXPECT_TRUE(vencimentos.FIgnoraDevolucao("01", "DP", "300-4", "00000001"));
+}
+
+TEST_F(VencimentosHistorico, JurosEMultaSoDosVencidos)
+{
+    banco.executar("DELETE FROM PARAREC");
+    banco.executar("INSERT INTO PARAREC (TAXAJUROS, JUROSVMDOLAR, CARENCIAJUROS, TIPOJUROS) VALUES (3, 2, 0, 'S')");
+    documento("01", "DP", "400-1", "1", "02.03.2026", 100);  // 8 days late: 0.80 interest, 2.00 fine
+    documento("01", "DP", "400-2", "1", "10.03.2026", 100);  // due today: nothing
+    const TVencimentosCliente v = carregar(TOrdemVencimentos::Documento);
+    ASSERT_EQ(v.Linhas.size(), 2);
+    EXPECT_EQ(v.Linhas[0].ValorJuros, QStringLiteral("102,80"));
+    EXPECT_EQ(v.Linhas[1].ValorJuros, QStringLiteral("100,00"));
+    EXPECT_EQ(TVencimentosHistorico::FormataValor(v.TotalJuros), QStringLiteral("202,80"));
+    EXPECT_EQ(TVencimentosHistorico::FormataValor(v.TotalVencidosJuros), QStringLiteral("102,80"));
 }
 
 TEST_F(VencimentosHistorico, OrdensDaLista)
