@@ -265,6 +265,40 @@ TEST_F(NotasHistorico, ReenvioPelaPaginaDeNotasDeOutraFilialRecusado)
     EXPECT_THAT(envio.danfes, ElementsAre("6001/1"));
 }
 
+class ServicosNFSeGravados : public IServicosNFSe {
+public:
+    std::unique_ptr<IGeradorNFSe> GeradorNFSe(TSQLConnection*, const QString&) override { return nullptr; }
+    void ImprimeNFSe(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    void EnviarEmailNFSe(TSQLConnection*, const QString& CodEmpresa, const QString& NumeroNFSe, const QString& NumNF,
+                         const QString& SerieNF) override
+    {
+        emails << CodEmpresa + QStringLiteral("/") + NumeroNFSe + QStringLiteral("/") + NumNF + QStringLiteral("/")
+                      + SerieNF;
+    }
+    QStringList emails;
+};
+
+TEST_F(NotasHistorico, ReenvioDeNFSeAutorizadaPeloServicoDeNFSe)
+{
+    ServicosNFSeGravados servicos;
+    Registro<IServicosNFSe>::Substituicao troca(&servicos);
+    receber("01", "7001-1", "0100000701");
+    nota("01", "7001", "A", "01", "00000701");
+    banco.executar("UPDATE NFSAIDC SET NUMERONFSE = '2026000000123' WHERE NUMNF = '7001'");
+    banco.executar("INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, PROTOCOLO) VALUES ('01', 7, 'PROT7')");
+    banco.executar("INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, STATUS, NUMNF, SERIENF) "
+                   "VALUES ('01', 7, '7001', 'A', '1', 2, '7001', 'A')");
+    TAcoesNotasHistorico acoes(cn.get(), "00000001");
+    acoes.ReenviarEmail(origem("01", "7001-1"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Nota fiscal não foi autorizada, DANFE não poderá ser enviado."));
+    EXPECT_THAT(servicos.emails, IsEmpty());
+    dialogos.limpar();
+    banco.executar("UPDATE LOTENFSE SET STATUS = 4");
+    acoes.ReenviarEmail(origem("01", "7001-1"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_THAT(servicos.emails, ElementsAre("01/2026000000123/7001/A"));
+}
+
 }  // namespace
 
 }  // namespace teste_finance_history_notas_historico_test

@@ -201,7 +201,9 @@ void TFichaNf::PopAnotacoesPopup()
     origem.NotaAtual = notaAtual();
     if (!origem.NotaAtual || !estado_.ComCliente())
         return;
-    const TItensFiscaisHistorico itens = TAcoesNotasHistorico(conexao(), estado_.CodCliente).ItensMenu(origem);
+    TItensFiscaisHistorico itens;
+    gradeHistorico::comCursorEspera(
+        [&] { itens = TAcoesNotasHistorico(conexao(), estado_.CodCliente).ItensMenu(origem); });
     PopAnotacoes->ReImprimirDanfe1->setVisible(itens.DanfeNFe);
     PopAnotacoes->ReImprimirDanfe1->setEnabled(itens.DanfeNFe);
     PopAnotacoes->ReImprimirDanfeNFSe->setVisible(itens.DanfeNFSe);

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +34,25 @@ QLabel* totalVencimentos(const QString& Nome, QWidget* Pai, const QString& Cor =
     l->setMinimumWidth(110);
     return l;
 }
+
+// Overdue rows keep their red text when selected, on the button face
+// instead of the highlight.
+class TDelegadoVencidos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Opcao, const QModelIndex& Indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(Opcao, Indice);
+        if (!(Opcao->state & QStyle::State_Selected))
+            return;
+        if (Indice.data(Qt::ForegroundRole).value<QBrush>().color() != QColor(Qt::red))
+            return;
+        Opcao->palette.setColor(QPalette::Highlight, Opcao->palette.color(QPalette::Button));
+        Opcao->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+};
 
 TOrigemNotasHistorico origemDaLinha(const QTableWidget& Grade, int Linha)
 {
@@ -71,6 +91,7 @@ TFichaVencimentos::TFichaVencimentos(TEstadoHistorico& Estado, QWidget* Pai)
         {u"Emp"_s, u"Vencimento"_s, u"TD."_s, u"Documento"_s, u"Valor"_s, u"Vlr C/Juros-Multa"_s, u"Emissão"_s,
          u"Banco"_s, u"Carteira"_s});
     GridVencCli->setContextMenuPolicy(Qt::CustomContextMenu);
+    GridVencCli->setItemDelegate(new TDelegadoVencidos(GridVencCli));
     GridVencCli->hide();
     v->addWidget(GridVencCli, 1);
 
@@ -242,7 +263,9 @@ void TFichaVencimentos::PopAnotacoesPopup()
     if (linha < 0 || !estado_.ComCliente())
         return;
     const TOrigemNotasHistorico origem = origemDaLinha(*GridVencCli, linha);
-    const TItensFiscaisHistorico itens = TAcoesNotasHistorico(conexao(), estado_.CodCliente).ItensMenu(origem);
+    TItensFiscaisHistorico itens;
+    gradeHistorico::comCursorEspera(
+        [&] { itens = TAcoesNotasHistorico(conexao(), estado_.CodCliente).ItensMenu(origem); });
     PopAnotacoes->ReImprimirDanfe1->setVisible(itens.DanfeNFe);
     PopAnotacoes->ReImprimirDanfe1->setEnabled(itens.DanfeNFe);
     PopAnotacoes->ReImprimirDanfeNFSe->setVisible(itens.DanfeNFSe);

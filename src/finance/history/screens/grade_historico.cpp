@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,6 +76,15 @@ QString celula(const QTableWidget& Grade, int Linha, int Coluna)
 {
     const QTableWidgetItem* item = Grade.item(Linha, Coluna);
     return item ? item->text() : QString();
+}
+
+void comCursorEspera(const std::function<void()>& Acao)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TRestaura {
+        ~TRestaura() { QGuiApplication::restoreOverrideCursor(); }
+    } restaura;
+    Acao();
 }
 
 void protegido(const std::function<void()>& Acao)

@@ -24,6 +24,8 @@ QString celula(const QTableWidget& Grade, int Linha, int Coluna);
 void instalaEnter(QWidget* Grade, std::function<void()> Acao);
 // A caption, in the colour given (a style colour name) when not empty.
 QLabel* rotulo(const QString& Texto, QWidget* Pai, const QString& Cor = {});
+// Runs Acao under the wait cursor (the invoices' searches).
+void comCursorEspera(const std::function<void()>& Acao);
 // Runs Acao; a failure is shown to the user as an error.
 void protegido(const std::function<void()>& Acao);
 
