@@ -47,7 +47,10 @@ void instalaEnter(QWidget* Grade, std::function<void()> Acao)
 
 QLabel* rotulo(const QString& Texto, QWidget* Pai, const QString& Cor)
 {
-    auto* l = new QLabel(Texto, Pai);
+    auto* l = new QLabel(Pai);
+    // The hints read "<...>": never taken for markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(Texto);
     if (!Cor.isEmpty())
         l->setStyleSheet(u"color: "_s + Cor + u";"_s);
     return l;

@@ -123,6 +123,12 @@ TEST_F(PaginasHistorico, VencidosEmVermelhoEOrdemEscolhidaRecarrega)
     ASSERT_EQ(pagina.GridVencCli->rowCount(), 2);
     EXPECT_EQ(pagina.GridVencCli->horizontalHeaderItem(5)->text(), QStringLiteral("Vlr C/Juros-Multa"));
     EXPECT_TRUE(pagina.rbEmissao->isChecked());
+    QStringList rotulos;
+    for (const QLabel* l : pagina.Widget()->findChildren<QLabel*>())
+        rotulos << l->text();
+    EXPECT_TRUE(rotulos.contains(
+        QStringLiteral("<O acionamento do botão direito sobre esta grade disponibiliza funções adicionais.>")));
+    EXPECT_EQ(pagina.Widget()->findChild<QLabel*>(QStringLiteral("LabelTotalGeral"))->textFormat(), Qt::PlainText);
     const int b = texto(pagina.GridVencCli, 0, 3) == QStringLiteral("B-1") ? 0 : 1;
     EXPECT_EQ(pagina.GridVencCli->item(b, 0)->foreground().color(), QColor(Qt::black));
     EXPECT_EQ(pagina.GridVencCli->item(1 - b, 0)->foreground().color(), QColor(Qt::red));
