@@ -1,7 +1,7 @@
 #include "finance/history/screens/ficha_movimentos.h"
 
-#include "core/screens/dlg_memo.h"
 #include "core/db/sql_connection.h"
+#include "core/screens/dlg_memo.h"
 #include "core/screens/frm_basico.h"
 #include "finance/history/filtro_filial_historico.h"
 #include "finance/history/movimentos_historico.h"

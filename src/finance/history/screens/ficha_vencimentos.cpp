@@ -1,7 +1,7 @@
 #include "finance/history/screens/ficha_vencimentos.h"
 
-#include "core/screens/dlg_memo.h"
 #include "core/db/sql_connection.h"
+#include "core/screens/dlg_memo.h"
 #include "core/screens/frm_basico.h"
 #include "finance/history/acoes_notas_historico.h"
 #include "finance/history/filtro_filial_historico.h"
@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
