@@ -1,5 +1,6 @@
 #include "finance/screens/registro_telas_finance.h"
 
+#include "finance/history/liquidacao_historico.h"
 #include "finance/history/screens/inc_cr.h"
 #include "finance/history/screens/lista_cred.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -12,4 +13,7 @@ void registrarTelasFinance()
     TFIncCr::Registrar();
     // The credit listing the credit entry's "&Lista" opens.
     RegistrarTelaForm(u"FListaCred"_s, [] { return new TFListaCred; });
+    // The individual settlement screen is not built yet: its opener stays
+    // empty and the history's settlement item says the routine is missing.
+    Registro<ILiquidacaoIndividual>::registrar(nullptr);
 }

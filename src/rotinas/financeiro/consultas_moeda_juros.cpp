@@ -1,5 +1,6 @@
 #include "rotinas/financeiro/consultas_moeda_juros.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -192,9 +193,14 @@ TConsultasMoedaJuros::TFeriados::~TFeriados() = default;
 
 bool TConsultasMoedaJuros::TFeriados::Feriado(const QString& DiaMes)
 {
-    q_->ParamByName(QStringLiteral("pDATA")).SetAsString(DiaMes);
-    q_->Open();
-    const bool feriado = !q_->Eof();
-    q_->Close();
-    return feriado;
+    // A run that computes the interest of many bills (a customer's
+    // receivables) asks the same days again and again: it reads each once.
+    const auto feriado = TCacheExecucao::Obter<bool>(QStringLiteral("FERIADOS|") + DiaMes, [&] {
+        q_->ParamByName(QStringLiteral("pDATA")).SetAsString(DiaMes);
+        q_->Open();
+        const bool achou = !q_->Eof();
+        q_->Close();
+        return std::make_shared<const bool>(achou);
+    });
+    return *feriado;
 }

@@ -73,6 +73,7 @@ const QMap<QString, QString> kAguardando = {
     {"TCadFili::CadastroProcesso", "the referenced processes register"},
     {"TCadFili::ConfiguracaoAlertaFiscal", "the fiscal alert configuration"},
     {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
+    {"ILiquidacaoIndividual", "the individual settlement screen"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

@@ -4,6 +4,9 @@
 #include "finance/history/screens/pagina_cheques.h"
 #include "finance/history/screens/pagina_credito.h"
 #include "finance/history/screens/pagina_emprestimo.h"
+#include "finance/history/screens/ficha_movimentos.h"
+#include "finance/history/screens/ficha_nf.h"
+#include "finance/history/screens/ficha_vencimentos.h"
 #include "finance/history/screens/pagina_historico_fotos.h"
 #include "finance/history/screens/pagina_historico_os.h"
 #include "finance/history/screens/pagina_orcamentos_historico.h"
@@ -27,13 +30,14 @@ std::vector<FabricaPaginaHistorico> fabricasPaginasHistorico()
 {
     std::vector<FabricaPaginaHistorico> paginas;
     // FichaHistorico "Histórico"
-    // FichaVencimentos "Vencimentos", FichaMovimentos "Movimentos"
+    paginas.push_back(pagina<TFichaVencimentos>());
+    paginas.push_back(pagina<TFichaMovimentos>());
     paginas.push_back(pagina<TPaginaVendasHistorico>());
     paginas.push_back(pagina<TPaginaOrcamentosHistorico>());
     paginas.push_back(pagina<TPaginaCheques>());
     paginas.push_back(pagina<TPaginaCredito>());
     paginas.push_back(pagina<TPaginaTrocasHistorico>());
-    // FichaNf "NF's"
+    paginas.push_back(pagina<TFichaNf>());
     // PageObs "Observação"
     paginas.push_back(pagina<TPaginaHistoricoFotos>());
     paginas.push_back(pagina<TPaginaEmprestimo>());
