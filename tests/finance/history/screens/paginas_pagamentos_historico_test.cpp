@@ -299,7 +299,7 @@ TEST_F(PaginasPagamentos, ATitleClickOrdersTheDepositsAndMakesItBold)
     EXPECT_FALSE(negrito(0));
 }
 
-TEST(PaginasHistorico, ThePaymentPagesStandInTabOrder)
+TEST(PaginasPagamentoHistorico, ThePaymentPagesStandInTabOrder)
 {
     TEstadoHistorico estado;
     QWidget pai;
