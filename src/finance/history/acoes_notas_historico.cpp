@@ -108,11 +108,11 @@ bool TAcoesNotasHistorico::FValidaNotaEletronica(const QString& CodEmpresa, cons
     return false;
 }
 
-void TAcoesNotasHistorico::enviaNFe(const QString& Numero, const QString& Serie)
+void TAcoesNotasHistorico::enviaNFe(const QString& Numero, const QString& Serie, bool Enviar)
 {
-    // The send service prints the stored DANFE and mails it to the customer
-    // in one run; a failure comes back as its text.
-    const QString erro = Registro<IEnvioNFe>::exigido().GeraDanfe(Numero, Serie);
+    // The send service prints the stored DANFE (a reprint) or mails it to
+    // the customer (a re-send); a failure comes back as its text.
+    const QString erro = Registro<IEnvioNFe>::exigido().GeraDanfe(Numero, Serie, !Enviar, Enviar);
     if (!erro.isEmpty())
         TMessageUtil::MostrarAlerta(erro);
 }
@@ -124,7 +124,7 @@ void TAcoesNotasHistorico::acaoNotaAtual(const TNotaFiscalHistorico& Nota, bool 
         return;
     }
     if (FValidaNotaEletronica(Nota.CodEmpresa, Nota.NumNF, Nota.Serie, Enviar))
-        enviaNFe(Nota.NumNF, Nota.Serie);
+        enviaNFe(Nota.NumNF, Nota.Serie, Enviar);
 }
 
 void TAcoesNotasHistorico::ReImprimirDanfe(const TOrigemNotasHistorico& Origem)
@@ -155,7 +155,7 @@ void TAcoesNotasHistorico::ReImprimirDanfe(const TOrigemNotasHistorico& Origem)
     const std::optional<TNotaFiscalHistorico> nota = localiza(notas.Numero, notas.Serie);
     const QString empresaNota = nota ? nota->CodEmpresa : filialLogada();
     if (FValidaNotaEletronica(empresaNota, notas.Numero, notas.Serie, false))
-        enviaNFe(notas.Numero, notas.Serie);
+        enviaNFe(notas.Numero, notas.Serie, false);
 }
 
 void TAcoesNotasHistorico::ReImprimirDanfeNFSe(const TOrigemNotasHistorico& Origem)
@@ -207,6 +207,6 @@ void TAcoesNotasHistorico::ReenviarEmail(const TOrigemNotasHistorico& Origem)
             return;
         }
         if (FValidaNotaEletronica(nota->CodEmpresa, nota->NumNF, nota->Serie, true))
-            enviaNFe(nota->NumNF, nota->Serie);
+            enviaNFe(nota->NumNF, nota->Serie, true);
     }
 }

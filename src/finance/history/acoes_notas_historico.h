@@ -49,7 +49,7 @@ private:
     std::optional<TNotaFiscalHistorico> localiza(const QString& Numero, const QString& Serie);
     // The branch check of the "NF's" page, then the check and the send.
     void acaoNotaAtual(const TNotaFiscalHistorico& Nota, bool Enviar);
-    void enviaNFe(const QString& Numero, const QString& Serie);
+    void enviaNFe(const QString& Numero, const QString& Serie, bool Enviar);
 
     TSQLConnection* conexao_;
     QString codCliente_;

@@ -320,9 +320,9 @@ TRetornoEnvioNFe TEnvioNFeServico::EnviaNFe(const TEnvioNFe& Envio)
     });
 }
 
-QString TEnvioNFeServico::GeraDanfe(const QString& NumNF, const QString& Serie)
+QString TEnvioNFeServico::GeraDanfe(const QString& NumNF, const QString& Serie, bool Imprimir, bool Email)
 {
     return Registro<IDanfeEnvioNFe>::exigido().FGerarDanfe(Registro<IJanelaEnvioNFe>::exigido().ConexaoPrincipal(),
                                                            TSessao::get()->RetornaFilial()->GetCodempresa(), NumNF,
-                                                           Serie, true, true, false, 1, nullptr);
+                                                           Serie, Imprimir, Email, false, 1, nullptr);
 }

@@ -66,5 +66,5 @@ public:
 class TEnvioNFeServico : public IEnvioNFe {
 public:
     TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) override;
-    QString GeraDanfe(const QString& NumNF, const QString& Serie) override;
+    QString GeraDanfe(const QString& NumNF, const QString& Serie, bool Imprimir, bool Email) override;
 };

@@ -183,9 +183,10 @@ TEST_F(NotasHistorico, SegundaBuscaPeloPedidoImportado)
 class EnvioNFeGravado : public IEnvioNFe {
 public:
     TRetornoEnvioNFe EnviaNFe(const TEnvioNFe&) override { return {}; }
-    QString GeraDanfe(const QString& NumNF, const QString& Serie) override
+    QString GeraDanfe(const QString& NumNF, const QString& Serie, bool Imprimir, bool Email) override
     {
-        danfes << NumNF + QStringLiteral("/") + Serie;
+        danfes << NumNF + QStringLiteral("/") + Serie + (Imprimir ? QStringLiteral(" danfe") : QString())
+                      + (Email ? QStringLiteral(" email") : QString());
         return {};
     }
     QStringList danfes;
@@ -211,7 +212,7 @@ TEST_F(NotasHistorico, ReimpressaoDaDanfeSoDeNFeAutorizadaOuEmContingencia)
         dialogos.limpar();
         TAcoesNotasHistorico(cn.get(), "00000001").ReImprimirDanfe(origem("01", doc.constData()));
         if (c.imprime) {
-            EXPECT_THAT(envio.danfes, ElementsAre(QString::fromLatin1(num) + QStringLiteral("/1"))) << c.status;
+            EXPECT_THAT(envio.danfes, ElementsAre(QString::fromLatin1(num) + QStringLiteral("/1 danfe"))) << c.status;
             EXPECT_THAT(dialogos.textos(), IsEmpty()) << c.status;
         } else {
             EXPECT_THAT(envio.danfes, IsEmpty());
@@ -262,7 +263,8 @@ TEST_F(NotasHistorico, ReenvioPelaPaginaDeNotasDeOutraFilialRecusado)
     complNFe("6001", "1", "A");
     acoes.ReenviarEmail(o);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
-    EXPECT_THAT(envio.danfes, ElementsAre("6001/1"));
+    // A re-send mails the DANFE and prints nothing.
+    EXPECT_THAT(envio.danfes, ElementsAre("6001/1 email"));
 }
 
 class ServicosNFSeGravados : public IServicosNFSe {

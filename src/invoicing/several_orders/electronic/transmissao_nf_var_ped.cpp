@@ -328,7 +328,7 @@ void TTransmissaoNfVarPed::PImprimeDanfe()
 {
     if (estadoEspecialNFe_)
         return;
-    const QString erro = Registro<IEnvioNFe>::exigido().GeraDanfe(docs_.NumNFProdutos, docs_.SerieProdutos);
+    const QString erro = Registro<IEnvioNFe>::exigido().GeraDanfe(docs_.NumNFProdutos, docs_.SerieProdutos, true, true);
     if (!erro.isEmpty())
         TMessageUtil::MostrarAlerta(erro);
 }

@@ -76,12 +76,15 @@ public:
     // call and released after it, also on failure) and answers how the
     // send ended.
     virtual TRetornoEnvioNFe EnviaNFe(const TEnvioNFe& Envio) = 0;
-    // The DANFE of the stored, authorised invoice printed and mailed to the
-    // customer, without sending anything; the error text, empty when it went.
-    virtual QString GeraDanfe(const QString& NumNF, const QString& Serie)
+    // The DANFE of the stored, authorised invoice printed (Imprimir) and/or
+    // mailed to the customer (Email), without sending anything; the error
+    // text, empty when it went.
+    virtual QString GeraDanfe(const QString& NumNF, const QString& Serie, bool Imprimir, bool Email)
     {
         (void)NumNF;
         (void)Serie;
+        (void)Imprimir;
+        (void)Email;
         registroDetalhe::naoImplementada();
     }
 };

@@ -30,7 +30,7 @@ public:
         return retornoEnvioNFeTeste(resposta);
     }
     QStringList danfes;
-    QString GeraDanfe(const QString& NumNF, const QString& Serie) override
+    QString GeraDanfe(const QString& NumNF, const QString& Serie, bool, bool) override
     {
         danfes << NumNF + QLatin1Char('/') + Serie;
         return {};
