@@ -188,6 +188,25 @@ TEST(HistoricoCli, AnotacoesNumDialogoProprio)
     EXPECT_EQ(quadro.FFormAnotacoes()->parent(), &quadro);
 }
 
+TEST(HistoricoCli, EnterFicaSoNasGradesDeVencimentosEMovimentos)
+{
+    std::unique_ptr<IHistoricoClientePesquisa> historico = criarHistoricoClientePesquisa(nullptr);
+    QWidget* quadro = historico->Quadro();
+    struct Caso {
+        const char* Grade;
+        bool Fica;
+    };
+    for (const Caso c : {Caso{"GridVencCli", true}, Caso{"GridMovCliente", true}, Caso{"DBGridVendas", false}}) {
+        auto* grade = new QWidget(quadro);
+        grade->setObjectName(QLatin1String(c.Grade));
+        auto* celula = new QWidget(grade);
+        EXPECT_EQ(historico->EnterFicaNaGrade(celula), c.Fica) << c.Grade;
+        EXPECT_EQ(historico->EnterFicaNaGrade(grade), c.Fica) << c.Grade;
+    }
+    EXPECT_FALSE(historico->EnterFicaNaGrade(quadro));
+    EXPECT_FALSE(historico->EnterFicaNaGrade(nullptr));
+}
+
 namespace {
 
 // The program's main window with the receivables' screens registered, a
@@ -282,6 +301,8 @@ TEST_F(HistoricoNaJanela, PesquisaDeClientesMostraOHistoricoDoEscolhido)
     TFCadClie* tela = abrir();
     ASSERT_NE(tela, nullptr);
     QString nome;
+    QString observacao;
+    bool obsVisivel = false;
     QString pedidos;
     QString atrasoAntes;
     QString atrasoDepois;
@@ -302,6 +323,8 @@ TEST_F(HistoricoNaJanela, PesquisaDeClientesMostraOHistoricoDoEscolhido)
         if (!quadro)
             return int(QDialog::Rejected);
         nome = quadro->PNomeCliente->text();
+        observacao = quadro->findChild<QPlainTextEdit*>(QStringLiteral("Observacao"))->toPlainText();
+        obsVisivel = quadro->PaginaVisivel(QStringLiteral("PageObs"));
         pedidos = texto(quadro, "TotalDePedidos");
         atrasoAntes = texto(quadro, "MaiorAtraso");
         // Another page and back: the page change loads the overdue panel.
@@ -316,6 +339,8 @@ TEST_F(HistoricoNaJanela, PesquisaDeClientesMostraOHistoricoDoEscolhido)
     Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
     ASSERT_TRUE(abriu);
     EXPECT_EQ(nome, QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(observacao, QStringLiteral("cliente antiga"));
+    EXPECT_TRUE(obsVisivel);
     EXPECT_EQ(pedidos, QStringLiteral("2"));
     EXPECT_EQ(atrasoAntes, QStringLiteral("0")) << "the search fills the overdue panel only on a page change";
     EXPECT_EQ(atrasoDepois, QStringLiteral("10"));
