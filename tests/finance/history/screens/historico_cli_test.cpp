@@ -290,6 +290,14 @@ TEST_F(HistoricoNaJanela, CadastroDeClientesMostraOHistoricoNaConsulta)
     EXPECT_LE(minimo.width(), 1366);
     EXPECT_LE(minimo.height(), 768);
 
+    // Moving to another customer on the tab shows that one.
+    banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, DT_CADASTRO, ATIVO) VALUES ('00000002', 'JOSE NOVO', "
+                   "'2026-06-15', 'S')");
+    tela->PMostraDados(QStringLiteral("00000002"));
+    EXPECT_EQ(quadro->PNomeCliente->text(), QStringLiteral("JOSE NOVO"));
+    EXPECT_EQ(quadro->FCodCliente(), QStringLiteral("00000002"));
+    EXPECT_EQ(texto(quadro, "TotalDePedidos"), QStringLiteral("0"));
+
     // Cleared, the register leaves no figure of the customer behind.
     tela->PLimpaHistorico();
     EXPECT_EQ(texto(quadro, "TotalDePedidos"), QString());
