@@ -261,6 +261,7 @@ void TPaginaFichaHistorico::PCarregaHistorico()
     PLiberaNegativacao();
     negativacao_ = new TClienteNegativadoSPCSerasa(pagina_);
     static_cast<QVBoxLayout*>(pagina_->layout())->addWidget(negativacao_);
+    negativacao_->show();
     negativacao_->PCarregaNegativacao(estado_.CodCliente);
 }
 

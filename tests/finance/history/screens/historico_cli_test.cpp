@@ -253,8 +253,10 @@ TEST_F(HistoricoNaJanela, CadastroDeClientesMostraOHistoricoNaConsulta)
     QAction* acao = janela->AcaoMenu(QStringLiteral("Clientes"));
     ASSERT_NE(acao, nullptr);
     acao->setEnabled(true);
-    EXPECT_EQ(acao->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-    TFCadClie* tela = abrir();
+    janela->activateWindow();
+    QTest::keyClick(janela.get(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    auto* tela = qobject_cast<TFCadClie*>(janela->TelaAberta(QStringLiteral("Clientes")));
     ASSERT_NE(tela, nullptr);
     auto* quadro = tela->findChild<TFHistoricoCli*>();
     ASSERT_NE(quadro, nullptr);
@@ -275,7 +277,10 @@ TEST_F(HistoricoNaJanela, CadastroDeClientesMostraOHistoricoNaConsulta)
     EXPECT_EQ(texto(quadro, "MaiorAtraso"), QStringLiteral("10"));
     EXPECT_EQ(texto(quadro, "DocMaiorAtraso"), QStringLiteral("DP/77"));
     EXPECT_TRUE(quadro->findChild<QWidget*>(QStringLiteral("pnlAtraso"))->isVisible());
-    EXPECT_NE(quadro->findChild<TClienteNegativadoSPCSerasa*>(), nullptr);
+    auto* negativacao = quadro->findChild<TClienteNegativadoSPCSerasa*>();
+    ASSERT_NE(negativacao, nullptr);
+    EXPECT_TRUE(negativacao->isVisible());
+    EXPECT_FALSE(negativacao->rbtNegativadoSPCSerasa->isChecked());
 
     // The popup's choice is the installation's, and the summary follows it.
     auto* menu = quadro->findChild<QMenu*>(QStringLiteral("puFichaHistorico"));
