@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The branch condition of a statement (alias A), when a branch is given.
-QString filialDe(const QString& Alias, const QString& Filial, db::ValoresSql& Valores)
+QString filialResumo(const QString& Alias, const QString& Filial, db::ValoresSql& Valores)
 {
     if (Filial.isEmpty())
         return {};
@@ -16,7 +16,7 @@ QString filialDe(const QString& Alias, const QString& Filial, db::ValoresSql& Va
     return u" AND "_s + Alias + u".CODEMPRESA = :CODEMPRESA"_s;
 }
 
-QList<TConsultasHistoricoResumo::TCompra> comprasDe(TCustomConnection* Conexao, const QString& Sql,
+QList<TConsultasHistoricoResumo::TCompra> comprasResumo(TCustomConnection* Conexao, const QString& Sql,
                                                     const db::ValoresSql& Valores, const char* Data,
                                                     const char* Codigo, const char* Valor)
 {
@@ -32,7 +32,7 @@ QList<TConsultasHistoricoResumo::TCompra> comprasDe(TCustomConnection* Conexao, 
 }
 
 // The IN list of the operations, its values added.
-QString operacoesDe(const QStringList& Operacoes, db::ValoresSql& Valores)
+QString operacoesResumo(const QStringList& Operacoes, db::ValoresSql& Valores)
 {
     TCondicaoSQL c;
     const QString lista = ListaEmParametros(u"OPER"_s, Operacoes, c);
@@ -41,10 +41,10 @@ QString operacoesDe(const QStringList& Operacoes, db::ValoresSql& Valores)
 }
 
 // A receivable counts as open in situations 1, 3 and 5.
-const char16_t* const kAberto = u"COALESCE(D.SITUACAO, '') IN ('1', '3', '5')";
-const char16_t* const kFechado = u"COALESCE(D.SITUACAO, '') NOT IN ('1', '3', '5')";
+const char16_t* const kAbertoResumo = u"COALESCE(D.SITUACAO, '') IN ('1', '3', '5')";
+const char16_t* const kFechadoResumo = u"COALESCE(D.SITUACAO, '') NOT IN ('1', '3', '5')";
 // The settlement movement of a receivable.
-const char16_t* const kLiquidacao =
+const char16_t* const kLiquidacaoResumo =
     u"INNER JOIN MOVIREC M ON M.CODEMPRESA = D.CODEMPRESA AND M.TIPODOCTO = D.TIPODOCTO AND "
     u"M.CODDOCTO = D.CODDOCTO AND M.CODCLIENTE = D.CODCLIENTE AND M.TIPOMOV = '04'";
 
@@ -53,7 +53,8 @@ const char16_t* const kLiquidacao =
 TConsultasHistoricoResumo::TCabecalho TConsultasHistoricoResumo::CabecalhoCliente(const QString& CodCliente)
 {
     const QVariantHash linha =
-        db::PrimeiraLinha(conexao_, u"SELECT NOME, OBSERVACAO, DT_CADASTRO FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"_s,
+        db::PrimeiraLinha(conexao_,
+                          u"SELECT NOME, OBSERVACAO, DT_CADASTRO FROM CLIENTE WHERE CODCLIENTE = :PCodCliente"_s,
                           {{u"PCodCliente"_s, CodCliente}});
     TCabecalho c;
     c.Encontrado = !linha.isEmpty();
@@ -71,9 +72,9 @@ QList<TConsultasHistoricoResumo::TCompra> TConsultasHistoricoResumo::Compras(con
     const QString sql = u"SELECT P.CODPEDIDO, P.DATAFATURA, P.DESCONTOVLR, "
                         u"COALESCE(P.TOTALPEDIDO, 0) + COALESCE(P.FRETE, 0) AS VALOR FROM PEDIDOC P "
                         u"WHERE P.CODCLIENTE = :CODCLIENTE AND P.FATURADO = 'S'"_s +
-                        operacoesDe(Operacoes, v) + filialDe(u"P"_s, Filial, v) +
+                        operacoesResumo(Operacoes, v) + filialResumo(u"P"_s, Filial, v) +
                         u" ORDER BY P.DATAPEDIDO, P.DATAFATURA, P.CODPEDIDO"_s;
-    return comprasDe(conexao_, sql, v, "DATAFATURA", "CODPEDIDO", "VALOR");
+    return comprasResumo(conexao_, sql, v, "DATAFATURA", "CODPEDIDO", "VALOR");
 }
 
 double TConsultasHistoricoResumo::TotalCompras(const QString& CodCliente, const QString& Filial,
@@ -81,7 +82,7 @@ double TConsultasHistoricoResumo::TotalCompras(const QString& CodCliente, const 
 {
     db::ValoresSql v{{u"CODCLIENTE"_s, CodCliente}};
     QString sql = u"SELECT SUM(P.TOTALPEDIDO) FROM PEDIDOC P WHERE P.CODCLIENTE = :CODCLIENTE AND P.FATURADO = 'S'"_s +
-                  operacoesDe(Operacoes, v) + filialDe(u"P"_s, Filial, v);
+                  operacoesResumo(Operacoes, v) + filialResumo(u"P"_s, Filial, v);
     if (Desde.isValid()) {
         sql += u" AND P.DATAPEDIDO >= :DESDE"_s;
         v << qMakePair(u"DESDE"_s, QVariant(Desde));
@@ -95,8 +96,8 @@ QList<TConsultasHistoricoResumo::TCompra> TConsultasHistoricoResumo::Orcamentos(
     db::ValoresSql v{{u"CODCLIENTE"_s, CodCliente}};
     const QString sql = u"SELECT O.CODORC, O.DATAORCAMENTO, O.TOTALORCAMENTO FROM ORCCABE O "
                         u"WHERE O.CODCLIENTE = :CODCLIENTE AND O.CODIGOFEED IS NOT NULL"_s +
-                        filialDe(u"O"_s, Filial, v) + u" ORDER BY O.DATAORCAMENTO"_s;
-    return comprasDe(conexao_, sql, v, "DATAORCAMENTO", "CODORC", "TOTALORCAMENTO");
+                        filialResumo(u"O"_s, Filial, v) + u" ORDER BY O.DATAORCAMENTO"_s;
+    return comprasResumo(conexao_, sql, v, "DATAORCAMENTO", "CODORC", "TOTALORCAMENTO");
 }
 
 QList<TConsultasHistoricoResumo::TAtrasos> TConsultasHistoricoResumo::Atrasos(const QString& CodEmpresa,
@@ -104,17 +105,17 @@ QList<TConsultasHistoricoResumo::TAtrasos> TConsultasHistoricoResumo::Atrasos(co
                                                                              const QDateTime& Hoje)
 {
     db::ValoresSql v{{u"CODCLIENTE"_s, CodCliente}, {u"HOJE"_s, Hoje}};
-    const QString filial = filialDe(u"D"_s, CodEmpresa, v);
+    const QString filial = filialResumo(u"D"_s, CodEmpresa, v);
     // UNION ALL: two parts that count alike are two rows, not one.
     const QString sql =
         u"SELECT COUNT(*) AS NUMEROATRASOS, SUM(CAST(:HOJE AS DATE) - D.DT_VENCIMENTO) AS TOTALATRASO, "
         u"MAX(CAST(:HOJE AS DATE) - D.DT_VENCIMENTO) AS MAIORATRASO FROM DOCUREC D "
         u"WHERE D.CODCLIENTE = :CODCLIENTE AND "_s +
-        QString::fromUtf16(kAberto) + u" AND D.DT_VENCIMENTO < CAST(:HOJE AS DATE)"_s + filial +
+        QString::fromUtf16(kAbertoResumo) + u" AND D.DT_VENCIMENTO < CAST(:HOJE AS DATE)"_s + filial +
         u" UNION ALL SELECT COUNT(*), SUM(M.DT_MOVIMENTO - D.DT_VENCIMENTO), MAX(M.DT_MOVIMENTO - D.DT_VENCIMENTO) "
         u"FROM DOCUREC D "_s +
-        QString::fromUtf16(kLiquidacao) + u" WHERE D.CODCLIENTE = :CODCLIENTE AND "_s + QString::fromUtf16(kFechado) +
-        u" AND M.DT_MOVIMENTO > D.DT_VENCIMENTO"_s + filial;
+        QString::fromUtf16(kLiquidacaoResumo) + u" WHERE D.CODCLIENTE = :CODCLIENTE AND "_s +
+        QString::fromUtf16(kFechadoResumo) + u" AND M.DT_MOVIMENTO > D.DT_VENCIMENTO"_s + filial;
     QList<TAtrasos> partes;
     for (const QVariantHash& linha : db::TodasLinhas(conexao_, sql, v)) {
         TAtrasos a;
@@ -131,14 +132,14 @@ QList<QPair<QString, QString>> TConsultasHistoricoResumo::DocumentosAtraso(const
                                                                            const QDateTime& Hoje)
 {
     db::ValoresSql v{{u"CODCLIENTE"_s, CodCliente}, {u"HOJE"_s, Hoje}, {u"DIAS"_s, double(Dias)}};
-    const QString filial = filialDe(u"D"_s, CodEmpresa, v);
+    const QString filial = filialResumo(u"D"_s, CodEmpresa, v);
     // Days as the statistics round them: to the nearest whole day.
     const QString sql = u"SELECT D.TIPODOCTO, D.CODDOCTO FROM DOCUREC D WHERE D.CODCLIENTE = :CODCLIENTE AND "_s +
-                        QString::fromUtf16(kAberto) +
+                        QString::fromUtf16(kAbertoResumo) +
                         u" AND ABS(CAST(:HOJE AS DATE) - D.DT_VENCIMENTO - CAST(:DIAS AS DOUBLE PRECISION)) < 0.5"_s +
                         filial + u" UNION ALL SELECT D.TIPODOCTO, D.CODDOCTO FROM DOCUREC D "_s +
-                        QString::fromUtf16(kLiquidacao) + u" WHERE D.CODCLIENTE = :CODCLIENTE AND "_s +
-                        QString::fromUtf16(kFechado) +
+                        QString::fromUtf16(kLiquidacaoResumo) + u" WHERE D.CODCLIENTE = :CODCLIENTE AND "_s +
+                        QString::fromUtf16(kFechadoResumo) +
                         u" AND ABS(M.DT_MOVIMENTO - D.DT_VENCIMENTO - CAST(:DIAS AS DOUBLE PRECISION)) < 0.5"_s +
                         filial;
     QList<QPair<QString, QString>> documentos;

@@ -17,12 +17,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QDateTime meiaNoite(const QDate& Dia)
+QDateTime meiaNoiteResumo(const QDate& Dia)
 {
     return QDateTime(Dia, QTime(0, 0));
 }
 
-TResumoHistorico::TCompraResumo compraDe(const TConsultasHistoricoResumo::TCompra& C)
+TResumoHistorico::TCompraResumo compraResumo(const TConsultasHistoricoResumo::TCompra& C)
 {
     return {C.Data, C.Codigo, C.Valor};
 }
@@ -39,15 +39,15 @@ TResumoHistorico::TResumoCompras TResumoHistorico::Resume(const QList<TConsultas
     TResumoCompras r;
     if (Compras.isEmpty())
         return r;
-    r.Primeira = compraDe(Compras.first());
-    r.Ultima = compraDe(Compras.last());
+    r.Primeira = compraResumo(Compras.first());
+    r.Ultima = compraResumo(Compras.last());
     double maior = 0;
     for (const auto& c : Compras) {
         ++r.Quantidade;
         r.Total += c.Valor;
         if (c.Valor - maior > 0.001) {
             maior = c.Valor;
-            r.Maior = compraDe(c);
+            r.Maior = compraResumo(c);
         }
     }
     r.Media = TFuncoes::Dividir(r.Total, r.Quantidade);
@@ -95,7 +95,7 @@ TResumoHistorico::TResumoCompras TResumoHistorico::CarregaResumo(const QString& 
     TResumoCompras r = Resume(consultas_.Compras(CodCliente, filial, operacoes));
     if (tresMeses) {
         r.MediaTresMeses = true;
-        r.MediaMensal = consultas_.TotalCompras(CodCliente, filial, operacoes, meiaNoite(hoje.addDays(-90))) / 3;
+        r.MediaMensal = consultas_.TotalCompras(CodCliente, filial, operacoes, meiaNoiteResumo(hoje.addDays(-90))) / 3;
     } else {
         r.MediaMensal = TFuncoes::Dividir(consultas_.TotalCompras(CodCliente, filial, operacoes),
                                           MesesDesdeCadastro(cadastro, hoje));
@@ -106,7 +106,7 @@ TResumoHistorico::TResumoCompras TResumoHistorico::CarregaResumo(const QString& 
 TResumoHistorico::TResumoAtrasos TResumoHistorico::AnalisaAtrasos(const QString& CodCliente)
 {
     TResumoAtrasos r;
-    const QDateTime hoje = meiaNoite(relogio::hoje());
+    const QDateTime hoje = meiaNoiteResumo(relogio::hoje());
     double totalDias = 0;
     int atrasos = 0;
     for (const auto& parte : consultas_.Atrasos(QString(), CodCliente, hoje)) {
@@ -144,7 +144,7 @@ TResumoHistorico::TResumoCheques TResumoHistorico::ResumoCheques(const QString& 
         limite = limite.addDays(parapdv->GetDiassegurancabloqcheque());
     const auto parabanco = parametros_.RetornaParabanco();
     const bool factoring = parabanco && parabanco->GetBaixaChequeFactoring() == 1;
-    for (const auto& g : consultas_.ResumoCheques(CodCliente, factoring, meiaNoite(limite))) {
+    for (const auto& g : consultas_.ResumoCheques(CodCliente, factoring, meiaNoiteResumo(limite))) {
         if (g.Referencia < 1 || g.Referencia > 5)
             continue;
         r[g.Referencia - 1] = {g.Quantidade, g.Total};

@@ -208,8 +208,9 @@ TEST_F(ResumoHistorico, ResumoDosChequesComESemBaixaFactoring)
         "'6', 'N', 'S', '', '2026-06-01', 100",    // written off, not discounted
     };
     for (const char* c : cheques)
-        banco.executar(QStringLiteral("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, CODCLIENTE, NUMCHEQUE, "
-                                      "CHDEVOLVIDO, LANCADO, CODBANCODESCONTO, DT_ENTRADA, VLRCHEQUE) VALUES ('01', "
+        banco.executar(QStringLiteral("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, CODCLIENTE, "
+                                      "NUMCHEQUE, CHDEVOLVIDO, LANCADO, CODBANCODESCONTO, DT_ENTRADA, VLRCHEQUE) "
+                                      "VALUES ('01', "
                                       "'001', '1', '1', '00000001', %1)")
                            .arg(QLatin1String(c)));
     struct Caso {

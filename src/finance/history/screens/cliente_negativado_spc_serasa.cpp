@@ -21,19 +21,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kDataVazia = u"  /  /    "_s;
+const QString kDataVaziaNegativacao = u"  /  /    "_s;
 
-QString textoData(const QDateTime& Data)
+QString textoDataNegativacao(const QDateTime& Data)
 {
-    return Data.isValid() && !datas::ehDataZero(Data) ? formatoBR::data(Data.date()) : kDataVazia;
+    return Data.isValid() && !datas::ehDataZero(Data) ? formatoBR::data(Data.date()) : kDataVaziaNegativacao;
 }
 
-QLineEdit* campoData(const QString& Nome, QWidget* Pai)
+QLineEdit* campoDataNegativacao(const QString& Nome, QWidget* Pai)
 {
     auto* e = new QLineEdit(Pai);
     e->setObjectName(Nome);
     e->setInputMask(u"99/99/9999;_"_s);
-    e->setText(kDataVazia);
+    e->setText(kDataVaziaNegativacao);
     e->setFixedWidth(90);
     return e;
 }
@@ -53,9 +53,9 @@ TClienteNegativadoSPCSerasa::TClienteNegativadoSPCSerasa(QWidget* Pai)
     rbtNegativadoSPCSerasa->setObjectName(u"rbtNegativadoSPCSerasa"_s);
     rbtNegativadoSPCSerasa->setAutoExclusive(false);
     rbtNegativadoSPCSerasa->setEnabled(false);
-    mskDataNegativacao = campoData(u"mskDataNegativacao"_s, grupo);
+    mskDataNegativacao = campoDataNegativacao(u"mskDataNegativacao"_s, grupo);
     mskDataNegativacao->setEnabled(false);
-    mskDataBaixa = campoData(u"mskDataBaixa"_s, grupo);
+    mskDataBaixa = campoDataNegativacao(u"mskDataBaixa"_s, grupo);
     btnBaixar = new QPushButton(u"Baixar"_s, grupo);
     btnBaixar->setObjectName(u"btnBaixar"_s);
     btnBaixar->setEnabled(false);
@@ -89,8 +89,8 @@ void TClienteNegativadoSPCSerasa::PMostraNegativacao()
     const bool pode = rbtNegativadoSPCSerasa->isChecked() && TNegativacaoCliente::UsuarioPodeBaixar();
     btnBaixar->setEnabled(pode);
     mskDataBaixa->setEnabled(pode);
-    mskDataNegativacao->setText(textoData(negativacao_->DataNegativacao()));
-    mskDataBaixa->setText(textoData(negativacao_->DataBaixaNegativacao()));
+    mskDataNegativacao->setText(textoDataNegativacao(negativacao_->DataNegativacao()));
+    mskDataBaixa->setText(textoDataNegativacao(negativacao_->DataBaixaNegativacao()));
 }
 
 void TClienteNegativadoSPCSerasa::btnBaixarClick()

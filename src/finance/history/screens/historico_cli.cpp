@@ -2,6 +2,8 @@
 
 #include "core/screens/dialogo_modal.h"
 #include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/frm_basico.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/valores_login.h"
@@ -58,8 +60,15 @@ TFHistoricoCli::TFHistoricoCli(QWidget* Pai, const std::vector<FabricaPaginaHist
     if (!paginas_.empty())
         estado_.PaginaAtiva = paginas_.front()->Nome();
     connect(PageHistorico, &QTabWidget::currentChanged, this, [this](int) {
-        if (!semEvento_)
+        if (semEvento_)
+            return;
+        // The user's own page change: a failing read is told in the
+        // standard error box, the page keeping what it showed.
+        try {
             FHistoricoCliChange();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+        }
     });
 }
 

@@ -1,6 +1,8 @@
 #include "finance/history/screens/pagina_ficha_historico.h"
 
 #include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/radio_group.h"
 #include "core/texto/formato_br.h"
@@ -18,31 +20,43 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// What the user starts on the page itself: a failing read is told in the
+// standard error box, the fields keeping what they show.
+void protegidoFicha(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
 // The summary fields: caption, then date, code and value components.
-struct TLinhaCompra {
+struct TLinhaCompraFicha {
     const char16_t* Rotulo;
     const char16_t* Data;
     const char16_t* Pedido;
     const char16_t* Valor;
 };
-const TLinhaCompra kLinhasCompra[] = {
+const TLinhaCompraFicha kLinhasCompraFicha[] = {
     {u"Primeira compra", u"Dt_PriCompra", u"PedidoPriCompra", u"ValorPriCompra"},
     {u"Última compra", u"Dt_UltCompra", u"PedidoUltCompra", u"ValorUltCompra"},
     {u"Maior compra", u"Dt_MaiorCompra", u"PedidoMaiorCompra", u"ValorMaiorCompra"},
 };
 
 // The cheque groups in their order: caption, count and value components.
-struct TLinhaCheque {
+struct TLinhaChequeFicha {
     const char16_t* Rotulo;
     const char16_t* Qtde;
     const char16_t* Valor;
 };
-const TLinhaCheque kLinhasCheque[] = {
+const TLinhaChequeFicha kLinhasChequeFicha[] = {
     {u"Devolvidos", u"EdQtdeChDevolvidos", u"EdVlrChDevolvidos"},
     {u"Em aberto", u"EdQtdeChEmAberto", u"EdVlrChEmAberto"},
     {u"Descontados não baixados", u"EdQtdeChNBaixados", u"EdVlrChNBaixados"},
@@ -50,9 +64,9 @@ const TLinhaCheque kLinhasCheque[] = {
     {u"Baixados não descontados", u"EdQtdeChBaixados", u"EdVlrChBaixados"},
 };
 
-QString quantidade(int Valor) { return QString::number(Valor); }
-QString valor(double Valor) { return formatoBR::numero(Valor, 2); }
-QString data(const QDateTime& Data) { return Data.isValid() ? formatoBR::data(Data.date()) : QString(); }
+QString quantidadeFicha(int Valor) { return QString::number(Valor); }
+QString valorFicha(double Valor) { return formatoBR::numero(Valor, 2); }
+QString dataFicha(const QDateTime& Data) { return Data.isValid() ? formatoBR::data(Data.date()) : QString(); }
 
 }  // namespace
 
@@ -85,7 +99,7 @@ void TPaginaFichaHistorico::montar()
     auto* compras = new QGroupBox(pagina_);
     auto* gc = new QGridLayout(compras);
     int linha = 0;
-    for (const TLinhaCompra& l : kLinhasCompra) {
+    for (const TLinhaCompraFicha& l : kLinhasCompraFicha) {
         gc->addWidget(new QLabel(QString::fromUtf16(l.Rotulo), compras), linha, 0);
         gc->addWidget(campo(QString::fromUtf16(l.Data)), linha, 1);
         gc->addWidget(campo(QString::fromUtf16(l.Pedido)), linha, 2);
@@ -155,7 +169,7 @@ void TPaginaFichaHistorico::montar()
     auto* cheques = new QGroupBox(u"Cheques"_s, pnlAtraso_);
     auto* gq = new QGridLayout(cheques);
     int l = 0;
-    for (const TLinhaCheque& c : kLinhasCheque) {
+    for (const TLinhaChequeFicha& c : kLinhasChequeFicha) {
         gq->addWidget(new QLabel(QString::fromUtf16(c.Rotulo), cheques), l, 0);
         QLineEdit* q = dentro(campo(QString::fromUtf16(c.Qtde)));
         QLineEdit* vl = dentro(campo(QString::fromUtf16(c.Valor)));
@@ -179,12 +193,17 @@ void TPaginaFichaHistorico::montar()
     pagina_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(pagina_, &QWidget::customContextMenuRequested, puFichaHistorico_,
                      [this](const QPoint& Ponto) { puFichaHistorico_->popup(pagina_->mapToGlobal(Ponto)); });
-    QObject::connect(geral, &QAction::triggered, pagina_, [this] { PUsaMediaTresMeses(false); });
-    QObject::connect(tres, &QAction::triggered, pagina_, [this] { PUsaMediaTresMeses(true); });
-    QObject::connect(btAtrasos, &QPushButton::clicked, pagina_, [this] { btAtrasosClick(); });
+    QObject::connect(geral, &QAction::triggered, pagina_,
+                     [this] { protegidoFicha([this] { PUsaMediaTresMeses(false); }); });
+    QObject::connect(tres, &QAction::triggered, pagina_,
+                     [this] { protegidoFicha([this] { PUsaMediaTresMeses(true); }); });
+    QObject::connect(btAtrasos, &QPushButton::clicked, pagina_,
+                     [this] { protegidoFicha([this] { btAtrasosClick(); }); });
     QObject::connect(rgpPedidoOrcamento_, &TRadioGroup::escolhaMudou, pagina_, [this](int) {
-        PCarregaHistorico();
-        btAtrasosClick();
+        protegidoFicha([this] {
+            PCarregaHistorico();
+            btAtrasosClick();
+        });
     });
 }
 
@@ -205,15 +224,15 @@ void TPaginaFichaHistorico::PLiberaNegativacao()
 
 void TPaginaFichaHistorico::PLimpaResumoCheques()
 {
-    for (const TLinhaCheque& c : kLinhasCheque) {
-        pagina_->findChild<QLineEdit*>(QString::fromUtf16(c.Qtde))->setText(quantidade(0));
-        pagina_->findChild<QLineEdit*>(QString::fromUtf16(c.Valor))->setText(valor(0));
+    for (const TLinhaChequeFicha& c : kLinhasChequeFicha) {
+        pagina_->findChild<QLineEdit*>(QString::fromUtf16(c.Qtde))->setText(quantidadeFicha(0));
+        pagina_->findChild<QLineEdit*>(QString::fromUtf16(c.Valor))->setText(valorFicha(0));
     }
 }
 
 void TPaginaFichaHistorico::Limpar()
 {
-    for (const TLinhaCompra& l : kLinhasCompra)
+    for (const TLinhaCompraFicha& l : kLinhasCompraFicha)
         for (const char16_t* nome : {l.Data, l.Pedido, l.Valor})
             pagina_->findChild<QLineEdit*>(QString::fromUtf16(nome))->clear();
     for (const char16_t* nome : {u"TotalGeralCompras", u"TotalDePedidos", u"MediaDeCompra", u"MediaMensal",
@@ -227,16 +246,16 @@ void TPaginaFichaHistorico::PCarregaHistorico()
         pagina_->findChild<QLineEdit*>(Nome)->setText(Texto);
     };
     // Emptied first: a failing read leaves no previous customer's figures.
-    for (const TLinhaCompra& l : kLinhasCompra) {
+    for (const TLinhaCompraFicha& l : kLinhasCompraFicha) {
         definir(QString::fromUtf16(l.Data), QString());
         definir(QString::fromUtf16(l.Pedido), QString());
-        definir(QString::fromUtf16(l.Valor), valor(0));
+        definir(QString::fromUtf16(l.Valor), valorFicha(0));
     }
-    definir(u"TotalGeralCompras"_s, valor(0));
-    definir(u"TotalDePedidos"_s, quantidade(0));
-    definir(u"MediaDeCompra"_s, valor(0));
-    definir(u"MediaMensal"_s, valor(0));
-    definir(u"MaiorAtraso"_s, quantidade(0));
+    definir(u"TotalGeralCompras"_s, valorFicha(0));
+    definir(u"TotalDePedidos"_s, quantidadeFicha(0));
+    definir(u"MediaDeCompra"_s, valorFicha(0));
+    definir(u"MediaMensal"_s, valorFicha(0));
+    definir(u"MaiorAtraso"_s, quantidadeFicha(0));
     definir(u"DocMaiorAtraso"_s, QString());
     PLimpaResumoCheques();
 
@@ -246,15 +265,15 @@ void TPaginaFichaHistorico::PCarregaHistorico()
     if (r.Quantidade > 0) {
         const TResumoHistorico::TCompraResumo* compras[] = {&r.Primeira, &r.Ultima, &r.Maior};
         for (int i = 0; i < 3; ++i) {
-            definir(QString::fromUtf16(kLinhasCompra[i].Data), data(compras[i]->Data));
-            definir(QString::fromUtf16(kLinhasCompra[i].Pedido), compras[i]->Codigo);
-            definir(QString::fromUtf16(kLinhasCompra[i].Valor), valor(compras[i]->Valor));
+            definir(QString::fromUtf16(kLinhasCompraFicha[i].Data), dataFicha(compras[i]->Data));
+            definir(QString::fromUtf16(kLinhasCompraFicha[i].Pedido), compras[i]->Codigo);
+            definir(QString::fromUtf16(kLinhasCompraFicha[i].Valor), valorFicha(compras[i]->Valor));
         }
-        definir(u"TotalGeralCompras"_s, valor(r.Total));
-        definir(u"TotalDePedidos"_s, quantidade(r.Quantidade));
-        definir(u"MediaDeCompra"_s, valor(r.Media));
+        definir(u"TotalGeralCompras"_s, valorFicha(r.Total));
+        definir(u"TotalDePedidos"_s, quantidadeFicha(r.Quantidade));
+        definir(u"MediaDeCompra"_s, valorFicha(r.Media));
     }
-    definir(u"MediaMensal"_s, valor(r.MediaMensal));
+    definir(u"MediaMensal"_s, valorFicha(r.MediaMensal));
     if (!orcamento)
         lbMediaMensal_->setText(r.MediaTresMeses ? u"Média (3 meses)"_s : u"Média Mensal"_s);
 
@@ -280,18 +299,18 @@ void TPaginaFichaHistorico::btAtrasosClick()
     TResumoHistorico resumo(TFrmBasico::ConexaoPrincipal(), *TParametrosBO::getInstancia());
     const TResumoHistorico::TResumoAtrasos a = resumo.AnalisaAtrasos(estado_.CodCliente);
     definir(u"MediaDeAtrasos"_s, formatoBR::numero(a.MediaDeAtrasos, 0));
-    definir(u"MaiorAtraso"_s, quantidade(a.MaiorAtraso));
+    definir(u"MaiorAtraso"_s, quantidadeFicha(a.MaiorAtraso));
     definir(u"DocMaiorAtraso"_s, a.DocMaiorAtraso);
-    definir(u"EdProtestoQtde"_s, quantidade(a.ProtestoQtde));
-    definir(u"EdProtestoVlr"_s, valor(a.ProtestoVlr));
-    definir(u"EdCartorioQtde"_s, quantidade(a.CartorioQtde));
-    definir(u"EdCartorioVlr"_s, valor(a.CartorioVlr));
+    definir(u"EdProtestoQtde"_s, quantidadeFicha(a.ProtestoQtde));
+    definir(u"EdProtestoVlr"_s, valorFicha(a.ProtestoVlr));
+    definir(u"EdCartorioQtde"_s, quantidadeFicha(a.CartorioQtde));
+    definir(u"EdCartorioVlr"_s, valorFicha(a.CartorioVlr));
 
     PLimpaResumoCheques();
     const TResumoHistorico::TResumoCheques cheques = resumo.ResumoCheques(estado_.CodCliente);
     for (int g = 0; g < 5; ++g) {
-        definir(QString::fromUtf16(kLinhasCheque[g].Qtde), quantidade(cheques[g].Quantidade));
-        definir(QString::fromUtf16(kLinhasCheque[g].Valor), valor(cheques[g].Valor));
+        definir(QString::fromUtf16(kLinhasChequeFicha[g].Qtde), quantidadeFicha(cheques[g].Quantidade));
+        definir(QString::fromUtf16(kLinhasChequeFicha[g].Valor), valorFicha(cheques[g].Valor));
     }
     pnlAtraso_->show();
 }

@@ -14,6 +14,7 @@
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 
@@ -68,8 +69,8 @@ protected:
     }
     void cliente(int Negativado, const char* Bloqueado, int Direito)
     {
-        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NEGATIVADO, DATANEGATIVACAO, CLIBLOQUEADO) "
-                                      "VALUES ('00000001', 'MARIA', %1, '2026-03-02', '%2')")
+        banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NEGATIVADO, DATANEGATIVACAO, "
+                                      "CLIBLOQUEADO) VALUES ('00000001', 'MARIA', %1, '2026-03-02', '%2')")
                            .arg(Negativado)
                            .arg(QLatin1String(Bloqueado)));
         banco.executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, NOME, BAIXANEGATIVACAOCLIENTE) VALUES ('JOAO', "
@@ -151,6 +152,24 @@ TEST_F(Negativacao, FalhaAoGravarMostraOErroEDeixaOBlocoComoEstava)
     dialogos.responder(true);
     QTest::mouseClick(b->btnBaixar, Qt::LeftButton);
     EXPECT_EQ(banco.valor("SELECT NEGATIVADO FROM CLIENTE").toInt(), 0);
+}
+
+TEST_F(Negativacao, FalhaDeLeituraNaTrocaDePaginaVaiParaACaixaDeErro)
+{
+    ConexaoDosParametros parametros;
+    SessaoComNivel sessao(QStringLiteral("JOAO"), 0);
+    cliente(0, "N", 0);
+    banco.executar("ALTER TABLE PRETERC DROP CHDEVOLVIDO");
+    TFHistoricoCli quadro(nullptr);
+    quadro.PInicializa();
+    quadro.SetFCodCliente(QStringLiteral("00000001"));
+    quadro.PageHistorico->setCurrentIndex(1);
+    quadro.PageHistorico->setCurrentIndex(0);
+    ASSERT_EQ(dialogos.textos(TipoMensagem::Erro).size(), 1);
+    EXPECT_TRUE(dialogos.textos(TipoMensagem::Erro).first().contains(QStringLiteral("CHDEVOLVIDO")))
+        << dialogos.textos(TipoMensagem::Erro).first().toStdString();
+    // What was read before the failure stays on the page.
+    EXPECT_EQ(quadro.findChild<QLineEdit*>(QStringLiteral("TotalDePedidos"))->text(), QStringLiteral("0"));
 }
 
 TEST(HistoricoCli, LiquidarPeloNivelDaTelaDeLiquidacaoOuAdministrador)
