@@ -314,6 +314,13 @@ TEST_F(HistoricoNaJanela, CadastroDeClientesMostraOHistoricoNaConsulta)
     EXPECT_LE(minimo.width(), 1366);
     EXPECT_LE(minimo.height(), 768);
 
+    // "Visualizar" on the quotes: none of them was sold.
+    quadro->findChild<TRadioGroup*>(QStringLiteral("rgpPedidoOrcamento"))->Botao(1)->click();
+    EXPECT_EQ(texto(quadro, "TotalDePedidos"), QStringLiteral("0"));
+    EXPECT_EQ(texto(quadro, "PedidoMaiorCompra"), QString());
+    quadro->findChild<TRadioGroup*>(QStringLiteral("rgpPedidoOrcamento"))->Botao(0)->click();
+    EXPECT_EQ(texto(quadro, "TotalDePedidos"), QStringLiteral("2"));
+
     // Moving to another customer on the tab shows that one.
     banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, DT_CADASTRO, ATIVO) VALUES ('00000002', 'JOSE NOVO', "
                    "'2026-06-15', 'S')");
