@@ -679,6 +679,11 @@ std::optional<QString> TParametrosBO::RetornaNopCdoperc(const QString& CodOper)
     return TCdopercDaoImpl(Conexao()).RetornaNopNotaFiscal(CodOper);
 }
 
+QStringList TParametrosBO::RetornaOperacoesMapaVenda()
+{
+    return TCdopercDaoImpl(Conexao()).Codigos(TCondicaoSQL(QStringLiteral("MAPAVENDA = 'S'")));
+}
+
 bool TParametrosBO::ExisteOperacaoBaseReduzida()
 {
     return TCdopercDaoImpl(Conexao()).Existe(TCondicaoSQL(QStringLiteral("ICMSBASEREDUZIDA = 'S'")));
@@ -732,6 +737,13 @@ void TParametrosBO::GravaExibirMsgTelaVarPedIntCaixa(bool Exibir)
     Conexao()->ExecutarEmTransacaoPropria([&] { TParatlmDao(Conexao()).Grava(*tlm); });
     paratlm_.reset();
     TCacheExecucao::Esquecer(QStringLiteral("PARATLM|"));
+}
+
+void TParametrosBO::GravaHistMedia3Meses(bool TresMeses)
+{
+    TParacadDao(Conexao()).GravaHistMedia3Meses(TresMeses ? QStringLiteral("S") : QStringLiteral("N"));
+    paracad_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARACAD|"));
 }
 
 void TParametrosBO::GravaMostraHistoricoPesqCli(bool Mostrar)

@@ -5,6 +5,7 @@
 #include "params/gerais/paradivemp.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -243,6 +244,9 @@ public:
     // it is an invoice type (TPOPERACAO 1 to 4), empty text for a NULL one;
     // none when there is no such type.
     std::optional<QString> RetornaNopCdoperc(const QString& CodOper);
+    // The codes of the operation types that count as sales on the sales
+    // map (CDOPERC.MAPAVENDA "S").
+    QStringList RetornaOperacoesMapaVenda();
     // Some operation type gives the discount of the reduced ICMS base
     // (CDOPERC.ICMSBASEREDUZIDA "S").
     bool ExisteOperacaoBaseReduzida();
@@ -263,6 +267,12 @@ public:
     // notation of the order history) in every PARACAD row; the kept PARACAD
     // is read again at its next use. Failures pass unchanged.
     void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
+    // Whether the customer history's monthly mean is taken over the last
+    // three months ("S") or over the whole time since the customer's
+    // registration ("N"), for every station: PARACAD.HistMedia3Meses of
+    // every row; the kept PARACAD is read again at its next use. Failures
+    // pass unchanged.
+    void GravaHistMedia3Meses(bool TresMeses);
     // Whether the customer search shows the chosen customer's history
     // (PARAORC.MostraHistoricoPesqCli 0) or not (1). Failures pass unchanged.
     void GravaMostraHistoricoPesqCli(bool Mostrar);

@@ -206,5 +206,7 @@ public:
     // they are. The rows changed.
     int GravaCadastroProduto(const TParacad& Paracad);
     // The colours of billed and unbilled orders in every row.
+    // Sets HISTMEDIA3MESES ("S" or "N") of every row.
+    void GravaHistMedia3Meses(const QString& Valor);
     void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
 };

@@ -62,6 +62,14 @@ int TParacadDao::GravaCadastroProduto(const TParacad& Paracad)
     });
 }
 
+void TParacadDao::GravaHistMedia3Meses(const QString& Valor)
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE PARACAD SET PARACAD.HISTMEDIA3MESES = :PHistMedia3Meses");
+    q.ParamByName(QStringLiteral("PHistMedia3Meses")).SetAsString(Valor);
+    q.ExecSQL();
+}
+
 void TParacadDao::GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado)
 {
     TSQLQuery q(Conexao());

@@ -59,7 +59,6 @@ const QMap<QString, QString> kAguardando = {
     {"IFechamentoLanca", "the sale closing screen"},
     {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
-    {"historicoClientePesquisa::Fabrica", "the customer history screen"},
     {"TFCdPrFor::FonteCadastro", "the product register"},
     {"validacaoGtin::Validador", "the tax configuration"},
     {"IConsultaParceiroTributario", "the tax-data partner integration"},

@@ -4,11 +4,13 @@
 #include "finance/history/screens/pagina_cheques.h"
 #include "finance/history/screens/pagina_credito.h"
 #include "finance/history/screens/pagina_emprestimo.h"
+#include "finance/history/screens/pagina_ficha_historico.h"
 #include "finance/history/screens/ficha_movimentos.h"
 #include "finance/history/screens/ficha_nf.h"
 #include "finance/history/screens/ficha_vencimentos.h"
 #include "finance/history/screens/pagina_historico_fotos.h"
 #include "finance/history/screens/pagina_historico_os.h"
+#include "finance/history/screens/pagina_observacao.h"
 #include "finance/history/screens/pagina_orcamentos_historico.h"
 #include "finance/history/screens/pagina_trocas_historico.h"
 #include "finance/history/screens/pagina_vendas_historico.h"
@@ -29,7 +31,7 @@ FabricaPaginaHistorico pagina()
 std::vector<FabricaPaginaHistorico> fabricasPaginasHistorico()
 {
     std::vector<FabricaPaginaHistorico> paginas;
-    // FichaHistorico "Histórico"
+    paginas.push_back(pagina<TPaginaFichaHistorico>());
     paginas.push_back(pagina<TFichaVencimentos>());
     paginas.push_back(pagina<TFichaMovimentos>());
     paginas.push_back(pagina<TPaginaVendasHistorico>());
@@ -38,7 +40,7 @@ std::vector<FabricaPaginaHistorico> fabricasPaginasHistorico()
     paginas.push_back(pagina<TPaginaCredito>());
     paginas.push_back(pagina<TPaginaTrocasHistorico>());
     paginas.push_back(pagina<TFichaNf>());
-    // PageObs "Observação"
+    paginas.push_back(pagina<TPaginaObservacao>());
     paginas.push_back(pagina<TPaginaHistoricoFotos>());
     paginas.push_back(pagina<TPaginaEmprestimo>());
     paginas.push_back(pagina<TPaginaCartaoConvenio>());

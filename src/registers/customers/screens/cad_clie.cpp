@@ -90,6 +90,10 @@ TFCadClie::TFCadClie(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     });
     protegido([this] { PDestacaCamposObrigatorios(); });
     protegido([this] { iniciarMotores(); });
+    protegido([this] {
+        if (historico_ && !historico_->Inicializado())
+            historico_->Inicializa();
+    });
     Instancia() = this;
 }
 
@@ -221,12 +225,45 @@ void TFCadClie::PCarregaHistorico()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     protegido([this] {
+        // The observation stands on this register's own first tab.
+        historico_->DefinirPaginaVisivel(u"PageObs"_s, false);
+        historico_->DefinirCodCliente(QString());
+        historico_->DefinirModoCadastro(estado_.Opcao);
+        historico_->DefinirCodCliente(controles_.Texto(u"CodCliente"_s).trimmed());
         if (!historico_->Inicializado())
             historico_->Inicializa();
-        historico_->DefinirCodCliente(controles_.Texto(u"CodCliente"_s));
         historico_->CarregaCliente();
+        historico_->CarregaHistorico();
+        historico_->AtualizaAtrasos();
+        for (const QString& pagina : {u"FichaMovimentos"_s, u"FichaVencimentos"_s, u"FichaChegues"_s,
+                                      u"PageCredito"_s, u"PageEmprestimo"_s, u"FichaHistorico"_s, u"PageCartConv"_s,
+                                      u"FichaOrcamento"_s})
+            historico_->DefinirPaginaVisivel(pagina, true);
+        historico_->AtivaPrimeiraPagina();
+        historico_->CarregaPaginaAtiva();
     });
     QApplication::restoreOverrideCursor();
+}
+
+void TFCadClie::PMudouClienteHistorico()
+{
+    if (!historico_ || AbaAtual() != u"Histórico"_s)
+        return;
+    const QString& op = estado_.Opcao;
+    if (op != u"A"_s && op != u"C"_s && op != u"P"_s) {
+        MostrarAba(u"Dados Iniciais"_s);
+        return;
+    }
+    protegido([this] {
+        historico_->DefinirPaginaVisivel(u"PageObs"_s, false);
+        historico_->DefinirCodCliente(QString());
+        historico_->DefinirCodCliente(controles_.Texto(u"CodCliente"_s).trimmed());
+        if (!historico_->Inicializado())
+            historico_->Inicializa();
+        historico_->CarregaCliente();
+        historico_->CarregaPaginaAtiva();
+        historico_->CarregaHistorico();
+    });
 }
 
 void TFCadClie::DefinirMascaraDocumento(bool Cnpj)
@@ -705,6 +742,7 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
     e.EnderecoHabilitado = controles_.Habilitado(u"Endereco"_s) && estado_.Opcao != QString();
     e.BotaoContasFiliaisVisivel = controles_.Visivel(u"btListarContas"_s) && controles_.Habilitado(u"btListarContas"_s);
     e.EstadoHabilitado = controles_.Habilitado(u"Estado"_s) && estado_.Opcao != QString();
+    e.FocoNasGradesHistorico = historico_ && historico_->EnterFicaNaGrade(QApplication::focusWidget());
     const TAcaoTeclaCliente acao = teclas_->FormKeyDown(tecla, e);
     estado_.UltimaTecla = teclas_->UltimaTecla();
     UltimaTecla = estado_.UltimaTecla;

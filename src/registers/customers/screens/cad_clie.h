@@ -196,6 +196,8 @@ public:
     void PFocaCamposPessoais();
     // The history tab for the customer on screen.
     void PCarregaHistorico();
+    // The customer shown changed while the history tab is the active one.
+    void PMudouClienteHistorico();
 
     // What the register's checks ask of the window itself:
     // the CNPJ/CPF edit's mask, CNPJ ("99.999.999/9999-99") or CPF

@@ -388,6 +388,7 @@ void TFCadClie::PMostraDados(const QString& CodCliente)
     registro_->PMostraDados();
     motor_->PNomeCliente();
     atualizarGrades();
+    PMudouClienteHistorico();
 }
 
 void TFCadClie::PTestaPermissao() { motor_->PTestaPermissao(); }
@@ -457,9 +458,11 @@ void TFCadClie::RestaurarObservacao() {}
 
 void TFCadClie::PCarregaHistorico(const QString&, const QString&) { PCarregaHistorico(); }
 
-// The history frame is loaded afresh for each customer its tab is entered
-// with; nothing of it is kept to reset.
-void TFCadClie::PLimpaHistorico() {}
+void TFCadClie::PLimpaHistorico()
+{
+    if (historico_)
+        historico_->Limpar();
+}
 
 void TFCadClie::PHabilitaRotaTipoVenda(bool PodeAlterarTipoVenda)
 {

@@ -300,12 +300,17 @@ void TFPesqCliente::paginaMudou(int Pagina)
 {
     if (Pagina != 1 || !historico_)
         return;
-    historico_->DefinirCodCliente(codigoAtual());
-    if (!historico_->Inicializado())
-        historico_->Inicializa();
-    historico_->CarregaCliente();
-    historico_->AtivaPaginaHistorico();
-    historico_->CarregaHistorico();
+    // A failing read of the history is told in the standard error box.
+    try {
+        historico_->DefinirCodCliente(codigoAtual());
+        if (!historico_->Inicializado())
+            historico_->Inicializa();
+        historico_->CarregaCliente();
+        historico_->AtivaPaginaHistorico();
+        historico_->CarregaHistorico();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
 }
 
 void TFPesqCliente::Limpar()

@@ -35,6 +35,24 @@ public:
     // Shows the frame's own "Histórico" page.
     virtual void AtivaPaginaHistorico() = 0;
     virtual void CarregaHistorico() = 0;
+
+    // What the customer register asks besides.
+    // Its register mode ("I", "A", "E", "C", "P").
+    virtual void DefinirModoCadastro(const QString&) {}
+    // The overdue analysis of the "Histórico" page (its "Atualizar").
+    virtual void AtualizaAtrasos() {}
+    // Shows or hides one of the frame's pages, by its component name
+    // ("PageObs", "FichaVencimentos", ...).
+    virtual void DefinirPaginaVisivel(const QString&, bool) {}
+    // Makes the first visible page the active one.
+    virtual void AtivaPrimeiraPagina() {}
+    // Loads the active page.
+    virtual void CarregaPaginaAtiva() {}
+    // Empties what the pages show (the register cleared its fields).
+    virtual void Limpar() {}
+    // Whether the control is one of the frame's grids where Enter stays
+    // (the receivables and the movements).
+    virtual bool EnterFicaNaGrade(const QWidget*) const { return false; }
 };
 
 namespace historicoClientePesquisa {
