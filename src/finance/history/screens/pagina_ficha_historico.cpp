@@ -321,3 +321,8 @@ void TPaginaFichaHistorico::PUsaMediaTresMeses(bool TresMeses)
     PCarregaHistorico();
     btAtrasosClick();
 }
+
+TClienteNegativadoSPCSerasa* TPaginaFichaHistorico::Negativacao() const
+{
+    return negativacao_;
+}

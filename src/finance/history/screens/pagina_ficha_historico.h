@@ -36,7 +36,7 @@ public:
     void PUsaMediaTresMeses(bool TresMeses);
     // Frees the credit-bureau block (the frame does it before it goes).
     void PLiberaNegativacao();
-    TClienteNegativadoSPCSerasa* Negativacao() const { return negativacao_; }
+    TClienteNegativadoSPCSerasa* Negativacao() const;
 
 private:
     void montar();

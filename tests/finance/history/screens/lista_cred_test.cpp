@@ -12,6 +12,7 @@
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "finance/screens/registro_telas_finance.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
@@ -133,6 +134,8 @@ TEST_F(TelaListaCred, RegistradaPeloNomeDoForm)
     ASSERT_TRUE(tela);
     EXPECT_EQ(tela->objectName(), u"FListaCred"_s);
     RemoverTelaForm(u"FListaCred"_s);
+    // The other screens registered with it leave with the test as well.
+    Registro<historicoClientePesquisa::Fabrica>::registrar({});
 }
 
 TEST_F(TelaListaCred, RegrasDasCaixas)
@@ -208,7 +211,7 @@ TEST_F(TelaListaCred, PesquisaDeClienteNoCodigoVazio)
     EXPECT_EQ(tela->CodCliente->text(), u"00000002"_s);
     EXPECT_EQ(tela->MostraCliente->text(), u"BRUNO"_s);
     EXPECT_EQ(tela->focusWidget(), tela->DataIni);
-    EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u" | "_s).toStdString();
 }
 
 // Esc clears a screen with anything typed and closes an empty one.
