@@ -101,7 +101,12 @@ QString TGenericDAO::MontarColunasValores()
 
 QString TGenericDAO::MontarSQLInsert()
 {
-    return QStringLiteral("INSERT INTO ") + NomeTabela + MontarColunasValores();
+    // Kept for the table it was made for: some DAOs write two tables.
+    if (insert_.isEmpty() || insertTabela_ != NomeTabela) {
+        insertTabela_ = NomeTabela;
+        insert_ = QStringLiteral("INSERT INTO ") + NomeTabela + MontarColunasValores();
+    }
+    return insert_;
 }
 
 QString TGenericDAO::MontarSQLUpdate()
@@ -172,9 +177,8 @@ void TGenericDAO::PreencherParametros(TSQLQuery& Query, const TObjetoRtti& Entid
     TParams& params = Query.Params();
     Comando* c = comandoAtual_ && comandoAtual_->query.get() == &Query ? comandoAtual_ : nullptr;
     std::unique_ptr<db::TVinculadorModelo> proprio;
-    const db::TMapeamento& mapa = db::TMapeamento::De(*Entidade.Classe());
     if (!c || !c->vinculador || c->classe != Entidade.Classe())
-        proprio = std::make_unique<db::TVinculadorModelo>(mapa, params);
+        proprio = std::make_unique<db::TVinculadorModelo>(db::TMapeamento::De(*Entidade.Classe()), params);
     const db::TVinculadorModelo& vinculador = proprio ? *proprio : *c->vinculador;
     vinculador.Vincular(Entidade.Endereco());
     for (int i = 0; i < params.Count(); ++i) {

@@ -118,6 +118,8 @@ private:
     QStringList propriedades_;   // the model's property names, in statement order
     QString colunasValores_;     // cached column and value lists
     QString update_;             // cached UPDATE ... SET text
+    QString insert_;             // cached INSERT text, of the table insertTabela_
+    QString insertTabela_;
     // A kept statement, with the property each of its parameters reads for
     // the class it was last bound from.
     struct Comando;
