@@ -2,6 +2,7 @@
 
 #include "core/rede/thread_data_analytics_rest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -116,16 +118,21 @@ bool TFConfCredito::FValidaContaExclusao() { return valida(ContaExcluiBaixaCredi
 
 void TFConfCredito::focoMudou(QWidget* Antes, QWidget* Depois)
 {
-    if (UltimaTecla != VK_RETURN || Antes == Depois)
+    // A list dropped down here moves the focus again: that change is not
+    // the user's Enter.
+    if (UltimaTecla != VK_RETURN || Antes == Depois || tratandoFoco_)
         return;
+    const QScopedValueRollback<bool> tratando(tratandoFoco_, true);
     if (Antes == ContaIncluiBaixaCredito)
         FValidaContaInclusao();
     else if (Antes == ContaExcluiBaixaCredito)
         FValidaContaExclusao();
     // Entering a lookup with Enter while its field is empty drops it down.
-    if (Depois == MostraContaIncluiBaixaCredito && Conta(ContaIncluiBaixaCredito).isEmpty())
+    if (Depois == MostraContaIncluiBaixaCredito && Conta(ContaIncluiBaixaCredito).isEmpty()
+        && !MostraContaIncluiBaixaCredito->view()->isVisible())
         MostraContaIncluiBaixaCredito->showPopup();
-    else if (Depois == MostraContaExcluiBaixaCredito && Conta(ContaExcluiBaixaCredito).isEmpty())
+    else if (Depois == MostraContaExcluiBaixaCredito && Conta(ContaExcluiBaixaCredito).isEmpty()
+             && !MostraContaExcluiBaixaCredito->view()->isVisible())
         MostraContaExcluiBaixaCredito->showPopup();
 }
 

@@ -44,5 +44,6 @@ private:
 
     TContasCredito contas_;
     QMetaObject::Connection foco_;
+    bool tratandoFoco_ = false;  // a focus change of our own is being handled
     bool mostrado_ = false;
 };

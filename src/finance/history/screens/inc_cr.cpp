@@ -11,6 +11,7 @@
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -163,8 +165,11 @@ void TFIncCr::ligarEventos()
 
 void TFIncCr::focoMudou(QWidget* Antes, QWidget* Depois)
 {
-    if (!motor_)
+    // A list dropped down here moves the focus again: that change is not
+    // the user's Enter.
+    if (!motor_ || tratandoFoco_)
         return;
+    const QScopedValueRollback<bool> tratando(tratandoFoco_, true);
     const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
     const QString entrou = Depois && isAncestorOf(Depois) ? controles_.NomeDe(Depois, this) : QString();
     if (saiu == entrou || UltimaTecla != VK_RETURN)
@@ -196,7 +201,8 @@ void TFIncCr::DefinirItens(const QString& Controle, const QStringList& Itens) { 
 
 void TFIncCr::AbrirLista(const QString& Controle)
 {
-    if (auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle)))
+    auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle));
+    if (c && !c->view()->isVisible())
         c->showPopup();
 }
 

@@ -67,5 +67,6 @@ private:
     QWidget* campos_ = nullptr;
     QTableWidget* grade_ = nullptr;
     QMetaObject::Connection foco_;
+    bool tratandoFoco_ = false;  // a focus change of our own is being handled
     bool registrado_ = false;
 };

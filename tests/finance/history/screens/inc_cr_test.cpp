@@ -21,8 +21,10 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/tabela_controles_tela.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +184,28 @@ TEST_F(TelaIncCr, EnterNoClienteConfereOCodigo)
     tecla(tela, Qt::Key_Return);
     EXPECT_EQ(dialogos.textos(), QStringList{u"Cliente não Cadastrado."_s});
     EXPECT_EQ(QApplication::focusWidget(), codigo);
+}
+
+// Enter on an empty document type moves into its list and drops it down,
+// once: the list's own focus changes do not open it again, and Enter in the
+// list chooses the entry and goes on to the document.
+TEST_F(TelaIncCr, EnterNoTipoVazioAbreAListaUmaVez)
+{
+    TFIncCr* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    tecla(tela, Qt::Key_F2);
+    auto* tipo = tela->findChild<QLineEdit*>(u"TipoDocumento"_s);
+    auto* lista = tela->findChild<QComboBox*>(u"MostraDocumento"_s);
+    ASSERT_TRUE(tipo && lista);
+    tipo->setFocus();
+    tecla(tela, Qt::Key_Return);
+    EXPECT_TRUE(lista->view()->isVisible());
+    QTest::keyClick(lista->view(), Qt::Key_Down);
+    QTest::keyClick(lista->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_FALSE(tipo->text().isEmpty());
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
 }
 
 // A search that finds two rows fills the window with the grid; Enter on a
