@@ -2,8 +2,8 @@
 
 #include "core/db/sql_direto.h"
 #include "core/funcoes/excecao.h"
+#include "model/pagamentos/titulos/consultas_movimentos_receber.h"
 
-#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,28 +13,8 @@ QList<TMovimentoReceber> TConsultasHistoricoMovimentos::FConsultaMoviRec(const Q
                                                                          const QString& CodCliente,
                                                                          const QString& TipoMov, const QString& Ordem)
 {
-    static const QRegularExpression colunas(
-        u"^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?)*\\s*$"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    if (!Ordem.trimmed().isEmpty() && !colunas.match(Ordem).hasMatch())
-        throw Exception(u"Ordem inválida para os movimentos a receber: "_s + Ordem);
-    QString sql = u"SELECT * FROM MOVIREC"_s;
-    db::ValoresSql valores;
-    const auto restringe = [&](const QString& Valor, const QString& Condicao, const QString& Parametro) {
-        if (Valor.trimmed().isEmpty())
-            return;
-        sql += (valores.isEmpty() ? u"\rWHERE "_s : u"\rAND "_s) + Condicao;
-        valores << qMakePair(Parametro, QVariant(Valor));
-    };
-    restringe(CodEmpresa, u"(CODEMPRESA = :PCODEMPRESA)"_s, u"PCODEMPRESA"_s);
-    restringe(TipoDocto, u"(TIPODOCTO = :PTIPODOCTO)"_s, u"PTIPODOCTO"_s);
-    restringe(CodDocto, u"(CODDOCTO = :PCODDOCTO)"_s, u"PCODDOCTO"_s);
-    restringe(CodCliente, u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s);
-    restringe(TipoMov, u"(TIPOMOV = :PTIPOMOV)"_s, u"PTIPOMOV"_s);
-    if (!Ordem.trimmed().isEmpty())
-        sql += u"\rORDER BY "_s + Ordem.trimmed();
-
-    return movimentos(sql, valores);
+    const TCondicaoSQL c = consultaMovimentosReceber(CodEmpresa, TipoDocto, CodDocto, CodCliente, TipoMov, Ordem);
+    return movimentos(c.Texto, c.Parametros);
 }
 
 QList<TMovimentoReceber> TConsultasHistoricoMovimentos::ProrrogacoesEDevolucoes(const QString& CodEmpresa,

@@ -6,11 +6,11 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/relogio.h"
 #include "core/interface/pesquisa/colunas_pesquisa.h"
+#include "model/pagamentos/titulos/consultas_movimentos_receber.h"
 #include "shell/pesquisa/paginador_pesquisa.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -192,28 +192,10 @@ QList<TCodigoDescricao> TConsultasClientes::FormasPagamento()
 void TConsultasClientes::AbreMovimentosReceber(TSQLQuery& Query, const QString& TipoDocto, const QString& CodDocto,
                                                const QString& CodCliente, const QString& TipoMov, const QString& Ordem)
 {
-    static const QRegularExpression colunas(
-        u"^\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?(\\s*,\\s*[A-Za-z_][A-Za-z0-9_]*(\\s+(ASC|DESC))?)*\\s*$"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    if (!Ordem.trimmed().isEmpty() && !colunas.match(Ordem).hasMatch())
-        throw Exception(u"Ordem inválida para os movimentos a receber: "_s + Ordem);
-    QString sql = u"SELECT * FROM MOVIREC"_s;
-    db::ValoresSql valores;
-    const auto restringe = [&](const QString& Valor, const QString& Condicao, const QString& Parametro) {
-        if (Valor.trimmed().isEmpty())
-            return;
-        sql += (valores.isEmpty() ? u"\rWHERE "_s : u"\rAND "_s) + Condicao;
-        valores << qMakePair(Parametro, QVariant(Valor));
-    };
-    restringe(TipoDocto, u"(TIPODOCTO = :PTIPODOCTO)"_s, u"PTIPODOCTO"_s);
-    restringe(CodDocto, u"(CODDOCTO = :PCODDOCTO)"_s, u"PCODDOCTO"_s);
-    restringe(CodCliente, u"(CODCLIENTE = :PCODCLIENTE)"_s, u"PCODCLIENTE"_s);
-    restringe(TipoMov, u"(TIPOMOV = :PTIPOMOV)"_s, u"PTIPOMOV"_s);
-    if (!Ordem.trimmed().isEmpty())
-        sql += u"\rORDER BY "_s + Ordem.trimmed();
+    const TCondicaoSQL c = consultaMovimentosReceber({}, TipoDocto, CodDocto, CodCliente, TipoMov, Ordem);
     Query.Close();
     Query.SQL().clear();
-    db::Abrir(Query, sql, valores);
+    db::Abrir(Query, c.Texto, c.Parametros);
 }
 
 namespace {
