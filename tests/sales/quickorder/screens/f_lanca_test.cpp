@@ -4,8 +4,11 @@
 
 #include "../lancamento_teste.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/radio_group.h"
 #include "sales/quickorder/controles_lancamento.h"
 #include "shell/menu/screens/menu_itens.h"
+#include "shell/pesquisa/pesquisa_cliente.h"
+#include "shell/pesquisa/screens/pesq_cliente.h"
 #include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,6 +152,61 @@ TEST_F(TelaLanca, F9MostraAsAutorizacoesDoPedido)
     EXPECT_TRUE(dialogos.textos().isEmpty());
     EXPECT_EQ(linhas, QStringList{u"00000070/01"_s});
     Registro<dialogoModal::Executor>::registrar({});
+}
+
+// The customer's history as the search shows it: what the search asked of
+// the frame, in order.
+class HistoricoGravado : public IHistoricoClientePesquisa {
+public:
+    explicit HistoricoGravado(QWidget* Pai) : quadro(new QWidget(Pai)) {}
+    QWidget* Quadro() override { return quadro; }
+    bool Inicializado() const override { return inicializado; }
+    void Inicializa() override { inicializado = true; }
+    void DefinirCodCliente(const QString& CodCliente) override { chamadas << u"cliente "_s + CodCliente; }
+    void CarregaCliente() override { chamadas << u"CarregaCliente"_s; }
+    void AtivaPaginaHistorico() override { chamadas << u"AtivaPaginaHistorico"_s; }
+    void CarregaHistorico() override { chamadas << u"CarregaHistorico"_s; }
+    QWidget* quadro;
+    bool inicializado = false;
+    static inline QStringList chamadas;
+};
+
+// Enter on an empty customer code opens the customer search; its
+// "&Histórico" page shows the history of the customer found and loads it
+// when the page is entered.
+TEST_F(TelaLanca, ClienteVazioAbreAPesquisaComOHistorico)
+{
+    // The screen's own dialogs, as the program registers them.
+    regDialogos.reset();
+    TFLanca::Registrar();
+    HistoricoGravado::chamadas.clear();
+    Registro<historicoClientePesquisa::Fabrica>::registrar(
+        [](QWidget* Pai) -> std::unique_ptr<IHistoricoClientePesquisa> { return std::make_unique<HistoricoGravado>(Pai); });
+    QStringList abertos;
+    bool comHistorico = false;
+    Registro<dialogoModal::Executor>::registrar([&abertos, &comHistorico](QDialog& d) {
+        abertos << d.objectName();
+        auto* pesquisa = qobject_cast<TFPesqCliente*>(&d);
+        if (!pesquisa)
+            return d.result();
+        pesquisa->rgPesquisarPor->SetItemIndex(mpcNome);
+        pesquisa->edtPesquisa->setText(u"MARIA"_s);
+        pesquisa->Pesquisa();
+        comHistorico = pesquisa->PageControl->isTabVisible(1);
+        pesquisa->PageControl->setCurrentIndex(1);
+        return int(QDialog::Rejected);
+    });
+    tecla(Qt::Key_F2);
+    campo(u"CodCliente"_s)->setFocus();
+    campo(u"CodCliente"_s)->clear();
+    tecla(Qt::Key_Return);
+    Registro<dialogoModal::Executor>::registrar({});
+    Registro<historicoClientePesquisa::Fabrica>::registrar({});
+    RemoverTelaMenu(u"Lanca"_s);
+    EXPECT_THAT(abertos, ElementsAre(u"FPesqCliente"_s)) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_TRUE(comHistorico);
+    EXPECT_THAT(HistoricoGravado::chamadas, ElementsAre(u"cliente 00000001"_s, u"CarregaCliente"_s,
+                                                        u"AtivaPaginaHistorico"_s, u"CarregaHistorico"_s));
 }
 
 }  // namespace
