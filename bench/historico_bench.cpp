@@ -1,10 +1,12 @@
 // The customer history's pages over a large customer: a customer with 5,000
 // receivables (a third of them partly settled, half of them overdue, one in
 // ten extended and one in twenty returned after the extension) and their
-// movements, in a fresh embedded database with interest and fine set. Each
-// page's load (the rows it shows, every cell computed as the page shows it)
-// is timed against the plain query of its rows, and the ratio is printed
-// with its target.
+// movements, and 50,000 sold lines (5,000 orders of ten lines, one in ten a
+// return), in a fresh embedded database with interest and fine set. Each
+// page's load (the rows it shows, every cell computed as the page shows it,
+// for "Vendas" the whole load of the page: query, in-memory copy, totals,
+// display patterns) is timed against the plain query of its rows, and the
+// ratio is printed with its target.
 //
 //   cmake -S . -B build-bench-release -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench-release --target historico_bench
@@ -12,19 +14,26 @@
 #include "banco_novo_bench.h"
 #include "medicao_bench.h"
 
+#include "core/db/field.h"
 #include "core/db/sql_direto.h"
+#include "core/db/sql_query.h"
 #include "core/funcoes/apresentador_mensagens.h"
 #include "core/funcoes/registro.h"
+#include "core/screens/frm_basico.h"
 #include "core/sessao/valores_login.h"
+#include "finance/history/consultas_historico_vendas.h"
+#include "finance/history/screens/pagina_vendas_historico.h"
 #include "finance/history/vencimentos_historico.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
 
 constexpr int kDocumentos = 5000;
+constexpr int kPedidos = 5000;
+constexpr int kLinhasPorPedido = 10;
 constexpr int kVezes = 5;
 const QString kCliente = QStringLiteral("00000001");
 
@@ -72,6 +81,35 @@ void preencher(BancoNovoBench& Banco)
                        .arg(kCliente));
 }
 
+// The sold lines: orders of customer 000001, a tenth of them returns.
+void preencherVendas(BancoNovoBench& Banco)
+{
+    Banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, CODFORNEC) VALUES ('000001', 'MARIA', 'F1')"));
+    Banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES ('P00001', "
+                                  "'PARAFUSO SEXTAVADO', 'UN')"));
+    Banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, MAPAVENDA, DEVVENDA) VALUES ('501', 'S', 'N')"));
+    Banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, MAPAVENDA, DEVVENDA) VALUES ('502', 'N', 'S')"));
+    Banco.executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('001', 'A PRAZO 30')"));
+    Banco.executar(QStringLiteral("UPDATE PARATLM SET CODOPERPRONTAENTRE = '504'"));
+    Banco.executar(QStringLiteral("DELETE FROM PARACAD"));
+    Banco.executar(QStringLiteral("INSERT INTO PARACAD (ABRIRCOMBOFILIAIS) VALUES ('S')"));
+    Banco.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE P VARCHAR(8); BEGIN "
+        "WHILE (I < %1) DO BEGIN "
+        "P = LPAD(I, 8, '0'); "
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, FATURADO, DATAPEDIDO, "
+        "CODPRAZO, ID_DAVPV, OBSERVACAO1) VALUES ('01', '01', :P, '000001', IIF(MOD(:I, 10) = 0, '502', '501'), "
+        "IIF(MOD(:I, 3) = 0, 'N', 'S'), '2025-01-01', '001', '', 'PEDIDO ' || :P); "
+        "J = 0; WHILE (J < %2) DO BEGIN "
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, SEQUENCIA, "
+        "NUMSERIE, CONTRATO, ID_ITEM, IDSEQKIT, QUANTIDADE, PRECOUNIT, TOTALRATEADO) VALUES ('01', '01', :P, "
+        "'000001', 'P00001', '0000', :J, '', '', :I * 100 + :J, 0, 2, 10, 20); "
+        "J = J + 1; END "
+        "I = I + 1; END END")
+                       .arg(kPedidos)
+                       .arg(kLinhasPorPedido));
+}
+
 // The plain read of the page's rows: the receivables with their bank and
 // portfolio names, every row fetched.
 int consultaSimples(BancoNovoBench& Banco)
@@ -98,7 +136,9 @@ struct Pagina {
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
     BancoNovoBench banco(QStringLiteral("historico_bench.fdb"));
     MensagensBench mensagens;
     Registro<IApresentadorMensagens>::registrar(&mensagens);
@@ -108,8 +148,20 @@ int main(int argc, char** argv)
     QElapsedTimer relogio;
     relogio.start();
     preencher(banco);
-    std::printf("%d documentos a receber gravados em %lld ms\n", kDocumentos,
-                static_cast<long long>(relogio.elapsed()));
+    preencherVendas(banco);
+    std::printf("%d documentos a receber e %d linhas vendidas gravados em %lld ms\n", kDocumentos,
+                kPedidos * kLinhasPorPedido, static_cast<long long>(relogio.elapsed()));
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(&banco.cn);
+
+    // "Vendas": the page and the plain read of its query, every column.
+    TConsultasHistoricoVendas consultasVendas(&banco.cn);
+    const TCondicaoSQL consultaVendas = TConsultasHistoricoVendas::ConsultaVendas(
+        QStringLiteral("000001"), consultasVendas.OperacoesVenda(QStringLiteral("504")),
+        consultasVendas.DevolucoesVenda(), QString());
+    TEstadoHistorico estadoVendas;
+    estadoVendas.CodCliente = QStringLiteral("000001");
+    TPaginaVendasHistorico paginaVendas(estadoVendas);
+    paginaVendas.Inicializa();
 
     const std::vector<Pagina> paginas{
         {"Vencimentos", [&] { return consultaSimples(banco); },
@@ -119,8 +171,27 @@ int main(int argc, char** argv)
                                          .Linhas.size());
          },
          3.0},
-        // The other pages of the history come here, each with its plain
-        // query and its target.
+        {"Vendas",
+         [&] {
+             TSQLQuery q(&banco.cn);
+             q.SQL() << consultaVendas.Texto;
+             for (const auto& [nome, valor] : consultaVendas.Parametros)
+                 q.ParamByName(nome).Value = valor;
+             q.Open();
+             int linhas = 0;
+             for (; !q.Eof(); q.Next()) {
+                 for (int i = 0; i < q.FieldCount(); ++i)
+                     (void)q.Fields(i).Value();
+                 ++linhas;
+             }
+             q.Close();
+             return linhas;
+         },
+         [&] {
+             paginaVendas.PCarregaVendas();
+             return paginaVendas.QuantidadeLinhas();
+         },
+         3.0},
     };
 
     bool dentro = true;
@@ -138,6 +209,7 @@ int main(int argc, char** argv)
                     p.rotulo, linhasConsulta, consulta.mediana, linhasCarga, carga.mediana, carga.comandos, razao,
                     p.alvo, ok ? "" : "  ACIMA DO ALVO");
     }
+    Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
     Registro<IApresentadorMensagens>::registrar(nullptr);
     return dentro ? 0 : 1;
 }

@@ -197,3 +197,8 @@ void TPaginaVendasHistorico::BtConfigClick()
     if (tela)
         tela->close();
 }
+
+int TPaginaVendasHistorico::QuantidadeLinhas() const
+{
+    return Venda->RecordCount();
+}

@@ -25,6 +25,8 @@ public:
 
     // Removes the "Grade" column when PARAFAT.ControleGrade is not "S".
     void Inicializa() override;
+    // The sold lines the grid shows.
+    int QuantidadeLinhas() const;
     // With a customer: the grid hidden behind the processing notice while
     // the lines load.
     void Carregar() override;
