@@ -1,5 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
+#include "access/filiais/screens/cad_fili.h"
+
 #include "registers/customers/screens/cad_clie.h"
 
 #include "registers/sales/screens/cad_cl_cli.h"
@@ -9,6 +11,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
+#include "registers/taxes/screens/frm_cnae_filial.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -27,4 +30,6 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // The branch register's "CNAEs da Filial" button.
+    Registro<TCadFili::AbridorCNAEFilial>::registrar([](QWidget* Dono) { TfrmCNAEFilial::Abrir(Dono); });
 }
