@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -502,6 +503,23 @@ bool TfrmCNAEFilial::TeclaEnter(int& Tecla)
         return true;
     }
     return TFrmBasico::TeclaEnter(Tecla);
+}
+
+bool TfrmCNAEFilial::FormKeyDown(QKeyEvent* Evento)
+{
+    if (Evento->key() != Qt::Key_Down || Evento->modifiers() != Qt::NoModifier)
+        return TFrmBasico::FormKeyDown(Evento);
+    QWidget* foco = focusWidget();
+    if (ListaAberta() || qobject_cast<QAbstractItemView*>(foco))
+        return false;
+    if (foco == cmbCNAE) {
+        if (!edtCodigoCNAE->text().trimmed().isEmpty())
+            return false;
+        cmbCNAE->showPopup();
+        return true;
+    }
+    FocaProximo(true);
+    return true;
 }
 
 bool TfrmCNAEFilial::TeclaEsc(int& Tecla)

@@ -70,6 +70,9 @@ public:
     bool TeclaF4(int& Tecla) override;
 
 protected:
+    // Down moves to the next control (outside the grid and the open list);
+    // on the lookup list while no code is typed it drops the list down.
+    bool FormKeyDown(QKeyEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
 

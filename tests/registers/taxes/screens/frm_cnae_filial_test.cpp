@@ -3,10 +3,12 @@
 #include "access/filiais/screens/cad_fili_teste_base.h"
 #include "registers/screens/registro_telas_registers.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
+#include "core/sessao/valores_login.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,10 +38,10 @@ protected:
 
     // The register altering branch "01" (its CNAE field as given), and the
     // dialog opened by its button.
-    TfrmCNAEFilial* abrirDialogo(const QString& CnaeDoRegistro = QString())
+    TfrmCNAEFilial* abrirDialogo(const QString& CnaeDoRegistro = QString(), const QString& Nivel = QStringLiteral("3"))
     {
         abrir();
-        TabelaAcessos().Adicionar(QStringLiteral("FRMCNAEFILIAL"), QStringLiteral("3"));
+        TabelaAcessos().Adicionar(QStringLiteral("FRMCNAEFILIAL"), Nivel);
         tecla(Qt::Key_F3);
         digitar(tela->CodEmpresa, QStringLiteral("01"));
         tela->CNAE->setText(CnaeDoRegistro);
@@ -173,6 +175,50 @@ TEST_F(FrmCNAEFilial, CodigoRecusado)
         EXPECT_TRUE(dialogo->edtCodigoCNAE->text().isEmpty()) << c.codigo;
     }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CNAEPORFILIAL")), 1);
+}
+
+// The operation buttons never beyond the user's level on the dialog.
+TEST_F(FrmCNAEFilial, BotoesPeloNivelDeAcesso)
+{
+    struct Caso {
+        const char* nivel;
+        bool inclui, altera, exclui;
+    };
+    ValoresLogin().UsuarioLogado = QStringLiteral("VENDEDOR");  // ADMIN has every level
+    for (const Caso& c : {Caso{"1", false, false, false}, Caso{"2", true, true, false}, Caso{"3", true, true, true}}) {
+        delete tela.data();
+        ASSERT_TRUE(abrirDialogo(QString(), QString::fromUtf8(c.nivel)));
+        EXPECT_EQ(dialogo->BtInc->isEnabled(), c.inclui) << c.nivel;
+        EXPECT_EQ(dialogo->BtAlt->isEnabled(), c.altera) << c.nivel;
+        EXPECT_EQ(dialogo->BtExc->isEnabled(), c.exclui) << c.nivel;
+        EXPECT_TRUE(dialogo->BtSair->isEnabled()) << c.nivel;
+        QTest::keyClick(dialogo->BtSair, Qt::Key_F4);
+        EXPECT_TRUE(dialogo->Modo().isEmpty() || c.exclui) << c.nivel;
+    }
+    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+}
+
+// Down moves on and drops the empty lookup down; Esc in a mode asks first.
+TEST_F(FrmCNAEFilial, TeclasDoDialogo)
+{
+    ASSERT_TRUE(abrirDialogo());
+    QTest::keyClick(dialogo->BtInc, Qt::Key_F2);
+    ASSERT_EQ(dialogo->focusWidget(), dialogo->edtCodigoCNAE);
+    QTest::keyClick(dialogo->edtCodigoCNAE, Qt::Key_Down);
+    EXPECT_EQ(dialogo->focusWidget(), dialogo->cmbCNAE);
+    QTest::keyClick(dialogo->cmbCNAE, Qt::Key_Down);
+    EXPECT_TRUE(dialogo->cmbCNAE->view()->isVisible());
+    dialogo->cmbCNAE->hidePopup();
+
+    dialogos.limpar();
+    dialogos.responder(false);
+    QTest::keyClick(dialogo->cmbCNAE, Qt::Key_Escape);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Deseja realmente abortar esta operação?")));
+    EXPECT_EQ(dialogo->Modo(), QStringLiteral("I"));
+    dialogos.responder(true);
+    QTest::keyClick(dialogo->cmbCNAE, Qt::Key_Escape);
+    EXPECT_TRUE(dialogo->Modo().isEmpty());
+    EXPECT_EQ(dialogo->focusWidget(), dialogo->BtInc);
 }
 
 // A code an invoice of the branch carries stays; one only another branch's
