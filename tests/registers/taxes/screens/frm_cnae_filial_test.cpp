@@ -126,7 +126,12 @@ TEST_F(FrmCNAEFilial, UmSoPrincipalPorFilialEGravadoNaFilialAoFechar)
     clicarNo(dialogo->BtCancelar);
 
     // Unmark the first (chosen in the grid), then mark the second.
-    dialogo->EscolheLinha(0);
+    QWidget* celulas = dialogo->GridCNAE->viewport();
+    const QPoint primeira = dialogo->GridCNAE->visualRect(dialogo->GridCNAE->model()->index(0, 1)).center();
+    QTest::mouseClick(celulas, Qt::LeftButton, {}, primeira);
+    QTest::mouseDClick(celulas, Qt::LeftButton, {}, primeira);
+    EXPECT_EQ(dialogo->edtCodigoCNAE->text(), QStringLiteral("0620150"));
+    EXPECT_TRUE(dialogo->chkCNAEPrincipal->isChecked());
     EXPECT_FALSE(dialogo->edtCodigoCNAE->isEnabled());
     dialogos.limpar();
     clicarNo(dialogo->BtAlt);
