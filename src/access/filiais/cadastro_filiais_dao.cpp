@@ -280,3 +280,12 @@ void TCadastroFiliaisDao::GravaNomeCidade(const QString& CodEmpresa)
     u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
     u.ExecSQL();
 }
+
+void TCadastroFiliaisDao::GravaCnae(const QString& CodEmpresa, const QString& CodCnae)
+{
+    TSQLQuery u(conexao_);
+    u.SQL() << QStringLiteral("UPDATE FILIAIS SET CODCNAE = :CODCNAE WHERE CODEMPRESA = :PCODEMPRESA");
+    u.ParamByName(QStringLiteral("CODCNAE")).SetAsString(CodCnae);
+    u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
+    u.ExecSQL();
+}

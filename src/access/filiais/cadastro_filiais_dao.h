@@ -66,6 +66,8 @@ public:
     // city code.
     bool SemNomeCidade(const QString& CodEmpresa);
     void GravaNomeCidade(const QString& CodEmpresa);
+    // The branch's principal CNAE (CODCNAE); an empty code empties it.
+    void GravaCnae(const QString& CodEmpresa, const QString& CodCnae);
 
     // The branch's default observation and additional data of a new
     // invoice; both empty when the branch does not exist.

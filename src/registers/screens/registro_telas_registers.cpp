@@ -1,5 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
+#include "access/filiais/screens/cad_fili.h"
+
 #include "registers/customers/screens/cad_clie.h"
 
 #include "registers/sales/screens/cad_cl_cli.h"
@@ -10,6 +12,7 @@
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "registers/taxes/gtin_controller.h"
+#include "registers/taxes/screens/frm_cnae_filial.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -30,4 +33,6 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The barcode check the product register's grade and unit dialogs run.
     TGTINController::Registrar();
+    // The branch register's "CNAEs da Filial" button.
+    Registro<TCadFili::AbridorCNAEFilial>::registrar([](QWidget* Dono) { TfrmCNAEFilial::Abrir(Dono); });
 }
