@@ -248,4 +248,27 @@ TEST_F(ConfigAlertaFiscal, ContaDeEmailGuardadaNaFormaCifrada)
     EXPECT_EQ(linha("USUARIOEMAIL"), usuario);
 }
 
+TEST_F(ConfigAlertaFiscal, InformacaoDoEmailEEscPerguntaAntesDeSair)
+{
+    bool fechou = false;
+    abrirConfiguracao([&](Dialogo& d) {
+        QTest::mouseClick(d.btnInfoEmail, Qt::LeftButton);
+        EXPECT_THAT(dialogos.textos(),
+                    ElementsAre(QStringLiteral("Ao \"Configurar envio de e-mail\", será solicitado o envio após a \r"
+                                               "geração do arquivo Sintegra, caso o cadastro do contador possua \r"
+                                               "o e-mail devidamente informado.")));
+        dialogos.limpar();
+        dialogos.responder(false).responder(true);
+        d.edtDia->setFocus();
+        QTest::keyClick(d.edtDia, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(d.edtDia, Qt::Key_Escape);
+        fechou = !d.isVisible();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Deseja sair da rotina?"),
+                                                   QStringLiteral("Deseja sair da rotina?")));
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(configuracoes(), 0);  // leaving saves nothing
+}
+
 }  // namespace teste_registers_taxes_screens_config_alerta_documento_fiscal_test
