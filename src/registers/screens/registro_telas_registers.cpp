@@ -1,9 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
 #include "access/filiais/screens/cad_fili.h"
-
 #include "registers/customers/screens/cad_clie.h"
-
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
@@ -12,6 +10,7 @@
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "registers/taxes/gtin_controller.h"
+#include "registers/taxes/screens/config_alerta_documento_fiscal.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -35,4 +34,7 @@ void registrarTelasRegisters()
     TGTINController::Registrar();
     // The branch register's "CNAEs da Filial" button.
     Registro<TCadFili::AbridorCNAEFilial>::registrar([](QWidget* Dono) { TfrmCNAEFilial::Abrir(Dono); });
+    // The fiscal-document alert settings the branch register opens for the branch it shows.
+    Registro<TCadFili::ConfiguracaoAlertaFiscal>::registrar(
+        [](const QString& CodEmpresa) { TfrmConfigAlertaDocumentoFiscal::Exibir(CodEmpresa); });
 }
