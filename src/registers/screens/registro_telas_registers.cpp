@@ -1,5 +1,6 @@
 #include "registers/screens/registro_telas_registers.h"
 
+#include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
 
 #include "registers/sales/screens/cad_cl_cli.h"
@@ -9,6 +10,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
+#include "registers/taxes/screens/frm_processo_referenciado.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -27,4 +29,7 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // The referenced processes, opened by the branch register's "+" beside
+    // the process list for the kind of the branch's process origin.
+    Registro<TCadFili::CadastroProcesso>::registrar(&TfrmProcessoReferenciado::Executar);
 }

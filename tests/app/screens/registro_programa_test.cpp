@@ -69,7 +69,6 @@ const QMap<QString, QString> kAguardando = {
     {"IPlanoContas", "the chart of accounts"},
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
     {"TCadFili::AbridorCNAEFilial", "the branch CNAE register"},
-    {"TCadFili::CadastroProcesso", "the referenced processes register"},
     {"TCadFili::ConfiguracaoAlertaFiscal", "the fiscal alert configuration"},
     {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
     {"ILiquidacaoIndividual", "the individual settlement screen"},
