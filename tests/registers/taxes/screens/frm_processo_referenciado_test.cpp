@@ -6,7 +6,9 @@
 
 #include "../../../access/filiais/screens/cad_fili_teste_base.h"
 
+#include "core/funcoes/relogio.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/texto/formato_br.h"
 #include "registers/screens/registro_telas_registers.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
 
@@ -278,6 +280,38 @@ TEST_F(ProcessoNaFilial, ConsultaAlteraEExclui)
         }
     });
     EXPECT_EQ(processos(), QStringLiteral("2 1010 FEV | 3 1020 ADM"));
+}
+
+TEST_F(ProcessoNaFilial, DatasDoPeriodoAoSairComEnter)
+{
+    filialComOrigem(1);
+    registroDoMais([&](Processo& p) {
+        const QDate hoje = relogio::hoje();
+        p.pgcPaginas->setCurrentWidget(p.tsConsulta);
+        p.edtDataIni->setFocus();
+        tecla(p, Qt::Key_Return);  // blank: the month's first day
+        EXPECT_EQ(p.edtDataIni->text(), formatoBR::data(QDate(hoje.year(), hoje.month(), 1)));
+        p.edtDataFim->setFocus();
+        tecla(p, Qt::Key_Return);  // blank: the month's last day, then on to "&Filtrar"
+        EXPECT_EQ(p.edtDataFim->text(), formatoBR::data(QDate(hoje.year(), hoje.month(), hoje.daysInMonth())));
+        EXPECT_EQ(p.focusWidget(), p.btnFiltrar);
+        EXPECT_THAT(dialogos.textos(), ElementsAre());
+
+        p.edtDataIni->setText(QStringLiteral("31/02/2024"));
+        p.edtDataIni->setFocus();
+        tecla(p, Qt::Key_Return);
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Data inicial inválida.")));
+        EXPECT_EQ(p.edtDataIni->text(), QStringLiteral("//"));
+        EXPECT_EQ(p.focusWidget(), p.edtDataIni);
+
+        dialogos.limpar();
+        p.edtDataIni->setText(QStringLiteral("01/01/2024"));
+        p.edtDataFim->setText(QStringLiteral("31/12/2023"));
+        p.edtDataFim->setFocus();
+        tecla(p, Qt::Key_Return);
+        EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Data final não pode ser menor que data inicial.")));
+        EXPECT_EQ(p.edtDataFim->text(), QStringLiteral("//"));
+    });
 }
 
 }  // namespace
