@@ -55,6 +55,7 @@ void TProcessoreferenciadoDAO::Inserir(const TProcessoreferenciado& Processo)
 void TProcessoreferenciadoDAO::Atualizar(const TProcessoreferenciado& Processo)
 {
     escritaProcesso(u"atualizar"_s, [&] {
+        const QVariant data = Processo.GetData().isValid() ? QVariant(Processo.GetData()) : QVariant();
         Consulta(u"UPDATE PROCESSOREFERENCIADO SET NUM_PROC = :NUM_PROC, SEC_JUD = :SEC_JUD, VARA = :VARA, "
                  u"IND_NAT_ACAO = :IND_NAT_ACAO, DESC_DEC_JUD = :DESC_DEC_JUD, DATA = :DATA "
                  u"WHERE NUM_REG = :NUM_REG AND ID = :ID"_s,
@@ -63,7 +64,7 @@ void TProcessoreferenciadoDAO::Atualizar(const TProcessoreferenciado& Processo)
                                    {u"VARA"_s, Processo.GetVara()},
                                    {u"IND_NAT_ACAO"_s, Processo.GetInd_nat_acao()},
                                    {u"DESC_DEC_JUD"_s, Processo.GetDesc_dec_jud()},
-                                   {u"DATA"_s, Processo.GetData().isValid() ? QVariant(Processo.GetData()) : QVariant()},
+                                   {u"DATA"_s, data},
                                    {u"NUM_REG"_s, Processo.GetNum_reg()},
                                    {u"ID"_s, Processo.GetId()}}))
             .ExecSQL();

@@ -67,8 +67,9 @@ TfrmProcessoReferenciado::TfrmProcessoReferenciado(QWidget* Dono, const QString&
       bo_(std::make_unique<TCadastroProcessoReferenciadoBO>(TConexao::get()->GetConexao(), NumReg))
 {
     setObjectName(u"frmProcessoReferenciado"_s);
-    setWindowTitle(u"Processo Referenciado "_s + (bo_->AcaoJudicial() ? u"- Ação Judicial (Registro 1010)"_s
-                                                                       : u"- Processo Administrativo (Registro 1020)"_s));
+    const QString tipo =
+        bo_->AcaoJudicial() ? u"- Ação Judicial (Registro 1010)"_s : u"- Processo Administrativo (Registro 1020)"_s;
+    setWindowTitle(u"Processo Referenciado "_s + tipo);
     resize(760, 520);
 
     auto* raiz = new QVBoxLayout(this);
