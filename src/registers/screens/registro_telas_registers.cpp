@@ -12,6 +12,7 @@
 #include "registers/taxes/gtin_controller.h"
 #include "registers/taxes/screens/config_alerta_documento_fiscal.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
+#include "registers/taxes/screens/frm_processo_referenciado.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -37,4 +38,7 @@ void registrarTelasRegisters()
     // The fiscal-document alert settings the branch register opens for the branch it shows.
     Registro<TCadFili::ConfiguracaoAlertaFiscal>::registrar(
         [](const QString& CodEmpresa) { TfrmConfigAlertaDocumentoFiscal::Exibir(CodEmpresa); });
+    // The referenced processes, opened by the branch register's "+" beside
+    // the process list for the kind of the branch's process origin.
+    Registro<TCadFili::CadastroProcesso>::registrar(&TfrmProcessoReferenciado::Executar);
 }

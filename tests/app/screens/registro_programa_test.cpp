@@ -67,7 +67,6 @@ const QMap<QString, QString> kAguardando = {
     {"IDialogosEtiqueta", "the label layouts register"},
     {"IPlanoContas", "the chart of accounts"},
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
-    {"TCadFili::CadastroProcesso", "the referenced processes register"},
     {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
     {"ILiquidacaoIndividual", "the individual settlement screen"},
 };
