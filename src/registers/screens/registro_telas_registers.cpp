@@ -9,6 +9,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
+#include "registers/taxes/screens/cd_clas_fi.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -22,6 +23,8 @@ void registrarTelasRegisters()
     RegistrarTelaForm(QStringLiteral("FCdFabri"), [] { return new TFCdFabri; });
     // Routes
     RegistrarTelaMenu(QStringLiteral("CadRota"), [] { return new TFCdRotas; });
+    // Fiscal classifications
+    RegistrarTelaMenu(QStringLiteral("ClasFis"), [] { return new TFCdClasFi; });
     // Sale types: opened by the entry form's button, under its form name.
     RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
     // The customer register: the menu item, and the "Inclui Clientes" buttons
