@@ -161,8 +161,12 @@ void TFCdClasFi::ligaDctf(QLineEdit* Codigo, QComboBox* Lista, const QString& Pi
         const int i = Lista->findData(Texto.trimmed());
         Lista->setCurrentIndex(i < 0 ? 0 : i);
     });
-    connect(Lista, &QComboBox::activated, Codigo, [Lista, Codigo](int Indice) {
+    // A line picked fills the code and, picked without Enter or Esc, the
+    // focus goes on.
+    connect(Lista, &QComboBox::activated, this, [this, Lista, Codigo](int Indice) {
         Codigo->setText(Lista->itemData(Indice).toString());
+        if (!UltimaTeclaEnter() && !UltimaTeclaEsc() && Lista->hasFocus())
+            focusNextPrevChild(true);
     });
 }
 
@@ -377,6 +381,14 @@ bool TFCdClasFi::TeclaEnter(int& Tecla)
         Tecla = 0;
         return true;
     }
+    // Enter on an empty DCTF code opens its list to pick from.
+    for (auto [codigo, lista] : {std::pair{CodDctfPis, MostraDctfPis}, std::pair{CodDctfCofins, MostraDctfCofins}})
+        if (foco == codigo && codigo->text().trimmed().isEmpty() && lista->isEnabled()) {
+            lista->setFocus();
+            lista->showPopup();
+            Tecla = 0;
+            return true;
+        }
     return TCadastroClassico::TeclaEnter(Tecla);
 }
 

@@ -127,9 +127,16 @@ TEST_F(CdClasFi, MatoGrossoGravaSemNBMESimplesNaoAvisaDctfEmBranco)
     digitar(tela->CodNBM, QString());
     EXPECT_EQ(tela->focusWidget(), tela->AliqIPI);
     tela->CodigoNCM->setText(QStringLiteral("84713012"));
+    // Enter on an empty DCTF code opens its list; a line picked fills it.
+    digitar(tela->CodDctfCofins, QString());
+    EXPECT_EQ(tela->focusWidget(), tela->MostraDctfCofins);
+    tela->MostraDctfCofins->hidePopup();
+    tela->MostraDctfCofins->setCurrentIndex(1);
+    emit tela->MostraDctfCofins->activated(1);
+    EXPECT_EQ(tela->CodDctfCofins->text(), QStringLiteral("217201"));
     clicar(tela->BtOk);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
-    EXPECT_EQ(linhas(), QStringLiteral("0001=/0/84713012/1//"));
+    EXPECT_EQ(linhas(), QStringLiteral("0001=/0/84713012/1//217201"));
 
     // Elsewhere the NBM is required, and a blank NCM refused on Ok.
     delete tela.data();
