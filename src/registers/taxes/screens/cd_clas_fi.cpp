@@ -185,7 +185,10 @@ void TFCdClasFi::OpcaoAlteracao()
 {
     if (!RegistroSelecionado && VazioAvisa(kSemClassificacao))
         return;
+    const bool exibido = RegistroSelecionado;
     TCadastroClassico::OpcaoAlteracao();
+    if (exibido)
+        apresentadorQt::focarSePuder(CodNBM);
 }
 
 void TFCdClasFi::OpcaoExclusao()

@@ -174,11 +174,21 @@ TEST_F(CdClasFi, ConsultaCompletaOCodigoEExclusaoRecusaClassificacaoDeProduto)
                 ElementsAre(QStringLiteral("Esta Classificação Fiscal está sendo utilizada,\rnão é possível excluí-la!")));
     clicar(tela->BtProximo);
     EXPECT_EQ(tela->CodClasFis->text(), QStringLiteral("0013"));
+    // Altering the classification browsed opens its fields, not its code.
+    clicar(tela->BtAlterar);
+    EXPECT_EQ(tela->Status(), QStringLiteral("Alteração"));
+    EXPECT_EQ(tela->focusWidget(), tela->CodNBM);
+    EXPECT_FALSE(tela->CodClasFis->isEnabled());
+    EXPECT_FALSE(tela->BtProximo->isEnabled());
+    tela->CodNBM->setText(QStringLiteral("847130"));
+    clicar(tela->BtOk);
+    EXPECT_EQ(tela->Status(), QStringLiteral("Consulta"));
+    EXPECT_EQ(tela->CodNBM->text(), QStringLiteral("847130"));
     dialogos.responder(true);
     clicar(tela->BtExcluir);
     EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Confirma exclusão desta classificação fiscal?"));
     EXPECT_EQ(linhas(), QStringLiteral("0012=22/0/22021000/0/810902/217201"));
-    EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CLASFISC 0013 E")));
+    EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CLASFISC 0013 A"), QStringLiteral("CLASFISC 0013 E")));
 
     // Alteration by typed code: the first Ok loads, the second saves.
     tecla(Qt::Key_Escape);
@@ -190,7 +200,8 @@ TEST_F(CdClasFi, ConsultaCompletaOCodigoEExclusaoRecusaClassificacaoDeProduto)
     tela->AliqIPI->SetValue(10);
     clicar(tela->BtOk);
     EXPECT_EQ(linhas(), QStringLiteral("0012=22/10/22021000/0/810902/217201"));
-    EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CLASFISC 0012 A"), QStringLiteral("CLASFISC 0013 E")));
+    EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CLASFISC 0012 A"), QStringLiteral("CLASFISC 0013 A"),
+                                           QStringLiteral("CLASFISC 0013 E")));
 }
 
 TEST_F(CdClasFi, NivelDeConsultaSoConsultaPesquisaELista)
