@@ -9,6 +9,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
+#include "registers/taxes/screens/cd_clas_fi.h"
 #include "registers/taxes/gtin_controller.h"
 #include "registers/taxes/screens/config_alerta_documento_fiscal.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
@@ -26,6 +27,8 @@ void registrarTelasRegisters()
     RegistrarTelaForm(QStringLiteral("FCdFabri"), [] { return new TFCdFabri; });
     // Routes
     RegistrarTelaMenu(QStringLiteral("CadRota"), [] { return new TFCdRotas; });
+    // Fiscal classifications
+    RegistrarTelaMenu(QStringLiteral("ClasFis"), [] { return new TFCdClasFi; });
     // Sale types: opened by the entry form's button, under its form name.
     RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
     // The customer register: the menu item, and the "Inclui Clientes" buttons

@@ -125,3 +125,66 @@ std::optional<QString> TClasfiscDao::RetornaCodigoNcm(const QString& CodClasfis)
     q.Close();
     return ncm;
 }
+
+QStringList TClasfiscDao::Codigos()
+{
+    TSQLQuery& q = Consulta(QStringLiteral("SELECT CODCLASFIS FROM CLASFISC ORDER BY CODCLASFIS"));
+    q.Open();
+    QStringList codigos;
+    for (; !q.Eof(); q.Next())
+        codigos << q.Fields(0).AsString().trimmed();
+    q.Close();
+    return codigos;
+}
+
+std::unique_ptr<TColClasfisc> TClasfiscDao::ListaPorCodigo()
+{
+    auto lista = std::make_unique<TColClasfisc>();
+    Acrescentar(*lista, {}, QStringLiteral("CODCLASFIS"));
+    return lista;
+}
+
+QString TClasfiscDao::CodigoPrevisto()
+{
+    const auto proximo = [this] {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT GEN_ID(GEN_COD_CLASFISC, 0) + 1 FROM RDB$DATABASE"));
+        q.Open();
+        const QString codigo = TFuncoes::PreencherZerosEsquerda(QString::number(q.Fields(0).AsLargeInt()), 4);
+        q.Close();
+        return codigo;
+    };
+    QString codigo = proximo();
+    while (ExisteCodigo(codigo)) {
+        TSQLQuery& q = Consulta(QStringLiteral("SELECT GEN_ID(GEN_COD_CLASFISC, 1) FROM RDB$DATABASE"));
+        q.Open();
+        q.Close();
+        codigo = proximo();
+    }
+    return codigo;
+}
+
+void TClasfiscDao::Alterar(const TClasfisc& Clasfisc)
+{
+    TCacheExecucao::Esquecer(QStringLiteral("CLASFISC|"));
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE CLASFISC SET CODNBM = :CODNBM, ALIQIPI = :ALIQIPI, CODIGONCM = :CODIGONCM, "
+                              "PISCONFRETIDO = :PISCONFRETIDO, CODDCTF_PIS = :CODDCTF_PIS, "
+                              "CODDCTF_COFINS = :CODDCTF_COFINS WHERE CODCLASFIS = :CODCLASFIS");
+    q.ParamByName(QStringLiteral("CODNBM")).SetAsString(Clasfisc.GetCodnbm());
+    q.ParamByName(QStringLiteral("ALIQIPI")).SetAsInteger(Clasfisc.GetAliqipi());
+    q.ParamByName(QStringLiteral("CODIGONCM")).SetAsString(Clasfisc.GetCodigoncm());
+    q.ParamByName(QStringLiteral("PISCONFRETIDO")).SetAsString(Clasfisc.GetPisconfretido());
+    q.ParamByName(QStringLiteral("CODDCTF_PIS")).SetAsString(Clasfisc.GetCoddctf_pis());
+    q.ParamByName(QStringLiteral("CODDCTF_COFINS")).SetAsString(Clasfisc.GetCoddctf_cofins());
+    q.ParamByName(QStringLiteral("CODCLASFIS")).SetAsString(Clasfisc.GetCodclasfis());
+    q.ExecSQL();
+}
+
+void TClasfiscDao::Excluir(const QString& CodClasfis)
+{
+    TCacheExecucao::Esquecer(QStringLiteral("CLASFISC|"));
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("DELETE FROM CLASFISC WHERE CODCLASFIS = :CODCLASFIS");
+    q.ParamByName(QStringLiteral("CODCLASFIS")).SetAsString(CodClasfis);
+    q.ExecSQL();
+}

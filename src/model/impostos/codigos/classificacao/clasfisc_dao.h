@@ -3,6 +3,7 @@
 #include "core/db/dao_tabela.h"
 #include "model/impostos/codigos/classificacao/clasfisc.h"
 
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -44,4 +45,17 @@ public:
 
     // CODIGONCM of the classification, as stored; none without it.
     std::optional<QString> RetornaCodigoNcm(const QString& CodClasfis);
+
+    // Every code, trimmed, in code order.
+    QStringList Codigos();
+    // Every classification in code order (an empty list when none).
+    std::unique_ptr<TColClasfisc> ListaPorCodigo();
+    // The code an inclusion shows before saving: the generator's value plus
+    // one, zero-padded to four; while a classification has it the generator
+    // is advanced past it. The code saved is still drawn by GerarCodigo.
+    QString CodigoPrevisto();
+    // Writes the columns the register edits (NBM, IPI rate, NCM, PIS/COFINS
+    // withholding, DCTF codes) of the row of that code; the others are kept.
+    void Alterar(const TClasfisc& Clasfisc);
+    void Excluir(const QString& CodClasfis);
 };
