@@ -9,6 +9,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
+#include "registers/taxes/screens/frm_cad_cnae.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -27,4 +28,6 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // CNAE codes
+    RegistrarTelaMenu(QStringLiteral("CodCNAE"), [] { return new TfrmCadCNAE; });
 }
