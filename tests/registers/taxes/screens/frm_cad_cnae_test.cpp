@@ -151,19 +151,10 @@ TEST_F(FrmCadCnae, ExclusaoRecusadaParaCodigoDaFilialEPermitidaParaCodigoLivre)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CNAE WHERE CODIGOCNAE = '4711302'"), 0);
 }
 
-TEST_F(FrmCadCnae, ConsultaNavegaEmVoltaEUsuarioDeConsultaNuncaAltera)
+TEST_F(FrmCadCnae, ConsultaNavegaEmVolta)
 {
     cnaes({"6201501", "4711302", "1062700"});
-    ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
-    abrir(QStringLiteral("1"));
-    EXPECT_FALSE(tela->btnInclusao->isEnabled());
-    EXPECT_FALSE(tela->btnAlteracao->isEnabled());
-    EXPECT_FALSE(tela->btnExclusao->isEnabled());
-    EXPECT_TRUE(tela->btnConsulta->isEnabled());
-    EXPECT_TRUE(tela->btnPesquisa->isEnabled());
-    EXPECT_TRUE(tela->btnConsulta->hasFocus());
-    tecla(Qt::Key_F2);
-    EXPECT_TRUE(tela->Modo.isEmpty());
+    abrir();
     tecla(Qt::Key_F5);
     digitar(tela->edtCodigo, QStringLiteral("6201501"));
     clicar(tela->btnOk);
@@ -178,15 +169,60 @@ TEST_F(FrmCadCnae, ConsultaNavegaEmVoltaEUsuarioDeConsultaNuncaAltera)
         EXPECT_EQ(tela->edtCodigo->text(), QLatin1String(esperado)) << botao;
         EXPECT_EQ(tela->mmoDescricao->toPlainText(), QStringLiteral("ATIVIDADE ") + QLatin1String(esperado));
         EXPECT_FALSE(tela->btnOk->isEnabled());
-        EXPECT_FALSE(tela->btnAlteracao->isEnabled());
-        EXPECT_FALSE(tela->btnExclusao->isEnabled());
-        EXPECT_FALSE(tela->btnInclusao->isEnabled());
+        EXPECT_FALSE(tela->edtCodigo->isEnabled());
     }
-    tecla(Qt::Key_F3);
-    tecla(Qt::Key_F4);
-    EXPECT_EQ(tela->Modo, QStringLiteral("C"));
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(tela->Modo.isEmpty());
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+}
+
+TEST_F(FrmCadCnae, BotoesNuncaPassamDoNivelNemDaIntegracaoOffline)
+{
+    cnaes({"6201501", "4711302"});
+    ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
+    struct Caso {
+        const char* nivel;
+        bool offline;  // a client machine of the offline integration
+        bool inclui, altera, exclui;
+    };
+    for (const Caso& c : {Caso{"1", false, false, false, false}, Caso{"2", false, true, true, false},
+                          Caso{"3", false, true, true, true}, Caso{"3", true, true, false, false}}) {
+        const std::string nome = std::string(c.nivel) + (c.offline ? " offline" : "");
+        banco.executar("DELETE FROM PARAWEB");
+        banco.executar(QStringLiteral("INSERT INTO PARAWEB (CLIENTESERVIDOR, UTILIZAINTEGWEBSERVICE) "
+                                      "VALUES ('CLIENTE', '%1')")
+                           .arg(c.offline ? QLatin1Char('N') : QLatin1Char('S')));
+        abrir(QLatin1String(c.nivel));
+        EXPECT_EQ(tela->btnInclusao->isEnabled(), c.inclui) << nome;
+        EXPECT_EQ(tela->btnAlteracao->isEnabled(), c.altera) << nome;
+        EXPECT_EQ(tela->btnExclusao->isEnabled(), c.exclui) << nome;
+        EXPECT_TRUE(tela->btnConsulta->isEnabled()) << nome;
+        EXPECT_TRUE(tela->btnPesquisa->isEnabled()) << nome;
+        EXPECT_FALSE(tela->btnOk->isEnabled()) << nome;
+        EXPECT_FALSE(tela->btnCancelar->isEnabled()) << nome;
+        EXPECT_TRUE((c.inclui ? tela->btnInclusao : tela->btnConsulta)->hasFocus()) << nome;
+        // The same on a code consulted and after browsing on from it.
+        tecla(Qt::Key_F5);
+        digitar(tela->edtCodigo, QStringLiteral("4711302"));
+        clicar(tela->btnOk);
+        for (int passo = 0; passo < 2; ++passo) {
+            EXPECT_EQ(tela->btnAlteracao->isEnabled(), c.altera) << nome << passo;
+            EXPECT_EQ(tela->btnExclusao->isEnabled(), c.exclui) << nome << passo;
+            EXPECT_FALSE(tela->btnInclusao->isEnabled()) << nome << passo;
+            EXPECT_TRUE(tela->btnProximo->isEnabled()) << nome << passo;
+            EXPECT_TRUE(tela->btnAnterior->isEnabled()) << nome << passo;
+            clicar(tela->btnProximo);
+        }
+        EXPECT_EQ(tela->edtCodigo->text(), QStringLiteral("4711302")) << nome;
+        // Function keys of buttons that are off do nothing.
+        tecla(Qt::Key_F2);
+        if (!c.altera)
+            tecla(Qt::Key_F3);
+        if (!c.exclui)
+            tecla(Qt::Key_F4);
+        EXPECT_EQ(tela->Modo, QStringLiteral("C")) << nome;
+        delete tela.data();
+    }
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
@@ -214,6 +250,11 @@ TEST_F(FrmCadCnae, PesquisaPorParteDoCodigoAbreOCodigoEscolhido)
     EXPECT_TRUE(tela->edtPesquisa->text().isEmpty());
     dialogos.limpar();
 
+    // Leaving the empty filter with Enter warns.
+    tela->edtPesquisa->setFocus();
+    QTest::keyClick(tela->edtPesquisa, Qt::Key_Return);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Código CNAE em branco.")));
+    dialogos.limpar();
     clicar(tela->btnPesquisar);
     int linha = -1;
     for (int i = 0; i < tela->grdPesquisa->rowCount(); ++i)
