@@ -12,6 +12,7 @@
 #include "registers/taxes/gtin_controller.h"
 #include "registers/taxes/screens/cd_clas_fi.h"
 #include "registers/taxes/screens/config_alerta_documento_fiscal.h"
+#include "registers/taxes/screens/frm_cad_cnae.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -44,4 +45,6 @@ void registrarTelasRegisters()
     // The referenced processes, opened by the branch register's "+" beside
     // the process list for the kind of the branch's process origin.
     Registro<TCadFili::CadastroProcesso>::registrar(&TfrmProcessoReferenciado::Executar);
+    // CNAE codes
+    RegistrarTelaMenu(QStringLiteral("CodCNAE"), [] { return new TfrmCadCNAE; });
 }

@@ -1,0 +1,1 @@
+#include "registers/taxes/cad_cnae.h"
