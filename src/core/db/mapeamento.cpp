@@ -245,6 +245,48 @@ bool escreverDireto(const ColunaModelo& c, void* Modelo, T& Valor)
     return true;
 }
 
+// Reads a property of its own type straight out of the gadget, as its
+// read does, without a variant between (every parameter of every row
+// written goes through here).
+template <class T>
+bool lerDireto(const ColunaModelo& c, const void* Modelo, T& Valor)
+{
+    if (c.propriedade.metaType() != QMetaType::fromType<T>())
+        return false;
+    const QMetaObject* mo = c.propriedade.enclosingMetaObject();
+    if (!mo || !mo->d.static_metacall)
+        return false;
+    void* argv[] = {&Valor};
+    mo->d.static_metacall(reinterpret_cast<QObject*>(const_cast<void*>(Modelo)), QMetaObject::ReadProperty,
+                          c.propriedade.relativePropertyIndex(), argv);
+    return true;
+}
+
+// A date or date-time parameter: the zero date (or none) as the column
+// keeps it, a day column at midnight, whole seconds. Date and time apart:
+// building date-times of the local zone asks the zone rules every time, on
+// every row written.
+void vincularDataHora(const ColunaModelo& c, const QDateTime& d, TParam& p)
+{
+    static const QDate diaZero = datas::dataZero().date();
+    const QDate dia = d.date();
+    const QTime hora = d.time();
+    if (!dia.isValid() || (dia == diaZero && (c.dia || hora == QTime(0, 0)))) {
+        if (c.zeroGravado) {
+            p.SetAsDateTime(datas::dataZero());
+        } else {
+            p.Clear();
+            p.DataType = ftDateTime;
+        }
+    } else if (c.dia) {
+        p.SetAsDateTime(QDateTime(dia, QTime(0, 0)));
+    } else if (hora.msec() != 0) {
+        p.SetAsDateTime(QDateTime(dia, QTime(hora.hour(), hora.minute(), hora.second())));
+    } else {
+        p.SetAsDateTime(d);
+    }
+}
+
 }  // namespace
 
 void TMapeamento::Ler(const ColunaModelo& c, void* Modelo, const QVariant& v)
@@ -313,6 +355,36 @@ void TMapeamento::Ler(const ColunaModelo& c, void* Modelo, const QVariant& v)
 
 void TMapeamento::Vincular(const ColunaModelo& c, const void* Modelo, TParam& p)
 {
+    // The common types read straight into their parameter.
+    switch (c.tipo) {
+    case TipoColunaModelo::Texto:
+        if (QString texto; !c.blob && lerDireto(c, Modelo, texto)) {
+            p.SetAsString(texto);
+            return;
+        }
+        break;
+    case TipoColunaModelo::Inteiro:
+        if (int inteiro = 0; lerDireto(c, Modelo, inteiro)) {
+            p.SetAsInteger(inteiro);
+            return;
+        }
+        break;
+    case TipoColunaModelo::Real:
+        if (double real = 0; lerDireto(c, Modelo, real)) {
+            p.SetAsFloat(real);
+            return;
+        }
+        break;
+    case TipoColunaModelo::DataHora:
+    case TipoColunaModelo::Data:
+        if (QDateTime d; lerDireto(c, Modelo, d)) {
+            vincularDataHora(c, c.tipo == TipoColunaModelo::Data ? d.date().startOfDay() : d, p);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     const QVariant v = c.propriedade.readOnGadget(Modelo);
     switch (c.tipo) {
     case TipoColunaModelo::Texto:
@@ -340,29 +412,9 @@ void TMapeamento::Vincular(const ColunaModelo& c, const void* Modelo, TParam& p)
             p.SetAsInteger(v.toInt());
         return;
     case TipoColunaModelo::DataHora:
-    case TipoColunaModelo::Data: {
-        // Date and time apart: building date-times of the local zone asks
-        // the zone rules every time, on every row written.
-        const QDateTime d = c.tipo == TipoColunaModelo::Data ? v.toDate().startOfDay() : v.toDateTime();
-        static const QDate diaZero = datas::dataZero().date();
-        const QDate dia = d.date();
-        const QTime hora = d.time();
-        if (!dia.isValid() || (dia == diaZero && (c.dia || hora == QTime(0, 0)))) {
-            if (c.zeroGravado) {
-                p.SetAsDateTime(datas::dataZero());
-            } else {
-                p.Clear();
-                p.DataType = ftDateTime;
-            }
-        } else if (c.dia) {
-            p.SetAsDateTime(QDateTime(dia, QTime(0, 0)));
-        } else if (hora.msec() != 0) {
-            p.SetAsDateTime(QDateTime(dia, QTime(hora.hour(), hora.minute(), hora.second())));
-        } else {
-            p.SetAsDateTime(d);
-        }
+    case TipoColunaModelo::Data:
+        vincularDataHora(c, c.tipo == TipoColunaModelo::Data ? v.toDate().startOfDay() : v.toDateTime(), p);
         return;
-    }
     case TipoColunaModelo::Bytes:
         p.SetAsBlob(v.toByteArray());
         return;
