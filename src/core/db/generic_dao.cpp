@@ -143,9 +143,15 @@ QString TGenericDAO::textoCompleto(QString Base, const TCondicaoSQL& Where, cons
 
 TSQLQuery& TGenericDAO::consulta(const QString& Texto)
 {
+    // The statement of the last call again (a loop of inserts passes the very
+    // text kept for it): no look-up by the whole text.
+    if (comandoAtual_ && !textoAtual_.isEmpty() && textoAtual_.isSharedWith(Texto)
+        && comandoAtual_->query->SQLConnection() == Conexao)
+        return *comandoAtual_->query;
     auto it = consultas_.find(Texto);
     if (it != consultas_.end() && it->second->query->SQLConnection() == Conexao) {
         comandoAtual_ = it->second.get();
+        textoAtual_ = Texto;
         return *comandoAtual_->query;
     }
     if (consultas_.size() >= kMaximoConsultasDao)
@@ -154,6 +160,7 @@ TSQLQuery& TGenericDAO::consulta(const QString& Texto)
     c->query = std::make_unique<TSQLQuery>(Conexao);
     c->query->SQL() << Texto;
     comandoAtual_ = c.get();
+    textoAtual_ = Texto;
     consultas_[Texto] = std::move(c);
     return *comandoAtual_->query;
 }
@@ -162,6 +169,7 @@ void TGenericDAO::descartar(const QString& Texto)
 {
     // A statement that failed is prepared again at its next use.
     comandoAtual_ = nullptr;
+    textoAtual_.clear();
     consultas_.erase(Texto);
 }
 

@@ -124,6 +124,7 @@ private:
     // the class it was last bound from.
     struct Comando;
     Comando* comandoAtual_ = nullptr;
+    QString textoAtual_;  // the text comandoAtual_ was found by
     const TCondicaoSQL* condicaoAtual_ = nullptr;
     std::unordered_map<QString, std::unique_ptr<Comando>> consultas_;
 };
