@@ -2,78 +2,26 @@
 // items, the manufacturers register by its form name, as the program
 // registers them at start-up; each fits the maximised main window of a
 // 1366×768 desktop.
-#include "access/menu/niveis_acesso_menu.h"
-#include "access/sessao/sessao.h"
-#include "core/conexao/credenciais_bde.h"
-#include "core/interface/servicos_desktop.h"
-#include "core/screens/dialogo_modal.h"
-#include "core/sessao/tabela_acessos.h"
-#include "core/sessao/valores_login.h"
-#include "core/sessao/valores_sistema.h"
+#include "registers/screens/janela_registros_teste.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
-#include "registers/screens/registro_telas_registers.h"
 #include "shell/menu/screens/menu_itens.h"
-#include "shell/menu/screens/menu_prin.h"
-#include "shell/menu/valores_menu.h"
-#include "support/banco_teste.h"
-#include "support/dialogos_roteirizados.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 #include <functional>
-#include <memory>
 
 namespace teste_registers_sales_screens_menu_cadastros_clientes_test {
 
 namespace {
 
-constexpr int kLarguraTela = 1366;
-constexpr int kAlturaUtil = 738;
-
-class MenuCadastrosClientes : public TesteComBanco {
+class MenuCadastrosClientes : public JanelaRegistrosTeste {
 protected:
-    void SetUp() override
+    MenuCadastrosClientes()
+        : JanelaRegistrosTeste({QStringLiteral("StClient"), QStringLiteral("SegMerca")}, {QStringLiteral("FCdFabri")})
     {
-        banco.executar(QStringLiteral("update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', "
-                                      "'MATRIZ', 'SP') matching (CODEMPRESA)"));
-        servicosDesktop::definirEncerrador([](int) {});
-        janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-        janela->DbMovanta.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        registrarTelasRegisters();
-        janela->LoginRealizado = true;
-        janela->setGeometry(0, 0, kLarguraTela, kAlturaUtil);
-        janela->show();
-        QApplication::processEvents();
-        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
     }
-    void TearDown() override
-    {
-        RemoverTelaMenu(QStringLiteral("StClient"));
-        RemoverTelaMenu(QStringLiteral("SegMerca"));
-        RemoverTelaForm(QStringLiteral("FCdFabri"));
-        janela.reset();
-        TNiveisAcessoMenu::EsquecerOrdemMenu();
-        servicosDesktop::definirEncerrador({});
-        Registro<dialogoModal::Executor>::registrar({});
-        PLiberaTabelaAcessos();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        ValoresMenu() = TValoresMenu();
-        ValoresSistema() = TValoresSistema();
-    }
+    void prepararLogin() override { ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN"); }
 
     // The screen maximised in the main window: the width its fields need
     // beyond what the window gives (0 when it fits).
@@ -87,9 +35,6 @@ protected:
         const int disponivel = janela->AreaMdi()->viewport()->width() - (sub->width() - Tela.width());
         return qMax(0, qMax(Tela.minimumSizeHint().width(), Tela.minimumWidth()) - disponivel);
     }
-
-    std::unique_ptr<TMenuPrin> janela;
-    DialogosRoteirizados dialogos;
 };
 
 }  // namespace

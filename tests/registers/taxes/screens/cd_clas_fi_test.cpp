@@ -5,20 +5,12 @@
 // its page file, and the register opened from its menu item.
 #include "registers/taxes/screens/cd_clas_fi.h"
 
-#include "access/menu/niveis_acesso_menu.h"
-#include "access/sessao/sessao.h"
-#include "core/conexao/credenciais_bde.h"
-#include "core/interface/servicos_desktop.h"
+#include "registers/screens/janela_registros_teste.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/screens/cadastro_produto_teste.h"
-#include "registers/screens/registro_telas_registers.h"
 #include "shell/menu/screens/menu_itens.h"
-#include "shell/menu/screens/menu_prin.h"
-#include "shell/menu/valores_menu.h"
 
 #include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableView>
 #include <gmock/gmock.h>
@@ -243,46 +235,10 @@ TEST_F(CdClasFi, ListaNaLarguraDe81)
 
 // The register as the running program opens it: from its menu item, one
 // window that fits the maximised main window of a 1366×768 desktop.
-class CdClasFiPeloMenu : public TesteComBanco {
+class CdClasFiPeloMenu : public JanelaRegistrosTeste {
 protected:
-    void SetUp() override
-    {
-        banco.executar(QStringLiteral("update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', "
-                                      "'MATRIZ', 'SP') matching (CODEMPRESA)"));
-        servicosDesktop::definirEncerrador([](int) {});
-        janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(QStringLiteral("SERVER NAME"), banco.caminho());
-        janela->DbMovanta.SetParamValue(QStringLiteral("USER NAME"), QStringLiteral("SYSDBA"));
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
-        ValoresLogin().CodigoSistema = QStringLiteral("KWF");
-        ValoresLogin().FilialLogada = QStringLiteral("01");
-        TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
-        registrarTelasRegisters();
-        janela->LoginRealizado = true;
-        janela->setGeometry(0, 0, 1366, 738);
-        janela->show();
-        QApplication::processEvents();
-        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
-    }
-    void TearDown() override
-    {
-        RemoverTelaMenu(QStringLiteral("ClasFis"));
-        janela.reset();
-        TNiveisAcessoMenu::EsquecerOrdemMenu();
-        servicosDesktop::definirEncerrador({});
-        Registro<dialogoModal::Executor>::registrar({});
-        PLiberaTabelaAcessos();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        ValoresMenu() = TValoresMenu();
-        ValoresSistema() = TValoresSistema();
-    }
-
-    std::unique_ptr<TMenuPrin> janela;
-    DialogosRoteirizados dialogos;
+    CdClasFiPeloMenu() : JanelaRegistrosTeste({QStringLiteral("ClasFis")}) {}
+    void prepararLogin() override { ValoresLogin().FilialLogada = QStringLiteral("01"); }
 };
 
 TEST_F(CdClasFiPeloMenu, AbreDoItemDoMenuECabeNaTela)
