@@ -1,0 +1,1 @@
+#include "registers/taxes/registro_0205.h"
