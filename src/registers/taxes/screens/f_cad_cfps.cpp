@@ -3,7 +3,6 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/taxes/cadastro_cfps_bo.h"
@@ -144,10 +143,14 @@ TFCadCFPS* TFCadCFPS::Abrir(QWidget* Owner, TSQLConnection* Conexao)
         auto* tela = new TFCadCFPS(Conexao);
         tela->setAttribute(Qt::WA_DeleteOnClose);
         aberta = tela;
+        // The register goes with its owner.
         if (Owner)
-            connect(Owner, &QObject::destroyed, tela, [tela, Owner] {
+            connect(Owner, &QObject::destroyed, [Owner, guarda = QPointer<TFCadCFPS>(tela)] {
                 abertas().remove(Owner);
-                tela->Fechar();
+                if (guarda) {
+                    QWidget* janela = guarda->parentWidget() ? guarda->parentWidget() : guarda.data();
+                    janela->deleteLater();
+                }
             });
         connect(tela, &QObject::destroyed, [Owner] {
             if (abertas().value(Owner).isNull())
@@ -168,12 +171,6 @@ TFCadCFPS* TFCadCFPS::Abrir(QWidget* Owner, TSQLConnection* Conexao)
         tela->activateWindow();
     }
     return tela;
-}
-
-void TFCadCFPS::showEvent(QShowEvent* Evento)
-{
-    TFrmChildBasico::showEvent(Evento);
-    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
 
 QString TFCadCFPS::Status() const

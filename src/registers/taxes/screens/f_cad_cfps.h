@@ -70,9 +70,6 @@ public:
     bool TeclaF8(int& Tecla) override;
     bool PodeFechar(int& Tecla) override;
 
-protected:
-    void showEvent(QShowEvent* Evento) override;
-
 private:
     void defineModo(TModo Modo);
     void aplicaDireitos();

@@ -3,7 +3,6 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
@@ -695,7 +694,6 @@ bool TFServicoAtividade::FormKeyDown(QKeyEvent* Evento)
 void TFServicoAtividade::showEvent(QShowEvent* Evento)
 {
     TFrmBasico::showEvent(Evento);
-    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
     // The user's level on the screen, after what the mode allowed.
     QString nivel;
     FNivelAcesso(this, nivel);

@@ -1,6 +1,5 @@
 #include "registers/taxes/screens/frm_tribut_servico.h"
 
-#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "registers/taxes/tributacao_servico.h"
@@ -66,10 +65,4 @@ bool TFrmTributServico::eventFilter(QObject* Objeto, QEvent* Evento)
         }
     }
     return TFrmBasico::eventFilter(Objeto, Evento);
-}
-
-void TFrmTributServico::showEvent(QShowEvent* Evento)
-{
-    TFrmBasico::showEvent(Evento);
-    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }

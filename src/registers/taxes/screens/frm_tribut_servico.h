@@ -30,7 +30,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
-    void showEvent(QShowEvent* Evento) override;
 
 private:
     QString codigo_;
