@@ -83,7 +83,8 @@ void TCadCFPS::Alterar(const TCFPS& Item)
 void TCadCFPS::Excluir(const TCFPS& Item)
 {
     comoExcecao([&] {
-        Consulta(u"Delete From CFPS Where Codigo = :PCodigo"_s, TCondicaoSQL(QString(), {{u"PCodigo"_s, Item.GetCodigo()}}))
+        Consulta(u"Delete From CFPS Where Codigo = :PCodigo"_s,
+                 TCondicaoSQL(QString(), {{u"PCodigo"_s, Item.GetCodigo()}}))
             .ExecSQL();
     });
 }

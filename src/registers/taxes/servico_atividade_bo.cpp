@@ -1,5 +1,6 @@
 #include "registers/taxes/servico_atividade_bo.h"
 
+#include "core/conexao/transacoes.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -133,8 +134,11 @@ bool TServicoAtividadeBO::AplicarAosMarcados(const TServAtividade& Entrada)
 
 bool TServicoAtividadeBO::Gravar()
 {
+    // Started here, or joined when the product's save runs one: then only
+    // that save's commit commits, and a rollback here cancels its run.
+    PIniciaTransacao(conexao_, 1);
     try {
-        conexao_->ExecutarEmTransacao([this] {
+        {
             TServico_codatividadeDao dao(conexao_);
             for (const TServicoMarcavel& s : cdsServicos) {
                 if (!s.marcado())
@@ -152,9 +156,16 @@ bool TServicoAtividadeBO::Gravar()
                     dao.Incluir(linha);
                 }
             }
-        });
+        }
+        PConfirmaTransacao(conexao_, 1);
     } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e));
+        const QString mensagem = MensagemDe(e);
+        // The failure being raised says more than a failed rollback.
+        try {
+            PCancelaTransacao(conexao_, 1);
+        } catch (...) {
+        }
+        throw Exception(mensagem);
     }
     return true;
 }

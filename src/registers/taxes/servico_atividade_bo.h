@@ -65,7 +65,8 @@ public:
     // unless the mode is "E", its links inserted. Runs in the connection's
     // running transaction when there is one (the product's save), never
     // committing it, otherwise in one of its own. A failure is rolled back
-    // and raised with its message.
+    // (inside the product's save, its whole run is cancelled) and raised
+    // with its message.
     bool Gravar();
 
 private:

@@ -92,7 +92,8 @@ TEST_F(ServicoAtividade, SoServicosCarregamSalvoParametroOuTipoDaTelaNaAlteracao
         TParametrosBO::destruirInstancia();
         TServicoAtividadeBO bo(cn.get());
         bo.Modo = QLatin1String(c.modo);
-        EXPECT_TRUE(bo.CarregarServicos(QLatin1String(c.codprod), QStringLiteral("DESCRICAO"), QLatin1String(c.tipoTela)));
+        EXPECT_TRUE(
+            bo.CarregarServicos(QLatin1String(c.codprod), QStringLiteral("DESCRICAO"), QLatin1String(c.tipoTela)));
         EXPECT_EQ(bo.cdsServicos.size(), c.carrega ? 1 : 0) << c.permite << c.codprod << c.modo << c.tipoTela;
     }
     TServicoAtividadeBO bo(cn.get());
@@ -151,12 +152,9 @@ TEST_F(ServicoAtividade, AplicarPerguntaAntesDeSobrescreverONaoMantemOAntigo)
     dialogos.responder(false).responder(true);
     for (const char* atividade : {"9999", "0303"})
         bo.AplicarAosMarcados(entrada("3548500", atividade));
-    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Os seguintes serviços já possuem relação com o munícipio "
-                                                              "informado.\r000010,000011\rDeseja sobrescrever os "
-                                                              "relacionamentos existentes?"),
-                                               QStringLiteral("Os seguintes serviços já possuem relação com o munícipio "
-                                                              "informado.\r000010,000011\rDeseja sobrescrever os "
-                                                              "relacionamentos existentes?")));
+    const QString pergunta = QStringLiteral("Os seguintes serviços já possuem relação com o munícipio informado.\r"
+                                            "000010,000011\rDeseja sobrescrever os relacionamentos existentes?");
+    EXPECT_THAT(dialogos.textos(), ElementsAre(pergunta, pergunta));
     ASSERT_EQ(bo.cdsServAtividade.size(), 2);
     for (const TServAtividade& a : bo.cdsServAtividade)
         EXPECT_EQ(a.CodAtividade, QStringLiteral("0303")) << a.CodProd.toStdString();
@@ -228,6 +226,15 @@ TEST_F(ServicoAtividade, GravarDentroDoSalvamentoDoProdutoNaoConfirmaEFalhaNaoDe
     EXPECT_EQ(banco.valor("SELECT CODMUNICIPIO FROM SERVICO_CODATIVIDADE WHERE CODPROD = '000010'").toString(),
               QStringLiteral("3548500"));
     EXPECT_EQ(links("000010"), 1);
+
+    // The same failure inside the product's save cancels that save: its
+    // commit is refused and its rollback leaves the rows as they were.
+    PIniciaTransacao(cn.get(), 1);
+    EXPECT_THROW(bo.Gravar(), Exception);
+    EXPECT_THROW(PConfirmaTransacao(cn.get(), 1), std::exception);
+    PCancelaTransacao(cn.get(), 1);
+    EXPECT_EQ(banco.valor("SELECT CODMUNICIPIO FROM SERVICO_CODATIVIDADE WHERE CODPROD = '000010'").toString(),
+              QStringLiteral("3548500"));
 }
 
 }  // namespace teste_registers_taxes_servico_atividade_bo_test

@@ -56,9 +56,9 @@ TEST_F(TributacaoServico, CliqueNoRotuloDevolveSeuCodigoESairNenhum)
               QStringLiteral("Z10 - Não Tributada - ISS regime Estimativa: não irá influenciar no cálculo do imposto, "
                              "pois o valor é previamente estimado."));
     EXPECT_EQ(picker.Situacoes.at(2)->text(),
-              QStringLiteral("Z3 - Tributada Integralmente e sujeita à Substituição Tributária: o valor do imposto não "
-                             "será lançado, pois será recolhido pelo tomador\n(substituto tributário), caso não seja um "
-                             "órgão público municipal."));
+              QStringLiteral("Z3 - Tributada Integralmente e sujeita à Substituição Tributária: o valor do imposto "
+                             "não será lançado, pois será recolhido pelo tomador\n(substituto tributário), caso não "
+                             "seja um órgão público municipal."));
 }
 
 }  // namespace teste_registers_taxes_screens_frm_tribut_servico_test
