@@ -29,6 +29,10 @@ public:
     // row of the product and city, or a new one (servico_codatividade_dao.cpp).
     void GravaCodigoAtividade(const QString& Codprod, const QString& Codmunicipio, const QString& Codigoatividade,
                               const QString& Codigolistaservico);
+    // The service × activity code screen's save: every row of the product
+    // deleted, and one row added.
+    void ExcluirDoProduto(const QString& Codprod);
+    void Incluir(const TServico_codatividade& Linha);
 
     // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
     // Whether the product has a row with an activity code (not NULL).

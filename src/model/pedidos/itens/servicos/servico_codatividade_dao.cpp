@@ -14,6 +14,24 @@ void TServico_codatividadeDao::GravaCodigoAtividade(const QString& Codprod, cons
                                 {QStringLiteral("LISTA"), Codigolistaservico}});
 }
 
+void TServico_codatividadeDao::ExcluirDoProduto(const QString& Codprod)
+{
+    db::ExecutarSql(Conexao(), QStringLiteral("Delete From servico_codatividade where CodProd = :PCodProd"),
+                    {{QStringLiteral("PCodProd"), Codprod}});
+}
+
+void TServico_codatividadeDao::Incluir(const TServico_codatividade& Linha)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, "
+                                   "CODIGOLISTASERVICO) VALUES (:PCodProd, :PCodMunicipio, :PCodigoAtividade, "
+                                   ":PCodigoListaServico)"),
+                    {{QStringLiteral("PCodProd"), Linha.GetCodprod()},
+                     {QStringLiteral("PCodMunicipio"), Linha.GetCodmunicipio()},
+                     {QStringLiteral("PCodigoAtividade"), Linha.GetCodigoatividade()},
+                     {QStringLiteral("PCodigoListaServico"), Linha.GetCodigolistaservico()}});
+}
+
 // The entry form's item entry and item taxes (invoicing/entryform/itementry, taxes).
 
 bool TServico_codatividadeDao::TemCodigoAtividade(const QString& Codprod)
