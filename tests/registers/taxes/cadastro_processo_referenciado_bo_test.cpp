@@ -180,8 +180,9 @@ TEST_P(Conferencia, PrimeiraRecusaNaOrdemDoRegistro)
     const auto recusa = bo.Confere(campos);
     EXPECT_EQ(recusa.campo, GetParam().campo);
     EXPECT_EQ(recusa.Texto, QString::fromUtf8(GetParam().texto));
-    if (recusa.campo == Campo::Data)
+    if (recusa.campo == Campo::Data) {
         EXPECT_EQ(campos.Data, QString());  // a refused date is emptied
+    }
 }
 
 using TCampos = TCadastroProcessoReferenciadoBO::TCampos;

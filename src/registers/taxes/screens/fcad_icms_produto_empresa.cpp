@@ -24,7 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using Campo = TEdicaoIcmsEmpresa::Campo;
+using CampoIcms = TEdicaoIcmsEmpresa::Campo;
 
 namespace {
 
@@ -232,12 +232,12 @@ bool TFCadIcmsProdutoEmpresa::recusa(const std::optional<QString>& Erro, QWidget
     return true;
 }
 
-TNumEdit* TFCadIcmsProdutoEmpresa::campoDaTaxa(Campo C) const
+TNumEdit* TFCadIcmsProdutoEmpresa::campoDaTaxa(CampoIcms C) const
 {
     switch (C) {
-    case Campo::AliqIcms: return AliqIcms;
-    case Campo::BaseIcms: return BaseIcms;
-    case Campo::AliqIcmsEcf: return AliqIcmsEcf;
+    case CampoIcms::AliqIcms: return AliqIcms;
+    case CampoIcms::BaseIcms: return BaseIcms;
+    case CampoIcms::AliqIcmsEcf: return AliqIcmsEcf;
     default: return nullptr;
     }
 }
@@ -245,10 +245,10 @@ TNumEdit* TFCadIcmsProdutoEmpresa::campoDaTaxa(Campo C) const
 TEdicaoIcmsEmpresa::Campo TFCadIcmsProdutoEmpresa::taxaDoCampo(QWidget* C) const
 {
     if (C == BaseIcms)
-        return Campo::BaseIcms;
+        return CampoIcms::BaseIcms;
     if (C == AliqIcmsEcf)
-        return Campo::AliqIcmsEcf;
-    return Campo::AliqIcms;
+        return CampoIcms::AliqIcmsEcf;
+    return CampoIcms::AliqIcms;
 }
 
 void TFCadIcmsProdutoEmpresa::BitBtnInclusaoClick()
@@ -261,8 +261,8 @@ void TFCadIcmsProdutoEmpresa::BitBtnInclusaoClick()
     entrada.aliqIcmsEcf = AliqIcmsEcf->Value();
     entrada.substituicao = CkSubstrb->isChecked();
     if (const auto erro = edicao_.ChecaInclusao(entrada)) {
-        QWidget* campo = erro->campo == Campo::CodEmpresa   ? static_cast<QWidget*>(CodEmpresa)
-                         : erro->campo == Campo::CodClasFis ? static_cast<QWidget*>(CodClasFis)
+        QWidget* campo = erro->campo == CampoIcms::CodEmpresa   ? static_cast<QWidget*>(CodEmpresa)
+                         : erro->campo == CampoIcms::CodClasFis ? static_cast<QWidget*>(CodClasFis)
                                                             : campoDaTaxa(erro->campo);
         recusa(erro->mensagem, campo);
         return;
