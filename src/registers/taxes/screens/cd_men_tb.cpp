@@ -108,6 +108,8 @@ void TFCdMenTb::OpcaoInclusao()
 {
     navegando_ = false;
     TCadastroClassico::OpcaoInclusao();
+    // The proposed code may be typed over; the text comes first.
+    PCamposEnabled(AreaCampos, true);
     apresentadorQt::focarSePuder(Descricao);
 }
 
