@@ -4,6 +4,7 @@
 #include "core/conexao/db_movanta.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
+#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/apresentador_qt.h"
 #include "model/produto/comum/screens/cadastro_produto.h"
 #include "printing/print_fast.h"
@@ -95,6 +96,15 @@ TFCdMenTb::~TFCdMenTb() = default;
 TCustomConnection* TFCdMenTb::banco() const
 {
     return dbMovanta::atual();
+}
+
+void TFCdMenTb::showEvent(QShowEvent* Evento)
+{
+    TCadastroClassico::showEvent(Evento);
+    if (usoRegistrado_)
+        return;
+    usoRegistrado_ = true;
+    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
 
 bool TFCdMenTb::vazio(const QString& Aviso)

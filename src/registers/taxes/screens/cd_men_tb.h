@@ -57,8 +57,10 @@ protected:
     TProximoCodigo CodigoProposto() override;
     bool ExcluiExibido() override { return PExclui(); }
     void ExibeConsulta() override;
+    void showEvent(QShowEvent* Evento) override;
 
 private:
+    bool usoRegistrado_ = false;
     TCustomConnection* banco() const;
     bool vazio(const QString& Aviso);
 };

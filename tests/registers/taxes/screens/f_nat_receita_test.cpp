@@ -84,6 +84,20 @@ TEST_F(FNatReceita, ConsultaProximoEExclusaoRecusadaPelaClassificacao)
     naturezas({{"007", "LIVROS", "T1"}, {"102", "AGUA", "T2"}});
     banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODNATRECEITA) VALUES ('0001', '102')");
     abrir();
+    // Alteration by typed code: the record opens with its code locked.
+    tecla(Qt::Key_F3);
+    digitar(tela->EdtId, QStringLiteral("1"));
+    EXPECT_FALSE(tela->EdtId->isEnabled());
+    EXPECT_EQ(tela->focusWidget(), tela->EdtCodNat);
+    tela->EdtTabela->setText(QStringLiteral("T1 NOVA"));
+    clicar(tela->BtOk);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Registros atualizados com sucesso.")));
+    EXPECT_EQ(linhas(), QStringLiteral("1=007/LIVROS/T1 NOVA 2=102/AGUA/T2"));
+    EXPECT_EQ(tela->Status(), QStringLiteral("Alteração"));
+    EXPECT_TRUE(tela->EdtId->isEnabled());
+    clicar(tela->BtCancelar);
+    dialogos.limpar();
+
     tecla(Qt::Key_F5);
     EXPECT_EQ(tela->focusWidget(), tela->EdtId);
     digitar(tela->EdtId, QStringLiteral("9"));
