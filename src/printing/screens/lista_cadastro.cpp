@@ -142,6 +142,7 @@ listaTexto::Resultado imprimirTexto(const TListaTexto& Lista)
             motor.PageWidth = Lista.Largura;
             THeaderData& cabecalho = motor.HeaderData();
             cabecalho.Title1 = Lista.Titulo;
+            cabecalho.Right2 = Lista.Direita;
             cabecalho.Left2 = ValoresLogin().NomeFilial;
             cabecalho.Left3 = ValoresSistema().TituloSistema;
             cabecalho.ColHeader1 = Lista.Colunas;

@@ -35,6 +35,47 @@ std::unique_ptr<TCodcest> TCodcestDao::Busca(const QString& Codigo)
     return Primeiro(TCondicaoSQL(QStringLiteral("CODIGO = :CODIGO"), {{QStringLiteral("CODIGO"), Codigo}}));
 }
 
+std::unique_ptr<TColCodcest> TCodcestDao::ListaPorCodigo()
+{
+    auto lista = std::make_unique<TColCodcest>(true);
+    if (Acrescentar(*lista, {}, QStringLiteral("CODIGO")) == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TColCodcest> TCodcestDao::DescricaoContem(const QString& Maiusculas)
+{
+    auto lista = std::make_unique<TColCodcest>(true);
+    const TCondicaoSQL onde(QStringLiteral("UPPER(DESCRICAO) LIKE :TEXTO"),
+                            {{QStringLiteral("TEXTO"), QLatin1Char('%') + Maiusculas + QLatin1Char('%')}});
+    if (Acrescentar(*lista, onde, QStringLiteral("CODIGO")) == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TColCodcest> TCodcestDao::DescricaoOuCodigoContem(const QString& Minusculas)
+{
+    auto lista = std::make_unique<TColCodcest>(true);
+    const QString texto = QLatin1Char('%') + Minusculas + QLatin1Char('%');
+    const TCondicaoSQL onde(QStringLiteral("LOWER(DESCRICAO) LIKE :TEXTO OR LOWER(CODIGO) LIKE :TEXTOCODIGO"),
+                            {{QStringLiteral("TEXTO"), texto}, {QStringLiteral("TEXTOCODIGO"), texto}});
+    if (Acrescentar(*lista, onde, QStringLiteral("CODIGO")) == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TCodcest> TCodcestDao::Anterior(const QString& Codigo)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODIGO < :CODIGO"), {{QStringLiteral("CODIGO"), Codigo}}),
+                    QStringLiteral("CODIGO DESC"));
+}
+
+std::unique_ptr<TCodcest> TCodcestDao::Proximo(const QString& Codigo)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODIGO > :CODIGO"), {{QStringLiteral("CODIGO"), Codigo}}),
+                    QStringLiteral("CODIGO"));
+}
+
 bool TCodcestDao::Insere(const TCodcest& Linha)
 {
     return gravarCodcest("inserir", [&] {

@@ -20,6 +20,17 @@ public:
     // none does.
     std::unique_ptr<TColCodcest> Lista(const TCondicaoSQL& Filtro = {});
     std::unique_ptr<TCodcest> Busca(const QString& Codigo);
+    // Every code in code order; nullptr when there is none.
+    std::unique_ptr<TColCodcest> ListaPorCodigo();
+    // The codes whose upper-cased description holds Maiusculas, in code
+    // order; nullptr when none does.
+    std::unique_ptr<TColCodcest> DescricaoContem(const QString& Maiusculas);
+    // The codes whose lower-cased description or code holds Minusculas, in
+    // code order; nullptr when none does.
+    std::unique_ptr<TColCodcest> DescricaoOuCodigoContem(const QString& Minusculas);
+    // The nearest code before (after) Codigo; nullptr when there is none.
+    std::unique_ptr<TCodcest> Anterior(const QString& Codigo);
+    std::unique_ptr<TCodcest> Proximo(const QString& Codigo);
     bool Insere(const TCodcest& Linha);
     // Rewrites the row of Linha's code; with CodigoNovo the row moves to
     // that code.

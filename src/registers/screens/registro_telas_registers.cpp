@@ -11,7 +11,9 @@
 #include "registers/sales/screens/cd_unid.h"
 #include "registers/taxes/gtin_controller.h"
 #include "registers/taxes/screens/cd_clas_fi.h"
+#include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/config_alerta_documento_fiscal.h"
+#include "registers/taxes/screens/f_nat_receita.h"
 #include "registers/taxes/screens/frm_cad_cnae.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
@@ -30,6 +32,11 @@ void registrarTelasRegisters()
     RegistrarTelaMenu(QStringLiteral("CadRota"), [] { return new TFCdRotas; });
     // Fiscal classifications
     RegistrarTelaMenu(QStringLiteral("ClasFis"), [] { return new TFCdClasFi; });
+    // Tax messages: opened by the product register's "Inclui Mensagem
+    // Tributária", under its form name.
+    RegistrarTelaForm(TFCdMenTb::NomeForm(), [] { return new TFCdMenTb; });
+    // Revenue natures: opened by the product register, under its form name.
+    RegistrarTelaForm(TFNatReceita::NomeForm(), [] { return new TFNatReceita; });
     // Sale types: opened by the entry form's button, under its form name.
     RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
     // The customer register: the menu item, and the "Inclui Clientes" buttons

@@ -32,6 +32,8 @@ struct TListaTexto {
     bool PaginaFinal = true;
     int Largura = 80;
     QString Titulo;
+    // The right-hand header line under the page number (the user, say).
+    QString Direita;
     QString Colunas;
     // Runs once the destination is chosen, before the print set-up; false
     // abandons the report (the screen has told the user why).
