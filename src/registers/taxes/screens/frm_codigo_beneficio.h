@@ -41,21 +41,21 @@ public:
     bool Alterado() const { return alterado_; }
     const TEdicaoBeneficioProduto& Edicao() const { return edicao_; }
 
-    QTabWidget* pgcPaginas;
-    QWidget* tsPorProduto;
-    QGroupBox* grpUF;
-    QComboBox* cmbUF;
-    QGroupBox* grpProdutos;
-    QTableWidget* grdProdutos;
-    QPushButton* btnConfigurar;
-    QPushButton* btnAjuda;
-    QPushButton* btnAjudaProduto;
-    QPushButton* btnGravar;
-    QPushButton* btnCancelar;
-    QPushButton* btnSair;
-    QLabel* lblRegistros;
-    QLabel* lblProduto;
-    QProgressBar* pbProgresso;
+    QTabWidget* pgcPaginas = nullptr;
+    QWidget* tsPorProduto = nullptr;
+    QGroupBox* grpUF = nullptr;
+    QComboBox* cmbUF = nullptr;
+    QGroupBox* grpProdutos = nullptr;
+    QTableWidget* grdProdutos = nullptr;
+    QPushButton* btnConfigurar = nullptr;
+    QPushButton* btnAjuda = nullptr;
+    QPushButton* btnAjudaProduto = nullptr;
+    QPushButton* btnGravar = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QPushButton* btnSair = nullptr;
+    QLabel* lblRegistros = nullptr;
+    QLabel* lblProduto = nullptr;
+    QProgressBar* pbProgresso = nullptr;
 
     // Loads the enabled codes of the branch's state and its products.
     void Carregar();

@@ -24,10 +24,10 @@ public:
 
     const TConfiguracaoBeneficioEstado& Configuracao() const { return *config_; }
 
-    QTableWidget* grdConfig;
-    QCheckBox* chkTodos;
-    QPushButton* btnOk;
-    QPushButton* btnSair;
+    QTableWidget* grdConfig = nullptr;
+    QCheckBox* chkTodos = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnSair = nullptr;
 
     // Double click or Space on the row: "Obrigatório" when that column is
     // the current one, else "Habilitado".

@@ -48,23 +48,23 @@ public:
     const TEdicaoCsosnProduto& Edicao() const { return *edicao_; }
     QString Status() const;
 
-    QLineEdit* edtCsosn;
-    QLineEdit* edtDescricao;
-    QCheckBox* chkPadrao;
-    QGroupBox* grpTipoPessoa;
-    QRadioButton* rbFisica;
-    QRadioButton* rbJuridica;
-    QGroupBox* grpOperacao;
-    QRadioButton* rbEstadual;
-    QRadioButton* rbInterestadual;
-    QRadioButton* rbExterior;
-    QTableWidget* grdCsosn;
-    QPushButton* btnIncluir;
-    QPushButton* btnExcluir;
-    QPushButton* btnLimpar;
-    QPushButton* btnOk;
-    QPushButton* btnCancelar;
-    QLabel* lblStatus;
+    QLineEdit* edtCsosn = nullptr;
+    QLineEdit* edtDescricao = nullptr;
+    QCheckBox* chkPadrao = nullptr;
+    QGroupBox* grpTipoPessoa = nullptr;
+    QRadioButton* rbFisica = nullptr;
+    QRadioButton* rbJuridica = nullptr;
+    QGroupBox* grpOperacao = nullptr;
+    QRadioButton* rbEstadual = nullptr;
+    QRadioButton* rbInterestadual = nullptr;
+    QRadioButton* rbExterior = nullptr;
+    QTableWidget* grdCsosn = nullptr;
+    QPushButton* btnIncluir = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnLimpar = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QLabel* lblStatus = nullptr;
 
     void btnIncluirClick();
     void btnExcluirClick();

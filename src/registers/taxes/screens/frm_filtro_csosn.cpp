@@ -174,7 +174,7 @@ bool TFrmFiltroCSOSN::TeclaEsc(int& Tecla)
 bool TFrmFiltroCSOSN::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     // A wheel turn over the grid moves its current row as Up and Down do.
-    if (Objeto == grdCsosn->viewport() && Evento->type() == QEvent::Wheel) {
+    if (grdCsosn && Objeto == grdCsosn->viewport() && Evento->type() == QEvent::Wheel) {
         const int passo = static_cast<QWheelEvent*>(Evento)->angleDelta().y() > 0 ? -1 : 1;
         const int linha = grdCsosn->currentRow() + passo;
         if (linha >= 0 && linha < grdCsosn->rowCount())

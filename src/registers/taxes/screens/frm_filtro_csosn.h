@@ -24,11 +24,11 @@ public:
     const QString& Codigo() const { return codigo_; }
     const QString& Descricao() const { return descricao_; }
 
-    QLineEdit* edtPesquisa;
-    QPushButton* btnPesquisar;
-    QPushButton* btnLimpar;
-    QPushButton* btnSair;
-    QTableWidget* grdCsosn;
+    QLineEdit* edtPesquisa = nullptr;
+    QPushButton* btnPesquisar = nullptr;
+    QPushButton* btnLimpar = nullptr;
+    QPushButton* btnSair = nullptr;
+    QTableWidget* grdCsosn = nullptr;
 
     void btnPesquisarClick();
     void btnLimparClick();
