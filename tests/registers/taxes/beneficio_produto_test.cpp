@@ -109,19 +109,29 @@ TEST_F(BeneficioEstado, AsConfiguracoesDoEstadoSaemEmOrdemEGravamSoAsBandeiras)
     EXPECT_FALSE(TConfiguracaoBeneficioEstado(QStringLiteral("RJ")).Carregar());
 }
 
-TEST_F(BeneficioEstado, SoOsCstsDesmarcadosQueProdutosUsamEntramNaConfirmacao)
+TEST_F(BeneficioEstado, SoOsCstsDesmarcadosQueProdutosDoEstadoUsamEntramNaConfirmacao)
 {
-    config("PR", "40", 0, 1);
-    config("PR", "90", 0, 1);
-    config("PR", "20", 0, 1);
-    config("PR", "101", 1, 1);
-    codigo("PR", "000001", "40", "PR800001");
-    codigo("PR", "000001", "101", "PR800002", 1);
-    codigo("SP", "000001", "20", "SP000001");
+    struct Caso {
+        const char* codigo;
+        int tipo;
+        int habilitado;
+        const char* usadoEm;  // the state of a product's benefit code, "" none
+    };
+    // Listed: 40 alone (a disabled CST with a code in PR).
+    const Caso casos[] = {
+        {"40", 0, 0, "PR"},   // disabled CST in use
+        {"41", 0, 1, "PR"},   // enabled
+        {"20", 0, 0, "SP"},   // in use in another state only
+        {"101", 1, 0, "PR"},  // a CSOSN never asks
+        {"90", 0, 0, ""},     // nobody uses it
+    };
+    for (const Caso& c : casos) {
+        config("PR", c.codigo, c.tipo, c.habilitado);
+        if (*c.usadoEm)
+            codigo(c.usadoEm, "000001", c.codigo, "X0000001", c.tipo);
+    }
     TConfiguracaoBeneficioEstado c(QStringLiteral("PR"));
     ASSERT_TRUE(c.Carregar());
-    c.HabilitarTodos(false);
-    // 20 is used in another state only; the CSOSN never asks.
     EXPECT_THAT(c.CstsDesabilitadosEmUso(), ElementsAre("40"));
 }
 

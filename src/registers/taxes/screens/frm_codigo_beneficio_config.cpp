@@ -54,6 +54,7 @@ TfrmCodigoBeneficioConfig::TfrmCodigoBeneficioConfig(QWidget* Pai)
     grdConfig->setSelectionMode(QAbstractItemView::SingleSelection);
     grdConfig->verticalHeader()->hide();
     grdConfig->horizontalHeader()->setSectionResizeMode(ColConfigCodigo, QHeaderView::Stretch);
+    grdConfig->setTabKeyNavigation(false);
     grdConfig->installEventFilter(this);
     g->addWidget(grdConfig, 1);
     chkTodos = new QCheckBox(u"Todos"_s, grupo);

@@ -135,6 +135,7 @@ TFrmCSOSNPorProduto::TFrmCSOSNPorProduto(const QString& CodProd, bool Editavel, 
     grdCsosn->setColumnWidth(ColCsosnCodigo, 60);
     grdCsosn->setColumnWidth(ColCsosnOperacao, 70);
     grdCsosn->setColumnWidth(ColCsosnPessoa, 60);
+    grdCsosn->setTabKeyNavigation(false);
     grdCsosn->installEventFilter(this);
     raiz->addWidget(grdCsosn, 1);
 
@@ -512,6 +513,12 @@ bool TFrmCSOSNPorProduto::FormKeyDown(QKeyEvent* Evento)
                 alvo->click();
             return true;
         }
+    }
+    // Down outside the grid moves on once the grid stands on its last row.
+    if (Evento->key() == Qt::Key_Down && Evento->modifiers() == Qt::NoModifier && focusWidget() != grdCsosn
+        && grdCsosn->currentRow() >= grdCsosn->rowCount() - 1) {
+        FocaProximo(true);
+        return true;
     }
     return TFrmBasico::FormKeyDown(Evento);
 }

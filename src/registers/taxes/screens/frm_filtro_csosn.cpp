@@ -41,6 +41,7 @@ TFrmFiltroCSOSN::TFrmFiltroCSOSN(TSQLConnection* Conexao, QWidget* Pai) : TFrmBa
     grdCsosn->horizontalHeader()->setStretchLastSection(true);
     grdCsosn->setColumnWidth(0, 70);
     grdCsosn->setSortingEnabled(true);
+    grdCsosn->setTabKeyNavigation(false);
     grdCsosn->viewport()->installEventFilter(this);
     raiz->addWidget(grdCsosn, 1);
     auto* botoes = new QHBoxLayout;
@@ -169,6 +170,15 @@ bool TFrmFiltroCSOSN::TeclaEsc(int& Tecla)
     Tecla = 0;
     btnSair->click();
     return false;
+}
+
+bool TFrmFiltroCSOSN::FormKeyDown(QKeyEvent* Evento)
+{
+    if (Evento->key() == Qt::Key_Down && Evento->modifiers() == Qt::NoModifier && focusWidget() != grdCsosn) {
+        FocaProximo(true);
+        return true;
+    }
+    return TFrmBasico::FormKeyDown(Evento);
 }
 
 bool TFrmFiltroCSOSN::eventFilter(QObject* Objeto, QEvent* Evento)

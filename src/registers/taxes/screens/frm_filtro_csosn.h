@@ -40,6 +40,7 @@ public:
     bool TeclaEsc(int& Tecla) override;
 
 protected:
+    bool FormKeyDown(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:

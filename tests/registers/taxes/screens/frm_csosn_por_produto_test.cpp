@@ -193,10 +193,19 @@ TEST_F(CsosnPorProduto, OkDoSimplesSemLancamentoOuSemPadraoFicaAbertoECancelarDe
         incluir(d, "102", d.rbFisica, d.rbEstadual);
         QTest::mouseClick(d.btnOk, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
+        // Esc with a code typed clears the entry and stays.
+        dialogos.responder(true);
+        d.edtCsosn->setFocus();
+        d.edtCsosn->setText(QStringLiteral("0101"));
+        QTest::keyClick(d.edtCsosn, Qt::Key_Escape);
+        EXPECT_EQ(d.edtCsosn->text(), QString());
+        EXPECT_TRUE(d.isVisible());
         QTest::mouseClick(d.btnCancelar, Qt::LeftButton);
     });
     EXPECT_THAT(dialogos.textos(),
-                ElementsAre("Não existe lançamento de CSOSN para este produto.", "Não existe CSOSN padrão"));
+                ElementsAre("Não existe lançamento de CSOSN para este produto.", "Não existe CSOSN padrão",
+                            "Deseja realmente abortar esta operação?"));
+    EXPECT_EQ(dialogos.mensagens().back().titulo, QStringLiteral("Confirmação"));
     EXPECT_EQ(l.get(), original);
 
     // Outside the Simples Nacional an empty grid gives an empty list.
