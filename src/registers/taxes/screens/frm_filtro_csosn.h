@@ -9,7 +9,7 @@ class QPushButton;
 class QTableWidget;
 class TSQLConnection;
 
-// "Localiza CSOSN": finds a Simples Nacional code by part of its code or of
+// "Localiza CSOSN": finds a Simples Nacional code by a fragment of its code or of
 // its description. After it closes, Codigo and Descricao hold the chosen row,
 // both empty when nothing was chosen ("&Sair", Esc).
 class TFrmFiltroCSOSN : public TFrmBasico {

@@ -162,6 +162,15 @@ TEST_F(CodigoBeneficioTela, OsCodigosGuardadosAparecemEGravarEnchemAListaEmMaius
         EXPECT_EQ(t.grdProdutos->item(0, 2)->text(), QStringLiteral("CAMISA  "));
         EXPECT_TRUE(t.btnGravar->isEnabled());
         EXPECT_FALSE(t.grdProdutos->item(0, 0)->flags() & Qt::ItemIsEditable);
+        // Enter moves along the codes; Tab leaves the grid for "Gravar".
+        t.grdProdutos->setFocus();
+        t.grdProdutos->setCurrentCell(0, 3);
+        QTest::keyClick(t.grdProdutos, Qt::Key_Return);
+        EXPECT_EQ(t.grdProdutos->currentColumn(), 4);
+        EXPECT_EQ(t.focusWidget(), t.grdProdutos);
+        QTest::keyClick(t.grdProdutos, Qt::Key_Tab);
+        EXPECT_EQ(t.focusWidget(), t.btnGravar);
+        EXPECT_FALSE(t.Alterado());
         digitar(t, t.ColunaDe(QStringLiteral("CST90")), QStringLiteral(" pr809090 "));
         EXPECT_TRUE(t.Alterado());
         QTest::mouseClick(t.btnGravar, Qt::LeftButton);
