@@ -22,3 +22,15 @@ bool TCsosnDao::FExisteCsosn(const QString& Codcsosn)
 {
     return RetornarCsosn(Codcsosn) != nullptr;
 }
+
+std::unique_ptr<TColCsosn> TCsosnDao::Pesquisar(const QString& Texto)
+{
+    const QString filtro = QLatin1Char('%') + Texto.trimmed() + QLatin1Char('%');
+    TSQLQuery& q = Consulta(QStringLiteral("Select Csosn.Codcsosn, Csosn.Descricao From Csosn Where "
+                                           "(Cast(Csosn.Codcsosn As Varchar(80)) Like :Codigo) Or "
+                                           "(Csosn.Descricao Like Upper(:Descricao)) Order By 1"),
+                            TCondicaoSQL({}, {{QStringLiteral("Codigo"), filtro}, {QStringLiteral("Descricao"), filtro}}));
+    auto lista = std::make_unique<TColCsosn>();
+    Acrescentar(*lista, q);
+    return lista;
+}

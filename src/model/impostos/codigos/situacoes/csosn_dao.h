@@ -21,6 +21,10 @@ public:
     // Whether the code is registered, compared exactly: callers pad a typed
     // code to four digits first ("101" is not "0101").
     bool FExisteCsosn(const QString& Codcsosn);
+    // The codes whose code or description (without case) holds the text,
+    // trimmed, ordered by code; every code for an empty text. The text is a
+    // bound value (its "%" and "_" match as LIKE wildcards do).
+    std::unique_ptr<TColCsosn> Pesquisar(const QString& Texto);
 };
 
 using TCSOSNDao = TCsosnDao;

@@ -8,7 +8,7 @@
 
 // The CSOSN of a product for one kind of customer and operation (a
 // CSOSN_PROD row). Operacao: 0 customer in the branch's state, 1 in another
-// state. Tipopessoa: 1 natural person, 0 legal entity. Padrao 1: the
+// state, 2 abroad. Tipopessoa: 0 natural person, 1 legal entity. Padrao 1: the
 // product's default CSOSN, used when no row matches the customer.
 class TCSOSNPorProduto {
     Q_GADGET
