@@ -1,0 +1,15 @@
+-- Revenue natures of PIS/COFINS: a nature inserted with a NULL or 0 ID gets
+-- the next value of its generator.
+CREATE SEQUENCE GEN_NATRECEITA_ID;
+
+SET TERM ^ ;
+
+CREATE OR ALTER TRIGGER NATRECEITA_BI FOR NATRECEITA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF ((NEW.ID IS NULL) OR (NEW.ID = 0)) THEN
+    NEW.ID = GEN_ID(GEN_NATRECEITA_ID, 1);
+END^
+
+SET TERM ; ^
