@@ -4,9 +4,9 @@
 
 int TNatReceitaDao::RetornaIdPorCodigo(const QString& CodReceita)
 {
-    return db::PrimeiroValor(conexao_,
-                             QStringLiteral("SELECT FIRST 1 ID FROM NATRECEITA WHERE CODRECEITA = :CODRECEITA ORDER BY ID"),
-                             {{QStringLiteral("CODRECEITA"), CodReceita}})
+    return db::PrimeiroValor(
+               conexao_, QStringLiteral("SELECT FIRST 1 ID FROM NATRECEITA WHERE CODRECEITA = :CODRECEITA ORDER BY ID"),
+               {{QStringLiteral("CODRECEITA"), CodReceita}})
         .toInt();
 }
 

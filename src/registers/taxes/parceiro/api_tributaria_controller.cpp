@@ -47,8 +47,8 @@
 
 namespace {
 
-const QString kDescricaoNatReceita = QStringLiteral(
-    "CODIGO DE RECEITA ORIUNDO DA IMENDES. A DESCRICAO DESTA NATUREZA DEVE SER CORRIGIDA MANUALMENTE");
+const QString kDescricaoNatReceita =
+    QStringLiteral("CODIGO DE RECEITA ORIUNDO DA IMENDES. A DESCRICAO DESTA NATUREZA DEVE SER CORRIGIDA MANUALMENTE");
 
 std::unique_ptr<TAPITributariaController>& instanciaController()
 {
@@ -159,10 +159,14 @@ void TAPITributariaController::destruirInstancia()
 }
 
 void TAPITributariaController::PConsultaPerfilImposto(const TJSONDestinatario& Destinatario,
-                                                      const QStringList& CodProds, const QString& CodOper,
-                                                      bool Entrada, const QStringList& Referencias,
-                                                      const QStringList& Descricoes, bool ApenasConsulta,
-                                                      bool RetornarImposto, TConsultaPerfilImpostoRetorno& Retorno)
+                                                      const QStringList& CodProds,
+                                                      const QString& CodOper,
+                                                      bool Entrada,
+                                                      const QStringList& Referencias,
+                                                      const QStringList& Descricoes,
+                                                      bool ApenasConsulta,
+                                                      bool RetornarImposto,
+                                                      TConsultaPerfilImpostoRetorno& Retorno)
 {
     codigos_.clear();
     referencias_.clear();
@@ -196,8 +200,9 @@ void TAPITributariaController::PConsultaPerfilImposto(const TJSONDestinatario& D
             for (const QString& codigo : CodProds) {
                 const QString referencia = PRetornaReferencia(codigo);
                 if (referencia.trimmed().isEmpty())
-                    log_->Info(this, QStringLiteral("Produto ") + codigo
-                                         + QStringLiteral(" não tem referência e será consultado como código interno."));
+                    log_->Info(this,
+                               QStringLiteral("Produto ") + codigo
+                                   + QStringLiteral(" não tem referência e será consultado como código interno."));
                 referencias << referencia;
             }
         }
@@ -247,7 +252,8 @@ void TAPITributariaController::PConsultaPerfilImposto(const TJSONDestinatario& D
             envio.produtos.Add(p);
         }
 
-        std::unique_ptr<TJSONRetorno> resposta = TAPITributariaService::getInstancia(conexao_)->ConsultarPerfilImposto(envio);
+        std::unique_ptr<TJSONRetorno> resposta =
+            TAPITributariaService::getInstancia(conexao_)->ConsultarPerfilImposto(envio);
 
         // Everything the answer changes is written together: nothing of it
         // stays when any step fails.
@@ -434,8 +440,9 @@ bool TAPITributariaController::FImportaPerfis(TJSONRetorno& Resposta)
             if (id == -1) {
                 retorno_.Mensagem = QStringLiteral("Já existe um perfil vinculado ao produto ") + codigo
                                     + QStringLiteral(" para a operação ") + codOper_
-                                    + QStringLiteral(" mas os dados da tributação por UF são diferentes. Logo não "
-                                                     "será possível realizar a integração do produto nesta operação.");
+                                    + QStringLiteral(
+                                        " mas os dados da tributação por UF são diferentes. Logo não "
+                                        "será possível realizar a integração do produto nesta operação.");
                 log_->Erro(this, retorno_.Mensagem);
                 continue;
             }
@@ -456,9 +463,9 @@ bool TAPITributariaController::FImportaPerfis(TJSONRetorno& Resposta)
                 TPerfilimposto_tributacao_ufDAO ufs(conexao_);
                 for (int u = 0; u < perfil.tributacoesUF.Count(); ++u) {
                     const TJSONTributacoesUF& t = perfil.tributacoesUF.GetItem(u);
-                    const auto guardadas = ufs.Listar(TCondicaoSQL(
-                        QStringLiteral("ID_PERFILIMPOSTO = :ID_PERFILIMPOSTO AND UF = :UF"),
-                        {{QStringLiteral("ID_PERFILIMPOSTO"), id}, {QStringLiteral("UF"), t.uf}}));
+                    const auto guardadas = ufs.Listar(
+                        TCondicaoSQL(QStringLiteral("ID_PERFILIMPOSTO = :ID_PERFILIMPOSTO AND UF = :UF"),
+                                     {{QStringLiteral("ID_PERFILIMPOSTO"), id}, {QStringLiteral("UF"), t.uf}}));
                     if (guardadas && guardadas->Count() > 0) {
                         TPerfilimposto_tributacao_uf* linha = guardadas->GetItem(0);
                         preencheUF(*linha, t);
@@ -635,7 +642,8 @@ void TAPITributariaController::PRemoveAlteracoes(const QString& Chave, const QSt
     TAlteracoesTributariasParceiroDAO(conexao_).Excluir(Chave, Tipo, PorCodigo);
 }
 
-void TAPITributariaController::PRegistraSemRetorno(const TJSONRetorno& Resposta, const QString& Motivo,
+void TAPITributariaController::PRegistraSemRetorno(const TJSONRetorno& Resposta,
+                                                   const QString& Motivo,
                                                    const QString& Mensagem)
 {
     TAlteracoesTributariasParceiroDAO alteracoes(conexao_);
@@ -643,9 +651,9 @@ void TAPITributariaController::PRegistraSemRetorno(const TJSONRetorno& Resposta,
     for (int i = 0; i < Resposta.produtosSemRetorno.Count(); ++i) {
         const TJSONPerfilProdutos& p = Resposta.produtosSemRetorno.GetItem(i);
         const bool interno = p.codInterno == QLatin1String("S");
-        const TCondicaoSQL existe(
-            interno ? QStringLiteral("CODPROD = :CHAVE AND TIPO = 'P'") : QStringLiteral("REFERENCIA = :CHAVE AND TIPO = 'P'"),
-            {{QStringLiteral("CHAVE"), p.codProduto}});
+        const TCondicaoSQL existe(interno ? QStringLiteral("CODPROD = :CHAVE AND TIPO = 'P'")
+                                          : QStringLiteral("REFERENCIA = :CHAVE AND TIPO = 'P'"),
+                                  {{QStringLiteral("CHAVE"), p.codProduto}});
         if (alteracoes.Retornar(existe))
             continue;
         TAlteracoesTributariasParceiro nota;

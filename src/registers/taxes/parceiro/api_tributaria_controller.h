@@ -53,9 +53,14 @@ public:
     // Descricoes, when not empty, stand beside CodProds position by
     // position. Refusals and failures end with Retorno.Sucesso false (and
     // Mensagem for the refusals); nothing is raised.
-    void PConsultaPerfilImposto(const TJSONDestinatario& Destinatario, const QStringList& CodProds,
-                                const QString& CodOper, bool Entrada, const QStringList& Referencias,
-                                const QStringList& Descricoes, bool ApenasConsulta, bool RetornarImposto,
+    void PConsultaPerfilImposto(const TJSONDestinatario& Destinatario,
+                                const QStringList& CodProds,
+                                const QString& CodOper,
+                                bool Entrada,
+                                const QStringList& Referencias,
+                                const QStringList& Descricoes,
+                                bool ApenasConsulta,
+                                bool RetornarImposto,
                                 TConsultaPerfilImpostoRetorno& Retorno);
 
     // The reference sent for the code, or the product's own.

@@ -84,7 +84,7 @@ QString TAPITributariaService::EnviarRequisicao()
     log_->Info(this, QStringLiteral("Consultando Parceiro Tributário na rota ") + rota
                          + QStringLiteral(", corpo da requisição: ") + Corpo);
     const QString url =
-        TParametrosBO::getInstancia(conexao_)->RetornaParaDiv(QStringLiteral("APITRIBUTARIA_URL"))->GetCampoString().trimmed();
+        TParametrosBO::getInstancia()->RetornaParaDiv(QStringLiteral("APITRIBUTARIA_URL"))->GetCampoString().trimmed();
     TRESTBuilder builder;
     builder.Metodo(2).URLBase(url).Rota(rota).Token(Token.mid(kPrefixoBearer.size())).CorpoJSON(Corpo);
     const auto executor = builder.Construir();

@@ -11,7 +11,9 @@
 #include "registers/taxes/parceiro/json_envio_parceiro.h"
 
 TTributacaoParceiro TConsultaParceiroTributarioBO::PConsultaPerfilImposto(
-    const TDestinatarioParceiroTributario& Destinatario, const QStringList& Produtos, bool /*Importacao*/,
+    const TDestinatarioParceiroTributario& Destinatario,
+    const QStringList& Produtos,
+    bool /*Importacao*/,
     const QString& CodOper)
 {
     TJSONDestinatario destino;

@@ -9,7 +9,8 @@
 class TConsultaParceiroTributarioBO : public IConsultaParceiroTributario {
 public:
     TTributacaoParceiro PConsultaPerfilImposto(const TDestinatarioParceiroTributario& Destinatario,
-                                               const QStringList& Produtos, bool Importacao,
+                                               const QStringList& Produtos,
+                                               bool Importacao,
                                                const QString& CodOper) override;
 
     // Puts the shared instance in the invoicing screens' slot (at start-up).

@@ -57,15 +57,13 @@ QString TJSONEnvioPerfilImposto::GerarJSON() const
     for (int i = 0; i < produtos.Count(); ++i)
         lista << produtos.GetItem(i).GerarJSON();
     const QString destino = destinatario ? destinatario->GerarJSON() : TJSONDestinatario().GerarJSON();
-    return objeto({membro("parceiro", jsonParceiro::Texto(parceiro)), membro("cnpj", jsonParceiro::Texto(cnpj)),
-                   membro("dataHora", jsonParceiro::Texto(dataHora)),
-                   membro("regimeTribut", jsonParceiro::Texto(regimeTribut)), membro("uf", jsonParceiro::Texto(uf)),
-                   membro("cnae", jsonParceiro::Texto(cnae)),
-                   membro("regimeEspecial", jsonParceiro::Texto(regimeEspecial)),
-                   membro("substIcms", booleano(substIcms)), membro("interdependente", booleano(interdependente)),
-                   membro("destinatario", destino),
-                   membro("produtos", QStringLiteral("[") + lista.join(QStringLiteral(",") + kFimLinha)
-                                          + QStringLiteral("]"))});
+    return objeto(
+        {membro("parceiro", jsonParceiro::Texto(parceiro)), membro("cnpj", jsonParceiro::Texto(cnpj)),
+         membro("dataHora", jsonParceiro::Texto(dataHora)), membro("regimeTribut", jsonParceiro::Texto(regimeTribut)),
+         membro("uf", jsonParceiro::Texto(uf)), membro("cnae", jsonParceiro::Texto(cnae)),
+         membro("regimeEspecial", jsonParceiro::Texto(regimeEspecial)), membro("substIcms", booleano(substIcms)),
+         membro("interdependente", booleano(interdependente)), membro("destinatario", destino),
+         membro("produtos", QStringLiteral("[") + lista.join(QStringLiteral(",") + kFimLinha) + QStringLiteral("]"))});
 }
 
 QString TJSONEnvioPesquisa::GerarJSON() const

@@ -25,12 +25,14 @@ protected:
     void SetUp() override
     {
         TesteParceiroTributario::SetUp();
-        banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'PARAFUSO', "
-                       "'7891000100103')");
+        banco.executar(
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000001', 'PARAFUSO', "
+            "'7891000100103')");
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000002', 'PORCA')");
         for (const char* p : {"000001", "000002"})
-            banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE) VALUES ('%1', '01', '0000')")
-                               .arg(QLatin1String(p)));
+            banco.executar(
+                QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE) VALUES ('%1', '01', '0000')")
+                    .arg(QLatin1String(p)));
         banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, NOP) VALUES ('001', 'VENDA', '5102/6102')");
         destinatario.ufs = {QStringLiteral("SP")};
         destinatario.caracTrib = 1;
@@ -40,28 +42,37 @@ protected:
     // taxation with an MG row of that CST, linked to the products given.
     void perfil(int Id, const char* CstMG, QStringList Produtos = {})
     {
-        banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (%1, 1, 'P%1')").arg(Id));
-        banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (%1, '01')").arg(Id));
         banco.executar(
-            QStringLiteral("INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (%1, '001')").arg(Id));
-        banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES (%1, %2, 1)")
-                           .arg(Id * 10)
-                           .arg(Id));
-        banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID_PERFILIMPOSTO, ID_PERFILIMPOSTO_TRIBUTACAO, "
-                                      "UF, CST, CSOSN, CFOP) VALUES (%1, %2, 'MG', '%3', '0102', '6102')")
-                           .arg(Id)
-                           .arg(Id * 10)
-                           .arg(QLatin1String(CstMG)));
+            QStringLiteral("INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (%1, 1, 'P%1')").arg(Id));
+        banco.executar(
+            QStringLiteral("INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (%1, '01')")
+                .arg(Id));
+        banco.executar(
+            QStringLiteral("INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (%1, '001')")
+                .arg(Id));
+        banco.executar(
+            QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES (%1, %2, 1)")
+                .arg(Id * 10)
+                .arg(Id));
+        banco.executar(
+            QStringLiteral("INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID_PERFILIMPOSTO, ID_PERFILIMPOSTO_TRIBUTACAO, "
+                           "UF, CST, CSOSN, CFOP) VALUES (%1, %2, 'MG', '%3', '0102', '6102')")
+                .arg(Id)
+                .arg(Id * 10)
+                .arg(QLatin1String(CstMG)));
         for (const QString& p : Produtos)
             banco.executar(
-                QStringLiteral("INSERT INTO PERFILIMPOSTO_ITENS (ID_PERFILIMPOSTO, CODPROD) VALUES (%1, '%2')").arg(Id).arg(p));
+                QStringLiteral("INSERT INTO PERFILIMPOSTO_ITENS (ID_PERFILIMPOSTO, CODPROD) VALUES (%1, '%2')")
+                    .arg(Id)
+                    .arg(p));
         banco.executar("ALTER SEQUENCE G_PERFILIMPOSTO RESTART WITH 100");
         banco.executar("ALTER SEQUENCE G_PERFILIMPOSTO_TRIBUTACAO RESTART WITH 1000");
     }
 
     // One answer profile for the products (JSON members of "produtos") with
     // the federal taxation and the state rows given.
-    static QByteArray resposta(const QString& Perfis, const QString& SemRetorno = {},
+    static QByteArray resposta(const QString& Perfis,
+                               const QString& SemRetorno = {},
                                const QString& Mensagem = QStringLiteral("ok"))
     {
         return QStringLiteral(R"({"perfis":[%1],"produtosSemRetorno":[%2],)"
@@ -69,7 +80,8 @@ protected:
             .arg(Perfis, SemRetorno, Mensagem)
             .toUtf8();
     }
-    static QString perfilJson(const QString& Produtos, const QString& UFs,
+    static QString perfilJson(const QString& Produtos,
+                              const QString& UFs,
                               const QString& Cest = QStringLiteral("01.001.00"))
     {
         return QStringLiteral(R"({"codigo":"1","descricao":" Parafusos ","uf":"SP","produtos":[%1],)"
@@ -84,9 +96,12 @@ protected:
             .arg(QLatin1String(Uf), QLatin1String(Cst), QLatin1String(Csosn), QLatin1String(Aliq));
     }
 
-    TConsultaPerfilImpostoRetorno consultar(const QStringList& Produtos, bool ApenasConsulta = false,
-                                            const QString& CodOper = QStringLiteral("001"), bool Entrada = false,
-                                            const QStringList& Referencias = {}, const QStringList& Descricoes = {})
+    TConsultaPerfilImpostoRetorno consultar(const QStringList& Produtos,
+                                            bool ApenasConsulta = false,
+                                            const QString& CodOper = QStringLiteral("001"),
+                                            bool Entrada = false,
+                                            const QStringList& Referencias = {},
+                                            const QStringList& Descricoes = {})
     {
         TConsultaPerfilImpostoRetorno r;
         TAPITributariaController::get()->PConsultaPerfilImposto(destinatario, Produtos, CodOper, Entrada, Referencias,
@@ -97,7 +112,10 @@ protected:
     int inteiro(const QString& Sql) const { return banco.valor(Sql).toInt(); }
     QJsonArray produtosEnviados(int Requisicao) const
     {
-        return QJsonDocument::fromJson(servidor.requisicoes().at(Requisicao).corpo).object().value("produtos").toArray();
+        return QJsonDocument::fromJson(servidor.requisicoes().at(Requisicao).corpo)
+            .object()
+            .value("produtos")
+            .toArray();
     }
 
     TJSONDestinatario destinatario;
@@ -142,7 +160,8 @@ TEST_F(ControllerParceiro, ImportacaoCriaOPerfilEAtualizaOsProdutos)
     EXPECT_EQ(texto("SELECT CODEMPRESA FROM PERFILIMPOSTO_FILIAL"), QStringLiteral("01"));
     EXPECT_EQ(texto("SELECT LIST(CODPROD) FROM (SELECT CODPROD FROM PERFILIMPOSTO_ITENS ORDER BY CODPROD)"),
               QStringLiteral("000001,000002"));
-    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM PERFILIMPOSTO_ITENS WHERE ID_PERFILIMPOSTO = %1").arg(id)), 2);
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM PERFILIMPOSTO_ITENS WHERE ID_PERFILIMPOSTO = %1").arg(id)),
+              2);
     EXPECT_EQ(texto("SELECT CSTPIS || '/' || CSTCOFINS || '/' || CSTIPI FROM PERFILIMPOSTO_TRIBUTACAO"),
               QStringLiteral("01/01/50"));
     // CST "00" is stored as "000", CSOSN "102" as "0102"; CST 40 carries no ICMS.
@@ -156,8 +175,9 @@ TEST_F(ControllerParceiro, ImportacaoCriaOPerfilEAtualizaOsProdutos)
     // The product's classification, CEST and revenue nature.
     const QString clasfis = texto("SELECT CODCLASFIS FROM CLASFISC WHERE CODIGONCM = '12345678'");
     EXPECT_FALSE(clasfis.isEmpty());
-    EXPECT_EQ(texto("SELECT CODCLASFIS || '/' || CODCEST || '/' || CODNATRECEITA FROM PRODUTO WHERE CODPROD = '000001'"),
-              clasfis + QStringLiteral("/0100100/101"));
+    EXPECT_EQ(
+        texto("SELECT CODCLASFIS || '/' || CODCEST || '/' || CODNATRECEITA FROM PRODUTO WHERE CODPROD = '000001'"),
+        clasfis + QStringLiteral("/0100100/101"));
     EXPECT_EQ(inteiro("SELECT IDNATRECEITA FROM PRODUTO WHERE CODPROD = '000001'"),
               inteiro("SELECT ID FROM NATRECEITA WHERE CODRECEITA = '101'"));
     EXPECT_EQ(texto("SELECT DESCRICAO FROM CODCEST WHERE CODIGO = '0100100'"), QStringLiteral("Parafusos"));
@@ -215,10 +235,10 @@ TEST_F(ControllerParceiro, FalhaNoMeioDaImportacaoNaoDeixaNada)
 {
     // The second profile's CEST does not fit its column: the insert fails
     // after the first profile was written.
-    servidor.responder(
-        200, resposta(perfilJson(R"({"codInterno":"S","codProduto":"000001"})", uf("SP", "00", "102")) + u','
-                      + perfilJson(R"({"codInterno":"S","codProduto":"000002"})", uf("SP", "00", "102"),
-                                   QStringLiteral("123456789012"))));
+    servidor.responder(200,
+                       resposta(perfilJson(R"({"codInterno":"S","codProduto":"000001"})", uf("SP", "00", "102")) + u','
+                                + perfilJson(R"({"codInterno":"S","codProduto":"000002"})", uf("SP", "00", "102"),
+                                             QStringLiteral("123456789012"))));
     const auto retorno = consultar({QStringLiteral("000001"), QStringLiteral("000002")});
     EXPECT_FALSE(retorno.Sucesso);
     for (const char* tabela : {"PERFILIMPOSTO", "PERFILIMPOSTO_ITENS", "PERFILIMPOSTO_TRIBUTACAO_UF", "CODCEST",
@@ -241,9 +261,9 @@ TEST_F(ControllerParceiro, RecusasSemConsultarOParceiro)
         QString log;
     };
     const Caso casos[] = {
-        {"sem parceiro",
-         [&] { banco.executar("UPDATE PARCEIROTRIBUTARIO SET CODIGO_PARCEIRO_TRIBUTARIO = 0"); }, QStringLiteral("001"),
-         false, QStringLiteral("Não existe parceiro configurado"), QStringLiteral("Não existe parceiro configurado")},
+        {"sem parceiro", [&] { banco.executar("UPDATE PARCEIROTRIBUTARIO SET CODIGO_PARCEIRO_TRIBUTARIO = 0"); },
+         QStringLiteral("001"), false, QStringLiteral("Não existe parceiro configurado"),
+         QStringLiteral("Não existe parceiro configurado")},
         {"entrada sem operação", [] {}, QString(), true, QStringLiteral("Não foi informado um tipo de operação"),
          QStringLiteral("Erro ao consultar perfil de imposto para uma entrada. Motivo: Não foi informado um tipo de "
                         "operação")},
@@ -276,8 +296,8 @@ TEST_F(ControllerParceiro, MensagemDoParceiroSemPerfilCortadaEm190)
 
 TEST_F(ControllerParceiro, ConsultaSemImportarCriaOsCadastrosMasNaoMudaOProduto)
 {
-    servidor.responder(200, resposta(perfilJson(R"({"codInterno":"N","codProduto":"7891000100103"})",
-                                                uf("SP", "00", "102"))));
+    servidor.responder(
+        200, resposta(perfilJson(R"({"codInterno":"N","codProduto":"7891000100103"})", uf("SP", "00", "102"))));
     // The product register: one product with its reference and description,
     // the partner's operation.
     const auto r = consultar({QStringLiteral("000001")}, true, QString(), false, {kReferencia},
@@ -302,8 +322,8 @@ TEST_F(ControllerParceiro, ConsultaSemImportarCriaOsCadastrosMasNaoMudaOProduto)
 TEST_F(ControllerParceiro, ItemDaNotaPeloCodigoDeBarrasDaGrade)
 {
     TConsultaParceiroTributarioBO::Registrar();
-    servidor.responder(200, resposta(perfilJson(R"({"codInterno":"N","codProduto":"7891234567895"})",
-                                                uf("SP", "40", "102"))));
+    servidor.responder(
+        200, resposta(perfilJson(R"({"codInterno":"N","codProduto":"7891234567895"})", uf("SP", "40", "102"))));
     TDestinatarioParceiroTributario d;
     d.ufs = {QStringLiteral("SP")};
     d.caracTrib = 1;

@@ -60,15 +60,19 @@ TEST_F(ServicoParceiro, FalhasDoParceiroChegamComoErroDaConsulta)
     };
     const Caso casos[] = {
         {"erro em JSON com mensagem e detalhe",
-         {400, R"({"codigo":"E1","mensagem":"CNPJ sem contrato","detalhe":"Procure o parceiro"})",
+         {400,
+          R"({"codigo":"E1","mensagem":"CNPJ sem contrato","detalhe":"Procure o parceiro"})",
           {{"Content-Type", "application/json"}}},
          prefixo + QStringLiteral("CNPJ sem contrato\rDetalhes:Procure o parceiro")},
-        {"erro em texto", {503, "Servico em manutencao", {{"Content-Type", "text/plain"}}},
+        {"erro em texto",
+         {503, "Servico em manutencao", {{"Content-Type", "text/plain"}}},
          prefixo + QStringLiteral("Servico em manutencao")},
         {"200 que não é JSON", {200, "<html>ok</html>", {{"Content-Type", "text/html"}}}, inesperado},
         {"silêncio além da espera", {200, {}, {}, true}, prefixo},
         {"resposta maior que o limite",
-         {200, QByteArray("[") + QByteArray(1100 * 1024, ' ') + QByteArray("]"), {{"Content-Type", "application/json"}}},
+         {200,
+          QByteArray("[") + QByteArray(1100 * 1024, ' ') + QByteArray("]"),
+          {{"Content-Type", "application/json"}}},
          prefixo},
     };
     for (const Caso& c : casos) {
@@ -125,7 +129,8 @@ TEST_F(ServicoParceiro, CorpoTokenEDataHoraDeUmMesmoMinuto)
 
     // The log tells the exchange, never the token nor its key.
     const QString log = logParceiro();
-    EXPECT_TRUE(log.contains(QStringLiteral("Consultando Parceiro Tributário na rota /perfilimposto, corpo da requisição: ")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Consultando Parceiro Tributário na rota /perfilimposto, corpo da requisição: ")));
     EXPECT_TRUE(log.contains(QStringLiteral("Consulta finalizada com sucesso.")));
     EXPECT_TRUE(log.contains(QStringLiteral("Retorno perfil imposto: ")));
     EXPECT_FALSE(log.contains(digest));
@@ -152,11 +157,12 @@ TEST_F(ServicoParceiro, RespostaDoPerfilLidaEmSuasClasses)
     const TJSONRetorno vazio{QStringLiteral(R"({"cabecalho":{"amb":1,"prodEnv":0,"prodRet":0,"prodNaoRet":0}})")};
     EXPECT_EQ(vazio.perfis.Count(), 0);
     EXPECT_EQ(vazio.produtosSemRetorno.Count(), 0);
-    EXPECT_FALSE(falha([] { TJSONRetorno(QStringLiteral(R"({"cabecalho":{"amb":1,"prodEnv":0,"prodNaoRet":0}})")); })
-                     .isEmpty());
     EXPECT_FALSE(
-        falha([] { TJSONRetorno(QStringLiteral(R"({"cabecalho":{"amb":1,"prodEnv":0,"prodRet":"x","prodNaoRet":0}})")); })
-            .isEmpty());
+        falha([] { TJSONRetorno(QStringLiteral(R"({"cabecalho":{"amb":1,"prodEnv":0,"prodNaoRet":0}})")); }).isEmpty());
+    EXPECT_FALSE(falha([] {
+                     TJSONRetorno(
+                         QStringLiteral(R"({"cabecalho":{"amb":1,"prodEnv":0,"prodRet":"x","prodNaoRet":0}})"));
+                 }).isEmpty());
 }
 
 TEST_F(ServicoParceiro, PesquisaDeProdutosPelaDescricao)

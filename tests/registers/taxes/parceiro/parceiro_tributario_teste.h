@@ -35,10 +35,12 @@ protected:
         banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) "
                                       "VALUES ('APITRIBUTARIA_URL', 'S', '%1') MATCHING (ID_DESCRICAO)")
                            .arg(servidor.endereco()));
-        banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO, CGC, CODCNAE, FILIALATIVA) "
-                       "VALUES ('01', 'SP', 'S', '11222333000181', '4711302', 'S') MATCHING (CODEMPRESA)");
-        banco.executar("INSERT INTO PARCEIROTRIBUTARIO (CODEMPRESA, CODIGO_PARCEIRO_TRIBUTARIO, CODOPER) "
-                       "VALUES ('01', 1, '001')");
+        banco.executar(
+            "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, REGIMETRIBUTARIO, CGC, CODCNAE, FILIALATIVA) "
+            "VALUES ('01', 'SP', 'S', '11222333000181', '4711302', 'S') MATCHING (CODEMPRESA)");
+        banco.executar(
+            "INSERT INTO PARCEIROTRIBUTARIO (CODEMPRESA, CODIGO_PARCEIRO_TRIBUTARIO, CODOPER) "
+            "VALUES ('01', 1, '001')");
         parametros = std::make_unique<ConexaoDosParametros>();
         TSessao::get()->DefineFilial(QStringLiteral("01"));
         TSessao::get()->DefineColecaoFiliais();
