@@ -127,6 +127,12 @@ QString regimeDaFilial(const TFiliais& f)
 
 }  // namespace
 
+TConsultaPerfilImpostoRetorno::TConsultaPerfilImpostoRetorno() = default;
+TConsultaPerfilImpostoRetorno::~TConsultaPerfilImpostoRetorno() = default;
+TConsultaPerfilImpostoRetorno::TConsultaPerfilImpostoRetorno(TConsultaPerfilImpostoRetorno&&) noexcept = default;
+TConsultaPerfilImpostoRetorno& TConsultaPerfilImpostoRetorno::operator=(TConsultaPerfilImpostoRetorno&&) noexcept =
+    default;
+
 void TConsultaPerfilImpostoRetorno::Limpar()
 {
     Sucesso = false;

@@ -22,6 +22,11 @@ struct TConsultaPerfilImpostoRetorno {
     int IdPerfilImposto = 0;
     std::unique_ptr<TImposto> Imposto;
 
+    TConsultaPerfilImpostoRetorno();
+    ~TConsultaPerfilImpostoRetorno();
+    TConsultaPerfilImpostoRetorno(TConsultaPerfilImpostoRetorno&&) noexcept;
+    TConsultaPerfilImpostoRetorno& operator=(TConsultaPerfilImpostoRetorno&&) noexcept;
+
     void Limpar();
 };
 
