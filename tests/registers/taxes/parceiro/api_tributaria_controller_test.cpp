@@ -34,6 +34,13 @@ protected:
                 QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE) VALUES ('%1', '01', '0000')")
                     .arg(QLatin1String(p)));
         banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, NOP) VALUES ('001', 'VENDA', '5102/6102')");
+        // Branches of the login: 02 of the logged branch's kind; 03 of
+        // another state and 04 inactive never get its profiles.
+        for (const char* f : {"'02', 'SP', 'S'", "'03', 'MG', 'S'", "'04', 'SP', 'N'"})
+            banco.executar(QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, ESTADO, FILIALATIVA, REGIMETRIBUTARIO) "
+                                          "VALUES (%1, 'S')")
+                               .arg(QLatin1String(f)));
+        TSessao::get()->DefineColecaoFiliais();
         destinatario.ufs = {QStringLiteral("SP")};
         destinatario.caracTrib = 1;
     }
@@ -96,6 +103,8 @@ protected:
             .arg(QLatin1String(Uf), QLatin1String(Cst), QLatin1String(Csosn), QLatin1String(Aliq));
     }
 
+    // The taxes are asked for as the invoicing callers ask: outside
+    // query-only mode and never for an entry.
     TConsultaPerfilImpostoRetorno consultar(const QStringList& Produtos,
                                             bool ApenasConsulta = false,
                                             const QString& CodOper = QStringLiteral("001"),
@@ -105,7 +114,8 @@ protected:
     {
         TConsultaPerfilImpostoRetorno r;
         TAPITributariaController::get()->PConsultaPerfilImposto(destinatario, Produtos, CodOper, Entrada, Referencias,
-                                                                Descricoes, ApenasConsulta, !ApenasConsulta, r);
+                                                                Descricoes, ApenasConsulta, !ApenasConsulta && !Entrada,
+                                                                r);
         return r;
     }
     QString texto(const QString& Sql) const { return banco.valor(Sql).toString().trimmed(); }
@@ -157,7 +167,8 @@ TEST_F(ControllerParceiro, ImportacaoCriaOPerfilEAtualizaOsProdutos)
     const int id = inteiro("SELECT ID FROM PERFILIMPOSTO");
     EXPECT_EQ(texto("SELECT DESCRICAO FROM PERFILIMPOSTO"), QStringLiteral("VENDA"));
     EXPECT_EQ(texto("SELECT CODOPER FROM PERFILIMPOSTO_OPERACAO"), QStringLiteral("001"));
-    EXPECT_EQ(texto("SELECT CODEMPRESA FROM PERFILIMPOSTO_FILIAL"), QStringLiteral("01"));
+    EXPECT_EQ(texto("SELECT LIST(CODEMPRESA) FROM (SELECT CODEMPRESA FROM PERFILIMPOSTO_FILIAL ORDER BY 1)"),
+              QStringLiteral("01,02"));
     EXPECT_EQ(texto("SELECT LIST(CODPROD) FROM (SELECT CODPROD FROM PERFILIMPOSTO_ITENS ORDER BY CODPROD)"),
               QStringLiteral("000001,000002"));
     EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM PERFILIMPOSTO_ITENS WHERE ID_PERFILIMPOSTO = %1").arg(id)),
@@ -216,6 +227,32 @@ TEST_F(ControllerParceiro, PerfilDoProdutoQueDiscordaPerdeOVinculoEOsOutrosSaoTe
     EXPECT_EQ(inteiro("SELECT COUNT(*) FROM PERFILIMPOSTO"), 2);
     EXPECT_EQ(texto("SELECT ALIQICMS FROM PERFILIMPOSTO_TRIBUTACAO_UF WHERE ID_PERFILIMPOSTO = 2 AND UF = 'MG'"),
               QStringLiteral("12"));
+    // The agreeing profile gets the branches of the logged branch's kind it lacked.
+    EXPECT_EQ(texto("SELECT LIST(CODEMPRESA) FROM (SELECT CODEMPRESA FROM PERFILIMPOSTO_FILIAL "
+                    "WHERE ID_PERFILIMPOSTO = 2 ORDER BY 1)"),
+              QStringLiteral("01,02"));
+}
+
+TEST_F(ControllerParceiro, EntradaUsaOPerfilDaOperacaoENuncaCriaUm)
+{
+    const QByteArray r = resposta(perfilJson(R"({"codInterno":"S","codProduto":"000001"})", uf("MG", "00", "102")));
+    servidor.responder(200, r);
+    const auto semPerfil = consultar({QStringLiteral("000001")}, false, QStringLiteral("001"), true);
+    EXPECT_FALSE(semPerfil.Sucesso);
+    EXPECT_EQ(semPerfil.Mensagem,
+              QStringLiteral("Não existe um perfil relacionado com a operação informada para vincular ao produto."));
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM PERFILIMPOSTO"), 0);
+
+    // An agreeing profile of the operation: the entry's PIS/COFINS columns
+    // take the answer, the exit's stay.
+    perfil(1, "000");
+    servidor.responder(200, r);
+    EXPECT_TRUE(consultar({QStringLiteral("000001")}, false, QStringLiteral("001"), true).Sucesso);
+    EXPECT_EQ(texto("SELECT CSTPISENTRADA || '/' || CSTCOFINSENTRADA || '/' || COALESCE(CSTPIS, '') "
+                    "FROM PERFILIMPOSTO_TRIBUTACAO WHERE ID_PERFILIMPOSTO = 1"),
+              QStringLiteral("01/01/"));
+    EXPECT_EQ(banco.valor("SELECT ALIQCOFINSENTRADA FROM PERFILIMPOSTO_TRIBUTACAO").toDouble(), 7.6);
+    EXPECT_EQ(inteiro("SELECT ID_PERFILIMPOSTO FROM PERFILIMPOSTO_ITENS WHERE CODPROD = '000001'"), 1);
 }
 
 TEST_F(ControllerParceiro, CandidatosQueSempreDiscordamTerminamEmUmPerfilNovo)
