@@ -203,6 +203,11 @@ QString ChaveServicoCPFCNPJ()
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveServicoCPFCNPJ"));
 }
 
+QString ChaveAPITributaria()
+{
+    return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveAPITributaria"));
+}
+
 QString ChaveSenhaLiberacao()
 {
     return TIniFile(arquivo()).ReadString(kSecao, QStringLiteral("ChaveSenhaLiberacao"));

@@ -104,6 +104,12 @@
 //   UsuarioServicoCPFCNPJ     the user name and the key text the taxpayer-data
 //   ChaveServicoCPFCNPJ       service's login is computed from (the key is
 //                             never logged nor shown)
+//   ChaveAPITributaria        the key text the tax-data partner's request
+//                             token is computed from (22 printable
+//                             characters, the last a slash; never logged nor
+//                             shown; there is no built-in key: empty, the
+//                             token is computed without one, and the
+//                             partner refuses it)
 //   ChaveSenhaLiberacao       the key the release password of each movement
 //                             date is derived from, shared with the maker's
 //                             support (never logged nor shown; empty: the
@@ -259,6 +265,7 @@ QString EnderecoServicoCEP();
 QString EnderecoServicoCPFCNPJ();
 QString UsuarioServicoCPFCNPJ();
 QString ChaveServicoCPFCNPJ();
+QString ChaveAPITributaria();
 QString ChaveSenhaLiberacao();
 
 QString EnderecoRecepcaoNF();

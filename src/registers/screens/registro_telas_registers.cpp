@@ -10,6 +10,7 @@
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "registers/taxes/gtin_controller.h"
+#include "registers/taxes/parceiro/consulta_parceiro_tributario_bo.h"
 #include "registers/taxes/screens/cd_clas_fi.h"
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/config_alerta_documento_fiscal.h"
@@ -44,6 +45,8 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The barcode check the product register's grade and unit dialogs run.
     TGTINController::Registrar();
+    // The tax-data partner the invoicing screens ask for an item's taxation.
+    TConsultaParceiroTributarioBO::Registrar();
     // The branch register's "CNAEs da Filial" button.
     Registro<TCadFili::AbridorCNAEFilial>::registrar([](QWidget* Dono) { TfrmCNAEFilial::Abrir(Dono); });
     // The fiscal-document alert settings the branch register opens for the branch it shows.

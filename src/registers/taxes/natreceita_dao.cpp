@@ -76,14 +76,23 @@ QList<TNatReceita> TNatReceitaDao::Pesquisa(std::optional<int> Id, const QString
     return natReceitasDe(conexao_, sql + QStringLiteral("ORDER BY ID"), valores);
 }
 
-void TNatReceitaDao::Inserir(const TNatReceita& Natureza)
+int TNatReceitaDao::Inserir(const TNatReceita& Natureza)
 {
-    db::ExecutarSql(conexao_,
-                    QStringLiteral("INSERT INTO NATRECEITA (ID, CODRECEITA, DESCRECEITA, TABELA) VALUES (NULL, "
-                                   ":PCODRECEITA, :PDESCRECEITA, :PTABELA)"),
-                    {{QStringLiteral("PCODRECEITA"), Natureza.CodReceita},
-                     {QStringLiteral("PDESCRECEITA"), Natureza.DescReceita},
-                     {QStringLiteral("PTABELA"), Natureza.Tabela}});
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("INSERT INTO NATRECEITA (ID, CODRECEITA, DESCRECEITA, TABELA) VALUES (NULL, "
+                                            ":PCODRECEITA, :PDESCRECEITA, :PTABELA) RETURNING ID"),
+                             {{QStringLiteral("PCODRECEITA"), Natureza.CodReceita},
+                              {QStringLiteral("PDESCRECEITA"), Natureza.DescReceita},
+                              {QStringLiteral("PTABELA"), Natureza.Tabela}})
+        .toInt();
+}
+
+int TNatReceitaDao::RetornaIdPorCodigo(const QString& CodReceita)
+{
+    return db::PrimeiroValor(
+               conexao_, QStringLiteral("SELECT FIRST 1 ID FROM NATRECEITA WHERE CODRECEITA = :PCODRECEITA ORDER BY ID"),
+               {{QStringLiteral("PCODRECEITA"), CodReceita}})
+        .toInt();
 }
 
 void TNatReceitaDao::Alterar(const TNatReceita& Natureza)

@@ -30,8 +30,11 @@ public:
     // The natures that match every filter given (an ID, a code, a part of
     // the description), in ID order.
     QList<TNatReceita> Pesquisa(std::optional<int> Id, const QString& CodReceita, const QString& ParteDescricao);
-    // Inserts without an ID (the table's trigger draws it).
-    void Inserir(const TNatReceita& Natureza);
+    // Inserts without an ID (the table's trigger draws it) and returns the
+    // ID drawn.
+    int Inserir(const TNatReceita& Natureza);
+    // The ID of the first nature of that code; 0 without one.
+    int RetornaIdPorCodigo(const QString& CodReceita);
     // Rewrites code, description and table of the nature of Natureza's ID.
     void Alterar(const TNatReceita& Natureza);
     void Excluir(int Id);

@@ -60,7 +60,6 @@ const QMap<QString, QString> kAguardando = {
     {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"TFCdPrFor::FonteCadastro", "the product register"},
-    {"IConsultaParceiroTributario", "the tax-data partner integration"},
     {"IDescontoGrupoDigEmNf", "the discount groups register"},
     {"precoBO::Fabrica", "the special prices register"},
     {"IDescricaoLocalizacao", "the stock locations register"},

@@ -41,10 +41,12 @@ TEST(CadastroCestRegras, CodigoCaracteresEDescricao)
     for (const auto& [digitado, kept] : {std::pair{"1234", "0001234"}, {" 1234567 ", "1234567"},
                                          {"123456789", "3456789"}, {"", "0000000"}})
         EXPECT_EQ(BO::CodigoNormalizado(QLatin1String(digitado)), QLatin1String(kept)) << digitado;
-    for (const QChar c : QStringLiteral("!\"#'(),:;@[]^_`{}~£ªº½¿ÆØßæøýþ") + QChar(0x0192))
+    for (const QChar c : QStringLiteral("!\"#'(),:;@[]^_`{}~£ªº½¿ÆØßæøýþ") + QChar(0x0192)) {
         EXPECT_FALSE(BO::CaracterePermitido(c)) << QString(c).toStdString();
-    for (const QChar c : QStringLiteral("aZ09-./\\ çÇãÉ"))
+    }
+    for (const QChar c : QStringLiteral("aZ09-./\\ çÇãÉ")) {
         EXPECT_TRUE(BO::CaracterePermitido(c)) << QString(c).toStdString();
+    }
     EXPECT_EQ(BO::SemAspas(QStringLiteral("A\"B'C")), QStringLiteral("ABC"));
     EXPECT_EQ(BO::ConfereDescricao(QStringLiteral("   ")), QStringLiteral("Descrição do CEST não pode ficar vazio."));
     EXPECT_TRUE(BO::ConfereDescricao(QString(500, QLatin1Char('A'))).isEmpty());

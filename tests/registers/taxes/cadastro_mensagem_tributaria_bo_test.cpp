@@ -111,8 +111,9 @@ TEST_F(CadastroMensagemTributaria, PeriodoDeVigencia)
         QString ini = c.Inicial, fim = c.Final;
         const auto r = c.PelaInicial ? BO::ConfereDataInicial(ini, fim) : BO::ConfereDataFinal(ini, fim);
         EXPECT_EQ(r.Aviso, QString::fromUtf8(c.Aviso)) << c.Inicial.toStdString() << " " << c.Final.toStdString();
-        if (!r.Aceito())
+        if (!r.Aceito()) {
             EXPECT_EQ(r.NaFinal, c.NaFinal) << c.Aviso;
+        }
     }
     // Day and month alone take the current year.
     QString ini = QStringLiteral("05/03/    ");

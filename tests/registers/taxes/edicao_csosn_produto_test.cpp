@@ -93,8 +93,9 @@ TEST_F(CsosnProduto, DaListaSaemOsCodigosCurtosEOZeroEOProdutoPassaASerODoDialog
 
     EXPECT_TRUE(e.Carregar(&lista, false));
     EXPECT_THAT(mostradas(e), ElementsAre("0102 J Est S [TRIBUTADA ]", "0999 F Ext N []"));
-    for (const TCSOSNPorProduto* l : lista.Itens())
+    for (const TCSOSNPorProduto* l : lista.Itens()) {
         EXPECT_EQ(l->GetCodprod(), QStringLiteral("000001"));
+    }
 
     const auto nova = e.MontarLista();
     ASSERT_EQ(nova->Count(), 2);

@@ -156,8 +156,9 @@ TEST_F(ServicoAtividade, AplicarPerguntaAntesDeSobrescreverONaoMantemOAntigo)
                                             "000010,000011\rDeseja sobrescrever os relacionamentos existentes?");
     EXPECT_THAT(dialogos.textos(), ElementsAre(pergunta, pergunta));
     ASSERT_EQ(bo.cdsServAtividade.size(), 2);
-    for (const TServAtividade& a : bo.cdsServAtividade)
+    for (const TServAtividade& a : bo.cdsServAtividade) {
         EXPECT_EQ(a.CodAtividade, QStringLiteral("0303")) << a.CodProd.toStdString();
+    }
 
     // Codes of 70 characters and more (eleven of them) are summed up.
     dialogos.limpar();

@@ -14,3 +14,11 @@ std::unique_ptr<TAlteracoesTributariasParceiro> TAlteracoesTributariasParceiroDA
 {
     return ComoGenerico(db::OperacaoTabela::Retornar, [&] { return Primeiro(Onde); });
 }
+
+int TAlteracoesTributariasParceiroDAO::Excluir(const QString& Chave, const QString& Tipo, bool PorCodigo)
+{
+    const TCondicaoSQL onde(PorCodigo ? QStringLiteral("CODPROD = :CHAVE AND TIPO = :TIPO")
+                                      : QStringLiteral("REFERENCIA = :CHAVE AND TIPO = :TIPO"),
+                            {{QStringLiteral("CHAVE"), Chave}, {QStringLiteral("TIPO"), Tipo}});
+    return ComoGenerico(db::OperacaoTabela::Excluir, [&] { return ExcluirModelo(nullptr, onde); });
+}

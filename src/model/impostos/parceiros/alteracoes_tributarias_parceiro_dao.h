@@ -19,4 +19,7 @@ public:
     // TIPO = 'P'"), or nullptr: the client writes a note only when none
     // exists.
     std::unique_ptr<TAlteracoesTributariasParceiro> Retornar(const TCondicaoSQL& Onde);
+    // Deletes the notes of that kind whose CODPROD (PorCodigo) or REFERENCIA
+    // equals the key; the rows deleted.
+    int Excluir(const QString& Chave, const QString& Tipo, bool PorCodigo);
 };

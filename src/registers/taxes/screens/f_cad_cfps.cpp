@@ -26,9 +26,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kMaxDescricao = 100;
+constexpr int kMaxDescricaoCfps = 100;
 
-QString comMotivo(const QString& Texto, const std::exception& e)
+QString comMotivoCfps(const QString& Texto, const std::exception& e)
 {
     return Texto + MensagemDe(e);
 }
@@ -58,7 +58,7 @@ TFCadCFPS::TFCadCFPS(TSQLConnection* Conexao, QWidget* Pai) : TFrmChildBasico(Pa
     campos->addWidget(new QLabel(u"Descrição:"_s, this), 1, 0);
     edtDescricao = new QLineEdit(this);
     edtDescricao->setObjectName(u"edtDescricao"_s);
-    edtDescricao->setMaxLength(kMaxDescricao);
+    edtDescricao->setMaxLength(kMaxDescricaoCfps);
     campos->addWidget(edtDescricao, 1, 1);
     campos->setColumnStretch(1, 1);
     raiz->addLayout(campos);
@@ -314,7 +314,7 @@ void TFCadCFPS::btnListaClick()
         else
             TFormListaCFPS::Imprimir(*lista);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(comMotivo(u"Houve um erro ao listar os CFPS, motivo: "_s, e));
+        TMessageUtil::MostrarErro(comMotivoCfps(u"Houve um erro ao listar os CFPS, motivo: "_s, e));
     }
     defineModo(Ocioso);
 }
@@ -326,7 +326,7 @@ void TFCadCFPS::btnPesquisaClick()
     try {
         lista = TCadastroCFPSBO(conexao_).Lista();
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(comMotivo(u"Houve um erro ao realizar a pesquisa, motivo: "_s, e));
+        TMessageUtil::MostrarErro(comMotivoCfps(u"Houve um erro ao realizar a pesquisa, motivo: "_s, e));
         return;
     }
     if (!lista) {
@@ -365,7 +365,7 @@ void TFCadCFPS::navega(bool Proximo)
     try {
         lista = TCadastroCFPSBO(conexao_).Lista();
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(comMotivo(u"Erro ao consultar o CFPS, movito: "_s, e));
+        TMessageUtil::MostrarErro(comMotivoCfps(u"Erro ao consultar o CFPS, movito: "_s, e));
         return;
     }
     if (!lista)
@@ -395,7 +395,7 @@ bool TFCadCFPS::carrega()
     try {
         item = TCadastroCFPSBO(conexao_).Retornar(c);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(comMotivo(u"Erro ao consultar o CFPS, movito: "_s, e));
+        TMessageUtil::MostrarErro(comMotivoCfps(u"Erro ao consultar o CFPS, movito: "_s, e));
         return false;
     }
     if (!item) {
@@ -486,7 +486,7 @@ void TFCadCFPS::inclui()
             return;
         }
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(comMotivo(u"Erro ao gravar o CFPS, movito: "_s, e));
+        TMessageUtil::MostrarErro(comMotivoCfps(u"Erro ao gravar o CFPS, movito: "_s, e));
         return;
     }
     defineModo(Inclusao);
@@ -502,7 +502,7 @@ void TFCadCFPS::altera()
     try {
         TCadastroCFPSBO(conexao_).Alterar(item);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(comMotivo(u"Erro ao alterar o CFPS, movito: "_s, e));
+        TMessageUtil::MostrarErro(comMotivoCfps(u"Erro ao alterar o CFPS, movito: "_s, e));
     }
     defineModo(Ocioso);
 }
@@ -515,7 +515,7 @@ void TFCadCFPS::exclui()
         try {
             TCadastroCFPSBO(conexao_).Excluir(item);
         } catch (const std::exception& e) {
-            TMessageUtil::MostrarErro(comMotivo(u"Erro ao excluir o CFPS, movito: "_s, e));
+            TMessageUtil::MostrarErro(comMotivoCfps(u"Erro ao excluir o CFPS, movito: "_s, e));
         }
     }
     defineModo(Ocioso);

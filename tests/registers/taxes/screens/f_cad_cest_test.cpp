@@ -174,8 +174,9 @@ TEST_F(FCadCest, NivelDeConsultaPesquisaEListaSemGravar)
     cests({{"0100100", "PNEUS NOVOS"}, {"0100200", "CAMARAS DE AR"}});
     ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");  // ADMIN has every level
     abrir(QStringLiteral("1"));
-    for (QPushButton* b : {tela->btnInclusao, tela->btnAlteracao, tela->btnExclusao})
+    for (QPushButton* b : {tela->btnInclusao, tela->btnAlteracao, tela->btnExclusao}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
     EXPECT_TRUE(tela->btnConsulta->isEnabled());
     EXPECT_TRUE(tela->btnPesquisa->isEnabled());
     EXPECT_EQ(tela->focusWidget(), tela->btnConsulta);

@@ -212,8 +212,9 @@ TEST_F(CodigoBeneficioTela, EmConsultaOsCodigosSoSeMostram)
             EXPECT_TRUE(t.SomenteLeitura());
             EXPECT_EQ(t.grdProdutos->item(0, 3)->text(), QStringLiteral("PR800001"));
             EXPECT_TRUE(t.btnConfigurar->isVisible());
-            for (QPushButton* b : {t.btnGravar, t.btnCancelar, t.btnConfigurar})
+            for (QPushButton* b : {t.btnGravar, t.btnCancelar, t.btnConfigurar}) {
                 EXPECT_FALSE(b->isEnabled()) << modo << b->objectName().toStdString();
+            }
         });
     }
     EXPECT_EQ(lista.Count(), 0);

@@ -44,8 +44,9 @@ protected:
 
 TEST_F(TributacaoServico, CliqueNoRotuloDevolveSeuCodigoESairNenhum)
 {
-    for (const auto& [rotulo, codigo] : {std::pair{"LZ10", "Z10"}, {"LZ1", "Z1"}, {"LZ12", "Z12"}})
+    for (const auto& [rotulo, codigo] : {std::pair{"LZ10", "Z10"}, {"LZ1", "Z1"}, {"LZ12", "Z12"}}) {
         EXPECT_EQ(escolher(rotulo), QLatin1String(codigo)) << rotulo;
+    }
     EXPECT_TRUE(cabeNaTela);
     EXPECT_EQ(escolher(nullptr), QString());
 
