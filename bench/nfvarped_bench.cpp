@@ -225,7 +225,7 @@ class EnvioAutorizado : public IEnvioNFe {
 public:
     TRetornoEnvioNFe EnviaNFe(const TEnvioNFe&) override { return {}; }
     // The DANFE after the send goes nowhere here.
-    QString GeraDanfe(const QString&, const QString&) override { return {}; }
+    QString GeraDanfe(const QString&, const QString&, bool, bool) override { return {}; }
 };
 
 void gravarCadastros(BancoNovoBench& Banco)
