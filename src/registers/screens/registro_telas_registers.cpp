@@ -14,6 +14,7 @@
 #include "registers/taxes/screens/config_alerta_documento_fiscal.h"
 #include "registers/taxes/screens/frm_cad_cnae.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
+#include "registers/taxes/screens/frm_perfil_imposto.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -47,4 +48,6 @@ void registrarTelasRegisters()
     Registro<TCadFili::CadastroProcesso>::registrar(&TfrmProcessoReferenciado::Executar);
     // CNAE codes
     RegistrarTelaMenu(QStringLiteral("CodCNAE"), [] { return new TfrmCadCNAE; });
+    // Tax profiles
+    TfrmPerfilImposto::Registrar();
 }
