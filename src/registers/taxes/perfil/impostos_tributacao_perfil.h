@@ -31,11 +31,13 @@ public:
     virtual void ExcluirUF(int IdTributacao) = 0;
     // Every stored row goes; the rows of a loaded taxation kept.
     virtual void LimparUF() = 0;
-    virtual void CarregarUF(int IdTributacao, const TColPerfilimposto_tributacao_uf& Linhas) = 0;
+    virtual void CarregarUF(int IdTributacao, const QString& TipoTributacao,
+                            const TColPerfilimposto_tributacao_uf& Linhas) = 0;
     // Whether any row is stored.
     virtual bool TemUF() const = 0;
-    // The stored rows of a taxation as they are saved.
-    virtual std::unique_ptr<TColPerfilimposto_tributacao_uf> LinhasUF(int IdTributacao) const = 0;
+    // The stored rows of a taxation as they are saved for the profile
+    // IdPerfil (0 a new one).
+    virtual std::unique_ptr<TColPerfilimposto_tributacao_uf> LinhasUF(int IdTributacao, int IdPerfil) = 0;
     // The exit PIS and COFINS CST and rate locked by their S.T. boxes.
     virtual void TravarST() = 0;
     // The IPI rate: focused, and set from a classification.

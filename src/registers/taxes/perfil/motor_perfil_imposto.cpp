@@ -74,6 +74,26 @@ void TMotorPerfilImposto::FormShow()
     PControlaModo(estado_.Modo);
 }
 
+TContextoTributacaoPerfil TMotorPerfilImposto::ContextoTributacao() const
+{
+    TContextoTributacaoPerfil c;
+    c.ModoPerfil = estado_.Modo;
+    c.ModoTributacao = tributacoes_.SubModoAtual();
+    c.Regime = filiais_.RegimeSelecionado();
+    c.FilialMarcada = filiais_.Marcadas() > 0;
+    if (c.FilialMarcada)
+        c.FilialExcessoSublimite = filiais_.FilialExcessoSublimite();
+    for (const TFilialPerfil& f : filiais_.Linhas())
+        if (f.Marcar && !f.UF.isEmpty() && !c.UFsFiliaisMarcadas.contains(f.UF))
+            c.UFsFiliaisMarcadas << f.UF;
+    c.OperacaoSaida = operacoes_.Saida();
+    c.OperacaoEntrada = operacoes_.Entrada();
+    c.CfopsOperacoes = operacoes_.CFOPs();
+    c.UsaClassificacaoOuSegmento = estado_.UsaEspecificas();
+    c.IdTributacaoAtual = tributacoes_.IdAtual();
+    return c;
+}
+
 // -------------------------------------------------------------------- modes
 
 void TMotorPerfilImposto::aplicarBotoes()

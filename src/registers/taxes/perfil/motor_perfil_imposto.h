@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registers/taxes/perfil/cabecalho_perfil_imposto.h"
+#include "registers/taxes/perfil/contexto_tributacao_perfil.h"
 #include "registers/taxes/perfil/estado_perfil_imposto.h"
 #include "registers/taxes/perfil/filiais_perfil_imposto.h"
 #include "registers/taxes/perfil/operacoes_perfil_imposto.h"
@@ -32,6 +33,10 @@ public:
     void FormCreate(int Nivel);
     // The window shown: the mode applied.
     void FormShow();
+
+    // What the tab's tax fields and per-state grid read of the profile at
+    // each of their checks.
+    TContextoTributacaoPerfil ContextoTributacao() const;
 
     // Enters a mode and applies it.
     void PControlaModo(int Modo);

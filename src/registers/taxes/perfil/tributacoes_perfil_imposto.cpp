@@ -357,6 +357,11 @@ void TTributacoesPerfilImposto::mostrarVinculadas()
 
 // ---------------------------------------------------------------- the set
 
+int TTributacoesPerfilImposto::IdAtual() const
+{
+    return atual_ >= 0 && atual_ < linhas_.size() ? linhas_[atual_].Dados.GetId() : 0;
+}
+
 bool TTributacoesPerfilImposto::temPadrao() const
 {
     for (const TLinhaTributacao& l : linhas_)
@@ -424,8 +429,8 @@ bool TTributacoesPerfilImposto::PMostraTributacao(const QString& CodClasFiscal, 
         visao_.Habilitar(kTribTipo, false);
         visao_.Habilitar(u"btnCarregaImpostos"_s, false);
     }
-    impostos_.Mostrar(l.Dados);
     atual_ = i;
+    impostos_.Mostrar(l.Dados);
     carregada_ = true;
     return true;
 }
@@ -997,19 +1002,21 @@ void TTributacoesPerfilImposto::PMostraTributacoes(const TColPerfilimposto_tribu
                                            ncmDe(cls) + u"/"_s + descricaoSegmento(seg)};
         }
         if (t->GetTributacoesUF())
-            impostos_.CarregarUF(t->GetId(), *t->GetTributacoesUF());
+            impostos_.CarregarUF(t->GetId(), l.TipoTributacao, *t->GetTributacoesUF());
         linhas_ << l;
     }
     mostrarVinculadas();
 }
 
-std::unique_ptr<TColPerfilimposto_tributacao> TTributacoesPerfilImposto::PPreencheTributacoes() const
+std::unique_ptr<TColPerfilimposto_tributacao> TTributacoesPerfilImposto::PPreencheTributacoes()
 {
     try {
         auto lista = std::make_unique<TColPerfilimposto_tributacao>();
         for (const TLinhaTributacao& l : linhas_) {
             auto t = std::make_unique<TPerfilimposto_tributacao>(l.Dados);
-            t->SetTributacoesUF(impostos_.LinhasUF(l.Dados.GetId()));
+            t->SetTributacoesUF(impostos_.LinhasUF(
+                l.Dados.GetId(),
+                estado_.Modo == TEstadoPerfilImposto::Alteracao ? visao_.Texto(u"edtCodigo"_s).trimmed().toInt() : 0));
             lista->Adiciona(t.release());
         }
         return lista;

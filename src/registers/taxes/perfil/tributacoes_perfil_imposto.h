@@ -58,6 +58,8 @@ public:
     bool Carregada() const { return carregada_; }
     const QList<TLinhaTributacao>& Linhas() const { return linhas_; }
     const QList<TLinhaVinculada>& Vinculadas() const { return vinculadas_; }
+    // The ID (in the set) of the taxation shown or being written; 0 none.
+    int IdAtual() const;
 
     // --- Used by the profile ---------------------------------------------
     void PControlaModoTributacao(int SubModo);
@@ -71,7 +73,7 @@ public:
     // Checks the tab and takes it into the sets.
     bool FPreencheTributacao();
     // The sets as models for saving.
-    std::unique_ptr<TColPerfilimposto_tributacao> PPreencheTributacoes() const;
+    std::unique_ptr<TColPerfilimposto_tributacao> PPreencheTributacoes();
     // Every set emptied (the screen cleared).
     void LimparConjuntos();
 

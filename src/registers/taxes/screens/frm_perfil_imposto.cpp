@@ -6,6 +6,8 @@
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/taxes/perfil/motor_perfil_imposto.h"
 #include "registers/taxes/screens/impostos_tributacao_tela.h"
+#include "registers/taxes/screens/perfil/painel_tributacao_uf.h"
+#include "registers/taxes/screens/perfil/painel_tributacoes_gerais.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
@@ -56,13 +58,23 @@ TfrmPerfilImposto::TfrmPerfilImposto(QWidget* Pai)
     setWindowTitle(u"Perfil de Imposto"_s);
     resize(kLarguraPerfilImposto, kAlturaPerfilImposto);
     montarTela();
-    impostos_ = std::make_unique<TImpostosTributacaoTela>(controles_);
+    impostos_ = std::make_unique<TImpostosTributacaoTela>(*pnlTributacoesGerais_, *pnlTributacaoUF_, [this] {
+        return motor_ && motor_->Estado().Modo == TEstadoPerfilImposto::Consulta;
+    });
     motor_ = std::make_unique<TMotorPerfilImposto>(*this, *this, *impostos_);
+    const auto contexto = [this] { return motor_->ContextoTributacao(); };
+    pnlTributacoesGerais_->Motor().DefinirContexto(contexto);
+    pnlTributacaoUF_->Motor().DefinirContexto(contexto);
+    pnlTributacaoUF_->ProximoAoTab = [this]() -> QWidget* {
+        return controles_.Controle(motor_->Estado().UsaEspecificas() ? u"btnConfirmarImposto"_s : u"btnOK"_s);
+    };
     ligarEventos();
     instancia_ = this;
     QString nivel;
     FNivelAcesso(this, nivel);
     protegido([&] { motor_->FormCreate(nivel.toInt()); });
+    protegido([this] { pnlTributacoesGerais_->Motor().CarregaCSTsIPI(); });
+    protegido([this] { pnlTributacaoUF_->Motor().PCarregaMotivosDesoneracao(); });
 }
 
 TfrmPerfilImposto::~TfrmPerfilImposto()
@@ -247,9 +259,10 @@ void TfrmPerfilImposto::montarTributacoes(QWidget* Pagina)
         .botao(u"btnCancelarImposto"_s, u"&Cancelar"_s);
     v->addWidget(botoes);
 
-    auto* impostos = new QWidget(Pagina);
-    impostos->setObjectName(u"pnlImpostos"_s);
-    v->addWidget(impostos, 1);
+    pnlTributacoesGerais_ = new TPainelTributacoesGerais(Pagina);
+    v->addWidget(pnlTributacoesGerais_);
+    pnlTributacaoUF_ = new TPainelTributacaoUF(Pagina);
+    v->addWidget(pnlTributacaoUF_, 1);
 }
 
 // ------------------------------------------------------------------- events

@@ -13,6 +13,8 @@ class QLabel;
 class QTabWidget;
 class TImpostosTributacaoTela;
 class TMotorPerfilImposto;
+class TPainelTributacaoUF;
+class TPainelTributacoesGerais;
 
 // "Perfil de Imposto": the register of tax profiles, the named sets of tax
 // rules that apply to the products linked to them when one of the profile's
@@ -40,6 +42,8 @@ public:
     static TfrmPerfilImposto* Instancia() { return instancia_; }
 
     TMotorPerfilImposto& Motor() { return *motor_; }
+    TPainelTributacoesGerais& PainelTributacoesGerais() { return *pnlTributacoesGerais_; }
+    TPainelTributacaoUF& PainelTributacaoUF() { return *pnlTributacaoUF_; }
     const TControlesNomeados& Controles() const { return controles_; }
 
     // --- IVisaoPerfilImposto
@@ -100,6 +104,8 @@ private:
     QTabWidget* abas_ = nullptr;
     QLabel* painel_[2] = {nullptr, nullptr};
     std::unique_ptr<TMotorPerfilImposto> motor_;
+    TPainelTributacoesGerais* pnlTributacoesGerais_ = nullptr;
+    TPainelTributacaoUF* pnlTributacaoUF_ = nullptr;
     std::unique_ptr<TImpostosTributacaoTela> impostos_;
     bool mostrado_ = false;
 };

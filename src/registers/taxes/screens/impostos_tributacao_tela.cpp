@@ -1,79 +1,102 @@
 #include "registers/taxes/screens/impostos_tributacao_tela.h"
 
-#include "core/screens/controles_nomeados.h"
+#include "core/screens/num_edit.h"
 #include "model/impostos/perfil/perfilimposto_tributacao.h"
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
+#include "registers/taxes/screens/perfil/painel_tributacao_uf.h"
+#include "registers/taxes/screens/perfil/painel_tributacoes_gerais.h"
 
-TImpostosTributacaoTela::TImpostosTributacaoTela(TControlesNomeados& Controles) : controles_(Controles) {}
+TImpostosTributacaoTela::TImpostosTributacaoTela(TPainelTributacoesGerais& Gerais, TPainelTributacaoUF& PorUF,
+                                                 std::function<bool()> EmConsulta)
+    : gerais_(Gerais), porUF_(PorUF), emConsulta_(std::move(EmConsulta))
+{
+}
 
 TImpostosTributacaoTela::~TImpostosTributacaoTela() = default;
 
 void TImpostosTributacaoTela::Habilitar(bool Sim)
 {
-    (void)Sim;
+    gerais_.Motor().Habilitar(Sim);
+    porUF_.setEnabled(Sim || (emConsulta_ && emConsulta_()));
 }
 
-void TImpostosTributacaoTela::Limpar() {}
+void TImpostosTributacaoTela::Limpar()
+{
+    mostrada_.reset();
+    gerais_.Motor().Limpar();
+    porUF_.Motor().LimparGrade();
+}
 
 void TImpostosTributacaoTela::Mostrar(const TPerfilimposto_tributacao& Tributacao)
 {
-    (void)Tributacao;
+    mostrada_ = std::make_unique<TPerfilimposto_tributacao>(Tributacao);
+    gerais_.Motor().PreencheControles(Tributacao);
+    porUF_.Motor().LimparGrade();
+    porUF_.Motor().PMostraTributacaoUF(Tributacao.GetId());
 }
 
 bool TImpostosTributacaoTela::Validar()
 {
-    return true;
+    return gerais_.Motor().FValidaTributacao() && porUF_.Motor().FValidaTributacaoUF();
 }
 
 void TImpostosTributacaoTela::Copiar(TPerfilimposto_tributacao& Tributacao)
 {
-    (void)Tributacao;
+    gerais_.Motor().PreencheModelo(Tributacao);
 }
 
 void TImpostosTributacaoTela::GravarUF(int IdTributacao)
 {
-    (void)IdTributacao;
+    (void)IdTributacao;  // the grid's engine takes it from the context
+    porUF_.Motor().PGravaTributacaoUF();
 }
 
 void TImpostosTributacaoTela::ExcluirUF(int IdTributacao)
 {
-    linhasUF_.remove(IdTributacao);
+    porUF_.Motor().ExcluiTributacao(IdTributacao);
 }
 
 void TImpostosTributacaoTela::LimparUF()
 {
-    linhasUF_.clear();
+    porUF_.Motor().LimparArmazenadas();
 }
 
-void TImpostosTributacaoTela::CarregarUF(int IdTributacao, const TColPerfilimposto_tributacao_uf& Linhas)
+void TImpostosTributacaoTela::CarregarUF(int IdTributacao, const QString& TipoTributacao,
+                                         const TColPerfilimposto_tributacao_uf& Linhas)
 {
-    linhasUF_.insert(IdTributacao, std::shared_ptr<TColPerfilimposto_tributacao_uf>(Linhas.Copia()));
+    porUF_.Motor().CarregaDoModelo(IdTributacao, TipoTributacao, Linhas);
 }
 
 bool TImpostosTributacaoTela::TemUF() const
 {
-    for (const auto& l : linhasUF_)
-        if (l && l->Count() > 0)
-            return true;
-    return false;
+    return !porUF_.Motor().Armazenadas().isEmpty();
 }
 
-std::unique_ptr<TColPerfilimposto_tributacao_uf> TImpostosTributacaoTela::LinhasUF(int IdTributacao) const
+std::unique_ptr<TColPerfilimposto_tributacao_uf> TImpostosTributacaoTela::LinhasUF(int IdTributacao, int IdPerfil)
 {
-    const auto l = linhasUF_.value(IdTributacao);
-    return l ? l->Copia() : std::make_unique<TColPerfilimposto_tributacao_uf>();
+    return porUF_.Motor().PreencheLinhasModelo(IdTributacao, IdPerfil);
 }
 
-void TImpostosTributacaoTela::TravarST() {}
+void TImpostosTributacaoTela::TravarST()
+{
+    // Filling the controls again in the alteration sub-mode locks the exit
+    // PIS and COFINS fields their S.T. boxes stand for.
+    if (mostrada_)
+        gerais_.Motor().PreencheControles(*mostrada_);
+}
 
-void TImpostosTributacaoTela::FocarAliqIPI() {}
+void TImpostosTributacaoTela::FocarAliqIPI()
+{
+    if (gerais_.edtAliqIPI->isEnabled() && gerais_.isVisible())
+        gerais_.edtAliqIPI->setFocus(Qt::OtherFocusReason);
+}
 
 void TImpostosTributacaoTela::DefinirAliqIPI(double Aliquota)
 {
-    (void)Aliquota;
+    gerais_.DefinirValor(QStringLiteral("edtAliqIPI"), Aliquota);
 }
 
 void TImpostosTributacaoTela::MostrarICMSUFDest(bool Sim)
 {
-    (void)Sim;
+    gerais_.Motor().MostrarICMSUFDest(Sim);
 }

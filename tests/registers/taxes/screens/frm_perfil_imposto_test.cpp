@@ -1,0 +1,382 @@
+// The tax-profile register as the running program opens it, from its menu
+// item after the program's registration, driven through its real widgets:
+// the branches of one regime, entry and exit kinds never together, the
+// standard taxation first and never deleted, a deleted taxation taking its
+// per-state rows along, the include message with the new code, browsing,
+// and the links a profile with linked products keeps.
+#include "registers/taxes/screens/frm_perfil_imposto.h"
+
+#include "core/screens/num_edit.h"
+#include "registers/screens/janela_registros_teste.h"
+#include "registers/taxes/perfil/controles_perfil_imposto.h"
+#include "registers/taxes/perfil/motor_perfil_imposto.h"
+#include "registers/taxes/screens/perfil/painel_tributacao_uf.h"
+#include "registers/taxes/screens/perfil/painel_tributacoes_gerais.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace teste_registers_taxes_screens_frm_perfil_imposto_test {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class PerfilImpostoPeloMenu : public JanelaRegistrosTeste {
+protected:
+    PerfilImpostoPeloMenu() : JanelaRegistrosTeste({QStringLiteral("PerfImpo")}) {}
+
+    void SetUp() override
+    {
+        JanelaRegistrosTeste::SetUp();
+        ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+        TSessao::getInstancia()->DefineUsuario(QStringLiteral("ADMIN"));
+        filial("01", "MATRIZ", "SP", "S");
+        banco.executar("UPDATE OR INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('53', 'SAIDA NAO TRIBUTADA') "
+                       "MATCHING (CODCSTIPI)");
+        banco.executar("UPDATE OR INSERT INTO CSOSN (CODCSOSN, DESCRICAO) VALUES ('0102', 'SEM PERMISSAO DE "
+                       "CREDITO') MATCHING (CODCSOSN)");
+        banco.executar("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('5102', 'VENDA') MATCHING (CFOP)");
+    }
+
+    void filial(const char* Codigo, const char* Nome, const char* Estado, const char* Regime)
+    {
+        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO, REGIMETRIBUTARIO, "
+                                      "FILIALATIVA) VALUES ('%1', '%2', '%3', '%4', 'S') MATCHING (CODEMPRESA)")
+                           .arg(QLatin1String(Codigo), QLatin1String(Nome), QLatin1String(Estado),
+                                QLatin1String(Regime)));
+    }
+    void operacao(const char* Codigo, const char* Tipo, const char* Nop, const char* Nop2 = "")
+    {
+        banco.executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP, NOP2, ATIVO) VALUES "
+                                      "('%1', 'OPERACAO %1', '%2', '%3', '%4', 'S')")
+                           .arg(QLatin1String(Codigo), QLatin1String(Tipo), QLatin1String(Nop), QLatin1String(Nop2)));
+    }
+    void configuracao(bool Classificacao, bool Segmento)
+    {
+        banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_CONFIG (OBRIGAPERFILIMPOSTO, USACLASSIFICACAOFISCAL, "
+                                      "USASEGMENTO, CONSIDERARCSOSNPERFIL) VALUES (0, %1, %2, 0)")
+                           .arg(Classificacao ? 1 : 0)
+                           .arg(Segmento ? 1 : 0));
+    }
+
+    TfrmPerfilImposto* abrir()
+    {
+        janela->ExecutaItem(QStringLiteral("PerfImpo"));
+        auto* tela = aberta<TfrmPerfilImposto>();
+        if (tela)
+            QApplication::processEvents();
+        return tela;
+    }
+    template <class W = QWidget>
+    W* controle(TfrmPerfilImposto& Tela, const char* Nome)
+    {
+        return qobject_cast<W*>(Tela.Controles().Controle(QString::fromLatin1(Nome)));
+    }
+    void clicar(TfrmPerfilImposto& Tela, const char* Botao)
+    {
+        auto* b = controle<QPushButton>(Tela, Botao);
+        ASSERT_NE(b, nullptr) << Botao;
+        ASSERT_TRUE(b->isEnabled()) << Botao;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void duploClique(TfrmPerfilImposto& Tela, const char* Grade, int Linha)
+    {
+        auto* g = controle<QTableWidget>(Tela, Grade);
+        g->setCurrentCell(Linha, 1);
+        emit g->cellDoubleClicked(Linha, 1);
+    }
+    QStringList coluna(TfrmPerfilImposto& Tela, const char* Grade, int Coluna)
+    {
+        QStringList valores;
+        auto* g = controle<QTableWidget>(Tela, Grade);
+        for (int l = 0; l < g->rowCount(); ++l)
+            valores << (g->item(l, Coluna) ? g->item(l, Coluna)->text() : QString());
+        return valores;
+    }
+    // The general fields and the state of the branch of a taxation that
+    // passes every check: CST IPI 53 and the Simples row of SP.
+    void preencherTributacao(TfrmPerfilImposto& Tela, const char* Cfop = "5102")
+    {
+        Tela.PainelTributacoesGerais().edtCodCSTIPI->setText(QStringLiteral("53"));
+        TTributacaoUFPerfil& uf = Tela.PainelTributacaoUF().Motor();
+        const int sp = uf.LinhaDaUF(QStringLiteral("SP"));
+        ASSERT_GE(sp, 0);
+        ASSERT_TRUE(uf.AlteraCelula(sp, TColunaUF::CSOSN, QStringLiteral("0102")));
+        ASSERT_TRUE(uf.AlteraCelula(sp, TColunaUF::CFOP, QString::fromLatin1(Cfop)));
+        ASSERT_TRUE(uf.AlteraCelula(sp, TColunaUF::AliquotaICMS, QStringLiteral("18")));
+        ASSERT_TRUE(uf.AlteraCelula(sp, TColunaUF::BaseICMS, QStringLiteral("100")));
+    }
+    // A profile of branch 01 and operation 001 saved with its standard
+    // taxation (no classification or segment configured); its code.
+    int incluirPerfilPadrao(TfrmPerfilImposto& Tela, const char* Descricao)
+    {
+        clicar(Tela, "btnInclusao");
+        controle<QLineEdit>(Tela, "edtDescricao")->setText(QString::fromLatin1(Descricao));
+        duploClique(Tela, "dbgTipoOper", 0);
+        preencherTributacao(Tela);
+        clicar(Tela, "btnOK");
+        return banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
+    }
+};
+
+}  // namespace
+
+TEST_F(PerfilImpostoPeloMenu, AbrePeloItemDoMenuCabeNaTelaComOsControlesDoMotor)
+{
+    operacao("001", "2", "5102/    ");
+    const int areaMdi = janela->AreaMdi()->viewport()->width();
+    ASSERT_NE(ItemMenu(QStringLiteral("PerfImpo")), nullptr);
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Perfil de Imposto"));
+    EXPECT_TRUE(cabe(*tela, areaMdi));
+    // Every control the engine names is a widget of the form by that name.
+    for (const std::string_view nome : controlesPerfilImposto::Nomes) {
+        const QString n = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+        ASSERT_TRUE(tela->Controles().Tem(n)) << n.toStdString();
+        EXPECT_EQ(tela->Controles().Controle(n)->objectName(), n);
+    }
+    // Idle for the administrator: every operation open, the record closed.
+    for (const char* b : {"btnInclusao", "btnAlteracao", "btnExclusao", "btnConsulta", "btnLista", "btnPesquisa",
+                          "btnConfigurar"})
+        EXPECT_TRUE(controle(*tela, b)->isEnabled()) << b;
+    for (const char* b : {"btnOK", "btnCancelar", "btnAnterior", "btnProximo"})
+        EXPECT_FALSE(controle(*tela, b)->isEnabled()) << b;
+    // One CFOP in NOP and none in NOP2 read as the CFOP and a slash.
+    EXPECT_THAT(coluna(*tela, "dbgTipoOper", 1), ElementsAre("001 - OPERACAO 001"));
+    EXPECT_THAT(coluna(*tela, "dbgTipoOper", 2), ElementsAre("5102/"));
+    // The only branch is marked and cannot be unmarked.
+    EXPECT_THAT(coluna(*tela, "dbgFiliais", 0), ElementsAre(QStringLiteral("✔")));
+    clicar(*tela, "btnInclusao");
+    EXPECT_FALSE(controle(*tela, "dbgFiliais")->isEnabled());
+    EXPECT_FALSE(controle(*tela, "chkTodasFiliais")->isEnabled());
+    // Without classification or segment configured the taxation tab has no
+    // type panel nor taxation buttons.
+    EXPECT_FALSE(controle(*tela, "pnlTipoTributacao")->isVisibleTo(tela));
+    EXPECT_FALSE(controle(*tela, "pnlBotoesTributacao")->isVisibleTo(tela));
+    dialogos.responder(true);
+    clicar(*tela, "btnCancelar");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja realmente abortar esta operação?"));
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+}
+
+TEST_F(PerfilImpostoPeloMenu, FiliaisDeDoisRegimesSoSeMarcamDoMesmoRegime)
+{
+    filial("02", "FILIAL RJ", "RJ", "R");
+    filial("03", "FILIAL MG", "MG", "S");
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    auto* todas = controle<QCheckBox>(*tela, "chkTodasFiliais");
+    EXPECT_EQ(todas->text(), QStringLiteral("Todas do mesmo regime tributário"));
+    EXPECT_THAT(coluna(*tela, "dbgFiliais", 2), ElementsAre("Simples Nacional", "Lucro Real", "Simples Nacional"));
+
+    clicar(*tela, "btnInclusao");
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Inclusão"));
+    // The logged branch comes marked with its regime.
+    EXPECT_THAT(coluna(*tela, "dbgFiliais", 0), ElementsAre(QStringLiteral("✔"), "", ""));
+    duploClique(*tela, "dbgFiliais", 1);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Será permitido selecionar apenas filiais que pertencem \rao mesmo regime tributário."));
+    duploClique(*tela, "dbgFiliais", 2);
+    EXPECT_THAT(coluna(*tela, "dbgFiliais", 0), ElementsAre(QStringLiteral("✔"), "", QStringLiteral("✔")));
+    // Both Simples branches marked: "Todas" reads checked.
+    EXPECT_TRUE(todas->isChecked());
+    // Unmarking them all clears the regime and lets the other be chosen.
+    duploClique(*tela, "dbgFiliais", 0);
+    duploClique(*tela, "dbgFiliais", 2);
+    EXPECT_FALSE(todas->isChecked());
+    EXPECT_FALSE(todas->isEnabled());
+    duploClique(*tela, "dbgFiliais", 1);
+    EXPECT_THAT(coluna(*tela, "dbgFiliais", 0), ElementsAre("", QStringLiteral("✔"), ""));
+    EXPECT_EQ(tela->Motor().Filiais().RegimeSelecionado(), QStringLiteral("R"));
+    EXPECT_EQ(dialogos.textos().size(), 1);
+}
+
+TEST_F(PerfilImpostoPeloMenu, FilialSemRegimeFechaAsManutencoes)
+{
+    filial("02", "FILIAL SEM", "RJ", "");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    for (const char* botao : {"btnInclusao", "btnAlteracao", "btnExclusao", "btnConfigurar"}) {
+        dialogos.limpar();
+        clicar(*tela, botao);
+        EXPECT_THAT(dialogos.textos(),
+                    ElementsAre("A(s) filial(is) abaixo esta(ão) sem a informação do regime tributário em seu "
+                                "cadastro.\rAntes de acessar o Perfil de Imposto, corrija o(s) cadastro(s) da(s) "
+                                "filial(is).\r\r02 - FILIAL SEM"))
+            << botao;
+        EXPECT_TRUE(tela->Painel(0).isEmpty()) << botao;
+    }
+}
+
+TEST_F(PerfilImpostoPeloMenu, TiposDeEntradaESaidaNuncaJuntos)
+{
+    operacao("001", "2", "5102/6102");
+    operacao("002", "9", "1102/2102");
+    operacao("003", "A", "1202/2202");
+    const QString recusa =
+        QStringLiteral("Não é possível marcar simultaneamente operações de entrada e saída para o mesmo perfil de imposto.");
+    // Rows in kind order: 001 (2), 002 (9), 003 (A).
+    const struct {
+        int primeira, segunda;
+        bool aceita;
+    } casos[] = {{0, 1, false}, {1, 0, false}, {1, 2, false}, {0, 2, true}};
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    for (const auto& c : casos) {
+        clicar(*tela, "btnInclusao");
+        dialogos.limpar();
+        duploClique(*tela, "dbgTipoOper", c.primeira);
+        duploClique(*tela, "dbgTipoOper", c.segunda);
+        EXPECT_EQ(tela->Motor().Operacoes().Marcadas(), c.aceita ? 2 : 1) << c.primeira << "," << c.segunda;
+        EXPECT_EQ(dialogos.textos(), c.aceita ? QStringList() : QStringList{recusa}) << c.primeira << "," << c.segunda;
+        dialogos.responder(true);
+        clicar(*tela, "btnCancelar");
+    }
+    // Exit and "A" together: the per-state rules see both kinds.
+    clicar(*tela, "btnInclusao");
+    duploClique(*tela, "dbgTipoOper", 0);
+    duploClique(*tela, "dbgTipoOper", 2);
+    EXPECT_TRUE(tela->Motor().Operacoes().Saida());
+    EXPECT_TRUE(tela->Motor().Operacoes().Entrada());
+    EXPECT_THAT(tela->Motor().Operacoes().CFOPs(), ElementsAre("5102", "6102", "1202", "2202"));
+}
+
+TEST_F(PerfilImpostoPeloMenu, InclusaoMostraOCodigoGeradoEGravaUmaTributacaoPadrao)
+{
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(*tela, "btnInclusao");
+    // Nothing is written while a check refuses.
+    clicar(*tela, "btnOK");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Descrição do Perfil de Imposto não pode ficar em branco.",
+                                               "Selecione pelo menos um tipo de operação."));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PERFILIMPOSTO").toInt(), 0);
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Inclusão"));
+    dialogos.limpar();
+
+    controle<QLineEdit>(*tela, "edtDescricao")->setText(QStringLiteral("REVENDA SIMPLES"));
+    duploClique(*tela, "dbgTipoOper", 0);
+    preencherTributacao(*tela);
+    clicar(*tela, "btnOK");
+    const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
+    ASSERT_GT(id, 0) << dialogos.textos().join(QLatin1Char(10)).toStdString();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.").arg(id)));
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DESCRICAO || '/' || ATIVO FROM PERFILIMPOSTO WHERE ID = %1").arg(id))
+                  .toString(),
+              QStringLiteral("REVENDA SIMPLES/1"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODEMPRESA) FROM PERFILIMPOSTO_FILIAL WHERE ID_PERFILIMPOSTO = %1")
+                              .arg(id))
+                  .toString(),
+              QStringLiteral("01"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODOPER) FROM PERFILIMPOSTO_OPERACAO WHERE ID_PERFILIMPOSTO = %1")
+                              .arg(id))
+                  .toString(),
+              QStringLiteral("001"));
+    // Exactly one taxation, the standard one, with the state's row.
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(PADRAO || '/' || TRIM(CSTIPI)) FROM PERFILIMPOSTO_TRIBUTACAO "
+                                         "WHERE ID_PERFILIMPOSTO = %1")
+                              .arg(id))
+                  .toString(),
+              QStringLiteral("1/53"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(UF || '/' || TRIM(CSOSN) || '/' || CFOP) FROM "
+                                         "PERFILIMPOSTO_TRIBUTACAO_UF WHERE ID_PERFILIMPOSTO = %1")
+                              .arg(id))
+                  .toString(),
+              QStringLiteral("SP/0102/5102"));
+}
+
+TEST_F(PerfilImpostoPeloMenu, ConsultaNavegaEVoltaAoOciosoNoMenorCodigo)
+{
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    const int primeiro = incluirPerfilPadrao(*tela, "PRIMEIRO");
+    const int segundo = incluirPerfilPadrao(*tela, "SEGUNDO");
+    ASSERT_GT(segundo, primeiro);
+    dialogos.limpar();
+
+    clicar(*tela, "btnConsulta");
+    auto* codigo = controle<QLineEdit>(*tela, "edtCodigo");
+    ASSERT_TRUE(codigo->isEnabled());
+    codigo->setFocus();
+    codigo->setText(QString::number(segundo));
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_EQ(controle<QLineEdit>(*tela, "edtDescricao")->text(), QStringLiteral("SEGUNDO"));
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Consulta"));
+    EXPECT_THAT(coluna(*tela, "dbgTipoOper", 0), ElementsAre(QStringLiteral("✔")));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 0), ElementsAre("Padrão"));
+    clicar(*tela, "btnAnterior");
+    EXPECT_EQ(controle<QLineEdit>(*tela, "edtDescricao")->text(), QStringLiteral("PRIMEIRO"));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+    clicar(*tela, "btnAnterior");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Nenhum Perfil de Imposto encontrado para o código informado."));
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+    EXPECT_TRUE(codigo->text().isEmpty());
+}
+
+TEST_F(PerfilImpostoPeloMenu, ProdutosVinculadosRecusamMudarVinculosEExcluir)
+{
+    operacao("001", "2", "5102/6102");
+    operacao("002", "3", "5405/6405");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    const int id = incluirPerfilPadrao(*tela, "VINCULADO");
+    banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_ITENS (ID, ID_PERFILIMPOSTO, CODPROD) VALUES (1, %1, "
+                                  "'000001')")
+                       .arg(id));
+    dialogos.limpar();
+    TfrmPerfilImposto::AbrePerfil(id);
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Consulta"));
+    clicar(*tela, "btnAlteracao");
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Alteração"));
+    dialogos.responder(false);
+    duploClique(*tela, "dbgTipoOper", 1);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Não será permitido alterar o(s) tipo(s) de operação, pois existem produtos \rvinculados a "
+                            "este perfil de imposto.\rDeseja visualizar os produtos vinculados a este perfil de "
+                            "imposto?"));
+    EXPECT_EQ(tela->Motor().Operacoes().Marcadas(), 1);
+    dialogos.limpar();
+    dialogos.responder(true);
+    clicar(*tela, "btnCancelar");
+
+    TfrmPerfilImposto::AbrePerfil(id);
+    dialogos.limpar();
+    dialogos.responder(true).responder(false);
+    clicar(*tela, "btnExclusao");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Confirma exclusão do Perfil de Imposto?",
+                            "Não será permitido excluir o perfil de imposto, pois existem produtos \rvinculados a "
+                            "este perfil de imposto.\rDeseja visualizar os produtos vinculados a este perfil de "
+                            "imposto?"));
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT COUNT(*) FROM PERFILIMPOSTO WHERE ID = %1").arg(id)).toInt(), 1);
+
+    // Without linked products the deletion goes, with every row.
+    banco.executar("DELETE FROM PERFILIMPOSTO_ITENS");
+    dialogos.limpar();
+    dialogos.responder(true);
+    clicar(*tela, "btnOK");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Confirma exclusão do Perfil de Imposto?",
+                                               "Perfil de Imposto excluído com sucesso."));
+    EXPECT_EQ(banco.valor("SELECT (SELECT COUNT(*) FROM PERFILIMPOSTO) + (SELECT COUNT(*) FROM "
+                          "PERFILIMPOSTO_TRIBUTACAO) + (SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO_UF) FROM "
+                          "RDB$DATABASE")
+                  .toInt(),
+              0);
+}
+
+}  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
