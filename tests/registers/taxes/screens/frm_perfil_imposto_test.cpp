@@ -7,6 +7,8 @@
 #include "registers/taxes/screens/frm_perfil_imposto.h"
 
 #include "core/screens/num_edit.h"
+#include "params/faturamento/perfilimposto_config.h"
+#include "params/parametros_bo.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/taxes/perfil/controles_perfil_imposto.h"
 #include "registers/taxes/perfil/motor_perfil_imposto.h"
@@ -62,10 +64,13 @@ protected:
     }
     void configuracao(bool Classificacao, bool Segmento)
     {
+        banco.executar("DELETE FROM PERFILIMPOSTO_CONFIG");
         banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_CONFIG (OBRIGAPERFILIMPOSTO, USACLASSIFICACAOFISCAL, "
                                       "USASEGMENTO, CONSIDERARCSOSNPERFIL) VALUES (0, %1, %2, 0)")
                            .arg(Classificacao ? 1 : 0)
                            .arg(Segmento ? 1 : 0));
+        // The settings are read once per instance.
+        TParametrosBO::destruirInstancia();
     }
 
     TfrmPerfilImposto* abrir()
@@ -161,8 +166,8 @@ TEST_F(PerfilImpostoPeloMenu, AbrePeloItemDoMenuCabeNaTelaComOsControlesDoMotor)
     EXPECT_FALSE(controle(*tela, "chkTodasFiliais")->isEnabled());
     // Without classification or segment configured the taxation tab has no
     // type panel nor taxation buttons.
-    EXPECT_FALSE(controle(*tela, "pnlTipoTributacao")->isVisibleTo(tela));
-    EXPECT_FALSE(controle(*tela, "pnlBotoesTributacao")->isVisibleTo(tela));
+    EXPECT_TRUE(controle(*tela, "pnlTipoTributacao")->isHidden());
+    EXPECT_TRUE(controle(*tela, "pnlBotoesTributacao")->isHidden());
     dialogos.responder(true);
     clicar(*tela, "btnCancelar");
     EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja realmente abortar esta operação?"));
@@ -377,6 +382,102 @@ TEST_F(PerfilImpostoPeloMenu, ProdutosVinculadosRecusamMudarVinculosEExcluir)
                           "RDB$DATABASE")
                   .toInt(),
               0);
+}
+
+TEST_F(PerfilImpostoPeloMenu, TributacaoPadraoPrimeiroENuncaExcluidaEAsDaClassificacaoLevamSeusEstados)
+{
+    configuracao(true, false);
+    operacao("001", "2", "5102/6102");
+    banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    TTributacoesPerfilImposto& tributacoes = tela->Motor().Tributacoes();
+    auto* tipo = controle<QComboBox>(*tela, "cmbTipoTributacao");
+    auto* classificacao = controle<QLineEdit>(*tela, "edtCodClasFiscal");
+    const auto incluir = [&](int Tipo, const char* Codigo) {
+        clicar(*tela, "btnIncluirImposto");
+        tipo->setCurrentIndex(Tipo);
+        if (Codigo) {
+            classificacao->setFocus();
+            QTest::keyClicks(classificacao, QString::fromLatin1(Codigo));
+        }
+        clicar(*tela, "btnCarregaImpostos");
+    };
+
+    clicar(*tela, "btnInclusao");
+    controle<QLineEdit>(*tela, "edtDescricao")->setText(QStringLiteral("POR CLASSIFICACAO"));
+    duploClique(*tela, "dbgTipoOper", 0);
+    EXPECT_FALSE(controle(*tela, "pnlTipoTributacao")->isHidden());
+    EXPECT_FALSE(controle(*tela, "pnlBotoesTributacao")->isHidden());
+    EXPECT_EQ(tela->Controles().Itens(QStringLiteral("cmbTipoTributacao")), QStringList({"Padrão", "Classificação fiscal"}));
+    // The profile's Ok waits for a taxation being edited.
+    EXPECT_TRUE(controle(*tela, "btnOK")->isEnabled());
+
+    // A specific taxation before the standard one is refused.
+    incluir(1, "1");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Para realizar o vínculo de uma tributação específica, primeiro deve "
+                                               "ser inserido \ruma tributação \"Padrão\" para este Perfil de Imposto."));
+    EXPECT_FALSE(controle(*tela, "btnOK")->isEnabled());
+    clicar(*tela, "btnCancelarImposto");
+    dialogos.limpar();
+
+    incluir(0, nullptr);
+    preencherTributacao(*tela);
+    clicar(*tela, "btnConfirmarImposto");
+    incluir(1, "1");
+    EXPECT_EQ(classificacao->text(), QStringLiteral("0001"));
+    preencherTributacao(*tela);
+    clicar(*tela, "btnConfirmarImposto");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Imposto Padrão cadastrado com sucesso.",
+                                               "Imposto definido por classificação fiscal cadastrado com sucesso."));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 0), ElementsAre("Padrão", "Classificação fiscal"));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 1), ElementsAre("-", "0001"));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 3), ElementsAre("Padrão", "22030000"));
+    dialogos.limpar();
+
+    // Neither twice.
+    incluir(0, nullptr);
+    clicar(*tela, "btnCancelarImposto");
+    incluir(1, "0001");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Tributação Padrão já foi vinculada a este Perfil de Imposto.",
+                            "Classificação fiscal \"0001\" de NCM \"22030000\" já foi vinculada a este Perfil de "
+                            "Imposto."));
+    clicar(*tela, "btnCancelarImposto");
+    dialogos.limpar();
+
+    // The standard taxation is never deleted.
+    duploClique(*tela, "dbgTiposTributacoesVinculadas", 0);
+    EXPECT_EQ(tributacoes.SubModoAtual(), TTributacoesPerfilImposto::Consultar);
+    clicar(*tela, "btnExcluirImposto");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Não será permitido excluir a tributação \"Padrão\" do Perfil de Imposto."));
+    EXPECT_EQ(tributacoes.Linhas().size(), 2);
+    dialogos.limpar();
+
+    // The classification's goes with its per-state rows.
+    duploClique(*tela, "dbgTiposTributacoesVinculadas", 1);
+    const int idClassificacao = tributacoes.IdAtual();
+    ASSERT_FALSE(tela->PainelTributacaoUF().Motor().ArmazenadasDe(idClassificacao).isEmpty());
+    dialogos.responder(true);
+    clicar(*tela, "btnExcluirImposto");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Confirma exclusão da tributação definida para a classificação fiscal \"0001\" de NCM "
+                            "\"22030000\"?",
+                            "Tributação excluída com sucesso."));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 0), ElementsAre("Padrão"));
+    EXPECT_TRUE(tela->PainelTributacaoUF().Motor().ArmazenadasDe(idClassificacao).isEmpty());
+    dialogos.limpar();
+
+    clicar(*tela, "btnOK");
+    const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.").arg(id)));
+    EXPECT_EQ(banco.valor("SELECT LIST(PADRAO || '/' || COALESCE(TRIM(CODCLASSIFICACAOFISCAL), '')) FROM "
+                          "PERFILIMPOSTO_TRIBUTACAO")
+                  .toString(),
+              QStringLiteral("1/"));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO_UF").toInt(), 1);
 }
 
 }  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
