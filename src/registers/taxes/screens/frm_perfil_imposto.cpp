@@ -5,6 +5,9 @@
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/taxes/perfil/motor_perfil_imposto.h"
+#include "core/screens/dialogo_modal.h"
+#include "registers/taxes/screens/frm_perfil_imposto_config.h"
+#include "registers/taxes/screens/frm_perfil_imposto_pesq.h"
 #include "registers/taxes/screens/impostos_tributacao_tela.h"
 #include "registers/taxes/screens/perfil/painel_tributacao_uf.h"
 #include "registers/taxes/screens/perfil/painel_tributacoes_gerais.h"
@@ -606,13 +609,17 @@ void TfrmPerfilImposto::Ampulheta(bool Sim)
 
 int TfrmPerfilImposto::PesquisarPerfil()
 {
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
-    return 0;
+    if (!pesquisa_)
+        pesquisa_ = new TfrmPerfilImpostoPesq(this);
+    dialogoModal::executar(*pesquisa_);
+    const int id = pesquisa_->IdPerfilSelecionado;
+    pesquisa_->IdPerfilSelecionado = 0;
+    return id;
 }
 
 void TfrmPerfilImposto::ConfigurarPerfil()
 {
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    TfrmPerfilImpostoConfig::Executar(this);
 }
 
 void TfrmPerfilImposto::ListarPerfil(int Codigo)

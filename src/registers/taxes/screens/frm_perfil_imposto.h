@@ -14,6 +14,7 @@ class QTabWidget;
 class TImpostosTributacaoTela;
 class TMotorPerfilImposto;
 class TPainelTributacaoUF;
+class TfrmPerfilImpostoPesq;
 class TPainelTributacoesGerais;
 
 // "Perfil de Imposto": the register of tax profiles, the named sets of tax
@@ -107,5 +108,7 @@ private:
     TPainelTributacoesGerais* pnlTributacoesGerais_ = nullptr;
     TPainelTributacaoUF* pnlTributacaoUF_ = nullptr;
     std::unique_ptr<TImpostosTributacaoTela> impostos_;
+    // The search, made at its first use and kept.
+    TfrmPerfilImpostoPesq* pesquisa_ = nullptr;
     bool mostrado_ = false;
 };

@@ -12,6 +12,7 @@
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/taxes/perfil/controles_perfil_imposto.h"
 #include "registers/taxes/perfil/motor_perfil_imposto.h"
+#include "registers/taxes/screens/frm_perfil_imposto_pesq.h"
 #include "registers/taxes/screens/perfil/painel_tributacao_uf.h"
 #include "registers/taxes/screens/perfil/painel_tributacoes_gerais.h"
 
@@ -478,6 +479,31 @@ TEST_F(PerfilImpostoPeloMenu, TributacaoPadraoPrimeiroENuncaExcluidaEAsDaClassif
                   .toString(),
               QStringLiteral("1/"));
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO_UF").toInt(), 1);
+}
+
+TEST_F(PerfilImpostoPeloMenu, PesquisaAbreOEscolhidoEConfigurarVoltaAoOcioso)
+{
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    const int id = incluirPerfilPadrao(*tela, "ESCOLHIDO");
+    dialogos.limpar();
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos, id](QDialog& d) {
+        abertos << d.metaObject()->className();
+        if (auto* pesquisa = qobject_cast<TfrmPerfilImpostoPesq*>(&d))
+            pesquisa->IdPerfilSelecionado = id;
+        return d.result();
+    });
+    clicar(*tela, "btnPesquisa");
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Consulta"));
+    EXPECT_EQ(controle<QLineEdit>(*tela, "edtDescricao")->text(), QStringLiteral("ESCOLHIDO"));
+    dialogos.responder(true);
+    clicar(*tela, "btnCancelar");
+    clicar(*tela, "btnConfigurar");
+    EXPECT_THAT(abertos, ElementsAre("TfrmPerfilImpostoPesq", "TfrmPerfilImpostoConfig"));
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+    EXPECT_TRUE(controle(*tela, "btnInclusao")->isEnabled());
 }
 
 }  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
