@@ -121,6 +121,19 @@ protected:
         ASSERT_TRUE(uf.AlteraCelula(sp, TColunaUF::AliquotaICMS, QStringLiteral("18")));
         ASSERT_TRUE(uf.AlteraCelula(sp, TColunaUF::BaseICMS, QStringLiteral("100")));
     }
+    // The taxation include sub-mode of that type (and classification)
+    // loaded for typing.
+    void incluirTributacao(TfrmPerfilImposto& Tela, int Tipo, const char* Classificacao)
+    {
+        clicar(Tela, "btnIncluirImposto");
+        controle<QComboBox>(Tela, "cmbTipoTributacao")->setCurrentIndex(Tipo);
+        if (Classificacao) {
+            auto* edit = controle<QLineEdit>(Tela, "edtCodClasFiscal");
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromLatin1(Classificacao));
+        }
+        clicar(Tela, "btnCarregaImpostos");
+    }
     // A profile of branch 01 and operation 001 saved with its standard
     // taxation (no classification or segment configured); its code.
     int incluirPerfilPadrao(TfrmPerfilImposto& Tela, const char* Descricao)
@@ -393,17 +406,8 @@ TEST_F(PerfilImpostoPeloMenu, TributacaoPadraoPrimeiroENuncaExcluidaEAsDaClassif
     TfrmPerfilImposto* tela = abrir();
     ASSERT_NE(tela, nullptr);
     TTributacoesPerfilImposto& tributacoes = tela->Motor().Tributacoes();
-    auto* tipo = controle<QComboBox>(*tela, "cmbTipoTributacao");
     auto* classificacao = controle<QLineEdit>(*tela, "edtCodClasFiscal");
-    const auto incluir = [&](int Tipo, const char* Codigo) {
-        clicar(*tela, "btnIncluirImposto");
-        tipo->setCurrentIndex(Tipo);
-        if (Codigo) {
-            classificacao->setFocus();
-            QTest::keyClicks(classificacao, QString::fromLatin1(Codigo));
-        }
-        clicar(*tela, "btnCarregaImpostos");
-    };
+    const auto incluir = [&](int Tipo, const char* Codigo) { incluirTributacao(*tela, Tipo, Codigo); };
 
     clicar(*tela, "btnInclusao");
     controle<QLineEdit>(*tela, "edtDescricao")->setText(QStringLiteral("POR CLASSIFICACAO"));
@@ -504,6 +508,57 @@ TEST_F(PerfilImpostoPeloMenu, PesquisaAbreOEscolhidoEConfigurarVoltaAoOcioso)
     EXPECT_THAT(abertos, ElementsAre("TfrmPerfilImpostoPesq", "TfrmPerfilImpostoConfig"));
     EXPECT_TRUE(tela->Painel(0).isEmpty());
     EXPECT_TRUE(controle(*tela, "btnInclusao")->isEnabled());
+}
+
+TEST_F(PerfilImpostoPeloMenu, ExcluirTributacaoDaClassificacaoDeUmProdutoVinculadoPedeASenhaAlcada)
+{
+    configuracao(true, false);
+    operacao("001", "2", "5102/6102");
+    banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(*tela, "btnInclusao");
+    controle<QLineEdit>(*tela, "edtDescricao")->setText(QStringLiteral("CERVEJAS"));
+    duploClique(*tela, "dbgTipoOper", 0);
+    for (const auto& [tipo, classificacao] : {std::pair<int, const char*>{0, nullptr}, {1, "0001"}}) {
+        incluirTributacao(*tela, tipo, classificacao);
+        preencherTributacao(*tela);
+        clicar(*tela, "btnConfirmarImposto");
+    }
+    clicar(*tela, "btnOK");
+    const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
+    ASSERT_EQ(banco.valor("SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO").toInt(), 2)
+        << dialogos.textos().join(QLatin1Char('\n')).toStdString();
+    banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODCLASFIS) VALUES ('000001', 'CERVEJA', '0001')");
+    banco.executar(QStringLiteral("INSERT INTO PERFILIMPOSTO_ITENS (ID, ID_PERFILIMPOSTO, CODPROD) VALUES (1, %1, "
+                                  "'000001')")
+                       .arg(id));
+    const QString assunto = QStringLiteral("a classificação fiscal \"0001\" de NCM \"22030000\"");
+
+    // The product carries the classification: the release is asked, and
+    // refused (the runner closes the dialog at once) nothing goes.
+    TfrmPerfilImposto::AbrePerfil(id);
+    clicar(*tela, "btnAlteracao");
+    dialogos.limpar();
+    duploClique(*tela, "dbgTiposTributacoesVinculadas", 1);
+    dialogos.responder(true).responder(true);
+    clicar(*tela, "btnExcluirImposto");
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Confirma exclusão da tributação definida para " + assunto + "?",
+                            "Existem produtos vinculados a tributação definida para \r" + assunto +
+                                ", antes de realizar \ra exclusão será solicitado a senha alçada.\rInformar senha "
+                                "alçada para continuar?"));
+    EXPECT_EQ(tela->Motor().Tributacoes().Linhas().size(), 2);
+
+    // Without such a product it goes without the release.
+    banco.executar("UPDATE PRODUTO SET CODCLASFIS = NULL");
+    dialogos.limpar();
+    duploClique(*tela, "dbgTiposTributacoesVinculadas", 1);
+    dialogos.responder(true);
+    clicar(*tela, "btnExcluirImposto");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Confirma exclusão da tributação definida para " + assunto + "?",
+                                               "Tributação excluída com sucesso."));
+    EXPECT_EQ(tela->Motor().Tributacoes().Linhas().size(), 1);
 }
 
 }  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
