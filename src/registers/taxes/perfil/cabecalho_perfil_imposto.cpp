@@ -42,27 +42,39 @@ void TCabecalhoPerfilImposto::Carregar(std::unique_ptr<TPerfilimposto> Perfil,
                                        std::unique_ptr<TColPerfilimposto_tributacao> Tributacoes)
 {
     perfil_ = std::move(Perfil);
-    filiais_ = std::move(Filiais);
-    operacoes_ = std::move(Operacoes);
-    tributacoes_ = std::move(Tributacoes);
     if (!perfil_)
         return;
+    perfil_->SetFiliais(std::move(Filiais));
+    perfil_->SetOperacoes(std::move(Operacoes));
+    perfil_->SetTributacoes(std::move(Tributacoes));
     visao_.DefinirTexto(kCabCodigo, QString::number(perfil_->GetId()));
     visao_.DefinirTexto(kCabDescricao, perfil_->GetDescricao());
     visao_.DefinirTexto(kCabAtivo, perfil_->GetAtivo() ? u"S"_s : u"N"_s);
 }
 
+const TColPerfilimposto_filial* TCabecalhoPerfilImposto::Filiais() const
+{
+    return perfil_ ? perfil_->GetFiliais() : nullptr;
+}
+
+const TColPerfilimposto_operacao* TCabecalhoPerfilImposto::Operacoes() const
+{
+    return perfil_ ? perfil_->GetOperacoes() : nullptr;
+}
+
+const TColPerfilimposto_tributacao* TCabecalhoPerfilImposto::Tributacoes() const
+{
+    return perfil_ ? perfil_->GetTributacoes() : nullptr;
+}
+
 bool TCabecalhoPerfilImposto::Completo() const
 {
-    return perfil_ && filiais_ && operacoes_ && tributacoes_;
+    return perfil_ && Filiais() && Operacoes() && Tributacoes();
 }
 
 void TCabecalhoPerfilImposto::Limpar()
 {
     perfil_.reset();
-    filiais_.reset();
-    operacoes_.reset();
-    tributacoes_.reset();
     visao_.DefinirTexto(kCabCodigo, {});
     visao_.DefinirTexto(kCabDescricao, {});
     visao_.DefinirTexto(kCabAtivo, u"N"_s);

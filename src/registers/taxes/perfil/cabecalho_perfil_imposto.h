@@ -26,10 +26,11 @@ public:
     void Carregar(std::unique_ptr<TPerfilimposto> Perfil, std::unique_ptr<TColPerfilimposto_filial> Filiais,
                   std::unique_ptr<TColPerfilimposto_operacao> Operacoes,
                   std::unique_ptr<TColPerfilimposto_tributacao> Tributacoes);
+    // The profile read, holding its lists (as the listing reads it).
     TPerfilimposto* Perfil() const { return perfil_.get(); }
-    const TColPerfilimposto_filial* Filiais() const { return filiais_.get(); }
-    const TColPerfilimposto_operacao* Operacoes() const { return operacoes_.get(); }
-    const TColPerfilimposto_tributacao* Tributacoes() const { return tributacoes_.get(); }
+    const TColPerfilimposto_filial* Filiais() const;
+    const TColPerfilimposto_operacao* Operacoes() const;
+    const TColPerfilimposto_tributacao* Tributacoes() const;
     // The profile read and its three lists are all there.
     bool Completo() const;
 
@@ -49,7 +50,4 @@ private:
     IVisaoPerfilImposto& visao_;
     TEstadoPerfilImposto& estado_;
     std::unique_ptr<TPerfilimposto> perfil_;
-    std::unique_ptr<TColPerfilimposto_filial> filiais_;
-    std::unique_ptr<TColPerfilimposto_operacao> operacoes_;
-    std::unique_ptr<TColPerfilimposto_tributacao> tributacoes_;
 };

@@ -224,8 +224,14 @@ void TMotorPerfilImposto::aplicarModo()
             return;
         }
         estado_.Listando = true;
-        porta_.ListarPerfil(cabecalho_.CodigoNumero());
+        try {
+            porta_.ListarPerfil(cabecalho_.CodigoNumero());
+        } catch (...) {
+            estado_.Listando = false;
+            throw;
+        }
         estado_.Listando = false;
+        PControlaModo(TEstadoPerfilImposto::Ocioso);
         return;
     case TEstadoPerfilImposto::Pesquisa: {
         aplicarBotoes();

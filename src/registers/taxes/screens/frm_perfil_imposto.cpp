@@ -3,12 +3,14 @@
 #include "access/liberacao/screens/senha_alcada.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
-#include "core/sessao/screens/nivel_acesso_form.h"
-#include "registers/taxes/perfil/motor_perfil_imposto.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/sessao/screens/nivel_acesso_form.h"
+#include "model/impostos/perfil/perfilimposto.h"
+#include "registers/taxes/perfil/motor_perfil_imposto.h"
 #include "registers/taxes/screens/frm_perfil_imposto_config.h"
 #include "registers/taxes/screens/frm_perfil_imposto_pesq.h"
 #include "registers/taxes/screens/impostos_tributacao_tela.h"
+#include "registers/taxes/screens/lista_perfil_imposto.h"
 #include "registers/taxes/screens/perfil/painel_tributacao_uf.h"
 #include "registers/taxes/screens/perfil/painel_tributacoes_gerais.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -624,14 +626,17 @@ void TfrmPerfilImposto::ConfigurarPerfil()
 
 void TfrmPerfilImposto::ListarPerfil(int Codigo)
 {
-    (void)Codigo;
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    (void)Codigo;  // the profile loaded under that code
+    if (const TPerfilimposto* perfil = motor_->Cabecalho().Perfil())
+        TListaPerfilImposto(*perfil, [this](const QString& Texto) { DefinirPainel(1, Texto); }).PImprimeLista();
 }
 
 void TfrmPerfilImposto::MostrarProdutosVinculados(int Codigo)
 {
     (void)Codigo;
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    if (const TPerfilimposto* perfil = motor_->Cabecalho().Perfil())
+        TListaPerfilImposto(*perfil, [this](const QString& Texto) { DefinirPainel(1, Texto); })
+            .FCarregaItensVinculados(true);
 }
 
 bool TfrmPerfilImposto::LiberarSenhaAlcada()
