@@ -112,6 +112,7 @@ void TCabecalhoPerfilImposto::PPreencheCabecalho()
         perfil_->SetDescricao(visao_.Texto(kCabDescricao).trimmed());
         perfil_->SetAtivo(visao_.Texto(kCabAtivo) == u"S"_s);
     } catch (const std::exception& e) {
-        throw Exception(u"Falha ao gravar os dados do cabeçalho do Perfil de Imposto: "_s + QString::fromUtf8(e.what()));
+        throw Exception(u"Falha ao gravar os dados do cabeçalho do Perfil de Imposto: "_s
+                        + QString::fromUtf8(e.what()));
     }
 }

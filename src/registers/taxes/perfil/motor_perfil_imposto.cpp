@@ -418,7 +418,8 @@ bool TMotorPerfilImposto::FPermiteAlterarPerfil(const QString& Objeto)
     const int m = estado_.Modo;
     if (m != TEstadoPerfilImposto::Alteracao && m != TEstadoPerfilImposto::Exclusao)
         return true;
-    const QString acao = m == TEstadoPerfilImposto::Alteracao ? u"alterar "_s + Objeto : u"excluir o perfil de imposto"_s;
+    const QString acao =
+        m == TEstadoPerfilImposto::Alteracao ? u"alterar "_s + Objeto : u"excluir o perfil de imposto"_s;
     if (!controladorPerfil()->ExisteItemVinculado(cabecalho_.CodigoNumero()))
         return true;
     if (TMessageUtil::Perguntar(u"Não será permitido "_s + acao + u", pois existem produtos \r"_s +
@@ -633,7 +634,8 @@ bool TMotorPerfilImposto::FExcluiPerfil()
     };
     try {
         if (!cabecalho_.Completo()) {
-            TMessageUtil::MostrarAlerta(u"Não foi possível carregar todos os dados cadastrados do Perfil de Imposto."_s);
+            TMessageUtil::MostrarAlerta(
+                u"Não foi possível carregar todos os dados cadastrados do Perfil de Imposto."_s);
             PLimpaTela();
             PControlaModo(TEstadoPerfilImposto::Ocioso);
             restaurar();

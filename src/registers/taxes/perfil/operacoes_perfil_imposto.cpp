@@ -73,8 +73,8 @@ bool TOperacoesPerfilImposto::PermiteAlternar(int Linha) const
         if (!l.Marcar || l.CodOper == alvo.CodOper)
             continue;
         if (entrada != (l.TipoOperacao == u"9"_s)) {
-            TMessageUtil::MostrarAlerta(
-                u"Não é possível marcar simultaneamente operações de entrada e saída para o mesmo perfil de imposto."_s);
+            TMessageUtil::MostrarAlerta(u"Não é possível marcar simultaneamente operações de entrada e saída para o "
+                                        u"mesmo perfil de imposto."_s);
             return false;
         }
     }

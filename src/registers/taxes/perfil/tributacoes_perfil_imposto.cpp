@@ -155,8 +155,9 @@ void TTributacoesPerfilImposto::PHabilitaTributacao(bool HabilitaDefinicao, bool
     QString info = u"Duplo clique para acessar a tributação padrão."_s;
     if (cls && seg) {
         titulo = u"Descrição da Tributação (Padrão/NCM/Segmento de Mercado)"_s;
-        info = u"Duplo clique sobre o registro desejado para acessar as tributações definidas a tributação padrão, "
-               u"classificação fiscal e/ou segmento de mercado."_s;
+        info =
+            u"Duplo clique sobre o registro desejado para acessar as tributações definidas a tributação padrão, "
+            u"classificação fiscal e/ou segmento de mercado."_s;
     } else if (cls) {
         titulo = u"Descrição da Tributação (Padrão/NCM)"_s;
         info = u"Duplo clique sobre o registro desejado para acessar as tributações definidas a tributação padrão "

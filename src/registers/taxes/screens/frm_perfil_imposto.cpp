@@ -180,7 +180,8 @@ void TfrmPerfilImposto::montarIdentificadores(QWidget* Pagina)
     filiais->setObjectName(u"grpFiliais"_s);
     auto* vf = new QVBoxLayout(filiais);
     TLinhaControles(filiais, controles_, vf).caixa(u"chkTodasFiliais"_s, u"Todas"_s);
-    auto* gradeFiliais = gradePerfilImposto(filiais, u"dbgFiliais"_s, {QString(), u"Filial"_s, u"Regime Tributário"_s});
+    auto* gradeFiliais =
+        gradePerfilImposto(filiais, u"dbgFiliais"_s, {QString(), u"Filial"_s, u"Regime Tributário"_s});
     gradeFiliais->setColumnWidth(0, 24);
     gradeFiliais->setColumnWidth(1, 260);
     vf->addWidget(gradeFiliais);
@@ -315,7 +316,8 @@ void TfrmPerfilImposto::ligarEventos()
     botao(u"btnCadSegmento"_s, [&t] { t.btnCadSegmentoClick(); });
 
     auto* tipo = static_cast<QComboBox*>(controles_.Controle(u"cmbTipoTributacao"_s));
-    connect(tipo, &QComboBox::currentIndexChanged, this, [this, &t] { protegido([&t] { t.cmbTipoTributacaoChange(); }); });
+    connect(tipo, &QComboBox::currentIndexChanged, this,
+            [this, &t] { protegido([&t] { t.cmbTipoTributacaoChange(); }); });
     auto* ncm = static_cast<QComboBox*>(controles_.Controle(u"cmbNCM"_s));
     connect(ncm, &QComboBox::activated, this, [this, &t] { protegido([&t] { t.cmbNCMClick(); }); });
     auto* segmento = static_cast<QComboBox*>(controles_.Controle(u"cmbSegmento"_s));
@@ -345,7 +347,8 @@ void TfrmPerfilImposto::ligarEventos()
     for (QWidget* w : {static_cast<QWidget*>(filiais), static_cast<QWidget*>(oper), static_cast<QWidget*>(vinculadas)})
         w->installEventFilter(this);
     auto* todas = static_cast<QCheckBox*>(controles_.Controle(u"chkTodasFiliais"_s));
-    connect(todas, &QCheckBox::clicked, this, [this, &m](bool Sim) { protegido([&] { m.chkTodasFiliaisClick(Sim); }); });
+    connect(todas, &QCheckBox::clicked, this,
+            [this, &m](bool Sim) { protegido([&] { m.chkTodasFiliaisClick(Sim); }); });
     auto* todos = static_cast<QCheckBox*>(controles_.Controle(u"chkTodasOperacoes"_s));
     connect(todos, &QCheckBox::clicked, this,
             [this, &m](bool Sim) { protegido([&] { m.chkTodasOperacoesClick(Sim); }); });

@@ -52,10 +52,10 @@ protected:
 
     void filial(const char* Codigo, const char* Nome, const char* Estado, const char* Regime)
     {
-        banco.executar(QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO, REGIMETRIBUTARIO, "
-                                      "FILIALATIVA) VALUES ('%1', '%2', '%3', '%4', 'S') MATCHING (CODEMPRESA)")
-                           .arg(QLatin1String(Codigo), QLatin1String(Nome), QLatin1String(Estado),
-                                QLatin1String(Regime)));
+        banco.executar(
+            QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO, REGIMETRIBUTARIO, "
+                           "FILIALATIVA) VALUES ('%1', '%2', '%3', '%4', 'S') MATCHING (CODEMPRESA)")
+                .arg(QLatin1String(Codigo), QLatin1String(Nome), QLatin1String(Estado), QLatin1String(Regime)));
     }
     void operacao(const char* Codigo, const char* Tipo, const char* Nop, const char* Nop2 = "")
     {
@@ -243,8 +243,8 @@ TEST_F(PerfilImpostoPeloMenu, TiposDeEntradaESaidaNuncaJuntos)
     operacao("001", "2", "5102/6102");
     operacao("002", "9", "1102/2102");
     operacao("003", "A", "1202/2202");
-    const QString recusa =
-        QStringLiteral("Não é possível marcar simultaneamente operações de entrada e saída para o mesmo perfil de imposto.");
+    const QString recusa = QStringLiteral(
+        "Não é possível marcar simultaneamente operações de entrada e saída para o mesmo perfil de imposto.");
     // Rows in kind order: 001 (2), 002 (9), 003 (A).
     const struct {
         int primeira, segunda;
@@ -291,16 +291,19 @@ TEST_F(PerfilImpostoPeloMenu, InclusaoMostraOCodigoGeradoEGravaUmaTributacaoPadr
     clicar(*tela, "btnOK");
     const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
     ASSERT_GT(id, 0) << dialogos.textos().join(QLatin1Char(10)).toStdString();
-    EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.").arg(id)));
+    EXPECT_THAT(
+        dialogos.textos(),
+        ElementsAre(QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.").arg(id)));
     EXPECT_TRUE(tela->Painel(0).isEmpty());
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT DESCRICAO || '/' || ATIVO FROM PERFILIMPOSTO WHERE ID = %1").arg(id))
                   .toString(),
               QStringLiteral("REVENDA SIMPLES/1"));
-    EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODEMPRESA) FROM PERFILIMPOSTO_FILIAL WHERE ID_PERFILIMPOSTO = %1")
-                              .arg(id))
-                  .toString(),
-              QStringLiteral("01"));
+    EXPECT_EQ(
+        banco
+            .valor(
+                QStringLiteral("SELECT LIST(CODEMPRESA) FROM PERFILIMPOSTO_FILIAL WHERE ID_PERFILIMPOSTO = %1").arg(id))
+            .toString(),
+        QStringLiteral("01"));
     EXPECT_EQ(banco.valor(QStringLiteral("SELECT LIST(CODOPER) FROM PERFILIMPOSTO_OPERACAO WHERE ID_PERFILIMPOSTO = %1")
                               .arg(id))
                   .toString(),
@@ -402,7 +405,8 @@ TEST_F(PerfilImpostoPeloMenu, TributacaoPadraoPrimeiroENuncaExcluidaEAsDaClassif
 {
     configuracao(true, false);
     operacao("001", "2", "5102/6102");
-    banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
+    banco.executar(
+        "INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
     TfrmPerfilImposto* tela = abrir();
     ASSERT_NE(tela, nullptr);
     TTributacoesPerfilImposto& tributacoes = tela->Motor().Tributacoes();
@@ -414,14 +418,16 @@ TEST_F(PerfilImpostoPeloMenu, TributacaoPadraoPrimeiroENuncaExcluidaEAsDaClassif
     duploClique(*tela, "dbgTipoOper", 0);
     EXPECT_FALSE(controle(*tela, "pnlTipoTributacao")->isHidden());
     EXPECT_FALSE(controle(*tela, "pnlBotoesTributacao")->isHidden());
-    EXPECT_EQ(tela->Controles().Itens(QStringLiteral("cmbTipoTributacao")), QStringList({"Padrão", "Classificação fiscal"}));
+    EXPECT_EQ(tela->Controles().Itens(QStringLiteral("cmbTipoTributacao")),
+              QStringList({"Padrão", "Classificação fiscal"}));
     // The profile's Ok waits for a taxation being edited.
     EXPECT_TRUE(controle(*tela, "btnOK")->isEnabled());
 
     // A specific taxation before the standard one is refused.
     incluir(1, "1");
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Para realizar o vínculo de uma tributação específica, primeiro deve "
-                                               "ser inserido \ruma tributação \"Padrão\" para este Perfil de Imposto."));
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Para realizar o vínculo de uma tributação específica, primeiro deve "
+                            "ser inserido \ruma tributação \"Padrão\" para este Perfil de Imposto."));
     EXPECT_FALSE(controle(*tela, "btnOK")->isEnabled());
     clicar(*tela, "btnCancelarImposto");
     dialogos.limpar();
@@ -476,8 +482,9 @@ TEST_F(PerfilImpostoPeloMenu, TributacaoPadraoPrimeiroENuncaExcluidaEAsDaClassif
 
     clicar(*tela, "btnOK");
     const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
-    EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.").arg(id)));
+    EXPECT_THAT(
+        dialogos.textos(),
+        ElementsAre(QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.").arg(id)));
     EXPECT_EQ(banco.valor("SELECT LIST(PADRAO || '/' || COALESCE(TRIM(CODCLASSIFICACAOFISCAL), '')) FROM "
                           "PERFILIMPOSTO_TRIBUTACAO")
                   .toString(),
@@ -514,7 +521,8 @@ TEST_F(PerfilImpostoPeloMenu, ExcluirTributacaoDaClassificacaoDeUmProdutoVincula
 {
     configuracao(true, false);
     operacao("001", "2", "5102/6102");
-    banco.executar("INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
+    banco.executar(
+        "INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
     TfrmPerfilImposto* tela = abrir();
     ASSERT_NE(tela, nullptr);
     clicar(*tela, "btnInclusao");
@@ -559,6 +567,89 @@ TEST_F(PerfilImpostoPeloMenu, ExcluirTributacaoDaClassificacaoDeUmProdutoVincula
     EXPECT_THAT(dialogos.textos(), ElementsAre("Confirma exclusão da tributação definida para " + assunto + "?",
                                                "Tributação excluída com sucesso."));
     EXPECT_EQ(tela->Motor().Tributacoes().Linhas().size(), 1);
+}
+
+TEST_F(PerfilImpostoPeloMenu, TeclasDaJanela)
+{
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    auto* inclusao = controle<QPushButton>(*tela, "btnInclusao");
+    inclusao->setFocus();
+    QTest::keyClick(inclusao, Qt::Key_F2);
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Inclusão"));
+    // The description left blank with Enter keeps the focus.
+    auto* descricao = controle<QLineEdit>(*tela, "edtDescricao");
+    descricao->setFocus();
+    QTest::keyClick(descricao, Qt::Key_Return);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Descrição do Perfil de Imposto não pode ficar em branco."));
+    EXPECT_EQ(tela->focusWidget(), descricao);
+    QTest::keyClick(descricao, Qt::Key_PageDown);
+    EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Tributações"));
+    QTest::keyClick(descricao, Qt::Key_PageUp);
+    EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Identificadores"));
+    dialogos.limpar();
+    dialogos.responder(true).responder(false);
+    QTest::keyClick(descricao, Qt::Key_Escape);
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+    QTest::keyClick(tela->focusWidget() ? tela->focusWidget() : tela, Qt::Key_Escape);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Deseja realmente abortar esta operação?", "Deseja sair da rotina?"));
+    EXPECT_EQ(aberta<TfrmPerfilImposto>(), tela);
+
+    dialogos.limpar();
+    TfrmPerfilImposto::AbrePerfil(0);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Código do Perfil de Imposto inválido."));
+}
+
+TEST_F(PerfilImpostoPeloMenu, ClassificacaoComSegmentoAoLadoDaClassificacaoSoEClassificacaoSemCadastroSemVinculo)
+{
+    configuracao(true, true);
+    operacao("001", "2", "5102/6102");
+    banco.executar(
+        "INSERT INTO CLASFISC (CODCLASFIS, CODNBM, ALIQIPI, CODIGONCM) VALUES ('0001', '2203', 0, '22030000')");
+    banco.executar("UPDATE OR INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('001', 'VAREJO') MATCHING "
+                   "(CODSEGMENTO)");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->Controles().Itens(QStringLiteral("cmbTipoTributacao")),
+              QStringList({"Padrão", "Classificação fiscal", "Segmento de mercado",
+                           "Classificação fiscal/Segmento de mercado"}));
+    clicar(*tela, "btnInclusao");
+    controle<QLineEdit>(*tela, "edtDescricao")->setText(QStringLiteral("VAREJO"));
+    duploClique(*tela, "dbgTipoOper", 0);
+    for (const auto& [tipo, classificacao] : {std::pair<int, const char*>{0, nullptr}, {1, "0001"}, {3, "0001"}}) {
+        clicar(*tela, "btnIncluirImposto");
+        controle<QComboBox>(*tela, "cmbTipoTributacao")->setCurrentIndex(tipo);
+        if (classificacao)
+            QTest::keyClicks(controle<QLineEdit>(*tela, "edtCodClasFiscal"), QString::fromLatin1(classificacao));
+        if (tipo == 3) {
+            EXPECT_FALSE(tela->PainelTributacoesGerais().chkAlteraValorTagICMSUFDest->isHidden());
+            QTest::keyClicks(controle<QLineEdit>(*tela, "edtCodSegmento"), QStringLiteral("1"));
+        }
+        clicar(*tela, "btnCarregaImpostos");
+        preencherTributacao(*tela);
+        clicar(*tela, "btnConfirmarImposto");
+    }
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre("Imposto Padrão cadastrado com sucesso.",
+                            "Imposto definido por classificação fiscal cadastrado com sucesso.",
+                            "Imposto definido por classificação fiscal e segmento de mercado cadastrado com sucesso."));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 2), ElementsAre("-", "-", "001"));
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 3),
+                ElementsAre("Padrão", "22030000", "22030000/VAREJO"));
+    clicar(*tela, "btnOK");
+    const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
+    ASSERT_EQ(banco.valor("SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO").toInt(), 3);
+
+    // A classification no longer registered keeps its taxation, unlinked.
+    banco.executar(
+        "UPDATE PERFILIMPOSTO_TRIBUTACAO SET CODCLASSIFICACAOFISCAL = '0009' WHERE COALESCE(TRIM(CODSEGMENTO), '') = "
+        "'' "
+        "AND PADRAO = 0");
+    TfrmPerfilImposto::AbrePerfil(id);
+    EXPECT_EQ(tela->Motor().Tributacoes().Linhas().size(), 3);
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 0),
+                ElementsAre("Padrão", "Classificação fiscal/Segmento de mercado"));
 }
 
 }  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
