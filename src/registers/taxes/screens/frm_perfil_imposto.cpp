@@ -383,8 +383,8 @@ bool TfrmPerfilImposto::eventFilter(QObject* Objeto, QEvent* Evento)
                 protegido([&] { motor_->dbgFiliaisDblClick(linha); });
                 return true;
             }
-            if (tab && controles_.Habilitado(u"chkTodasFiliais"_s) && controles_.Visivel(u"chkTodasFiliais"_s)) {
-                controles_.Focar(u"chkTodasFiliais"_s);
+            if (tab && controles_.Habilitado(u"chkTodasOperacoes"_s) && controles_.Visivel(u"chkTodasOperacoes"_s)) {
+                controles_.Focar(u"chkTodasOperacoes"_s);
                 return true;
             }
         } else if (Objeto == controles_.Controle(u"dbgTipoOper"_s)) {
@@ -501,20 +501,37 @@ bool TfrmPerfilImposto::TeclaEnter(int& Tecla)
         if (ListaAberta())
             return true;
     }
-    if (!checagem)
-        return TFrmChildBasico::TeclaEnter(Tecla);
+    if (!checagem) {
+        TFrmChildBasico::TeclaEnter(Tecla);
+        abrirListaVazia();
+        return true;
+    }
     Tecla = 0;
     bool seguir = false;
     protegido([&] { seguir = checagem(); });
-    if (seguir && Focado() == foco)
+    if (seguir && Focado() == foco) {
         FocaProximo(true);
+        abrirListaVazia();
+    }
     return true;
+}
+
+void TfrmPerfilImposto::abrirListaVazia()
+{
+    // A lookup entered with Enter while its code is blank drops its list down.
+    const QString foco = Focado();
+    const QString codigo = foco == u"cmbNCM"_s        ? u"edtCodClasFiscal"_s
+                           : foco == u"cmbSegmento"_s ? u"edtCodSegmento"_s
+                                                      : QString();
+    if (!codigo.isEmpty() && controles_.Texto(codigo).trimmed().isEmpty())
+        static_cast<QComboBox*>(controles_.Controle(foco))->showPopup();
 }
 
 bool TfrmPerfilImposto::TeclaAcima(int& Tecla)
 {
     const QString foco = Focado();
-    if (foco == u"cmbTipoTributacao"_s || foco == u"cmbNCM"_s)
+    if (foco == u"cmbTipoTributacao"_s || foco == u"cmbNCM"_s ||
+        focusWidget() == pnlTributacoesGerais_->cmbCSTIPI)
         return true;
     return TFrmChildBasico::TeclaAcima(Tecla);
 }

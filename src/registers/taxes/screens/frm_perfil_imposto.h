@@ -96,6 +96,7 @@ private:
     void montarTributacoes(QWidget* Pagina);
     void ligarEventos();
     bool aperta(const QString& Botao);
+    void abrirListaVazia();
     // Runs an engine step; a failure is shown as a warning.
     void protegido(const std::function<void()>& Acao);
 
