@@ -14,6 +14,8 @@
 #include "registers/taxes/perfil/porta_perfil_imposto.h"
 #include "registers/taxes/perfil/visao_perfil_imposto.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -961,6 +963,32 @@ void TTributacoesPerfilImposto::dbgTiposTributacoesVinculadasDblClick(int Linha)
     FCarregaImpostos();
     visao_.MostrarAba(kTribAbaTributacoes);
     focar(u"btnAlterarImposto"_s);
+}
+
+void TTributacoesPerfilImposto::dbgTiposTributacoesVinculadasTitleClick(int Coluna)
+{
+    if (Coluna < 0 || Coluna > 3)
+        return;
+    ordemDescendente_ = Coluna == colunaOrdem_ && !ordemDescendente_;
+    colunaOrdem_ = Coluna;
+    const auto valor = [Coluna](const TLinhaVinculada& V) {
+        switch (Coluna) {
+        case 0:
+            return V.TipoTributacao;
+        case 1:
+            return V.CodClasFiscal;
+        case 2:
+            return V.CodSegmento;
+        default:
+            return V.DescricaoTributacao;
+        }
+    };
+    const bool desc = ordemDescendente_;
+    std::stable_sort(vinculadas_.begin(), vinculadas_.end(), [&](const TLinhaVinculada& A, const TLinhaVinculada& B) {
+        return desc ? valor(B) < valor(A) : valor(A) < valor(B);
+    });
+    mostrarVinculadas();
+    visao_.DefinirLinhaAtual(kTribVinculadas, vinculadas_.isEmpty() ? -1 : 0);
 }
 
 void TTributacoesPerfilImposto::dbgTiposTributacoesVinculadasExit()

@@ -103,6 +103,9 @@ public:
     void btnCadClasFiscalClick();
     void btnCadSegmentoClick();
     void dbgTiposTributacoesVinculadasDblClick(int Linha);
+    // A title click sorts the linked grid by that column: ascending first,
+    // then descending, and so on.
+    void dbgTiposTributacoesVinculadasTitleClick(int Coluna);
     // Leaving the linked grid with Tab.
     void dbgTiposTributacoesVinculadasExit();
 
@@ -158,4 +161,6 @@ private:
     bool habilitaImpostos_ = false;
     bool recarregarClassificacoes_ = false;
     bool recarregarSegmentos_ = false;
+    int colunaOrdem_ = -1;
+    bool ordemDescendente_ = false;
 };

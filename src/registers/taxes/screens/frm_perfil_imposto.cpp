@@ -344,6 +344,8 @@ void TfrmPerfilImposto::ligarEventos()
     auto* vinculadas = static_cast<QTableWidget*>(controles_.Controle(u"dbgTiposTributacoesVinculadas"_s));
     connect(vinculadas, &QTableWidget::cellDoubleClicked, this,
             [this, &t](int Linha) { protegido([&] { t.dbgTiposTributacoesVinculadasDblClick(Linha); }); });
+    connect(vinculadas->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, &t](int Coluna) { protegido([&] { t.dbgTiposTributacoesVinculadasTitleClick(Coluna); }); });
     for (QWidget* w : {static_cast<QWidget*>(filiais), static_cast<QWidget*>(oper), static_cast<QWidget*>(vinculadas)})
         w->installEventFilter(this);
     auto* todas = static_cast<QCheckBox*>(controles_.Controle(u"chkTodasFiliais"_s));

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -637,6 +638,14 @@ TEST_F(PerfilImpostoPeloMenu, ClassificacaoComSegmentoAoLadoDaClassificacaoSoECl
     EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 2), ElementsAre("-", "-", "001"));
     EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 3),
                 ElementsAre("Padrão", "22030000", "22030000/VAREJO"));
+    // A title click sorts by the column, a second one the other way round.
+    auto* titulos = controle<QTableWidget>(*tela, "dbgTiposTributacoesVinculadas")->horizontalHeader();
+    emit titulos->sectionClicked(0);
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 0),
+                ElementsAre("Classificação fiscal", "Classificação fiscal/Segmento de mercado", "Padrão"));
+    emit titulos->sectionClicked(0);
+    EXPECT_THAT(coluna(*tela, "dbgTiposTributacoesVinculadas", 0),
+                ElementsAre("Padrão", "Classificação fiscal/Segmento de mercado", "Classificação fiscal"));
     clicar(*tela, "btnOK");
     const int id = banco.valor("SELECT MAX(ID) FROM PERFILIMPOSTO").toInt();
     ASSERT_EQ(banco.valor("SELECT COUNT(*) FROM PERFILIMPOSTO_TRIBUTACAO").toInt(), 3);
