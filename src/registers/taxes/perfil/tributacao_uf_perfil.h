@@ -205,7 +205,8 @@ public:
     void LimparArmazenadas() { armazenadas_.clear(); }
     void ExcluiTributacao(int IdTributacao);
     // A taxation's rows read from the database into the store.
-    void CarregaDoModelo(int IdTributacao, const QString& TipoTributacao, const TColPerfilimposto_tributacao_uf& Linhas);
+    void CarregaDoModelo(int IdTributacao, const QString& TipoTributacao,
+                         const TColPerfilimposto_tributacao_uf& Linhas);
     // ICMS rate and base zeroed in the stored rows of the taxation whose
     // CST does not bear them (040, 041, 060); true when any was.
     bool PZeraICMSPorCST(int IdTributacao);

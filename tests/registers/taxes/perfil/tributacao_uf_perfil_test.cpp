@@ -341,7 +341,8 @@ TEST_F(TributacaoUF, NoTypedRateOrACFOPOutsideTheOperationsFailsTheConfirmation)
     EXPECT_FALSE(motor.FValidaTributacaoUF());
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(QStringLiteral("O CFOP \"5102\" não corresponde a um dos CFOPs do(s) tipo de operação "
-                                           "selecionado(s).\rInforme um dos seguintes CFOPs listados abaixo:\r\r6102")));
+                                           "selecionado(s).\rInforme um dos seguintes CFOPs listados abaixo:\r\r"
+                                           "6102")));
     EXPECT_EQ(visao.linha, linha("SP"));
     EXPECT_EQ(visao.coluna, TColunaUF::CFOP);
 }
@@ -356,7 +357,8 @@ TEST_F(TributacaoUF, TheStoreKeepsOnlyRowsWithARateAndWarnsAboveAHundredPercent)
     dialogos.limpar();
     motor.PGravaTributacaoUF();
     EXPECT_THAT(dialogos.textos(),
-                ElementsAre(QStringLiteral("Foi informado uma alíquota de ICMS maior que 100% para o(s) estado(s):\rSP.")));
+                ElementsAre(QStringLiteral("Foi informado uma alíquota de ICMS maior que 100% para o(s) "
+                                           "estado(s):\rSP.")));
     QStringList ufs;
     for (const auto& a : motor.ArmazenadasDe(1))
         ufs << a.UF + QLatin1Char('=') + QString::number(a.AliquotaICMS, 'g', 10);

@@ -60,7 +60,10 @@ protected:
         motor.DefinirContexto([this] { return ctx; });
         motor.CarregaCSTsIPI();
     }
-    void define(const char* Controle, const char* Texto) { visao.textos[QLatin1String(Controle)] = QLatin1String(Texto); }
+    void define(const char* Controle, const char* Texto)
+    {
+        visao.textos[QLatin1String(Controle)] = QLatin1String(Texto);
+    }
     void define(const char* Controle, double Valor) { visao.valores[QLatin1String(Controle)] = Valor; }
     QString texto(const char* Controle) const { return visao.textos.value(QLatin1String(Controle)); }
     // A whole group that passes: IPI 50 at 10%, exit codes 01 at their rates.
@@ -98,7 +101,8 @@ TEST_F(TributacoesGerais, TheRateMustAgreeWithTheCodeOfItsDirection)
         {false, "01", 0, QStringLiteral("O código CST \"01\" informado para PIS de saída é tributável, \r") + zerada},
         {false, "06", 1.65,
          QStringLiteral("O código CST \"06\" informado para PIS de saída é tributável a alíquota zero, \r") + maior},
-        {false, "04", 1, QStringLiteral("O código CST \"04\" informado para PIS de saída não é tributável, \r") + maior},
+        {false, "04", 1,
+         QStringLiteral("O código CST \"04\" informado para PIS de saída não é tributável, \r") + maior},
         {false, "00", 0, QStringLiteral("CST de PIS de saída não permitido.")},
         {false, "", 1, QStringLiteral("Informe o CST de PIS de saída não cumulativo.")},
         {false, "01", -1, QStringLiteral("Alíquota de PIS de saída não pode ser menor que zero.")},

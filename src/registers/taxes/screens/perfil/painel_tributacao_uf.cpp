@@ -27,7 +27,16 @@ public:
     {
         if (!Indice.isValid() || (Papel != Qt::DisplayRole && Papel != Qt::EditRole))
             return {};
-        return motor_.Celula(Indice.row(), static_cast<TColunaUF>(Indice.column()));
+        const auto coluna = static_cast<TColunaUF>(Indice.column());
+        const QString texto = motor_.Celula(Indice.row(), coluna);
+        // The ICMS rate is shown with two decimals ("0.00"), edited as typed.
+        if (Papel == Qt::DisplayRole && coluna == TColunaUF::AliquotaICMS && !texto.trimmed().isEmpty()) {
+            bool ok = false;
+            const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (ok)
+                return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        return texto;
     }
 
     bool setData(const QModelIndex& Indice, const QVariant& Valor, int Papel) override

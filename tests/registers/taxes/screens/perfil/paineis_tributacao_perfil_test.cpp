@@ -10,6 +10,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/tabela_controles_tela.h"
 #include "support/tela_ativa.h"
 
 #include <QApplication>
@@ -167,6 +168,8 @@ TEST_F(PaineisTributacao, AFailedConfirmationBringsTheGridForwardOnTheFaultyStat
     digita(QStringLiteral("100"));
     enter();
     ASSERT_EQ(celula("MG", TColunaUF::BaseICMS), QStringLiteral("100"));
+    const auto aliquota = grid()->model()->index(linha("MG"), static_cast<int>(TColunaUF::AliquotaICMS));
+    EXPECT_EQ(aliquota.data().toString(), QStringLiteral("12,00"));
     tela->abas->setCurrentIndex(0);
     EXPECT_FALSE(tela->grade->Motor().FValidaTributacaoUF());
     ASSERT_EQ(dialogos.textos().size(), 1);
@@ -221,12 +224,14 @@ TEST_F(PaineisTributacao, TheHelpButtonExplainsTheICMSUFDestBox)
     QTest::mouseClick(p->btnAjuda, Qt::LeftButton);
     ASSERT_EQ(dialogos.mensagens().size(), 1);
     EXPECT_EQ(dialogos.mensagens().at(0).tipo, TipoMensagem::Informacao);
-    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Ao marcar este parâmetro o sistema irá considerar")));
+    EXPECT_TRUE(
+        dialogos.textos().at(0).startsWith(QStringLiteral("Ao marcar este parâmetro o sistema irá considerar")));
     EXPECT_TRUE(dialogos.textos().at(0).endsWith(QStringLiteral("confira com sua contabilidade. ")));
 }
 
-TEST_F(PaineisTributacao, BothPanelsFitTheScreen)
+TEST_F(PaineisTributacao, BothPanelsFitTheScreenAndCarryTheControlsTheirEnginesName)
 {
+    EXPECT_EQ(controlesAusentes(tela->gerais->ControlesNomeados(), controlesTributacoesGerais::Nomes), "");
     const QSize gerais = tela->gerais->minimumSizeHint();
     const QSize grade = tela->grade->minimumSizeHint();
     EXPECT_LE(std::max(gerais.width(), grade.width()), 1366);
