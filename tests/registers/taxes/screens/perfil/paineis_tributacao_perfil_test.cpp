@@ -68,6 +68,12 @@ protected:
     void SetUp() override
     {
         banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000') MATCHING (CODTRIBUT)");
+        banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('040') MATCHING (CODTRIBUT)");
+        banco.executar("DELETE FROM MOTIVO_DESONERACAO");
+        banco.executar("INSERT INTO MOTIVO_DESONERACAO (CODIGO_MOTIVO, DESCRICAO_MOTIVO, CODIGOS_TRIBUTARIOS) "
+                       "VALUES (5, 'ORGAO PUBLICO', '20,40')");
+        banco.executar("INSERT INTO MOTIVO_DESONERACAO (CODIGO_MOTIVO, DESCRICAO_MOTIVO, CODIGOS_TRIBUTARIOS) "
+                       "VALUES (9, 'OUTROS', '30')");
         banco.executar("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('5102') MATCHING (CFOP)");
         banco.executar("UPDATE OR INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102') "
                        "MATCHING (CODTRIBUT, CFOP)");
@@ -149,6 +155,33 @@ TEST_F(PaineisTributacao, TheGridTakesDigitsOnlyAndRefusesAnFCPSTAboveTwoPercent
     // Tab leaves for the taxation's confirm button.
     QTest::keyClick(grid(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tela->confirmar);
+}
+
+TEST_F(PaineisTributacao, TheReliefReasonIsChosenFromTheListOfItsRowsCST)
+{
+    naCelula("SP", TColunaUF::CST);
+    digita(QStringLiteral("040"));
+    enter();
+    ASSERT_EQ(celula("SP", TColunaUF::CST), QStringLiteral("040"));
+    // Entering the reason column opens its list: the blank reason and those
+    // of CST 40.
+    naCelula("SP", TColunaUF::MostraMotivoDesoneracao);
+    auto* lista = grid()->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->view()->isVisible());
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->itemText(1), QStringLiteral("ORGAO PUBLICO"));
+    lista->hidePopup();
+    lista->setCurrentIndex(1);
+    lista->setFocus();
+    QApplication::processEvents();
+    enter();
+    EXPECT_EQ(celula("SP", TColunaUF::MostraMotivoDesoneracao), QStringLiteral("ORGAO PUBLICO"));
+    EXPECT_EQ(grid()->currentIndex().row(), linha("SP") + 1);
+
+    // A row without a CST has no reason to choose.
+    naCelula("MG", TColunaUF::MostraMotivoDesoneracao);
+    EXPECT_EQ(QApplication::focusWidget(), grid());
 }
 
 TEST_F(PaineisTributacao, WhileBrowsingTheGridTakesNoEdit)
