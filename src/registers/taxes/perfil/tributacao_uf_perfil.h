@@ -192,8 +192,10 @@ public:
     // The last completeness check found a tax fault (the host's tax
     // failure flag).
     bool FalhaImposto() const { return falhaImposto_; }
-    // The grid into the store for the context's current taxation.
+    // The grid into the store for the context's current taxation, or for
+    // the one named.
     void PGravaTributacaoUF();
+    void PGravaTributacaoUF(int IdTributacao);
     // One taxation's stored rows into the grid (field checks silenced).
     void PMostraTributacaoUF(int IdTributacao);
     // Every row blank, every reason 0, the reasons' filter removed.

@@ -372,6 +372,11 @@ TEST_F(TributacaoUF, TheStoreKeepsOnlyRowsWithARateAndWarnsAboveAHundredPercent)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     ASSERT_EQ(motor.ArmazenadasDe(1).size(), 1);
     EXPECT_EQ(motor.ArmazenadasDe(1).at(0).UF, QStringLiteral("MG"));
+
+    // Stored for another taxation, the first keeps its row.
+    motor.PGravaTributacaoUF(2);
+    EXPECT_EQ(motor.ArmazenadasDe(1).size(), 1);
+    EXPECT_EQ(motor.ArmazenadasDe(2).size(), 1);
 }
 
 TEST_F(TributacaoUF, TaxationsMoveBetweenTheModelTheStoreAndTheGrid)
