@@ -7,7 +7,9 @@
 // What the taxation topics of the tax-profile screen read from the rest of
 // the screen at the moment of each check. The host (the tax-profile form)
 // hands each topic a TFonteContextoTributacao once, at creation; the topic
-// calls it whenever it needs the values, so they are always current.
+// calls it whenever it needs the values, so they are always current (the
+// grid asks it for every cell it paints: it should only copy what the host
+// keeps, not read the database).
 struct TContextoTributacaoPerfil {
     // The profile's mode: 0 browsing, 1 including, 2 altering.
     int ModoPerfil = 0;

@@ -497,7 +497,12 @@ bool TTributacaoUFPerfil::FValidaTributacaoUF()
 
 void TTributacaoUFPerfil::PGravaTributacaoUF()
 {
-    const int id = Contexto().IdTributacaoAtual;
+    PGravaTributacaoUF(Contexto().IdTributacaoAtual);
+}
+
+void TTributacaoUFPerfil::PGravaTributacaoUF(int IdTributacao)
+{
+    const int id = IdTributacao;
     QStringList acima100;
     for (const TLinhaTributacaoUF& l : linhas_) {
         const auto achada = std::find_if(armazenadas_.begin(), armazenadas_.end(), [&](const auto& A) {

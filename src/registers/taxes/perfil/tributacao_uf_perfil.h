@@ -192,8 +192,10 @@ public:
     // The last completeness check found a tax fault (the host's tax
     // failure flag).
     bool FalhaImposto() const { return falhaImposto_; }
-    // The grid into the store for the context's current taxation.
+    // The grid into the store for the context's current taxation, or for
+    // the one named.
     void PGravaTributacaoUF();
+    void PGravaTributacaoUF(int IdTributacao);
     // One taxation's stored rows into the grid (field checks silenced).
     void PMostraTributacaoUF(int IdTributacao);
     // Every row blank, every reason 0, the reasons' filter removed.
@@ -205,7 +207,8 @@ public:
     void LimparArmazenadas() { armazenadas_.clear(); }
     void ExcluiTributacao(int IdTributacao);
     // A taxation's rows read from the database into the store.
-    void CarregaDoModelo(int IdTributacao, const QString& TipoTributacao, const TColPerfilimposto_tributacao_uf& Linhas);
+    void CarregaDoModelo(int IdTributacao, const QString& TipoTributacao,
+                         const TColPerfilimposto_tributacao_uf& Linhas);
     // ICMS rate and base zeroed in the stored rows of the taxation whose
     // CST does not bear them (040, 041, 060); true when any was.
     bool PZeraICMSPorCST(int IdTributacao);

@@ -27,7 +27,16 @@ public:
     {
         if (!Indice.isValid() || (Papel != Qt::DisplayRole && Papel != Qt::EditRole))
             return {};
-        return motor_.Celula(Indice.row(), static_cast<TColunaUF>(Indice.column()));
+        const auto coluna = static_cast<TColunaUF>(Indice.column());
+        const QString texto = motor_.Celula(Indice.row(), coluna);
+        // The ICMS rate is shown with two decimals ("0.00"), edited as typed.
+        if (Papel == Qt::DisplayRole && coluna == TColunaUF::AliquotaICMS && !texto.trimmed().isEmpty()) {
+            bool ok = false;
+            const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (ok)
+                return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        return texto;
     }
 
     bool setData(const QModelIndex& Indice, const QVariant& Valor, int Papel) override
@@ -82,8 +91,7 @@ namespace {
 // and for the relief reason a list of the reasons of the row's CST.
 class TDelegadoTributacaoUF : public QStyledItemDelegate {
 public:
-    TDelegadoTributacaoUF(TTributacaoUFPerfil& Motor, QObject* Filtro, QObject* Pai)
-        : QStyledItemDelegate(Pai), motor_(Motor), filtro_(Filtro)
+    TDelegadoTributacaoUF(TTributacaoUFPerfil& Motor, QObject* Pai) : QStyledItemDelegate(Pai), motor_(Motor)
     {
     }
 
@@ -93,14 +101,10 @@ public:
             auto* combo = new QComboBox(Pai);
             for (const TMotivoDesoneracaoUF& m : motor_.MotivosDaLinha(Indice.row()))
                 combo->addItem(m.Descricao, m.Codigo);
-            combo->installEventFilter(filtro_);
             ultimaLista = combo;
             return combo;
         }
-        QWidget* w = QStyledItemDelegate::createEditor(Pai, Opcao, Indice);
-        if (w)
-            w->installEventFilter(filtro_);
-        return w;
+        return QStyledItemDelegate::createEditor(Pai, Opcao, Indice);
     }
 
     void setEditorData(QWidget* Editor, const QModelIndex& Indice) const override
@@ -126,7 +130,6 @@ public:
 
 private:
     TTributacaoUFPerfil& motor_;
-    QObject* filtro_;
 };
 
 bool ehEnter(const QKeyEvent* Tecla)
@@ -145,7 +148,7 @@ TPainelTributacaoUF::TPainelTributacaoUF(QWidget* Pai)
     dbgTributacaoPorUF->setObjectName(u"dbgTributacaoPorUF"_s);
     modelo_ = new TModeloTributacaoUF(motor_, this);
     dbgTributacaoPorUF->setModel(modelo_);
-    dbgTributacaoPorUF->setItemDelegate(new TDelegadoTributacaoUF(motor_, this, this));
+    dbgTributacaoPorUF->setItemDelegate(new TDelegadoTributacaoUF(motor_, this));
     dbgTributacaoPorUF->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgTributacaoPorUF->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
@@ -153,7 +156,7 @@ TPainelTributacaoUF::TPainelTributacaoUF(QWidget* Pai)
     dbgTributacaoPorUF->verticalHeader()->hide();
     dbgTributacaoPorUF->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgTributacaoPorUF->horizontalHeader()->setStretchLastSection(true);
-    dbgTributacaoPorUF->installEventFilter(this);
+    qApp->installEventFilter(this);
     layout->addWidget(dbgTributacaoPorUF);
 
     connect(dbgTributacaoPorUF->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -257,16 +260,20 @@ bool TPainelTributacaoUF::teclaNaGrade(QKeyEvent* Tecla)
 
 bool TPainelTributacaoUF::eventFilter(QObject* Objeto, QEvent* Evento)
 {
-    if (Evento->type() != QEvent::KeyPress)
+    // The panel sees the keys of its grid and of the cell editors before the
+    // form does (its filter on the application came after the form's), so
+    // that Enter walks the cells instead of leaving the grid.
+    if (Evento->type() != QEvent::KeyPress || Objeto != QApplication::focusWidget())
         return QGroupBox::eventFilter(Objeto, Evento);
     auto* tecla = static_cast<QKeyEvent*>(Evento);
     if (Objeto == dbgTributacaoPorUF)
         return teclaNaGrade(tecla);
-    // An editor of a cell: Enter ends the edit and moves on like the grid.
     auto* editor = qobject_cast<QWidget*>(Objeto);
-    if (!editor)
-        return false;
+    if (!editor || !dbgTributacaoPorUF->isAncestorOf(editor))
+        return QGroupBox::eventFilter(Objeto, Evento);
     if (ehEnter(tecla) || tecla->key() == Qt::Key_Tab) {
+        // The cell's editor: its text goes through the checks, then the
+        // key acts as on the grid.
         auto* delegado = dbgTributacaoPorUF->itemDelegate();
         emit delegado->commitData(editor);
         emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);

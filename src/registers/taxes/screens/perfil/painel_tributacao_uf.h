@@ -20,7 +20,9 @@ class TModeloTributacaoUF;
 // ProximoAoTab to answer "C&onfirmar" when the configuration uses
 // classification or segment, else "&Ok". Every other call (show, check,
 // store, clear) goes to Motor(); after a call that changes rows outside the
-// grid's edits the panel repaints by itself.
+// grid's edits the panel repaints by itself. Build the panel inside the
+// form's constructor (after the form's base): it watches the keys before the
+// form does.
 class TPainelTributacaoUF : public QGroupBox, private IVisaoTributacaoUF {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "core/screens/frm_basico.h"
 #include "core/screens/num_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -21,12 +22,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TNumEdit* novaAliquota(QWidget* Dono, const QString& Nome, int Casas, int Tamanho)
+// A rate: its decimals, and a width for its longest value.
+TNumEdit* novaAliquota(QWidget* Dono, const QString& Nome, int Casas)
 {
     auto* e = new TNumEdit(Dono);
     e->setObjectName(Nome);
     e->SetDecimals(Casas);
-    e->setMaxLength(Tamanho + 1);  // the decimal comma counts apart
     e->setFixedWidth(70);
     e->SetValue(0);
     return e;
@@ -65,7 +66,7 @@ TPainelTributacoesGerais::TPainelTributacoesGerais(QWidget* Pai)
 
     auto* ipi = new QGroupBox(u" IPI "_s, this);
     auto* linhaIpi = new QHBoxLayout(ipi);
-    edtAliqIPI = novaAliquota(ipi, u"edtAliqIPI"_s, 2, 6);
+    edtAliqIPI = novaAliquota(ipi, u"edtAliqIPI"_s, 2);
     edtCodCSTIPI = novoCST(ipi, u"edtCodCSTIPI"_s);
     cmbCSTIPI = new QComboBox(ipi);
     cmbCSTIPI->setObjectName(u"cmbCSTIPI"_s);
@@ -85,10 +86,10 @@ TPainelTributacoesGerais::TPainelTributacoesGerais(QWidget* Pai)
         auto* grade = new QGridLayout(g);
         StPis = novaCaixa(g, Nomes[0], u"S.T."_s);
         CstPis = novoCST(g, Nomes[1]);
-        AliqPis = novaAliquota(g, Nomes[2], 4, 5);
+        AliqPis = novaAliquota(g, Nomes[2], 4);
         StCofins = novaCaixa(g, Nomes[3], u"S.T."_s);
         CstCofins = novoCST(g, Nomes[4]);
-        AliqCofins = novaAliquota(g, Nomes[5], 4, 5);
+        AliqCofins = novaAliquota(g, Nomes[5], 4);
         const auto linha = [&](int L, const QString& Rotulo, QCheckBox* St, QLineEdit* Cst, TNumEdit* Aliq) {
             grade->addWidget(new QLabel(Rotulo, g), L, 0);
             grade->addWidget(St, L, 1);
@@ -136,7 +137,6 @@ TPainelTributacoesGerais::TPainelTributacoesGerais(QWidget* Pai)
              chkSTCofinsEntrada, edtCSTCofinsEntrada, edtAliqCofinsEntrada, chkBloqAlteracaoNF,
              chkAlteraValorTagICMSUFDest, btnAjuda}) {
         controles_.Registrar(w);
-        w->installEventFilter(this);
     }
 
     connect(edtCodCSTIPI, &QLineEdit::textChanged, this, [this] { motor_.edtCodCSTIPIChange(); });
@@ -147,6 +147,7 @@ TPainelTributacoesGerais::TPainelTributacoesGerais(QWidget* Pai)
     connect(chkSTPISEntrada, &QCheckBox::clicked, this, [this] { motor_.chkSTPISEntradaClick(); });
     connect(chkSTCofinsEntrada, &QCheckBox::clicked, this, [this] { motor_.chkSTCofinsEntradaClick(); });
     connect(btnAjuda, &QPushButton::clicked, this, [this] { motor_.btnAjudaClick(); });
+    qApp->installEventFilter(this);
 }
 
 TPainelTributacoesGerais::~TPainelTributacoesGerais()
@@ -203,11 +204,21 @@ void TPainelTributacoesGerais::MostrarAbaTributacoes()
 
 bool TPainelTributacoesGerais::eventFilter(QObject* Objeto, QEvent* Evento)
 {
-    // The checks of the edits run when they are left with Enter: on a form
-    // of the program the form sees Enter first and moves the focus, and the
-    // key it recorded tells the focus-out why; on its own the panel runs
-    // the check on the key and moves on when it passes.
-    auto* form = qobject_cast<TFrmBasico*>(window());
+    // The checks of the edits run when they are left with Enter. The panel
+    // sees the key before the form does (its filter on the application came
+    // after the form's): a failed check keeps the key, and the focus, on the
+    // field; a passed one lets the form move on (on its own, the panel moves
+    // on itself).
+    const QEvent::Type tipo = Evento->type();
+    if (tipo == QEvent::FocusIn && Objeto == cmbCSTIPI) {
+        auto* form = qobject_cast<TFrmBasico*>(window());
+        if ((form && form->UltimaTeclaEnter()) || enterNoCSTIPI_)
+            motor_.cmbCSTIPIEnter();
+        return false;
+    }
+    if (tipo != QEvent::KeyPress || Objeto != QApplication::focusWidget() ||
+        !isAncestorOf(static_cast<QWidget*>(Objeto)))
+        return QGroupBox::eventFilter(Objeto, Evento);
     using Checagem = bool (TTributacoesGeraisPerfil::*)();
     static const QHash<QString, Checagem> saidas = {
         {u"edtAliqIPI"_s, &TTributacoesGeraisPerfil::edtAliqIPIExit},
@@ -222,40 +233,28 @@ bool TPainelTributacoesGerais::eventFilter(QObject* Objeto, QEvent* Evento)
         {u"edtAliqCofinsEntrada"_s, &TTributacoesGeraisPerfil::edtAliqCofinsEntradaExit},
     };
     const QString nome = Objeto->objectName();
-    switch (Evento->type()) {
-    case QEvent::KeyPress: {
-        auto* tecla = static_cast<QKeyEvent*>(Evento);
-        const bool cst = nome.startsWith(u"edtCST"_s) || nome == u"edtCodCSTIPI"_s;
-        if (cst && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() &&
-            !TTributacoesGeraisPerfil::AceitaTeclaCST(tecla->text().at(0)))
-            return true;
-        if (Objeto == cmbCSTIPI && (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)) {
-            // The combo moves first; its new key goes into the code.
-            cmbCSTIPI->event(Evento);
-            motor_.cmbCSTIPIClick(cmbCSTIPI->currentData().toString());
-            return true;
-        }
-        if (!form && ehEnterGeral(Evento) && saidas.contains(nome)) {
-            auto* w = static_cast<QWidget*>(Objeto);
-            if ((motor_.*saidas.value(nome))() && w->hasFocus()) {
-                enterNoCSTIPI_ = true;
-                w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-                enterNoCSTIPI_ = false;
-            }
-            return true;
-        }
-        break;
+    auto* tecla = static_cast<QKeyEvent*>(Evento);
+    const bool cst = nome.startsWith(u"edtCST"_s) || nome == u"edtCodCSTIPI"_s;
+    if (cst && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() &&
+        !TTributacoesGeraisPerfil::AceitaTeclaCST(tecla->text().at(0)))
+        return true;
+    if (Objeto == cmbCSTIPI && (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)) {
+        // The combo moves first; its new key goes into the code.
+        cmbCSTIPI->event(Evento);
+        motor_.cmbCSTIPIClick(cmbCSTIPI->currentData().toString());
+        return true;
     }
-    case QEvent::FocusOut:
-        if (form && form->UltimaTeclaEnter() && saidas.contains(nome))
-            (motor_.*saidas.value(nome))();
-        break;
-    case QEvent::FocusIn:
-        if (Objeto == cmbCSTIPI && ((form && form->UltimaTeclaEnter()) || enterNoCSTIPI_))
-            motor_.cmbCSTIPIEnter();
-        break;
-    default:
-        break;
+    if (!ehEnterGeral(Evento) || !saidas.contains(nome))
+        return false;
+    if (!(motor_.*saidas.value(nome))())
+        return true;
+    if (qobject_cast<TFrmBasico*>(window()))
+        return false;
+    auto* w = static_cast<QWidget*>(Objeto);
+    if (w->hasFocus()) {
+        enterNoCSTIPI_ = true;
+        w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        enterNoCSTIPI_ = false;
     }
-    return QGroupBox::eventFilter(Objeto, Evento);
+    return true;
 }

@@ -20,7 +20,9 @@ class TNumEdit;
 // the engine its context (Motor().DefinirContexto) and its classification
 // and segment checks (Motor().ValidaClassificacaoSegmento), calls
 // Motor().CarregaCSTsIPI() once the database is open, and then every
-// other call (show, enable, check, store, clear) goes to Motor().
+// other call (show, enable, check, store, clear) goes to Motor(). Build the
+// panel inside the form's constructor (after the form's base): it watches
+// the keys before the form does, so a failed check keeps Enter.
 class TPainelTributacoesGerais : public QGroupBox, public TVisaoPorControles<IVisaoTributacoesGerais> {
     Q_OBJECT
 public:
