@@ -47,8 +47,7 @@ void TImpostosTributacaoTela::Copiar(TPerfilimposto_tributacao& Tributacao)
 
 void TImpostosTributacaoTela::GravarUF(int IdTributacao)
 {
-    (void)IdTributacao;  // the grid's engine takes it from the context
-    porUF_.Motor().PGravaTributacaoUF();
+    porUF_.Motor().PGravaTributacaoUF(IdTributacao);
 }
 
 void TImpostosTributacaoTela::ExcluirUF(int IdTributacao)
