@@ -661,4 +661,29 @@ TEST_F(PerfilImpostoPeloMenu, ClassificacaoComSegmentoAoLadoDaClassificacaoSoECl
                 ElementsAre("Padrão", "Classificação fiscal/Segmento de mercado"));
 }
 
+TEST_F(PerfilImpostoPeloMenu, AlteracaoGravaOPerfilComSuaUnicaTributacao)
+{
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    const int id = incluirPerfilPadrao(*tela, "ANTES");
+    const int tributacao = banco.valor("SELECT ID FROM PERFILIMPOSTO_TRIBUTACAO").toInt();
+    dialogos.limpar();
+    TfrmPerfilImposto::AbrePerfil(id);
+    clicar(*tela, "btnAlteracao");
+    EXPECT_EQ(tela->Painel(0), QStringLiteral("Alteração"));
+    controle<QLineEdit>(*tela, "edtDescricao")->setText(QStringLiteral("DEPOIS"));
+    controle<QCheckBox>(*tela, "chkAtivo")->setChecked(false);
+    clicar(*tela, "btnOK");
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Dados alterados com sucesso."));
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT DESCRICAO || '/' || ATIVO FROM PERFILIMPOSTO WHERE ID = %1").arg(id))
+                  .toString(),
+              QStringLiteral("DEPOIS/0"));
+    // The standard taxation keeps its key and its state row.
+    EXPECT_EQ(banco.valor("SELECT LIST(ID) FROM PERFILIMPOSTO_TRIBUTACAO").toInt(), tributacao);
+    EXPECT_EQ(banco.valor("SELECT LIST(UF || '/' || TRIM(CSOSN)) FROM PERFILIMPOSTO_TRIBUTACAO_UF").toString(),
+              QStringLiteral("SP/0102"));
+}
+
 }  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
