@@ -8,6 +8,7 @@
 
 #include "core/screens/num_edit.h"
 #include "params/faturamento/perfilimposto_config.h"
+#include "printing/impressao_desenhada.h"
 #include "params/parametros_bo.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/taxes/perfil/controles_perfil_imposto.h"
@@ -684,6 +685,30 @@ TEST_F(PerfilImpostoPeloMenu, AlteracaoGravaOPerfilComSuaUnicaTributacao)
     EXPECT_EQ(banco.valor("SELECT LIST(ID) FROM PERFILIMPOSTO_TRIBUTACAO").toInt(), tributacao);
     EXPECT_EQ(banco.valor("SELECT LIST(UF || '/' || TRIM(CSOSN)) FROM PERFILIMPOSTO_TRIBUTACAO_UF").toString(),
               QStringLiteral("SP/0102"));
+}
+
+TEST_F(PerfilImpostoPeloMenu, ListaDoPerfilConsultadoVaiAPreviaEVoltaAoOcioso)
+{
+    // The preview window, recorded.
+    class Previa : public IImpressaoDesenhada {
+    public:
+        void Visualizar(const QString& Titulo, const Desenho&) override { titulos << Titulo; }
+        void Imprimir(const QString&, const Desenho&, const QString&, bool) override {}
+        QStringList titulos;
+    } previa;
+    Registro<IImpressaoDesenhada>::Substituicao substituicao(&previa);
+    operacao("001", "2", "5102/6102");
+    TfrmPerfilImposto* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    const int id = incluirPerfilPadrao(*tela, "LISTADO");
+    dialogos.limpar();
+    TfrmPerfilImposto::AbrePerfil(id);
+    clicar(*tela, "btnLista");
+    EXPECT_EQ(previa.titulos.size(), 1);
+    EXPECT_TRUE(tela->Painel(0).isEmpty());
+    // No linked product: the listing says so and lists the taxations.
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), ::testing::StartsWith("Não existe(m) produto(s) vinculados"));
 }
 
 }  // namespace teste_registers_taxes_screens_frm_perfil_imposto_test
