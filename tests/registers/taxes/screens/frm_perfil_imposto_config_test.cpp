@@ -104,6 +104,8 @@ TEST_F(ConfigPerfil, ListaDePrioridadeComoCarregada)
         configuracao(c.Clas, c.Seg, c.OrdemClas, c.OrdemSeg);
         abrir([&](Dialogo& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Configuração do Perfil de Imposto"));
+            EXPECT_LE(d.frameGeometry().width(), kLarguraTela);
+            EXPECT_LE(d.frameGeometry().height(), kAlturaUtil);
             EXPECT_EQ(lista(d), c.Lista) << c.Clas << c.Seg << c.OrdemClas << c.OrdemSeg;
             EXPECT_EQ(d.grbOrdemPrioridade->isEnabled(), c.Clas || c.Seg);
             EXPECT_EQ(d.chkClassificacaoFiscal->isChecked(), c.Clas);

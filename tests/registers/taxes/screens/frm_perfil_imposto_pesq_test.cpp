@@ -117,6 +117,8 @@ TEST_F(PesquisaPerfil, CadaFiltroContraOBanco)
 {
     auto d = abrir();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Pesquisa de Perfil de Imposto"));
+    EXPECT_LE(d->frameGeometry().width(), kLarguraTela);
+    EXPECT_LE(d->frameGeometry().height(), kAlturaUtil);
     EXPECT_TRUE(d->edtCodClasFiscal->isVisible());
     EXPECT_TRUE(d->edtCodSegmento->isVisible());
     EXPECT_TRUE(d->edtCodEmpresa->isEnabled());  // two active branches
