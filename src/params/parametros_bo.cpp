@@ -889,6 +889,31 @@ void TParametrosBO::GravaPerfilImpostoConfig(const TPerfilimposto_config& Config
     perfilImpostoConfig_ = std::make_shared<const TPerfilimposto_config>(Config);
 }
 
+void TParametrosBO::GravaPerfilImpostoConfig(const TPerfilimposto_config& Config, int OrdemClassificacao,
+                                             int OrdemSegmento)
+{
+    TSQLConnection* conexao = Conexao();
+    conexao->ExecutarEmTransacao([&] {
+        TPerfilimposto_configDAO dao(conexao);
+        if (dao.Busca())
+            dao.Atualizar(Config);
+        else
+            dao.Inserir(Config);
+        GravaParaDiv(QStringLiteral("ORDEM_CLASFISCAL_PERFIL"), QStringLiteral("I"), OrdemClassificacao, conexao);
+        GravaParaDiv(QStringLiteral("ORDEM_SEGMENTO_PERFIL"), QStringLiteral("I"), OrdemSegmento, conexao);
+    });
+    perfilImpostoConfig_ = std::make_shared<const TPerfilimposto_config>(Config);
+    paraDiv_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARADIV|"));
+}
+
+void TParametrosBO::RecarregaPerfilImpostoConfig()
+{
+    perfilImpostoConfig_.reset();
+    paraDiv_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARADIV|"));
+}
+
 // --- Screen field rules -------------------------------------------------------------
 
 std::unique_ptr<TCamposobrigatorios> TParametrosBO::RetornaCamposObrigatorios(const QString& Rotina,

@@ -333,6 +333,15 @@ public:
     void GravaParafatemp(const TParafatemp& Parafatemp);
     // Then the kept configuration is the one saved.
     void GravaPerfilImpostoConfig(const TPerfilimposto_config& Config);
+    // The tax-profile settings and the priority of their two kinds of
+    // taxation (the "I" keys ORDEM_CLASFISCAL_PERFIL and
+    // ORDEM_SEGMENTO_PERFIL: 0 first, 1 second, -1 off) in one transaction
+    // (the caller's when one is running): all three rows or none. Then the
+    // kept configuration is the one saved.
+    void GravaPerfilImpostoConfig(const TPerfilimposto_config& Config, int OrdemClassificacao, int OrdemSegmento);
+    // Drops the kept tax-profile settings and key/value row, so that their
+    // next readers load what is stored now.
+    void RecarregaPerfilImpostoConfig();
 
     // --- Screen field rules --------------------------------------------------
 

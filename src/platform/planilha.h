@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -23,6 +25,16 @@ using Abridor = std::function<std::unique_ptr<IPlanilha>(const QString& Caminho)
 // The Excel 97-2003 (.xls) reader of the program (the first worksheet is
 // the active one).
 std::unique_ptr<IPlanilha> abrirXls(const QString& Caminho);
+
+// Writes Abas as an Office Open XML workbook (.xlsx) at Caminho: one
+// worksheet per tab, named as given (cut to 31 characters), its rows of
+// text cells from the first row down. Raises std::runtime_error, whose text
+// says why, when the file cannot be written.
+struct TAbaPlanilha {
+    QString Nome;
+    QList<QStringList> Linhas;
+};
+void gravarXlsx(const QString& Caminho, const QList<TAbaPlanilha>& Abas);
 
 // Splits an address into its zero-based row and column; false when it is
 // not one (letters followed by a row number from 1).

@@ -2,6 +2,7 @@
 
 #include "core/funcoes/registro.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,24 @@ public:
     virtual ~IImpressaoDesenhada() = default;
     // A preview window of the pages, titled Titulo.
     virtual void Visualizar(const QString& Titulo, const Desenho& Paginas) = 0;
+
+    // An export the preview offers beside its print (the same report as a
+    // PDF file or a spreadsheet, say): its caption and what it does.
+    struct TExportacao {
+        QString Legenda;
+        std::function<void()> Exportar;
+    };
+    // The preview with the report's exports on its tool bar; without an
+    // implementation of its own, the plain preview.
+    virtual void VisualizarComExportacoes(const QString& Titulo, const Desenho& Paginas,
+                                          const QList<TExportacao>& Exportacoes)
+    {
+        (void)Exportacoes;
+        Visualizar(Titulo, Paginas);
+    }
+    // The pages as a PDF file of A4 pages; the number of pages drawn. Raises
+    // an Exception when the file cannot be written.
+    static int GerarPdf(const QString& Arquivo, const QString& Titulo, const Desenho& Paginas);
     // The pages on the default printer at once, without the printer dialog.
     // Bandeja names the printer's input tray of the first page (empty: the
     // printer's own choice); with TodasNaBandeja the other pages take it

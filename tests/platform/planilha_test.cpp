@@ -4,6 +4,7 @@
 #include "support/planilha_xls_teste.h"
 
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -66,6 +67,36 @@ TEST(Planilha, ArquivoQueNaoEPlanilhaERecusado)
     f.close();
     EXPECT_THROW(planilha::abrirXls(caminho), std::runtime_error);
     EXPECT_THROW(planilha::abrirXls(pasta.arquivo(QStringLiteral("nenhum.xls"))), std::runtime_error);
+}
+
+// The .xlsx writer: one worksheet per tab, its text cells (accents kept,
+// blanks left out) in the workbook's shared strings.
+TEST(Planilha, GravaPastaDeTrabalhoXlsx)
+{
+    PastaProgramaTemporaria pasta;
+    const QString caminho = pasta.arquivo(QStringLiteral("perfil.xlsx"));
+    planilha::gravarXlsx(caminho, {{QStringLiteral("Tributações por UF"), {{QStringLiteral("UF"), QStringLiteral("% ICMS")},
+                                                                            {QStringLiteral("SP"), QStringLiteral("18,00")}}},
+                                   {QStringLiteral("Filiais"), {{QStringLiteral("01"), QString(), QStringLiteral("São José")}}}});
+    const auto parte = [&](const char* Nome) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), caminho, QLatin1String(Nome)});
+        unzip.waitForFinished(30000);
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    const QString livro = parte("xl/workbook.xml");
+    EXPECT_TRUE(livro.contains(QStringLiteral("name=\"Tributações por UF\""))) << livro.toStdString();
+    EXPECT_TRUE(livro.contains(QStringLiteral("name=\"Filiais\""))) << livro.toStdString();
+    const QString textos = parte("xl/sharedStrings.xml");
+    for (const char* t : {"UF", "% ICMS", "SP", "18,00", "01"})
+        EXPECT_TRUE(textos.contains(QLatin1String(t))) << t;
+    EXPECT_TRUE(textos.contains(QStringLiteral("São José")));
+    // The blank cell is not written: C1 of the second tab holds the name.
+    EXPECT_TRUE(parte("xl/worksheets/sheet2.xml").contains(QStringLiteral("r=\"C1\"")));
+    EXPECT_FALSE(parte("xl/worksheets/sheet2.xml").contains(QStringLiteral("r=\"B1\"")));
+
+    EXPECT_THROW(planilha::gravarXlsx(pasta.arquivo(QStringLiteral("nenhuma/pasta/perfil.xlsx")), {{QStringLiteral("A"), {}}}),
+                 std::runtime_error);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "printing/screens/impressao_desenhada_qt.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 
 #include <QPageLayout>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 namespace {
 
@@ -70,6 +72,12 @@ QStringList TImpressaoDesenhadaQt::ArgumentosSpooler(const QString& Impressora, 
 
 void TImpressaoDesenhadaQt::Visualizar(const QString& Titulo, const Desenho& Paginas)
 {
+    VisualizarComExportacoes(Titulo, Paginas, {});
+}
+
+void TImpressaoDesenhadaQt::VisualizarComExportacoes(const QString& Titulo, const Desenho& Paginas,
+                                                     const QList<TExportacao>& Exportacoes)
+{
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageSize(QPageSize(QPageSize::A4));
     QPrintPreviewDialog preview(&impressora);
@@ -77,6 +85,21 @@ void TImpressaoDesenhadaQt::Visualizar(const QString& Titulo, const Desenho& Pag
     preview.setWindowTitle(Titulo);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&Paginas](QPrinter* Destino) { Paginas(*Destino); });
+    if (auto* barra = preview.findChild<QToolBar*>(); barra && !Exportacoes.isEmpty()) {
+        barra->addSeparator();
+        int n = 0;
+        for (const TExportacao& e : Exportacoes) {
+            QAction* acao = barra->addAction(e.Legenda);
+            acao->setObjectName(QStringLiteral("Exportacao%1").arg(++n));
+            QObject::connect(acao, &QAction::triggered, &preview, [Exportar = e.Exportar] {
+                try {
+                    Exportar();
+                } catch (const std::exception& erro) {
+                    TMessageUtil::MostrarErro(MensagemDe(erro));
+                }
+            });
+        }
+    }
     dialogoModal::executar(preview);
 }
 

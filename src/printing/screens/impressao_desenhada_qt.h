@@ -14,6 +14,10 @@ public:
     static void Registrar();
 
     void Visualizar(const QString& Titulo, const Desenho& Paginas) override;
+    // The exports as buttons at the end of the preview's tool bar, each
+    // named "Exportacao<n>" from 1; a failure is shown as an error.
+    void VisualizarComExportacoes(const QString& Titulo, const Desenho& Paginas,
+                                  const QList<TExportacao>& Exportacoes) override;
     void Imprimir(const QString& Titulo, const Desenho& Paginas, const QString& Bandeja,
                   bool TodasNaBandeja) override;
 

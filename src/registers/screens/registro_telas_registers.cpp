@@ -17,6 +17,7 @@
 #include "registers/taxes/screens/f_nat_receita.h"
 #include "registers/taxes/screens/frm_cad_cnae.h"
 #include "registers/taxes/screens/frm_cnae_filial.h"
+#include "registers/taxes/screens/frm_perfil_imposto.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -57,4 +58,6 @@ void registrarTelasRegisters()
     Registro<TCadFili::CadastroProcesso>::registrar(&TfrmProcessoReferenciado::Executar);
     // CNAE codes
     RegistrarTelaMenu(QStringLiteral("CodCNAE"), [] { return new TfrmCadCNAE; });
+    // Tax profiles
+    TfrmPerfilImposto::Registrar();
 }

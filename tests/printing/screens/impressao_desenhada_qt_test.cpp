@@ -4,12 +4,16 @@
 #include "printing/screens/impressao_desenhada_qt.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/screens/dialogo_modal.h"
+#include "support/dialogos_roteirizados.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QAction>
 #include <QTemporaryDir>
 
 namespace teste_printing_screens_impressao_desenhada_qt_test {
@@ -98,6 +102,48 @@ TEST(ImpressaoDesenhadaQt, BandejaInvalidaERecusaDoSpooler)
     } catch (const std::exception& e) {
         EXPECT_EQ(MensagemDe(e), u"A impressora recusou a impressão: lp: impressora inexistente"_s);
     }
+}
+
+// The preview offers the report's exports on its tool bar, in order; one
+// that fails shows its error and leaves the preview open.
+TEST(ImpressaoDesenhadaQt, PreviewComExportacoes)
+{
+    DialogosRoteirizados dialogos;
+    QStringList feitas;
+    QStringList legendas;
+    const Registro<dialogoModal::Executor>::Substituicao executor([&](QDialog& d) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&d);
+        EXPECT_NE(preview, nullptr);
+        if (!preview)
+            return 0;
+        EXPECT_EQ(preview->windowTitle(), u"Perfil de Imposto"_s);
+        for (const char* nome : {"Exportacao1", "Exportacao2"})
+            if (auto* acao = preview->findChild<QAction*>(QLatin1String(nome))) {
+                legendas << acao->text();
+                acao->trigger();
+            }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    TImpressaoDesenhadaQt().VisualizarComExportacoes(
+        u"Perfil de Imposto"_s, tresPaginas,
+        {{u"Exportar PDF"_s, [&] { feitas << u"pdf"_s; }},
+         {u"Exportar Planilha"_s, [&] { throw Exception(u"Não foi possível gravar a planilha."_s); }}});
+    EXPECT_EQ(legendas, (QStringList{u"Exportar PDF"_s, u"Exportar Planilha"_s}));
+    EXPECT_EQ(feitas, QStringList{u"pdf"_s});
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Não foi possível gravar a planilha."_s});
+}
+
+// The drawn pages as a PDF file; a folder that cannot be written is refused.
+TEST(ImpressaoDesenhadaQt, PaginasEmArquivoPdf)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(u"perfil.pdf"_s);
+    EXPECT_EQ(IImpressaoDesenhada::GerarPdf(arquivo, u"Perfil"_s, tresPaginas), 3);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_THROW(IImpressaoDesenhada::GerarPdf(pasta.filePath(u"nenhuma/perfil.pdf"_s), u"Perfil"_s, tresPaginas),
+                 Exception);
 }
 
 }  // namespace

@@ -453,25 +453,10 @@ std::unique_ptr<TColPerfilimposto> TPerfilImpostoController::Pesquisar(const QSt
                                                                        const QString& CodClasfis,
                                                                        const QString& CodSegmento)
 {
-    TCondicaoSQL onde;
-    QStringList partes;
-    auto igual = [&](const QString& Coluna, const QString& Parametro, const QString& Valor) {
-        if (Valor.isEmpty())
-            return;
-        partes << Coluna + QStringLiteral(" = :") + Parametro;
-        onde.Parametros.append({Parametro, Valor});
-    };
-    if (!Descricao.isEmpty()) {
-        partes << QStringLiteral("PERFILIMPOSTO.DESCRICAO LIKE :DESCRICAO");
-        onde.Parametros.append({QStringLiteral("DESCRICAO"), QLatin1Char('%') + Descricao.toUpper() + QLatin1Char('%')});
-    }
-    igual(QStringLiteral("PERFILIMPOSTO_FILIAL.CODEMPRESA"), QStringLiteral("CODEMPRESA"), CodEmpresa);
-    igual(QStringLiteral("PERFILIMPOSTO_OPERACAO.CODOPER"), QStringLiteral("CODOPER"), CodOper);
-    igual(QStringLiteral("PERFILIMPOSTO_ITENS.CODPROD"), QStringLiteral("CODPROD"), CodProd);
-    igual(QStringLiteral("PERFILIMPOSTO_TRIBUTACAO.CODCLASSIFICACAOFISCAL"), QStringLiteral("CODCLASFIS"), CodClasfis);
-    igual(QStringLiteral("PERFILIMPOSTO_TRIBUTACAO.CODSEGMENTO"), QStringLiteral("CODSEGMENTO"), CodSegmento);
-    onde.Texto = partes.join(QStringLiteral(" AND "));
-    return comPrefixo(kFalhaPerfil, [&] { return TPerfilimpostoDAO(conexao()).Pesquisar(onde); });
+    return comPrefixo(kFalhaPerfil, [&] {
+        return TPerfilimpostoDAO(conexao()).Pesquisar(Descricao.toUpper(), CodEmpresa, CodOper, CodProd, CodClasfis,
+                                                      CodSegmento);
+    });
 }
 
 // --- Code checks -----------------------------------------------------------

@@ -73,15 +73,36 @@ std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::lista(const QString& Texto
     return perfis;
 }
 
-std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::Pesquisar(const TCondicaoSQL& Onde)
+std::unique_ptr<TColPerfilimposto> TPerfilimpostoDAO::Pesquisar(const QString& Descricao, const QString& CodEmpresa,
+                                                                const QString& CodOper, const QString& CodProd,
+                                                                const QString& CodClasfis, const QString& CodSegmento)
 {
-    const QString base = QStringLiteral(
-        "SELECT DISTINCT PERFILIMPOSTO.ID, PERFILIMPOSTO.DESCRICAO, PERFILIMPOSTO.ATIVO FROM PERFILIMPOSTO\n"
-        "INNER JOIN PERFILIMPOSTO_FILIAL ON PERFILIMPOSTO_FILIAL.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID\n"
-        "INNER JOIN PERFILIMPOSTO_OPERACAO ON PERFILIMPOSTO_OPERACAO.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID\n"
-        "INNER JOIN PERFILIMPOSTO_TRIBUTACAO ON PERFILIMPOSTO_TRIBUTACAO.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID\n"
-        "LEFT JOIN PERFILIMPOSTO_ITENS ON PERFILIMPOSTO_ITENS.ID_PERFILIMPOSTO = PERFILIMPOSTO.ID");
-    return lista(ComCondicao(base, Onde) + QStringLiteral("\nORDER BY PERFILIMPOSTO.ID"), Onde);
+    // One test per linked table, so that the profile's other rows (its
+    // thousands of linked products, say) are never multiplied together.
+    TCondicaoSQL valores;
+    const auto filtro = [&](const QString& Coluna, const QString& Parametro, const QString& Valor) {
+        if (Valor.isEmpty())
+            return QString();
+        valores.Parametros.append({Parametro, Valor});
+        return QStringLiteral(" AND ") + Coluna + QStringLiteral(" = :") + Parametro;
+    };
+    QString texto = QStringLiteral(
+        "SELECT P.ID, P.DESCRICAO, P.ATIVO FROM PERFILIMPOSTO P\n"
+        "WHERE EXISTS (SELECT 1 FROM PERFILIMPOSTO_FILIAL F WHERE F.ID_PERFILIMPOSTO = P.ID%1)\n"
+        "AND EXISTS (SELECT 1 FROM PERFILIMPOSTO_OPERACAO O WHERE O.ID_PERFILIMPOSTO = P.ID%2)\n"
+        "AND EXISTS (SELECT 1 FROM PERFILIMPOSTO_TRIBUTACAO T WHERE T.ID_PERFILIMPOSTO = P.ID%3%4)")
+                        .arg(filtro(QStringLiteral("F.CODEMPRESA"), QStringLiteral("CODEMPRESA"), CodEmpresa),
+                             filtro(QStringLiteral("O.CODOPER"), QStringLiteral("CODOPER"), CodOper),
+                             filtro(QStringLiteral("T.CODCLASSIFICACAOFISCAL"), QStringLiteral("CODCLASFIS"), CodClasfis),
+                             filtro(QStringLiteral("T.CODSEGMENTO"), QStringLiteral("CODSEGMENTO"), CodSegmento));
+    if (!CodProd.isEmpty())
+        texto += QStringLiteral("\nAND EXISTS (SELECT 1 FROM PERFILIMPOSTO_ITENS I WHERE I.ID_PERFILIMPOSTO = P.ID")
+                 + filtro(QStringLiteral("I.CODPROD"), QStringLiteral("CODPROD"), CodProd) + QLatin1Char(')');
+    if (!Descricao.isEmpty()) {
+        texto += QStringLiteral("\nAND P.DESCRICAO LIKE :DESCRICAO");
+        valores.Parametros.append({QStringLiteral("DESCRICAO"), QLatin1Char('%') + Descricao + QLatin1Char('%')});
+    }
+    return lista(texto + QStringLiteral("\nORDER BY P.ID"), valores);
 }
 
 QString TPerfilimpostoDAO::idVizinho(const QString& Texto, int Id)

@@ -31,12 +31,15 @@ public:
     // own DAOs.
     bool Excluir(int Id);
 
-    // The profiles that have a branch, an operation and a taxation row and
-    // meet the condition (on PERFILIMPOSTO.DESCRICAO,
-    // PERFILIMPOSTO_FILIAL.CODEMPRESA, PERFILIMPOSTO_OPERACAO.CODOPER,
-    // PERFILIMPOSTO_ITENS.CODPROD, PERFILIMPOSTO_TRIBUTACAO.
-    // CODCLASSIFICACAOFISCAL or CODSEGMENTO), each once, by key.
-    std::unique_ptr<TColPerfilimposto> Pesquisar(const TCondicaoSQL& Onde = {});
+    // The profiles that have a branch, an operation and a taxation row,
+    // narrowed by each filter that is not empty: the description contains
+    // Descricao (as given), a branch row of CodEmpresa, an operation row of
+    // CodOper, a link to CodProd, and a taxation row of CodClasfis and
+    // CodSegmento (the two on the same row). Each profile once, by key; the
+    // values go in as parameters.
+    std::unique_ptr<TColPerfilimposto> Pesquisar(const QString& Descricao, const QString& CodEmpresa,
+                                                 const QString& CodOper, const QString& CodProd,
+                                                 const QString& CodClasfis, const QString& CodSegmento);
     // The nearest key below (above) Id, as text; empty at the ends.
     void RetornaIdAnterior(int Id, QString& Texto);
     void RetornaIdProximo(int Id, QString& Texto);

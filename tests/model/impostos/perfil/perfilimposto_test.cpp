@@ -292,11 +292,13 @@ TEST_F(PerfisDeImposto, PerfilCompletoEmPoucasConsultas)
         EXPECT_DOUBLE_EQ(t->GetTributacoesUF()->GetItem(0)->GetMvaicmsst(), 40);
     }
     EXPECT_FALSE(dao.RetornarCompleto(99));
-    // Per-state rows read in one pass over the table's five rows, not once
-    // per taxation row.
+    // Five queries however many taxation rows there are; the per-state rows
+    // of the profile (four of the table's five) read through its index.
     const int antes = leiturasDaTabela(cn, QStringLiteral("PERFILIMPOSTO_TRIBUTACAO_UF"));
+    const quint64 comandos = cn->ComandosExecutados();
     dao.RetornarCompleto(1);
-    EXPECT_EQ(leiturasDaTabela(cn, QStringLiteral("PERFILIMPOSTO_TRIBUTACAO_UF")) - antes, 5);
+    EXPECT_EQ(cn->ComandosExecutados() - comandos, 5u);
+    EXPECT_EQ(leiturasDaTabela(cn, QStringLiteral("PERFILIMPOSTO_TRIBUTACAO_UF")) - antes, 4);
 
     // A copied taxation row brings copies of its per-state rows.
     TPerfilimposto_tributacao copia(*p->GetTributacoes()->GetItem(1));
@@ -346,12 +348,11 @@ TEST_F(PerfisDeImposto, LeiturasEExclusoesDasLinhas)
 TEST_F(PerfisDeImposto, PesquisaEVinculosDeProdutos)
 {
     TPerfilimpostoDAO perfis(cn);
-    auto todos = perfis.Pesquisar();
+    auto todos = perfis.Pesquisar({}, {}, {}, {}, {}, {});
     ASSERT_TRUE(todos);
     EXPECT_EQ(todos->Count(), 2);
     banco.executar("DELETE FROM PERFILIMPOSTO_FILIAL WHERE ID_PERFILIMPOSTO = 2");
-    auto semFilial = perfis.Pesquisar(TCondicaoSQL(QStringLiteral("PERFILIMPOSTO.DESCRICAO LIKE :DESCRICAO"),
-                                                   {{QStringLiteral("DESCRICAO"), QStringLiteral("%PERFIL%")}}));
+    auto semFilial = perfis.Pesquisar(QStringLiteral("PERFIL"), {}, {}, {}, {}, {});
     ASSERT_TRUE(semFilial);
     ASSERT_EQ(semFilial->Count(), 1);
     EXPECT_EQ(semFilial->GetItem(0)->GetId(), 1);
