@@ -6,6 +6,7 @@
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/pedidos/itens/produto_bo.h"
 #include "registers/screens/janela_registros_teste.h"
+#include "shell/pesquisa/screens/pesq_produto.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -182,6 +183,11 @@ TEST_F(PesquisaPerfil, CodigosConferidosAoSairComEnter)
     emit d->cmbTipoOperacao->activated(1);
     EXPECT_EQ(d->edtCodOper->text(), QStringLiteral("001"));
 
+    // A blank product code opens the product search; nothing chosen keeps the focus.
+    ResultadoPesqProduto() = TResultadoPesqProduto();
+    enter(d->edtCodProd, QString());
+    EXPECT_EQ(d->focusWidget(), d->edtCodProd);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
     enter(d->edtCodProd, QStringLiteral("1"));
     EXPECT_EQ(d->edtDescricaoProd->text(), QStringLiteral("REFRIGERANTE COLA 2L"));
     d->edtCodProd->setText(QStringLiteral("000002"));  // a change clears the description
