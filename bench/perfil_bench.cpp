@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <cstdio>
 
 namespace {
@@ -134,10 +135,10 @@ QString codigoImportado(int i)
 }
 
 // One profile for every product, one state row per state.
-QByteArray resposta()
+QByteArray resposta(int Produtos = kProdutosImportados)
 {
     QStringList produtos;
-    for (int i = 1; i <= kProdutosImportados; ++i)
+    for (int i = 1; i <= Produtos; ++i)
         produtos << QStringLiteral(R"({"codInterno":"S","codProduto":"%1"})").arg(codigoImportado(i));
     QStringList estados;
     for (const char* uf : kEstados)
@@ -210,6 +211,21 @@ int importacaoParceiro()
     std::printf("  mediana %8.1f ms   pior %8.1f ms   cpu %8.1f ms   (limite %.0f ms)\n", t.mediana, t.pior, t.cpu,
                 kLimiteImportacaoMs);
     std::printf("  comandos por importação: %.0f, preparados: %.0f\n", t.comandos, t.preparos);
+    // The statements of an import grow with its products, not faster.
+    for (const int n : {25, 50}) {
+        parceiro.definirPadrao({200, resposta(n), {{"Content-Type", "application/json"}}});
+        const QStringList parte = codigos.mid(0, n);
+        const Tempos tp = medir(3, limpar, [&] {
+            TConsultaPerfilImpostoRetorno r;
+            TAPITributariaController::get()->PConsultaPerfilImposto(destinatario, parte, QStringLiteral("001"), false,
+                                                                    {}, {}, false, true, r);
+            if (!r.Sucesso)
+                falhou = true;
+        });
+        std::printf("  %3d produtos: %6.0f comandos (%.1f por produto)\n", n, tp.comandos, tp.comandos / n);
+    }
+    std::printf("  %3d produtos: %6.0f comandos (%.1f por produto)\n", kProdutosImportados, t.comandos,
+                t.comandos / kProdutosImportados);
     if (falhou)
         std::printf("  FALHA: a importação não vinculou os produtos\n");
     TAPITributariaController::destruirInstancia();
@@ -223,6 +239,10 @@ int importacaoParceiro()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The partner's import runs in a process of its own, on its own database
+    // and its own shared objects.
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("parceiro"))
+        return importacaoParceiro();
     BancoNovoBench banco(QStringLiteral("perfil_bench.fdb"));
     int falhas = 0;
     try {
@@ -276,6 +296,7 @@ int main(int argc, char** argv)
         std::printf("o benchmark parou: %s\n", qPrintable(MensagemDe(e).replace(QLatin1Char('\r'), QLatin1Char(' '))));
         return 1;
     }
-    falhas += importacaoParceiro();
+    std::fflush(stdout);
+    falhas += QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("parceiro")}) != 0 ? 1 : 0;
     return falhas;
 }
