@@ -49,8 +49,19 @@ TEST_F(TabelasTributarias, CfopDoParPermitidoPeloCst)
               nullptr);
 }
 
+TEST_F(TabelasTributarias, BancoNovoTrazOsCstIpiDaNFe)
+{
+    const auto lista = TCst_ipiDaoImpl(cn.get()).Lista();
+    ASSERT_TRUE(lista);
+    QStringList codigos;
+    for (const TCst_ipi* cst : lista->Itens())
+        codigos << cst->GetCodcstipi();
+    EXPECT_EQ(codigos.join(u' '), QStringLiteral("00 01 02 03 04 05 49 50 51 52 53 54 55 99"));
+}
+
 TEST_F(TabelasTributarias, CstIpiListaEBusca)
 {
+    banco.executar("DELETE FROM CST_IPI");  // the test's own codes only
     TCst_ipiDaoImpl dao(cn.get());
     EXPECT_EQ(dao.Lista(), nullptr);
     banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('50', 'SAIDA TRIBUTADA')");
@@ -100,6 +111,7 @@ TEST_F(TabelasTributarias, CestInclusaoAlteracaoComENovoCodigoExclusao)
 
 TEST_F(TabelasTributarias, CstIpiDigitadoCompletadoEConferido)
 {
+    banco.executar("DELETE FROM CST_IPI");  // the test's own codes only
     banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('05', 'ENTRADA COM SUSPENSAO')");
     QString texto = QStringLiteral("5");
     EXPECT_EQ(FRecusaCSTIPI(cn.get(), texto), QString());

@@ -270,6 +270,7 @@ TEST_F(ManutencaoDePerfis, ListasEDescricoesDosCadastros)
                     .startsWith(QStringLiteral("Falha ao retornar dados do Tipo de Operação do Perfil de Imposto. ")));
 
     banco.executar("DELETE FROM CST_IPI");
+    banco.executar("DELETE FROM CST_IPI");  // the test's own codes only
     banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('50', 'SAIDA TRIBUTADA')");
     auto csts = c->RetornaCSTsIPI();
     ASSERT_TRUE(csts);

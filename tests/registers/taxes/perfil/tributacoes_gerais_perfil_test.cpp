@@ -52,6 +52,7 @@ protected:
     void SetUp() override
     {
         banco.executar("DELETE FROM CST_IPI");
+        banco.executar("DELETE FROM CST_IPI");  // the test's own codes only
         banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('02', 'ENTRADA ISENTA')");
         banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('50', 'SAIDA TRIBUTADA')");
         ctx.ModoPerfil = 1;

@@ -192,6 +192,7 @@ TEST_F(DialogosItensTributos, CreditamentoIcmsOpRecusasECancelamento)
 TEST_F(DialogosItensTributos, CstIpiUmMarcadoPelaPortaEPeloKit)
 {
     // An empty register answers an empty code without showing anything.
+    banco.executar(QStringLiteral("DELETE FROM CST_IPI"));
     bool mostrou = false;
     aoAbrir([&](QDialog& d) {
         mostrou = true;

@@ -78,6 +78,7 @@ protected:
         banco.executar("UPDATE OR INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102') "
                        "MATCHING (CODTRIBUT, CFOP)");
         banco.executar("DELETE FROM CST_IPI");
+        banco.executar("DELETE FROM CST_IPI");  // the test's own codes only
         banco.executar("INSERT INTO CST_IPI (CODCSTIPI, DESCRICAO) VALUES ('02', 'ENTRADA ISENTA')");
         ctx.ModoPerfil = 1;
         ctx.ModoTributacao = 1;
