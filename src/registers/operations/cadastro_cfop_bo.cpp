@@ -13,17 +13,17 @@
 
 namespace {
 
-constexpr int kAcaoInclusao = 0;
-constexpr int kAcaoAlteracao = 2;
+constexpr int kAcaoLogInclusaoCfop = 0;
+constexpr int kAcaoLogAlteracaoCfop = 2;
 
 // A field of the listing: trimmed, cut to its width, padded on the right.
-QString campoLista(const QString& Texto, int Largura)
+QString campoListaCfop(const QString& Texto, int Largura)
 {
     return Texto.trimmed().left(Largura).leftJustified(Largura, QLatin1Char(' '));
 }
 
 // A group's caption from its fifth character on (past "&0 -").
-QString legendaItem(const QStringList& Itens, int Indice)
+QString legendaItemCfop(const QStringList& Itens, int Indice)
 {
     return Indice >= 0 && Indice < Itens.size() ? Itens.at(Indice).mid(4).trimmed() : QString();
 }
@@ -151,7 +151,7 @@ void TCadastroCfopBO::Grava(const TCfop& Cfop, bool Inclusao)
                 Cfop.GetNaocalcprecocustoentrada() == 1
                     ? QStringLiteral("Não calcula preço de custo do item na entrada de produtos")
                     : QStringLiteral("Calcula preço de custo do item na entrada de produtos"),
-                Inclusao ? kAcaoInclusao : kAcaoAlteracao, conexao_);
+                Inclusao ? kAcaoLogInclusaoCfop : kAcaoLogAlteracaoCfop, conexao_);
         cadastroTabela::JornalDoCadastro(
             conexao_, QStringLiteral("CFOP"),
             TCondicaoSQL(QStringLiteral("CFOP = :CFOP"), {{QStringLiteral("CFOP"), codigo}}), QStringLiteral("CFOP"),
@@ -187,10 +187,10 @@ QStringList TCadastroCfopBO::LinhasLista(bool GeraReceber)
     QStringList linhas;
     const auto lista = Lista();
     for (const TCfop* c : lista->Itens()) {
-        QString linha = campoLista(c->GetCfop(), 4) + QLatin1Char(' ') + campoLista(c->GetDescricao(), 40)
-                        + QLatin1Char(' ') + campoLista(c->GetCoddapi(), 3) + QLatin1Char(' ')
-                        + campoLista(legendaItem(ItensEntradaSaida(), c->GetEntradasaida()), 8) + QLatin1Char(' ')
-                        + campoLista(legendaItem(ItensProcedencia(), c->GetProcedencia()), 14);
+        QString linha = campoListaCfop(c->GetCfop(), 4) + QLatin1Char(' ') + campoListaCfop(c->GetDescricao(), 40)
+                        + QLatin1Char(' ') + campoListaCfop(c->GetCoddapi(), 3) + QLatin1Char(' ')
+                        + campoListaCfop(legendaItemCfop(ItensEntradaSaida(), c->GetEntradasaida()), 8) + QLatin1Char(' ')
+                        + campoListaCfop(legendaItemCfop(ItensProcedencia(), c->GetProcedencia()), 14);
         if (GeraReceber)
             linha += c->GetGerarecebercfop().trimmed() == QLatin1String("S") ? QStringLiteral("      S")
                                                                               : QStringLiteral("      N");

@@ -30,12 +30,12 @@ namespace {
 constexpr int kLarguraCfop = 640;
 constexpr int kAlturaCfop = 430;
 
-const QString kModoInclusao = QStringLiteral("I");
-const QString kModoAlteracao = QStringLiteral("A");
-const QString kModoExclusao = QStringLiteral("E");
-const QString kModoConsulta = QStringLiteral("C");
-const QString kModoPesquisa = QStringLiteral("P");
-const QString kModoLista = QStringLiteral("L");
+const QString kCfopInclusao = QStringLiteral("I");
+const QString kCfopAlteracao = QStringLiteral("A");
+const QString kCfopExclusao = QStringLiteral("E");
+const QString kCfopConsulta = QStringLiteral("C");
+const QString kCfopPesquisa = QStringLiteral("P");
+const QString kCfopLista = QStringLiteral("L");
 
 }  // namespace
 
@@ -292,7 +292,7 @@ void TFCdCFOP::PHabilitaCamposCfop(bool Liga)
 
 void TFCdCFOP::EntradaSaidaClick()
 {
-    if (Opcao != kModoInclusao && Opcao != kModoAlteracao)
+    if (Opcao != kCfopInclusao && Opcao != kCfopAlteracao)
         return;
     if (EntradaSaida->ItemIndex() == 0)
         chkNaoGeraDifal->setChecked(false);
@@ -311,7 +311,7 @@ void TFCdCFOP::PHabilitaBotoesCfop(bool Liga)
 
 void TFCdCFOP::PHabilitaAcessoCfop()
 {
-    Opcao = RegistroSelecionado ? kModoConsulta : QString();
+    Opcao = RegistroSelecionado ? kCfopConsulta : QString();
     BtOk->setEnabled(false);
     BtCancelar->setEnabled(false);
     const QString n = nivel();
@@ -368,11 +368,11 @@ void TFCdCFOP::PMostraDadosCfop()
 
 void TFCdCFOP::PExecutaOpcaoCfop()
 {
-    if (Opcao == kModoLista) {
+    if (Opcao == kCfopLista) {
         PImprimeListaCfop();
         return;
     }
-    if (Opcao == kModoPesquisa) {
+    if (Opcao == kCfopPesquisa) {
         PLimpaCamposCfop();
         PHabilitaCamposCfop(false);
         BtOk->setEnabled(false);
@@ -391,17 +391,17 @@ void TFCdCFOP::PExecutaOpcaoCfop()
     PLimpaCamposCfop();
     mostraGrade(false);
     PHabilitaBotoesCfop(false);
-    static const QHash<QString, QString> palavras{{kModoInclusao, QStringLiteral("Inclusão")},
-                                                  {kModoAlteracao, QStringLiteral("Alteração")},
-                                                  {kModoExclusao, QStringLiteral("Exclusão")},
-                                                  {kModoConsulta, QStringLiteral("Consulta")}};
+    static const QHash<QString, QString> palavras{{kCfopInclusao, QStringLiteral("Inclusão")},
+                                                  {kCfopAlteracao, QStringLiteral("Alteração")},
+                                                  {kCfopExclusao, QStringLiteral("Exclusão")},
+                                                  {kCfopConsulta, QStringLiteral("Consulta")}};
     defineStatus(palavras.value(Opcao));
     const bool comRegistro = RegistroSelecionado && FLocalizaCfop(selecionado);
-    if (Opcao == kModoInclusao) {
+    if (Opcao == kCfopInclusao) {
         RegistroSelecionado = false;
         PHabilitaCamposCfop(true);
         CodCFOP->setFocus();
-    } else if (Opcao == kModoAlteracao) {
+    } else if (Opcao == kCfopAlteracao) {
         if (comRegistro) {
             PMostraDadosCfop();
             PHabilitaCamposCfop(true);
@@ -413,7 +413,7 @@ void TFCdCFOP::PExecutaOpcaoCfop()
             CodCFOP->setEnabled(true);
             CodCFOP->setFocus();
         }
-    } else if (Opcao == kModoExclusao) {
+    } else if (Opcao == kCfopExclusao) {
         PHabilitaCamposCfop(false);
         if (comRegistro) {
             PMostraDadosCfop();
@@ -425,7 +425,7 @@ void TFCdCFOP::PExecutaOpcaoCfop()
         RegistroSelecionado = false;
         CodCFOP->setEnabled(true);
         CodCFOP->setFocus();
-    } else if (Opcao == kModoConsulta) {
+    } else if (Opcao == kCfopConsulta) {
         RegistroSelecionado = false;
         PHabilitaCamposCfop(false);
         CodCFOP->setEnabled(true);
@@ -435,37 +435,37 @@ void TFCdCFOP::PExecutaOpcaoCfop()
 
 void TFCdCFOP::BtIncluirClick()
 {
-    Opcao = kModoInclusao;
+    Opcao = kCfopInclusao;
     PExecutaOpcaoCfop();
 }
 
 void TFCdCFOP::BtAlterarClick()
 {
-    Opcao = kModoAlteracao;
+    Opcao = kCfopAlteracao;
     PExecutaOpcaoCfop();
 }
 
 void TFCdCFOP::BtExcluirClick()
 {
-    Opcao = kModoExclusao;
+    Opcao = kCfopExclusao;
     PExecutaOpcaoCfop();
 }
 
 void TFCdCFOP::BtConsultaClick()
 {
-    Opcao = kModoConsulta;
+    Opcao = kCfopConsulta;
     PExecutaOpcaoCfop();
 }
 
 void TFCdCFOP::BtListaClick()
 {
-    Opcao = kModoLista;
+    Opcao = kCfopLista;
     PExecutaOpcaoCfop();
 }
 
 void TFCdCFOP::BtPesquisaClick()
 {
-    Opcao = kModoPesquisa;
+    Opcao = kCfopPesquisa;
     PExecutaOpcaoCfop();
 }
 
@@ -510,7 +510,7 @@ bool TFCdCFOP::CodCFOPExit2()
         return false;
     }
     const bool existe = bo().Existe(codigo);
-    if (Opcao == kModoInclusao) {
+    if (Opcao == kCfopInclusao) {
         if (existe) {
             TMessageUtil::MostrarInformacao(QStringLiteral("Já existe um CFOP com este número."), CodCFOP);
             CodCFOP->clear();
@@ -532,15 +532,15 @@ bool TFCdCFOP::CodCFOPExit2()
     BtOk->setEnabled(false);
     if (!okComFoco)
         PMostraDadosCfop();
-    if (Opcao == kModoAlteracao) {
+    if (Opcao == kCfopAlteracao) {
         PHabilitaCamposCfop(true);
         CodCFOP->setEnabled(false);
         BtOk->setEnabled(true);
         Descricao->setFocus();
-    } else if (Opcao == kModoExclusao) {
+    } else if (Opcao == kCfopExclusao) {
         PExcluiCfop();
         PExecutaOpcaoCfop();
-    } else if (Opcao == kModoConsulta) {
+    } else if (Opcao == kCfopConsulta) {
         PHabilitaCamposCfop(false);
         RegistroSelecionado = true;
         BtAlterar->setEnabled(true);
@@ -554,7 +554,7 @@ bool TFCdCFOP::CodCFOPExit2()
             BtExcluir->setEnabled(false);
         }
         BtCancelar->setFocus();
-    } else if (Opcao == kModoLista) {
+    } else if (Opcao == kCfopLista) {
         PExecutaOpcaoCfop();
     }
     return true;
@@ -638,7 +638,7 @@ void TFCdCFOP::BtOkClick()
     }
     // Only an inclusion or an alteration saves; the other modes are done
     // once the code is found.
-    if (Opcao != kModoInclusao && Opcao != kModoAlteracao)
+    if (Opcao != kCfopInclusao && Opcao != kCfopAlteracao)
         return;
     if (Descricao->text().trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Informe a descrição"), Descricao);
@@ -657,7 +657,7 @@ void TFCdCFOP::BtOkClick()
     try {
         if (EntradaSaida->ItemIndex() == 1 && !edtCFOPEntrada->text().trimmed().isEmpty() && !FValidaCfopEntrada())
             return;
-        bo().Grava(cfopDaTela(), Opcao == kModoInclusao);
+        bo().Grava(cfopDaTela(), Opcao == kCfopInclusao);
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Ocorreu um erro durante a inclusão do CFOP:\r") + MensagemDe(e));
         return;
