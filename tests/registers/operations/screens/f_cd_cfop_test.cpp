@@ -119,6 +119,32 @@ TEST_F(FCdCFOP, EntradaComCodigoDeSaidaRecusadaNoOkDepoisGrava)
     EXPECT_EQ(tela->focusWidget(), tela->CodCFOP);
 }
 
+// Another station saves the same code between the check and Ok: the save
+// fails whole, the clerk is told the driver's text and keeps what was typed.
+TEST_F(FCdCFOP, FalhaAoGravarAvisaEFicaNoModoComOsCampos)
+{
+    ValoresSistema().UsaIntegracao = true;
+    abrir();
+    tecla(Qt::Key_F2);
+    digitar(tela->CodCFOP, QStringLiteral("6102"));
+    tela->Descricao->setText(QStringLiteral("VENDA FORA DO ESTADO"));
+    tela->EntradaSaida->Botao(1)->click();
+    // Entering the origin with none chosen chooses the first.
+    tela->Procedencia->Botao(0)->setFocus();
+    EXPECT_EQ(tela->Procedencia->ItemIndex(), 0);
+    cfops({{"6102", "DA OUTRA ESTACAO", 1, 1, "S"}});
+    clicar(tela->BtOk);
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().at(0).startsWith(QStringLiteral("Ocorreu um erro durante a inclusão do CFOP:\r")))
+        << dialogos.textos().at(0).toStdString();
+    EXPECT_GT(dialogos.textos().at(0).size(), QStringLiteral("Ocorreu um erro durante a inclusão do CFOP:\r").size());
+    EXPECT_EQ(linhas(), QStringLiteral("6102/DA OUTRA ESTACAO/1/1/S/"));
+    EXPECT_THAT(integracoes(), IsEmpty());
+    EXPECT_EQ(tela->Status(), QStringLiteral("Inclusão"));
+    EXPECT_EQ(tela->CodCFOP->text(), QStringLiteral("6102"));
+    EXPECT_EQ(tela->Descricao->text(), QStringLiteral("VENDA FORA DO ESTADO"));
+}
+
 TEST_F(FCdCFOP, SaidaRecusaCfopPadraoQueNaoEEntradaCadastrada)
 {
     geraReceberPorCfop("S");
