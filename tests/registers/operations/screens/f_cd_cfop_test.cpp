@@ -1,6 +1,6 @@
 // The CFOP register through its real widgets: an inclusion refused at Ok
-// for a code of the wrong side and then saved, the default entry CFOP, the
-// deletion a use refuses, the levels in consult, the search grid with
+// for a code of the wrong side and then saved, a save that fails, the
+// default entry CFOP, the deletion a use refuses, an alteration by code, the levels in consult, the search grid with
 // Próximo going round, the listing against its page file, and the one
 // window its entry point opens in the main window.
 #include "registers/operations/screens/f_cd_cfop.h"
@@ -198,6 +198,33 @@ TEST_F(FCdCFOP, ExclusaoRecusadaParaCodigoUsadoSoComoQuartoCfop)
     EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CFOP 5102 E")));
     // Ready for the next code.
     EXPECT_EQ(tela->Status(), QStringLiteral("Exclusão"));
+    EXPECT_TRUE(tela->CodCFOP->isEnabled());
+    EXPECT_TRUE(tela->CodCFOP->text().isEmpty());
+}
+
+TEST_F(FCdCFOP, AlteracaoPeloCodigoDigitado)
+{
+    ValoresSistema().UsaIntegracao = true;
+    cfops({{"5102", "VENDA", 1, 0, "S"}});
+    abrir();
+    tecla(Qt::Key_F3);
+    EXPECT_EQ(tela->Status(), QStringLiteral("Alteração"));
+    EXPECT_FALSE(tela->Descricao->isEnabled());
+    digitar(tela->CodCFOP, QStringLiteral("5103"));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("CFOP não cadastrado.")));
+    dialogos.limpar();
+    digitar(tela->CodCFOP, QStringLiteral("5102"));
+    EXPECT_FALSE(tela->CodCFOP->isEnabled());
+    EXPECT_TRUE(tela->BtOk->isEnabled());
+    EXPECT_EQ(tela->focusWidget(), tela->Descricao);
+    EXPECT_EQ(tela->Descricao->text(), QStringLiteral("VENDA"));
+    tela->Descricao->setText(QStringLiteral("VENDA DE MERCADORIA"));
+    tela->Procedencia->Botao(2)->click();
+    clicar(tela->BtOk);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(linhas(), QStringLiteral("5102/VENDA DE MERCADORIA/1/2/S/"));
+    EXPECT_THAT(integracoes(), ElementsAre(QStringLiteral("CFOP 5102 A")));
+    EXPECT_EQ(tela->Status(), QStringLiteral("Alteração"));
     EXPECT_TRUE(tela->CodCFOP->isEnabled());
     EXPECT_TRUE(tela->CodCFOP->text().isEmpty());
 }
