@@ -1,8 +1,9 @@
 // The CFOP register through its real widgets: an inclusion refused at Ok
 // for a code of the wrong side and then saved, a save that fails, the
-// default entry CFOP, the deletion a use refuses, an alteration by code, the levels in consult, the search grid with
-// Próximo going round, the listing against its page file, and the one
-// window its entry point opens in the main window.
+// default entry CFOP, the deletion a use refuses, an alteration by code,
+// the levels in consult, the search grid with Próximo going round, the
+// listing against its page file, and the one window its entry point opens
+// in the main window.
 #include "registers/operations/screens/f_cd_cfop.h"
 
 #include "core/screens/radio_group.h"
