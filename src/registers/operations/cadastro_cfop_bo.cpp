@@ -177,9 +177,9 @@ int TCadastroCfopBO::LarguraLista(bool GeraReceber)
 
 QString TCadastroCfopBO::CabecalhoLista(bool GeraReceber)
 {
-    const QString base =
-        QStringLiteral("CFOP Descrição                                DAP Ent/Saí Procedência");
-    return GeraReceber ? base + QStringLiteral("    Gera Receber") : base;
+    return GeraReceber
+               ? QStringLiteral("CFOP Descrição                                DAP Ent/Saí Procedência    Gera Receber")
+               : QStringLiteral("CFOP Descrição                                DAP Ent/Saí Procedência");
 }
 
 QStringList TCadastroCfopBO::LinhasLista(bool GeraReceber)
