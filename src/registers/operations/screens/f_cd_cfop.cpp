@@ -528,10 +528,11 @@ bool TFCdCFOP::CodCFOPExit2()
         CodCFOP->setFocus();
         return false;
     }
-    const bool okComFoco = BtOk->hasFocus();
+    // The row is shown also when the code is confirmed with Ok: while the
+    // code can be typed no row is on display, and an alteration must never
+    // save fields the user did not see.
     BtOk->setEnabled(false);
-    if (!okComFoco)
-        PMostraDadosCfop();
+    PMostraDadosCfop();
     if (Opcao == kCfopAlteracao) {
         PHabilitaCamposCfop(true);
         CodCFOP->setEnabled(false);
@@ -603,7 +604,9 @@ bool TFCdCFOP::TeclaEnter(int& Tecla)
         TMessageUtil::MostrarErro(MensagemDe(e));
         aceito = false;
     }
-    if (!aceito || foco != focusWidget()) {
+    // The code's check places the focus itself (the next field, or the code
+    // again for the next one).
+    if (!aceito || foco == CodCFOP) {
         Tecla = 0;
         return true;
     }
@@ -629,6 +632,9 @@ TCfop TFCdCFOP::cfopDaTela() const
 
 void TFCdCFOP::BtOkClick()
 {
+    // An alteration's code confirmed with Ok opens its row for editing; the
+    // next Ok saves it.
+    const bool abreAlteracao = Opcao == kCfopAlteracao && CodCFOP->isEnabled();
     try {
         if (!CodCFOPExit2())
             return;
@@ -638,7 +644,7 @@ void TFCdCFOP::BtOkClick()
     }
     // Only an inclusion or an alteration saves; the other modes are done
     // once the code is found.
-    if (Opcao != kCfopInclusao && Opcao != kCfopAlteracao)
+    if ((Opcao != kCfopInclusao && Opcao != kCfopAlteracao) || abreAlteracao)
         return;
     if (Descricao->text().trimmed().isEmpty()) {
         TMessageUtil::MostrarAlerta(QStringLiteral("Informe a descrição"), Descricao);

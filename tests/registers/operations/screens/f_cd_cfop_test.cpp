@@ -201,6 +201,7 @@ TEST_F(FCdCFOP, ExclusaoRecusadaParaCodigoUsadoSoComoQuartoCfop)
     EXPECT_EQ(tela->Status(), QStringLiteral("Exclusão"));
     EXPECT_TRUE(tela->CodCFOP->isEnabled());
     EXPECT_TRUE(tela->CodCFOP->text().isEmpty());
+    EXPECT_EQ(tela->focusWidget(), tela->CodCFOP);
 }
 
 TEST_F(FCdCFOP, AlteracaoPeloCodigoDigitado)
@@ -214,7 +215,9 @@ TEST_F(FCdCFOP, AlteracaoPeloCodigoDigitado)
     digitar(tela->CodCFOP, QStringLiteral("5103"));
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("CFOP não cadastrado.")));
     dialogos.limpar();
-    digitar(tela->CodCFOP, QStringLiteral("5102"));
+    // Confirmed with Ok instead of Enter: the row opens all the same.
+    tela->CodCFOP->setText(QStringLiteral("5102"));
+    clicar(tela->BtOk);
     EXPECT_FALSE(tela->CodCFOP->isEnabled());
     EXPECT_TRUE(tela->BtOk->isEnabled());
     EXPECT_EQ(tela->focusWidget(), tela->Descricao);
