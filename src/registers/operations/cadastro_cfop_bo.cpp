@@ -189,7 +189,8 @@ QStringList TCadastroCfopBO::LinhasLista(bool GeraReceber)
     for (const TCfop* c : lista->Itens()) {
         QString linha = campoListaCfop(c->GetCfop(), 4) + QLatin1Char(' ') + campoListaCfop(c->GetDescricao(), 40)
                         + QLatin1Char(' ') + campoListaCfop(c->GetCoddapi(), 3) + QLatin1Char(' ')
-                        + campoListaCfop(legendaItemCfop(ItensEntradaSaida(), c->GetEntradasaida()), 8) + QLatin1Char(' ')
+                        + campoListaCfop(legendaItemCfop(ItensEntradaSaida(), c->GetEntradasaida()), 8)
+                        + QLatin1Char(' ')
                         + campoListaCfop(legendaItemCfop(ItensProcedencia(), c->GetProcedencia()), 14);
         if (GeraReceber)
             linha += c->GetGerarecebercfop().trimmed() == QLatin1String("S") ? QStringLiteral("      S")

@@ -99,7 +99,8 @@ TFCdCFOP::TFCdCFOP(QWidget* Pai) : TFrmChildBasico(Pai)
     CbReceber = new QCheckBox(QStringLiteral("Gera Contas a Receber/Pagar"), pnlCampos_);
     CbReceber->setObjectName(QStringLiteral("CbReceber"));
     campos->addWidget(CbReceber, 2, 2);
-    EntradaSaida = new TRadioGroup(QStringLiteral("Entrada/Saída"), TCadastroCfopBO::ItensEntradaSaida(), 1, pnlCampos_);
+    EntradaSaida =
+        new TRadioGroup(QStringLiteral("Entrada/Saída"), TCadastroCfopBO::ItensEntradaSaida(), 1, pnlCampos_);
     EntradaSaida->setObjectName(QStringLiteral("EntradaSaida"));
     Procedencia = new TRadioGroup(QStringLiteral("Procedência"), TCadastroCfopBO::ItensProcedencia(), 1, pnlCampos_);
     Procedencia->setObjectName(QStringLiteral("Procedencia"));
