@@ -146,6 +146,7 @@ listaTexto::Resultado imprimirTexto(const TListaTexto& Lista)
             cabecalho.Left2 = ValoresLogin().NomeFilial;
             cabecalho.Left3 = ValoresSistema().TituloSistema;
             cabecalho.ColHeader1 = Lista.Colunas;
+            cabecalho.ColHeader2 = Lista.Colunas2;
         },
         [&Lista](TPrintFast& motor, TMotorImpressaoPrintFast& adaptador) {
             TSaidaListaPrintFast saida(motor, adaptador);

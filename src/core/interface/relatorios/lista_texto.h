@@ -35,6 +35,8 @@ struct TListaTexto {
     // The right-hand header line under the page number (the user, say).
     QString Direita;
     QString Colunas;
+    // A second line of the column header, under Colunas.
+    QString Colunas2;
     // Runs once the destination is chosen, before the print set-up; false
     // abandons the report (the screen has told the user why).
     std::function<bool()> Preparar;

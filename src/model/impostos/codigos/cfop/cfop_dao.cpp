@@ -16,3 +16,28 @@ std::unique_ptr<TColCfop> TCfopDao::RetornarLista()
     Acrescentar(*lista);
     return lista;
 }
+
+std::unique_ptr<TColCfop> TCfopDao::ListaPorCodigo()
+{
+    auto lista = std::make_unique<TColCfop>(true);
+    Acrescentar(*lista, {}, QStringLiteral("CFOP"));
+    return lista;
+}
+
+void TCfopDao::Inserir(const TCfop& Cfop)
+{
+    TCfop linha(Cfop);
+    InserirModelo(&linha);
+}
+
+void TCfopDao::Alterar(const TCfop& Cfop)
+{
+    AtualizarModelo(&Cfop);
+}
+
+void TCfopDao::Excluir(const QString& CFOP)
+{
+    TCfop linha;
+    linha.SetCfop(CFOP);
+    ExcluirModelo(&linha);
+}
