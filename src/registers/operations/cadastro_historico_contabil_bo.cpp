@@ -128,9 +128,12 @@ TContaConferida TCadastroHistoricoContabilBO::ConfereConta(const QString& Texto,
     const std::optional<TContaHistorico> achada = LocalizaConta(conta);
     if (!achada) {
         r.Informacao = true;
-        r.Recusa = QStringLiteral("Conta de %1 não Cadastrada%2 !")
-                       .arg(Debito ? QStringLiteral("Débito") : QStringLiteral("Crédito"),
-                            porFilial_ ? QStringLiteral(" para a Empresa atual") : QString());
+        if (Debito)
+            r.Recusa = porFilial_ ? QStringLiteral("Conta de Débito não Cadastrada para a Empresa atual !")
+                                  : QStringLiteral("Conta de Débito não Cadastrada !");
+        else
+            r.Recusa = porFilial_ ? QStringLiteral("Conta de Crédito não Cadastrada para a Empresa atual !")
+                                  : QStringLiteral("Conta de Crédito não Cadastrada !");
         return r;
     }
     r.Conta = *achada;
@@ -231,14 +234,13 @@ void TCadastroHistoricoContabilBO::Exclui(const QString& Codigo)
 
 QString TCadastroHistoricoContabilBO::TextoFalha(Operacao Qual, const std::exception& Erro)
 {
-    QString acao;
+    QString texto;
     switch (Qual) {
-    case Operacao::Inserir: acao = QStringLiteral("Inserir"); break;
-    case Operacao::Alterar: acao = QStringLiteral("Alterar"); break;
-    case Operacao::Excluir: acao = QStringLiteral("Excluir"); break;
+    case Operacao::Inserir: texto = QStringLiteral("Ocorreu o seguinte Erro ao tentar Inserir dados na Tabela "); break;
+    case Operacao::Alterar: texto = QStringLiteral("Ocorreu o seguinte Erro ao tentar Alterar dados na Tabela "); break;
+    case Operacao::Excluir: texto = QStringLiteral("Ocorreu o seguinte Erro ao tentar Excluir dados na Tabela "); break;
     }
-    return QStringLiteral("Ocorreu o seguinte Erro ao tentar %1 dados na Tabela \"HistCtb\":\r").arg(acao)
-           + MensagemDe(Erro);
+    return texto + QStringLiteral("\"HistCtb\":\r") + MensagemDe(Erro);
 }
 
 QStringList TCadastroHistoricoContabilBO::LinhasDescricao(const QString& Descricao)
