@@ -4,13 +4,12 @@
 #include "core/db/database.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/interface/relatorios/lista_texto.h"
 #include "core/screens/apresentador_qt.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/sessao/valores_login.h"
-#include "model/produto/comum/screens/cadastro_produto.h"
 #include "params/financeiro/paractb.h"
 #include "params/parametros_bo.h"
-#include "printing/print_fast.h"
 #include "registers/operations/cadastro_historico_contabil_bo.h"
 #include "registers/operations/screens/f_coringa.h"
 
@@ -18,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -710,23 +708,36 @@ bool TCadHistCtb::PExclui()
 
 // ---------------------------------------------------------------- list
 
-void TCadHistCtb::CabecalhoLista(TPrintFast& Motor)
+void TCadHistCtb::OpcaoLista()
 {
-    cadastroClassico::CabecalhoLista(
-        Motor, 118, QStringLiteral("Relatório Histórico Contábel"),
-        QStringLiteral("Codigo,000;Descricao,028;Nat.Lancamento,060;Conta Deb.,081;Conta Cred.,102"));
-}
-
-void TCadHistCtb::ImprimeLista()
-{
-    for (const THistctb& h : bo().Lista()) {
-        const QStringList descricao = TCadastroHistoricoContabilBO::LinhasDescricao(h.GetDescricao().trimmed());
-        PFRel->ImprimeTexto(QString(), h.GetCodigohis(), 1, false);
-        PFRel->ImprimeTexto(QString(), descricao.value(0), 8, false);
-        PFRel->ImprimeTexto(QString(), h.GetNatlancamentos(), 73, false);
-        PFRel->ImprimeTexto(QString(), h.GetCtdebvalida(), 76, false);
-        PFRel->ImprimeTexto(QString(), h.GetCtcrevalida(), 98, true);
-        if (descricao.size() > 1)
-            PFRel->ImprimeTexto(QString(), descricao.at(1), 8, true);
+    LimpaCampos(this);
+    PCamposEnabled(this, false);
+    HabilitaBotoes(false);
+    DefineStatus(QStringLiteral("Lista"));
+    TListaTexto lista;
+    lista.Configuracao = objectName();
+    lista.Largura = 118;
+    lista.Titulo = QStringLiteral("Relatório Histórico Contábel");
+    lista.Colunas = QStringLiteral("Codigo,000;Descricao,028;Nat.Lancamento,060;Conta Deb.,081;Conta Cred.,102");
+    lista.Reimprime = true;
+    const QList<THistctb> historicos = bo().Lista();
+    lista.Corpo = [&historicos](ISaidaListaTexto& Saida) {
+        for (const THistctb& h : historicos) {
+            const QStringList descricao = TCadastroHistoricoContabilBO::LinhasDescricao(h.GetDescricao().trimmed());
+            Saida.ImprimeTexto(QString(), h.GetCodigohis(), 1, false);
+            Saida.ImprimeTexto(QString(), descricao.value(0), 8, false);
+            Saida.ImprimeTexto(QString(), h.GetNatlancamentos(), 73, false);
+            Saida.ImprimeTexto(QString(), h.GetCtdebvalida(), 76, false);
+            Saida.ImprimeTexto(QString(), h.GetCtcrevalida(), 98, true);
+            if (descricao.size() > 1)
+                Saida.ImprimeTexto(QString(), descricao.at(1), 8, true);
+        }
+    };
+    try {
+        listaTexto::imprimir(lista);
+    } catch (const std::exception& e) {
+        BtCancelarClick();
+        throw Exception(MensagemDe(e));
     }
+    BtCancelarClick();
 }

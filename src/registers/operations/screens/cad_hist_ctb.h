@@ -69,8 +69,9 @@ public:
     void PGravaDados() override;
     void LimpaCampos(QObject* Componente) override;
     void PCamposEnabled(QObject* Componente, bool Liga) override;
-    void ImprimeLista() override;
-    void CabecalhoLista(TPrintFast& Motor) override;
+    // The list by description, 118 columns wide; a print set-up that chose
+    // to reprint gets the saved pages instead.
+    void OpcaoLista() override;
     bool TeclaEnter(int& Tecla) override;
     bool TeclaF1(int& Tecla) override;
     bool PodeFechar(int& Tecla) override;

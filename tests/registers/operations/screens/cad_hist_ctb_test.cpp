@@ -11,6 +11,7 @@
 #include "registers/operations/screens/f_coringa.h"
 #include "registers/screens/janela_registros_teste.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -376,8 +377,44 @@ TEST_F(CadHistCtb, ListaNaLarguraDe118)
 {
     historico("00002", "VENDA DE MERCADORIAS COM ENTREGA PROGRAMADA E FRETE POR CONTA DO CLIENTE", "1.1.01.002");
     historico("00001", "COMPRA");
+    ValoresLogin().NomeFilial = QStringLiteral("MATRIZ");
     abrir();
     EXPECT_EQ(imprimirLista(), pagina("lista_histctb.txt"));
+    EXPECT_EQ(tela->Status(), QString());
+}
+
+TEST_F(CadHistCtb, ListaReimprimeAsPaginasSalvas)
+{
+    historico("00001", "COMPRA");
+    abrir();
+    const QString salvas = banco.pasta().arquivo(QStringLiteral("historicos.txt"));
+    const auto destino = [&salvas](const char* Marca, const char* Campo) {
+        Registro<dialogoModal::Executor>::registrar([&salvas, Marca, Campo](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            d.findChild<QCheckBox*>(QLatin1String(Marca))->setChecked(true);
+            d.findChild<QLineEdit*>(QLatin1String(Campo))->setText(salvas);
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtImprimir")), Qt::LeftButton);
+            return d.result();
+        });
+    };
+    const QByteArray primeira = imprimirLista();  // sets up the printer's file
+    destino("CkSalvarArquivo", "EdSalvarArquivo");
+    QFile::remove(banco.pasta().arquivo(QStringLiteral("lista.prn")));
+    clicar(tela->BtLista);
+    ASSERT_TRUE(QFile::exists(salvas));
+
+    // A history added since is not in the pages reprinted.
+    historico("00002", "VENDA");
+    destino("CkImprimirArquivo", "EdImprimirArquivo");
+    QFile::remove(banco.pasta().arquivo(QStringLiteral("lista.prn")));
+    clicar(tela->BtLista);
+    QFile f(banco.pasta().arquivo(QStringLiteral("lista.prn")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray reimpressa = f.readAll();
+    EXPECT_TRUE(reimpressa.contains("COMPRA"));
+    EXPECT_FALSE(reimpressa.contains("VENDA"));
+    EXPECT_TRUE(primeira.contains("COMPRA"));
 }
 
 // The register as the operation-type register opens it: one window of the
