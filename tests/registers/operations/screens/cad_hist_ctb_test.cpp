@@ -342,6 +342,13 @@ TEST_F(CadHistCtb, BotoesPeloNivelDeAcesso)
         EXPECT_FALSE(tela->BtCancelar->isEnabled()) << c.nivel;
         EXPECT_EQ(tela->focusWidget(), c.inclui ? tela->BtIncluir : tela->BtConsulta) << c.nivel;
     }
+    // Esc during an operation only ends it; idle it closes the register.
+    tecla(Qt::Key_F5);
+    tecla(Qt::Key_Escape);
+    ASSERT_FALSE(tela.isNull());
+    EXPECT_TRUE(tela->Status().isEmpty());
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(telaFechada(tela));
 }
 
 TEST_F(CadHistCtb, CoringasAbreEDesenrolaAAjuda)
