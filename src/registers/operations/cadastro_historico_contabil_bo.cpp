@@ -58,7 +58,8 @@ TCodigoCadastro TCadastroHistoricoContabilBO::ConfereCodigo(const QString& Digit
     if (!numero)
         return TCodigoCadastro::Recusado(QStringLiteral("Código Inválido !"), true);
     return TCodigoCadastro::Confere(Inclusao, Retorna(CodigoCompleto(Digitado)) != nullptr,
-                                    QStringLiteral("Código já Cadastrado !"), QStringLiteral("Código não cadastrado !"));
+                                    QStringLiteral("Código já Cadastrado !"),
+                                    QStringLiteral("Código não cadastrado !"));
 }
 
 std::unique_ptr<THistctb> TCadastroHistoricoContabilBO::Retorna(const QString& Codigo)
@@ -162,7 +163,8 @@ QString TCadastroHistoricoContabilBO::SemContas(bool Debito) const
         return porFilial_ ? QStringLiteral("Não encontrou nenhuma Conta que possa ser utilizada em Débitos na Empresa "
                                            "atual !")
                           : QStringLiteral("Não encontrou nenhuma Conta que possa ser utilizada em Débitos !");
-    return porFilial_ ? QStringLiteral("Não encontrou nenhuma Conta que possa ser utilizada em Créditos nesta Empresa !")
+    return porFilial_ ? QStringLiteral("Não encontrou nenhuma Conta que possa ser utilizada em Créditos nesta "
+                                       "Empresa !")
                       : QStringLiteral("Não encontrou nenhuma Conta que possa ser utilizada em Créditos !");
 }
 

@@ -45,7 +45,10 @@ protected:
                            .arg(Reduzida)
                            .arg(QLatin1String(Analitica), QLatin1String(Empresa), QLatin1String(Natureza)));
     }
-    TCadastroHistoricoContabilBO bo(bool PorFilial) { return TCadastroHistoricoContabilBO(conexao.get(), PorFilial, QStringLiteral("01")); }
+    TCadastroHistoricoContabilBO bo(bool PorFilial)
+    {
+        return TCadastroHistoricoContabilBO(conexao.get(), PorFilial, QStringLiteral("01"));
+    }
     QString linha(const char* Codigo) const
     {
         return banco

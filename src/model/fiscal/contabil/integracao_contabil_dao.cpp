@@ -87,8 +87,8 @@ QList<THistctb> THistctbDao::ListaPorDescricao(const TCondicaoSQL& Filtro)
 
 std::unique_ptr<THistctb> THistctbDao::Vizinho(const QString& Codigohis, bool Proximo, const TCondicaoSQL& Filtro)
 {
-    return Primeiro(filtroE(Filtro, Proximo ? QStringLiteral("CODIGOHIS > :CODIGOHIS") : QStringLiteral("CODIGOHIS < :CODIGOHIS"),
-                            QStringLiteral("CODIGOHIS"), Codigohis),
+    const QString teste = Proximo ? QStringLiteral("CODIGOHIS > :CODIGOHIS") : QStringLiteral("CODIGOHIS < :CODIGOHIS");
+    return Primeiro(filtroE(Filtro, teste, QStringLiteral("CODIGOHIS"), Codigohis),
                     Proximo ? QStringLiteral("CODIGOHIS") : QStringLiteral("CODIGOHIS DESC"));
 }
 

@@ -30,7 +30,8 @@
 
 namespace {
 
-const QString kSemHistorico = QStringLiteral("Não encontrou nenhum Histórico que possa ser utilizado pela Empresa atual !");
+const QString kSemHistorico =
+    QStringLiteral("Não encontrou nenhum Histórico que possa ser utilizado pela Empresa atual !");
 const QString kCodigoInvalidoHist = QStringLiteral("Código Inválido !");
 
 QPointer<TCadHistCtb>& registroAberto()
