@@ -27,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -466,8 +467,11 @@ bool TCadHistCtb::validaConta(bool Debito, bool PeloEnter)
     const TContaConferida conferida = bo().ConfereConta(conta->text(), Debito);
     if (conferida.Vazia) {
         descricao->clear();
-        if (PeloEnter && picker->isEnabled())
+        if (PeloEnter && picker->isEnabled()) {
+            // The picker (or its warning) keeps the Enter.
             AbreContas(Debito);
+            seguraEnter_ = true;
+        }
         return true;
     }
     if (!conferida.Aceita()) {
@@ -521,7 +525,7 @@ bool TCadHistCtb::TeclaEnter(int& Tecla)
     }
     // A refused field, or the picker opened over an empty account, keeps
     // the key.
-    if (!aceito || PainelContas->isVisible()) {
+    if (!aceito || std::exchange(seguraEnter_, false)) {
         Tecla = 0;
         return true;
     }

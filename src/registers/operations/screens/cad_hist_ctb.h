@@ -111,5 +111,6 @@ private:
     std::unique_ptr<QStandardItemModel> modeloContas_;
     bool contaDebitoNoPicker_ = true;
     bool aposExclusao_ = false;
+    bool seguraEnter_ = false;
     QString todasFiliaisExibido_;
 };

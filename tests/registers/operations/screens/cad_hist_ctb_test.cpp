@@ -143,6 +143,24 @@ TEST_F(CadHistCtb, InclusaoComContaDigitadaEContaEscolhidaGravaEIntegra)
     EXPECT_EQ(tela->focusWidget(), tela->Descricao);
 }
 
+TEST_F(CadHistCtb, PickerSemContasDaNaturezaAvisaEFicaDesligado)
+{
+    banco.executar("DELETE FROM CONTACT WHERE NATLANCAMENTOS <> 'C'");
+    abrir();
+    tecla(Qt::Key_F2);
+    tela->Descricao->setText(QStringLiteral("DEVOLUCAO"));
+    digitar(tela->CtDebValida, QString());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não encontrou nenhuma Conta que possa ser utilizada em Débitos !")));
+    EXPECT_FALSE(tela->PainelContas->isVisible());
+    EXPECT_EQ(tela->focusWidget(), tela->CtDebValida);
+    EXPECT_FALSE(tela->BtContaDebito->isEnabled());
+    EXPECT_FALSE(tela->BtContaCredito->isEnabled());
+    // The history saves without accounts.
+    clicar(tela->BtOk);
+    EXPECT_EQ(linhas(), QStringLiteral("00001=DEVOLUCAO///I/S/00"));
+}
+
 TEST_F(CadHistCtb, CodigoDigitadoNavegacaoEExclusaoQueSegueAdiante)
 {
     historico("00001", "COMPRA");
