@@ -136,7 +136,7 @@ void imprimirCidades(TCadCid& Form)
 listaTexto::Resultado imprimirTexto(const TListaTexto& Lista)
 {
     return executarListaCadastro(
-        Lista.Configuracao, false,
+        Lista.Configuracao, Lista.Reimprime,
         [&Lista](TPrintFast& motor) {
             motor.PageHeader = Lista.Cabecalho;
             motor.PageWidth = Lista.Largura;

@@ -41,6 +41,9 @@ struct TListaTexto {
     // abandons the report (the screen has told the user why).
     std::function<bool()> Preparar;
     std::function<void(ISaidaListaTexto& Saida)> Corpo;
+    // A print set-up that chose to reprint the saved page file gets that
+    // file in place of Corpo.
+    bool Reimprime = false;
 };
 
 namespace listaTexto {

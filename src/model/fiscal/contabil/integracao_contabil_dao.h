@@ -39,6 +39,8 @@ public:
     void AbreRegrasDaOperacao(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodOper);
 };
 
+// The accounting histories: read by the postings, kept by the history
+// register, which alone writes them here.
 class THistctbDao : public db::TDaoModelo<THistctb> {
 public:
     explicit THistctbDao(TCustomConnection* Conexao);
@@ -46,6 +48,27 @@ public:
 
     // DESCRICAO of the history; empty when there is none.
     QString DescricaoHistorico(const QString& Codigohis);
+
+    // The histories a branch may use: every one when accounts are not kept
+    // per branch (PorFilial false), else those shared by every branch or
+    // owned by CodEmpresa.
+    static TCondicaoSQL FiltroFilial(bool PorFilial, const QString& CodEmpresa);
+
+    // The history of the code among those the filter selects.
+    std::unique_ptr<THistctb> Busca(const QString& Codigohis, const TCondicaoSQL& Filtro);
+    int Quantidade(const TCondicaoSQL& Filtro);
+    // The histories the filter selects, by description.
+    QList<THistctb> ListaPorDescricao(const TCondicaoSQL& Filtro);
+    // The history right after (Proximo) or before the code, in code order,
+    // among those the filter selects; nullptr when there is none.
+    std::unique_ptr<THistctb> Vizinho(const QString& Codigohis, bool Proximo, const TCondicaoSQL& Filtro);
+    // The highest code of the whole table; empty when it has no row.
+    QString MaiorCodigo();
+
+    void Inserir(const THistctb& Historico);
+    // Every column of the row of CodigoAntigo takes the history's values.
+    void Alterar(const THistctb& Historico, const QString& CodigoAntigo);
+    void Excluir(const QString& Codigohis);
 };
 
 class TIntcontactiDao : public db::TDaoModelo<TIntcontacti> {

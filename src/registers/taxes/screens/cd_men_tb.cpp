@@ -2,6 +2,7 @@
 
 #include "access/sessao/sessao.h"
 #include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
