@@ -1,6 +1,7 @@
 #include "registers/taxes/screens/cd_clas_fi.h"
 
 #include "core/conexao/db_movanta.h"
+#include "core/db/database.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
