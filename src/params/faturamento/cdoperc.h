@@ -223,4 +223,7 @@ public:
     bool CopiaPara(TSQLConnection* Destino, const QString& Codigo);
     // The name the audit and integration journals give the table.
     static QString NomeJournal();
+
+private:
+    void anularVazios(const QString& Codigo);
 };

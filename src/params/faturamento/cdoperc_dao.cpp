@@ -100,10 +100,12 @@ void esquecerLidas()
     TCacheExecucao::Esquecer(QStringLiteral("CDOPERC|"));
 }
 
+}  // namespace
+
 // The columns the register leaves NULL when it has nothing for them (the
 // second CFOP pair of a kind without one, "IPI Sempre Base do ICMS" off):
 // the model holds them as empty texts.
-void anularVazios(TSQLConnection* Conexao, const QString& Codigo)
+void TCdopercDaoImpl::anularVazios(const QString& Codigo)
 {
     TSQLQuery q(Conexao);
     q.SQL() << QStringLiteral("UPDATE CDOPERC SET NOP2 = NULLIF(NOP2, ''), "
@@ -112,12 +114,10 @@ void anularVazios(TSQLConnection* Conexao, const QString& Codigo)
     q.ExecSQL();
 }
 
-}  // namespace
-
 void TCdopercDaoImpl::Inclui(const TCdoperc& Operacao)
 {
     Inserir(TObjetoRtti(&Operacao));
-    anularVazios(Conexao, Operacao.GetCodoper());
+    anularVazios(Operacao.GetCodoper());
     esquecerLidas();
 }
 
@@ -127,7 +127,7 @@ bool TCdopercDaoImpl::Altera(const TCdoperc& Operacao)
     if (!Existe(onde))
         return false;
     Atualizar(TObjetoRtti(&Operacao), onde);
-    anularVazios(Conexao, Operacao.GetCodoper());
+    anularVazios(Operacao.GetCodoper());
     esquecerLidas();
     return true;
 }
