@@ -13,6 +13,7 @@
 #include "support/dialogos_roteirizados.h"
 
 #include <QFile>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,35 @@ TEST_F(CopiaTipoOperacao, FalhaNoSecundarioAvisaEMantemOLocal)
                 StartsWith("Ocorreu um erro durante a cópia do Tipo de Operação para o banco de dados secundário:\r"));
     EXPECT_GT(dialogos.mensagens()[0].texto.size(), 90);
     EXPECT_EQ(banco.valor("SELECT DESCRICAO FROM CDOPERC WHERE CODOPER = '005'").toString(), u"VENDA"_s);
+    EXPECT_EQ(consultaTeste::valor(consultaTeste::conectar(fiscal).get(), "SELECT COUNT(*) FROM CDOPERC").toInt(), 0);
+}
+
+// "E&xportar" with the code edit's text: a blank or unknown code, and a
+// deletion of a type still stored here, are warned and copy nothing.
+TEST_F(CopiaTipoOperacao, CodigoEmBrancoOuDesconhecidoEAvisado)
+{
+    const QString fiscal = secundario();
+    configurar(fiscal);
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO) VALUES ('007', 'AINDA AQUI')");
+    TCopiaTipoOperacao copia(conexao);
+    const QString copiaFalhou = u"Ocorreu um erro durante a cópia do Tipo de Operação para o banco de dados secundário:\r"_s;
+    const QString exclusaoFalhou =
+        u"Ocorreu um erro durante a exclusão do Tipo de Operação no banco de dados secundário:\r"_s;
+    const struct {
+        std::function<void()> acao;
+        QString aviso;
+    } casos[] = {
+        {[&] { copia.PCopiaCdOperc(u"  "_s); }, copiaFalhou + u"Código da operação não pode ficar em branco!"_s},
+        {[&] { copia.PCopiaCdOperc(u"999"_s); }, copiaFalhou + u"Código de operação não encontrado!"_s},
+        {[&] { copia.PApagaCdOpercRemoto(QString()); },
+         exclusaoFalhou + u"Código da operação não pode ficar em branco!"_s},
+        {[&] { copia.PApagaCdOpercRemoto(u"007"_s); }, exclusaoFalhou + u"Código de operação original não foi apagado!"_s},
+    };
+    for (const auto& c : casos) {
+        DialogosRoteirizados dialogos;
+        c.acao();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(c.aviso));
+    }
     EXPECT_EQ(consultaTeste::valor(consultaTeste::conectar(fiscal).get(), "SELECT COUNT(*) FROM CDOPERC").toInt(), 0);
 }
 
