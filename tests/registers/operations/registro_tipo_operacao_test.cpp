@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace teste_registers_operations_registro_tipo_operacao_test {
@@ -61,11 +62,12 @@ protected:
         return (Gravacao ? *Gravacao : propria).Grava(nova, true, observacao);
     }
     // The stored type shown, changed by Ajuste and saved.
-    bool alterar(const QString& Codigo, const std::function<void(VisaoCadTipoOPFalsa&)>& Ajuste)
+    bool alterar(const QString& Codigo, const std::function<void(VisaoCadTipoOPFalsa&)>& Ajuste,
+                 std::optional<TAmbienteTipoOperacao> Ambiente = std::nullopt)
     {
         VisaoCadTipoOPFalsa v;
         v.itens[u"cmbRegE316"_s] = QStringList{QString(), u"000 - ICMS a recolher"_s, u"003 - Antecipação"_s};
-        TRegistroTipoOperacao registro(v, TAmbienteTipoOperacao::Ler(conexao()));
+        TRegistroTipoOperacao registro(v, Ambiente ? *Ambiente : TAmbienteTipoOperacao::Ler(conexao()));
         auto lida = ParametrosDaConexao(conexao())->BuscaCdoperc(Codigo);
         EXPECT_TRUE(lida);
         registro.PMostraDados(*lida);
@@ -176,6 +178,24 @@ TEST_F(RegistroTipoOperacao, ColunasMostradasEGravadasDeNovo)
         ASSERT_TRUE(alterar(u"010"_s, c.ajuste ? c.ajuste : [](auto&) {}));
         EXPECT_EQ(coluna(u"010"_s, QLatin1String(c.coluna)), QLatin1String(c.esperado));
     }
+}
+
+// A branch that issues NF-e: a credit appropriation note of kind C shows
+// its adjustment item and keeps it; the customer-as-company option counts
+// only while its box is enabled.
+TEST_F(RegistroTipoOperacao, OpcoesDaNfeSoComFilialQueEmite)
+{
+    armazenar(u"TPOPERACAO, APROPRIACAOCREDITOICMS, NFAJUSTEICMSST, CLIENTEEMPRESANFE, OPERACAOEXPORTACAO"_s,
+              u"'C', 1, 0, 1, '2'"_s);
+    TAmbienteTipoOperacao nfe;
+    nfe.UsaNfe = true;
+    ASSERT_TRUE(alterar(u"010"_s, [](auto& v) {
+        EXPECT_EQ(v.Indice(u"rdgNFAjusteIcmsStEst"_s), 4);
+        v.Habilitar(u"chkClienteEmpresaNFe"_s, false);
+        v.DefinirIndice(u"rdgExportacao"_s, 3);
+    }, nfe));
+    EXPECT_EQ(coluna(u"010"_s, u"NFAJUSTEICMSST || APROPRIACAOCREDITOICMS || UTILIZACAOCREDITOICMS"_s), u"410"_s);
+    EXPECT_EQ(coluna(u"010"_s, u"CLIENTEEMPRESANFE || TRIM(OPERACAOEXPORTACAO)"_s), u"03"_s);
 }
 
 // Unchecking "Atualiza Estoque" journals the old and the new value, with
