@@ -385,7 +385,7 @@ void TDocumentosOrigemDigEmNf::preencheOrigemUnica()
     linha->SetCodEstoque(QString());
     linha->SetId_itemOrigem(m_.Itens().IdItemOrigem());
     const TProduto* produto = item.GetProduto().get();
-    const uint8_t tipo = produto ? produto->GetTipoEstoque() : TProduto::EstoqueSimples;
+    const uint8_t tipo = produto ? produto->GetTipoEstoque() : static_cast<uint8_t>(TProduto::EstoqueSimples);
     linha->SetTipoEstoque(tipo >= TProduto::EstoqueGradeComum  ? QStringLiteral("G")
                           : tipo == TProduto::EstoqueSerie     ? QStringLiteral("S")
                           : tipo == TProduto::EstoqueLote      ? QStringLiteral("L")
