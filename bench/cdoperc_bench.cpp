@@ -4,7 +4,8 @@
 // deletion of a type runs (limit 100 ms), the in-use check of a CFOP (limit
 // 100 ms) and the load of a type as its register shows it (limit 200 ms).
 // Each check is timed on the worst case, a code nobody uses (so every table
-// is asked), and the deletion's also on a used type. Prints the median and the slowest of several runs.
+// is asked), and the deletion's also on a used type. Prints the median and
+// the slowest of several runs.
 //
 //   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench --target cdoperc_bench
