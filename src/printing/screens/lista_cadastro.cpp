@@ -147,6 +147,7 @@ listaTexto::Resultado imprimirTexto(const TListaTexto& Lista)
             cabecalho.Left3 = ValoresSistema().TituloSistema;
             cabecalho.ColHeader1 = Lista.Colunas;
             cabecalho.ColHeader2 = Lista.Colunas2;
+            cabecalho.ColHeader3 = Lista.Colunas3;
         },
         [&Lista](TPrintFast& motor, TMotorImpressaoPrintFast& adaptador) {
             TSaidaListaPrintFast saida(motor, adaptador);

@@ -15,6 +15,9 @@ const QString kCfopNasQuatroPosicoes = QStringLiteral(
     "SUBSTRING(NOP FROM 1 FOR 4) = :CFOP OR SUBSTRING(NOP FROM 6 FOR 4) = :CFOP OR "
     "SUBSTRING(NOP2 FROM 1 FOR 4) = :CFOP OR SUBSTRING(NOP2 FROM 6 FOR 4) = :CFOP");
 
+// The tables whose rows name the operation type they were made under.
+const char* const kTabelasComOperacao[] = {"NFSAIDC", "PEDIDOC", "NFENTRC", "MOVIREC", "MOVIPAG", "CFESATC"};
+
 }  // namespace
 
 bool TConsultasOperacoes::CfopEmUso(const QString& Cfop)
@@ -27,6 +30,21 @@ bool TConsultasOperacoes::CfopEmUso(const QString& Cfop)
                         valores))
         return true;
     return !TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(kCfopNasQuatroPosicoes, valores)).isEmpty();
+}
+
+bool TConsultasOperacoes::OperacaoEmUso(const QString& CodOper)
+{
+    const db::ValoresSql valores{{QStringLiteral("PCODOPER"), CodOper}};
+    if (TCdopercDaoImpl(conexao_).Codigos(TCondicaoSQL(QStringLiteral("CODOPER = :PCODOPER"), valores)).isEmpty())
+        return false;
+    for (const char* tabela : kTabelasComOperacao) {
+        if (db::ExisteLinha(conexao_,
+                            QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE CODOPER = :PCODOPER")
+                                .arg(QLatin1String(tabela)),
+                            valores))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace operacoes

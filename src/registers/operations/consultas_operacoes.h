@@ -19,6 +19,13 @@ public:
     // by the indexes on those four places.
     bool CfopEmUso(const QString& Cfop);
 
+    // Whether documents use the operation type: its CDOPERC row exists and
+    // some issued invoice (NFSAIDC), order (PEDIDOC), received invoice
+    // (NFENTRC), receivable (MOVIREC) or payable (MOVIPAG) movement or SAT
+    // fiscal coupon (CFESATC) carries its code. One query per table, each
+    // served by its index on CODOPER; the first hit answers.
+    bool OperacaoEmUso(const QString& CodOper);
+
 private:
     TSQLConnection* conexao_;
 };

@@ -37,6 +37,8 @@ struct TListaTexto {
     QString Colunas;
     // A second line of the column header, under Colunas.
     QString Colunas2;
+    // A third line of the column header, under Colunas2.
+    QString Colunas3;
     // Runs once the destination is chosen, before the print set-up; false
     // abandons the report (the screen has told the user why).
     std::function<bool()> Preparar;

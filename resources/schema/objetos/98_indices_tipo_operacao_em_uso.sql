@@ -1,0 +1,9 @@
+-- Whether an operation type is in use is asked of the documents and
+-- movements that carry its code: one index on CODOPER per table, so that
+-- the question never reads a whole table before a type is deleted.
+CREATE INDEX NFSAIDC_IDX_CODOPER ON NFSAIDC (CODOPER);
+CREATE INDEX PEDIDOC_IDX_CODOPER ON PEDIDOC (CODOPER);
+CREATE INDEX NFENTRC_IDX_CODOPER ON NFENTRC (CODOPER);
+CREATE INDEX MOVIREC_IDX_CODOPER ON MOVIREC (CODOPER);
+CREATE INDEX MOVIPAG_IDX_CODOPER ON MOVIPAG (CODOPER);
+CREATE INDEX CFESATC_IDX_CODOPER ON CFESATC (CODOPER);
