@@ -409,13 +409,6 @@ bool TFrmCFOPTpOperacaoTpProdutoView::TeclaEnter(int& Tecla)
     return true;
 }
 
-bool TFrmCFOPTpOperacaoTpProdutoView::TeclaEsc(int& Tecla)
-{
-    Tecla = 0;
-    close();
-    return true;
-}
-
 bool TFrmCFOPTpOperacaoTpProdutoView::FormKeyDown(QKeyEvent* Evento)
 {
     if (focoNaGrade()) {

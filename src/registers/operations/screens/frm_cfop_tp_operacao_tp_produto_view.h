@@ -73,7 +73,6 @@ protected:
     void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
     bool TeclaEnter(int& Tecla) override;
-    bool TeclaEsc(int& Tecla) override;
     bool FormKeyDown(QKeyEvent* Evento) override;
 
 private:
