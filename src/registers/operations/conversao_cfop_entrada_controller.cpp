@@ -18,7 +18,7 @@ TSQLConnection* conexaoConversaoCfop(TSQLConnection* Conexao)
     return Conexao ? Conexao : TConexao::getInstancia()->GetConexao();
 }
 
-TCondicaoSQL condicaoDaOperacao(const QString& CodOper, const QString& Complemento = {})
+TCondicaoSQL condicaoConversoesDaOperacao(const QString& CodOper, const QString& Complemento = {})
 {
     return TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER") + Complemento, {{QStringLiteral("CODOPER"), CodOper}});
 }
@@ -55,7 +55,7 @@ TConversaoCFOPEntradaController::RetornarConversoes(const QString& CodOper, TSQL
         return nullptr;
     return comTratamentoConversao([&] {
         return TCFOPTpOperacaoTpProdutoDao(conexaoConversaoCfop(Conexao))
-            .RetornarLista(condicaoDaOperacao(CodOper, QStringLiteral(" ORDER BY CODTIPOPRODUTO")));
+            .RetornarLista(condicaoConversoesDaOperacao(CodOper, QStringLiteral(" ORDER BY CODTIPOPRODUTO")));
     });
 }
 
@@ -64,7 +64,7 @@ bool TConversaoCFOPEntradaController::ExcluirConversoes(const QString& CodOper, 
     if (CodOper.trimmed().isEmpty())
         return false;
     return comTratamentoConversao(
-        [&] { return TCFOPTpOperacaoTpProdutoDao(conexaoConversaoCfop(Conexao)).Excluir(condicaoDaOperacao(CodOper)); });
+        [&] { return TCFOPTpOperacaoTpProdutoDao(conexaoConversaoCfop(Conexao)).Excluir(condicaoConversoesDaOperacao(CodOper)); });
 }
 
 bool TConversaoCFOPEntradaController::GravarConversoes(const TColCFOPTpOperacaoTpProduto& Lista,

@@ -12,7 +12,7 @@ namespace {
 
 const QString kTabelaConversoesCfop = QStringLiteral("CFOP_TIPOOPER_TIPOPRODUTO");
 
-QString slotCfop(const QString& Campo, int Inicio)
+QString posicaoCfopConversao(const QString& Campo, int Inicio)
 {
     return Campo.mid(Inicio, 4).leftJustified(4, QLatin1Char(' '));
 }
@@ -25,7 +25,7 @@ const QString TConversoesCfopTipoOp::kMensagemCfopsForaDaLista =
 
 QStringList ListaCfopsTipoOperacao(const QString& Cfop1, const QString& Cfop2)
 {
-    return {slotCfop(Cfop1, 0), slotCfop(Cfop1, 5), slotCfop(Cfop2, 0), slotCfop(Cfop2, 5)};
+    return {posicaoCfopConversao(Cfop1, 0), posicaoCfopConversao(Cfop1, 5), posicaoCfopConversao(Cfop2, 0), posicaoCfopConversao(Cfop2, 5)};
 }
 
 bool CfopPermitidoConversao(const QStringList& ListaCfop, const QString& Valor)

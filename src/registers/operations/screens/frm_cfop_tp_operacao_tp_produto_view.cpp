@@ -33,7 +33,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kTabelaConversoesTela = u"CFOP_TIPOOPER_TIPOPRODUTO"_s;
-const QColor kCorCreme(255, 251, 240);
+const QColor kCorCremeConversaoCfop(255, 251, 240);
 
 // The grid: striped cells; the two CFOP columns edited in a list of the
 // type's CFOPs that takes up to four digits typed by hand.
@@ -45,7 +45,7 @@ public:
     }
     void paint(QPainter* Canvas, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override
     {
-        PDesenhaCelulaZebrada(Canvas, grade_, Opcao.rect, Indice, Opcao.state, kCorCreme, Qt::white, false);
+        PDesenhaCelulaZebrada(Canvas, grade_, Opcao.rect, Indice, Opcao.state, kCorCremeConversaoCfop, Qt::white, false);
     }
     QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem&, const QModelIndex& Indice) const override
     {

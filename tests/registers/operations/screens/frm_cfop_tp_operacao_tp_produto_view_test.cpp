@@ -131,6 +131,10 @@ TEST_F(FrmConversaoCfop, UmaLinhaPorTipoComAsEscolhasGuardadasEOkDevolveTodas)
         EXPECT_EQ(f.grdCfop->currentColumn(), Form::kColCfop);
         EXPECT_FALSE(f.grdCfop->item(0, Form::kColTipo)->flags() & Qt::ItemIsEditable);
         digita(f, 1, Form::kColCfop, "1102");
+        EXPECT_EQ(f.grdCfop->currentRow(), 2);  // Enter went on to the next row
+        EXPECT_EQ(f.focusWidget(), f.grdCfop);
+        QTest::keyClick(f.grdCfop, Qt::Key_Return);  // on the last row: to Ok
+        EXPECT_EQ(f.focusWidget(), f.btnOk);
         QTest::mouseClick(f.btnOk, Qt::LeftButton);
     });
     Form::Exibir(QStringLiteral("007"), kCfopsDoTipo, true, conversoes);
