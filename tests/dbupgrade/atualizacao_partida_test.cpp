@@ -246,9 +246,10 @@ TEST_F(AtualizacaoNaPartida, ContatosComChavesInteirasViramTextoSemPerderValores
                                    "CLIENTECONTATOS WHERE CONTATO = 'CAIO'"))
                   .toString(),
               QStringLiteral("10NS"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT LIST(TRIM(S.RDB$FIELD_NAME), ',') FROM RDB$RELATION_CONSTRAINTS C JOIN "
-                                   "RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE "
-                                   "C.RDB$RELATION_NAME = 'CLIENTECONTATOS' AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+    EXPECT_EQ(valor(QStringLiteral("SELECT LIST(F, ',') FROM (SELECT TRIM(S.RDB$FIELD_NAME) AS F FROM "
+                                   "RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                                   "C.RDB$INDEX_NAME WHERE C.RDB$RELATION_NAME = 'CLIENTECONTATOS' AND "
+                                   "C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY S.RDB$FIELD_POSITION)"))
                   .toString(),
               QStringLiteral("CODCLIENTE,CODCLIENTECONTATOS"));
 }

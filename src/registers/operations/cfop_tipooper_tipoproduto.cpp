@@ -1,0 +1,1 @@
+#include "registers/operations/cfop_tipooper_tipoproduto.h"
