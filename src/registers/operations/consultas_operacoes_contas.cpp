@@ -10,7 +10,7 @@ namespace operacoes {
 
 namespace {
 
-TContaPlano contaDaLinha(const QVariantHash& Linha)
+TContaPlano consultasContaDaLinha(const QVariantHash& Linha)
 {
     TContaPlano c;
     c.ContaRedu = db::InteiroDaLinha(Linha, u"CONTAREDU"_s);
@@ -22,15 +22,15 @@ TContaPlano contaDaLinha(const QVariantHash& Linha)
     return c;
 }
 
-QList<TContaPlano> contasDasLinhas(const QList<QVariantHash>& Linhas)
+QList<TContaPlano> consultasContasDasLinhas(const QList<QVariantHash>& Linhas)
 {
     QList<TContaPlano> contas;
     for (const QVariantHash& l : Linhas)
-        contas << contaDaLinha(l);
+        contas << consultasContaDaLinha(l);
     return contas;
 }
 
-const QString kColunasConta =
+const QString kConsultasColunasConta =
     u"CONTAREDU, CONTAANAL, DESCRICAO, CODEMPRESA, ANALSINT, NATLANCAMENTOS FROM CONTACT "_s;
 
 }  // namespace
@@ -70,16 +70,16 @@ std::optional<QString> TConsultasContasOperacao::MascaraDaFilial(const QString& 
 
 QList<TContaPlano> TConsultasContasOperacao::ContasDaFilial(const QString& CodEmpresa)
 {
-    return contasDasLinhas(db::TodasLinhas(
-        conexao_, u"SELECT "_s + kColunasConta + u"WHERE CODEMPRESA = :CODEMPRESA ORDER BY DESCRICAO"_s,
+    return consultasContasDasLinhas(db::TodasLinhas(
+        conexao_, u"SELECT "_s + kConsultasColunasConta + u"WHERE CODEMPRESA = :CODEMPRESA ORDER BY DESCRICAO"_s,
         {{u"CODEMPRESA"_s, CodEmpresa}}));
 }
 
 QList<TContaPlano> TConsultasContasOperacao::ContasAnaliticas(const QString& Natureza, const QString& Filial)
 {
-    return contasDasLinhas(db::TodasLinhas(
+    return consultasContasDasLinhas(db::TodasLinhas(
         conexao_,
-        u"SELECT "_s + kColunasConta
+        u"SELECT "_s + kConsultasColunasConta
             + u"WHERE ANALSINT = 'A' AND NATLANCAMENTOS IN (:NATUREZA, 'I') AND CODEMPRESA LIKE :FILIAL "
               "ORDER BY DESCRICAO"_s,
         {{u"NATUREZA"_s, Natureza}, {u"FILIAL"_s, Filial}}));
@@ -90,12 +90,12 @@ std::optional<TContaPlano> TConsultasContasOperacao::LocalizaConta(int ContaRedu
 {
     const QVariantHash l = db::PrimeiraLinha(
         conexao_,
-        u"SELECT FIRST 1 "_s + kColunasConta
+        u"SELECT FIRST 1 "_s + kConsultasColunasConta
             + u"WHERE (CONTAREDU = :CONTAREDU OR CONTAANAL = :CONTAANAL) AND CODEMPRESA LIKE :FILIAL"_s,
         {{u"CONTAREDU"_s, ContaRedu}, {u"CONTAANAL"_s, ContaAnal}, {u"FILIAL"_s, Filial}});
     if (l.isEmpty())
         return std::nullopt;
-    return contaDaLinha(l);
+    return consultasContaDaLinha(l);
 }
 
 QList<TContaFilialGravada> TConsultasContasOperacao::ContasPorFilial(const QString& CodOper)

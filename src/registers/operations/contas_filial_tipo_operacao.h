@@ -54,6 +54,13 @@ public:
     void ExcluiLinha(int Linha);
     void Limpa() { linhas_.clear(); aberta_ = false; }
 
+    // What the editors' lists show: the active branches and a branch's chart.
+    QList<operacoes::TFilialConta> FiliaisAtivas() { return consultas_.FiliaisAtivas(); }
+    QList<operacoes::TContaPlano> ContasDaFilial(const QString& CodEmpresa)
+    {
+        return consultas_.ContasDaFilial(CodEmpresa);
+    }
+
     const QList<operacoes::TContaFilialGravada>& Linhas() const { return linhas_; }
 
     // The grid of the operation type as stored (see ContasPorFilial).

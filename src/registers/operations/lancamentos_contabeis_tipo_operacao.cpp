@@ -18,7 +18,7 @@ std::optional<int> inteiroLanc(const QString& Texto)
 
 // The code's digits laid into the branch's account mask: each "." kept,
 // every other position the next digit, "#" once they run out.
-QString contaNaMascara(const QString& Codigo, const QString& Mascara)
+QString lancContaNaMascara(const QString& Codigo, const QString& Mascara)
 {
     QString digitos;
     for (const QChar c : Codigo)
@@ -63,6 +63,11 @@ QList<operacoes::TContaPlano> TLancamentosContabeisTipoOperacao::Contas(bool Deb
     return consultas_.ContasAnaliticas(Debito ? u"D"_s : u"C"_s, FiltroContas(CodEmpresa));
 }
 
+QList<THistctb> TLancamentosContabeisTipoOperacao::Historicos()
+{
+    return THistctbDao(conexao_).ListaPorDescricao({});
+}
+
 TContaConferidaFilial TLancamentosContabeisTipoOperacao::ConfereFilial(const QString& Texto)
 {
     const QString t = Texto.trimmed();
@@ -84,7 +89,7 @@ TLancamentosContabeisTipoOperacao::LocalizaContaCt(const QString& Codigo, const 
     if (filial.isEmpty())
         filial = filialLogada_;
     const std::optional<QString> mascara = consultas_.MascaraDaFilial(filial);
-    const QString analitica = mascara ? contaNaMascara(Codigo, *mascara) : Codigo.left(20);
+    const QString analitica = mascara ? lancContaNaMascara(Codigo, *mascara) : Codigo.left(20);
     const int reduzida = inteiroLanc(Codigo).value_or(-1);
     return consultas_.LocalizaConta(reduzida, analitica, porFilial_ ? filial : u"%"_s);
 }

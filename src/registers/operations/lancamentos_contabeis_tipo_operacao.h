@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fiscal/contabil/integracao_contabil.h"
 #include "registers/operations/consultas_operacoes_contas.h"
 #include "registers/operations/contas_filial_tipo_operacao.h"
 
@@ -61,6 +62,9 @@ public:
     QList<operacoes::TContaPlano> Contas(bool Debito, const QString& CodEmpresa);
 
     TContaConferidaFilial ConfereFilial(const QString& Texto);
+    QList<operacoes::TFilialConta> Filiais() { return consultas_.FiliaisAtivas(); }
+    // The histories, by description, for the history list.
+    QList<THistctb> Historicos();
     // The typed account of a side (Codigo trimmed and upper-cased; an
     // integration account has no description).
     TContaConferidaFilial ConfereConta(bool Debito, const QString& Texto, const QString& CodEmpresa);
