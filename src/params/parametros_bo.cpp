@@ -13,6 +13,7 @@
 #include "core/texto/formato_br.h"
 #include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
 #include "params/faturamento/paramsped.h"
@@ -672,6 +673,54 @@ bool TParametrosBO::GravaConciliacaoCartao(const QString& CodEmpresa, const QStr
 bool TParametrosBO::RetornaNaoChecaIntegracao()
 {
     return TParacadDao(Conexao()).NaoChecaIntegracao();
+}
+
+std::unique_ptr<TCdoperc> TParametrosBO::BuscaCdoperc(const QString& CodOper)
+{
+    return TCdopercDaoImpl(Conexao()).Retornar<TCdoperc>(
+        TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER"), {{QStringLiteral("CODOPER"), CodOper}}));
+}
+
+bool TParametrosBO::CdopercTemColuna(const QString& Coluna)
+{
+    return TCdopercDaoImpl::TemColuna(Conexao(), Coluna);
+}
+
+void TParametrosBO::IncluiCdoperc(const TCdoperc& Operacao)
+{
+    TCdopercDaoImpl(Conexao()).Inclui(Operacao);
+}
+
+bool TParametrosBO::AlteraCdoperc(const TCdoperc& Operacao)
+{
+    return TCdopercDaoImpl(Conexao()).Altera(Operacao);
+}
+
+bool TParametrosBO::ExcluiCdoperc(const QString& CodOper)
+{
+    const bool havia = TCdopercDaoImpl(Conexao()).Exclui(CodOper);
+    parametros::ExcluiUsuariosDaOperacao(Conexao(), CodOper);
+    return havia;
+}
+
+void TParametrosBO::AbreCdoperc(TSQLQuery& Consulta, const QString& CodOper)
+{
+    TCdopercDaoImpl(Conexao()).AbreOperacao(Consulta, CodOper);
+}
+
+bool TParametrosBO::CopiaCdopercPara(TSQLConnection* Destino, const QString& CodOper)
+{
+    return TCdopercDaoImpl(Conexao()).CopiaPara(Destino, CodOper);
+}
+
+bool TParametrosBO::ExcluiCdopercEm(TSQLConnection* Destino, const QString& CodOper)
+{
+    return TCdopercDaoImpl(Destino).Exclui(CodOper);
+}
+
+QString TParametrosBO::NomeJournalCdoperc()
+{
+    return TCdopercDaoImpl::NomeJournal();
 }
 
 std::optional<QString> TParametrosBO::RetornaNopCdoperc(const QString& CodOper)

@@ -13,6 +13,8 @@
 #include <optional>
 
 class TCamposobrigatorios;
+class TCdoperc;
+class TSQLQuery;
 class TParabanco;
 class TParacad;
 class TParacmp;
@@ -252,6 +254,29 @@ public:
     bool ExisteOperacaoBaseReduzida();
     // Some operation type generates relieved ICMS (CDOPERC.GERAICMSDESONERADO 1).
     bool ExisteOperacaoGeraIcmsDesonerado();
+    // The operation-type register's reads and writes of CDOPERC, on this
+    // facade's connection and in its running transaction (database failures
+    // pass unchanged). Each write forgets the types read so far, so the next
+    // read sees the row as written.
+    // The type of that code as stored now; nullptr when there is none.
+    std::unique_ptr<TCdoperc> BuscaCdoperc(const QString& CodOper);
+    bool CdopercTemColuna(const QString& Coluna);
+    void IncluiCdoperc(const TCdoperc& Operacao);
+    // False when no type has Operacao's code.
+    bool AlteraCdoperc(const TCdoperc& Operacao);
+    // The type and every user's access to it (CDOPERC_CADUSUA); false when
+    // there was no such type.
+    bool ExcluiCdoperc(const QString& CodOper);
+    // Consulta opened on the whole stored row: an integration row's source.
+    void AbreCdoperc(TSQLQuery& Consulta, const QString& CodOper);
+    // The stored type copied into (deleted from) the CDOPERC of another
+    // database, in Destino's running transaction: the columns both hold.
+    // False when this database has no such type (Destino had no such type).
+    bool CopiaCdopercPara(TSQLConnection* Destino, const QString& CodOper);
+    static bool ExcluiCdopercEm(TSQLConnection* Destino, const QString& CodOper);
+    // The table's name in the audit and integration journals.
+    static QString NomeJournalCdoperc();
+
     // Turns the discount of the reduced ICMS base off in the billing
     // parameters and in every operation type, in one transaction; the kept
     // PARAFAT is read again at its next use. Failures pass unchanged.

@@ -11,6 +11,7 @@
 #include <optional>
 
 class TSQLConnection;
+class TSQLQuery;
 
 // An operation type: one CDOPERC row, keyed by the three-character CODOPER
 // that orders and invoices store. It carries the document's CFOP pairs
@@ -64,7 +65,7 @@ class TCdoperc {
     MOVANTA_COLUNA(QString, Infobslivrofiscal, {})
     MOVANTA_COLUNA(QString, Faturamentoconsignacao, {})
     MOVANTA_COLUNA(QString, Fatmercconsig, {})
-    MOVANTA_COLUNA(QString, Gravacusto, {})
+    MOVANTA_COLUNA_F(QString, Gravacusto, {}, "nova")
     MOVANTA_COLUNA(QString, Ipisemprebaseicm, {})
     MOVANTA_COLUNA(double, Percpiscofins, 0)
     MOVANTA_COLUNA(QString, Observacao, {})
@@ -154,6 +155,9 @@ class TCdoperc {
     MOVANTA_COLUNA(int, EntradaTipoFiscal, 0)
     MOVANTA_COLUNA(int, GeraIcmsStNaoContribuinte, 0)
     MOVANTA_COLUNA(int, ParceiroTribDestinacaoMerc, 0)
+    // Whether the invoice is issued for the public health system: a column
+    // only some databases have.
+    MOVANTA_COLUNA_F(QString, Usasusnf, {}, "nova")
 };
 
 // A list of operation types that does not own them: whoever fills it frees
@@ -196,4 +200,30 @@ public:
     QString RetornaOperacaoExportacao(const QString& Codigo);
     // ICMSBASEREDUZIDA "N" in every type.
     void DesabilitaIcmsBaseReduzida();
+
+    // The register's writes, in the connection's running transaction. The
+    // run's cached types are forgotten after each, so a later read sees the
+    // row as written.
+    // An empty NOP2 or IPISEMPREBASEICM is stored as NULL.
+    // A new type (every column of the model; CODOPER its key).
+    void Inclui(const TCdoperc& Operacao);
+    // Every column of the type of Operacao's code but the key; false when
+    // no type has that code.
+    bool Altera(const TCdoperc& Operacao);
+    // The type of that code; false when there was none.
+    bool Exclui(const QString& Codigo);
+    // Consulta opened on the whole row of that code (every column the
+    // database has): the source of an integration row.
+    void AbreOperacao(TSQLQuery& Consulta, const QString& Codigo);
+    // Writes the type of that code, as this database holds it, into the
+    // CDOPERC of Destino (another database): every column both tables have,
+    // nulls included, the row added or replaced; in Destino's running
+    // transaction. False, with nothing written, when this database has no
+    // type of that code.
+    bool CopiaPara(TSQLConnection* Destino, const QString& Codigo);
+    // The name the audit and integration journals give the table.
+    static QString NomeJournal();
+
+private:
+    void anularVazios(const QString& Codigo);
 };

@@ -36,6 +36,14 @@ void TCdopercCadusuaDao::ExcluiDoUsuario(const QString& Usuario)
     q.ExecSQL();
 }
 
+void TCdopercCadusuaDao::ExcluiDaOperacao(const QString& CodOper)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("Delete From CdOperC_CadUsua Where CodOper = :PCodOper");
+    q.ParamByName(QStringLiteral("PCodOper")).SetAsString(CodOper);
+    q.ExecSQL();
+}
+
 void TCdopercCadusuaDao::Inclui(const QString& CodOper, const QString& Usuario)
 {
     TSQLQuery q(conexao_);

@@ -17,6 +17,8 @@ public:
     QStringList CodigosDoUsuario(const QString& Usuario);
     void ExcluiDoUsuario(const QString& Usuario);
     void Inclui(const QString& CodOper, const QString& Usuario);
+    // Every user's access to the operation (its type is being deleted).
+    void ExcluiDaOperacao(const QString& CodOper);
 
 private:
     TSQLConnection* conexao_;

@@ -3,7 +3,11 @@
 #include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 
+#include "core/db/field.h"
+#include "core/db/params.h"
 #include "core/db/sql_query.h"
+
+#include <QSet>
 
 #include <QVariant>
 
@@ -85,4 +89,101 @@ void TCdopercDaoImpl::DesabilitaIcmsBaseReduzida()
 bool TCdopercDaoImpl::TemColuna(TSQLConnection* Conexao, const QString& Coluna)
 {
     return Conexao->ColunasDaTabela(QStringLiteral("CDOPERC")).contains(Coluna.toUpper());
+}
+
+// ------------------------------------------------------------ the register
+
+namespace {
+
+void esquecerLidas()
+{
+    TCacheExecucao::Esquecer(QStringLiteral("CDOPERC|"));
+}
+
+}  // namespace
+
+// The columns the register leaves NULL when it has nothing for them (the
+// second CFOP pair of a kind without one, "IPI Sempre Base do ICMS" off):
+// the model holds them as empty texts.
+void TCdopercDaoImpl::anularVazios(const QString& Codigo)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("UPDATE CDOPERC SET NOP2 = NULLIF(NOP2, ''), "
+                              "IPISEMPREBASEICM = NULLIF(IPISEMPREBASEICM, '') WHERE CODOPER = :CODOPER");
+    q.ParamByName(QStringLiteral("CODOPER")).SetAsString(Codigo);
+    q.ExecSQL();
+}
+
+void TCdopercDaoImpl::Inclui(const TCdoperc& Operacao)
+{
+    Inserir(TObjetoRtti(&Operacao));
+    anularVazios(Operacao.GetCodoper());
+    esquecerLidas();
+}
+
+bool TCdopercDaoImpl::Altera(const TCdoperc& Operacao)
+{
+    const TCondicaoSQL onde = condicaoCodigo(Operacao.GetCodoper());
+    if (!Existe(onde))
+        return false;
+    Atualizar(TObjetoRtti(&Operacao), onde);
+    anularVazios(Operacao.GetCodoper());
+    esquecerLidas();
+    return true;
+}
+
+bool TCdopercDaoImpl::Exclui(const QString& Codigo)
+{
+    const TCondicaoSQL onde = condicaoCodigo(Codigo);
+    if (!Existe(onde))
+        return false;
+    Excluir(onde);
+    esquecerLidas();
+    return true;
+}
+
+void TCdopercDaoImpl::AbreOperacao(TSQLQuery& Consulta, const QString& Codigo)
+{
+    Consulta.Close();
+    Consulta.SQL().clear();
+    Consulta.SQL() << QStringLiteral("SELECT * FROM CDOPERC WHERE CODOPER = :CODOPER");
+    Consulta.ParamByName(QStringLiteral("CODOPER")).SetAsString(Codigo);
+    Consulta.Open();
+}
+
+bool TCdopercDaoImpl::CopiaPara(TSQLConnection* Destino, const QString& Codigo)
+{
+    TSQLQuery origem(Conexao);
+    AbreOperacao(origem, Codigo);
+    if (origem.Eof())
+        return false;
+    // Column names come from the two catalogues only; the values are bound.
+    const QSet<QString>& doDestino = Destino->ColunasDaTabela(QStringLiteral("CDOPERC"));
+    QStringList colunas;
+    for (int i = 0; i < origem.FieldCount(); ++i) {
+        const QString nome = origem.Fields(i).FieldName().toUpper();
+        if (doDestino.contains(nome))
+            colunas << nome;
+    }
+    QStringList valores;
+    for (const QString& c : colunas)
+        valores << u':' + c;
+    TSQLQuery grava(Destino);
+    grava.SQL() << QStringLiteral("UPDATE OR INSERT INTO CDOPERC (%1) VALUES (%2) MATCHING (CODOPER)")
+                       .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    for (const QString& c : colunas) {
+        const TField& campo = origem.FieldByName(c);
+        TParam& p = grava.ParamByName(c);
+        if (campo.IsNull())
+            p.Clear();
+        else
+            p.Value = campo.Value();
+    }
+    grava.ExecSQL();
+    return true;
+}
+
+QString TCdopercDaoImpl::NomeJournal()
+{
+    return QStringLiteral("CdOperc");
 }

@@ -84,6 +84,11 @@ void ExcluiOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario)
     TCdopercCadusuaDao(Conexao).ExcluiDoUsuario(Usuario);
 }
 
+void ExcluiUsuariosDaOperacao(TSQLConnection* Conexao, const QString& CodOper)
+{
+    TCdopercCadusuaDao(Conexao).ExcluiDaOperacao(CodOper);
+}
+
 void GravaOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos)
 {
     ExcluiOperacoesDoUsuario(Conexao, Usuario);

@@ -43,6 +43,8 @@ QList<TOperacaoUsuario> OperacoesAtivasDoUsuario(TSQLConnection* Conexao, const 
 // Detaches every operation type from the user, then attaches these codes.
 void GravaOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario, const QStringList& Codigos);
 void ExcluiOperacoesDoUsuario(TSQLConnection* Conexao, const QString& Usuario);
+// Detaches the operation type from every user (it is being deleted).
+void ExcluiUsuariosDaOperacao(TSQLConnection* Conexao, const QString& CodOper);
 
 // The operation types a pre-sale user can be allowed: the table, its code
 // column and the condition of the user register's choice (sales and their

@@ -142,6 +142,12 @@ void PGravaMovLog(const QString& NomeTab, const QString& Chave, const QString& A
         .InsereMomentoServidor(linhaMovLog(NomeTab, Chave, FAcaoMovLog(Acao, false), Observacao));
 }
 
+void PGravaMovLog(TCustomConnection* Conexao, const QString& NomeTab, const QString& Chave, const QString& Acao,
+                  const QString& Observacao)
+{
+    TMovlogDao(Conexao).InsereMomentoServidor(linhaMovLog(NomeTab, Chave, FAcaoMovLog(Acao, false), Observacao));
+}
+
 void PGravaMovLogDbx(const QString& NomeTab, const QString& Chave, const QString& Acao, TSQLQuery& Query,
                      const QString& Observacao)
 {

@@ -38,6 +38,10 @@ QString FAcaoMovLog(const QString& Acao, bool DbExpress);
 // An audit row through a statement of its own on the main database
 // (DbMovanta): DATA is the server's timestamp, HORA the workstation's time.
 void PGravaMovLog(const QString& NomeTab, const QString& Chave, const QString& Acao, const QString& Observacao);
+// The same row on the connection given, inside its running transaction, so
+// that it is kept or undone with the caller's writes.
+void PGravaMovLog(TCustomConnection* Conexao, const QString& NomeTab, const QString& Chave, const QString& Acao,
+                  const QString& Observacao);
 // Only when the audit switch is "S" (read through the parameters facade on
 // the query's connection): the query's statement is replaced by the insert
 // and run; DATA is today's date. Otherwise the query is left as it was.

@@ -319,8 +319,10 @@ TEST_F(ParametrosFinanceiro, TipoDeOperacaoNovoComecaComSeusValoresIniciaisOLido
 TEST_F(ParametrosFinanceiro, TipoDeOperacaoGravadoVoltaComTodasAsColunas)
 {
     // Every column, through the generic DAO and back; texts in lower case
-    // stay as they are, and the code holds a quote.
-    const QList<QMetaProperty> colunas = colunasDoModelo(TCdoperc::staticMetaObject, {QStringLiteral("CODOPER")});
+    // stay as they are, and the code holds a quote. USASUSNF only some
+    // databases have, and a new one does not.
+    const QList<QMetaProperty> colunas =
+        colunasDoModelo(TCdoperc::staticMetaObject, {QStringLiteral("CODOPER"), QStringLiteral("USASUSNF")});
     TCdoperc tipo;
     tipo.SetCodoper(QStringLiteral("1'2"));
     for (int i = 0; i < colunas.size(); ++i)
