@@ -42,7 +42,7 @@ TContaConferidaFilial TContasFilialTipoOperacao::ConfereConta(const QString& Cod
 {
     const QString codigo = Texto.trimmed().toUpper();
     if (CodEmpresa.trimmed().isEmpty())
-        return {u" "_s, {}, {}};
+        return {QString(), {}, {}, true};
     for (const operacoes::TContaPlano& c : consultas_.ContasDaFilial(CodEmpresa.trimmed()))
         if (c.ContaAnal == codigo)
             return {QString(), codigo, c.Descricao};

@@ -14,8 +14,10 @@ struct TContaConferidaFilial {
     QString Recusa;
     QString Codigo;
     QString Descricao;
+    // Refused with nothing to tell (an account typed before any branch).
+    bool RecusaMuda = false;
 
-    bool Aceita() const { return Recusa.isEmpty(); }
+    bool Aceita() const { return Recusa.isEmpty() && !RecusaMuda; }
 };
 
 // The SPED accounting accounts of one operation type, without the window:

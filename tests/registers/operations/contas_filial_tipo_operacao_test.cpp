@@ -79,6 +79,10 @@ TEST_F(ContasFilialTipoOperacao, ConferenciasEGrade)
                   QString::fromUtf8(c.recusa))
             << c.filial << " " << c.conta;
     EXPECT_EQ(t.Linhas().size(), 2);
+    // An account typed before any branch is refused with nothing to tell.
+    const TContaConferidaFilial semFilial = t.ConfereConta(QString(), QStringLiteral("1.1"));
+    EXPECT_FALSE(semFilial.Aceita());
+    EXPECT_TRUE(semFilial.Recusa.isEmpty());
     EXPECT_EQ(t.Linhas().first().CodEmpresa, QStringLiteral("01"));
     EXPECT_EQ(t.Linhas().first().Descricao, QStringLiteral("CAIXA LOJA"));
 

@@ -290,7 +290,7 @@ bool TPainelContasContabeis::validaConta()
         painelContasSeleciona(cmbContaPorFilial, r.Codigo);
         return true;
     }
-    if (!r.Recusa.trimmed().isEmpty()) {
+    if (!r.RecusaMuda) {
         TMessageUtil::MostrarAlerta(r.Recusa);
         edtConta->clear();
         edtConta->setFocus();
