@@ -17,6 +17,18 @@ std::unique_ptr<TIntcontabilc> TIntcontabilcDao::Retorna(const QString& CodEmpre
     return Primeiro(TCondicaoSQL(texto, valores));
 }
 
+void TIntcontabilcDao::Gravar(const TIntcontabilc& Cabecalho)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("UPDATE OR INSERT INTO INTCONTABILC (CODEMPRESA, CODOPER, FORM, TPCONTABPOSTERIOR) "
+                       "VALUES (:CODEMPRESA, :CODOPER, :FORM, :TPCONTABPOSTERIOR) MATCHING (CODEMPRESA, CODOPER, FORM)"),
+        TCondicaoSQL(QString(), {{QStringLiteral("CODEMPRESA"), Cabecalho.GetCodempresa()},
+                                 {QStringLiteral("CODOPER"), Cabecalho.GetCodoper()},
+                                 {QStringLiteral("FORM"), Cabecalho.GetForm()},
+                                 {QStringLiteral("TPCONTABPOSTERIOR"), Cabecalho.GetTpcontabposterior()}}));
+    q.ExecSQL();
+}
+
 TIntcontabiliDao::TIntcontabiliDao(TCustomConnection* Conexao) : TDaoModelo(Conexao, QStringLiteral("INTCONTABILI")) {}
 
 std::unique_ptr<TColIntcontabili> TIntcontabiliDao::RetornaLista(const TCondicaoSQL& Filtro)
@@ -25,6 +37,18 @@ std::unique_ptr<TColIntcontabili> TIntcontabiliDao::RetornaLista(const TCondicao
     if (Acrescentar(*lista, Filtro) == 0)
         return nullptr;
     return lista;
+}
+
+void TIntcontabiliDao::Inserir(const TIntcontabili& Regra)
+{
+    InserirModelo(const_cast<TIntcontabili*>(&Regra));
+}
+
+void TIntcontabiliDao::ExcluirDaOperacao(const QString& CodEmpresa, const QString& CodOper)
+{
+    TIntcontabili r;
+    ExcluirModelo(&r, TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND CODOPER = :CODOPER"),
+                                   {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("CODOPER"), CodOper}}));
 }
 
 THistctbDao::THistctbDao(TCustomConnection* Conexao)
@@ -124,6 +148,11 @@ TIntcontactiDao::TIntcontactiDao(TCustomConnection* Conexao) : TDaoModelo(Conexa
 std::unique_ptr<TIntcontacti> TIntcontactiDao::Retorna(const TCondicaoSQL& Filtro)
 {
     return Primeiro(Filtro);
+}
+
+void TIntcontactiDao::Inserir(const TIntcontacti& Conta)
+{
+    InserirModelo(const_cast<TIntcontacti*>(&Conta));
 }
 
 // The record classes of the rules live in a header of their own.

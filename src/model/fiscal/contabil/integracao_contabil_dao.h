@@ -25,6 +25,10 @@ public:
     // TPCONTABPOSTERIOR of the branch and operation (first value: an
     // invalid QVariant when there is none).
     QVariant TipoContabilizacaoPosterior(const QString& CodEmpresa, const QString& CodOper);
+
+    // The header of its branch, operation and form, inserted or rewritten
+    // (the operation type register alone writes headers).
+    void Gravar(const TIntcontabilc& Cabecalho);
 };
 
 class TIntcontabiliDao : public db::TDaoModelo<TIntcontabili> {
@@ -37,6 +41,11 @@ public:
     // Opens Query (text replaced) on every rule of the branch and operation,
     // every column.
     void AbreRegrasDaOperacao(TSQLQuery& Query, const QString& CodEmpresa, const QString& CodOper);
+
+    // The operation type register's writes of its entry templates.
+    void Inserir(const TIntcontabili& Regra);
+    // Every rule of the branch and operation, whatever its form.
+    void ExcluirDaOperacao(const QString& CodEmpresa, const QString& CodOper);
 };
 
 // The accounting histories: read by the postings, kept by the history
@@ -81,4 +90,8 @@ public:
     // account codes of :PCodConta in the branches LIKE :PCodEmpresa, for the
     // accounting routines that bind and open it.
     void PreparaContasDoCodigo(TSQLQuery& Query);
+
+    // A reduced account an entry template names, registered by the
+    // operation type register.
+    void Inserir(const TIntcontacti& Conta);
 };
