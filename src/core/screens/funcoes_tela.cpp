@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -207,4 +208,12 @@ void TFuncoesTela::ManterMaiusculas(QLineEdit* Edit)
             Edit->setCursorPosition(cursor);
         }
     });
+}
+
+bool TFuncoesTela::PressionarSeDisponivel(QPushButton* Botao)
+{
+    if (!Botao->isEnabled() || !Botao->isVisible())
+        return false;
+    Botao->click();
+    return true;
 }

@@ -5,6 +5,7 @@
 
 class QEvent;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // The screen half of the utility routines (TFuncoes holds the rest): date
@@ -40,6 +41,9 @@ public:
     // Exibir, the user is told what to check. Documento: 0 NF-e, 1 NFC-e,
     // 4 NFS-e.
     static bool VerificarImpressoraPadrao(bool Exibir, int Documento);
+    // Presses the button as a click would, only while it is enabled and
+    // shown (the function keys of the register screens); true when pressed.
+    static bool PressionarSeDisponivel(QPushButton* Botao);
 };
 
 // Screens with grids install one on the application while they are open, so

@@ -1,5 +1,6 @@
 #include "registers/operations/screens/f_cd_cfop.h"
 
+#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -230,13 +231,6 @@ void TFCdCFOP::defineStatus(const QString& Texto)
     painelStatus_->setText(Texto);
 }
 
-bool TFCdCFOP::aperta(QPushButton* Botao)
-{
-    if (!Botao->isEnabled() || !Botao->isVisible())
-        return false;
-    Botao->click();
-    return true;
-}
 
 void TFCdCFOP::showEvent(QShowEvent* Evento)
 {
@@ -781,42 +775,42 @@ void TFCdCFOP::btnVideoTreiClick()
 
 bool TFCdCFOP::TeclaF2(int& Tecla)
 {
-    if (aperta(BtIncluir))
+    if (TFuncoesTela::PressionarSeDisponivel(BtIncluir))
         Tecla = 0;
     return true;
 }
 
 bool TFCdCFOP::TeclaF3(int& Tecla)
 {
-    if (aperta(BtAlterar))
+    if (TFuncoesTela::PressionarSeDisponivel(BtAlterar))
         Tecla = 0;
     return true;
 }
 
 bool TFCdCFOP::TeclaF4(int& Tecla)
 {
-    if (aperta(BtExcluir))
+    if (TFuncoesTela::PressionarSeDisponivel(BtExcluir))
         Tecla = 0;
     return true;
 }
 
 bool TFCdCFOP::TeclaF5(int& Tecla)
 {
-    if (aperta(BtConsulta))
+    if (TFuncoesTela::PressionarSeDisponivel(BtConsulta))
         Tecla = 0;
     return true;
 }
 
 bool TFCdCFOP::TeclaF6(int& Tecla)
 {
-    if (aperta(BtLista))
+    if (TFuncoesTela::PressionarSeDisponivel(BtLista))
         Tecla = 0;
     return true;
 }
 
 bool TFCdCFOP::TeclaF8(int& Tecla)
 {
-    if (aperta(BtPesquisa))
+    if (TFuncoesTela::PressionarSeDisponivel(BtPesquisa))
         Tecla = 0;
     return true;
 }

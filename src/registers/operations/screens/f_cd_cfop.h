@@ -125,7 +125,6 @@ private:
     void mostraGrade(bool Mostrar);
     void preencheGrade();
     TCfop cfopDaTela() const;
-    static bool aperta(QPushButton* Botao);
     static QPointer<TFCdCFOP>& instancia();
 
     std::unique_ptr<TCadastroCfopBO> bo_;

@@ -1,5 +1,6 @@
 #include "registers/taxes/screens/f_cad_cest.h"
 
+#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -257,13 +258,6 @@ QString TfCadCEST::Status() const
     return painelModo_->text();
 }
 
-bool TfCadCEST::aperta(QPushButton* Botao)
-{
-    if (!Botao->isEnabled() || !Botao->isVisible())
-        return false;
-    Botao->click();
-    return true;
-}
 
 void TfCadCEST::showEvent(QShowEvent* Evento)
 {
@@ -627,42 +621,42 @@ bool TfCadCEST::eventFilter(QObject* Objeto, QEvent* Evento)
 
 bool TfCadCEST::TeclaF2(int& Tecla)
 {
-    if (aperta(btnInclusao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnInclusao))
         Tecla = 0;
     return true;
 }
 
 bool TfCadCEST::TeclaF3(int& Tecla)
 {
-    if (aperta(btnAlteracao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnAlteracao))
         Tecla = 0;
     return true;
 }
 
 bool TfCadCEST::TeclaF4(int& Tecla)
 {
-    if (aperta(btnExclusao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnExclusao))
         Tecla = 0;
     return true;
 }
 
 bool TfCadCEST::TeclaF5(int& Tecla)
 {
-    if (aperta(btnConsulta))
+    if (TFuncoesTela::PressionarSeDisponivel(btnConsulta))
         Tecla = 0;
     return true;
 }
 
 bool TfCadCEST::TeclaF6(int& Tecla)
 {
-    if (aperta(btnLista))
+    if (TFuncoesTela::PressionarSeDisponivel(btnLista))
         Tecla = 0;
     return true;
 }
 
 bool TfCadCEST::TeclaF8(int& Tecla)
 {
-    if (aperta(btnPesquisa))
+    if (TFuncoesTela::PressionarSeDisponivel(btnPesquisa))
         Tecla = 0;
     return true;
 }

@@ -100,7 +100,6 @@ private:
     void mostra();
     void navega(bool Proximo);
     void lista();
-    static bool aperta(QPushButton* Botao);
 
     std::unique_ptr<TCodcest> registro_;
     QLabel* painelModo_ = nullptr;

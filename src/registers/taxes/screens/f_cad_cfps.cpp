@@ -1,5 +1,6 @@
 #include "registers/taxes/screens/f_cad_cfps.h"
 
+#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -178,13 +179,6 @@ QString TFCadCFPS::Status() const
     return painelModo_->text();
 }
 
-bool TFCadCFPS::aperta(QPushButton* Botao)
-{
-    if (!Botao->isEnabled())
-        return false;
-    Botao->click();
-    return true;
-}
 
 // ---------------------------------------------------------------- modes
 
@@ -547,42 +541,42 @@ bool TFCadCFPS::TeclaEnter(int& Tecla)
 
 bool TFCadCFPS::TeclaF2(int& Tecla)
 {
-    if (aperta(btnInclusao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnInclusao))
         Tecla = 0;
     return true;
 }
 
 bool TFCadCFPS::TeclaF3(int& Tecla)
 {
-    if (aperta(btnAlteracao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnAlteracao))
         Tecla = 0;
     return true;
 }
 
 bool TFCadCFPS::TeclaF4(int& Tecla)
 {
-    if (aperta(btnExclusao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnExclusao))
         Tecla = 0;
     return true;
 }
 
 bool TFCadCFPS::TeclaF5(int& Tecla)
 {
-    if (aperta(btnConsulta))
+    if (TFuncoesTela::PressionarSeDisponivel(btnConsulta))
         Tecla = 0;
     return true;
 }
 
 bool TFCadCFPS::TeclaF6(int& Tecla)
 {
-    if (aperta(btnLista))
+    if (TFuncoesTela::PressionarSeDisponivel(btnLista))
         Tecla = 0;
     return true;
 }
 
 bool TFCadCFPS::TeclaF8(int& Tecla)
 {
-    if (aperta(btnPesquisa))
+    if (TFuncoesTela::PressionarSeDisponivel(btnPesquisa))
         Tecla = 0;
     return true;
 }

@@ -82,7 +82,6 @@ private:
     void exclui();
     void navega(bool Proximo);
     void escondeGrade();
-    static bool aperta(QPushButton* Botao);
 
     TSQLConnection* conexao_;
     TModo modo_ = Ocioso;

@@ -1,6 +1,7 @@
 #include "registers/taxes/screens/f_nat_receita.h"
 
 #include "access/sessao/sessao.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -166,13 +167,6 @@ void TFNatReceita::defineStatus(const QString& Texto)
     painelStatus_->setText(Texto);
 }
 
-bool TFNatReceita::aperta(QPushButton* Botao)
-{
-    if (!Botao->isEnabled() || !Botao->isVisible())
-        return false;
-    Botao->click();
-    return true;
-}
 
 bool TFNatReceita::temCodigo() const
 {
@@ -513,42 +507,42 @@ void TFNatReceita::BtListaClick()
 
 bool TFNatReceita::TeclaF2(int& Tecla)
 {
-    if (aperta(BtInc))
+    if (TFuncoesTela::PressionarSeDisponivel(BtInc))
         Tecla = 0;
     return true;
 }
 
 bool TFNatReceita::TeclaF3(int& Tecla)
 {
-    if (aperta(BtAlt))
+    if (TFuncoesTela::PressionarSeDisponivel(BtAlt))
         Tecla = 0;
     return true;
 }
 
 bool TFNatReceita::TeclaF4(int& Tecla)
 {
-    if (aperta(BtExc))
+    if (TFuncoesTela::PressionarSeDisponivel(BtExc))
         Tecla = 0;
     return true;
 }
 
 bool TFNatReceita::TeclaF5(int& Tecla)
 {
-    if (aperta(BtCons))
+    if (TFuncoesTela::PressionarSeDisponivel(BtCons))
         Tecla = 0;
     return true;
 }
 
 bool TFNatReceita::TeclaF6(int& Tecla)
 {
-    if (aperta(BtLista))
+    if (TFuncoesTela::PressionarSeDisponivel(BtLista))
         Tecla = 0;
     return true;
 }
 
 bool TFNatReceita::TeclaF8(int& Tecla)
 {
-    if (aperta(BtPesq))
+    if (TFuncoesTela::PressionarSeDisponivel(BtPesq))
         Tecla = 0;
     return true;
 }

@@ -90,7 +90,6 @@ private:
     void salva();
     void exclui();
     void navega(bool Proximo);
-    static bool aperta(QPushButton* Botao);
 
     QLabel* painelStatus_ = nullptr;
     bool mostrado_ = false;

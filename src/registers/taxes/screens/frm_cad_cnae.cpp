@@ -1,5 +1,6 @@
 #include "registers/taxes/screens/frm_cad_cnae.h"
 
+#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -181,13 +182,6 @@ QString TfrmCadCNAE::Status() const
     return painelModo_->text();
 }
 
-bool TfrmCadCNAE::aperta(QPushButton* Botao)
-{
-    if (!Botao->isEnabled() || !Botao->isVisible())
-        return false;
-    Botao->click();
-    return true;
-}
 
 void TfrmCadCNAE::showEvent(QShowEvent* Evento)
 {
@@ -669,35 +663,35 @@ void TfrmCadCNAE::btnVoltarClick()
 
 bool TfrmCadCNAE::TeclaF2(int& Tecla)
 {
-    if (aperta(btnInclusao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnInclusao))
         Tecla = 0;
     return true;
 }
 
 bool TfrmCadCNAE::TeclaF3(int& Tecla)
 {
-    if (aperta(btnAlteracao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnAlteracao))
         Tecla = 0;
     return true;
 }
 
 bool TfrmCadCNAE::TeclaF4(int& Tecla)
 {
-    if (aperta(btnExclusao))
+    if (TFuncoesTela::PressionarSeDisponivel(btnExclusao))
         Tecla = 0;
     return true;
 }
 
 bool TfrmCadCNAE::TeclaF5(int& Tecla)
 {
-    if (aperta(btnConsulta))
+    if (TFuncoesTela::PressionarSeDisponivel(btnConsulta))
         Tecla = 0;
     return true;
 }
 
 bool TfrmCadCNAE::TeclaF8(int& Tecla)
 {
-    if (aperta(btnPesquisa))
+    if (TFuncoesTela::PressionarSeDisponivel(btnPesquisa))
         Tecla = 0;
     return true;
 }

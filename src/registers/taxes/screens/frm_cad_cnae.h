@@ -99,7 +99,6 @@ private:
     void exclui();
     void fechaPesquisa();
     void dimensiona(int Largura, int Altura);
-    static bool aperta(QPushButton* Botao);
 
     std::unique_ptr<TCadCNAE> cnae_;
     QLabel* painelModo_ = nullptr;
