@@ -6,6 +6,7 @@
 #include "core/texto/formato_br.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QWheelEvent>
 #include <optional>
 
@@ -216,4 +218,14 @@ bool TFuncoesTela::PressionarSeDisponivel(QPushButton* Botao)
         return false;
     Botao->click();
     return true;
+}
+
+void TFuncoesTela::PrepararGradeLeitura(QTableWidget* Grade)
+{
+    Grade->verticalHeader()->setDefaultSectionSize(18);
+    Grade->verticalHeader()->hide();
+    Grade->horizontalHeader()->setStretchLastSection(true);
+    Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grade->setSelectionMode(QAbstractItemView::SingleSelection);
 }

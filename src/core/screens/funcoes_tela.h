@@ -6,6 +6,7 @@
 class QEvent;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 // The screen half of the utility routines (TFuncoes holds the rest): date
@@ -44,6 +45,9 @@ public:
     // Presses the button as a click would, only while it is enabled and
     // shown (the function keys of the register screens); true when pressed.
     static bool PressionarSeDisponivel(QPushButton* Botao);
+    // A grid the user reads and picks one row of: rows 18 pixels high, no
+    // row numbers, the last column stretched, nothing edited in place.
+    static void PrepararGradeLeitura(QTableWidget* Grade);
 };
 
 // Screens with grids install one on the application while they are open, so

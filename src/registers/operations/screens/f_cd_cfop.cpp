@@ -1,12 +1,12 @@
 #include "registers/operations/screens/f_cd_cfop.h"
 
-#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/relatorios/lista_texto.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/operations/cadastro_cfop_bo.h"

@@ -1,12 +1,12 @@
 #include "registers/taxes/screens/f_cad_cest.h"
 
-#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "printing/impressao_desenhada.h"
 #include "registers/taxes/cadastro_cest_bo.h"
@@ -166,12 +166,7 @@ TfCadCEST::TfCadCEST(QWidget* Pai) : TFrmBasico(Pai)
     grdPesquisa = new QTableWidget(0, 2, pnlPesquisa);
     grdPesquisa->setObjectName(QStringLiteral("grdPesquisa"));
     grdPesquisa->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição")});
-    grdPesquisa->verticalHeader()->setDefaultSectionSize(18);
-    grdPesquisa->verticalHeader()->hide();
-    grdPesquisa->horizontalHeader()->setStretchLastSection(true);
-    grdPesquisa->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPesquisa->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPesquisa->setSelectionMode(QAbstractItemView::SingleSelection);
+    TFuncoesTela::PrepararGradeLeitura(grdPesquisa);
     pesquisa->addWidget(grdPesquisa, 1, 0, 1, 3);
     pesquisa->setColumnStretch(1, 1);
     pesquisa->setRowStretch(1, 1);

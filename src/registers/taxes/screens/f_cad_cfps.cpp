@@ -1,9 +1,9 @@
 #include "registers/taxes/screens/f_cad_cfps.h"
 
-#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/taxes/cadastro_cfps_bo.h"

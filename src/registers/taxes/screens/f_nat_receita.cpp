@@ -1,7 +1,6 @@
 #include "registers/taxes/screens/f_nat_receita.h"
 
 #include "access/sessao/sessao.h"
-#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
@@ -9,6 +8,7 @@
 #include "core/interface/relatorios/lista_texto.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/taxes/natureza_receita_bo.h"
 #include "registers/taxes/screens/f_pesq_nat_receita.h"

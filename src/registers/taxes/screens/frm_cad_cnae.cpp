@@ -1,9 +1,9 @@
 #include "registers/taxes/screens/frm_cad_cnae.h"
 
-#include "core/screens/funcoes_tela.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/rotinas_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/taxes/cad_cnae_dao.h"
@@ -99,12 +99,7 @@ TfrmCadCNAE::TfrmCadCNAE(QWidget* Pai) : TFrmChildBasico(Pai)
     grdPesquisa = new QTableWidget(0, 2, pnlPesquisa);
     grdPesquisa->setObjectName(QStringLiteral("grdPesquisa"));
     grdPesquisa->setHorizontalHeaderLabels({QStringLiteral("Código CNAE"), QStringLiteral("Descrição do Código CNAE")});
-    grdPesquisa->verticalHeader()->setDefaultSectionSize(18);
-    grdPesquisa->verticalHeader()->hide();
-    grdPesquisa->horizontalHeader()->setStretchLastSection(true);
-    grdPesquisa->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPesquisa->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPesquisa->setSelectionMode(QAbstractItemView::SingleSelection);
+    TFuncoesTela::PrepararGradeLeitura(grdPesquisa);
     pesquisa->addWidget(grdPesquisa, 1, 0, 1, 3);
     pesquisa->setColumnStretch(1, 1);
     pesquisa->setRowStretch(1, 1);
