@@ -32,7 +32,9 @@ protected:
     void SetUp() override
     {
         TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
+        // The process's business objects that an earlier test of another
+        // fixture left behind hold its connection, gone by now.
+        liberarObjetosDoProcesso();
         RegistrarDocumentosDav();
         TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
             return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
@@ -42,11 +44,17 @@ protected:
     void TearDown() override
     {
         RemoverDocumentosDav();
+        liberarObjetosDoProcesso();
+        TItemBO::DefinirEstoque({});
+    }
+
+private:
+    static void liberarObjetosDoProcesso()
+    {
         TEmissorNFBO::destruirInstancia();
         TImpostoBO::destruirInstancia();
         TVendaBC::destruirInstancia();
         TItemBO::destruirInstancia();
-        TItemBO::DefinirEstoque({});
         TEstoqueBO::destruirInstancia();
         TParametrosBO::destruirInstancia();
     }
