@@ -10,12 +10,16 @@
 // the real form, the engine tests' fake view refuses a name outside it, and
 // scripts/check-controles the names written out in the engine's sources.
 // Kept in alphabetical order.
+// edtFilial and edtConta are the branch and account edits of the accounts-
+// per-branch grid; a radio button enabled on its own is named after its
+// group, "Item" and its index (rdgNFAjusteIcmsStEstItem4).
 namespace controlesCadTipoOP {
 inline constexpr std::string_view Nomes[] = {
     "ANTECIPAICMSARROZ",
     "AtualEst",
     "BaixaOrc",
     "BaseICM",
+    "btOk",
     "CbAbateOutrasDespesasDevCompra",
     "CbFreteIncideICMSST",
     "cbGeraPISCOFINS",
@@ -81,6 +85,8 @@ inline constexpr std::string_view Nomes[] = {
     "DevCmp",
     "DevolConsig",
     "DevVenda",
+    "edtConta",
+    "edtFilial",
     "EmiteCheque",
     "EntConsig",
     "FatConsig",
@@ -91,6 +97,7 @@ inline constexpr std::string_view Nomes[] = {
     "GeraPagar",
     "GeraRec",
     "GravaCusto",
+    "GrpIcmsStNaoContribuinte",
     "ICMS",
     "ImprimeNf",
     "InfContaCxa",
@@ -113,6 +120,14 @@ inline constexpr std::string_view Nomes[] = {
     "rdgExportacao",
     "rdgFaturamentoEntregaFutura",
     "rdgNFAjusteIcmsStEst",
+    "rdgNFAjusteIcmsStEstItem1",
+    "rdgNFAjusteIcmsStEstItem2",
+    "rdgNFAjusteIcmsStEstItem3",
+    "rdgNFAjusteIcmsStEstItem4",
+    "rdgNFAjusteIcmsStEstItem5",
+    "rdgNFAjusteIcmsStEstItem6",
+    "rdgNFAjusteIcmsStEstItem7",
+    "rdgNFAjusteIcmsStEstItem8",
     "rdNfeApuracaoICMSST",
     "rdNfeComp",
     "RgAbFinDevNF",

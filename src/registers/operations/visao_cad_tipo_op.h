@@ -2,13 +2,24 @@
 
 #include "core/interface/visao_controles.h"
 
+#include <QString>
+#include <QStringList>
+
 // The operation-type register's screen as its engine sees it: the named
 // controls (every name in controlesCadTipoOP::Nomes). A check box reads and
 // takes "S" or "N"; a radio group or a combo box gives its chosen item by
-// index.
+// index. Its tabs are named by their captions ("Dados Iniciais",
+// "Complementos", "NF-e" ...).
 class IVisaoCadTipoOP : public IVisaoControles {
 public:
     // The chosen item of a radio group or combo box, -1 for none.
     virtual int Indice(const QString& Controle) const = 0;
     virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
+    // The entries of a combo box, replacing those it had.
+    virtual void DefinirItens(const QString& Controle, const QStringList& Itens) = 0;
+
+    // Brings a tab forward by its caption.
+    virtual void MostrarAba(const QString& Aba) = 0;
+    // The caption of the tab in front.
+    virtual QString AbaAtual() const = 0;
 };
