@@ -125,9 +125,17 @@ QString tipoNaTela(const IVisaoCadTipoOP& v)
     return i >= 0 && i < kTipos.size() ? kTipos.mid(i, 1) : QString();
 }
 
+// Sets a radio group's item only when it changes: setting it runs the
+// group's click handler.
+void definirItem(IVisaoCadTipoOP& v, const QString& Grupo, int Item)
+{
+    if (v.Indice(Grupo) != Item)
+        v.DefinirIndice(Grupo, Item);
+}
+
 void definirTipo(IVisaoCadTipoOP& v, QChar Tipo)
 {
-    v.DefinirIndice(u"TpOperacao"_s, static_cast<int>(kTipos.indexOf(Tipo)));
+    definirItem(v, u"TpOperacao"_s, static_cast<int>(kTipos.indexOf(Tipo)));
 }
 
 // The first (Segundo false) or second CFOP of a CFOP edit ("9999/9999").
@@ -435,7 +443,7 @@ bool TAjustesGuiadosTipoOperacao::FConfiguraCreditamentoIcmsOP(bool SemPergunta)
     caixasDesmarcadas(v, kBasesPisCofins, true);
     v.DefinirTexto(u"edtFilial"_s, QString());
     v.DefinirTexto(u"edtConta"_s, QString());
-    v.DefinirIndice(u"rdgNFAjusteIcmsStEst"_s, kCreditamentoIcmsOp);
+    definirItem(v, u"rdgNFAjusteIcmsStEst"_s, kCreditamentoIcmsOp);
     definirTipo(v, u'A');
     for (int item = 1; item <= 7; ++item)
         v.Habilitar(u"rdgNFAjusteIcmsStEstItem"_s + QString::number(item), false);

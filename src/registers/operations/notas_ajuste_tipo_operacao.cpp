@@ -63,9 +63,12 @@ QString TNotasAjusteTipoOperacao::tipo() const
     return i >= 0 && i < kTiposNotas.size() ? kTiposNotas.mid(i, 1) : QString();
 }
 
+// Only a change: setting the kind runs its click handler.
 void TNotasAjusteTipoOperacao::definirTipo(QChar Tipo)
 {
-    c_.Visao.DefinirIndice(u"TpOperacao"_s, static_cast<int>(kTiposNotas.indexOf(Tipo)));
+    const int item = static_cast<int>(kTiposNotas.indexOf(Tipo));
+    if (c_.Visao.Indice(u"TpOperacao"_s) != item)
+        c_.Visao.DefinirIndice(u"TpOperacao"_s, item);
 }
 
 // The other note options of the tab "NF-e" locked, the one chosen kept.
