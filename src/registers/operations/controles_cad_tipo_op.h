@@ -12,6 +12,9 @@
 // the real form, the engine tests' fake view refuses a name outside it, and
 // scripts/check-controles the names written out in the engine's sources.
 // Kept in alphabetical order.
+// edtFilial and edtConta are the branch and account edits of the accounts-
+// per-branch grid; a radio button enabled on its own is named after its
+// group, "Item" and its index (rdgNFAjusteIcmsStEstItem4).
 namespace controlesCadTipoOP {
 inline constexpr std::string_view Nomes[] = {
     "ANTECIPAICMSARROZ",
@@ -24,6 +27,7 @@ inline constexpr std::string_view Nomes[] = {
     "btnConvCfopTpProduto",
     "btnInfoComissao",
     "BtOk",
+    "btOk",
     "BtProximo",
     "CbAbateOutrasDespesasDevCompra",
     "CbFreteIncideICMSST",
@@ -116,6 +120,7 @@ inline constexpr std::string_view Nomes[] = {
     "grpCtContabil",
     "grpEntradaProdutos",
     "grpGerarIcmsStNaoContribuinte",
+    "GrpIcmsStNaoContribuinte",
     "grpIcmsStNaoContribuinte",
     "grpIntegracaoFinanceiraAdmCart",
     "ICMS",
@@ -152,6 +157,14 @@ inline constexpr std::string_view Nomes[] = {
     "rdgExportacao",
     "rdgFaturamentoEntregaFutura",
     "rdgNFAjusteIcmsStEst",
+    "rdgNFAjusteIcmsStEstItem1",
+    "rdgNFAjusteIcmsStEstItem2",
+    "rdgNFAjusteIcmsStEstItem3",
+    "rdgNFAjusteIcmsStEstItem4",
+    "rdgNFAjusteIcmsStEstItem5",
+    "rdgNFAjusteIcmsStEstItem6",
+    "rdgNFAjusteIcmsStEstItem7",
+    "rdgNFAjusteIcmsStEstItem8",
     "rdgTipo",
     "rdNfeApuracaoICMSST",
     "rdNfeComp",

@@ -9,8 +9,9 @@
 
 // The operation-type register's screen for engine tests: the controls in
 // tables, the chosen items of radio groups and combo boxes by index (-1,
-// none, when never set), the disabled items of radio groups by index. New
-// entries of a combo box leave its text empty, as the real list does.
+// none, when never set), the disabled items of radio groups by index, the
+// tab in front by name ("TabDadInic" until another is shown). New entries
+// of a combo box leave its text empty, as the real list does.
 class VisaoCadTipoOPFalsa : public VisaoControlesFalsa<IVisaoCadTipoOP> {
 public:
     VisaoCadTipoOPFalsa() : VisaoControlesFalsa(controlesCadTipoOP::Nomes) {}
@@ -40,6 +41,16 @@ public:
             itensDesabilitados[Controle].insert(Indice);
     }
 
+    void MostrarAba(const QString& Aba) override
+    {
+        Confere(Aba);
+        abas << Aba;
+        aba = Aba;
+    }
+    QString AbaAtual() const override { return aba; }
+
     QHash<QString, int> indices;
     QHash<QString, QSet<int>> itensDesabilitados;
+    QStringList abas;
+    QString aba = QStringLiteral("TabDadInic");
 };
