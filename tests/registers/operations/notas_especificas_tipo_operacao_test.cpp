@@ -130,6 +130,27 @@ TEST_F(NotasEspecificasTipoOperacao, DifalEmCfop5102AvisaEMantemAsTravas)
     visao.DefinirTexto(u"NOP"_s, u"5102/    "_s);
     visao.Habilitar(u"NOP"_s, false);
     EXPECT_TRUE(notas.FAplicaNotaComplementoDifal());
+
+    // Lifted in consultation it opens no card or NF-e option; while
+    // including it opens them for kind C by the rules.
+    const QStringList cartaoENfe{u"ckAdmCart"_s, u"CodFinanceiraAdmCart"_s, u"OpcaoIntegracaoFinanceiraAdmCart"_s,
+                                 u"rdNfeComp"_s, u"rdgExportacao"_s, u"rdgNFAjusteIcmsStEst"_s,
+                                 u"rdNfeApuracaoICMSST"_s};
+    estado.Modo = u"C"_s;
+    notas.SetNotaComplementoDifal(false);
+    for (const QString& c : cartaoENfe)
+        EXPECT_FALSE(visao.Habilitado(c)) << c.toStdString();
+    EXPECT_FALSE(visao.Habilitado(u"IntBan"_s));
+    estado.Modo = u"I"_s;
+    notas.SetNotaComplementoDifal(false);
+    for (const QString& c : cartaoENfe)
+        EXPECT_TRUE(visao.Habilitado(c)) << c.toStdString();
+    EXPECT_FALSE(visao.Habilitado(u"rdgFaturamentoEntregaFutura"_s));  // sales and resales only
+    EXPECT_TRUE(visao.Habilitado(u"IntBan"_s));
+    EXPECT_TRUE(visao.Habilitado(u"GeraRec"_s));
+    EXPECT_FALSE(visao.Habilitado(u"GeraPagar"_s));
+    EXPECT_TRUE(visao.Habilitado(u"EmiteCheque"_s));
+    EXPECT_EQ(dialogos.textos().size(), 1);
 }
 
 // Leaving the FCP note gives the options back by the rules of the mode and
