@@ -397,8 +397,9 @@ QString TRegistroTipoOperacao::PGrava(TCdoperc& o, bool Inclusao)
     } else {
         o.SetDevolucaovariospedidos(u"N"_s);
     }
-    o.SetGeraIcmsStNaoContribuinte(
-        v_.Habilitado(u"chkGerarIcmsStNaoContribuinte"_s) ? umZero(u"chkGerarIcmsStNaoContribuinte"_s) : 0);
+    const bool permiteIcmsSt = permiteIcmsStNaoContribuinte_ ? permiteIcmsStNaoContribuinte_()
+                                                             : v_.Habilitado(u"chkGerarIcmsStNaoContribuinte"_s);
+    o.SetGeraIcmsStNaoContribuinte(permiteIcmsSt ? umZero(u"chkGerarIcmsStNaoContribuinte"_s) : 0);
 
     if (tipo == u"4"_s) {
         o.SetContaAnal(v_.Texto(u"ContaRevenda"_s));

@@ -115,6 +115,22 @@ TEST_F(OpcoesNfeTipoOperacao, IcmsStNaoContribuinteSoEmVendaInternaComAChaveDaFi
         EXPECT_EQ(visao.Texto(u"chkGerarIcmsStNaoContribuinte"_s), c.permite ? u"S"_s : u"N"_s) << c.nop;
     }
 
+    // The save writes the mark only while the rule allows it, whatever the
+    // box's enabled state.
+    TRegistroTipoOperacao registro(visao, TAmbienteTipoOperacao{});
+    registro.DefinirPermiteIcmsStNaoContribuinte([this] { return opcoes.FPermiteIcmsStNaoContribuinte(); });
+    for (const auto& [nop, marca] : {std::pair{"6102/    ", 0}, std::pair{"5102/5405", 1}}) {
+        tipo('2');
+        visao.DefinirTexto(u"ICMS"_s, u"S"_s);
+        visao.DefinirTexto(u"NOP"_s, QLatin1String(nop));
+        visao.DefinirTexto(u"NOP2"_s, u"    /    "_s);
+        visao.DefinirTexto(u"chkGerarIcmsStNaoContribuinte"_s, u"S"_s);
+        visao.Habilitar(u"chkGerarIcmsStNaoContribuinte"_s, true);
+        TCdoperc o;
+        registro.PGrava(o, true);
+        EXPECT_EQ(o.GetGeraIcmsStNaoContribuinte(), marca) << nop;
+    }
+
     // Another value of the key, or none, closes it.
     tipo('2');
     visao.DefinirTexto(u"ICMS"_s, u"S"_s);
