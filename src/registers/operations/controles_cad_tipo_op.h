@@ -108,6 +108,7 @@ inline constexpr std::string_view Nomes[] = {
     "FatConsig",
     "FatMercConsig",
     "frCtaRevServico",
+    "gbIcmsStNaoContribuinte",
     "GeraCtb",
     "GeraLivIPI",
     "GeraLivros",
@@ -176,8 +177,10 @@ inline constexpr std::string_view Nomes[] = {
     "SugestaoCompra",
     "TabComp",
     "TabDadInic",
+    "TabIcms",
     "TabIntegracao",
     "TabNFe",
+    "TabPisCofins",
     "TpOperacao",
     "UsaSus",
 };

@@ -8,8 +8,8 @@
 // The operation-type register's screen as its engine sees it: the named
 // controls (every name in controlesCadTipoOP::Nomes). A check box reads and
 // takes "S" or "N"; a radio group or a combo box gives its chosen item by
-// index. Its tabs are named by their captions ("Dados Iniciais",
-// "Complementos", "NF-e" ...).
+// index. A tab is a control too, named "Tab..." ("TabDadInic", "TabNFe"
+// ...): MostrarAba or Focar brings its page forward.
 class IVisaoCadTipoOP : public IVisaoControles {
 public:
     // The chosen item of a radio group or combo box, -1 for none.

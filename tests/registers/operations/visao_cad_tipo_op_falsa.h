@@ -6,12 +6,13 @@
 
 #include <QHash>
 #include <QSet>
+#include <utility>
 
 // The operation-type register's screen for engine tests: the controls in
 // tables, the chosen items of radio groups and combo boxes by index (-1,
 // none, when never set), the disabled items of radio groups by index, the
-// tab in front by name ("TabDadInic" until another is shown). New entries
-// of a combo box leave its text empty, as the real list does.
+// tab in front by name ("TabDadInic" until another is shown or focused).
+// New entries of a combo box leave its text empty, as the real list does.
 class VisaoCadTipoOPFalsa : public VisaoControlesFalsa<IVisaoCadTipoOP> {
 public:
     VisaoCadTipoOPFalsa() : VisaoControlesFalsa(controlesCadTipoOP::Nomes) {}
@@ -48,6 +49,13 @@ public:
         aba = Aba;
     }
     QString AbaAtual() const override { return aba; }
+
+    void Focar(const QString& Controle) override
+    {
+        VisaoControlesFalsa::Focar(Controle);
+        if (Controle.startsWith(u"Tab"))
+            MostrarAba(Controle);
+    }
 
     QHash<QString, int> indices;
     QHash<QString, QSet<int>> itensDesabilitados;
