@@ -103,11 +103,19 @@ bool cfopsDigitoAceito(const TRegraDigitoCfop& Regra, const QString& Cfop)
 
 QString cfopsMensagemDigito(int Posicao, const TRegraDigitoCfop& Regra)
 {
-    static const char16_t* const ordinais[] = {u"Primeiro", u"Segundo", u"Terceiro", u"Quarto"};
-    return QString::fromUtf16(ordinais[Posicao])
-           + (Regra.Regra == TRegraDigitoCfop::Venda
-                  ? u" CFOP inválido! \rOperações de venda CFOP deve iniciar com 5,6 ou 7."_s
-                  : u" CFOP inválido! \rOperações de entrada CFOP deve iniciar com 1,2 ou 3."_s);
+    static const char16_t* const venda[] = {
+        u"Primeiro CFOP inválido! \rOperações de venda CFOP deve iniciar com 5,6 ou 7.",
+        u"Segundo CFOP inválido! \rOperações de venda CFOP deve iniciar com 5,6 ou 7.",
+        u"Terceiro CFOP inválido! \rOperações de venda CFOP deve iniciar com 5,6 ou 7.",
+        u"Quarto CFOP inválido! \rOperações de venda CFOP deve iniciar com 5,6 ou 7.",
+    };
+    static const char16_t* const entrada[] = {
+        u"Primeiro CFOP inválido! \rOperações de entrada CFOP deve iniciar com 1,2 ou 3.",
+        u"Segundo CFOP inválido! \rOperações de entrada CFOP deve iniciar com 1,2 ou 3.",
+        u"Terceiro CFOP inválido! \rOperações de entrada CFOP deve iniciar com 1,2 ou 3.",
+        u"Quarto CFOP inválido! \rOperações de entrada CFOP deve iniciar com 1,2 ou 3.",
+    };
+    return QString::fromUtf16(Regra.Regra == TRegraDigitoCfop::Venda ? venda[Posicao] : entrada[Posicao]);
 }
 
 }  // namespace
