@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "registers/operations/cadastro_cfop_bo.h"
+#include "registers/operations/conversoes_cfop_tipo_op.h"
 #include "registers/operations/estado_cad_tipo_op.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 
@@ -91,7 +92,7 @@ bool cfopsDigitoAceito(const TRegraDigitoCfop& Regra, const QString& Cfop)
 {
     if (Regra.Regra == TRegraDigitoCfop::Nenhuma)
         return true;
-    if (TCfopsDaOperacao::Vazio(Cfop))
+    if (CfopVazio(Cfop))
         return !Regra.BrancoFalha;
     const QChar d = Cfop.at(0);
     if (Regra.AceitaNove && d == u'9')
@@ -120,13 +121,12 @@ QString cfopsMensagemDigito(int Posicao, const TRegraDigitoCfop& Regra)
 
 }  // namespace
 
-TCfopsDaOperacao TCfopsDaOperacao::Ler(const QString& Nop, const QString& Nop2)
+bool CfopVazio(const QString& Cfop)
 {
-    const auto parte = [](const QString& Texto, int Inicio) { return Texto.mid(Inicio, 4).leftJustified(4, u' '); };
-    return {{parte(Nop, 0), parte(Nop, 5), parte(Nop2, 0), parte(Nop2, 5)}};
+    return Cfop.trimmed().isEmpty();
 }
 
-bool TCfopsDaOperacao::EditVazio(const QString& Texto)
+bool CampoCfopVazio(const QString& Texto)
 {
     return QString(Texto).remove(u'/').trimmed().isEmpty();
 }
@@ -173,8 +173,8 @@ bool TCfopsTipoOperacao::regraNotaCredito()
     IVisaoCadTipoOP& v = ctx_.Visao;
     if (cfopsTipo(v) != u"A"_s || v.Texto(u"cmbNotasEspecificas"_s) != kCfopsNotaCredito)
         return true;
-    const TCfopsDaOperacao c = TCfopsDaOperacao::Ler(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
-    return rotinas_.FValidaCfopCreditoIcms(c.Cfop[0], c.Cfop[1], c.Cfop[2], c.Cfop[3]);
+    const QStringList c = operacoes::ListaCfopsTipoOperacao(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
+    return rotinas_.FValidaCfopCreditoIcms(c[0], c[1], c[2], c[3]);
 }
 
 // What the user's exit adds once the codes passed: a freight-annulment CFOP
@@ -205,21 +205,21 @@ bool TCfopsTipoOperacao::NOPExit2(bool OnOk)
     if (!regraNotaCredito())
         return false;
 
-    const TCfopsDaOperacao c = TCfopsDaOperacao::Ler(v.Texto(nop), v.Texto(u"NOP2"_s));
-    const QString& c1 = c.Cfop[0];
-    const QString& c2 = c.Cfop[1];
-    const auto cupomOuVazio = [](const QString& Cfop) { return TCfopsDaOperacao::Vazio(Cfop) || cfopsCupom(Cfop); };
+    const QStringList c = operacoes::ListaCfopsTipoOperacao(v.Texto(nop), v.Texto(u"NOP2"_s));
+    const QString& c1 = c[0];
+    const QString& c2 = c[1];
+    const auto cupomOuVazio = [](const QString& Cfop) { return CfopVazio(Cfop) || cfopsCupom(Cfop); };
     if ((cfopsCupom(c1) || cfopsCupom(c2)) && !(cupomOuVazio(c1) && cupomOuVazio(c2)))
         return recusaLimpando(kCfopsMensagemCupom, nop, nop, false);
 
-    if (TCfopsDaOperacao::EditVazio(v.Texto(nop)))
+    if (CampoCfopVazio(v.Texto(nop)))
         return recusa(u"O campo \"CFOP\" não pode ficar em branco."_s, nop, true);
-    if (c1 == c2 && !TCfopsDaOperacao::Vazio(c1))
+    if (c1 == c2 && !CfopVazio(c1))
         return recusaLimpando(u"Você está utilizando a Natureza de Operação \""_s + c1
                                   + u"\" duas vezes. Favor informar este campo corretamente."_s,
                               nop, nop, true);
     for (const QString& cfop : {c1, c2})
-        if (!TCfopsDaOperacao::Vazio(cfop) && !cadastrado(cfop))
+        if (!CfopVazio(cfop) && !cadastrado(cfop))
             return recusaLimpando(u"A Natureza de Operação \""_s + cfop
                                       + u"\" não está cadastrada, por isso não pode ser utilizada. Favor utilizar "
                                         u"uma natureza de operação que já esteja cadastrada."_s,
@@ -229,7 +229,7 @@ bool TCfopsTipoOperacao::NOPExit2(bool OnOk)
         if (p == 0 && v.Texto(u"cmbNotasEspecificas"_s) == kCfopsNotaDifal)
             continue;
         const TRegraDigitoCfop regra = cfopsRegraDigito(p, tipo);
-        if (!cfopsDigitoAceito(regra, c.Cfop[p]))
+        if (!cfopsDigitoAceito(regra, c[p]))
             return recusa(cfopsMensagemDigito(p, regra), nop, true);
     }
 
@@ -250,37 +250,37 @@ bool TCfopsTipoOperacao::NOP2Exit2(bool OnOk)
     if (!regraNotaCredito())
         return false;
 
-    const TCfopsDaOperacao c = TCfopsDaOperacao::Ler(v.Texto(u"NOP"_s), v.Texto(nop2));
-    const auto vazio = [&](int p) { return TCfopsDaOperacao::Vazio(c.Cfop[p]); };
-    const bool cupomAcima = cfopsCupom(c.Cfop[0]) || cfopsCupom(c.Cfop[1]);
-    const bool cupomAbaixo = cfopsCupom(c.Cfop[2]) || cfopsCupom(c.Cfop[3]);
-    const auto outroAbaixo = [&](int p) { return !vazio(p) && !cfopsCupom(c.Cfop[p]); };
+    const QStringList c = operacoes::ListaCfopsTipoOperacao(v.Texto(u"NOP"_s), v.Texto(nop2));
+    const auto vazio = [&](int p) { return CfopVazio(c[p]); };
+    const bool cupomAcima = cfopsCupom(c[0]) || cfopsCupom(c[1]);
+    const bool cupomAbaixo = cfopsCupom(c[2]) || cfopsCupom(c[3]);
+    const auto outroAbaixo = [&](int p) { return !vazio(p) && !cfopsCupom(c[p]); };
     if ((cupomAbaixo && !vazio(0) && !vazio(1)) || (cupomAcima && (outroAbaixo(2) || outroAbaixo(3))))
         return recusaLimpando(kCfopsMensagemCupom, nop2, nop2, false);
 
     if (vazio(2) && vazio(3))
         return false;
-    if (c.Cfop[0].contains(u' ') || c.Cfop[1].contains(u' '))
+    if (c[0].contains(u' ') || c[1].contains(u' '))
         return recusaLimpando(u"Caso deseje entrar com dois ou mais CFOPs, utilize o campo acima."_s, nop2,
                               u"NOP"_s, false);
     for (int p = 2; p < 4; ++p) {
         if (vazio(p))
             continue;
-        const QString& outro = c.Cfop[p == 2 ? 3 : 2];
-        if (c.Cfop[p] == outro || c.Cfop[p] == c.Cfop[0] || c.Cfop[p] == c.Cfop[1])
+        const QString& outro = c[p == 2 ? 3 : 2];
+        if (c[p] == outro || c[p] == c[0] || c[p] == c[1])
             return recusaLimpando(u"Você está utilizando a mesma Natureza de Operação duas vezes. Favor verificar "
                                   u"estes campos corretamente."_s,
                                   nop2, nop2, false);
     }
     for (int p = 2; p < 4; ++p)
-        if (!vazio(p) && !cadastrado(c.Cfop[p]))
-            return recusaLimpando(u"A natureza de operação \""_s + c.Cfop[p]
+        if (!vazio(p) && !cadastrado(c[p]))
+            return recusaLimpando(u"A natureza de operação \""_s + c[p]
                                       + u"\" não está cadastrada, por isso não pode ser utilizada. Favor utilizar "
                                         u"uma natureza de operação que já esteja cadastrada."_s,
                                   nop2, nop2, false);
     for (int p = 2; p < 4; ++p) {
         const TRegraDigitoCfop regra = cfopsRegraDigito(p, tipo);
-        if (!cfopsDigitoAceito(regra, c.Cfop[p]))
+        if (!cfopsDigitoAceito(regra, c[p]))
             return recusa(cfopsMensagemDigito(p, regra), nop2, regra.Regra == TRegraDigitoCfop::Venda);
     }
     return OnOk || freteAnulacao();
@@ -311,9 +311,9 @@ bool TCfopsTipoOperacao::FValidaCfopsCte()
     IVisaoCadTipoOP& v = ctx_.Visao;
     if (cfopsTipo(v) != u"E"_s)
         return true;
-    const TCfopsDaOperacao c = TCfopsDaOperacao::Ler(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
-    for (const QString& cfop : c.Cfop)
-        if (!TCfopsDaOperacao::Vazio(cfop) && !CfopCte(cfop))
+    const QStringList c = operacoes::ListaCfopsTipoOperacao(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
+    for (const QString& cfop : c)
+        if (!CfopVazio(cfop) && !CfopCte(cfop))
             return recusa(u"Existem CFOPs inválidos para emissão de CT-e."_s, u"NOP"_s);
     return true;
 }

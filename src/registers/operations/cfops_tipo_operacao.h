@@ -38,17 +38,11 @@ public:
     virtual void AbrirCadastroCfop() = 0;
 };
 
-// The four CFOPs of an operation type as its two "9999/9999" edits hold
-// them: characters 1-4 and 6-9 of "NOP", then of "NOP2", each four
-// characters (blanks for a position without a code).
-struct TCfopsDaOperacao {
-    QString Cfop[4];
-
-    static TCfopsDaOperacao Ler(const QString& Nop, const QString& Nop2);
-    static bool Vazio(const QString& Cfop) { return Cfop.trimmed().isEmpty(); }
-    // An edit with no code at all ("    /    ", or nothing).
-    static bool EditVazio(const QString& Texto);
-};
+// A CFOP position without a code (four blanks), and a CFOP edit with no
+// code at all ("    /    ", or nothing). The four positions of the two
+// edits are operacoes::ListaCfopsTipoOperacao.
+bool CfopVazio(const QString& Cfop);
+bool CampoCfopVazio(const QString& Texto);
 
 // The CFOP codes of the operation-type register: the checks of its two
 // CFOP edits against the CFOP register, the kind, each other and the

@@ -59,15 +59,15 @@ bool TVerificacaoTipoOperacao::cfopsAtivoPermanente()
     if (!ctx_.Estado.UsaNfe || v.Indice(u"rdNfeComp"_s) != kApropriacaoAtivoPermanente
         || TCfopsTipoOperacao::Tipo(v) != u"A"_s)
         return true;
-    const TCfopsDaOperacao c = TCfopsDaOperacao::Ler(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
-    if (c.Cfop[0] != u"1604"_s) {
+    const QStringList c = operacoes::ListaCfopsTipoOperacao(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
+    if (c[0] != u"1604"_s) {
         v.DefinirTexto(u"NOP"_s, QString());
         return recusa(u"Para operações de entrada via documento próprio com apropriação de crédito do ativo "
                       u"permanente o primeiro CFOP deverá ser 1604."_s,
                       {}, u"NOP"_s);
     }
-    const bool segundo = !TCfopsDaOperacao::Vazio(c.Cfop[1]);
-    if (segundo || !TCfopsDaOperacao::EditVazio(v.Texto(u"NOP2"_s))) {
+    const bool segundo = !CfopVazio(c[1]);
+    if (segundo || !CampoCfopVazio(v.Texto(u"NOP2"_s))) {
         const QString edit = segundo ? u"NOP"_s : u"NOP2"_s;
         v.DefinirTexto(edit, QString());
         return recusa(u"Para operações de entrada via documento próprio com apropriação de crédito do ativo "
@@ -124,7 +124,7 @@ bool TVerificacaoTipoOperacao::complementoImportacao()
     if (!verificacaoMarcado(v, u"ICMS"_s))
         return recusa(u"No caso de utilizar Nota de Complemento de Importação, a opção ICMS deve estar marcada."_s,
                       u"TabIcmsStIpi"_s, u"ICMS"_s);
-    if (TCfopsDaOperacao::Ler(v.Texto(u"NOP"_s), {}).Cfop[0] != u"3949"_s)
+    if (operacoes::ListaCfopsTipoOperacao(v.Texto(u"NOP"_s), {}).at(0) != u"3949"_s)
         return recusa(u"No caso de utilizar Nota de Complemento de Importação, o CFOP deverá ser o 3949."_s,
                       kVerificacaoAbaInicial, u"NOP"_s);
     return true;
@@ -146,7 +146,7 @@ bool TVerificacaoTipoOperacao::FPodeGravar()
         return false;
     if (v.Habilitado(u"NOP"_s) && !cfops_.NOPExit2(true))
         return false;
-    if (!TCfopsDaOperacao::EditVazio(v.Texto(u"NOP2"_s)) && !cfops_.NOP2Exit2(true))
+    if (!CampoCfopVazio(v.Texto(u"NOP2"_s)) && !cfops_.NOP2Exit2(true))
         return false;
     if (!rotinas_.ValidaContaUnica() || !rotinas_.FConfiguraApuracaoIcmsStMG()
         || !rotinas_.FAplicaNotaComplementoDifal() || !rotinas_.FAplicaNotaComplementoFcp())
@@ -173,8 +173,8 @@ bool TVerificacaoTipoOperacao::FPodeGravar()
 
     // The return-CFOP advice: the first CFOP it warns about ends it, and
     // the chain goes on.
-    const TCfopsDaOperacao c = TCfopsDaOperacao::Ler(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
-    for (const QString& cfop : c.Cfop)
+    const QStringList c = operacoes::ListaCfopsTipoOperacao(v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s));
+    for (const QString& cfop : c)
         if (!cfops_.FValidaCfopDevolucao(cfop))
             break;
     if (!cfops_.FValidaExportacao())
@@ -219,9 +219,9 @@ bool TVerificacaoTipoOperacao::FPodeGravar()
         return false;
     }
 
-    const bool outrosCfops = !TCfopsDaOperacao::Vazio(c.Cfop[1]) || !TCfopsDaOperacao::Vazio(c.Cfop[2])
-                             || !TCfopsDaOperacao::Vazio(c.Cfop[3]);
-    if (v.Indice(u"rgpParceiroTributario"_s) != 0 && !TCfopsDaOperacao::Vazio(c.Cfop[0]) && outrosCfops)
+    const bool outrosCfops = !CfopVazio(c[1]) || !CfopVazio(c[2])
+                             || !CfopVazio(c[3]);
+    if (v.Indice(u"rgpParceiroTributario"_s) != 0 && !CfopVazio(c[0]) && outrosCfops)
         return recusa(u"Atenção. Para operações cuja destinação da mercadoria seja diferente de ‘Revenda’ deverá ser "
                       u"indicado apenas um CFOP correspondente à destinação. "_s,
                       kVerificacaoAbaInicial, u"NOP"_s);
