@@ -761,10 +761,17 @@ bool TModosCadTipoOP::FormKeyDown(int Tecla)
             return false;
         porta_.FocarAnterior();
         return true;
-    case Qt::Key_Escape:
-        if (esc())
-            e.EmOperacao = false;
+    case Qt::Key_Escape: {
+        // A list dropped down that is not the bank data's closes by itself
+        // (the accounting panels empty their own edits).
+        const QString lista = porta_.ListaAberta();
+        if (!lista.isEmpty() && !(topicos_.DadosBancarios && topicos_.DadosBancarios->EscNaLista(lista)))
+            return false;
+        if (lista.isEmpty() && !esc())
+            return true;
+        e.EmOperacao = false;
         return true;
+    }
     default:
         break;
     }
@@ -788,13 +795,12 @@ bool TModosCadTipoOP::FormKeyDown(int Tecla)
     return false;
 }
 
-// Esc; false when the user chose to stay in the mode.
+// Esc with no list dropped down; false when the user chose to stay in the
+// mode.
 bool TModosCadTipoOP::esc()
 {
     TEstadoCadTipoOP& e = ctx_.Estado;
     IVisaoCadTipoOP& v = ctx_.Visao;
-    if (topicos_.DadosBancarios && topicos_.DadosBancarios->EscNaLista(porta_.ListaAberta()))
-        return true;
     if (e.GradeMostrada) {
         BtVoltarClick();
         return true;
