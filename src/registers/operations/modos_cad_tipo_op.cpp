@@ -780,9 +780,12 @@ bool TModosCadTipoOP::FormKeyDown(int Tecla)
         const char16_t* Botao;
         void (TModosCadTipoOP::*Acao)();
     } atalhos[] = {
-        {Qt::Key_F2, u"BtInc", &TModosCadTipoOP::BtIncClick},   {Qt::Key_F3, u"BtAlt", &TModosCadTipoOP::BtAltClick},
-        {Qt::Key_F4, u"BtExc", &TModosCadTipoOP::BtExcClick},   {Qt::Key_F5, u"BtCons", &TModosCadTipoOP::BtConsClick},
-        {Qt::Key_F6, u"BtLista", &TModosCadTipoOP::BtListaClick}, {Qt::Key_F8, u"BtPesq", &TModosCadTipoOP::BtPesqClick},
+        {Qt::Key_F2, u"BtInc", &TModosCadTipoOP::BtIncClick},
+        {Qt::Key_F3, u"BtAlt", &TModosCadTipoOP::BtAltClick},
+        {Qt::Key_F4, u"BtExc", &TModosCadTipoOP::BtExcClick},
+        {Qt::Key_F5, u"BtCons", &TModosCadTipoOP::BtConsClick},
+        {Qt::Key_F6, u"BtLista", &TModosCadTipoOP::BtListaClick},
+        {Qt::Key_F8, u"BtPesq", &TModosCadTipoOP::BtPesqClick},
     };
     for (const auto& a : atalhos) {
         if (a.Tecla != Tecla)
