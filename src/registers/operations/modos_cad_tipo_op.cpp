@@ -144,9 +144,8 @@ bool TModosCadTipoOP::mostrarCodigo(const QString& Codigo)
         return false;
     mostrada_ = std::move(lida);
     atual_ = mostrada_->GetCodoper();
-    IVisaoCadTipoOP& v = ctx_.Visao;
     topicos_.Registro.PMostraDados(*mostrada_);
-    v.Mostrar(u"TabLancContabeis"_s, v.Indice(u"GeraCtb"_s) == 0);
+    GeraCtbClick();
     topicos_.Lancamentos.Carrega(atual_);
     if (ctx_.Estado.ContasPorFilial)
         topicos_.Contas.Carrega(atual_);
@@ -228,7 +227,7 @@ void TModosCadTipoOP::FormCreate()
     v.Mostrar(u"TabNFe"_s, e.UsaNfe);
     rotinas_.PCarregaContasCaixa();
     BtCancelarClick();
-    v.Mostrar(u"TabLancContabeis"_s, v.Indice(u"GeraCtb"_s) == 0);
+    GeraCtbClick();
     mostrarNavegacao(true);
 }
 
@@ -566,6 +565,11 @@ void TModosCadTipoOP::GeraCtbExit(const QString& ProximoFoco)
 {
     if (ctx_.Estado.EmOperacao && ProximoFoco != u"BtSair"_s && ProximoFoco != u"BtCancelar"_s)
         ctx_.Estado.UltimaTecla = 0;
+}
+
+void TModosCadTipoOP::GeraCtbClick()
+{
+    ctx_.Visao.Mostrar(u"TabLancContabeis"_s, ctx_.Visao.Indice(u"GeraCtb"_s) == 0);
 }
 
 // ------------------------------------------------------------ the search

@@ -142,6 +142,9 @@ public:
     void CodOperExit(const QString& ProximoFoco);
     // Leaving "Gera Contabilidade" during an operation.
     void GeraCtbExit(const QString& ProximoFoco);
+    // "Gera Contabilidade" changed: the tab "Lanc. Contábeis" is there only
+    // while it is "Sim".
+    void GeraCtbClick();
     // A row of the search grid chosen (double-click, Enter) by its code.
     void DBGrid1DblClick(const QString& Codigo);
 

@@ -485,6 +485,14 @@ TEST_F(ModosCadTipoOP, AlteracaoDaConsultaGrava)
     EXPECT_EQ(visao.Focado(), u"Descricao"_s);
     EXPECT_TRUE(rotinas.chamadas.contains(u"FValidaCfopCadastrado"_s));
     visao.DefinirTexto(u"Descricao"_s, u"REVENDA"_s);
+    // The entry templates' tab comes and goes with "Gera Contabilidade".
+    EXPECT_FALSE(visao.Visivel(u"TabLancContabeis"_s));
+    visao.DefinirIndice(u"GeraCtb"_s, 0);
+    motor->GeraCtbClick();
+    EXPECT_TRUE(visao.Visivel(u"TabLancContabeis"_s));
+    visao.DefinirIndice(u"GeraCtb"_s, 1);
+    motor->GeraCtbClick();
+    EXPECT_FALSE(visao.Visivel(u"TabLancContabeis"_s));
     motor->BtOkClick();
     EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM CDOPERC WHERE CODOPER = '004'"_s).toString(), u"REVENDA"_s);
     EXPECT_TRUE(motor->Estado().Modo.isEmpty());
