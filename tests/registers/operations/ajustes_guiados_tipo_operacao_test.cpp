@@ -164,23 +164,23 @@ TEST_F(AjustesGuiados, RessarcimentoDeIcmsStConfereCadaRegraNaOrdem)
     const Caso casos[] = {
         {[&] { tipo('B'); },
          "Para nota de ressarcimento de ICMS-ST o tipo de operação deve ser \"C - Nota de Compl. de Saída\".",
-         "Dados Iniciais", "TpOperacao"},
+         "TabDadInic", "TpOperacao"},
         {[&] { visao.DefinirTexto(u"NOP"_s, u"5102/    "_s); }, "Para nota de ressarcimento de ICMS-ST use CFOP 5603.",
-         "Dados Iniciais", "NOP"},
+         "TabDadInic", "NOP"},
         {[&] { visao.DefinirIndice(u"GeraRec"_s, 0); },
-         "Não é permitido gerar contas a receber para nota de ressarcimento de ICMS-ST.", "Dados Iniciais", "GeraRec"},
+         "Não é permitido gerar contas a receber para nota de ressarcimento de ICMS-ST.", "TabDadInic", "GeraRec"},
         {[&] { visao.DefinirIndice(u"GeraPagar"_s, 0); },
-         "Não é permitido gerar contas a pagar para nota de ressarcimento de ICMS-ST.", "Dados Iniciais", "GeraPagar"},
+         "Não é permitido gerar contas a pagar para nota de ressarcimento de ICMS-ST.", "TabDadInic", "GeraPagar"},
         {[&] { visao.DefinirIndice(u"GeraLivros"_s, 0); },
          "Para nota de ressarcimento de ICMS-ST o livro fiscal de ICMS deve usar a opção \"Parte não tributada é "
          "Outras\".",
-         "Dados Iniciais", "GeraLivros"},
+         "TabDadInic", "GeraLivros"},
         {[&] { visao.DefinirTexto(u"AtualEst"_s, u"S"_s); },
-         "Não é permitido atualizar estoque em nota de ressarcimento de ICMS-ST.", "Complementos", "AtualEst"},
+         "Não é permitido atualizar estoque em nota de ressarcimento de ICMS-ST.", "TabComp", "AtualEst"},
         {[&] { visao.DefinirTexto(u"DevVenda"_s, u"S"_s); },
-         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de vendas.", "Complementos", "DevVenda"},
+         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de vendas.", "TabComp", "DevVenda"},
         {[&] { visao.DefinirTexto(u"DevCmp"_s, u"S"_s); },
-         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de compras.", "Complementos", "DevCmp"},
+         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de compras.", "TabComp", "DevCmp"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.alerta);
@@ -309,7 +309,7 @@ TEST_F(AjustesGuiados, RestituicaoDeIcmsStConfiguraOuRecusaOsCfops)
     EXPECT_EQ(visao.Indice(u"rdgNFAjusteIcmsStEst"_s), 0);
     EXPECT_EQ(visao.Focado(), u"rdgNFAjusteIcmsStEst"_s);
     EXPECT_EQ(tipoNaTela(), u'B');
-    EXPECT_THAT(visao.focos, ElementsAre(u"btOk"_s, u"rdgNFAjusteIcmsStEst"_s));
+    EXPECT_THAT(visao.focos, ElementsAre(u"BtOk"_s, u"rdgNFAjusteIcmsStEst"_s));
 
     // Any other adjustment: nothing to configure.
     ajuste(6);
@@ -395,7 +395,7 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
     EXPECT_EQ(tipoNaTela(), u'C');
     EXPECT_EQ(visao.Texto(u"NOP"_s), u"5949"_s);
 
-    // The click runs the assistant only on the tab "NF-e", outside consult
+    // The click runs the assistant only on the tab "TabNFe", outside consult
     // and delete, on an item.
     struct Caso {
         const char* modo;
@@ -404,8 +404,8 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
         bool pergunta;
     };
     const Caso cliques[] = {
-        {"A", "NF-e", 1, true}, {"C", "NF-e", 1, false}, {"E", "NF-e", 1, false},
-        {"A", "Complementos", 1, false}, {"I", "NF-e", 0, false},
+        {"A", "TabNFe", 1, true}, {"C", "TabNFe", 1, false}, {"E", "TabNFe", 1, false},
+        {"A", "TabComp", 1, false}, {"I", "TabNFe", 0, false},
     };
     for (const Caso& c : cliques) {
         SCOPED_TRACE(c.modo);
@@ -503,13 +503,13 @@ TEST_F(AjustesGuiados, DescricaoDoCreditoPerguntaSeMantem)
         u"* UTILIZAÇÃO DE CRÉDITO TRANSFERIDO AQUISIÇÃO ATIVO IMOB\r"
         u"* UTILIZAÇÃO DE CRÉDITO TRANSFERIDO AQUISIÇÃO MERCADORIA\r\r\r"
         u"Deseja manter o nome do tipo de operação que está sendo informado?"_s;
-    visao.aba = u"NF-e"_s;
+    visao.aba = u"TabNFe"_s;
     dialogos.responder(true).responder(false);
     EXPECT_TRUE(ajustes->FConfirmaDescricaoCredito(true));
-    EXPECT_EQ(visao.AbaAtual(), u"NF-e"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabNFe"_s);
     EXPECT_FALSE(ajustes->FConfirmaDescricaoCredito(false));
     EXPECT_THAT(dialogos.textos(), ElementsAre(apropriacao, utilizacao));
-    EXPECT_EQ(visao.AbaAtual(), u"Dados Iniciais"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabDadInic"_s);
     EXPECT_EQ(visao.Focado(), u"Descricao"_s);
 }
 
