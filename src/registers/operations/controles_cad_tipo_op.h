@@ -6,7 +6,9 @@
 // reads, writes, enables, shows or focuses, by object name. The account
 // edits of the SPED tab are named ContaContabil (the single account of the
 // frame ContaContabil), ContaRevenda and ContaServico (the two accounts of
-// the frame frCtaRevServico). The form's screen test holds the table against
+// the frame frCtaRevServico); grpCtContabil is the single account's frame,
+// grdCtaCtbFilialTipo the column "Tipo" of the grid of accounts per branch
+// (shown and hidden like a control). The form's screen test holds the table against
 // the real form, the engine tests' fake view refuses a name outside it, and
 // scripts/check-controles the names written out in the engine's sources.
 // Kept in alphabetical order.
@@ -25,7 +27,9 @@ inline constexpr std::string_view Nomes[] = {
     "btExportar",
     "BtInc",
     "BtLista",
+    "btnAdicionar",
     "btnConvCfop",
+    "btnInfoComissao",
     "btnVideoTrei",
     "BtOk",
     "BtPesq",
@@ -78,6 +82,11 @@ inline constexpr std::string_view Nomes[] = {
     "ckOutrasDespesasTributadas",
     "CkStDadosAdicNaoDestaca",
     "ckSTNFNaoDestaca",
+    "cmbContaPorFilial",
+    "cmbCtContabil",
+    "cmbCtDespesa",
+    "cmbCtReceita",
+    "cmbFiliais",
     "cmbNotasEspecificas",
     "cmbRegE316",
     "CodAgen",
@@ -91,6 +100,7 @@ inline constexpr std::string_view Nomes[] = {
     "ContaCxa",
     "ContaRevenda",
     "ContaServico",
+    "DadBan",
     "DBGrid1",
     "DescontoBaseRedICMS",
     "DescontoReduzBaseIPI",
@@ -98,18 +108,26 @@ inline constexpr std::string_view Nomes[] = {
     "DevCmp",
     "DevolConsig",
     "DevVenda",
+    "edtConta",
+    "edtFilial",
     "EmiteCheque",
     "EntConsig",
     "FatConsig",
     "FatMercConsig",
+    "frCtaRevServico",
     "GeraCtb",
     "GeraLivIPI",
     "GeraLivros",
     "GeraPagar",
     "GeraRec",
     "GravaCusto",
+    "grdCtaCtbFilial",
+    "grdCtaCtbFilialTipo",
     "GroupDadosBancarios",
+    "grpContasPorFilial",
+    "grpCtContabil",
     "GrpEntradaProdutos",
+    "grpGerarIcmsStNaoContribuinte",
     "GrpIcmsStNaoContribuinte",
     "ICMS",
     "ImprimeNf",
@@ -122,7 +140,10 @@ inline constexpr std::string_view Nomes[] = {
     "IPIBaseST",
     "IsencaoISS",
     "LbCFOP2",
+    "lblConta",
+    "lblContaContabil",
     "lblContaCxa",
+    "lblFilial",
     "LbPercPC",
     "MapaVenda",
     "MostraAgencia",
@@ -151,6 +172,7 @@ inline constexpr std::string_view Nomes[] = {
     "rdgNFAjusteIcmsStEstItem6",
     "rdgNFAjusteIcmsStEstItem7",
     "rdgNFAjusteIcmsStEstItem8",
+    "rdgTipo",
     "rdNfeApuracaoICMSST",
     "rdNfeComp",
     "RgAbFinDevNF",
@@ -171,3 +193,4 @@ inline constexpr std::string_view Nomes[] = {
     "UsaSus",
 };
 }  // namespace controlesCadTipoOP
+

@@ -2,6 +2,8 @@
 
 #include "core/interface/visao_controles.h"
 
+#include <QStringList>
+
 // The operation-type register's screen as its engine sees it: the named
 // controls (every name in controlesCadTipoOP::Nomes). A check box reads and
 // takes "S" or "N"; a radio group or a combo box gives its chosen item by
@@ -11,4 +13,9 @@ public:
     // The chosen item of a radio group or combo box, -1 for none.
     virtual int Indice(const QString& Controle) const = 0;
     virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
+    // Replaces the entries of a combo box (its chosen item is lost).
+    virtual void DefinirItens(const QString& Controle, const QStringList& Itens) = 0;
+    // One item of a radio group, by index, enabled or not.
+    virtual bool ItemHabilitado(const QString& Controle, int Indice) const = 0;
+    virtual void HabilitarItem(const QString& Controle, int Indice, bool Sim) = 0;
 };

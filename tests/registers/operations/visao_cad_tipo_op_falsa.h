@@ -5,10 +5,12 @@
 #include "support/visao_controles_falsa.h"
 
 #include <QHash>
+#include <QSet>
 
 // The operation-type register's screen for engine tests: the controls in
 // tables, the chosen items of radio groups and combo boxes by index (-1,
-// none, when never set).
+// none, when never set), the disabled items of radio groups by index. New
+// entries of a combo box leave its text empty, as the real list does.
 class VisaoCadTipoOPFalsa : public VisaoControlesFalsa<IVisaoCadTipoOP> {
 public:
     VisaoCadTipoOPFalsa() : VisaoControlesFalsa(controlesCadTipoOP::Nomes) {}
@@ -18,6 +20,26 @@ public:
         Confere(Controle);
         indices[Controle] = Indice;
     }
+    void DefinirItens(const QString& Controle, const QStringList& Itens) override
+    {
+        Confere(Controle);
+        itens[Controle] = Itens;
+        textos[Controle].clear();
+        indices[Controle] = -1;
+    }
+    bool ItemHabilitado(const QString& Controle, int Indice) const override
+    {
+        return Confere(Controle), !itensDesabilitados.value(Controle).contains(Indice);
+    }
+    void HabilitarItem(const QString& Controle, int Indice, bool Sim) override
+    {
+        Confere(Controle);
+        if (Sim)
+            itensDesabilitados[Controle].remove(Indice);
+        else
+            itensDesabilitados[Controle].insert(Indice);
+    }
 
     QHash<QString, int> indices;
+    QHash<QString, QSet<int>> itensDesabilitados;
 };
