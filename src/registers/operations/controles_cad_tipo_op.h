@@ -29,6 +29,7 @@ inline constexpr std::string_view Nomes[] = {
     "BtLista",
     "btnAdicionar",
     "btnConvCfop",
+    "btnConvCfopTpProduto",
     "btnInfoComissao",
     "btnVideoTrei",
     "BtOk",
@@ -127,8 +128,11 @@ inline constexpr std::string_view Nomes[] = {
     "grpContasPorFilial",
     "grpCtContabil",
     "GrpEntradaProdutos",
+    "grpEntradaProdutos",
     "grpGerarIcmsStNaoContribuinte",
     "GrpIcmsStNaoContribuinte",
+    "grpIcmsStNaoContribuinte",
+    "grpIntegracaoFinanceiraAdmCart",
     "ICMS",
     "ImprimeNf",
     "IncCfop",
@@ -144,6 +148,7 @@ inline constexpr std::string_view Nomes[] = {
     "lblContaContabil",
     "lblContaCxa",
     "lblFilial",
+    "lblFinanceiraAdmCart",
     "LbPercPC",
     "MapaVenda",
     "MostraAgencia",
@@ -181,7 +186,9 @@ inline constexpr std::string_view Nomes[] = {
     "SomenteImportacao",
     "SubsTribManual",
     "SugestaoCompra",
+    "TabComp",
     "TabComplementos",
+    "TabDadInic",
     "TabDadosIniciais",
     "TabIcmsStIpi",
     "TabIntegracao",
@@ -193,4 +200,7 @@ inline constexpr std::string_view Nomes[] = {
     "UsaSus",
 };
 }  // namespace controlesCadTipoOP
+
+
+
 
