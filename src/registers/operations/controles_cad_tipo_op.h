@@ -12,6 +12,9 @@
 // the real form, the engine tests' fake view refuses a name outside it, and
 // scripts/check-controles the names written out in the engine's sources.
 // Kept in alphabetical order.
+// edtFilial and edtConta are the branch and account edits of the accounts-
+// per-branch grid; a radio button enabled on its own is named after its
+// group, "Item" and its index (rdgNFAjusteIcmsStEstItem4).
 namespace controlesCadTipoOP {
 inline constexpr std::string_view Nomes[] = {
     "ANTECIPAICMSARROZ",
@@ -33,6 +36,7 @@ inline constexpr std::string_view Nomes[] = {
     "btnInfoComissao",
     "btnVideoTrei",
     "BtOk",
+    "btOk",
     "BtPesq",
     "BtProximo",
     "BtSair",
@@ -200,6 +204,7 @@ inline constexpr std::string_view Nomes[] = {
     "UsaSus",
 };
 }  // namespace controlesCadTipoOP
+
 
 
 

@@ -2,12 +2,14 @@
 
 #include "core/interface/visao_controles.h"
 
+#include <QString>
 #include <QStringList>
 
 // The operation-type register's screen as its engine sees it: the named
 // controls (every name in controlesCadTipoOP::Nomes). A check box reads and
 // takes "S" or "N"; a radio group or a combo box gives its chosen item by
-// index.
+// index. Its tabs are named by their captions ("Dados Iniciais",
+// "Complementos", "NF-e" ...).
 class IVisaoCadTipoOP : public IVisaoControles {
 public:
     // The chosen item of a radio group or combo box, -1 for none.
@@ -18,4 +20,9 @@ public:
     // One item of a radio group, by index, enabled or not.
     virtual bool ItemHabilitado(const QString& Controle, int Indice) const = 0;
     virtual void HabilitarItem(const QString& Controle, int Indice, bool Sim) = 0;
+
+    // Brings a tab forward by its caption.
+    virtual void MostrarAba(const QString& Aba) = 0;
+    // The caption of the tab in front.
+    virtual QString AbaAtual() const = 0;
 };

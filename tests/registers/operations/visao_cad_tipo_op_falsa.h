@@ -10,7 +10,8 @@
 // The operation-type register's screen for engine tests: the controls in
 // tables, the chosen items of radio groups and combo boxes by index (-1,
 // none, when never set), the disabled items of radio groups by index. New
-// entries of a combo box leave its text empty, as the real list does.
+// entries of a combo box leave its text empty, as the real list does. The
+// tab in front by caption, "Dados Iniciais" until another is shown.
 class VisaoCadTipoOPFalsa : public VisaoControlesFalsa<IVisaoCadTipoOP> {
 public:
     VisaoCadTipoOPFalsa() : VisaoControlesFalsa(controlesCadTipoOP::Nomes) {}
@@ -39,7 +40,15 @@ public:
         else
             itensDesabilitados[Controle].insert(Indice);
     }
+    void MostrarAba(const QString& Aba) override
+    {
+        abas << Aba;
+        aba = Aba;
+    }
+    QString AbaAtual() const override { return aba; }
 
     QHash<QString, int> indices;
     QHash<QString, QSet<int>> itensDesabilitados;
+    QStringList abas;
+    QString aba = QStringLiteral("Dados Iniciais");
 };

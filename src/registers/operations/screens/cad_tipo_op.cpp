@@ -1,6 +1,7 @@
 #include "registers/operations/screens/cad_tipo_op.h"
 
 #include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/interface/servicos_desktop.h"
@@ -706,6 +707,24 @@ void TCadTipoOP::DefinirItens(const QString& Controle, const QStringList& Itens)
     c->clear();
     c->addItems(Itens);
     c->setCurrentIndex(-1);
+}
+
+bool TCadTipoOP::ItemHabilitado(const QString& Controle, int Indice) const
+{
+    auto* r = qobject_cast<TRadioGroup*>(controles_.Controle(Controle));
+    QRadioButton* item = r ? r->Botao(Indice) : nullptr;
+    if (!item)
+        throw EMovanta(u"O formulário não tem o item %1 de "_s.arg(Indice) + Controle + u"."_s);
+    return item->isEnabled();
+}
+
+void TCadTipoOP::HabilitarItem(const QString& Controle, int Indice, bool Sim)
+{
+    auto* r = qobject_cast<TRadioGroup*>(controles_.Controle(Controle));
+    QRadioButton* item = r ? r->Botao(Indice) : nullptr;
+    if (!item)
+        throw EMovanta(u"O formulário não tem o item %1 de "_s.arg(Indice) + Controle + u"."_s);
+    item->setEnabled(Sim);
 }
 
 void TCadTipoOP::MostrarAba(const QString& Aba)

@@ -53,10 +53,12 @@ public:
     QString Texto(const QString& Controle) const override;
     int Indice(const QString& Controle) const override { return controles_.Indice(Controle); }
     void DefinirIndice(const QString& Controle, int Indice) override { controles_.DefinirIndice(Controle, Indice); }
-    void DefinirItens(const QString& Controle, const QStringList& Itens);
+    void DefinirItens(const QString& Controle, const QStringList& Itens) override;
+    bool ItemHabilitado(const QString& Controle, int Indice) const override;
+    void HabilitarItem(const QString& Controle, int Indice, bool Sim) override;
     // Brings a tab forward by its caption; the caption of the tab in front.
-    void MostrarAba(const QString& Aba);
-    QString AbaAtual() const;
+    void MostrarAba(const QString& Aba) override;
+    QString AbaAtual() const override;
 
     // --- IPortaCadTipoOP
     QString NivelAcesso() override;
