@@ -131,7 +131,6 @@ inline constexpr std::string_view Nomes[] = {
     "GroupDadosBancarios",
     "grpContasPorFilial",
     "grpCtContabil",
-    "GrpEntradaProdutos",
     "grpEntradaProdutos",
     "grpGerarIcmsStNaoContribuinte",
     "GrpIcmsStNaoContribuinte",

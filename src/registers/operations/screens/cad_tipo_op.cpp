@@ -58,6 +58,10 @@ const QStringList kListasBuscaCadTipoOp = {u"MostraBanco"_s,     u"MostraAgencia
                                            u"MostraDebito"_s,    u"MostraCredito"_s,           u"MostraHistorico"_s,
                                            u"TipoIntegracao"_s,  u"cmbRegE316"_s,              u"cmbNotasEspecificas"_s};
 
+// The "Tipo" column of the accounts-per-branch grid.
+const QString kColunaTipoContasFilialCadTipoOp = u"grdCtaCtbFilialTipo"_s;
+constexpr int kIndiceColunaTipoCadTipoOp = 3;
+
 // Builds the named widgets of one tab into its layouts, registering each
 // under its name.
 class MontadorCadTipoOp {
@@ -248,6 +252,9 @@ void TCadTipoOP::montarTela()
         paginas_->addTab(pagina, QString::fromUtf16(a.legenda));
         m.nomeia(pagina, QString::fromUtf16(a.nome));
     }
+    controles_.Registrar(u"TabDadInic"_s, controles_.Controle(u"TabDadosIniciais"_s));
+    controles_.Registrar(u"TabComp"_s, controles_.Controle(u"TabComplementos"_s));
+    controles_.Registrar(u"btOk"_s, controles_.Controle(u"BtOk"_s));
     // The widgets of the entry templates under their own names: the
     // lookups the key handling asks about, the fields it empties.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -298,6 +305,7 @@ QWidget* TCadTipoOP::montarDadosIniciais()
     incCfop->setText(u"+"_s);
     incCfop->setToolTip(u"Inclui Cfop´s"_s);
     QPushButton* conversoes = m.botao(u"btnConvCfop"_s, u"Conv. CFOP tipo produto"_s);
+    controles_.Registrar(u"btnConvCfopTpProduto"_s, conversoes);
     conversoes->setToolTip(u"Conversões de CFOP a serem utilizadas na importação de XML considerando o tipo do produto"_s);
     v->addLayout(linhaCadTipoOp({m.rotulo(u"CFOP"_s, u"LbCFOP"_s), m.mascara(u"NOP"_s, u"9999/9999; "_s, 90),
                                  m.rotulo(u"CFOP"_s, u"LbCFOP2"_s), m.mascara(u"NOP2"_s, u"9999/9999; "_s, 90), incCfop,
@@ -387,13 +395,24 @@ QWidget* TCadTipoOP::montarComplementos()
 
     auto* baixo = new QHBoxLayout;
     auto* opcoes = new QWidget(pagina);
+    // The commission box with its notice button, shown while the box is
+    // locked for an exchange operation.
+    auto* comissao = new QWidget(pagina);
+    auto* hc = new QHBoxLayout(comissao);
+    hc->setContentsMargins(0, 0, 0, 0);
+    hc->addWidget(m.caixa(u"Comissao"_s, u"Considerar em Comissão"_s));
+    QPushButton* info = m.botao(u"btnInfoComissao"_s, u"?"_s);
+    info->setFixedWidth(24);
+    info->hide();
+    hc->addWidget(info);
+    hc->addStretch();
     preencheGrupoCadTipoOp(
         opcoes,
         {m.caixa(u"SomenteImportacao"_s, u"Exige importação de pedido na emissão de NF"_s),
          m.caixa(u"AtualEst"_s, u"Atualiza Estoque"_s), m.caixa(u"BaixaOrc"_s, u"Baixa Ordem de Compras"_s),
          m.caixa(u"MapaVenda"_s, u"Considerar em Vendas"_s),
          m.caixa(u"SugestaoCompra"_s, u"Considerar Sugestão Compra"_s),
-         m.caixa(u"Comissao"_s, u"Considerar em Comissão"_s), m.caixa(u"DevVenda"_s, u"Devolução de Vendas"_s),
+         comissao, m.caixa(u"DevVenda"_s, u"Devolução de Vendas"_s),
          m.caixa(u"DevCmp"_s, u"Devolução de Compras"_s),
          m.caixa(u"chkTruncaVlrDevCompra"_s, u"Truncar valores na Dev. de Compra"_s),
          m.caixa(u"ObsLivFisc"_s, u"Informar Obs. Livros Fiscais"_s),
@@ -414,16 +433,15 @@ QWidget* TCadTipoOP::montarComplementos()
                                             u"Nota de Complemento de FCP/FCP ST"_s, u"Nota de anulação de frete"_s,
                                             u"Nota de crédito de ICMS"_s})});
     devolucao->addWidget(notas);
-    QGroupBox* tipoFiscal = m.caixaGrupo(u"Tipo Fiscal"_s, u"GrpTipoFiscal"_s);
-    preencheGrupoCadTipoOp(tipoFiscal, {m.lista(u"MostraEntradaTipoFiscal"_s, 300,
-                                                {u"1-ICMS INCIDE SOBRE IPI"_s, u"2-ICMS NÃO INCIDE SOBRE IPI"_s,
-                                                 u"3-SUBST. TRIBUT. INCIDE SOBRE IPI"_s})});
-    devolucao->addWidget(tipoFiscal);
     devolucao->addStretch();
     baixo->addWidget(opcoes);
     baixo->addLayout(devolucao);
 
-    QGroupBox* entrada = m.caixaGrupo(u"Configurações para Entrada de Produtos"_s, u"GrpEntradaProdutos"_s);
+    QGroupBox* entrada = m.caixaGrupo(u"Configurações para Entrada de Produtos"_s, u"grpEntradaProdutos"_s);
+    QGroupBox* tipoFiscal = m.caixaGrupo(u"Tipo Fiscal"_s, u"GrpTipoFiscal"_s);
+    preencheGrupoCadTipoOp(tipoFiscal, {m.lista(u"MostraEntradaTipoFiscal"_s, 300,
+                                                {u"1-ICMS INCIDE SOBRE IPI"_s, u"2-ICMS NÃO INCIDE SOBRE IPI"_s,
+                                                 u"3-SUBST. TRIBUT. INCIDE SOBRE IPI"_s})});
     preencheGrupoCadTipoOp(
         entrada,
         {m.caixa(u"chkEntradaDescAbateICMS"_s, u"Desconto abate ICMS"_s),
@@ -434,7 +452,7 @@ QWidget* TCadTipoOP::montarComplementos()
          m.caixa(u"chkEntradaDescParteBaseICMSST"_s, u"Desc. Faz Parte Base ICMS ST"_s),
          m.caixa(u"chkEntradaEncargosIncidemICMS"_s, u"Encargos incidem sobre IPI/ICMS"_s),
          m.caixa(u"chkEntradaAbateICMSDesonerado"_s, u"Abater ICMS desonerado"_s),
-         m.caixa(u"chkEntradaFaturamentoDiretoVeiculos"_s, u"Desconsidera ICMS ST no total da NF"_s)},
+         m.caixa(u"chkEntradaFaturamentoDiretoVeiculos"_s, u"Desconsidera ICMS ST no total da NF"_s), tipoFiscal},
         2);
     v->addLayout(baixo);
     v->addLayout(linhaCadTipoOp({entrada}));
@@ -504,12 +522,12 @@ QWidget* TCadTipoOP::montarIntegracao()
     gb->addWidget(m.campo(u"Conta"_s, 120, 15), 2, 1);
     gb->addWidget(m.lista(u"MostraConta"_s, 260), 2, 2);
     QGroupBox* financeira =
-        m.caixaGrupo(u"Integração com Financeira/Adm. de Cartões"_s, u"GrpIntegracaoFinanceiraAdmCart"_s);
+        m.caixaGrupo(u"Integração com Financeira/Adm. de Cartões"_s, u"grpIntegracaoFinanceiraAdmCart"_s);
     auto* vf = new QVBoxLayout(financeira);
     vf->addWidget(m.grupo(u"OpcaoIntegracaoFinanceiraAdmCart"_s, QString(), kIntegraCadTipoOp));
     vf->addLayout(linhaCadTipoOp({m.caixa(u"ckAdmCart"_s, u"Adm. de Cartão "_s),
                                   m.caixa(u"ckFinanceira"_s, u"Financeira"_s)}));
-    vf->addWidget(m.rotulo(u"Adm. de Cartão / Financeira "_s, u"LbFinanceiraAdmCart"_s));
+    vf->addWidget(m.rotulo(u"Adm. de Cartão / Financeira "_s, u"lblFinanceiraAdmCart"_s));
     vf->addLayout(linhaCadTipoOp({m.digitos(u"CodFinanceiraAdmCart"_s, 60, 6),
                                   m.lista(u"MostraFinanceiraAdmCart"_s, 260)}));
     // Also known by its original component name.
@@ -557,6 +575,8 @@ QWidget* TCadTipoOP::montarNFe()
     QGroupBox* desonerado = m.caixaGrupo(u" ICMS desonerado "_s, u"GrpIcmsDesonerado"_s);
     preencheGrupoCadTipoOp(desonerado, {m.caixa(u"chkIcmsDeson"_s, u"Calcula valor de ICMS desonerado"_s)});
     QGroupBox* naoContribuinte = m.caixaGrupo(QString(), u"GrpIcmsStNaoContribuinte"_s);
+    for (const QString& apelido : {u"grpIcmsStNaoContribuinte"_s, u"grpGerarIcmsStNaoContribuinte"_s})
+        controles_.Registrar(apelido, naoContribuinte);
     preencheGrupoCadTipoOp(naoContribuinte, {m.caixa(u"chkGerarIcmsStNaoContribuinte"_s,
                                                      u"Gerar ICMS ST para vendas internas a Não Contribuinte"_s)});
     QCheckBox* clienteEmpresa =
@@ -613,6 +633,13 @@ QWidget* TCadTipoOP::montarSped()
     controles_.Registrar(u"ContaContabil"_s, painelContas_->edtCtContabil);
     controles_.Registrar(u"ContaRevenda"_s, painelContas_->edtCtReceita);
     controles_.Registrar(u"ContaServico"_s, painelContas_->edtCtDespesa);
+    controles_.Registrar(u"frCtaRevServico"_s, painelContas_->grpCtCtbPadroes);
+    for (QWidget* w : painelContas_->findChildren<QLabel*>(QRegularExpression(u"^lbl"_s)))
+        controles_.Registrar(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{painelContas_->cmbCtContabil, painelContas_->cmbCtReceita,
+                                                      painelContas_->cmbCtDespesa, painelContas_->rdgTipo,
+                                                      painelContas_->btnAdicionar})
+        controles_.Registrar(w);
     for (QWidget* w : std::initializer_list<QWidget*>{painelContas_->edtFilial, painelContas_->cmbFiliais,
                                                       painelContas_->edtConta, painelContas_->cmbContaPorFilial,
                                                       painelContas_->grdCtaCtbFilial, painelContas_->grpContasPorFilial,
@@ -696,6 +723,26 @@ QString TCadTipoOP::Texto(const QString& Controle) const
     if (auto* e = qobject_cast<const QLineEdit*>(controles_.Controle(Controle)); e && !e->inputMask().isEmpty())
         return e->displayText();
     return controles_.Texto(Controle);
+}
+
+bool TCadTipoOP::EColunaDeGrade(const QString& Controle)
+{
+    return Controle == kColunaTipoContasFilialCadTipoOp;
+}
+
+bool TCadTipoOP::Visivel(const QString& Controle) const
+{
+    if (EColunaDeGrade(Controle))
+        return !painelContas_->grdCtaCtbFilial->isColumnHidden(kIndiceColunaTipoCadTipoOp);
+    return controles_.Visivel(Controle);
+}
+
+void TCadTipoOP::Mostrar(const QString& Controle, bool Sim)
+{
+    if (EColunaDeGrade(Controle))
+        painelContas_->grdCtaCtbFilial->setColumnHidden(kIndiceColunaTipoCadTipoOp, !Sim);
+    else
+        controles_.Mostrar(Controle, Sim);
 }
 
 void TCadTipoOP::DefinirItens(const QString& Controle, const QStringList& Itens)

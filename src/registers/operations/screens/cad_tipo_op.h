@@ -51,6 +51,12 @@ public:
     // --- IVisaoCadTipoOP
     // A masked edit reads as shown, its blanks included ("    /    ").
     QString Texto(const QString& Controle) const override;
+    // The "Tipo" column of the accounts-per-branch grid (grdCtaCtbFilialTipo)
+    // is shown and hidden as a control of its own.
+    bool Visivel(const QString& Controle) const override;
+    void Mostrar(const QString& Controle, bool Sim) override;
+    // The grid columns the engine names as controls.
+    static bool EColunaDeGrade(const QString& Controle);
     int Indice(const QString& Controle) const override { return controles_.Indice(Controle); }
     void DefinirIndice(const QString& Controle, int Indice) override { controles_.DefinirIndice(Controle, Indice); }
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;

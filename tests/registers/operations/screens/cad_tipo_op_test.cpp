@@ -11,7 +11,6 @@
 #include "registers/operations/screens/painel_contas_contabeis.h"
 #include "registers/operations/screens/painel_lancamentos_contabeis.h"
 #include "registers/screens/janela_registros_teste.h"
-#include "support/tabela_controles_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +97,20 @@ TEST_F(CadTipoOpPeloMenu, CadaControleDaTabelaEUmWidgetDoTipoCerto)
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
     const TControlesNomeados& c = tela->Controles();
-    EXPECT_EQ(controlesAusentes(c, controlesCadTipoOP::Nomes), "");
+    QStringList ausentes;
+    for (const std::string_view nome : controlesCadTipoOP::Nomes) {
+        const QString n = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
+        if (!c.Tem(n) && !TCadTipoOP::EColunaDeGrade(n))
+            ausentes << n;
+    }
+    EXPECT_EQ(ausentes, QStringList());
+    // A grid column named as a control is shown and hidden as one.
+    IVisaoCadTipoOP& visao = *tela;
+    visao.Mostrar(u"grdCtaCtbFilialTipo"_s, false);
+    EXPECT_FALSE(visao.Visivel(u"grdCtaCtbFilialTipo"_s));
+    EXPECT_TRUE(static_cast<QTableWidget*>(c.Controle(u"grdCtaCtbFilial"_s))->isColumnHidden(3));
+    visao.Mostrar(u"grdCtaCtbFilialTipo"_s, true);
+    EXPECT_TRUE(visao.Visivel(u"grdCtaCtbFilialTipo"_s));
 
     EXPECT_EQ(foraDoTipo<QCheckBox>(c, kCaixas), QStringList());
     EXPECT_EQ(foraDoTipo<TRadioGroup>(c, kGrupos), QStringList());
