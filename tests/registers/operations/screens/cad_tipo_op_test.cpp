@@ -12,6 +12,7 @@
 #include "registers/operations/screens/painel_lancamentos_contabeis.h"
 #include "registers/screens/janela_registros_teste.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ class CadTipoOpPeloMenu : public JanelaRegistrosTeste {
 protected:
     CadTipoOpPeloMenu() : JanelaRegistrosTeste({u"CadOper"_s}) {}
 
+    // The window as the main menu's action opens it.
     TCadTipoOP* abre()
     {
         janela->ExecutaItem(u"CadOper"_s);
@@ -152,6 +154,9 @@ TEST_F(CadTipoOpPeloMenu, UmaJanelaQueCabeNaTelaEmCadaAbaELiberadaAoFechar)
     const TItemMenu* item = ItemMenu(u"CadOper"_s);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Caption, u"Tipo de &Operações"_s);
+    auto* acao = janela->findChild<QAction*>(u"CadOper"_s);
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->text(), u"Tipo de &Operações"_s);
 
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
@@ -165,8 +170,7 @@ TEST_F(CadTipoOpPeloMenu, UmaJanelaQueCabeNaTelaEmCadaAbaELiberadaAoFechar)
                                           << "x" << tela->minimumSizeHint().height() << " in " << areaMdi;
     }
     // The same item brings the same window forward.
-    janela->ExecutaItem(u"CadOper"_s);
-    EXPECT_EQ(aberta<TCadTipoOP>(), tela);
+    EXPECT_EQ(abre(), tela);
 
     QPointer<TCadTipoOP> guarda(tela);
     tela->Fechar();
