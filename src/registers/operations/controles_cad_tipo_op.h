@@ -209,3 +209,4 @@ inline constexpr std::string_view Nomes[] = {
 
 
 
+

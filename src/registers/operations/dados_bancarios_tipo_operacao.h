@@ -17,6 +17,8 @@ class TDadosBancariosTipoOperacao {
 public:
     TDadosBancariosTipoOperacao(TContextoCadTipoOP& Contexto, IPortaCadTipoOP& Porta);
 
+    // The bank lookup's list (the window's creation).
+    void CarregaBancos();
     // Entering the bank code: with "Integração Bancária" and "Integ. Com
     // Pré-Datados" both on "Nunca Integra" the bank data is emptied and
     // closed, with "Emite Cheque".
@@ -60,7 +62,6 @@ public:
     void GeraPagarExit();
 
 private:
-    void carregarBancos();
     void sincronizar(const QString& Edit, const QString& Busca, const QStringList& Chaves);
     void escolher(const QString& Busca, const QString& Edit, const QStringList& Chaves);
     void entrarBusca(const QString& Busca, const QString& Edit);

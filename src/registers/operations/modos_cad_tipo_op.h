@@ -40,6 +40,8 @@ public:
     // The locks of a freight-annulment note, when that note is chosen;
     // false when they refuse the type on screen.
     virtual bool FAplicaNotaAnulacaoFrete() = 0;
+    // The cash-account lookup of "Conta Cx" loaded (the window's creation).
+    virtual void PCarregaContasCaixa() = 0;
     // The card/finance link emptied ("A", "F" or empty) and its list closed.
     virtual void PLimpaVinculoFinanceiro(const QString& Vinculo) = 0;
 };
@@ -51,6 +53,8 @@ class TGravacaoTipoOperacao;
 class TGuardasTipoOperacao;
 class TRegistroTipoOperacao;
 class TContasFilialTipoOperacao;
+class TDadosBancariosTipoOperacao;
+class TLancamentosContabeisTipoOperacao;
 class IPortaCadTipoOP;
 struct TContextoCadTipoOP;
 namespace operacoes {
@@ -59,14 +63,17 @@ class TConversoesCfopTipoOp;
 
 // The built topics the modes drive (none owned): the row on screen, its
 // save and deletion, their guards, the secondary-database copy (null when
-// none), the accounts per branch and the entry CFOP choices.
+// none), the accounts per branch, the entry templates, the entry CFOP
+// choices and the bank data (null: none).
 struct TTopicosModosCadTipoOP {
     TRegistroTipoOperacao& Registro;
     TGravacaoTipoOperacao& Gravacao;
     TGuardasTipoOperacao& Guardas;
     TCopiaTipoOperacao* Copia = nullptr;
     TContasFilialTipoOperacao& Contas;
+    TLancamentosContabeisTipoOperacao& Lancamentos;
     operacoes::TConversoesCfopTipoOp& Conversoes;
+    TDadosBancariosTipoOperacao* DadosBancarios = nullptr;
 };
 
 // The operation-type register's modes without the window: the mode buttons
@@ -113,7 +120,8 @@ public:
     // The deletion of the type on screen: confirmation, in-use check, the
     // one-transaction delete, then the next row (consult state) or a fresh
     // code field.
-    void PExclui();
+    // False when nothing was deleted.
+    bool PExclui();
 
     // The buttons.
     void BtIncClick();
@@ -148,16 +156,18 @@ public:
 private:
     QString nivel();
     bool clienteReplicacao();
-    void entrarConsulta();
-    void mostrarCodigo(const QString& Codigo);
+    QString tipo() const;
+    QStringList codigos();
+    bool mostrarCodigo(const QString& Codigo);
     void mostrarNavegacao(bool Sim);
     void conversaoPorTipo();
-    void limparEDesabilitar();
-    void abandonar();
-    void navegar(int Passo);
-    QStringList codigos();
-    bool localizar(const QString& Codigo);
+    void limpar();
+    void entrarModo(const QString& Modo);
+    void entrarConsulta();
+    bool portaoAlteracao();
     void focarCodigo();
+    void navegar(int Passo);
+    bool esc();
 
     TContextoCadTipoOP& ctx_;
     IPortaCadTipoOP& porta_;

@@ -52,7 +52,7 @@ public:
     TCopiaTipoOperacao* Copia() { return copia_.get(); }
 
     // The window's life.
-    void FormCreate() { modos_->FormCreate(); }
+    void FormCreate();
     void FormShow() { modos_->FormShow(); }
     void FormActivate() { modos_->FormActivate(); }
     void FormClose() { modos_->FormClose(); }
