@@ -52,10 +52,10 @@ QWidget* TControlesNomeados::Controle(const QString& Nome) const
 QString TControlesNomeados::NomeDe(QWidget* W, const QWidget* Raiz) const
 {
     for (; W && W != Raiz; W = W->parentWidget()) {
-        if (const QString apelido = apelidos_.value(W); !apelido.isEmpty())
-            return apelido;
         if (controles_.value(W->objectName()) == W)
             return W->objectName();
+        if (const QString apelido = apelidos_.value(W); !apelido.isEmpty())
+            return apelido;
     }
     return {};
 }

@@ -296,7 +296,7 @@ bool TAjustesGuiadosTipoOperacao::FConfiguraRestituicaoIcmsSt()
         && FOpcoesNFeRestituicao(false))
         return true;
 
-    v.Focar(u"btOk"_s);
+    v.Focar(u"BtOk"_s);
     const QString pergunta =
         u"A opção \"Restituição de ICMS/ST\" deverá possuir as seguintes configurações: \r\r"
         u"- Tipo de operação (natureza) \"C - Nota de Compl. de Saída\", localizado na aba \"Dados Inicias\".\r"
@@ -383,7 +383,7 @@ bool TAjustesGuiadosTipoOperacao::FConfiguraApuracaoIcmsStMG()
         && FOpcoesDadosIniciais(false) && FOpcoesSped(false) && FOpcoesNFe(false))
         return true;
 
-    v.Focar(u"btOk"_s);
+    v.Focar(u"BtOk"_s);
     const QString pergunta = u"A opção \""_s + nomeOpcao + u" de ICMS ST/FEM - Decreto 47.547 (MG)\" "_s
                              + u"deverá possuir as seguintes configurações: \r\r"_s
                              + u"- Tipo de operação (natureza) \""_s + nome(a.TextoTipo)

@@ -262,14 +262,16 @@ void TNotasAjusteTipoOperacao::retiraNotaComplementoValor()
     const qsizetype posicao = itens.indexOf(kNotaComplementoValor);
     if (posicao < 0)
         return;
-    const bool escolhida = v.Texto(u"cmbNotasEspecificas"_s) == kNotaComplementoValor;
+    const QString atual = v.Texto(u"cmbNotasEspecificas"_s);
+    const bool escolhida = atual == kNotaComplementoValor;
     itens.removeAt(posicao);
+    // New entries lose the choice: the note chosen stays when still listed.
     v.DefinirItens(u"cmbNotasEspecificas"_s, itens);
     if (itens == QStringList{kNenhumaNota}) {
         v.DefinirTexto(u"cmbNotasEspecificas"_s, kNenhumaNota);
         v.Habilitar(u"cmbNotasEspecificas"_s, false);
-    } else if (escolhida) {
-        v.DefinirTexto(u"cmbNotasEspecificas"_s, kNenhumaNota);
+    } else {
+        v.DefinirTexto(u"cmbNotasEspecificas"_s, escolhida ? kNenhumaNota : atual);
     }
 }
 

@@ -309,7 +309,7 @@ TEST_F(AjustesGuiados, RestituicaoDeIcmsStConfiguraOuRecusaOsCfops)
     EXPECT_EQ(visao.Indice(u"rdgNFAjusteIcmsStEst"_s), 0);
     EXPECT_EQ(visao.Focado(), u"rdgNFAjusteIcmsStEst"_s);
     EXPECT_EQ(tipoNaTela(), u'B');
-    EXPECT_THAT(visao.focos, ElementsAre(u"btOk"_s, u"rdgNFAjusteIcmsStEst"_s));
+    EXPECT_THAT(visao.focos, ElementsAre(u"BtOk"_s, u"rdgNFAjusteIcmsStEst"_s));
 
     // Any other adjustment: nothing to configure.
     ajuste(6);

@@ -7,13 +7,14 @@
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/radio_group.h"
+#include "core/texto/preenchimento.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
-#include "core/sessao/valores_login.h"
-#include "registers/operations/contas_filial_tipo_operacao.h"
 #include "registers/operations/controles_cad_tipo_op.h"
 #include "registers/operations/conversoes_cfop_tipo_op.h"
-#include "registers/operations/lancamentos_contabeis_tipo_operacao.h"
+#include "registers/operations/dados_bancarios_tipo_operacao.h"
 #include "registers/operations/listagem_tipos_operacao.h"
+#include "registers/operations/modos_cad_tipo_op.h"
+#include "registers/operations/motor_cad_tipo_op.h"
 #include "registers/operations/screens/cad_hist_ctb.h"
 #include "registers/operations/screens/f_cd_cfop.h"
 #include "registers/operations/screens/frm_cfop_tp_operacao_tp_produto_view.h"
@@ -24,6 +25,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -181,13 +184,13 @@ TCadTipoOP::TCadTipoOP(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<
 {
     setObjectName(u"CadTipoOp"_s);
     setWindowTitle(u"Cadastro de Tipos de Operação "_s);
-    TSQLConnection* conexao = ConexaoPrincipal();
-    contas_ = std::make_unique<TContasFilialTipoOperacao>(conexao);
-    lancamentos_ = std::make_unique<TLancamentosContabeisTipoOperacao>(conexao, ValoresLogin().ContasPorFilial,
-                                                                       ValoresLogin().FilialLogada);
+    // The engine keeps only references to the window until FormCreate.
+    motor_ = std::make_unique<TMotorCadTipoOP>(*this, *this, ConexaoPrincipal());
     montarTela();
     ligarEscolhas();
+    ligarEventos();
     instancia_ = this;
+    protegido([this] { motor_->FormCreate(); });
 }
 
 TCadTipoOP::~TCadTipoOP()
@@ -246,7 +249,7 @@ void TCadTipoOP::montarTela()
         if (a.montar) {
             pagina = (this->*a.montar)();
         } else {
-            painelLancamentos_ = new TPainelLancamentosContabeis(lancamentos_.get());
+            painelLancamentos_ = new TPainelLancamentosContabeis(&motor_->Lancamentos());
             pagina = painelLancamentos_;
         }
         paginas_->addTab(pagina, QString::fromUtf16(a.legenda));
@@ -254,7 +257,6 @@ void TCadTipoOP::montarTela()
     }
     controles_.Registrar(u"TabDadInic"_s, controles_.Controle(u"TabDadosIniciais"_s));
     controles_.Registrar(u"TabComp"_s, controles_.Controle(u"TabComplementos"_s));
-    controles_.Registrar(u"btOk"_s, controles_.Controle(u"BtOk"_s));
     // The widgets of the entry templates under their own names: the
     // lookups the key handling asks about, the fields it empties.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -626,7 +628,7 @@ QWidget* TCadTipoOP::montarSped()
     auto* v = new QVBoxLayout(pagina);
     auto* sub = m.nomeia(new QTabWidget(pagina), u"PageControlSped"_s);
 
-    painelContas_ = new TPainelContasContabeis(contas_.get(), ValoresLogin().ContasPorFilial);
+    painelContas_ = new TPainelContasContabeis(&motor_->Contas(), motor_->Estado().ContasPorFilial);
     sub->addTab(painelContas_, u"Contas Contábeis"_s);
     m.nomeia(static_cast<QWidget*>(painelContas_), u"TabContasContabeis"_s);
     // The operation-wide accounts as the engine knows them.
@@ -634,6 +636,9 @@ QWidget* TCadTipoOP::montarSped()
     controles_.Registrar(u"ContaRevenda"_s, painelContas_->edtCtReceita);
     controles_.Registrar(u"ContaServico"_s, painelContas_->edtCtDespesa);
     controles_.Registrar(u"frCtaRevServico"_s, painelContas_->grpCtCtbPadroes);
+    // The grid's "Tipo" column answers as the grid, but is shown and hidden
+    // alone.
+    controles_.Registrar(kColunaTipoContasFilialCadTipoOp, painelContas_->grdCtaCtbFilial);
     for (QWidget* w : painelContas_->findChildren<QLabel*>(QRegularExpression(u"^lbl"_s)))
         controles_.Registrar(w);
     for (QWidget* w : std::initializer_list<QWidget*>{painelContas_->cmbCtContabil, painelContas_->cmbCtReceita,
@@ -707,13 +712,132 @@ void TCadTipoOP::escolhaMudou(const QString& Controle)
         protegido(*tratador);
 }
 
+void TCadTipoOP::ligarEventos()
+{
+    TMotorCadTipoOP& m = *motor_;
+    const auto botao = [this](const QString& Nome, std::function<void()> Acao) {
+        auto* b = qobject_cast<QAbstractButton*>(controles_.Controle(Nome));
+        connect(b, &QAbstractButton::clicked, this, [this, Acao] { protegido(Acao); });
+    };
+    botao(u"BtInc"_s, [&m] { m.BtIncClick(); });
+    botao(u"BtAlt"_s, [&m] { m.BtAltClick(); });
+    botao(u"BtExc"_s, [&m] { m.BtExcClick(); });
+    botao(u"BtCons"_s, [&m] { m.BtConsClick(); });
+    botao(u"BtLista"_s, [&m] { m.BtListaClick(); });
+    botao(u"BtPesq"_s, [&m] { m.BtPesqClick(); });
+    botao(u"BtSair"_s, [&m] { m.BtSairClick(); });
+    botao(u"BtVoltar"_s, [&m] { m.BtVoltarClick(); });
+    botao(u"BtOk"_s, [&m] { m.BtOkClick(); });
+    botao(u"BtCancelar"_s, [&m] { m.BtCancelarClick(); });
+    botao(u"BtAnterior"_s, [&m] { m.BtAnteriorClick(); });
+    botao(u"BtProximo"_s, [&m] { m.BtProximoClick(); });
+    botao(u"btExportar"_s, [&m] { m.btExportarClick(); });
+    botao(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(); });
+
+    // A row of the search grid chosen by double-click or Enter.
+    connect(grade_, &QAbstractItemView::activated, this,
+            [this, &m] { protegido([&] { m.DBGrid1DblClick(CodigoGradePesquisa()); }); });
+
+    // The bank data: typing moves the lookup, picking writes the key back.
+    TDadosBancariosTipoOperacao& b = m.DadosBancarios();
+    const auto editado = [this](const QString& Nome, std::function<void()> Acao) {
+        connect(static_cast<QLineEdit*>(controles_.Controle(Nome)), &QLineEdit::textEdited, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    editado(u"CodBanco"_s, [&b] { b.CodBancoChange(); });
+    editado(u"CodAgen"_s, [&b] { b.CodAgenChange(); });
+    editado(u"Conta"_s, [&b] { b.ContaChange(); });
+    const auto escolhido = [this](const QString& Nome, std::function<void()> Acao) {
+        connect(static_cast<QComboBox*>(controles_.Controle(Nome)), &QComboBox::activated, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    escolhido(u"MostraBanco"_s, [&b] { b.MostraBancoClick(); });
+    escolhido(u"MostraAgencia"_s, [&b] { b.MostraAgenciaClick(); });
+    escolhido(u"MostraConta"_s, [&b] { b.MostraContaClick(); });
+
+    connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudou);
+}
+
+void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)
+{
+    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
+    const QString entrou = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
+    if (saiu == entrou)
+        return;
+    TMotorCadTipoOP& m = *motor_;
+    TDadosBancariosTipoOperacao& b = m.DadosBancarios();
+    // Leaving a field, with the control that takes the focus.
+    if (saiu == u"CodOper"_s)
+        protegido([&] { m.CodOperExit(entrou); });
+    else if (saiu == u"GeraCtb"_s)
+        protegido([&] { m.GeraCtbExit(entrou); });
+    else if (saiu == u"CodBanco"_s)
+        protegido([&] { b.CodBancoExit(entrou); });
+    else if (saiu == u"CodAgen"_s)
+        protegido([&] { b.CodAgenExit(entrou); });
+    else if (saiu == u"Conta"_s)
+        protegido([&] { b.ContaExit(entrou); });
+    else if (saiu == u"IntPreData"_s)
+        protegido([&] { b.IntPreDataExit(); });
+    else if (saiu == u"InfContaCxa"_s)
+        protegido([&] { b.InfContaCxaExit(); });
+    else if (saiu == u"GeraPagar"_s)
+        protegido([&] { b.GeraPagarExit(); });
+    // Entering one.
+    if (entrou == u"CodBanco"_s)
+        protegido([&] { b.CodBancoEnter(); });
+    else if (entrou == u"CodAgen"_s)
+        protegido([&] { b.CodAgenEnter(); });
+    else if (entrou == u"Conta"_s)
+        protegido([&] { b.ContaEnter(); });
+    else if (entrou == u"MostraBanco"_s)
+        protegido([&] { b.MostraBancoEnter(); });
+    else if (entrou == u"MostraAgencia"_s)
+        protegido([&] { b.MostraAgenciaEnter(); });
+    else if (entrou == u"MostraConta"_s)
+        protegido([&] { b.MostraContaEnter(); });
+    else if (entrou == u"IntBan"_s)
+        protegido([&] { b.IntBanEnter(); });
+}
+
+bool TCadTipoOP::FormKeyDown(QKeyEvent* Evento)
+{
+    UltimaTecla = CodigoTecla(Evento);
+    bool tratada = false;
+    protegido([&] { tratada = motor_->FormKeyDown(Evento->key()); });
+    // Esc never reaches the dialog's own handling, which would close it.
+    return tratada || Evento->key() == Qt::Key_Escape;
+}
+
+bool TCadTipoOP::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (Evento->type() == QEvent::KeyRelease && motor_)
+        motor_->FormKeyUp();
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
+}
+
+bool TCadTipoOP::event(QEvent* Evento)
+{
+    const bool r = TFrmChildBasico::event(Evento);
+    if (Evento->type() == QEvent::WindowActivate && mostrado_)
+        protegido([this] { motor_->FormActivate(); });
+    return r;
+}
+
 void TCadTipoOP::showEvent(QShowEvent* Evento)
 {
     TFrmChildBasico::showEvent(Evento);
     if (mostrado_)
         return;
     mostrado_ = true;
-    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
+    protegido([this] { motor_->FormShow(); });
+    protegido([this] { motor_->FormActivate(); });
+}
+
+void TCadTipoOP::closeEvent(QCloseEvent* Evento)
+{
+    protegido([this] { motor_->FormClose(); });
+    TFrmChildBasico::closeEvent(Evento);
 }
 
 // ------------------------------------------------------------------ the view
@@ -725,24 +849,23 @@ QString TCadTipoOP::Texto(const QString& Controle) const
     return controles_.Texto(Controle);
 }
 
-bool TCadTipoOP::EColunaDeGrade(const QString& Controle)
-{
-    return Controle == kColunaTipoContasFilialCadTipoOp;
-}
-
 bool TCadTipoOP::Visivel(const QString& Controle) const
 {
-    if (EColunaDeGrade(Controle))
+    if (Controle == kColunaTipoContasFilialCadTipoOp)
         return !painelContas_->grdCtaCtbFilial->isColumnHidden(kIndiceColunaTipoCadTipoOp);
     return controles_.Visivel(Controle);
 }
 
 void TCadTipoOP::Mostrar(const QString& Controle, bool Sim)
 {
-    if (EColunaDeGrade(Controle))
+    if (Controle == kColunaTipoContasFilialCadTipoOp) {
         painelContas_->grdCtaCtbFilial->setColumnHidden(kIndiceColunaTipoCadTipoOp, !Sim);
-    else
-        controles_.Mostrar(Controle, Sim);
+        return;
+    }
+    controles_.Mostrar(Controle, Sim);
+    // The search grid takes the place of the tabs.
+    if (Controle == u"DBGrid1"_s)
+        paginas_->setVisible(!Sim);
 }
 
 void TCadTipoOP::DefinirItens(const QString& Controle, const QStringList& Itens)
@@ -903,6 +1026,21 @@ void TCadTipoOP::AbrirCadastroHistorico()
 
 void TCadTipoOP::AbrirConversoesCfop()
 {
+    const TEstadoCadTipoOP& e = motor_->Estado();
+    const QStringList cfops = operacoes::ListaCfopsTipoOperacao(Texto(u"NOP"_s), Texto(u"NOP2"_s));
+    TFrmCFOPTpOperacaoTpProdutoView::Exibir(FStrZero(Texto(u"CodOper"_s).trimmed(), 3), cfops,
+                                            e.Inclusao() || e.Alteracao(), motor_->Conversoes().Conversoes());
+}
+
+void TCadTipoOP::DefinirTamanhoMaximo(const QString& Controle, int Tamanho)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(controles_.Controle(Controle)))
+        e->setMaxLength(Tamanho);
+}
+
+void TCadTipoOP::PRegistraUsoTela()
+{
+    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
 
 void TCadTipoOP::AbrirVideoTreinamento()

@@ -3,6 +3,7 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
 #include "core/screens/visao_por_controles.h"
+#include "registers/operations/cfops_tipo_operacao.h"
 #include "registers/operations/porta_cad_tipo_op.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 
@@ -15,9 +16,8 @@ class QLabel;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
-class TContasFilialTipoOperacao;
-class TLancamentosContabeisTipoOperacao;
 class TPainelContasContabeis;
+class TMotorCadTipoOP;
 class TPainelLancamentosContabeis;
 
 // "Cadastro de Tipos de Operação ": the register of operation types
@@ -27,7 +27,10 @@ class TPainelLancamentosContabeis;
 // view and window port; the engine decides everything else. Setting a
 // radio group's or a combo's choice in code runs its handler exactly as the
 // user's choice does, and a name the form lacks raises.
-class TCadTipoOP : public TFrmChildBasico, public TVisaoPorControles<IVisaoCadTipoOP>, public IPortaCadTipoOP {
+class TCadTipoOP : public TFrmChildBasico,
+                   public TVisaoPorControles<IVisaoCadTipoOP>,
+                   public IPortaCadTipoOP,
+                   public IPortaCfopsTipoOperacao {
     Q_OBJECT
 public:
     explicit TCadTipoOP(QWidget* Pai = nullptr);
@@ -39,6 +42,7 @@ public:
     static TCadTipoOP* Instancia() { return instancia_; }
 
     const TControlesNomeados& Controles() const { return controles_; }
+    TMotorCadTipoOP& Motor() { return *motor_; }
     TPainelContasContabeis& PainelContas() { return *painelContas_; }
     TPainelLancamentosContabeis& PainelLancamentos() { return *painelLancamentos_; }
     // The text of the first panel of the status bar.
@@ -55,8 +59,6 @@ public:
     // is shown and hidden as a control of its own.
     bool Visivel(const QString& Controle) const override;
     void Mostrar(const QString& Controle, bool Sim) override;
-    // The grid columns the engine names as controls.
-    static bool EColunaDeGrade(const QString& Controle);
     int Indice(const QString& Controle) const override { return controles_.Indice(Controle); }
     void DefinirIndice(const QString& Controle, int Indice) override { controles_.DefinirIndice(Controle, Indice); }
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
@@ -90,8 +92,18 @@ public:
     void AbrirConversoesCfop() override;
     void AbrirVideoTreinamento() override;
 
+    // What the topics ask of the window beyond the port above: the most
+    // characters an edit takes (the description's 60 or 25), the usage
+    // record of the screen started with its caption.
+    void DefinirTamanhoMaximo(const QString& Controle, int Tamanho);
+    void PRegistraUsoTela();
+
 protected:
     void showEvent(QShowEvent* Evento) override;
+    void closeEvent(QCloseEvent* Evento) override;
+    bool event(QEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    bool FormKeyDown(QKeyEvent* Evento) override;
 
 private:
     void montarTela();
@@ -103,6 +115,9 @@ private:
     QWidget* montarPisCofins();
     QWidget* montarSped();
     void ligarEscolhas();
+    void ligarEventos();
+    // A control left (Antes) for another (Agora), by their names.
+    void focoMudou(QWidget* Antes, QWidget* Agora);
     void escolhaMudou(const QString& Controle);
     // Runs a step; a failure is shown as a warning.
     void protegido(const std::function<void()>& Acao);
@@ -114,8 +129,7 @@ private:
     QTableWidget* grade_ = nullptr;
     QStatusBar* barraStatus_ = nullptr;
     QLabel* painelStatus_ = nullptr;
-    std::unique_ptr<TContasFilialTipoOperacao> contas_;
-    std::unique_ptr<TLancamentosContabeisTipoOperacao> lancamentos_;
+    std::unique_ptr<TMotorCadTipoOP> motor_;
     TPainelContasContabeis* painelContas_ = nullptr;
     TPainelLancamentosContabeis* painelLancamentos_ = nullptr;
     QHash<QString, std::function<void()>> escolhas_;

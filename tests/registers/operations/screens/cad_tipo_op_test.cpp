@@ -3,7 +3,9 @@
 // of the kind the engine reads it as, fitting a 1366×768 desktop on every
 // tab; a choice set through the view runs its handler as the user's does.
 #include "core/funcoes/excecao.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
+#include "core/sessao/valores_login.h"
 #include "registers/operations/controles_cad_tipo_op.h"
 #include "registers/operations/screens/cad_hist_ctb.h"
 #include "registers/operations/screens/cad_tipo_op.h"
@@ -11,6 +13,7 @@
 #include "registers/operations/screens/painel_contas_contabeis.h"
 #include "registers/operations/screens/painel_lancamentos_contabeis.h"
 #include "registers/screens/janela_registros_teste.h"
+#include "support/tabela_controles_tela.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -35,12 +37,24 @@ using namespace Qt::Literals::StringLiterals;
 class CadTipoOpPeloMenu : public JanelaRegistrosTeste {
 protected:
     CadTipoOpPeloMenu() : JanelaRegistrosTeste({u"CadOper"_s}) {}
+    void prepararLogin() override { ValoresLogin().UsuarioLogado = u"ADMIN"_s; }
 
     // The window as the main menu's action opens it.
     TCadTipoOP* abre()
     {
         janela->ExecutaItem(u"CadOper"_s);
         return aberta<TCadTipoOP>();
+    }
+    // A key pressed where the focus is, as the user presses it.
+    static void tecla(TCadTipoOP* Tela, Qt::Key Tecla)
+    {
+        QWidget* foco = Tela->focusWidget();
+        QTest::keyClick(foco ? foco : Tela, Tecla);
+    }
+    // Inclusão from its button: the data controls open.
+    static void inclui(TCadTipoOP* Tela)
+    {
+        QTest::mouseClick(static_cast<QPushButton*>(Tela->Controles().Controle(u"BtInc"_s)), Qt::LeftButton);
     }
 };
 
@@ -99,13 +113,7 @@ TEST_F(CadTipoOpPeloMenu, CadaControleDaTabelaEUmWidgetDoTipoCerto)
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
     const TControlesNomeados& c = tela->Controles();
-    QStringList ausentes;
-    for (const std::string_view nome : controlesCadTipoOP::Nomes) {
-        const QString n = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-        if (!c.Tem(n) && !TCadTipoOP::EColunaDeGrade(n))
-            ausentes << n;
-    }
-    EXPECT_EQ(ausentes, QStringList());
+    EXPECT_EQ(controlesAusentes(c, controlesCadTipoOP::Nomes), "");
     // A grid column named as a control is shown and hidden as one.
     IVisaoCadTipoOP& visao = *tela;
     visao.Mostrar(u"grdCtaCtbFilialTipo"_s, false);
@@ -186,6 +194,7 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
     IVisaoCadTipoOP& visao = *tela;
+    inclui(tela);
     QStringList rodados;
     for (const QString& nome : {u"TpOperacao"_s, u"rdNfeComp"_s, u"cmbNotasEspecificas"_s})
         tela->LigarEscolha(nome, [&rodados, &visao, nome] { rodados << nome + u"="_s + QString::number(visao.Indice(nome)); });
@@ -218,6 +227,7 @@ TEST_F(CadTipoOpPeloMenu, CamposComMascaraLidosComoMostradosEContasDoSpedPeloNom
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
     IVisaoCadTipoOP& visao = *tela;
+    inclui(tela);
     EXPECT_EQ(visao.Texto(u"NOP"_s), u"    /    "_s);
     visao.DefinirTexto(u"NOP"_s, u"5102/6102"_s);
     EXPECT_EQ(visao.Texto(u"NOP"_s), u"5102/6102"_s);
@@ -240,6 +250,7 @@ TEST_F(CadTipoOpPeloMenu, CamposComMascaraLidosComoMostradosEContasDoSpedPeloNom
     // The code takes three digits only.
     auto* codigo = static_cast<QLineEdit*>(tela->Controles().Controle(u"CodOper"_s));
     tela->MostrarAba(u"Dados Iniciais"_s);
+    codigo->clear();
     codigo->setFocus();
     QTest::keyClicks(codigo, u"7a12"_s);
     EXPECT_EQ(codigo->text(), u"712"_s);
@@ -262,6 +273,63 @@ TEST_F(CadTipoOpPeloMenu, CadastrosDeCfopEHistoricoAbremComoJanelasFilhas)
     ASSERT_NE(historico, nullptr);
     EXPECT_TRUE(cabe(*historico, areaMdi));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+}
+
+TEST_F(CadTipoOpPeloMenu, ModosPelosBotoesETeclasDaJanela)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP) VALUES ('099', 'VENDA', '2', "
+                   "'5102/6102')");
+    TCadTipoOP* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
+    auto* inclusao = static_cast<QPushButton*>(c.Controle(u"BtInc"_s));
+    ASSERT_TRUE(inclusao->isEnabled());
+
+    // Inclusão from its button proposes the next code and focuses it.
+    QTest::mouseClick(inclusao, Qt::LeftButton);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+    EXPECT_EQ(tela->Status(), u"Inclusão"_s);
+    EXPECT_EQ(tela->Texto(u"CodOper"_s), u"100"_s);
+    EXPECT_EQ(tela->Focado(), u"CodOper"_s);
+    EXPECT_FALSE(inclusao->isEnabled());
+    QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtCancelar"_s)), Qt::LeftButton);
+    EXPECT_TRUE(tela->Status().isEmpty());
+    EXPECT_TRUE(inclusao->isEnabled());
+
+    // F5 starts the consult; the code typed and left with Enter shows the row.
+    tecla(tela, Qt::Key_F5);
+    EXPECT_EQ(tela->Status(), u"Consulta"_s);
+    ASSERT_EQ(tela->Focado(), u"CodOper"_s);
+    QTest::keyClicks(tela->focusWidget(), u"99"_s);
+    QTest::keyClick(tela->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(tela->Texto(u"Descricao"_s), u"VENDA"_s);
+    EXPECT_EQ(tela->Texto(u"NOP"_s), u"5102/6102"_s);
+    EXPECT_EQ(tela->Focado(), u"BtProximo"_s);
+
+    // Esc leaves the mode; Esc when idle closes the window.
+    QPointer<TCadTipoOP> guarda(tela);
+    tecla(tela, Qt::Key_Escape);
+    EXPECT_TRUE(tela->Status().isEmpty());
+    ASSERT_FALSE(guarda.isNull());
+    tecla(tela, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+}
+
+TEST_F(CadTipoOpPeloMenu, EscolhasDeCfopPorTipoDeProdutoAbremDaJanela)
+{
+    TCadTipoOP* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
+        abertos << QString::fromLatin1(d.metaObject()->className());
+        return 0;
+    });
+    tela->DefinirTexto(u"CodOper"_s, u"7"_s);
+    tela->DefinirTexto(u"NOP"_s, u"1102/2102"_s);
+    tela->AbrirConversoesCfop();
+    EXPECT_EQ(abertos, QStringList{u"TFrmCFOPTpOperacaoTpProdutoView"_s});
 }
 
 }  // namespace teste_registers_operations_screens_cad_tipo_op_test
