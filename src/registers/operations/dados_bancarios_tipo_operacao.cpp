@@ -142,8 +142,9 @@ void TDadosBancariosTipoOperacao::ContaEnter()
     IVisaoCadTipoOP& v = ctx_.Visao;
     QStringList textos;
     chavesContas_.clear();
-    for (const operacoes::TItemBusca& c : operacoes::TConsultasBancosOperacao(ctx_.Conexao)
-                                             .Contas(v.Texto(u"CodBanco"_s).trimmed(), v.Texto(u"CodAgen"_s).trimmed())) {
+    operacoes::TConsultasBancosOperacao consultas(ctx_.Conexao);
+    for (const operacoes::TItemBusca& c :
+         consultas.Contas(v.Texto(u"CodBanco"_s).trimmed(), v.Texto(u"CodAgen"_s).trimmed())) {
         chavesContas_ << c.Chave.trimmed();
         textos << c.Texto;
     }
@@ -232,7 +233,9 @@ bool TDadosBancariosTipoOperacao::EscNaLista(const QString& Lista)
         v.Focar(u"EmiteCheque"_s);
         return true;
     }
-    const QString edit = Lista == u"MostraAgencia"_s ? u"CodAgen"_s : Lista == u"MostraConta"_s ? u"Conta"_s : QString();
+    const QString edit = Lista == u"MostraAgencia"_s ? u"CodAgen"_s
+                         : Lista == u"MostraConta"_s ? u"Conta"_s
+                                                      : QString();
     if (edit.isEmpty())
         return false;
     v.DefinirTexto(edit, QString());

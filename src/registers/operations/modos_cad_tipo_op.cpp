@@ -144,9 +144,8 @@ bool TModosCadTipoOP::mostrarCodigo(const QString& Codigo)
         return false;
     mostrada_ = std::move(lida);
     atual_ = mostrada_->GetCodoper();
-    IVisaoCadTipoOP& v = ctx_.Visao;
     topicos_.Registro.PMostraDados(*mostrada_);
-    v.Mostrar(u"TabLancContabeis"_s, v.Indice(u"GeraCtb"_s) == 0);
+    GeraCtbClick();
     topicos_.Lancamentos.Carrega(atual_);
     if (ctx_.Estado.ContasPorFilial)
         topicos_.Contas.Carrega(atual_);
@@ -228,7 +227,7 @@ void TModosCadTipoOP::FormCreate()
     v.Mostrar(u"TabNFe"_s, e.UsaNfe);
     rotinas_.PCarregaContasCaixa();
     BtCancelarClick();
-    v.Mostrar(u"TabLancContabeis"_s, v.Indice(u"GeraCtb"_s) == 0);
+    GeraCtbClick();
     mostrarNavegacao(true);
 }
 
@@ -568,6 +567,11 @@ void TModosCadTipoOP::GeraCtbExit(const QString& ProximoFoco)
         ctx_.Estado.UltimaTecla = 0;
 }
 
+void TModosCadTipoOP::GeraCtbClick()
+{
+    ctx_.Visao.Mostrar(u"TabLancContabeis"_s, ctx_.Visao.Indice(u"GeraCtb"_s) == 0);
+}
+
 // ------------------------------------------------------------ the search
 
 void TModosCadTipoOP::BtPesqClick()
@@ -761,10 +765,17 @@ bool TModosCadTipoOP::FormKeyDown(int Tecla)
             return false;
         porta_.FocarAnterior();
         return true;
-    case Qt::Key_Escape:
-        if (esc())
-            e.EmOperacao = false;
+    case Qt::Key_Escape: {
+        // A list dropped down that is not the bank data's closes by itself
+        // (the accounting panels empty their own edits).
+        const QString lista = porta_.ListaAberta();
+        if (!lista.isEmpty() && !(topicos_.DadosBancarios && topicos_.DadosBancarios->EscNaLista(lista)))
+            return false;
+        if (lista.isEmpty() && !esc())
+            return true;
+        e.EmOperacao = false;
         return true;
+    }
     default:
         break;
     }
@@ -773,9 +784,12 @@ bool TModosCadTipoOP::FormKeyDown(int Tecla)
         const char16_t* Botao;
         void (TModosCadTipoOP::*Acao)();
     } atalhos[] = {
-        {Qt::Key_F2, u"BtInc", &TModosCadTipoOP::BtIncClick},   {Qt::Key_F3, u"BtAlt", &TModosCadTipoOP::BtAltClick},
-        {Qt::Key_F4, u"BtExc", &TModosCadTipoOP::BtExcClick},   {Qt::Key_F5, u"BtCons", &TModosCadTipoOP::BtConsClick},
-        {Qt::Key_F6, u"BtLista", &TModosCadTipoOP::BtListaClick}, {Qt::Key_F8, u"BtPesq", &TModosCadTipoOP::BtPesqClick},
+        {Qt::Key_F2, u"BtInc", &TModosCadTipoOP::BtIncClick},
+        {Qt::Key_F3, u"BtAlt", &TModosCadTipoOP::BtAltClick},
+        {Qt::Key_F4, u"BtExc", &TModosCadTipoOP::BtExcClick},
+        {Qt::Key_F5, u"BtCons", &TModosCadTipoOP::BtConsClick},
+        {Qt::Key_F6, u"BtLista", &TModosCadTipoOP::BtListaClick},
+        {Qt::Key_F8, u"BtPesq", &TModosCadTipoOP::BtPesqClick},
     };
     for (const auto& a : atalhos) {
         if (a.Tecla != Tecla)
@@ -788,13 +802,12 @@ bool TModosCadTipoOP::FormKeyDown(int Tecla)
     return false;
 }
 
-// Esc; false when the user chose to stay in the mode.
+// Esc with no list dropped down; false when the user chose to stay in the
+// mode.
 bool TModosCadTipoOP::esc()
 {
     TEstadoCadTipoOP& e = ctx_.Estado;
     IVisaoCadTipoOP& v = ctx_.Visao;
-    if (topicos_.DadosBancarios && topicos_.DadosBancarios->EscNaLista(porta_.ListaAberta()))
-        return true;
     if (e.GradeMostrada) {
         BtVoltarClick();
         return true;

@@ -4,6 +4,20 @@
 #include <QStringList>
 #include <memory>
 
+class IPortaCadTipoOP;
+class TCdoperc;
+class TContasFilialTipoOperacao;
+class TCopiaTipoOperacao;
+class TDadosBancariosTipoOperacao;
+class TGravacaoTipoOperacao;
+class TGuardasTipoOperacao;
+class TLancamentosContabeisTipoOperacao;
+class TRegistroTipoOperacao;
+struct TContextoCadTipoOP;
+namespace operacoes {
+class TConversoesCfopTipoOp;
+}
+
 // The routines of the register's other topics that the modes run: the OK
 // checks, the option rules by kind, the alteration gate, the DAV/pre-sale
 // lock, the CFOP-register warning, the special-note refreshes and the
@@ -46,20 +60,6 @@ public:
     virtual void PLimpaVinculoFinanceiro(const QString& Vinculo) = 0;
 };
 
-
-class TCdoperc;
-class TCopiaTipoOperacao;
-class TGravacaoTipoOperacao;
-class TGuardasTipoOperacao;
-class TRegistroTipoOperacao;
-class TContasFilialTipoOperacao;
-class TDadosBancariosTipoOperacao;
-class TLancamentosContabeisTipoOperacao;
-class IPortaCadTipoOP;
-struct TContextoCadTipoOP;
-namespace operacoes {
-class TConversoesCfopTipoOp;
-}
 
 // The built topics the modes drive (none owned): the row on screen, its
 // save and deletion, their guards, the secondary-database copy (null when
@@ -142,6 +142,9 @@ public:
     void CodOperExit(const QString& ProximoFoco);
     // Leaving "Gera Contabilidade" during an operation.
     void GeraCtbExit(const QString& ProximoFoco);
+    // "Gera Contabilidade" changed: the tab "Lanc. Contábeis" is there only
+    // while it is "Sim".
+    void GeraCtbClick();
     // A row of the search grid chosen (double-click, Enter) by its code.
     void DBGrid1DblClick(const QString& Codigo);
 

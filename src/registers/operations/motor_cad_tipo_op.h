@@ -77,6 +77,7 @@ public:
     // The code field and the search grid.
     void CodOperExit(const QString& ProximoFoco) { modos_->CodOperExit(ProximoFoco); }
     void GeraCtbExit(const QString& ProximoFoco) { modos_->GeraCtbExit(ProximoFoco); }
+    void GeraCtbClick() { modos_->GeraCtbClick(); }
     void DBGrid1DblClick(const QString& Codigo) { modos_->DBGrid1DblClick(Codigo); }
 
 private:

@@ -209,6 +209,10 @@ TEST_F(ModosCadTipoOP, InclusaoPropoeOProximoCodigo)
     EXPECT_EQ(porta.status, u"Inclusão"_s);
     EXPECT_EQ(visao.Texto(u"chTpAtivo"_s), u"S"_s);
     EXPECT_THAT(rotinas.chamadas, ElementsAre(u"PAplicaRegrasCamposEnabled"_s, u"PTestaopcao"_s));
+    // Coming back to the window keeps the mode's buttons: Cancelar stays.
+    motor->FormActivate();
+    EXPECT_TRUE(visao.Habilitado(u"BtCancelar"_s));
+    EXPECT_EQ(botoesLigados(), QString());
 
     for (const auto& [existentes, proposto] :
          {std::pair{"'001', '099'", "100"}, std::pair{"'007'", "008"}, std::pair{"'999'", "000"}}) {
@@ -481,6 +485,14 @@ TEST_F(ModosCadTipoOP, AlteracaoDaConsultaGrava)
     EXPECT_EQ(visao.Focado(), u"Descricao"_s);
     EXPECT_TRUE(rotinas.chamadas.contains(u"FValidaCfopCadastrado"_s));
     visao.DefinirTexto(u"Descricao"_s, u"REVENDA"_s);
+    // The entry templates' tab comes and goes with "Gera Contabilidade".
+    EXPECT_FALSE(visao.Visivel(u"TabLancContabeis"_s));
+    visao.DefinirIndice(u"GeraCtb"_s, 0);
+    motor->GeraCtbClick();
+    EXPECT_TRUE(visao.Visivel(u"TabLancContabeis"_s));
+    visao.DefinirIndice(u"GeraCtb"_s, 1);
+    motor->GeraCtbClick();
+    EXPECT_FALSE(visao.Visivel(u"TabLancContabeis"_s));
     motor->BtOkClick();
     EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM CDOPERC WHERE CODOPER = '004'"_s).toString(), u"REVENDA"_s);
     EXPECT_TRUE(motor->Estado().Modo.isEmpty());
@@ -542,6 +554,99 @@ TEST_F(ModosCadTipoOP, DadosBancariosConferidosNaSaidaComEnter)
     b.CodBancoExit(u"CodAgen"_s);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(visao.Texto(u"CodBanco"_s), u"9"_s);
+}
+
+// The form's key preview: Enter and Up walk the focus outside the memo and
+// the grids (Up not over a dropped-down list), the function keys press only
+// an enabled button, Esc on a bank lookup empties its edit.
+TEST_F(ModosCadTipoOP, TeclasDoFormulario)
+{
+    abrir();
+    struct Caso {
+        int tecla;
+        const char* focado;
+        const char* lista;
+        bool engolida;
+        int proximos;
+        int anteriores;
+    };
+    const Caso casos[] = {
+        {Qt::Key_Return, "Descricao", "", true, 1, 0},      {Qt::Key_Enter, "Observacao", "", false, 0, 0},
+        {Qt::Key_Return, "GridIntCon", "", false, 0, 0},    {Qt::Key_Up, "Descricao", "", true, 0, 1},
+        {Qt::Key_Up, "DBGrid1", "", false, 0, 0},           {Qt::Key_Up, "CodBanco", "MostraBanco", false, 0, 0},
+        {Qt::Key_Up, "grdCtaCtbFilial", "", false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        porta.proximos = porta.anteriores = 0;
+        visao.foco = QLatin1String(c.focado);
+        porta.listaAberta = QLatin1String(c.lista);
+        EXPECT_EQ(motor->FormKeyDown(c.tecla), c.engolida) << c.tecla << c.focado;
+        EXPECT_EQ(porta.proximos, c.proximos) << c.tecla << c.focado;
+        EXPECT_EQ(porta.anteriores, c.anteriores) << c.tecla << c.focado;
+        EXPECT_EQ(motor->Estado().UltimaTecla, c.tecla);
+        motor->FormKeyUp();
+        EXPECT_EQ(motor->Estado().UltimaTecla, 0);
+    }
+    porta.listaAberta.clear();
+
+    // F4 on a level that cannot delete does nothing; F2 includes.
+    porta.nivel = u"2"_s;
+    motor->FormActivate();
+    motor->FormKeyDown(Qt::Key_F4);
+    EXPECT_TRUE(motor->Estado().Modo.isEmpty());
+    motor->FormKeyDown(Qt::Key_F2);
+    EXPECT_TRUE(motor->Estado().Inclusao());
+    // Inside the mode the buttons are off: F5 does not leave the include.
+    motor->FormKeyDown(Qt::Key_F5);
+    EXPECT_TRUE(motor->Estado().Inclusao());
+
+    // Esc on the dropped bank lookup: the bank emptied, on to "Emite
+    // Cheque"; the include goes on.
+    visao.DefinirTexto(u"CodBanco"_s, u"0001"_s);
+    porta.listaAberta = u"MostraBanco"_s;
+    EXPECT_TRUE(motor->FormKeyDown(Qt::Key_Escape));
+    EXPECT_EQ(visao.Texto(u"CodBanco"_s), QString());
+    EXPECT_EQ(visao.Focado(), u"EmiteCheque"_s);
+    EXPECT_TRUE(motor->Estado().Inclusao());
+    // Another list dropped down keeps the key for itself.
+    porta.listaAberta = u"cmbRegE316"_s;
+    EXPECT_FALSE(motor->FormKeyDown(Qt::Key_Escape));
+    EXPECT_TRUE(motor->Estado().Inclusao());
+    EXPECT_FALSE(porta.fechada);
+}
+
+// The bank data follows the integration options: both on "Nunca Integra"
+// entering the bank empties and closes it; "Pré-Datados" on another option
+// opens it. Typing a key moves its lookup, picking writes the key back.
+TEST_F(ModosCadTipoOP, DadosBancariosSeguemAsIntegracoes)
+{
+    banco.executar("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0001', 'BANCO UM')");
+    banco.executar("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0237', 'BANCO DOIS')");
+    abrir();
+    TDadosBancariosTipoOperacao& b = motor->DadosBancarios();
+    visao.DefinirIndice(u"IntBan"_s, 0);
+    visao.DefinirIndice(u"IntPreData"_s, 0);
+    visao.DefinirTexto(u"CodBanco"_s, u"0001"_s);
+    visao.DefinirTexto(u"CodAgen"_s, u"00012"_s);
+    b.CodBancoEnter();
+    EXPECT_EQ(visao.Texto(u"CodBanco"_s) + visao.Texto(u"CodAgen"_s) + visao.Texto(u"Conta"_s), QString());
+    for (const char* c : {"CodBanco", "CodAgen", "Conta", "EmiteCheque"})
+        EXPECT_FALSE(visao.Habilitado(QLatin1String(c))) << c;
+
+    visao.DefinirIndice(u"IntPreData"_s, 1);
+    b.IntPreDataExit();
+    for (const char* c : {"GroupDadosBancarios", "CodBanco", "MostraBanco", "CodAgen", "Conta", "EmiteCheque"})
+        EXPECT_TRUE(visao.Habilitado(QLatin1String(c))) << c;
+    EXPECT_EQ(visao.Focado(), u"CodBanco"_s);
+    b.CodBancoEnter();
+    EXPECT_TRUE(visao.Habilitado(u"CodBanco"_s));
+
+    visao.DefinirTexto(u"CodBanco"_s, u"0237"_s);
+    b.CodBancoChange();
+    EXPECT_EQ(visao.Indice(u"MostraBanco"_s), 1);
+    visao.DefinirIndice(u"MostraBanco"_s, 0);
+    b.MostraBancoClick();
+    EXPECT_EQ(visao.Texto(u"CodBanco"_s), u"0001"_s);
 }
 
 }  // namespace teste_registers_operations_modos_cad_tipo_op_test
