@@ -734,6 +734,9 @@ void TCadTipoOP::ligarEventos()
     botao(u"btExportar"_s, [&m] { m.btExportarClick(); });
     botao(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(); });
 
+    // The choices whose handlers the engine holds.
+    LigarEscolha(u"GeraCtb"_s, [&m] { m.GeraCtbClick(); });
+
     // A row of the search grid chosen by double-click or Enter.
     connect(grade_, &QAbstractItemView::activated, this,
             [this, &m] { protegido([&] { m.DBGrid1DblClick(CodigoGradePesquisa()); }); });

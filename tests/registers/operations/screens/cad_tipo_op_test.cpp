@@ -210,6 +210,13 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     EXPECT_EQ(rodados, (QStringList{u"TpOperacao=8"_s, u"rdNfeComp=1"_s, u"cmbNotasEspecificas=2"_s,
                                     u"TpOperacao=1"_s}));
 
+    // "Gera Contabilidade" set in code brings the entry templates' tab, as
+    // the user's choice does.
+    visao.DefinirIndice(u"GeraCtb"_s, 0);
+    EXPECT_TRUE(visao.Visivel(u"TabLancContabeis"_s));
+    visao.DefinirIndice(u"GeraCtb"_s, 1);
+    EXPECT_FALSE(visao.Visivel(u"TabLancContabeis"_s));
+
     // Replacing a combo's entries is no choice.
     rodados.clear();
     tela->DefinirItens(u"cmbNotasEspecificas"_s, {u"(Nenhum)"_s, u"Nota de crédito de ICMS"_s});
