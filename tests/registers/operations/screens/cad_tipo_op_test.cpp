@@ -3,6 +3,7 @@
 // of the kind the engine reads it as, fitting a 1366×768 desktop on every
 // tab; a choice set through the view runs its handler as the user's does.
 #include "core/funcoes/excecao.h"
+#include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
@@ -105,6 +106,21 @@ QStringList foraDoTipo(const TControlesNomeados& Controles, const char* const (&
     }
     return errados;
 }
+
+// The manager release as the test scripts it; records that it was asked.
+class LiberacaoRoteirizada : public ILiberacaoGerente {
+public:
+    explicit LiberacaoRoteirizada(bool Libera) : libera_(Libera) {}
+    TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget*) override
+    {
+        pedidos << SomenteGerente;
+        return {libera_, libera_ ? u"GERENTE"_s : QString()};
+    }
+    QList<bool> pedidos;
+
+private:
+    bool libera_;
+};
 
 }  // namespace
 
@@ -322,6 +338,40 @@ TEST_F(CadTipoOpPeloMenu, ModosPelosBotoesETeclasDaJanela)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarda.isNull());
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+}
+
+// Exclusão from the consult state asks the manager's release of the
+// registered dialog: granted, the row goes after the confirmation; refused,
+// the mode is left and the row stays.
+TEST_F(CadTipoOpPeloMenu, ExclusaoPedeALiberacaoDoGerente)
+{
+    for (const bool libera : {true, false}) {
+        SCOPED_TRACE(libera);
+        banco.executar("DELETE FROM CDOPERC");
+        banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('007', 'REMESSA', 'B')");
+        LiberacaoRoteirizada liberacao(libera);
+        Registro<ILiberacaoGerente>::Substituicao registrada(&liberacao);
+        TCadTipoOP* tela = abre();
+        ASSERT_NE(tela, nullptr);
+        const TControlesNomeados& c = tela->Controles();
+        tecla(tela, Qt::Key_F5);
+        QTest::keyClicks(tela->focusWidget(), u"7"_s);
+        tecla(tela, Qt::Key_Return);
+        ASSERT_EQ(tela->Texto(u"Descricao"_s), u"REMESSA"_s);
+
+        // "Sim" to the release question, and to the confirmation once released.
+        dialogos.responder(true);
+        if (libera)
+            dialogos.responder(true);
+        QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtExc"_s)), Qt::LeftButton);
+        EXPECT_EQ(liberacao.pedidos, QList<bool>{true});
+        EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CDOPERC WHERE CODOPER = '007'"_s).toInt(), libera ? 0 : 1);
+        if (!libera)
+            EXPECT_TRUE(tela->Status().isEmpty());
+        tela->Fechar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogos.limpar();
+    }
 }
 
 TEST_F(CadTipoOpPeloMenu, EscolhasDeCfopPorTipoDeProdutoAbremDaJanela)
