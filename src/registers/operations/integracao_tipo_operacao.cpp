@@ -205,7 +205,7 @@ void TIntegracaoTipoOperacao::MostraFinanceiraAdmCartExit()
         c_.Visao.DefinirTexto(kIntegracaoCodigo, lista_[i].Codigo);
 }
 
-void TIntegracaoTipoOperacao::MostraFinanceiraAdmCartChange()
+void TIntegracaoTipoOperacao::dsFinanceiraCartConDataChange()
 {
     if (c_.Visao.Focado() != kIntegracaoLookup)
         return;

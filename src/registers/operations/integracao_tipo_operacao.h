@@ -58,8 +58,9 @@ public:
     void CodFinanceiraAdmCartExit();
     void MostraFinanceiraAdmCartEnter();
     void MostraFinanceiraAdmCartExit();
-    // A row picked in the lookup (dsFinanceiraCartConDataChange).
-    void MostraFinanceiraAdmCartChange();
+    // A row picked in the lookup: written into the code while the lookup
+    // has the focus.
+    void dsFinanceiraCartConDataChange();
     // The lookup's list closed, with the mouse or with a key.
     void MostraFinanceiraAdmCartCloseUp(bool ComMouse);
 

@@ -274,10 +274,10 @@ TEST_F(IntegracaoTipoOperacao, LookupDoVinculoCopiaAChaveEAbreComEnter)
 
     // A row picked while the lookup has the focus writes its code; not otherwise.
     v.DefinirIndice(u"MostraFinanceiraAdmCart"_s, 1);
-    integracao.MostraFinanceiraAdmCartChange();
+    integracao.dsFinanceiraCartConDataChange();
     EXPECT_EQ(v.Texto(u"CodFinanceiraAdmCart"_s), u"0001"_s);
     v.Focar(u"MostraFinanceiraAdmCart"_s);
-    integracao.MostraFinanceiraAdmCartChange();
+    integracao.dsFinanceiraCartConDataChange();
     EXPECT_EQ(v.Texto(u"CodFinanceiraAdmCart"_s), u"0002"_s);
 
     // Leaving with no row keeps the code; with a row copies its key.

@@ -130,6 +130,7 @@ TEST_F(TiposOperacao, CadaTipoHabilitaMostraELimpaAsSuasOpcoes)
         {u"D", false, false, false, false, false, false, false, false},
         {u"E", false, false, false, false, false, false, false, false},
     };
+    estado.UsaNfse = true;
     for (const Caso& c : casos) {
         const QString codigo = QString::fromUtf16(c.Tipo);
         SCOPED_TRACE(codigo.toStdString());
@@ -147,6 +148,7 @@ TEST_F(TiposOperacao, CadaTipoHabilitaMostraELimpaAsSuasOpcoes)
 
         EXPECT_EQ(tela.Texto(u"NOP2"_s), c.MantemNop2 ? u"5102/6102"_s : u"    /    "_s);
         EXPECT_EQ(tela.Visivel(u"grpEntradaProdutos"_s), c.Entrada);
+        EXPECT_EQ(tela.Visivel(u"ckINSSNfs"_s), codigo == u"1"_s);
         for (const QString& nome : {u"grpEntradaProdutos"_s, u"chkEntradaDeduzIcms"_s, u"MostraEntradaTipoFiscal"_s,
                                     u"ContaCxa"_s, u"MostraContaCxa"_s, u"btnConvCfopTpProduto"_s})
             EXPECT_EQ(tela.Habilitado(nome), c.Entrada) << nome.toStdString();
@@ -161,6 +163,16 @@ TEST_F(TiposOperacao, CadaTipoHabilitaMostraELimpaAsSuasOpcoes)
         // The kinds "1" to "A" open the NF-e note options; "B" to "E" leave them.
         EXPECT_EQ(outras.chamadas.contains(u"PHabilitaOpcoesNFe(S)"_s), kKinds.indexOf(codigo) <= 9);
     }
+}
+
+TEST_F(TiposOperacao, InssRetidoSoNoServicoDeFilialComNFSe)
+{
+    tipo(u"1"_s);
+    tipos.TpOperacaoClick();
+    EXPECT_FALSE(v.Visivel(u"ckINSSNfs"_s));
+    estado.UsaNfse = true;
+    tipos.TpOperacaoClick();
+    EXPECT_TRUE(v.Visivel(u"ckINSSNfs"_s));
 }
 
 TEST_F(TiposOperacao, TipoAEntradaDesabilitaSoOsAjustesDeSaida)
