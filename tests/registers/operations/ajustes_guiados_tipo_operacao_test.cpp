@@ -368,17 +368,32 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
     EXPECT_EQ(visao.Indice(u"rdgNFAjusteIcmsStEst"_s), 0);
     EXPECT_EQ(visao.Indice(u"rdNfeApuracaoICMSST"_s), 1);
     EXPECT_EQ(visao.Focado(), u"rdNfeApuracaoICMSST"_s);
-    // Configured now: nothing asked.
+    // Configured now: nothing asked, also with the CFOP as a third one.
     dialogos.limpar();
+    EXPECT_TRUE(ajustes->FConfiguraApuracaoIcmsStMG());
+    visao.DefinirTexto(u"NOP"_s, u"5102/    "_s);
+    visao.DefinirTexto(u"NOP2"_s, u"1603/    "_s);
     EXPECT_TRUE(ajustes->FConfiguraApuracaoIcmsStMG());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 
-    // No: the option back to "Não Utiliza".
+    // The complement item: kind C and CFOP 5949.
+    telaLimpa();
+    tipo('D');
     visao.DefinirIndice(u"rdNfeApuracaoICMSST"_s, 2);
+    dialogos.responder(true);
+    EXPECT_TRUE(ajustes->FConfiguraApuracaoIcmsStMG());
+    EXPECT_EQ(tipoNaTela(), u'C');
+    EXPECT_EQ(visao.Texto(u"Descricao"_s), u"COMPLEMENTO DE ICMS ST - ASPECTO QUANTITATIVO"_s);
+    EXPECT_EQ(visao.Texto(u"NOP"_s), u"5949"_s);
+    dialogos.limpar();
+
+    // No: the option back to "Não Utiliza", nothing else changed.
+    visao.DefinirIndice(u"rdNfeApuracaoICMSST"_s, 1);
     dialogos.responder(false);
     EXPECT_FALSE(ajustes->FConfiguraApuracaoIcmsStMG());
     EXPECT_EQ(visao.Indice(u"rdNfeApuracaoICMSST"_s), 0);
-    EXPECT_EQ(tipoNaTela(), u'D');
+    EXPECT_EQ(tipoNaTela(), u'C');
+    EXPECT_EQ(visao.Texto(u"NOP"_s), u"5949"_s);
 
     // The click runs the assistant only on the tab "NF-e", outside consult
     // and delete, on an item.
@@ -389,8 +404,8 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
         bool pergunta;
     };
     const Caso cliques[] = {
-        {"A", "NF-e", 2, true}, {"C", "NF-e", 2, false}, {"E", "NF-e", 2, false},
-        {"A", "Complementos", 2, false}, {"I", "NF-e", 0, false},
+        {"A", "NF-e", 1, true}, {"C", "NF-e", 1, false}, {"E", "NF-e", 1, false},
+        {"A", "Complementos", 1, false}, {"I", "NF-e", 0, false},
     };
     for (const Caso& c : cliques) {
         SCOPED_TRACE(c.modo);
@@ -570,6 +585,11 @@ TEST_F(AjustesGuiados, RotinasDeLimparOuTestar)
         EXPECT_EQ(ajustes->FOpcoesComplementos(false, true), c.passaComNota);
     }
     EXPECT_EQ(visao.Texto(u"cmbNotasEspecificas"_s), u"(Nenhum)"_s);
+    // The truncation box, hidden once purchase returns are off, is cleared
+    // too: a cleared screen always passes its test.
+    visao.DefinirTexto(u"chkTruncaVlrDevCompra"_s, u"S"_s);
+    EXPECT_TRUE(ajustes->FOpcoesComplementos(true, false));
+    EXPECT_TRUE(ajustes->FOpcoesComplementos(false, false));
     EXPECT_EQ(visao.Indice(u"RgAbFinDevNF"_s), 2);
 }
 
