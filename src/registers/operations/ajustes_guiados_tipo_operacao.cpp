@@ -32,9 +32,9 @@ constexpr int kLivroOutras = 1;
 constexpr int kNuncaIntegra = 0;
 
 const QString kSemNota = u"(Nenhum)"_s;
-const QString kAbaDadosIniciais = u"Dados Iniciais"_s;
-const QString kAbaComplementos = u"Complementos"_s;
-const QString kAbaNFe = u"NF-e"_s;
+const QString kAbaDadosIniciais = u"TabDadosIniciais"_s;
+const QString kAbaComplementos = u"TabComplementos"_s;
+const QString kAbaNFe = u"TabNFe"_s;
 
 // The check boxes of the tab "Complementos" and of the tab "ICMS/ST/IPI"
 // that a configured adjustment note has unchecked.

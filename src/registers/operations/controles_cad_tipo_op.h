@@ -118,6 +118,7 @@ inline constexpr std::string_view Nomes[] = {
     "FatConsig",
     "FatMercConsig",
     "frCtaRevServico",
+    "gbIcmsStNaoContribuinte",
     "GeraCtb",
     "GeraLivIPI",
     "GeraLivros",
@@ -190,6 +191,7 @@ inline constexpr std::string_view Nomes[] = {
     "TabComplementos",
     "TabDadInic",
     "TabDadosIniciais",
+    "TabIcms",
     "TabIcmsStIpi",
     "TabIntegracao",
     "TabLancContabeis",
@@ -200,6 +202,7 @@ inline constexpr std::string_view Nomes[] = {
     "UsaSus",
 };
 }  // namespace controlesCadTipoOP
+
 
 
 

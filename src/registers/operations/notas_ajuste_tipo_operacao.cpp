@@ -32,7 +32,7 @@ constexpr int kCreditamentoOp = 8;
 
 const QString kNotaComplementoValor = u"Nota de Complemento de Valor"_s;
 const QString kNenhumaNota = u"(Nenhum)"_s;
-const QString kAbaNotas = u"NF-e"_s;
+const QString kAbaNotas = u"TabNFe"_s;
 const QString kGrupoAjuste = u"rdgNFAjusteIcmsStEst"_s;
 
 QString botaoAjuste(int Item)
@@ -226,7 +226,7 @@ bool TNotasAjusteTipoOperacao::FValidaTransferenciaCredito()
             u"Transferência de Crédito será feita com apenas 1(um) CFOP cadastrado (5601 ou 5602)."_s);
         v.DefinirTexto(u"NOP"_s, cfop1);
         v.DefinirTexto(u"NOP2"_s, QString());
-        v.MostrarAba(u"Dados Iniciais"_s);
+        v.MostrarAba(u"TabDadosIniciais"_s);
         v.Focar(u"NOP"_s);
         travaOutrasOpcoes(u"rdNfeComp"_s);
         return false;
@@ -238,7 +238,7 @@ bool TNotasAjusteTipoOperacao::FValidaTransferenciaCredito()
         v.DefinirIndice(u"rdNfeComp"_s, 0);
         v.DefinirTexto(u"NOP"_s, QString());
         v.DefinirTexto(u"NOP2"_s, QString());
-        v.MostrarAba(u"Dados Iniciais"_s);
+        v.MostrarAba(u"TabDadosIniciais"_s);
         travaOutrasOpcoes(u"rdNfeComp"_s);
         v.Focar(u"NOP"_s);
         return false;

@@ -164,23 +164,23 @@ TEST_F(AjustesGuiados, RessarcimentoDeIcmsStConfereCadaRegraNaOrdem)
     const Caso casos[] = {
         {[&] { tipo('B'); },
          "Para nota de ressarcimento de ICMS-ST o tipo de operação deve ser \"C - Nota de Compl. de Saída\".",
-         "Dados Iniciais", "TpOperacao"},
+         "TabDadosIniciais", "TpOperacao"},
         {[&] { visao.DefinirTexto(u"NOP"_s, u"5102/    "_s); }, "Para nota de ressarcimento de ICMS-ST use CFOP 5603.",
-         "Dados Iniciais", "NOP"},
+         "TabDadosIniciais", "NOP"},
         {[&] { visao.DefinirIndice(u"GeraRec"_s, 0); },
-         "Não é permitido gerar contas a receber para nota de ressarcimento de ICMS-ST.", "Dados Iniciais", "GeraRec"},
+         "Não é permitido gerar contas a receber para nota de ressarcimento de ICMS-ST.", "TabDadosIniciais", "GeraRec"},
         {[&] { visao.DefinirIndice(u"GeraPagar"_s, 0); },
-         "Não é permitido gerar contas a pagar para nota de ressarcimento de ICMS-ST.", "Dados Iniciais", "GeraPagar"},
+         "Não é permitido gerar contas a pagar para nota de ressarcimento de ICMS-ST.", "TabDadosIniciais", "GeraPagar"},
         {[&] { visao.DefinirIndice(u"GeraLivros"_s, 0); },
          "Para nota de ressarcimento de ICMS-ST o livro fiscal de ICMS deve usar a opção \"Parte não tributada é "
          "Outras\".",
-         "Dados Iniciais", "GeraLivros"},
+         "TabDadosIniciais", "GeraLivros"},
         {[&] { visao.DefinirTexto(u"AtualEst"_s, u"S"_s); },
-         "Não é permitido atualizar estoque em nota de ressarcimento de ICMS-ST.", "Complementos", "AtualEst"},
+         "Não é permitido atualizar estoque em nota de ressarcimento de ICMS-ST.", "TabComplementos", "AtualEst"},
         {[&] { visao.DefinirTexto(u"DevVenda"_s, u"S"_s); },
-         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de vendas.", "Complementos", "DevVenda"},
+         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de vendas.", "TabComplementos", "DevVenda"},
         {[&] { visao.DefinirTexto(u"DevCmp"_s, u"S"_s); },
-         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de compras.", "Complementos", "DevCmp"},
+         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de compras.", "TabComplementos", "DevCmp"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.alerta);
@@ -404,8 +404,8 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
         bool pergunta;
     };
     const Caso cliques[] = {
-        {"A", "NF-e", 1, true}, {"C", "NF-e", 1, false}, {"E", "NF-e", 1, false},
-        {"A", "Complementos", 1, false}, {"I", "NF-e", 0, false},
+        {"A", "TabNFe", 1, true}, {"C", "TabNFe", 1, false}, {"E", "TabNFe", 1, false},
+        {"A", "TabComplementos", 1, false}, {"I", "TabNFe", 0, false},
     };
     for (const Caso& c : cliques) {
         SCOPED_TRACE(c.modo);
@@ -503,13 +503,13 @@ TEST_F(AjustesGuiados, DescricaoDoCreditoPerguntaSeMantem)
         u"* UTILIZAÇÃO DE CRÉDITO TRANSFERIDO AQUISIÇÃO ATIVO IMOB\r"
         u"* UTILIZAÇÃO DE CRÉDITO TRANSFERIDO AQUISIÇÃO MERCADORIA\r\r\r"
         u"Deseja manter o nome do tipo de operação que está sendo informado?"_s;
-    visao.aba = u"NF-e"_s;
+    visao.aba = u"TabNFe"_s;
     dialogos.responder(true).responder(false);
     EXPECT_TRUE(ajustes->FConfirmaDescricaoCredito(true));
-    EXPECT_EQ(visao.AbaAtual(), u"NF-e"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabNFe"_s);
     EXPECT_FALSE(ajustes->FConfirmaDescricaoCredito(false));
     EXPECT_THAT(dialogos.textos(), ElementsAre(apropriacao, utilizacao));
-    EXPECT_EQ(visao.AbaAtual(), u"Dados Iniciais"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabDadosIniciais"_s);
     EXPECT_EQ(visao.Focado(), u"Descricao"_s);
 }
 

@@ -51,7 +51,7 @@ protected:
         ajustes = std::make_unique<TAjustesGuiadosTipoOperacao>(*contexto, rotinas);
         notas = std::make_unique<TNotasAjusteTipoOperacao>(*contexto, rotinas, *ajustes);
         estado.Modo = u"I"_s;
-        visao.aba = u"NF-e"_s;
+        visao.aba = u"TabNFe"_s;
     }
 
     void tipo(char Tipo)
@@ -237,7 +237,7 @@ TEST_F(NotasAjuste, TransferenciaDeCreditoAceitaUmCfop5601Ou5602)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nop);
         limpar();
-        visao.aba = u"NF-e"_s;
+        visao.aba = u"TabNFe"_s;
         tipo(c.tipo);
         visao.DefinirTexto(u"Descricao"_s, u"CREDITO"_s);
         visao.DefinirTexto(u"NOP"_s, QLatin1String(c.nop));
@@ -252,11 +252,11 @@ TEST_F(NotasAjuste, TransferenciaDeCreditoAceitaUmCfop5601Ou5602)
         EXPECT_EQ(tipoNaTela(), u'C');
         if (c.aceita) {
             EXPECT_EQ(visao.Texto(u"NOP2"_s), QLatin1String(c.nop2));
-            EXPECT_EQ(visao.AbaAtual(), u"NF-e"_s);
+            EXPECT_EQ(visao.AbaAtual(), u"TabNFe"_s);
             EXPECT_THAT(rotinas.habilitacoesNFe, IsEmpty());
         } else {
             EXPECT_EQ(visao.Texto(u"NOP2"_s), QString());
-            EXPECT_EQ(visao.AbaAtual(), u"Dados Iniciais"_s);
+            EXPECT_EQ(visao.AbaAtual(), u"TabDadosIniciais"_s);
             EXPECT_EQ(visao.Focado(), u"NOP"_s);
             EXPECT_THAT(rotinas.habilitacoesNFe, ElementsAre(false));
             EXPECT_TRUE(visao.Habilitado(u"rdNfeComp"_s));
@@ -310,9 +310,9 @@ TEST_F(NotasAjuste, NotaDeAjustePorItem)
         bool age;
     };
     const Caso casos[] = {
-        {"C", std::nullopt, "NF-e", false},      {"E", std::nullopt, "NF-e", false},
-        {"A", 2, "Dados Iniciais", false},       {"A", 2, "NF-e", true},
-        {"A", 1, "Dados Iniciais", true},        {"I", std::nullopt, "Dados Iniciais", true},
+        {"C", std::nullopt, "TabNFe", false},      {"E", std::nullopt, "TabNFe", false},
+        {"A", 2, "TabDadosIniciais", false},       {"A", 2, "TabNFe", true},
+        {"A", 1, "TabDadosIniciais", true},        {"I", std::nullopt, "TabDadosIniciais", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
@@ -379,7 +379,7 @@ TEST_F(NotasAjuste, AjusteIcmsStEstoquePorItem)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(1, c.tipo) + std::to_string(c.ajuste));
         limpar();
-        visao.aba = u"NF-e"_s;
+        visao.aba = u"TabNFe"_s;
         tipo(c.tipo);
         ajuste(c.ajuste);
         visao.DefinirTexto(u"Descricao"_s, QString::fromUtf8(c.descricao));
@@ -405,7 +405,7 @@ TEST_F(NotasAjuste, AjusteIcmsStEstoquePorItem)
 
     // Only while the tab "NF-e" is in front.
     limpar();
-    visao.aba = u"Dados Iniciais"_s;
+    visao.aba = u"TabDadosIniciais"_s;
     ajuste(1);
     visao.DefinirTexto(u"Descricao"_s, u"VENDA"_s);
     notas->rdgNFAjusteIcmsStEstClick();

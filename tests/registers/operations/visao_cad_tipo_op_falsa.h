@@ -11,7 +11,8 @@
 // tables, the chosen items of radio groups and combo boxes by index (-1,
 // none, when never set), the disabled items of radio groups by index. New
 // entries of a combo box leave its text empty, as the real list does. The
-// tab in front by caption, "Dados Iniciais" until another is shown.
+// tab in front by name, "TabDadosIniciais" until another is shown or
+// focused.
 class VisaoCadTipoOPFalsa : public VisaoControlesFalsa<IVisaoCadTipoOP> {
 public:
     VisaoCadTipoOPFalsa() : VisaoControlesFalsa(controlesCadTipoOP::Nomes) {}
@@ -47,8 +48,15 @@ public:
     }
     QString AbaAtual() const override { return aba; }
 
+    void Focar(const QString& Controle) override
+    {
+        VisaoControlesFalsa::Focar(Controle);
+        if (Controle.startsWith(u"Tab"))
+            aba = Controle;
+    }
+
     QHash<QString, int> indices;
     QHash<QString, QSet<int>> itensDesabilitados;
     QStringList abas;
-    QString aba = QStringLiteral("Dados Iniciais");
+    QString aba = QStringLiteral("TabDadosIniciais");
 };

@@ -902,14 +902,32 @@ void TCadTipoOP::HabilitarItem(const QString& Controle, int Indice, bool Sim)
 
 void TCadTipoOP::MostrarAba(const QString& Aba)
 {
-    for (int i = 0; i < paginas_->count(); ++i)
-        if (paginas_->tabText(i) == Aba)
-            paginas_->setCurrentIndex(i);
+    QWidget* pagina = controles_.Controle(Aba);
+    for (auto* abas = qobject_cast<QTabWidget*>(pagina->parentWidget() ? pagina->parentWidget()->parentWidget()
+                                                                        : nullptr);
+         abas;) {
+        abas->setCurrentWidget(pagina);
+        // A page of an inner tab control brings its outer page forward too.
+        pagina = abas->parentWidget();
+        abas = pagina && pagina->parentWidget()
+                   ? qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget())
+                   : nullptr;
+    }
 }
 
 QString TCadTipoOP::AbaAtual() const
 {
-    return paginas_->tabText(paginas_->currentIndex());
+    const QWidget* pagina = paginas_->currentWidget();
+    return pagina ? pagina->objectName() : QString();
+}
+
+void TCadTipoOP::Focar(const QString& Controle)
+{
+    QWidget* w = controles_.Controle(Controle);
+    auto* pilha = w->parentWidget();
+    if (pilha && qobject_cast<QTabWidget*>(pilha->parentWidget()))
+        MostrarAba(Controle);
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 QString TCadTipoOP::Status() const

@@ -64,9 +64,10 @@ public:
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
     bool ItemHabilitado(const QString& Controle, int Indice) const override;
     void HabilitarItem(const QString& Controle, int Indice, bool Sim) override;
-    // Brings a tab forward by its caption; the caption of the tab in front.
+    // A tab by its name: brought forward; focusing it does the same.
     void MostrarAba(const QString& Aba) override;
     QString AbaAtual() const override;
+    void Focar(const QString& Controle) override;
 
     // --- IPortaCadTipoOP
     QString NivelAcesso() override;

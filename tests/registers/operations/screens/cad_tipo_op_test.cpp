@@ -221,7 +221,7 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     visao.DefinirIndice(u"cmbNotasEspecificas"_s, 2);
     // The user's click runs the same handler.
     auto* tipo = static_cast<TRadioGroup*>(tela->Controles().Controle(u"TpOperacao"_s));
-    tela->MostrarAba(u"Dados Iniciais"_s);
+    tela->MostrarAba(u"TabDadosIniciais"_s);
     QTest::mouseClick(tipo->Botao(1), Qt::LeftButton);
     EXPECT_EQ(rodados, (QStringList{u"TpOperacao=8"_s, u"rdNfeComp=1"_s, u"cmbNotasEspecificas=2"_s,
                                     u"TpOperacao=1"_s}));
@@ -266,13 +266,20 @@ TEST_F(CadTipoOpPeloMenu, CamposComMascaraLidosComoMostradosEContasDoSpedPeloNom
     EXPECT_EQ(tela->PainelContas().ContaAnal(), u"1.1"_s);
     // The resale/service pair is shown for the kind "4".
     tela->PainelContas().AplicaTipo(u"4"_s, true);
-    tela->MostrarAba(u"SPED"_s);
+    tela->MostrarAba(u"TabSped"_s);
     visao.Focar(u"ContaServico"_s);
     EXPECT_EQ(visao.Focado(), u"ContaServico"_s);
 
+    // A tab by its name: focusing it brings it forward; an inner page its
+    // outer tab too.
+    visao.Focar(u"TabIntegracao"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabIntegracao"_s);
+    visao.MostrarAba(u"TabSpedOutros"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabSped"_s);
+
     // The code takes three digits only.
     auto* codigo = static_cast<QLineEdit*>(tela->Controles().Controle(u"CodOper"_s));
-    tela->MostrarAba(u"Dados Iniciais"_s);
+    tela->MostrarAba(u"TabDadosIniciais"_s);
     codigo->clear();
     codigo->setFocus();
     QTest::keyClicks(codigo, u"7a12"_s);
@@ -290,7 +297,7 @@ TEST_F(CadTipoOpPeloMenu, CadastrosDeCfopEHistoricoAbremComoJanelasFilhas)
     EXPECT_TRUE(cabe(*cfop, areaMdi));
 
     // The history register from the entry templates' button.
-    tela->MostrarAba(u"Lanc. Contábeis"_s);
+    tela->MostrarAba(u"TabLancContabeis"_s);
     QTest::mouseClick(tela->PainelLancamentos().BtHistoricoContabil, Qt::LeftButton);
     auto* historico = aberta<TCadHistCtb>();
     ASSERT_NE(historico, nullptr);
