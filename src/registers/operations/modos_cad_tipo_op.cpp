@@ -1,5 +1,6 @@
 #include "registers/operations/modos_cad_tipo_op.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "params/faturamento/cdoperc.h"

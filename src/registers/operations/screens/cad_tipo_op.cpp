@@ -238,7 +238,7 @@ void TCadTipoOP::montarTela()
         QWidget* (TCadTipoOP::*montar)();
     } abas[] = {{u"TabDadosIniciais", u"Dados Iniciais", &TCadTipoOP::montarDadosIniciais},
                 {u"TabComplementos", u"Complementos", &TCadTipoOP::montarComplementos},
-                {u"TabIcmsStIpi", u"ICMS/ST/IPI", &TCadTipoOP::montarIcmsStIpi},
+                {u"TabIcms", u"ICMS/ST/IPI", &TCadTipoOP::montarIcmsStIpi},
                 {u"TabIntegracao", u"Integração", &TCadTipoOP::montarIntegracao},
                 {u"TabLancContabeis", u"Lanc. Contábeis", nullptr},
                 {u"TabNFe", u"NF-e", &TCadTipoOP::montarNFe},
@@ -257,6 +257,7 @@ void TCadTipoOP::montarTela()
     }
     controles_.Registrar(u"TabDadInic"_s, controles_.Controle(u"TabDadosIniciais"_s));
     controles_.Registrar(u"TabComp"_s, controles_.Controle(u"TabComplementos"_s));
+    controles_.Registrar(u"TabIcmsStIpi"_s, controles_.Controle(u"TabIcms"_s));
     // The widgets of the entry templates under their own names: the
     // lookups the key handling asks about, the fields it empties.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -577,7 +578,8 @@ QWidget* TCadTipoOP::montarNFe()
     QGroupBox* desonerado = m.caixaGrupo(u" ICMS desonerado "_s, u"GrpIcmsDesonerado"_s);
     preencheGrupoCadTipoOp(desonerado, {m.caixa(u"chkIcmsDeson"_s, u"Calcula valor de ICMS desonerado"_s)});
     QGroupBox* naoContribuinte = m.caixaGrupo(QString(), u"GrpIcmsStNaoContribuinte"_s);
-    for (const QString& apelido : {u"grpIcmsStNaoContribuinte"_s, u"grpGerarIcmsStNaoContribuinte"_s})
+    for (const QString& apelido :
+         {u"grpIcmsStNaoContribuinte"_s, u"grpGerarIcmsStNaoContribuinte"_s, u"gbIcmsStNaoContribuinte"_s})
         controles_.Registrar(apelido, naoContribuinte);
     preencheGrupoCadTipoOp(naoContribuinte, {m.caixa(u"chkGerarIcmsStNaoContribuinte"_s,
                                                      u"Gerar ICMS ST para vendas internas a Não Contribuinte"_s)});

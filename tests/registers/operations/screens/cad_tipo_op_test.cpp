@@ -91,7 +91,7 @@ const char* const kBotoes[] = {"BtAlt",  "BtAnterior", "BtCancelar", "BtCons",  
                                "BtProximo", "BtSair",  "BtVoltar",   "IncCfop"};
 // The tabs in their order, with their captions.
 const std::pair<const char*, const char*> kAbas[] = {
-    {"TabDadosIniciais", "Dados Iniciais"}, {"TabComplementos", "Complementos"}, {"TabIcmsStIpi", "ICMS/ST/IPI"},
+    {"TabDadosIniciais", "Dados Iniciais"}, {"TabComplementos", "Complementos"}, {"TabIcms", "ICMS/ST/IPI"},
     {"TabIntegracao", "Integração"},        {"TabLancContabeis", "Lanc. Contábeis"}, {"TabNFe", "NF-e"},
     {"TabPisCofins", "PIS/COFINS"},          {"TabSped", "SPED"}};
 
