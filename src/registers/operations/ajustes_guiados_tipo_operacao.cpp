@@ -32,8 +32,8 @@ constexpr int kLivroOutras = 1;
 constexpr int kNuncaIntegra = 0;
 
 const QString kSemNota = u"(Nenhum)"_s;
-const QString kAbaDadosIniciais = u"TabDadosIniciais"_s;
-const QString kAbaComplementos = u"TabComplementos"_s;
+const QString kAbaDadosIniciais = u"TabDadInic"_s;
+const QString kAbaComplementos = u"TabComp"_s;
 const QString kAbaNFe = u"TabNFe"_s;
 
 // The check boxes of the tab "Complementos" and of the tab "ICMS/ST/IPI"

@@ -16,7 +16,7 @@ namespace {
 
 // The kinds of "&Tipo de Operação" in item order.
 const QString kCfopsCodigosTipo = u"123456789ABCDE"_s;
-const QString kCfopsAbaInicial = u"TabDadosIniciais"_s;
+const QString kCfopsAbaInicial = u"TabDadInic"_s;
 const QString kCfopsNotaDifal = u"Nota de Complemento de DIFAL"_s;
 const QString kCfopsNotaFrete = u"Nota de anulação de frete"_s;
 const QString kCfopsNotaCredito = u"Nota de crédito de ICMS"_s;
@@ -151,7 +151,7 @@ bool TCfopsTipoOperacao::recusa(const QString& Mensagem, const QString& Foco, bo
 {
     TMessageUtil::MostrarAlerta(Mensagem);
     if (PrimeiraAba)
-        ctx_.Visao.Mostrar(kCfopsAbaInicial, true);
+        ctx_.Visao.MostrarAba(kCfopsAbaInicial);
     ctx_.Visao.Focar(Foco);
     return false;
 }

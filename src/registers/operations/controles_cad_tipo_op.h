@@ -30,7 +30,6 @@ inline constexpr std::string_view Nomes[] = {
     "BtInc",
     "BtLista",
     "btnAdicionar",
-    "btnConvCfop",
     "btnConvCfopTpProduto",
     "btnInfoComissao",
     "btnVideoTrei",
@@ -118,7 +117,6 @@ inline constexpr std::string_view Nomes[] = {
     "FatConsig",
     "FatMercConsig",
     "frCtaRevServico",
-    "gbIcmsStNaoContribuinte",
     "GeraCtb",
     "GeraLivIPI",
     "GeraLivros",
@@ -127,12 +125,9 @@ inline constexpr std::string_view Nomes[] = {
     "GravaCusto",
     "grdCtaCtbFilial",
     "grdCtaCtbFilialTipo",
-    "GroupDadosBancarios",
     "grpContasPorFilial",
     "grpCtContabil",
     "grpEntradaProdutos",
-    "grpGerarIcmsStNaoContribuinte",
-    "GrpIcmsStNaoContribuinte",
     "grpIcmsStNaoContribuinte",
     "grpIntegracaoFinanceiraAdmCart",
     "ICMS",
@@ -188,10 +183,7 @@ inline constexpr std::string_view Nomes[] = {
     "SubsTribManual",
     "SugestaoCompra",
     "TabComp",
-    "TabComplementos",
     "TabDadInic",
-    "TabDadosIniciais",
-    "TabIcms",
     "TabIcmsStIpi",
     "TabIntegracao",
     "TabLancContabeis",
@@ -202,11 +194,3 @@ inline constexpr std::string_view Nomes[] = {
     "UsaSus",
 };
 }  // namespace controlesCadTipoOP
-
-
-
-
-
-
-
-

@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The controls of the group "&Dados Bancários".
-const QStringList kBancariosControles = {u"GroupDadosBancarios"_s, u"CodBanco"_s,   u"MostraBanco"_s, u"CodAgen"_s,
+const QStringList kBancariosControles = {u"DadBan"_s, u"CodBanco"_s,   u"MostraBanco"_s, u"CodAgen"_s,
                                          u"MostraAgencia"_s,       u"Conta"_s,      u"MostraConta"_s};
 
 // The kinds "5 - Entradas Pagar" to "8 - Entradas Receber".
@@ -49,7 +49,7 @@ void TDadosBancariosTipoOperacao::CodBancoEnter()
     for (const QString& c : {u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s})
         v.DefinirTexto(c, QString());
     for (const QString& c : kBancariosControles)
-        if (c != u"GroupDadosBancarios"_s)
+        if (c != u"DadBan"_s)
             v.Habilitar(c, false);
     v.Habilitar(u"EmiteCheque"_s, false);
 }
@@ -260,6 +260,6 @@ void TDadosBancariosTipoOperacao::GeraPagarExit()
 {
     if (!ctx_.Estado.SaiuComEnter() || ctx_.Visao.Indice(u"TpOperacao"_s) != kBancariosEntradaMercadorias)
         return;
-    ctx_.Visao.Focar(u"TabComplementos"_s);
+    ctx_.Visao.Focar(u"TabComp"_s);
     ctx_.Visao.Focar(u"AtualEst"_s);
 }

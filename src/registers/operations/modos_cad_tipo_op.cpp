@@ -169,8 +169,8 @@ void TModosCadTipoOP::mostrarNavegacao(bool Sim)
 void TModosCadTipoOP::conversaoPorTipo()
 {
     const bool nove = tipo() == operacoes::kTipoEntradaMercadorias;
-    ctx_.Visao.Habilitar(u"btnConvCfop"_s, nove);
-    ctx_.Visao.Habilitar(u"TabDadosIniciais"_s, nove);
+    ctx_.Visao.Habilitar(u"btnConvCfopTpProduto"_s, nove);
+    ctx_.Visao.Habilitar(u"TabDadInic"_s, nove);
 }
 
 // Every control to the values of a new row, with an empty code, and every
@@ -223,8 +223,8 @@ void TModosCadTipoOP::FormCreate()
     e.UsaNfe = configuracoesFiscais::FUtilizaNFe(ctx_.Conexao);
     e.UsaNfse = configuracoesFiscais::FUtilizaNFSe(ctx_.Conexao);
     v.Mostrar(u"btExportar"_s, topicos_.Copia && topicos_.Copia->Ativa());
-    v.Focar(u"TabComplementos"_s);
-    v.Focar(u"TabDadosIniciais"_s);
+    v.Focar(u"TabComp"_s);
+    v.Focar(u"TabDadInic"_s);
     v.Mostrar(u"TabNFe"_s, e.UsaNfe);
     rotinas_.PCarregaContasCaixa();
     BtCancelarClick();
@@ -362,7 +362,7 @@ void TModosCadTipoOP::BtIncClick()
             v.DefinirIndice(r, 0);
         v.DefinirTexto(u"ckFreteIncideICMS"_s, u"S"_s);
     }
-    v.Focar(u"TabDadosIniciais"_s);
+    v.Focar(u"TabDadInic"_s);
     ProximoCod();
     v.DefinirTexto(u"chTpAtivo"_s, u"S"_s);
     v.DefinirTexto(u"chUsaFormaDePagamento"_s, u"S"_s);
@@ -398,7 +398,7 @@ void TModosCadTipoOP::BtAltClick()
     IVisaoCadTipoOP& v = ctx_.Visao;
     entrarModo(u"A"_s);
     e.EmOperacao = true;
-    v.Focar(u"TabDadosIniciais"_s);
+    v.Focar(u"TabDadInic"_s);
     PCamposEnabled();
     if (e.LinhaMostrada) {
         v.Focar(u"Descricao"_s);
@@ -419,7 +419,7 @@ void TModosCadTipoOP::BtExcClick()
     TEstadoCadTipoOP& e = ctx_.Estado;
     entrarModo(u"E"_s);
     e.EmOperacao = true;
-    ctx_.Visao.Focar(u"TabDadosIniciais"_s);
+    ctx_.Visao.Focar(u"TabDadInic"_s);
     if (!TMessageUtil::PerguntarPadraoNao(u"O sistema somente irá permitir que este tipo de operação seja excluído "
                                           "informando a senha de liberação.\rDeseja informar a senha de liberação "
                                           "agora?"_s,
@@ -481,7 +481,7 @@ void TModosCadTipoOP::BtConsClick()
     TEstadoCadTipoOP& e = ctx_.Estado;
     entrarModo(u"C"_s);
     e.EmOperacao = true;
-    ctx_.Visao.Focar(u"TabDadosIniciais"_s);
+    ctx_.Visao.Focar(u"TabDadInic"_s);
     if (e.LinhaMostrada)
         return;
     limpar();
@@ -614,7 +614,7 @@ void TModosCadTipoOP::Voltacons()
     IVisaoCadTipoOP& v = ctx_.Visao;
     PCamposVisiveis();
     mostrarCodigo(atual_);
-    v.Focar(u"TabDadosIniciais"_s);
+    v.Focar(u"TabDadInic"_s);
     POpVisiveis();
     v.Mostrar(u"DBGrid1"_s, false);
     v.Mostrar(u"BtVoltar"_s, false);
@@ -731,7 +731,7 @@ void TModosCadTipoOP::BtCancelarClick()
     TEstadoCadTipoOP& e = ctx_.Estado;
     IVisaoCadTipoOP& v = ctx_.Visao;
     e.EmOperacao = false;
-    v.Focar(u"TabDadosIniciais"_s);
+    v.Focar(u"TabDadInic"_s);
     v.Habilitar(u"BtOk"_s, false);
     limpar();
     if (e.UsaNfe) {
@@ -825,7 +825,7 @@ bool TModosCadTipoOP::esc()
     v.Habilitar(u"BtOk"_s, false);
     v.Mostrar(u"BtAnterior"_s, false);
     v.Mostrar(u"BtProximo"_s, false);
-    v.Focar(u"TabDadosIniciais"_s);
+    v.Focar(u"TabDadInic"_s);
     e.LinhaMostrada = false;
     e.Modo.clear();
     HabilitaOpcao();

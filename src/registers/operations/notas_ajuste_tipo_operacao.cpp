@@ -132,7 +132,7 @@ void TNotasAjusteTipoOperacao::PHabilitaNotasAjuste()
     v.Habilitar(u"rdgFaturamentoEntregaFutura"_s, eh(u"23"));
 
     if (rotinas_.FPermiteIcmsStNaoContribuinte()) {
-        v.Habilitar(u"GrpIcmsStNaoContribuinte"_s, true);
+        v.Habilitar(u"grpIcmsStNaoContribuinte"_s, true);
         v.Habilitar(u"chkGerarIcmsStNaoContribuinte"_s, true);
     }
 }
@@ -226,7 +226,7 @@ bool TNotasAjusteTipoOperacao::FValidaTransferenciaCredito()
             u"Transferência de Crédito será feita com apenas 1(um) CFOP cadastrado (5601 ou 5602)."_s);
         v.DefinirTexto(u"NOP"_s, cfop1);
         v.DefinirTexto(u"NOP2"_s, QString());
-        v.MostrarAba(u"TabDadosIniciais"_s);
+        v.MostrarAba(u"TabDadInic"_s);
         v.Focar(u"NOP"_s);
         travaOutrasOpcoes(u"rdNfeComp"_s);
         return false;
@@ -238,7 +238,7 @@ bool TNotasAjusteTipoOperacao::FValidaTransferenciaCredito()
         v.DefinirIndice(u"rdNfeComp"_s, 0);
         v.DefinirTexto(u"NOP"_s, QString());
         v.DefinirTexto(u"NOP2"_s, QString());
-        v.MostrarAba(u"TabDadosIniciais"_s);
+        v.MostrarAba(u"TabDadInic"_s);
         travaOutrasOpcoes(u"rdNfeComp"_s);
         v.Focar(u"NOP"_s);
         return false;
@@ -262,16 +262,16 @@ void TNotasAjusteTipoOperacao::retiraNotaComplementoValor()
     const qsizetype posicao = itens.indexOf(kNotaComplementoValor);
     if (posicao < 0)
         return;
-    const QString atual = v.Texto(u"cmbNotasEspecificas"_s);
-    const bool escolhida = atual == kNotaComplementoValor;
+    const QString anterior = v.Texto(u"cmbNotasEspecificas"_s);
     itens.removeAt(posicao);
-    // New entries lose the choice: the note chosen stays when still listed.
+    // New entries leave the list without a choice: the one it had comes
+    // back unless it was the note taken out.
     v.DefinirItens(u"cmbNotasEspecificas"_s, itens);
     if (itens == QStringList{kNenhumaNota}) {
         v.DefinirTexto(u"cmbNotasEspecificas"_s, kNenhumaNota);
         v.Habilitar(u"cmbNotasEspecificas"_s, false);
     } else {
-        v.DefinirTexto(u"cmbNotasEspecificas"_s, escolhida ? kNenhumaNota : atual);
+        v.DefinirTexto(u"cmbNotasEspecificas"_s, anterior == kNotaComplementoValor ? kNenhumaNota : anterior);
     }
 }
 

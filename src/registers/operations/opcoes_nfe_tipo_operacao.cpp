@@ -82,7 +82,7 @@ void TOpcoesNfeTipoOperacao::PHabilitaOpcoesNFe(bool Habilita)
             || (v.Habilitado(u"rdNfeApuracaoICMSST"_s) && (mg == 1 || mg == 2))))
         v.Habilitar(u"chkClienteEmpresaNFe"_s, true);
     if (FPermiteIcmsStNaoContribuinte()) {
-        v.Habilitar(u"gbIcmsStNaoContribuinte"_s, Habilita);
+        v.Habilitar(u"grpIcmsStNaoContribuinte"_s, Habilita);
         v.Habilitar(u"chkGerarIcmsStNaoContribuinte"_s, Habilita);
     }
 }
@@ -253,16 +253,16 @@ void TOpcoesNfeTipoOperacao::ICMSClick()
 {
     IVisaoCadTipoOP& v = c_.Visao;
     if (FPermiteIcmsStNaoContribuinte()) {
-        v.Habilitar(u"gbIcmsStNaoContribuinte"_s, true);
+        v.Habilitar(u"grpIcmsStNaoContribuinte"_s, true);
         v.Habilitar(u"chkGerarIcmsStNaoContribuinte"_s, true);
     } else {
         marcar(u"chkGerarIcmsStNaoContribuinte"_s, false);
-        v.Habilitar(u"gbIcmsStNaoContribuinte"_s, false);
+        v.Habilitar(u"grpIcmsStNaoContribuinte"_s, false);
         v.Habilitar(u"chkGerarIcmsStNaoContribuinte"_s, false);
     }
     if (!FValidaIcmsCfop5929()) {
         marcar(u"ICMS"_s, false);
-        v.Focar(u"TabIcms"_s);
+        v.Focar(u"TabIcmsStIpi"_s);
         if (v.Habilitado(u"ICMS"_s) && v.Visivel(u"ICMS"_s))
             v.Focar(u"ICMS"_s);
     }

@@ -163,7 +163,7 @@ void TOpcoesTipoOperacao::PAplicaRegrasHabilitacao()
     for (const QString& c : {u"TabNFe"_s, u"rdNfeComp"_s, u"rdNfeApuracaoICMSST"_s, u"rdgExportacao"_s})
         v.Habilitar(c, !e.Consulta());
 
-    v.Mostrar(u"grpGerarIcmsStNaoContribuinte"_s, filial_.GeraIcmsStNaoContribuinte);
+    v.Mostrar(u"grpIcmsStNaoContribuinte"_s, filial_.GeraIcmsStNaoContribuinte);
     v.Mostrar(u"chkGerarIcmsStNaoContribuinte"_s, filial_.GeraIcmsStNaoContribuinte);
 
     if (e.Inclusao() || e.Alteracao()) {

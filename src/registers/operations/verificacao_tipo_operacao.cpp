@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kVerificacaoAbaInicial = u"TabDadosIniciais"_s;
+const QString kVerificacaoAbaInicial = u"TabDadInic"_s;
 
 // A "Sim"/"Não" radio group on "Sim" (its first item).
 bool verificacaoSim(const IVisaoCadTipoOP& Visao, const QString& Controle)
@@ -44,7 +44,7 @@ bool TVerificacaoTipoOperacao::recusa(const QString& Mensagem, const QString& Ab
 {
     TMessageUtil::MostrarAlerta(Mensagem);
     if (!Aba.isEmpty())
-        ctx_.Visao.Mostrar(Aba, true);
+        ctx_.Visao.MostrarAba(Aba);
     if (!Foco.isEmpty())
         ctx_.Visao.Focar(Foco);
     return false;
@@ -120,7 +120,7 @@ bool TVerificacaoTipoOperacao::complementoImportacao()
     if (verificacaoMarcado(v, u"AtualEst"_s))
         return recusa(u"No caso de utilizar Nota de Complemento de Importação, a opção Atualiza Estoque deve estar "
                       u"desmarcada."_s,
-                      u"TabComplementos"_s, u"AtualEst"_s);
+                      u"TabComp"_s, u"AtualEst"_s);
     if (!verificacaoMarcado(v, u"ICMS"_s))
         return recusa(u"No caso de utilizar Nota de Complemento de Importação, a opção ICMS deve estar marcada."_s,
                       u"TabIcmsStIpi"_s, u"ICMS"_s);
@@ -212,10 +212,10 @@ bool TVerificacaoTipoOperacao::FPodeGravar()
     if (!estado.Exclusao() && tipo == operacoes::kTipoEntradaMercadorias && conversoes_.Conversoes()
         && !conversoes_.FValidaConversoesCfop(estado.Modo, tipo, v.Texto(u"NOP"_s), v.Texto(u"NOP2"_s))) {
         v.Mostrar(kVerificacaoAbaInicial, true);
-        v.Mostrar(u"btnConvCfop"_s, true);
+        v.Mostrar(u"btnConvCfopTpProduto"_s, true);
         TMessageUtil::MostrarAlerta(operacoes::TConversoesCfopTipoOp::kMensagemCfopsForaDaLista);
-        if (v.Habilitado(u"btnConvCfop"_s) && v.Visivel(u"btnConvCfop"_s))
-            v.Clicar(u"btnConvCfop"_s);
+        if (v.Habilitado(u"btnConvCfopTpProduto"_s) && v.Visivel(u"btnConvCfopTpProduto"_s))
+            v.Clicar(u"btnConvCfopTpProduto"_s);
         return false;
     }
 

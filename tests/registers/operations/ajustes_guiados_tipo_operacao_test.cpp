@@ -164,23 +164,23 @@ TEST_F(AjustesGuiados, RessarcimentoDeIcmsStConfereCadaRegraNaOrdem)
     const Caso casos[] = {
         {[&] { tipo('B'); },
          "Para nota de ressarcimento de ICMS-ST o tipo de operação deve ser \"C - Nota de Compl. de Saída\".",
-         "TabDadosIniciais", "TpOperacao"},
+         "TabDadInic", "TpOperacao"},
         {[&] { visao.DefinirTexto(u"NOP"_s, u"5102/    "_s); }, "Para nota de ressarcimento de ICMS-ST use CFOP 5603.",
-         "TabDadosIniciais", "NOP"},
+         "TabDadInic", "NOP"},
         {[&] { visao.DefinirIndice(u"GeraRec"_s, 0); },
-         "Não é permitido gerar contas a receber para nota de ressarcimento de ICMS-ST.", "TabDadosIniciais", "GeraRec"},
+         "Não é permitido gerar contas a receber para nota de ressarcimento de ICMS-ST.", "TabDadInic", "GeraRec"},
         {[&] { visao.DefinirIndice(u"GeraPagar"_s, 0); },
-         "Não é permitido gerar contas a pagar para nota de ressarcimento de ICMS-ST.", "TabDadosIniciais", "GeraPagar"},
+         "Não é permitido gerar contas a pagar para nota de ressarcimento de ICMS-ST.", "TabDadInic", "GeraPagar"},
         {[&] { visao.DefinirIndice(u"GeraLivros"_s, 0); },
          "Para nota de ressarcimento de ICMS-ST o livro fiscal de ICMS deve usar a opção \"Parte não tributada é "
          "Outras\".",
-         "TabDadosIniciais", "GeraLivros"},
+         "TabDadInic", "GeraLivros"},
         {[&] { visao.DefinirTexto(u"AtualEst"_s, u"S"_s); },
-         "Não é permitido atualizar estoque em nota de ressarcimento de ICMS-ST.", "TabComplementos", "AtualEst"},
+         "Não é permitido atualizar estoque em nota de ressarcimento de ICMS-ST.", "TabComp", "AtualEst"},
         {[&] { visao.DefinirTexto(u"DevVenda"_s, u"S"_s); },
-         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de vendas.", "TabComplementos", "DevVenda"},
+         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de vendas.", "TabComp", "DevVenda"},
         {[&] { visao.DefinirTexto(u"DevCmp"_s, u"S"_s); },
-         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de compras.", "TabComplementos", "DevCmp"},
+         "Nota de ressarcimento de ICMS-ST não pode ser do tipo de devolução de compras.", "TabComp", "DevCmp"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.alerta);
@@ -395,7 +395,7 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
     EXPECT_EQ(tipoNaTela(), u'C');
     EXPECT_EQ(visao.Texto(u"NOP"_s), u"5949"_s);
 
-    // The click runs the assistant only on the tab "NF-e", outside consult
+    // The click runs the assistant only on the tab "TabNFe", outside consult
     // and delete, on an item.
     struct Caso {
         const char* modo;
@@ -405,7 +405,7 @@ TEST_F(AjustesGuiados, ApuracaoIcmsStMgPedeOCfopCadastrado)
     };
     const Caso cliques[] = {
         {"A", "TabNFe", 1, true}, {"C", "TabNFe", 1, false}, {"E", "TabNFe", 1, false},
-        {"A", "TabComplementos", 1, false}, {"I", "TabNFe", 0, false},
+        {"A", "TabComp", 1, false}, {"I", "TabNFe", 0, false},
     };
     for (const Caso& c : cliques) {
         SCOPED_TRACE(c.modo);
@@ -509,7 +509,7 @@ TEST_F(AjustesGuiados, DescricaoDoCreditoPerguntaSeMantem)
     EXPECT_EQ(visao.AbaAtual(), u"TabNFe"_s);
     EXPECT_FALSE(ajustes->FConfirmaDescricaoCredito(false));
     EXPECT_THAT(dialogos.textos(), ElementsAre(apropriacao, utilizacao));
-    EXPECT_EQ(visao.AbaAtual(), u"TabDadosIniciais"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabDadInic"_s);
     EXPECT_EQ(visao.Focado(), u"Descricao"_s);
 }
 

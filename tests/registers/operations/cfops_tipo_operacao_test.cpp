@@ -157,7 +157,7 @@ TEST_F(CfopsTipoOperacao, PrimeiroESegundoCfop)
         SCOPED_TRACE(testing::Message() << c.tipo << " " << QString::fromUtf16(c.nop).toStdString());
         tela(c.tipo, QString::fromUtf16(c.nop));
         visao.DefinirTexto(u"cmbNotasEspecificas"_s, QString::fromUtf16(c.nota));
-        visao.ocultos = {u"TabDadosIniciais"_s};
+        visao.aba.clear();
         visao.foco.clear();
         dialogos.limpar();
         EXPECT_EQ(cfops.NOPExit2(true), c.aceita);
@@ -169,7 +169,7 @@ TEST_F(CfopsTipoOperacao, PrimeiroESegundoCfop)
         EXPECT_EQ(visao.Focado(), u"NOP"_s);
         const bool limpo = !QString::fromUtf16(c.limpo).isEmpty();
         EXPECT_EQ(visao.Texto(u"NOP"_s).isEmpty(), limpo);
-        EXPECT_EQ(visao.Visivel(u"TabDadosIniciais"_s), c.primeiraAba);
+        EXPECT_EQ(visao.AbaAtual() == u"TabDadInic"_s, c.primeiraAba);
     }
 
     // The rice ICMS anticipation takes the first CFOP 1949.
@@ -228,7 +228,7 @@ TEST_F(CfopsTipoOperacao, TerceiroEQuartoCfop)
     for (const CasoCfop& c : casos) {
         SCOPED_TRACE(testing::Message() << c.tipo << " " << QString::fromUtf16(c.nop2).toStdString());
         tela(c.tipo, QString::fromUtf16(c.nop), QString::fromUtf16(c.nop2));
-        visao.ocultos = {u"TabDadosIniciais"_s};
+        visao.aba.clear();
         visao.foco.clear();
         dialogos.limpar();
         EXPECT_EQ(cfops.NOP2Exit2(true), c.aceita);
@@ -239,7 +239,7 @@ TEST_F(CfopsTipoOperacao, TerceiroEQuartoCfop)
         EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
         EXPECT_EQ(visao.Focado(), c.mensagem == kAcima ? u"NOP"_s : u"NOP2"_s);
         EXPECT_EQ(visao.Texto(u"NOP2"_s).isEmpty(), !QString::fromUtf16(c.limpo).isEmpty());
-        EXPECT_EQ(visao.Visivel(u"TabDadosIniciais"_s), c.primeiraAba);
+        EXPECT_EQ(visao.AbaAtual() == u"TabDadInic"_s, c.primeiraAba);
     }
 
     // Nothing below: refused, with nothing to tell.

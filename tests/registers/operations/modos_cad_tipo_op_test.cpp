@@ -635,7 +635,7 @@ TEST_F(ModosCadTipoOP, DadosBancariosSeguemAsIntegracoes)
 
     visao.DefinirIndice(u"IntPreData"_s, 1);
     b.IntPreDataExit();
-    for (const char* c : {"GroupDadosBancarios", "CodBanco", "MostraBanco", "CodAgen", "Conta", "EmiteCheque"})
+    for (const char* c : {"DadBan", "CodBanco", "MostraBanco", "CodAgen", "Conta", "EmiteCheque"})
         EXPECT_TRUE(visao.Habilitado(QLatin1String(c))) << c;
     EXPECT_EQ(visao.Focado(), u"CodBanco"_s);
     b.CodBancoEnter();

@@ -131,13 +131,13 @@ TEST_F(NotasAjuste, CadaTipoHabilitaSeusAjustes)
     // The company as customer follows the restitution adjustment; the
     // non-contributor option its own rule.
     visao.Habilitar(u"chkClienteEmpresaNFe"_s, false);
-    visao.Habilitar(u"GrpIcmsStNaoContribuinte"_s, false);
+    visao.Habilitar(u"grpIcmsStNaoContribuinte"_s, false);
     visao.Habilitar(u"chkGerarIcmsStNaoContribuinte"_s, false);
     ajuste(2);
     rotinas.permiteNaoContribuinte = true;
     notas->PHabilitaNotasAjuste();
     EXPECT_TRUE(visao.Habilitado(u"chkClienteEmpresaNFe"_s));
-    EXPECT_TRUE(visao.Habilitado(u"GrpIcmsStNaoContribuinte"_s));
+    EXPECT_TRUE(visao.Habilitado(u"grpIcmsStNaoContribuinte"_s));
     EXPECT_TRUE(visao.Habilitado(u"chkGerarIcmsStNaoContribuinte"_s));
 
     // A Simples Nacional branch leaves the exempted ICMS alone.
@@ -256,7 +256,7 @@ TEST_F(NotasAjuste, TransferenciaDeCreditoAceitaUmCfop5601Ou5602)
             EXPECT_THAT(rotinas.habilitacoesNFe, IsEmpty());
         } else {
             EXPECT_EQ(visao.Texto(u"NOP2"_s), QString());
-            EXPECT_EQ(visao.AbaAtual(), u"TabDadosIniciais"_s);
+            EXPECT_EQ(visao.AbaAtual(), u"TabDadInic"_s);
             EXPECT_EQ(visao.Focado(), u"NOP"_s);
             EXPECT_THAT(rotinas.habilitacoesNFe, ElementsAre(false));
             EXPECT_TRUE(visao.Habilitado(u"rdNfeComp"_s));
@@ -311,8 +311,8 @@ TEST_F(NotasAjuste, NotaDeAjustePorItem)
     };
     const Caso casos[] = {
         {"C", std::nullopt, "TabNFe", false},      {"E", std::nullopt, "TabNFe", false},
-        {"A", 2, "TabDadosIniciais", false},       {"A", 2, "TabNFe", true},
-        {"A", 1, "TabDadosIniciais", true},        {"I", std::nullopt, "TabDadosIniciais", true},
+        {"A", 2, "TabDadInic", false},       {"A", 2, "TabNFe", true},
+        {"A", 1, "TabDadInic", true},        {"I", std::nullopt, "TabDadInic", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
@@ -403,9 +403,9 @@ TEST_F(NotasAjuste, AjusteIcmsStEstoquePorItem)
         }
     }
 
-    // Only while the tab "NF-e" is in front.
+    // Only while the tab "TabNFe" is in front.
     limpar();
-    visao.aba = u"TabDadosIniciais"_s;
+    visao.aba = u"TabDadInic"_s;
     ajuste(1);
     visao.DefinirTexto(u"Descricao"_s, u"VENDA"_s);
     notas->rdgNFAjusteIcmsStEstClick();

@@ -110,7 +110,7 @@ TEST_F(OpcoesNfeTipoOperacao, IcmsStNaoContribuinteSoEmVendaInternaComAChaveDaFi
         // The ICMS box opens the group and the box, or closes and clears it.
         visao.DefinirTexto(u"chkGerarIcmsStNaoContribuinte"_s, u"S"_s);
         opcoes.ICMSClick();
-        EXPECT_EQ(visao.Habilitado(u"gbIcmsStNaoContribuinte"_s), c.permite) << c.nop;
+        EXPECT_EQ(visao.Habilitado(u"grpIcmsStNaoContribuinte"_s), c.permite) << c.nop;
         EXPECT_EQ(visao.Habilitado(u"chkGerarIcmsStNaoContribuinte"_s), c.permite) << c.nop;
         EXPECT_EQ(visao.Texto(u"chkGerarIcmsStNaoContribuinte"_s), c.permite ? u"S"_s : u"N"_s) << c.nop;
     }
@@ -174,7 +174,7 @@ TEST_F(OpcoesNfeTipoOperacao, Cfop5929Ou6929RecusaOIcms)
     dialogos.limpar();
     opcoes.ICMSClick();
     EXPECT_EQ(visao.Texto(u"ICMS"_s), u"N"_s);
-    EXPECT_THAT(visao.focos, ElementsAre(u"TabIcms"_s, u"ICMS"_s));
+    EXPECT_THAT(visao.focos, ElementsAre(u"TabIcmsStIpi"_s, u"ICMS"_s));
     EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
 }
 

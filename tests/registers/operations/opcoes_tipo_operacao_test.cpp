@@ -487,7 +487,7 @@ TEST_F(OpcoesTipoOperacao, RegimeEChaveDaFilial)
     EXPECT_FALSE(opcoes->Filial().SimplesNacional);
     EXPECT_TRUE(visao->ItemHabilitado(u"rdNfeComp"_s, 1));
     EXPECT_TRUE(visao->Habilitado(u"chkIcmsDeson"_s));
-    EXPECT_FALSE(visao->Visivel(u"grpGerarIcmsStNaoContribuinte"_s));
+    EXPECT_FALSE(visao->Visivel(u"grpIcmsStNaoContribuinte"_s));
     EXPECT_FALSE(visao->Visivel(u"chkGerarIcmsStNaoContribuinte"_s));
 
     filial(u"S"_s);
@@ -502,7 +502,7 @@ TEST_F(OpcoesTipoOperacao, RegimeEChaveDaFilial)
     EXPECT_TRUE(visao->ItemHabilitado(u"rdNfeComp"_s, 2));
     EXPECT_FALSE(visao->Habilitado(u"chkIcmsDeson"_s));
     EXPECT_EQ(visao->Texto(u"chkIcmsDeson"_s), u"S"_s);
-    EXPECT_TRUE(visao->Visivel(u"grpGerarIcmsStNaoContribuinte"_s));
+    EXPECT_TRUE(visao->Visivel(u"grpIcmsStNaoContribuinte"_s));
     EXPECT_TRUE(visao->Visivel(u"chkGerarIcmsStNaoContribuinte"_s));
 
     // With "Nota de Ajuste" disabled its items are left alone.

@@ -144,7 +144,7 @@ public:
                                         u"SaidaConsig"_s, u"ConsigNaoVd"_s, u"FatConsig"_s, u"FatMercConsig"_s})
             visao.DefinirIndice(naoRadio, 1);
         visao.DefinirIndice(u"rgpParceiroTributario"_s, 0);
-        visao.ocultos = {u"TabDadosIniciais"_s, u"TabComplementos"_s, u"TabIcmsStIpi"_s, u"TabSped"_s};
+        visao.ocultos = {u"TabDadInic"_s, u"TabComp"_s, u"TabIcmsStIpi"_s, u"TabSped"_s};
         visao.Habilitar(u"TabLancContabeis"_s, false);
         rotinas.chamadas.clear();
         dialogos.limpar();
@@ -259,7 +259,7 @@ TEST_F(VerificacaoTipoOperacao, ChecagensCondicionaisEmSeuLugar)
     visao.DefinirIndice(u"rdgNFAjusteIcmsStEst"_s, 4);
     rotinas.falham = {u"FConfirmaDescricaoCredito 1"_s};
     EXPECT_FALSE(ok());
-    EXPECT_TRUE(visao.Visivel(u"TabDadosIniciais"_s));
+    EXPECT_EQ(visao.AbaAtual(), u"TabDadInic"_s);
     EXPECT_EQ(visao.Focado(), u"Descricao"_s);
 
     // "ICMS" refused with the CFOPs 5929 and 6929: unchecked, on the code.
@@ -268,7 +268,7 @@ TEST_F(VerificacaoTipoOperacao, ChecagensCondicionaisEmSeuLugar)
     rotinas.falham = {u"FValidaIcmsCfop5929"_s};
     EXPECT_FALSE(ok());
     EXPECT_EQ(visao.Texto(u"ICMS"_s), u"N"_s);
-    EXPECT_TRUE(visao.Visivel(u"TabDadosIniciais"_s));
+    EXPECT_EQ(visao.AbaAtual(), u"TabDadInic"_s);
     EXPECT_EQ(visao.Focado(), u"CodOper"_s);
 }
 
@@ -309,7 +309,7 @@ TEST_F(VerificacaoTipoOperacao, ChecagensDoOk)
     };
     const Caso casos[] = {
         {"code not a number", [](auto& t) { t.visao.DefinirTexto(u"CodOper"_s, u"0A1"_s); },
-         u"Codigo de operação inválido!"_s, u"TabDadosIniciais"_s, u"CodOper"_s},
+         u"Codigo de operação inválido!"_s, u"TabDadInic"_s, u"CodOper"_s},
         {"fixed assets with 1604 and 1556", [&](auto& t) { ativoPermanente(t, u"1604/1556"_s, u"    /    "_s); },
          umCfop, {}, u"NOP"_s, u"NOP"_s},
         {"fixed assets with 1102",
@@ -333,7 +333,7 @@ TEST_F(VerificacaoTipoOperacao, ChecagensDoOk)
          },
          u"Existem CFOPs inválidos para emissão de CT-e."_s, {}, u"NOP"_s},
         {"blank description", [](auto& t) { t.visao.DefinirTexto(u"Descricao"_s, u"   "_s); },
-         u"Descrição não pode ficar em branco!"_s, u"TabDadosIniciais"_s, u"Descricao"_s},
+         u"Descrição não pode ficar em branco!"_s, u"TabDadInic"_s, u"Descricao"_s},
         {"consigned entry and its return",
          [](auto& t) {
              t.visao.DefinirIndice(u"EntConsig"_s, 0);
@@ -392,14 +392,14 @@ TEST_F(VerificacaoTipoOperacao, ChecagensDoOk)
              complementoImportacao(t);
              t.visao.DefinirIndice(u"GeraPagar"_s, 0);
          },
-         importacao + u"a opçao Gera Contas a Pagar deve estar marcada como \"Não\"."_s, u"TabDadosIniciais"_s,
+         importacao + u"a opçao Gera Contas a Pagar deve estar marcada como \"Não\"."_s, u"TabDadInic"_s,
          u"GeraPagar"_s},
         {"import complement with stock",
          [&](auto& t) {
              complementoImportacao(t);
              t.visao.DefinirTexto(u"AtualEst"_s, u"S"_s);
          },
-         importacao + u"a opção Atualiza Estoque deve estar desmarcada."_s, u"TabComplementos"_s, u"AtualEst"_s},
+         importacao + u"a opção Atualiza Estoque deve estar desmarcada."_s, u"TabComp"_s, u"AtualEst"_s},
         {"import complement without ICMS",
          [&](auto& t) {
              complementoImportacao(t);
@@ -411,7 +411,7 @@ TEST_F(VerificacaoTipoOperacao, ChecagensDoOk)
              complementoImportacao(t);
              t.visao.DefinirTexto(u"NOP"_s, u"1102/    "_s);
          },
-         importacao + u"o CFOP deverá ser o 3949."_s, u"TabDadosIniciais"_s, u"NOP"_s},
+         importacao + u"o CFOP deverá ser o 3949."_s, u"TabDadInic"_s, u"NOP"_s},
         {"import complement as it should be", [&](auto& t) { complementoImportacao(t); }, {}, {}, {}},
         {"input destination with 1556 alone",
          [](auto& t) {
@@ -428,7 +428,7 @@ TEST_F(VerificacaoTipoOperacao, ChecagensDoOk)
          },
          u"Atenção. Para operações cuja destinação da mercadoria seja diferente de ‘Revenda’ deverá ser indicado "
          u"apenas um CFOP correspondente à destinação. "_s,
-         u"TabDadosIniciais"_s, u"NOP"_s},
+         u"TabDadInic"_s, u"NOP"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -438,14 +438,14 @@ TEST_F(VerificacaoTipoOperacao, ChecagensDoOk)
         c.tela(*this);
         const QString nop = visao.Texto(u"NOP"_s);
         const QString nop2 = visao.Texto(u"NOP2"_s);
+        visao.aba.clear();
         EXPECT_EQ(ok(), c.mensagem.isEmpty());
         if (c.mensagem.isEmpty()) {
             EXPECT_THAT(dialogos.textos(), IsEmpty());
             continue;
         }
         EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
-        for (const QString aba : {u"TabDadosIniciais"_s, u"TabComplementos"_s, u"TabIcmsStIpi"_s, u"TabSped"_s})
-            EXPECT_EQ(visao.Visivel(aba), aba == c.aba) << aba.toStdString();
+        EXPECT_EQ(visao.AbaAtual(), c.aba);
         EXPECT_EQ(visao.Focado(), c.foco);
         EXPECT_EQ(visao.Texto(u"NOP"_s), c.limpo == u"NOP"_s ? QString() : nop);
         EXPECT_EQ(visao.Texto(u"NOP2"_s), c.limpo == u"NOP2"_s ? QString() : nop2);
@@ -483,12 +483,12 @@ TEST_F(VerificacaoTipoOperacao, ConversoesCfopForaDaLista)
 {
     tipo("9");
     visao.DefinirTexto(u"NOP"_s, u"1102/    "_s);
-    visao.Mostrar(u"btnConvCfop"_s, false);
+    visao.Mostrar(u"btnConvCfopTpProduto"_s, false);
     conversoes.Conversoes() = operacoes::ConversoesDasLinhas(u"010"_s, {{u"01"_s, u"MERCADORIA"_s, u"2102"_s, {}}});
     EXPECT_FALSE(ok());
     EXPECT_THAT(dialogos.textos(), ElementsAre(operacoes::TConversoesCfopTipoOp::kMensagemCfopsForaDaLista));
-    EXPECT_TRUE(visao.Visivel(u"TabDadosIniciais"_s));
-    EXPECT_THAT(visao.cliques, ElementsAre(u"btnConvCfop"_s));
+    EXPECT_EQ(visao.AbaAtual(), u"TabDadInic"_s);
+    EXPECT_THAT(visao.cliques, ElementsAre(u"btnConvCfopTpProduto"_s));
 
     // Once the CFOP is the type's, or in deletion, it passes.
     visao.DefinirTexto(u"NOP"_s, u"1102/2102"_s);

@@ -6,13 +6,13 @@
 
 #include <QHash>
 #include <QSet>
+#include <utility>
 
 // The operation-type register's screen for engine tests: the controls in
 // tables, the chosen items of radio groups and combo boxes by index (-1,
-// none, when never set), the disabled items of radio groups by index. New
-// entries of a combo box leave its text empty, as the real list does. The
-// tab in front by name, "TabDadosIniciais" until another is shown or
-// focused.
+// none, when never set), the disabled items of radio groups by index, the
+// tab in front by name ("TabDadInic" until another is shown or focused).
+// New entries of a combo box leave its text empty, as the real list does.
 class VisaoCadTipoOPFalsa : public VisaoControlesFalsa<IVisaoCadTipoOP> {
 public:
     VisaoCadTipoOPFalsa() : VisaoControlesFalsa(controlesCadTipoOP::Nomes) {}
@@ -41,8 +41,10 @@ public:
         else
             itensDesabilitados[Controle].insert(Indice);
     }
+
     void MostrarAba(const QString& Aba) override
     {
+        Confere(Aba);
         abas << Aba;
         aba = Aba;
     }
@@ -52,11 +54,11 @@ public:
     {
         VisaoControlesFalsa::Focar(Controle);
         if (Controle.startsWith(u"Tab"))
-            aba = Controle;
+            MostrarAba(Controle);
     }
 
     QHash<QString, int> indices;
     QHash<QString, QSet<int>> itensDesabilitados;
     QStringList abas;
-    QString aba = QStringLiteral("TabDadosIniciais");
+    QString aba = QStringLiteral("TabDadInic");
 };

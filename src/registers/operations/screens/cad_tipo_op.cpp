@@ -236,9 +236,9 @@ void TCadTipoOP::montarTela()
         const char16_t* nome;
         const char16_t* legenda;
         QWidget* (TCadTipoOP::*montar)();
-    } abas[] = {{u"TabDadosIniciais", u"Dados Iniciais", &TCadTipoOP::montarDadosIniciais},
-                {u"TabComplementos", u"Complementos", &TCadTipoOP::montarComplementos},
-                {u"TabIcms", u"ICMS/ST/IPI", &TCadTipoOP::montarIcmsStIpi},
+    } abas[] = {{u"TabDadInic", u"Dados Iniciais", &TCadTipoOP::montarDadosIniciais},
+                {u"TabComp", u"Complementos", &TCadTipoOP::montarComplementos},
+                {u"TabIcmsStIpi", u"ICMS/ST/IPI", &TCadTipoOP::montarIcmsStIpi},
                 {u"TabIntegracao", u"Integração", &TCadTipoOP::montarIntegracao},
                 {u"TabLancContabeis", u"Lanc. Contábeis", nullptr},
                 {u"TabNFe", u"NF-e", &TCadTipoOP::montarNFe},
@@ -255,9 +255,6 @@ void TCadTipoOP::montarTela()
         paginas_->addTab(pagina, QString::fromUtf16(a.legenda));
         m.nomeia(pagina, QString::fromUtf16(a.nome));
     }
-    controles_.Registrar(u"TabDadInic"_s, controles_.Controle(u"TabDadosIniciais"_s));
-    controles_.Registrar(u"TabComp"_s, controles_.Controle(u"TabComplementos"_s));
-    controles_.Registrar(u"TabIcmsStIpi"_s, controles_.Controle(u"TabIcms"_s));
     // The widgets of the entry templates under their own names: the
     // lookups the key handling asks about, the fields it empties.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -307,8 +304,7 @@ QWidget* TCadTipoOP::montarDadosIniciais()
     auto* incCfop = m.nomeia(new QToolButton(pagina), u"IncCfop"_s);
     incCfop->setText(u"+"_s);
     incCfop->setToolTip(u"Inclui Cfop´s"_s);
-    QPushButton* conversoes = m.botao(u"btnConvCfop"_s, u"Conv. CFOP tipo produto"_s);
-    controles_.Registrar(u"btnConvCfopTpProduto"_s, conversoes);
+    QPushButton* conversoes = m.botao(u"btnConvCfopTpProduto"_s, u"Conv. CFOP tipo produto"_s);
     conversoes->setToolTip(u"Conversões de CFOP a serem utilizadas na importação de XML considerando o tipo do produto"_s);
     v->addLayout(linhaCadTipoOp({m.rotulo(u"CFOP"_s, u"LbCFOP"_s), m.mascara(u"NOP"_s, u"9999/9999; "_s, 90),
                                  m.rotulo(u"CFOP"_s, u"LbCFOP2"_s), m.mascara(u"NOP2"_s, u"9999/9999; "_s, 90), incCfop,
@@ -513,7 +509,7 @@ QWidget* TCadTipoOP::montarIntegracao()
                                   m.grupo(u"IntCxa"_s, u"Integração com o &Caixa"_s, kIntegraCadTipoOp),
                                   m.grupo(u"IntPreData"_s, u"Integ. Com &Pré-Datados"_s, kIntegraCadTipoOp)}));
 
-    QGroupBox* banco = m.caixaGrupo(u"&Dados Bancários"_s, u"GroupDadosBancarios"_s);
+    QGroupBox* banco = m.caixaGrupo(u"&Dados Bancários"_s, u"DadBan"_s);
     auto* gb = new QGridLayout(banco);
     gb->addWidget(m.rotulo(u"Banco"_s), 0, 0);
     gb->addWidget(m.digitos(u"CodBanco"_s, 60, 4), 0, 1);
@@ -533,8 +529,6 @@ QWidget* TCadTipoOP::montarIntegracao()
     vf->addWidget(m.rotulo(u"Adm. de Cartão / Financeira "_s, u"lblFinanceiraAdmCart"_s));
     vf->addLayout(linhaCadTipoOp({m.digitos(u"CodFinanceiraAdmCart"_s, 60, 6),
                                   m.lista(u"MostraFinanceiraAdmCart"_s, 260)}));
-    // Also known by its original component name.
-    controles_.Registrar(u"DadBan"_s, banco);
     h->addLayout(colunaCadTipoOp(
         {banco, m.grupo(u"EmiteCheque"_s, u"&Emite Cheque"_s, {u"S&im"_s, u"&Não"_s}, 2), financeira}));
     h->addStretch();
@@ -577,10 +571,7 @@ QWidget* TCadTipoOP::montarNFe()
 
     QGroupBox* desonerado = m.caixaGrupo(u" ICMS desonerado "_s, u"GrpIcmsDesonerado"_s);
     preencheGrupoCadTipoOp(desonerado, {m.caixa(u"chkIcmsDeson"_s, u"Calcula valor de ICMS desonerado"_s)});
-    QGroupBox* naoContribuinte = m.caixaGrupo(QString(), u"GrpIcmsStNaoContribuinte"_s);
-    for (const QString& apelido :
-         {u"grpIcmsStNaoContribuinte"_s, u"grpGerarIcmsStNaoContribuinte"_s, u"gbIcmsStNaoContribuinte"_s})
-        controles_.Registrar(apelido, naoContribuinte);
+    QGroupBox* naoContribuinte = m.caixaGrupo(QString(), u"grpIcmsStNaoContribuinte"_s);
     preencheGrupoCadTipoOp(naoContribuinte, {m.caixa(u"chkGerarIcmsStNaoContribuinte"_s,
                                                      u"Gerar ICMS ST para vendas internas a Não Contribuinte"_s)});
     QCheckBox* clienteEmpresa =

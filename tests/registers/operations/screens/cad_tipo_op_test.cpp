@@ -87,11 +87,11 @@ const char* const kCampos[] = {"CodAgen",       "CodBanco",     "CodFinanceiraAd
                                "ContaContabil", "ContaCxa",     "ContaRevenda",         "ContaServico",
                                "Descricao",     "NOP",          "NOP2",                 "Percentual", "PercPC"};
 const char* const kBotoes[] = {"BtAlt",  "BtAnterior", "BtCancelar", "BtCons",      "BtExc",        "btExportar",
-                               "BtInc",  "BtLista",    "btnConvCfop", "btnVideoTrei", "BtOk",        "BtPesq",
+                               "BtInc",  "BtLista",    "btnConvCfopTpProduto", "btnVideoTrei", "BtOk",        "BtPesq",
                                "BtProximo", "BtSair",  "BtVoltar",   "IncCfop"};
 // The tabs in their order, with their captions.
 const std::pair<const char*, const char*> kAbas[] = {
-    {"TabDadosIniciais", "Dados Iniciais"}, {"TabComplementos", "Complementos"}, {"TabIcms", "ICMS/ST/IPI"},
+    {"TabDadInic", "Dados Iniciais"}, {"TabComp", "Complementos"}, {"TabIcmsStIpi", "ICMS/ST/IPI"},
     {"TabIntegracao", "Integração"},        {"TabLancContabeis", "Lanc. Contábeis"}, {"TabNFe", "NF-e"},
     {"TabPisCofins", "PIS/COFINS"},          {"TabSped", "SPED"}};
 
@@ -221,7 +221,7 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     visao.DefinirIndice(u"cmbNotasEspecificas"_s, 2);
     // The user's click runs the same handler.
     auto* tipo = static_cast<TRadioGroup*>(tela->Controles().Controle(u"TpOperacao"_s));
-    tela->MostrarAba(u"TabDadosIniciais"_s);
+    tela->MostrarAba(u"TabDadInic"_s);
     QTest::mouseClick(tipo->Botao(1), Qt::LeftButton);
     EXPECT_EQ(rodados, (QStringList{u"TpOperacao=8"_s, u"rdNfeComp=1"_s, u"cmbNotasEspecificas=2"_s,
                                     u"TpOperacao=1"_s}));
@@ -279,7 +279,7 @@ TEST_F(CadTipoOpPeloMenu, CamposComMascaraLidosComoMostradosEContasDoSpedPeloNom
 
     // The code takes three digits only.
     auto* codigo = static_cast<QLineEdit*>(tela->Controles().Controle(u"CodOper"_s));
-    tela->MostrarAba(u"TabDadosIniciais"_s);
+    tela->MostrarAba(u"TabDadInic"_s);
     codigo->clear();
     codigo->setFocus();
     QTest::keyClicks(codigo, u"7a12"_s);
