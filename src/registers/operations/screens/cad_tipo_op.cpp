@@ -195,6 +195,9 @@ TCadTipoOP::TCadTipoOP(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<
 
 TCadTipoOP::~TCadTipoOP()
 {
+    // No handler reaches the engine while it and the widgets go.
+    escolhas_.clear();
+    disconnect(qApp, nullptr, this, nullptr);
     if (instancia_ == this)
         instancia_ = nullptr;
 }
@@ -1059,5 +1062,20 @@ void TCadTipoOP::PRegistraUsoTela()
 
 void TCadTipoOP::AbrirVideoTreinamento()
 {
-    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), objectName());
+    AbrirVideoTreinamento(objectName());
+}
+
+void TCadTipoOP::AbrirVideoTreinamento(const QString& NomeTela)
+{
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), NomeTela);
+}
+
+bool TCadTipoOP::ValidaEmpresa()
+{
+    return painelLancamentos_->ValidaEmpresa();
+}
+
+bool TCadTipoOP::ValidaContaUnica()
+{
+    return painelContas_->ValidaContaUnica();
 }

@@ -91,13 +91,21 @@ public:
     void AbrirCadastroCfop() override;
     void AbrirCadastroHistorico() override;
     void AbrirConversoesCfop() override;
-    void AbrirVideoTreinamento() override;
+    // The training video of this screen, or of the screen stored under
+    // NomeTela.
+    void AbrirVideoTreinamento();
+    void AbrirVideoTreinamento(const QString& NomeTela);
 
     // What the topics ask of the window beyond the port above: the most
     // characters an edit takes (the description's 60 or 25), the usage
-    // record of the screen started with its caption.
+    // record of the screen started with its caption, and the checks of OK
+    // the accounting panels own (the branch of the entry template being
+    // typed, the single account of the tab "SPED"; false after the panel
+    // told the user why).
     void DefinirTamanhoMaximo(const QString& Controle, int Tamanho);
     void PRegistraUsoTela();
+    bool ValidaEmpresa();
+    bool ValidaContaUnica();
 
 protected:
     void showEvent(QShowEvent* Evento) override;

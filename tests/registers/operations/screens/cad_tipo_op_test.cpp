@@ -373,8 +373,9 @@ TEST_F(CadTipoOpPeloMenu, ExclusaoPedeALiberacaoDoGerente)
         QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtExc"_s)), Qt::LeftButton);
         EXPECT_EQ(liberacao.pedidos, QList<bool>{true});
         EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CDOPERC WHERE CODOPER = '007'"_s).toInt(), libera ? 0 : 1);
-        if (!libera)
+        if (!libera) {
             EXPECT_TRUE(tela->Status().isEmpty());
+        }
         tela->Fechar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogos.limpar();
