@@ -347,6 +347,36 @@ TEST_F(CadTipoOpPeloMenu, ModosPelosBotoesETeclasDaJanela)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
+// The search grid takes the place of the tabs; Enter on a row shows that
+// row with the tabs back.
+TEST_F(CadTipoOpPeloMenu, PesquisaCobreAsAbasEEnterMostraALinha)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP) VALUES ('001', 'VENDA', '2', "
+                   "'5102/6102')");
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, NOP) VALUES ('002', 'COMPRA', '9', "
+                   "'1102/2102')");
+    TCadTipoOP* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
+    auto* grade = static_cast<QTableWidget*>(c.Controle(u"DBGrid1"_s));
+    tecla(tela, Qt::Key_F8);
+    EXPECT_EQ(tela->Status(), u"Pesquisa"_s);
+    ASSERT_TRUE(grade->isVisible());
+    EXPECT_FALSE(c.Controle(u"PageControl1"_s)->isVisible());
+    ASSERT_EQ(grade->rowCount(), 2);
+    // In the order of the first CFOP.
+    EXPECT_EQ(grade->item(0, 0)->text(), u"002"_s);
+    EXPECT_EQ(grade->focusWidget(), grade);
+
+    QTest::keyClick(grade, Qt::Key_Down);
+    QTest::keyClick(grade, Qt::Key_Return);
+    EXPECT_FALSE(grade->isVisible());
+    EXPECT_TRUE(c.Controle(u"PageControl1"_s)->isVisible());
+    EXPECT_EQ(tela->Texto(u"CodOper"_s), u"001"_s);
+    EXPECT_EQ(tela->Texto(u"Descricao"_s), u"VENDA"_s);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+}
+
 // Exclusão from the consult state asks the manager's release of the
 // registered dialog: granted, the row goes after the confirmation; refused,
 // the mode is left and the row stays.
