@@ -145,7 +145,9 @@ bool TModosCadTipoOP::mostrarCodigo(const QString& Codigo)
         return false;
     mostrada_ = std::move(lida);
     atual_ = mostrada_->GetCodoper();
+    rotinas_.PLiberaVerificacaoDAV();
     topicos_.Registro.PMostraDados(*mostrada_);
+    rotinas_.PMostraNotas(*mostrada_);
     GeraCtbClick();
     topicos_.Lancamentos.Carrega(atual_);
     if (ctx_.Estado.ContasPorFilial)
@@ -178,6 +180,8 @@ void TModosCadTipoOP::conversaoPorTipo()
 void TModosCadTipoOP::limpar()
 {
     topicos_.Registro.PCamposLimpa();
+    rotinas_.PLimpaNotas();
+    rotinas_.PLiberaVerificacaoDAV();
     ctx_.Visao.DefinirTexto(u"CodOper"_s, QString());
     topicos_.Contas.Limpa();
     topicos_.Lancamentos.Limpa();
@@ -308,6 +312,7 @@ void TModosCadTipoOP::PCamposNaoEnabled()
     for (const QString& c : modosControlesDados())
         ctx_.Visao.Habilitar(c, false);
     porta_.PCamposEnabledLAnc(false);
+    rotinas_.PDesabilitaContasContabeis();
 }
 
 void TModosCadTipoOP::PCamposVisiveis()
@@ -560,6 +565,12 @@ void TModosCadTipoOP::CodOperExit(const QString& ProximoFoco)
         v.Habilitar(u"TabNFe"_s, false);
         v.Habilitar(u"rdgNFAjusteIcmsStEst"_s, false);
     }
+}
+
+bool TModosCadTipoOP::FValidaSaidaCampo() const
+{
+    const QString foco = ctx_.Visao.Focado();
+    return ctx_.Estado.EmOperacao && foco != u"BtSair"_s && foco != u"BtCancelar"_s;
 }
 
 void TModosCadTipoOP::GeraCtbExit(const QString& ProximoFoco)

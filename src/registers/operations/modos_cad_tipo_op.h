@@ -58,6 +58,15 @@ public:
     virtual void PCarregaContasCaixa() = 0;
     // The card/finance link emptied ("A", "F" or empty) and its list closed.
     virtual void PLimpaVinculoFinanceiro(const QString& Vinculo) = 0;
+    // The special-note flags of a row just shown / of a cleared screen.
+    virtual void PMostraNotas(const TCdoperc& Operacao) = 0;
+    virtual void PLimpaNotas() = 0;
+    // The row on screen was left or cancelled: the DAV/pre-sale lock is
+    // checked again for the next one.
+    virtual void PLiberaVerificacaoDAV() = 0;
+    // Every account control of the tab "SPED" disabled (with the data
+    // controls).
+    virtual void PDesabilitaContasContabeis() = 0;
 };
 
 
@@ -152,6 +161,10 @@ public:
     // swallowed. Key-up forgets the remembered key.
     bool FormKeyDown(int Tecla);
     void FormKeyUp();
+
+    // A field left now is to be checked: a mode is running and neither
+    // "&Sair" nor "&Cancelar" took the focus.
+    bool FValidaSaidaCampo() const;
 
     // The type on screen as last read (null when none).
     const TCdoperc* OperacaoMostrada() const { return mostrada_.get(); }

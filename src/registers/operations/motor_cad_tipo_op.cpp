@@ -10,6 +10,7 @@
 #include "registers/operations/guardas_tipo_operacao.h"
 #include "registers/operations/lancamentos_contabeis_tipo_operacao.h"
 #include "registers/operations/registro_tipo_operacao.h"
+#include "registers/operations/rotinas_cad_tipo_op.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,37 +26,6 @@ QString motorTipoNaTela(const IVisaoCadTipoOP& Visao)
 }
 
 }  // namespace
-
-// The other topics' routines as the engine runs them. The checks and
-// guards already in the engine answer here; the rules of the topics still
-// on their way answer as a screen without those rules would.
-class TMotorCadTipoOP::TRotinas : public IRotinasModosCadTipoOP {
-public:
-    explicit TRotinas(TMotorCadTipoOP& Motor) : m_(Motor) {}
-
-    bool VerificaOk() override
-    {
-        const TEstadoCadTipoOP& e = m_.estado_;
-        const IVisaoCadTipoOP& v = m_.contexto_.Visao;
-        if (e.Alteracao() && !m_.guardas_->FValidaOperacaoTroca(v))
-            return false;
-        return m_.conversoes_->FValidaConversoesCfop(e.Modo, motorTipoNaTela(v), v.Texto(u"NOP"_s),
-                                                     v.Texto(u"NOP2"_s));
-    }
-    void PAplicaRegrasCamposEnabled() override {}
-    void PAplicaRegrasCamposVisiveis() override {}
-    void PTestaopcao() override {}
-    bool FLiberaAlteracao() override { return false; }
-    void PVerificaOperacaoDAV() override {}
-    bool FValidaCfopCadastrado() override { return true; }
-    void PAtualizaNotaComplementoFcp() override {}
-    bool FAplicaNotaAnulacaoFrete() override { return true; }
-    void PCarregaContasCaixa() override {}
-    void PLimpaVinculoFinanceiro(const QString&) override {}
-
-private:
-    TMotorCadTipoOP& m_;
-};
 
 TMotorCadTipoOP::TMotorCadTipoOP(IVisaoCadTipoOP& Visao, IPortaCadTipoOP& Porta, TSQLConnection* Conexao,
                                  IRotinasModosCadTipoOP* Rotinas)
@@ -87,17 +57,36 @@ TMotorCadTipoOP::TMotorCadTipoOP(IVisaoCadTipoOP& Visao, IPortaCadTipoOP& Porta,
     });
 
     bancarios_ = std::make_unique<TDadosBancariosTipoOperacao>(contexto_, porta_);
-    if (!Rotinas) {
-        rotinasProprias_ = std::make_unique<TRotinas>(*this);
-        Rotinas = rotinasProprias_.get();
-    }
+
+    // The topics reach each other through the routines, which find them
+    // here when a routine first runs.
+    rotinas_ = std::make_unique<TRotinasCadTipoOP>(*this);
+    TRotinasCadTipoOP& r = *rotinas_;
+    opcoes_ = std::make_unique<TOpcoesTipoOperacao>(contexto_, r);
+    tipos_ = std::make_unique<TTiposOperacaoCadTipoOP>(contexto_, r);
+    integracao_ = std::make_unique<TIntegracaoTipoOperacao>(contexto_, r);
+    ajustes_ = std::make_unique<TAjustesGuiadosTipoOperacao>(contexto_, r);
+    notasAjuste_ = std::make_unique<TNotasAjusteTipoOperacao>(contexto_, r, *ajustes_);
+    opcoesNfe_ = std::make_unique<TOpcoesNfeTipoOperacao>(contexto_, r);
+    notasEspecificas_ = std::make_unique<TNotasEspecificasTipoOperacao>(contexto_, *opcoesNfe_, r);
+    cfops_ = std::make_unique<TCfopsTipoOperacao>(contexto_, r, r);
+    verificacao_ = std::make_unique<TVerificacaoTipoOperacao>(contexto_, *cfops_, *conversoes_, r);
+    registro_->DefinirPermiteIcmsStNaoContribuinte(
+        [this] { return opcoesNfe_->FPermiteIcmsStNaoContribuinte(); });
+
     modos_ = std::make_unique<TModosCadTipoOP>(
-        contexto_, porta_, *Rotinas,
+        contexto_, porta_, Rotinas ? *Rotinas : static_cast<IRotinasModosCadTipoOP&>(r),
         TTopicosModosCadTipoOP{*registro_, *gravacao_, *guardas_, copia_.get(), *contas_, *lancamentos_,
                                *conversoes_, bancarios_.get()});
 }
 
 TMotorCadTipoOP::~TMotorCadTipoOP() = default;
+
+void TMotorCadTipoOP::FormShow()
+{
+    modos_->FormShow();
+    tipos_->FormShow();
+}
 
 void TMotorCadTipoOP::FormCreate()
 {

@@ -8,14 +8,24 @@
 #include <memory>
 
 class IVisaoCadTipoOP;
+class TAjustesGuiadosTipoOperacao;
+class TCfopsTipoOperacao;
 class TContasFilialTipoOperacao;
 class TCopiaTipoOperacao;
 class TDadosBancariosTipoOperacao;
 class TGravacaoTipoOperacao;
 class TGuardasTipoOperacao;
+class TIntegracaoTipoOperacao;
 class TLancamentosContabeisTipoOperacao;
+class TNotasAjusteTipoOperacao;
+class TNotasEspecificasTipoOperacao;
+class TOpcoesNfeTipoOperacao;
+class TOpcoesTipoOperacao;
 class TRegistroTipoOperacao;
+class TRotinasCadTipoOP;
 class TSQLConnection;
+class TTiposOperacaoCadTipoOP;
+class TVerificacaoTipoOperacao;
 namespace operacoes {
 class TConversoesCfopTipoOp;
 }
@@ -24,11 +34,14 @@ class TConversoesCfopTipoOp;
 // state and context, and every topic of the form — the row on screen, its
 // one-transaction save and deletion with their guards, the copy to the
 // secondary fiscal database, the accounts per branch, the entry templates,
-// the entry CFOP choices, the modes and the bank data. Each slot of the
-// form is one call of a method below. The window's own dialogs and
-// widgets are reached through the port; the other topics' routines through
-// IRotinasModosCadTipoOP, which the engine implements by handing each call
-// to its owner (Rotinas, when given, replaces it: tests).
+// the entry CFOP choices, the modes, the bank data, the kinds and their
+// options, the integration tab, the adjustment notes and their guided
+// configurations, the NF-e options, the special notes, the CFOP checks and
+// the OK chain. Each slot of the form is one call of a method below or of a
+// topic's handler (Tipos().TpOperacaoClick() ...). The window's own dialogs
+// and widgets are reached through the port; what one topic asks of another
+// through TRotinasCadTipoOP, which hands each call to its owner (Rotinas,
+// when given, replaces it for the modes: tests).
 class TMotorCadTipoOP {
 public:
     // Visao and Porta are the form's; Conexao (not owned) the register's.
@@ -40,6 +53,7 @@ public:
 
     TEstadoCadTipoOP& Estado() { return estado_; }
     TContextoCadTipoOP& Contexto() { return contexto_; }
+    IPortaCadTipoOP& Porta() { return porta_; }
 
     // The topics, for the form's panels and the other topics.
     TModosCadTipoOP& Modos() { return *modos_; }
@@ -50,10 +64,20 @@ public:
     operacoes::TConversoesCfopTipoOp& Conversoes() { return *conversoes_; }
     // Null when no secondary fiscal database is set.
     TCopiaTipoOperacao* Copia() { return copia_.get(); }
+    TOpcoesTipoOperacao& Opcoes() { return *opcoes_; }
+    TTiposOperacaoCadTipoOP& Tipos() { return *tipos_; }
+    TIntegracaoTipoOperacao& Integracao() { return *integracao_; }
+    TAjustesGuiadosTipoOperacao& Ajustes() { return *ajustes_; }
+    TNotasAjusteTipoOperacao& NotasAjuste() { return *notasAjuste_; }
+    TOpcoesNfeTipoOperacao& OpcoesNfe() { return *opcoesNfe_; }
+    TNotasEspecificasTipoOperacao& NotasEspecificas() { return *notasEspecificas_; }
+    TCfopsTipoOperacao& Cfops() { return *cfops_; }
+    TVerificacaoTipoOperacao& Verificacao() { return *verificacao_; }
+    TRotinasCadTipoOP& Rotinas() { return *rotinas_; }
 
     // The window's life.
     void FormCreate();
-    void FormShow() { modos_->FormShow(); }
+    void FormShow();
     void FormActivate() { modos_->FormActivate(); }
     void FormClose() { modos_->FormClose(); }
     bool FormKeyDown(int Tecla) { return modos_->FormKeyDown(Tecla); }
@@ -81,7 +105,6 @@ public:
     void DBGrid1DblClick(const QString& Codigo) { modos_->DBGrid1DblClick(Codigo); }
 
 private:
-    class TRotinas;
 
     TEstadoCadTipoOP estado_;
     TContextoCadTipoOP contexto_;
@@ -93,7 +116,16 @@ private:
     std::unique_ptr<TContasFilialTipoOperacao> contas_;
     std::unique_ptr<TLancamentosContabeisTipoOperacao> lancamentos_;
     std::unique_ptr<operacoes::TConversoesCfopTipoOp> conversoes_;
-    std::unique_ptr<TRotinas> rotinasProprias_;
+    std::unique_ptr<TRotinasCadTipoOP> rotinas_;
+    std::unique_ptr<TOpcoesTipoOperacao> opcoes_;
+    std::unique_ptr<TTiposOperacaoCadTipoOP> tipos_;
+    std::unique_ptr<TIntegracaoTipoOperacao> integracao_;
+    std::unique_ptr<TAjustesGuiadosTipoOperacao> ajustes_;
+    std::unique_ptr<TNotasAjusteTipoOperacao> notasAjuste_;
+    std::unique_ptr<TOpcoesNfeTipoOperacao> opcoesNfe_;
+    std::unique_ptr<TNotasEspecificasTipoOperacao> notasEspecificas_;
+    std::unique_ptr<TCfopsTipoOperacao> cfops_;
+    std::unique_ptr<TVerificacaoTipoOperacao> verificacao_;
     std::unique_ptr<TModosCadTipoOP> modos_;
     std::unique_ptr<TDadosBancariosTipoOperacao> bancarios_;
 };

@@ -10,6 +10,7 @@
 #include "registers/operations/visao_cad_tipo_op.h"
 
 #include <QStringList>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,6 +121,29 @@ void TNotasEspecificasTipoOperacao::PMostraNotas(const TCdoperc& o)
     SetNotaComplementoFcp(o.GetNotaComplementoFCP());
     SetNotaAnulacaoFrete(o.GetNotaAnulacaoFrete() == 1);
     SetNotaCreditoIcms(o.GetNotaCreditoICMS() == 1);
+}
+
+void TNotasEspecificasTipoOperacao::PLimpaNotas()
+{
+    complementoValor_ = complementoImportacao_ = faturamentoEcommerce_ = false;
+    complementoDifal_ = complementoFcp_ = anulacaoFrete_ = creditoIcms_ = false;
+}
+
+QString TNotasEspecificasTipoOperacao::NotaEspecifica() const
+{
+    const std::pair<bool, QString> notas[] = {
+        {complementoValor_, u"Nota de Complemento de Valor"_s},
+        {complementoImportacao_, u"Nota de Complemento de Importação"_s},
+        {faturamentoEcommerce_, u"Nota de Faturamento E-commerce"_s},
+        {complementoDifal_, u"Nota de Complemento de DIFAL"_s},
+        {complementoFcp_, u"Nota de Complemento de FCP/FCP ST"_s},
+        {anulacaoFrete_, kNotasEspAnulacaoFrete},
+        {creditoIcms_, kNotasEspCreditoIcms},
+    };
+    for (const auto& [ligada, nota] : notas)
+        if (ligada)
+            return nota;
+    return QString();
 }
 
 // ------------------------------------------------------------------ the list

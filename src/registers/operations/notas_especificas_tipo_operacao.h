@@ -53,6 +53,13 @@ public:
 
     // The flags of a stored row (column 1), in the list's order.
     void PMostraNotas(const TCdoperc& Operacao);
+    // Every flag off, as a cleared screen has none; the locks stay as the
+    // clearing left the controls.
+    void PLimpaNotas();
+    // The caption of the first flag on, in the order of the stored columns
+    // ("Nota de Complemento de Valor" ... "Nota de crédito de ICMS"); empty
+    // for none.
+    QString NotaEspecifica() const;
 
     // The list's choice changed.
     void CmbNotasEspecificasChange();

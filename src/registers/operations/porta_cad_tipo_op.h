@@ -61,8 +61,18 @@ public:
     virtual void AbrirCadastroCfop() = 0;
     virtual void AbrirCadastroHistorico() = 0;
     virtual void AbrirConversoesCfop() = 0;
-    // The training video of the screen.
-    virtual void AbrirVideoTreinamento() = 0;
+    // The training video of the screen, by its stored screen name.
+    virtual void AbrirVideoTreinamento(const QString& NomeTela) = 0;
+
+    // The most characters an edit takes.
+    virtual void DefinirTamanhoMaximo(const QString& Controle, int Tamanho) = 0;
+    // The screen's usage record, started with its caption.
+    virtual void PRegistraUsoTela() = 0;
+    // The checks of OK that the accounting panels own: the branch of the
+    // entry template being typed, and the single account of the tab "SPED";
+    // false after the panel told the user why.
+    virtual bool ValidaEmpresa() = 0;
+    virtual bool ValidaContaUnica() = 0;
 };
 
 // The search grid's columns in order: the CDOPERC column shown and its

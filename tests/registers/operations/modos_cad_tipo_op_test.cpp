@@ -53,7 +53,11 @@ public:
     void AbrirCadastroCfop() override {}
     void AbrirCadastroHistorico() override {}
     void AbrirConversoesCfop() override {}
-    void AbrirVideoTreinamento() override {}
+    void AbrirVideoTreinamento(const QString&) override {}
+    void DefinirTamanhoMaximo(const QString&, int) override {}
+    void PRegistraUsoTela() override {}
+    bool ValidaEmpresa() override { return true; }
+    bool ValidaContaUnica() override { return true; }
 
     QString nivel = u"3"_s;
     bool libera = true;
@@ -91,6 +95,10 @@ public:
     bool FAplicaNotaAnulacaoFrete() override { return anota(u"FAplicaNotaAnulacaoFrete"_s), true; }
     void PCarregaContasCaixa() override {}
     void PLimpaVinculoFinanceiro(const QString&) override { anota(u"PLimpaVinculoFinanceiro"_s); }
+    void PMostraNotas(const TCdoperc&) override {}
+    void PLimpaNotas() override {}
+    void PLiberaVerificacaoDAV() override {}
+    void PDesabilitaContasContabeis() override {}
 
     void anota(const QString& Rotina) { chamadas << Rotina; }
 
