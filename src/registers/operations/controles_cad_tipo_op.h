@@ -132,6 +132,7 @@ inline constexpr std::string_view Nomes[] = {
     "grpIntegracaoFinanceiraAdmCart",
     "ICMS",
     "ImprimeNf",
+    "IncCfop",
     "InfContaCxa",
     "IntBan",
     "IntCxa",

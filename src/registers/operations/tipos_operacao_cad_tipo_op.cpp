@@ -1,5 +1,6 @@
 #include "registers/operations/tipos_operacao_cad_tipo_op.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
