@@ -10,16 +10,22 @@
 #include "core/texto/preenchimento.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "registers/operations/controles_cad_tipo_op.h"
+#include "registers/operations/ajustes_guiados_tipo_operacao.h"
 #include "registers/operations/conversoes_cfop_tipo_op.h"
 #include "registers/operations/dados_bancarios_tipo_operacao.h"
+#include "registers/operations/integracao_tipo_operacao.h"
 #include "registers/operations/listagem_tipos_operacao.h"
 #include "registers/operations/modos_cad_tipo_op.h"
 #include "registers/operations/motor_cad_tipo_op.h"
+#include "registers/operations/notas_ajuste_tipo_operacao.h"
+#include "registers/operations/notas_especificas_tipo_operacao.h"
+#include "registers/operations/opcoes_nfe_tipo_operacao.h"
 #include "registers/operations/screens/cad_hist_ctb.h"
 #include "registers/operations/screens/f_cd_cfop.h"
 #include "registers/operations/screens/frm_cfop_tp_operacao_tp_produto_view.h"
 #include "registers/operations/screens/painel_contas_contabeis.h"
 #include "registers/operations/screens/painel_lancamentos_contabeis.h"
+#include "registers/operations/tipos_operacao_cad_tipo_op.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QAbstractItemView>
@@ -189,6 +195,7 @@ TCadTipoOP::TCadTipoOP(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<
     montarTela();
     ligarEscolhas();
     ligarEventos();
+    ligarTopicos();
     instancia_ = this;
     protegido([this] { motor_->FormCreate(); });
 }
@@ -728,7 +735,7 @@ void TCadTipoOP::ligarEventos()
     botao(u"BtAnterior"_s, [&m] { m.BtAnteriorClick(); });
     botao(u"BtProximo"_s, [&m] { m.BtProximoClick(); });
     botao(u"btExportar"_s, [&m] { m.btExportarClick(); });
-    botao(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(); });
+    botao(u"btnVideoTrei"_s, [&m] { m.OpcoesNfe().BtnVideoTreiClick(); });
 
     // The choices whose handlers the engine holds.
     LigarEscolha(u"GeraCtb"_s, [&m] { m.GeraCtbClick(); });
@@ -755,6 +762,119 @@ void TCadTipoOP::ligarEventos()
     escolhido(u"MostraConta"_s, [&b] { b.MostraContaClick(); });
 
     connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudou);
+}
+
+void TCadTipoOP::ligarTopicos()
+{
+    TMotorCadTipoOP& m = *motor_;
+    TTiposOperacaoCadTipoOP& t = m.Tipos();
+    TIntegracaoTipoOperacao& i = m.Integracao();
+    TNotasAjusteTipoOperacao& a = m.NotasAjuste();
+    TOpcoesNfeTipoOperacao& n = m.OpcoesNfe();
+    TNotasEspecificasTipoOperacao& e = m.NotasEspecificas();
+
+    // The choices of radio groups, by the user or in code.
+    LigarEscolha(u"TpOperacao"_s, [&t] { t.TpOperacaoClick(); });
+    LigarEscolha(u"IntBan"_s, [&i] { i.IntBanClick(); });
+    LigarEscolha(u"IntCxa"_s, [&i] { i.IntCxaClick(); });
+    LigarEscolha(u"InfContaCxa"_s, [&i] { i.InfContaCxaClick(); });
+    LigarEscolha(u"OpcaoIntegracaoFinanceiraAdmCart"_s, [&i] { i.OpcaoIntegracaoFinanceiraAdmCartClick(); });
+    LigarEscolha(u"rdNfeComp"_s, [&a] { a.rdNfeCompClick(); });
+    LigarEscolha(u"rdgNFAjusteIcmsStEst"_s, [&a] { a.rdgNFAjusteIcmsStEstClick(); });
+    LigarEscolha(u"rdNfeApuracaoICMSST"_s, [&m] { m.Ajustes().rdNfeApuracaoICMSSTClick(); });
+    LigarEscolha(u"rdgExportacao"_s, [&n] { n.RdgExportacaoClick(); });
+    LigarEscolha(u"rdgFaturamentoEntregaFutura"_s, [&n] { n.RdgFaturamentoEntregaFuturaClick(); });
+    LigarEscolha(u"GeraRec"_s, [&n] { n.GeraRecClick(); });
+    LigarEscolha(u"RgAbFinDevNF"_s, [&n] { n.RgAbFinDevNFClick(); });
+
+    // The check boxes and buttons the user clicks.
+    const auto clique = [this](const QString& Nome, std::function<void()> Acao) {
+        auto* b = qobject_cast<QAbstractButton*>(controles_.Controle(Nome));
+        connect(b, &QAbstractButton::clicked, this, [this, Acao] { protegido(Acao); });
+    };
+    clique(u"DevVenda"_s, [&t] { t.DevVendaClick(); });
+    clique(u"DevCmp"_s, [&t] { t.DevCmpClick(); });
+    clique(u"NfVenda"_s, [&t] { t.NfVendaClick(); });
+    clique(u"AtualEst"_s, [&t] { t.AtualEstClick(); });
+    clique(u"IPI"_s, [&t] { t.IPIClick(); });
+    clique(u"ckFreteIncideICMS"_s, [&t] { t.ckFreteIncideICMSClick(); });
+    clique(u"ckbDevSimbolica"_s, [&t] { t.ckbDevSimbolicaClick(); });
+    clique(u"chkDevVariosPedidos"_s, [&t] { t.chkDevVariosPedidosClick(); });
+    clique(u"chkInformarDeducaoBaseISS"_s, [&t] { t.chkDevVariosPedidosClick(); });
+    clique(u"cbGeraPISCOFINS"_s, [&t] { t.cbGeraPISCOFINSClick(); });
+    clique(u"ckAdmCart"_s, [&i] { i.ckAdmCartClick(); });
+    clique(u"ckFinanceira"_s, [&i] { i.ckFinanceiraClick(); });
+    clique(u"ANTECIPAICMSARROZ"_s, [&a] { a.ANTECIPAICMSARROZClick(); });
+    clique(u"ICMS"_s, [&n] { n.ICMSClick(); });
+    clique(u"chkPisCofinsIncideICMS"_s, [&n] { n.ChkPisCofinsIncideICMSClick(); });
+    clique(u"chkContraNotaProdutorRural"_s, [&n] { n.ChkContraNotaProdutorRuralClick(); });
+    clique(u"btnInfoComissao"_s, [&n] { n.BtnInfoComissaoClick(); });
+    clique(u"IncCfop"_s, [&m] { m.Cfops().IncCfopClick(); });
+
+    // Typing in an edit with a lookup, and a row picked in the lookup.
+    const auto digitado = [this](const QString& Nome, std::function<void()> Acao) {
+        connect(static_cast<QLineEdit*>(controles_.Controle(Nome)), &QLineEdit::textEdited, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    digitado(u"ContaCxa"_s, [&n] { n.ContaCxaChange(); });
+    digitado(u"CodFinanceiraAdmCart"_s, [&i] { i.CodFinanceiraAdmCartChange(); });
+    const auto escolhido = [this](const QString& Nome, std::function<void()> Acao) {
+        connect(static_cast<QComboBox*>(controles_.Controle(Nome)), &QComboBox::activated, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    escolhido(u"MostraContaCxa"_s, [&n] { n.MostraContaCxaClick(); });
+    escolhido(u"MostraFinanceiraAdmCart"_s, [&i] { i.dsFinanceiraCartConDataChange(); });
+    // A list's own change is the user's: the rules refill it in code.
+    escolhido(u"cmbNotasEspecificas"_s, [&e] { e.CmbNotasEspecificasChange(); });
+
+    // The page brought forward.
+    connect(paginas_, &QTabWidget::currentChanged, this, [this, &t] { protegido([&] { t.PageControl1Change(AbaAtual()); }); });
+    connect(paginas_, &QTabWidget::currentChanged, this, [this, &t] {
+        if (AbaAtual() == u"TabDadInic"_s)
+            protegido([&] { t.TabDadInicShow(); });
+    });
+    connect(paginas_, &QTabWidget::currentChanged, this, [this, &n] {
+        if (AbaAtual() == u"TabNFe"_s)
+            protegido([&] { n.TabNFeShow(); });
+    });
+
+    connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudouTopicos);
+}
+
+void TCadTipoOP::focoMudouTopicos(QWidget* Antes, QWidget* Agora)
+{
+    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
+    const QString entrou = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
+    if (saiu == entrou || !motor_)
+        return;
+    TMotorCadTipoOP& m = *motor_;
+    TTiposOperacaoCadTipoOP& t = m.Tipos();
+    TIntegracaoTipoOperacao& i = m.Integracao();
+    TOpcoesNfeTipoOperacao& n = m.OpcoesNfe();
+    const QHash<QString, std::function<void()>> saidas = {
+        {u"Descricao"_s, [&n] { n.DescricaoExit(); }},
+        {u"NOP"_s, [&m] { m.Cfops().NOPExit(); }},
+        {u"NOP2"_s, [&m] { m.Cfops().NOP2Exit(); }},
+        {u"ContaCxa"_s, [&n] { n.ContaCxaExit(); }},
+        {u"MostraContaCxa"_s, [&n] { n.ContaCxaExit(); }},
+        {u"DevVenda"_s, [&t] { t.DevVendaExit(); }},
+        {u"IPI"_s, [&t] { t.IPIExit(); }},
+        {u"GeraLivIPI"_s, [&t] { t.GeraLivIPIExit(); }},
+        {u"BaseICM"_s, [&t] { t.BaseICMExit(); }},
+        {u"CodFinanceiraAdmCart"_s, [&i] { i.CodFinanceiraAdmCartExit(); }},
+        {u"MostraFinanceiraAdmCart"_s, [&i] { i.MostraFinanceiraAdmCartExit(); }},
+    };
+    // A field the rules disabled or hid under the focus was not left by
+    // the user: its exit does not run.
+    const bool deixado = Antes && Antes->isEnabled() && Antes->isVisible();
+    if (const auto saida = saidas.constFind(saiu); deixado && saida != saidas.constEnd())
+        protegido(*saida);
+    // The two link kinds are one group: leaving it for another control.
+    const auto vinculo = [](const QString& Nome) { return Nome == u"ckAdmCart"_s || Nome == u"ckFinanceira"_s; };
+    if (deixado && vinculo(saiu) && !vinculo(entrou))
+        protegido([&i] { i.GroupTpDeIntegracaoExit(); });
+    if (entrou == u"MostraFinanceiraAdmCart"_s)
+        protegido([&i] { i.MostraFinanceiraAdmCartEnter(); });
 }
 
 void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)

@@ -125,6 +125,10 @@ private:
     QWidget* montarSped();
     void ligarEscolhas();
     void ligarEventos();
+    // The handlers of the register's topics: choices, clicks, typing,
+    // picks, the page changed, and the fields left or entered.
+    void ligarTopicos();
+    void focoMudouTopicos(QWidget* Antes, QWidget* Agora);
     // A control left (Antes) for another (Agora), by their names.
     void focoMudou(QWidget* Antes, QWidget* Agora);
     void escolhaMudou(const QString& Controle);

@@ -211,6 +211,10 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     ASSERT_NE(tela, nullptr);
     IVisaoCadTipoOP& visao = *tela;
     inclui(tela);
+    // The list of a kind with notes to choose from (the inclusion left it
+    // with none but "(Nenhum)").
+    tela->DefinirItens(u"cmbNotasEspecificas"_s, {u"(Nenhum)"_s, u"Nota de Complemento de Valor"_s,
+                                                   u"Nota de Complemento de DIFAL"_s});
     QStringList rodados;
     for (const QString& nome : {u"TpOperacao"_s, u"rdNfeComp"_s, u"cmbNotasEspecificas"_s})
         tela->LigarEscolha(nome, [&rodados, &visao, nome] { rodados << nome + u"="_s + QString::number(visao.Indice(nome)); });
