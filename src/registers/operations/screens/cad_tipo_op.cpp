@@ -182,6 +182,31 @@ void preencheGrupoCadTipoOp(QWidget* Grupo, std::initializer_list<QWidget*> Widg
     }
 }
 
+// Runs Acao on the events of one widget before the widget sees them; true
+// from Acao swallows the event.
+class FiltroEventosCadTipoOp : public QObject {
+public:
+    FiltroEventosCadTipoOp(QWidget* Alvo, std::function<bool(QEvent*)> Acao) : QObject(Alvo), acao_(std::move(Acao))
+    {
+        Alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Evento) override { return acao_(Evento); }
+
+private:
+    std::function<bool(QEvent*)> acao_;
+};
+
+// The list is about to drop down: a press on it, F4 or Alt+Down.
+bool abreListaCadTipoOp(const QEvent* Evento)
+{
+    if (Evento->type() == QEvent::MouseButtonPress)
+        return true;
+    if (Evento->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<const QKeyEvent*>(Evento);
+    return k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier));
+}
+
 }  // namespace
 
 TCadTipoOP* TCadTipoOP::instancia_ = nullptr;
@@ -826,6 +851,20 @@ void TCadTipoOP::ligarTopicos()
     escolhido(u"MostraFinanceiraAdmCart"_s, [&i] { i.dsFinanceiraCartConDataChange(); });
     // A list's own change is the user's: the rules refill it in code.
     escolhido(u"cmbNotasEspecificas"_s, [&e] { e.CmbNotasEspecificasChange(); });
+
+    // The notes' list about to drop down; the code edits take digits only.
+    new FiltroEventosCadTipoOp(controles_.Controle(u"cmbNotasEspecificas"_s), [this, &e](QEvent* Evento) {
+        if (abreListaCadTipoOp(Evento))
+            protegido([&e] { e.CmbNotasEspecificasDropDown(); });
+        return false;
+    });
+    for (const QString& codigo : {u"CodOper"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"CodFinanceiraAdmCart"_s})
+        new FiltroEventosCadTipoOp(controles_.Controle(codigo), [](QEvent* Evento) {
+            if (Evento->type() != QEvent::KeyPress)
+                return false;
+            const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+            return !texto.isEmpty() && texto.at(0).isPrint() && !TTiposOperacaoCadTipoOP::FTeclaDeCodigo(texto.at(0));
+        });
 
     // The page brought forward.
     connect(paginas_, &QTabWidget::currentChanged, this, [this, &t] { protegido([&] { t.PageControl1Change(AbaAtual()); }); });
