@@ -7,31 +7,38 @@
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/radio_group.h"
-#include "core/texto/preenchimento.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
+#include "core/texto/preenchimento.h"
 #include "registers/operations/controles_cad_tipo_op.h"
+#include "registers/operations/ajustes_guiados_tipo_operacao.h"
+#include "registers/operations/cfops_tipo_operacao.h"
 #include "registers/operations/conversoes_cfop_tipo_op.h"
 #include "registers/operations/dados_bancarios_tipo_operacao.h"
+#include "registers/operations/integracao_tipo_operacao.h"
 #include "registers/operations/listagem_tipos_operacao.h"
 #include "registers/operations/modos_cad_tipo_op.h"
 #include "registers/operations/motor_cad_tipo_op.h"
+#include "registers/operations/notas_ajuste_tipo_operacao.h"
+#include "registers/operations/notas_especificas_tipo_operacao.h"
+#include "registers/operations/opcoes_nfe_tipo_operacao.h"
 #include "registers/operations/screens/cad_hist_ctb.h"
 #include "registers/operations/screens/f_cd_cfop.h"
 #include "registers/operations/screens/frm_cfop_tp_operacao_tp_produto_view.h"
 #include "registers/operations/screens/painel_contas_contabeis.h"
 #include "registers/operations/screens/painel_lancamentos_contabeis.h"
+#include "registers/operations/tipos_operacao_cad_tipo_op.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,6 +71,19 @@ const QStringList kListasBuscaCadTipoOp = {u"MostraBanco"_s,     u"MostraAgencia
 // The "Tipo" column of the accounts-per-branch grid.
 const QString kColunaTipoContasFilialCadTipoOp = u"grdCtaCtbFilialTipo"_s;
 constexpr int kIndiceColunaTipoCadTipoOp = 3;
+
+// A combo box that tells when its list drops down.
+class ListaCadTipoOp : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> AoAbrir;
+    void showPopup() override
+    {
+        if (AoAbrir)
+            AoAbrir();
+        QComboBox::showPopup();
+    }
+};
 
 // Builds the named widgets of one tab into its layouts, registering each
 // under its name.
@@ -109,7 +129,7 @@ public:
     }
     QComboBox* lista(const QString& Nome, int Largura, const QStringList& Itens = {})
     {
-        auto* l = nomeia(new QComboBox(dono_), Nome);
+        auto* l = nomeia(new ListaCadTipoOp(dono_), Nome);
         l->addItems(Itens);
         l->setCurrentIndex(-1);
         if (Largura > 0)
@@ -527,8 +547,14 @@ QWidget* TCadTipoOP::montarIntegracao()
         m.caixaGrupo(u"Integração com Financeira/Adm. de Cartões"_s, u"grpIntegracaoFinanceiraAdmCart"_s);
     auto* vf = new QVBoxLayout(financeira);
     vf->addWidget(m.grupo(u"OpcaoIntegracaoFinanceiraAdmCart"_s, QString(), kIntegraCadTipoOp));
-    vf->addLayout(linhaCadTipoOp({m.caixa(u"ckAdmCart"_s, u"Adm. de Cartão "_s),
-                                  m.caixa(u"ckFinanceira"_s, u"Financeira"_s)}));
+    // The two link kinds, left together.
+    auto* tipos = m.nomeia(new QWidget(financeira), u"GroupTpDeIntegracao"_s);
+    auto* ht = new QHBoxLayout(tipos);
+    ht->setContentsMargins(0, 0, 0, 0);
+    ht->addWidget(m.caixa(u"ckAdmCart"_s, u"Adm. de Cartão "_s));
+    ht->addWidget(m.caixa(u"ckFinanceira"_s, u"Financeira"_s));
+    ht->addStretch();
+    vf->addWidget(tipos);
     vf->addWidget(m.rotulo(u"Adm. de Cartão / Financeira "_s, u"lblFinanceiraAdmCart"_s));
     vf->addLayout(linhaCadTipoOp({m.digitos(u"CodFinanceiraAdmCart"_s, 60, 6),
                                   m.lista(u"MostraFinanceiraAdmCart"_s, 260)}));
@@ -681,8 +707,10 @@ void TCadTipoOP::protegido(const std::function<void()>& Acao)
 
 void TCadTipoOP::ligarEscolhas()
 {
-    // Every radio group and combo of the engine's table runs its handler
-    // when its choice changes, whoever changed it.
+    // Every radio group of the engine's table runs its handler when its
+    // choice changes, whoever changed it; a combo only when the user chose
+    // (its handlers refill and reset it, and setting its index in code runs
+    // no change handler).
     for (const std::string_view nome : controlesCadTipoOP::Nomes) {
         const QString controle = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
         if (!controles_.Tem(controle))
@@ -691,7 +719,7 @@ void TCadTipoOP::ligarEscolhas()
         if (auto* r = qobject_cast<TRadioGroup*>(w))
             connect(r, &TRadioGroup::escolhaMudou, this, [this, controle] { escolhaMudou(controle); });
         else if (auto* c = qobject_cast<QComboBox*>(w))
-            connect(c, &QComboBox::currentIndexChanged, this, [this, controle] { escolhaMudou(controle); });
+            connect(c, &QComboBox::activated, this, [this, controle] { escolhaMudou(controle); });
     }
 }
 
@@ -728,7 +756,67 @@ void TCadTipoOP::ligarEventos()
     botao(u"BtAnterior"_s, [&m] { m.BtAnteriorClick(); });
     botao(u"BtProximo"_s, [&m] { m.BtProximoClick(); });
     botao(u"btExportar"_s, [&m] { m.btExportarClick(); });
-    botao(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(); });
+    botao(u"btnVideoTrei"_s, [&m] { m.OpcoesNfe().BtnVideoTreiClick(); });
+    botao(u"btnInfoComissao"_s, [&m] { m.OpcoesNfe().BtnInfoComissaoClick(); });
+    botao(u"IncCfop"_s, [&m] { m.Cfops().IncCfopClick(); });
+    botao(u"btnConvCfopTpProduto"_s, [this, &m] {
+        // The CFOPs the choices may take must pass their checks first.
+        if (!m.Cfops().NOPExit2(false))
+            return;
+        if (!CampoCfopVazio(Texto(u"NOP2"_s)) && !m.Cfops().NOP2Exit2(false))
+            return;
+        AbrirConversoesCfop();
+    });
+
+    // The check boxes' clicks, by the user.
+    TTiposOperacaoCadTipoOP& t = m.Tipos();
+    TIntegracaoTipoOperacao& i = m.Integracao();
+    TOpcoesNfeTipoOperacao& n = m.OpcoesNfe();
+    botao(u"DevVenda"_s, [&t] { t.DevVendaClick(); });
+    botao(u"DevCmp"_s, [&t] { t.DevCmpClick(); });
+    botao(u"NfVenda"_s, [&t] { t.NfVendaClick(); });
+    botao(u"AtualEst"_s, [&t] { t.AtualEstClick(); });
+    botao(u"IPI"_s, [&t] { t.IPIClick(); });
+    botao(u"ckFreteIncideICMS"_s, [&t] { t.ckFreteIncideICMSClick(); });
+    botao(u"ckbDevSimbolica"_s, [&t] { t.ckbDevSimbolicaClick(); });
+    botao(u"chkDevVariosPedidos"_s, [&t] { t.chkDevVariosPedidosClick(); });
+    botao(u"chkInformarDeducaoBaseISS"_s, [&t] { t.chkDevVariosPedidosClick(); });
+    botao(u"cbGeraPISCOFINS"_s, [&t] { t.cbGeraPISCOFINSClick(); });
+    botao(u"ckAdmCart"_s, [&i] { i.ckAdmCartClick(); });
+    botao(u"ckFinanceira"_s, [&i] { i.ckFinanceiraClick(); });
+    botao(u"ANTECIPAICMSARROZ"_s, [&m] { m.NotasAjuste().ANTECIPAICMSARROZClick(); });
+    botao(u"ICMS"_s, [&n] { n.ICMSClick(); });
+    botao(u"chkPisCofinsIncideICMS"_s, [&n] { n.ChkPisCofinsIncideICMSClick(); });
+    botao(u"chkContraNotaProdutorRural"_s, [&n] { n.ChkContraNotaProdutorRuralClick(); });
+
+    // The radio groups' and combos' handlers, run by the user's choice and
+    // by the code's alike.
+    LigarEscolha(u"TpOperacao"_s, [&t] { t.TpOperacaoClick(); });
+    LigarEscolha(u"IntBan"_s, [&i] { i.IntBanClick(); });
+    LigarEscolha(u"IntCxa"_s, [&i] { i.IntCxaClick(); });
+    LigarEscolha(u"InfContaCxa"_s, [&i] { i.InfContaCxaClick(); });
+    LigarEscolha(u"OpcaoIntegracaoFinanceiraAdmCart"_s, [&i] { i.OpcaoIntegracaoFinanceiraAdmCartClick(); });
+    LigarEscolha(u"rdNfeApuracaoICMSST"_s, [&m] { m.Ajustes().rdNfeApuracaoICMSSTClick(); });
+    LigarEscolha(u"rdNfeComp"_s, [&m] { m.NotasAjuste().rdNfeCompClick(); });
+    LigarEscolha(u"rdgNFAjusteIcmsStEst"_s, [&m] { m.NotasAjuste().rdgNFAjusteIcmsStEstClick(); });
+    LigarEscolha(u"rdgExportacao"_s, [&n] { n.RdgExportacaoClick(); });
+    LigarEscolha(u"rdgFaturamentoEntregaFutura"_s, [&n] { n.RdgFaturamentoEntregaFuturaClick(); });
+    LigarEscolha(u"GeraRec"_s, [&n] { n.GeraRecClick(); });
+    LigarEscolha(u"RgAbFinDevNF"_s, [&n] { n.RgAbFinDevNFClick(); });
+    LigarEscolha(u"cmbNotasEspecificas"_s, [&m] { m.NotasEspecificas().CmbNotasEspecificasChange(); });
+    static_cast<ListaCadTipoOp*>(controles_.Controle(u"cmbNotasEspecificas"_s))->AoAbrir = [this, &m] {
+        protegido([&m] { m.NotasEspecificas().CmbNotasEspecificasDropDown(); });
+    };
+
+    // The page in front changed.
+    connect(paginas_, &QTabWidget::currentChanged, this, [this, &m, &t, &n] {
+        const QString aba = AbaAtual();
+        protegido([&] { t.PageControl1Change(aba); });
+        if (aba == u"TabDadInic"_s)
+            protegido([&t] { t.TabDadInicShow(); });
+        else if (aba == u"TabNFe"_s)
+            protegido([&n] { n.TabNFeShow(); });
+    });
 
     // The choices whose handlers the engine holds.
     LigarEscolha(u"GeraCtb"_s, [&m] { m.GeraCtbClick(); });
@@ -746,6 +834,8 @@ void TCadTipoOP::ligarEventos()
     editado(u"CodBanco"_s, [&b] { b.CodBancoChange(); });
     editado(u"CodAgen"_s, [&b] { b.CodAgenChange(); });
     editado(u"Conta"_s, [&b] { b.ContaChange(); });
+    editado(u"ContaCxa"_s, [&m] { m.OpcoesNfe().ContaCxaChange(); });
+    editado(u"CodFinanceiraAdmCart"_s, [&m] { m.Integracao().CodFinanceiraAdmCartChange(); });
     const auto escolhido = [this](const QString& Nome, std::function<void()> Acao) {
         connect(static_cast<QComboBox*>(controles_.Controle(Nome)), &QComboBox::activated, this,
                 [this, Acao] { protegido(Acao); });
@@ -753,36 +843,79 @@ void TCadTipoOP::ligarEventos()
     escolhido(u"MostraBanco"_s, [&b] { b.MostraBancoClick(); });
     escolhido(u"MostraAgencia"_s, [&b] { b.MostraAgenciaClick(); });
     escolhido(u"MostraConta"_s, [&b] { b.MostraContaClick(); });
+    escolhido(u"MostraContaCxa"_s, [&m] { m.OpcoesNfe().MostraContaCxaClick(); });
+    escolhido(u"MostraFinanceiraAdmCart"_s, [&m] {
+        m.Integracao().dsFinanceiraCartConDataChange();
+        m.Integracao().MostraFinanceiraAdmCartCloseUp(true);
+    });
 
     connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudou);
 }
 
 void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)
 {
-    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
-    const QString entrou = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
-    if (saiu == entrou)
+    // The focus moves a field's exit handler makes (a row shown, a control
+    // disabled, another focused) are part of leaving that field: only the
+    // control that holds the focus when it is done is entered.
+    if (trocandoFoco_)
         return;
+    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
+    const QString proximo = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
+    if (saiu == proximo)
+        return;
+    trocandoFoco_ = true;
+    const struct Restaura {
+        bool& b;
+        ~Restaura() { b = false; }
+    } restaura{trocandoFoco_};
     TMotorCadTipoOP& m = *motor_;
     TDadosBancariosTipoOperacao& b = m.DadosBancarios();
     // Leaving a field, with the control that takes the focus.
     if (saiu == u"CodOper"_s)
-        protegido([&] { m.CodOperExit(entrou); });
+        protegido([&] { m.CodOperExit(proximo); });
     else if (saiu == u"GeraCtb"_s)
-        protegido([&] { m.GeraCtbExit(entrou); });
+        protegido([&] { m.GeraCtbExit(proximo); });
     else if (saiu == u"CodBanco"_s)
-        protegido([&] { b.CodBancoExit(entrou); });
+        protegido([&] { b.CodBancoExit(proximo); });
     else if (saiu == u"CodAgen"_s)
-        protegido([&] { b.CodAgenExit(entrou); });
+        protegido([&] { b.CodAgenExit(proximo); });
     else if (saiu == u"Conta"_s)
-        protegido([&] { b.ContaExit(entrou); });
+        protegido([&] { b.ContaExit(proximo); });
     else if (saiu == u"IntPreData"_s)
         protegido([&] { b.IntPreDataExit(); });
     else if (saiu == u"InfContaCxa"_s)
         protegido([&] { b.InfContaCxaExit(); });
     else if (saiu == u"GeraPagar"_s)
         protegido([&] { b.GeraPagarExit(); });
-    // Entering one.
+    else if (saiu == u"NOP"_s)
+        protegido([&] { m.Cfops().NOPExit(); });
+    else if (saiu == u"NOP2"_s)
+        protegido([&] { m.Cfops().NOP2Exit(); });
+    else if (saiu == u"DevolConsig"_s)
+        protegido([&] { m.Tipos().DevVendaExit(); });
+    else if (saiu == u"EntConsig"_s)
+        protegido([&] { m.Tipos().IPIExit(); });
+    else if (saiu == u"GeraLivIPI"_s)
+        protegido([&] { m.Tipos().GeraLivIPIExit(); });
+    else if (saiu == u"BaseICM"_s)
+        protegido([&] { m.Tipos().BaseICMExit(); });
+    else if (saiu == u"Descricao"_s)
+        protegido([&] { m.OpcoesNfe().DescricaoExit(); });
+    else if (saiu == u"ContaCxa"_s || saiu == u"MostraContaCxa"_s)
+        protegido([&] { m.OpcoesNfe().ContaCxaExit(); });
+    else if (saiu == u"CodFinanceiraAdmCart"_s)
+        protegido([&] { m.Integracao().CodFinanceiraAdmCartExit(); });
+    else if (saiu == u"MostraFinanceiraAdmCart"_s)
+        protegido([&] { m.Integracao().MostraFinanceiraAdmCartExit(); });
+    // The link kinds' group left as a whole.
+    const QWidget* tiposVinculo = controles_.Controle(u"GroupTpDeIntegracao"_s);
+    if (Antes && tiposVinculo->isAncestorOf(Antes) && !(Agora && tiposVinculo->isAncestorOf(Agora)))
+        protegido([&] { m.Integracao().GroupTpDeIntegracaoExit(); });
+    // Entering the control that holds the focus now.
+    QWidget* focado = QApplication::focusWidget();
+    const QString entrou = focado && isAncestorOf(focado) ? controles_.NomeDe(focado, this) : QString();
+    if (entrou == saiu)
+        return;
     if (entrou == u"CodBanco"_s)
         protegido([&] { b.CodBancoEnter(); });
     else if (entrou == u"CodAgen"_s)
@@ -797,6 +930,8 @@ void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)
         protegido([&] { b.MostraContaEnter(); });
     else if (entrou == u"IntBan"_s)
         protegido([&] { b.IntBanEnter(); });
+    else if (entrou == u"MostraFinanceiraAdmCart"_s)
+        protegido([&] { m.Integracao().MostraFinanceiraAdmCartEnter(); });
 }
 
 bool TCadTipoOP::FormKeyDown(QKeyEvent* Evento)

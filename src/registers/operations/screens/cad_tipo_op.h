@@ -25,8 +25,9 @@ class TPainelLancamentosContabeis;
 // the whole form and the status bar. The window holds the widgets, named as
 // its engine knows them (controlesCadTipoOP::Nomes), and is the engine's
 // view and window port; the engine decides everything else. Setting a
-// radio group's or a combo's choice in code runs its handler exactly as the
-// user's choice does, and a name the form lacks raises.
+// radio group's choice in code runs its handler exactly as the user's
+// choice does (a combo's handler runs on the user's choice only), and a
+// name the form lacks raises.
 class TCadTipoOP : public TFrmChildBasico,
                    public TVisaoPorControles<IVisaoCadTipoOP>,
                    public IPortaCadTipoOP,
@@ -48,8 +49,9 @@ public:
     // The text of the first panel of the status bar.
     QString Status() const;
 
-    // The handler a radio group or combo runs when its choice changes, by
-    // the user or in code (one per control; a new one replaces the old).
+    // The handler a radio group runs when its choice changes, by the user
+    // or in code, or a combo when the user chooses (one per control; a new
+    // one replaces the old).
     void LigarEscolha(const QString& Controle, std::function<void()> Tratador);
 
     // --- IVisaoCadTipoOP
@@ -143,4 +145,6 @@ private:
     TPainelLancamentosContabeis* painelLancamentos_ = nullptr;
     QHash<QString, std::function<void()>> escolhas_;
     bool mostrado_ = false;
+    // A field's exit handlers are running.
+    bool trocandoFoco_ = false;
 };

@@ -218,7 +218,12 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     visao.DefinirIndice(u"TpOperacao"_s, 8);
     visao.DefinirIndice(u"TpOperacao"_s, 8);  // the same choice: no change, no handler
     visao.DefinirIndice(u"rdNfeComp"_s, 1);
+    // A combo set in code runs nothing; the user's choice does.
+    visao.DefinirItens(u"cmbNotasEspecificas"_s, {u"(Nenhum)"_s, u"Nota de Complemento de Valor"_s,
+                                                   u"Nota de anulação de frete"_s});
     visao.DefinirIndice(u"cmbNotasEspecificas"_s, 2);
+    auto* notas = static_cast<QComboBox*>(tela->Controles().Controle(u"cmbNotasEspecificas"_s));
+    emit notas->activated(notas->currentIndex());
     // The user's click runs the same handler.
     auto* tipo = static_cast<TRadioGroup*>(tela->Controles().Controle(u"TpOperacao"_s));
     tela->MostrarAba(u"TabDadInic"_s);
@@ -286,22 +291,46 @@ TEST_F(CadTipoOpPeloMenu, CamposComMascaraLidosComoMostradosEContasDoSpedPeloNom
     EXPECT_EQ(codigo->text(), u"712"_s);
 }
 
-TEST_F(CadTipoOpPeloMenu, CadastrosDeCfopEHistoricoAbremComoJanelasFilhas)
+// The CFOP register, the history register and the entry CFOP choices open
+// from the window's own buttons during an inclusion.
+TEST_F(CadTipoOpPeloMenu, CadastrosDeCfopHistoricoEConversoesAbremDosBotoes)
 {
+    for (const char* c : {"1102", "2102"})
+        banco.executar(u"INSERT INTO CFOP (CFOP, DESCRICAO, ENTRADASAIDA, PROCEDENCIA) VALUES ('%1', 'CFOP %1', 0, 0)"_s
+                           .arg(QLatin1String(c)));
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
     const int areaMdi = janela->AreaMdi()->viewport()->width();
-    tela->AbrirCadastroCfop();
+    inclui(tela);
+
+    // "Inclui Cfop´s", for the user ADMIN.
+    QTest::mouseClick(static_cast<QToolButton*>(c.Controle(u"IncCfop"_s)), Qt::LeftButton);
     auto* cfop = aberta<TFCdCFOP>();
     ASSERT_NE(cfop, nullptr);
     EXPECT_TRUE(cabe(*cfop, areaMdi));
 
     // The history register from the entry templates' button.
+    tela->DefinirIndice(u"GeraCtb"_s, 0);
     tela->MostrarAba(u"TabLancContabeis"_s);
     QTest::mouseClick(tela->PainelLancamentos().BtHistoricoContabil, Qt::LeftButton);
     auto* historico = aberta<TCadHistCtb>();
     ASSERT_NE(historico, nullptr);
     EXPECT_TRUE(cabe(*historico, areaMdi));
+
+    // The entry CFOP choices of a goods entry, modal.
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
+        abertos << QString::fromLatin1(d.metaObject()->className());
+        return 0;
+    });
+    tela->DefinirIndice(u"TpOperacao"_s, 8);
+    tela->DefinirTexto(u"NOP"_s, u"1102/2102"_s);
+    tela->MostrarAba(u"TabDadInic"_s);
+    auto* conversoes = static_cast<QPushButton*>(c.Controle(u"btnConvCfopTpProduto"_s));
+    ASSERT_TRUE(conversoes->isEnabled());
+    QTest::mouseClick(conversoes, Qt::LeftButton);
+    EXPECT_EQ(abertos, QStringList{u"TFrmCFOPTpOperacaoTpProdutoView"_s});
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
@@ -410,21 +439,6 @@ TEST_F(CadTipoOpPeloMenu, ExclusaoPedeALiberacaoDoGerente)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogos.limpar();
     }
-}
-
-TEST_F(CadTipoOpPeloMenu, EscolhasDeCfopPorTipoDeProdutoAbremDaJanela)
-{
-    TCadTipoOP* tela = abre();
-    ASSERT_NE(tela, nullptr);
-    QStringList abertos;
-    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
-        abertos << QString::fromLatin1(d.metaObject()->className());
-        return 0;
-    });
-    tela->DefinirTexto(u"CodOper"_s, u"7"_s);
-    tela->DefinirTexto(u"NOP"_s, u"1102/2102"_s);
-    tela->AbrirConversoesCfop();
-    EXPECT_EQ(abertos, QStringList{u"TFrmCFOPTpOperacaoTpProdutoView"_s});
 }
 
 }  // namespace teste_registers_operations_screens_cad_tipo_op_test
