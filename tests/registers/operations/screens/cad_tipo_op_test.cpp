@@ -376,6 +376,33 @@ TEST_F(CadTipoOpPeloMenu, ModosPelosBotoesETeclasDaJanela)
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
+// An inclusion typed into the window and confirmed with OK is saved and
+// leaves the window idle.
+TEST_F(CadTipoOpPeloMenu, InclusaoDigitadaEGravadaPeloOk)
+{
+    banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO, ENTRADASAIDA, PROCEDENCIA) VALUES ('5102', 'VENDA', 1, 0)");
+    TCadTipoOP* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
+    inclui(tela);
+    ASSERT_EQ(tela->Texto(u"CodOper"_s), u"001"_s);
+    tela->DefinirIndice(u"TpOperacao"_s, 1);
+    auto* descricao = static_cast<QLineEdit*>(c.Controle(u"Descricao"_s));
+    descricao->setFocus();
+    QTest::keyClicks(descricao, u"VENDA A VISTA"_s);
+    auto* nop = static_cast<QLineEdit*>(c.Controle(u"NOP"_s));
+    nop->setFocus();
+    nop->home(false);
+    QTest::keyClicks(nop, u"5102"_s);
+    QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtOk"_s)), Qt::LeftButton);
+
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM CDOPERC WHERE CODOPER = '001'"_s).toString(), u"VENDA A VISTA"_s);
+    EXPECT_EQ(banco.valor(u"SELECT TPOPERACAO FROM CDOPERC WHERE CODOPER = '001'"_s).toString(), u"2"_s);
+    EXPECT_TRUE(tela->Status().isEmpty());
+    EXPECT_TRUE(c.Controle(u"BtInc"_s)->isEnabled());
+}
+
 // The search grid takes the place of the tabs; Enter on a row shows that
 // row with the tabs back.
 TEST_F(CadTipoOpPeloMenu, PesquisaCobreAsAbasEEnterMostraALinha)
