@@ -1195,11 +1195,6 @@ void TCadTipoOP::PRegistraUsoTela()
     TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
 }
 
-void TCadTipoOP::AbrirVideoTreinamento()
-{
-    AbrirVideoTreinamento(objectName());
-}
-
 void TCadTipoOP::AbrirVideoTreinamento(const QString& NomeTela)
 {
     servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), NomeTela);

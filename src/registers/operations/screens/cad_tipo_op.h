@@ -3,7 +3,6 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
 #include "core/screens/visao_por_controles.h"
-#include "registers/operations/cfops_tipo_operacao.h"
 #include "registers/operations/porta_cad_tipo_op.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 
@@ -28,10 +27,7 @@ class TPainelLancamentosContabeis;
 // radio group's choice in code runs its handler exactly as the user's
 // choice does (a combo's handler runs on the user's choice only), and a
 // name the form lacks raises.
-class TCadTipoOP : public TFrmChildBasico,
-                   public TVisaoPorControles<IVisaoCadTipoOP>,
-                   public IPortaCadTipoOP,
-                   public IPortaCfopsTipoOperacao {
+class TCadTipoOP : public TFrmChildBasico, public TVisaoPorControles<IVisaoCadTipoOP>, public IPortaCadTipoOP {
     Q_OBJECT
 public:
     explicit TCadTipoOP(QWidget* Pai = nullptr);
@@ -93,21 +89,13 @@ public:
     void AbrirCadastroCfop() override;
     void AbrirCadastroHistorico() override;
     void AbrirConversoesCfop() override;
-    // The training video of this screen, or of the screen stored under
-    // NomeTela.
-    void AbrirVideoTreinamento();
-    void AbrirVideoTreinamento(const QString& NomeTela);
+    void AbrirVideoTreinamento(const QString& NomeTela) override;
 
-    // What the topics ask of the window beyond the port above: the most
-    // characters an edit takes (the description's 60 or 25), the usage
-    // record of the screen started with its caption, and the checks of OK
-    // the accounting panels own (the branch of the entry template being
-    // typed, the single account of the tab "SPED"; false after the panel
-    // told the user why).
-    void DefinirTamanhoMaximo(const QString& Controle, int Tamanho);
-    void PRegistraUsoTela();
-    bool ValidaEmpresa();
-    bool ValidaContaUnica();
+    void DefinirTamanhoMaximo(const QString& Controle, int Tamanho) override;
+    void PRegistraUsoTela() override;
+    // The checks of OK the accounting panels own go to the panels.
+    bool ValidaEmpresa() override;
+    bool ValidaContaUnica() override;
 
 protected:
     void showEvent(QShowEvent* Evento) override;
