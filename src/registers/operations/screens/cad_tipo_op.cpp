@@ -5,7 +5,6 @@
 #include "core/funcoes/message_util.h"
 #include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/interface/servicos_desktop.h"
-#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "core/texto/preenchimento.h"
@@ -1192,7 +1191,9 @@ void TCadTipoOP::DefinirTamanhoMaximo(const QString& Controle, int Tamanho)
 
 void TCadTipoOP::PRegistraUsoTela()
 {
-    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
+    // Every form records its usage with its caption when it is shown
+    // (TFrmBasico::showEvent); a second record here would count the screen
+    // twice.
 }
 
 void TCadTipoOP::AbrirVideoTreinamento(const QString& NomeTela)

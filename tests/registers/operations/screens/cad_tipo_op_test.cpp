@@ -388,6 +388,8 @@ TEST_F(CadTipoOpPeloMenu, InclusaoDigitadaEGravadaPeloOk)
     ASSERT_EQ(tela->Texto(u"CodOper"_s), u"001"_s);
     tela->DefinirIndice(u"TpOperacao"_s, 1);
     auto* descricao = static_cast<QLineEdit*>(c.Controle(u"Descricao"_s));
+    // A branch without NF-e and NFS-e takes 25 characters.
+    EXPECT_EQ(descricao->maxLength(), 25);
     descricao->setFocus();
     QTest::keyClicks(descricao, u"VENDA A VISTA"_s);
     auto* nop = static_cast<QLineEdit*>(c.Controle(u"NOP"_s));
