@@ -62,10 +62,10 @@ const QStringList kSimNaoCadTipoOp = {u"Sim"_s, u"Não"_s};
 const QStringList kIntegraCadTipoOp = {u"&1 - Nunca Integra"_s, u"&2 - Sempre Integra"_s,
                                        u"&3 - Solicita Confirmação"_s};
 // The lookups whose list the engine asks about (dropped down or not).
-const QStringList kListasBuscaCadTipoOp = {u"MostraBanco"_s,     u"MostraAgencia"_s,          u"MostraConta"_s,
-                                           u"MostraContaCxa"_s,  u"MostraFinanceiraAdmCart"_s, u"MostraEmpresa"_s,
-                                           u"MostraDebito"_s,    u"MostraCredito"_s,           u"MostraHistorico"_s,
-                                           u"TipoIntegracao"_s,  u"cmbRegE316"_s,              u"cmbNotasEspecificas"_s};
+const QStringList kListasBuscaCadTipoOp = {
+    u"MostraBanco"_s,   u"MostraAgencia"_s,   u"MostraConta"_s,     u"MostraContaCxa"_s,
+    u"MostraFinanceiraAdmCart"_s, u"MostraEmpresa"_s, u"MostraDebito"_s, u"MostraCredito"_s,
+    u"MostraHistorico"_s, u"TipoIntegracao"_s, u"cmbRegE316"_s,      u"cmbNotasEspecificas"_s};
 
 // The "Tipo" column of the accounts-per-branch grid.
 const QString kColunaTipoContasFilialCadTipoOp = u"grdCtaCtbFilialTipo"_s;
@@ -321,13 +321,15 @@ QWidget* TCadTipoOP::montarDadosIniciais()
 
     QLineEdit* codigo = m.digitos(u"CodOper"_s, 50, 3);
     QLineEdit* descricao = m.campo(u"Descricao"_s, 440, 60);
-    v->addLayout(linhaCadTipoOp({m.rotulo(u"Código"_s, u"LbCodOper"_s), codigo, m.rotulo(u"Descrição"_s, u"LbDescricao"_s),
-                                 descricao, m.caixa(u"chTpAtivo"_s, u"Ativo"_s)}));
+    v->addLayout(linhaCadTipoOp({m.rotulo(u"Código"_s, u"LbCodOper"_s), codigo,
+                                 m.rotulo(u"Descrição"_s, u"LbDescricao"_s), descricao,
+                                 m.caixa(u"chTpAtivo"_s, u"Ativo"_s)}));
     auto* incCfop = m.nomeia(new QToolButton(pagina), u"IncCfop"_s);
     incCfop->setText(u"+"_s);
     incCfop->setToolTip(u"Inclui Cfop´s"_s);
     QPushButton* conversoes = m.botao(u"btnConvCfopTpProduto"_s, u"Conv. CFOP tipo produto"_s);
-    conversoes->setToolTip(u"Conversões de CFOP a serem utilizadas na importação de XML considerando o tipo do produto"_s);
+    conversoes->setToolTip(
+        u"Conversões de CFOP a serem utilizadas na importação de XML considerando o tipo do produto"_s);
     v->addLayout(linhaCadTipoOp({m.rotulo(u"CFOP"_s, u"LbCFOP"_s), m.mascara(u"NOP"_s, u"9999/9999; "_s, 90),
                                  m.rotulo(u"CFOP"_s, u"LbCFOP2"_s), m.mascara(u"NOP2"_s, u"9999/9999; "_s, 90), incCfop,
                                  conversoes}));
@@ -623,7 +625,8 @@ QWidget* TCadTipoOP::montarPisCofins()
 
     v->addWidget(m.caixa(u"cbGeraPISCOFINS"_s, u"Não gerar valor para PIS/COFINS"_s));
     QLineEdit* percentual = m.campo(u"PercPC"_s, 70);
-    percentual->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}(,\\d{0,2})?"_s), percentual));
+    percentual->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}(,\\d{0,2})?"_s), percentual));
     v->addLayout(linhaCadTipoOp({m.rotulo(u"Percentual PIS/COFINS"_s, u"LbPercPC"_s), percentual}));
     QGroupBox* base = m.caixaGrupo(u"Incluir na Base de Cálculo"_s, u"GrpBasePisCofins"_s);
     preencheGrupoCadTipoOp(base,

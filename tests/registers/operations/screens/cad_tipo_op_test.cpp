@@ -81,8 +81,9 @@ const char* const kGrupos[] = {
     "GeraLivros", "GeraPagar", "GeraRec", "ImprimeNf", "InfContaCxa", "IntBan", "IntCxa", "IntPreData",
     "OpcaoIntegracaoFinanceiraAdmCart", "rdgExportacao", "rdgFaturamentoEntregaFutura", "rdgNFAjusteIcmsStEst",
     "rdNfeApuracaoICMSST", "rdNfeComp", "RgAbFinDevNF", "rgpParceiroTributario", "SaidaConsig", "TpOperacao"};
-const char* const kListas[] = {"cmbNotasEspecificas", "cmbRegE316",     "MostraAgencia",          "MostraBanco",
-                               "MostraConta",         "MostraContaCxa", "MostraEntradaTipoFiscal", "MostraFinanceiraAdmCart"};
+const char* const kListas[] = {"cmbNotasEspecificas", "cmbRegE316",     "MostraAgencia",
+                               "MostraBanco",         "MostraConta",    "MostraContaCxa",
+                               "MostraEntradaTipoFiscal", "MostraFinanceiraAdmCart"};
 const char* const kCampos[] = {"CodAgen",       "CodBanco",     "CodFinanceiraAdmCart", "CodOper", "Conta",
                                "ContaContabil", "ContaCxa",     "ContaRevenda",         "ContaServico",
                                "Descricao",     "NOP",          "NOP2",                 "Percentual", "PercPC"};
@@ -213,7 +214,9 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     inclui(tela);
     QStringList rodados;
     for (const QString& nome : {u"TpOperacao"_s, u"rdNfeComp"_s, u"cmbNotasEspecificas"_s})
-        tela->LigarEscolha(nome, [&rodados, &visao, nome] { rodados << nome + u"="_s + QString::number(visao.Indice(nome)); });
+        tela->LigarEscolha(nome, [&rodados, &visao, nome] {
+            rodados << nome + u"="_s + QString::number(visao.Indice(nome));
+        });
 
     visao.DefinirIndice(u"TpOperacao"_s, 8);
     visao.DefinirIndice(u"TpOperacao"_s, 8);  // the same choice: no change, no handler
