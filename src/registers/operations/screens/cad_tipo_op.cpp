@@ -872,46 +872,49 @@ void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)
     } restaura{trocandoFoco_};
     TMotorCadTipoOP& m = *motor_;
     TDadosBancariosTipoOperacao& b = m.DadosBancarios();
+    // A field the rules disabled or hid under the focus was not left by the
+    // user: its exit does not run.
+    const QString deixado = Antes && Antes->isEnabled() && Antes->isVisible() ? saiu : QString();
     // Leaving a field, with the control that takes the focus.
-    if (saiu == u"CodOper"_s)
+    if (deixado == u"CodOper"_s)
         protegido([&] { m.CodOperExit(proximo); });
-    else if (saiu == u"GeraCtb"_s)
+    else if (deixado == u"GeraCtb"_s)
         protegido([&] { m.GeraCtbExit(proximo); });
-    else if (saiu == u"CodBanco"_s)
+    else if (deixado == u"CodBanco"_s)
         protegido([&] { b.CodBancoExit(proximo); });
-    else if (saiu == u"CodAgen"_s)
+    else if (deixado == u"CodAgen"_s)
         protegido([&] { b.CodAgenExit(proximo); });
-    else if (saiu == u"Conta"_s)
+    else if (deixado == u"Conta"_s)
         protegido([&] { b.ContaExit(proximo); });
-    else if (saiu == u"IntPreData"_s)
+    else if (deixado == u"IntPreData"_s)
         protegido([&] { b.IntPreDataExit(); });
-    else if (saiu == u"InfContaCxa"_s)
+    else if (deixado == u"InfContaCxa"_s)
         protegido([&] { b.InfContaCxaExit(); });
-    else if (saiu == u"GeraPagar"_s)
+    else if (deixado == u"GeraPagar"_s)
         protegido([&] { b.GeraPagarExit(); });
-    else if (saiu == u"NOP"_s)
+    else if (deixado == u"NOP"_s)
         protegido([&] { m.Cfops().NOPExit(); });
-    else if (saiu == u"NOP2"_s)
+    else if (deixado == u"NOP2"_s)
         protegido([&] { m.Cfops().NOP2Exit(); });
-    else if (saiu == u"DevolConsig"_s)
+    else if (deixado == u"DevolConsig"_s)
         protegido([&] { m.Tipos().DevVendaExit(); });
-    else if (saiu == u"EntConsig"_s)
+    else if (deixado == u"EntConsig"_s)
         protegido([&] { m.Tipos().IPIExit(); });
-    else if (saiu == u"GeraLivIPI"_s)
+    else if (deixado == u"GeraLivIPI"_s)
         protegido([&] { m.Tipos().GeraLivIPIExit(); });
-    else if (saiu == u"BaseICM"_s)
+    else if (deixado == u"BaseICM"_s)
         protegido([&] { m.Tipos().BaseICMExit(); });
-    else if (saiu == u"Descricao"_s)
+    else if (deixado == u"Descricao"_s)
         protegido([&] { m.OpcoesNfe().DescricaoExit(); });
-    else if (saiu == u"ContaCxa"_s || saiu == u"MostraContaCxa"_s)
+    else if (deixado == u"ContaCxa"_s || deixado == u"MostraContaCxa"_s)
         protegido([&] { m.OpcoesNfe().ContaCxaExit(); });
-    else if (saiu == u"CodFinanceiraAdmCart"_s)
+    else if (deixado == u"CodFinanceiraAdmCart"_s)
         protegido([&] { m.Integracao().CodFinanceiraAdmCartExit(); });
-    else if (saiu == u"MostraFinanceiraAdmCart"_s)
+    else if (deixado == u"MostraFinanceiraAdmCart"_s)
         protegido([&] { m.Integracao().MostraFinanceiraAdmCartExit(); });
     // The link kinds' group left as a whole.
     const QWidget* tiposVinculo = controles_.Controle(u"GroupTpDeIntegracao"_s);
-    if (Antes && tiposVinculo->isAncestorOf(Antes) && !(Agora && tiposVinculo->isAncestorOf(Agora)))
+    if (!deixado.isEmpty() && tiposVinculo->isAncestorOf(Antes) && !(Agora && tiposVinculo->isAncestorOf(Agora)))
         protegido([&] { m.Integracao().GroupTpDeIntegracaoExit(); });
     // Entering the control that holds the focus now.
     QWidget* focado = QApplication::focusWidget();

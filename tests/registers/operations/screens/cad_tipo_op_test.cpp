@@ -221,7 +221,8 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     visao.DefinirIndice(u"TpOperacao"_s, 8);
     visao.DefinirIndice(u"TpOperacao"_s, 8);  // the same choice: no change, no handler
     visao.DefinirIndice(u"rdNfeComp"_s, 1);
-    // A combo set in code runs nothing; the user's choice does.
+    // A combo set in code runs nothing; the user's choice does (the
+    // inclusion left the list with none but "(Nenhum)").
     visao.DefinirItens(u"cmbNotasEspecificas"_s, {u"(Nenhum)"_s, u"Nota de Complemento de Valor"_s,
                                                    u"Nota de anulação de frete"_s});
     visao.DefinirIndice(u"cmbNotasEspecificas"_s, 2);
