@@ -5,12 +5,12 @@
 #include "core/funcoes/message_util.h"
 #include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/interface/servicos_desktop.h"
-#include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/radio_group.h"
-#include "core/texto/preenchimento.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
+#include "core/texto/preenchimento.h"
 #include "registers/operations/controles_cad_tipo_op.h"
 #include "registers/operations/ajustes_guiados_tipo_operacao.h"
+#include "registers/operations/cfops_tipo_operacao.h"
 #include "registers/operations/conversoes_cfop_tipo_op.h"
 #include "registers/operations/dados_bancarios_tipo_operacao.h"
 #include "registers/operations/integracao_tipo_operacao.h"
@@ -32,12 +32,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,14 +62,41 @@ const QStringList kSimNaoCadTipoOp = {u"Sim"_s, u"Não"_s};
 const QStringList kIntegraCadTipoOp = {u"&1 - Nunca Integra"_s, u"&2 - Sempre Integra"_s,
                                        u"&3 - Solicita Confirmação"_s};
 // The lookups whose list the engine asks about (dropped down or not).
-const QStringList kListasBuscaCadTipoOp = {u"MostraBanco"_s,     u"MostraAgencia"_s,          u"MostraConta"_s,
-                                           u"MostraContaCxa"_s,  u"MostraFinanceiraAdmCart"_s, u"MostraEmpresa"_s,
-                                           u"MostraDebito"_s,    u"MostraCredito"_s,           u"MostraHistorico"_s,
-                                           u"TipoIntegracao"_s,  u"cmbRegE316"_s,              u"cmbNotasEspecificas"_s};
+const QStringList kListasBuscaCadTipoOp = {
+    u"MostraBanco"_s,   u"MostraAgencia"_s,   u"MostraConta"_s,     u"MostraContaCxa"_s,
+    u"MostraFinanceiraAdmCart"_s, u"MostraEmpresa"_s, u"MostraDebito"_s, u"MostraCredito"_s,
+    u"MostraHistorico"_s, u"TipoIntegracao"_s, u"cmbRegE316"_s,      u"cmbNotasEspecificas"_s};
 
 // The "Tipo" column of the accounts-per-branch grid.
 const QString kColunaTipoContasFilialCadTipoOp = u"grdCtaCtbFilialTipo"_s;
 constexpr int kIndiceColunaTipoCadTipoOp = 3;
+
+// A combo box that tells when its list drops down.
+class ListaCadTipoOp : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> AoAbrir;
+    void showPopup() override
+    {
+        if (AoAbrir)
+            AoAbrir();
+        QComboBox::showPopup();
+    }
+};
+
+// Swallows the typed characters a code edit does not take (digits,
+// Backspace and Esc only); the keys that type nothing pass.
+class SoCodigoCadTipoOp : public QObject {
+public:
+    explicit SoCodigoCadTipoOp(QWidget* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* Evento) override
+    {
+        if (Evento->type() != QEvent::KeyPress)
+            return false;
+        const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+        return !texto.isEmpty() && texto.at(0).isPrint() && !TTiposOperacaoCadTipoOP::FTeclaDeCodigo(texto.at(0));
+    }
+};
 
 // Builds the named widgets of one tab into its layouts, registering each
 // under its name.
@@ -115,7 +142,7 @@ public:
     }
     QComboBox* lista(const QString& Nome, int Largura, const QStringList& Itens = {})
     {
-        auto* l = nomeia(new QComboBox(dono_), Nome);
+        auto* l = nomeia(new ListaCadTipoOp(dono_), Nome);
         l->addItems(Itens);
         l->setCurrentIndex(-1);
         if (Largura > 0)
@@ -182,31 +209,6 @@ void preencheGrupoCadTipoOp(QWidget* Grupo, std::initializer_list<QWidget*> Widg
     }
 }
 
-// Runs Acao on the events of one widget before the widget sees them; true
-// from Acao swallows the event.
-class FiltroEventosCadTipoOp : public QObject {
-public:
-    FiltroEventosCadTipoOp(QWidget* Alvo, std::function<bool(QEvent*)> Acao) : QObject(Alvo), acao_(std::move(Acao))
-    {
-        Alvo->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* Evento) override { return acao_(Evento); }
-
-private:
-    std::function<bool(QEvent*)> acao_;
-};
-
-// The list is about to drop down: a press on it, F4 or Alt+Down.
-bool abreListaCadTipoOp(const QEvent* Evento)
-{
-    if (Evento->type() == QEvent::MouseButtonPress)
-        return true;
-    if (Evento->type() != QEvent::KeyPress)
-        return false;
-    const auto* k = static_cast<const QKeyEvent*>(Evento);
-    return k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier));
-}
-
 }  // namespace
 
 TCadTipoOP* TCadTipoOP::instancia_ = nullptr;
@@ -220,7 +222,6 @@ TCadTipoOP::TCadTipoOP(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<
     montarTela();
     ligarEscolhas();
     ligarEventos();
-    ligarTopicos();
     instancia_ = this;
     protegido([this] { motor_->FormCreate(); });
 }
@@ -334,13 +335,15 @@ QWidget* TCadTipoOP::montarDadosIniciais()
 
     QLineEdit* codigo = m.digitos(u"CodOper"_s, 50, 3);
     QLineEdit* descricao = m.campo(u"Descricao"_s, 440, 60);
-    v->addLayout(linhaCadTipoOp({m.rotulo(u"Código"_s, u"LbCodOper"_s), codigo, m.rotulo(u"Descrição"_s, u"LbDescricao"_s),
-                                 descricao, m.caixa(u"chTpAtivo"_s, u"Ativo"_s)}));
+    v->addLayout(linhaCadTipoOp({m.rotulo(u"Código"_s, u"LbCodOper"_s), codigo,
+                                 m.rotulo(u"Descrição"_s, u"LbDescricao"_s), descricao,
+                                 m.caixa(u"chTpAtivo"_s, u"Ativo"_s)}));
     auto* incCfop = m.nomeia(new QToolButton(pagina), u"IncCfop"_s);
     incCfop->setText(u"+"_s);
     incCfop->setToolTip(u"Inclui Cfop´s"_s);
     QPushButton* conversoes = m.botao(u"btnConvCfopTpProduto"_s, u"Conv. CFOP tipo produto"_s);
-    conversoes->setToolTip(u"Conversões de CFOP a serem utilizadas na importação de XML considerando o tipo do produto"_s);
+    conversoes->setToolTip(
+        u"Conversões de CFOP a serem utilizadas na importação de XML considerando o tipo do produto"_s);
     v->addLayout(linhaCadTipoOp({m.rotulo(u"CFOP"_s, u"LbCFOP"_s), m.mascara(u"NOP"_s, u"9999/9999; "_s, 90),
                                  m.rotulo(u"CFOP"_s, u"LbCFOP2"_s), m.mascara(u"NOP2"_s, u"9999/9999; "_s, 90), incCfop,
                                  conversoes}));
@@ -559,8 +562,14 @@ QWidget* TCadTipoOP::montarIntegracao()
         m.caixaGrupo(u"Integração com Financeira/Adm. de Cartões"_s, u"grpIntegracaoFinanceiraAdmCart"_s);
     auto* vf = new QVBoxLayout(financeira);
     vf->addWidget(m.grupo(u"OpcaoIntegracaoFinanceiraAdmCart"_s, QString(), kIntegraCadTipoOp));
-    vf->addLayout(linhaCadTipoOp({m.caixa(u"ckAdmCart"_s, u"Adm. de Cartão "_s),
-                                  m.caixa(u"ckFinanceira"_s, u"Financeira"_s)}));
+    // The two link kinds, left together.
+    auto* tipos = m.nomeia(new QWidget(financeira), u"GroupTpDeIntegracao"_s);
+    auto* ht = new QHBoxLayout(tipos);
+    ht->setContentsMargins(0, 0, 0, 0);
+    ht->addWidget(m.caixa(u"ckAdmCart"_s, u"Adm. de Cartão "_s));
+    ht->addWidget(m.caixa(u"ckFinanceira"_s, u"Financeira"_s));
+    ht->addStretch();
+    vf->addWidget(tipos);
     vf->addWidget(m.rotulo(u"Adm. de Cartão / Financeira "_s, u"lblFinanceiraAdmCart"_s));
     vf->addLayout(linhaCadTipoOp({m.digitos(u"CodFinanceiraAdmCart"_s, 60, 6),
                                   m.lista(u"MostraFinanceiraAdmCart"_s, 260)}));
@@ -630,7 +639,8 @@ QWidget* TCadTipoOP::montarPisCofins()
 
     v->addWidget(m.caixa(u"cbGeraPISCOFINS"_s, u"Não gerar valor para PIS/COFINS"_s));
     QLineEdit* percentual = m.campo(u"PercPC"_s, 70);
-    percentual->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}(,\\d{0,2})?"_s), percentual));
+    percentual->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"\\d{0,3}(,\\d{0,2})?"_s), percentual));
     v->addLayout(linhaCadTipoOp({m.rotulo(u"Percentual PIS/COFINS"_s, u"LbPercPC"_s), percentual}));
     QGroupBox* base = m.caixaGrupo(u"Incluir na Base de Cálculo"_s, u"GrpBasePisCofins"_s);
     preencheGrupoCadTipoOp(base,
@@ -713,8 +723,10 @@ void TCadTipoOP::protegido(const std::function<void()>& Acao)
 
 void TCadTipoOP::ligarEscolhas()
 {
-    // Every radio group and combo of the engine's table runs its handler
-    // when its choice changes, whoever changed it.
+    // Every radio group of the engine's table runs its handler when its
+    // choice changes, whoever changed it; a combo only when the user chose
+    // (its handlers refill and reset it, and setting its index in code runs
+    // no change handler).
     for (const std::string_view nome : controlesCadTipoOP::Nomes) {
         const QString controle = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
         if (!controles_.Tem(controle))
@@ -723,7 +735,7 @@ void TCadTipoOP::ligarEscolhas()
         if (auto* r = qobject_cast<TRadioGroup*>(w))
             connect(r, &TRadioGroup::escolhaMudou, this, [this, controle] { escolhaMudou(controle); });
         else if (auto* c = qobject_cast<QComboBox*>(w))
-            connect(c, &QComboBox::currentIndexChanged, this, [this, controle] { escolhaMudou(controle); });
+            connect(c, &QComboBox::activated, this, [this, controle] { escolhaMudou(controle); });
     }
 }
 
@@ -761,6 +773,70 @@ void TCadTipoOP::ligarEventos()
     botao(u"BtProximo"_s, [&m] { m.BtProximoClick(); });
     botao(u"btExportar"_s, [&m] { m.btExportarClick(); });
     botao(u"btnVideoTrei"_s, [&m] { m.OpcoesNfe().BtnVideoTreiClick(); });
+    botao(u"btnInfoComissao"_s, [&m] { m.OpcoesNfe().BtnInfoComissaoClick(); });
+    botao(u"IncCfop"_s, [&m] { m.Cfops().IncCfopClick(); });
+    botao(u"btnConvCfopTpProduto"_s, [this, &m] {
+        // The CFOPs the choices may take must pass their checks first.
+        if (!m.Cfops().NOPExit2(false))
+            return;
+        if (!CampoCfopVazio(Texto(u"NOP2"_s)) && !m.Cfops().NOP2Exit2(false))
+            return;
+        AbrirConversoesCfop();
+    });
+
+    // The check boxes' clicks, by the user.
+    TTiposOperacaoCadTipoOP& t = m.Tipos();
+    TIntegracaoTipoOperacao& i = m.Integracao();
+    TOpcoesNfeTipoOperacao& n = m.OpcoesNfe();
+    botao(u"DevVenda"_s, [&t] { t.DevVendaClick(); });
+    botao(u"DevCmp"_s, [&t] { t.DevCmpClick(); });
+    botao(u"NfVenda"_s, [&t] { t.NfVendaClick(); });
+    botao(u"AtualEst"_s, [&t] { t.AtualEstClick(); });
+    botao(u"IPI"_s, [&t] { t.IPIClick(); });
+    botao(u"ckFreteIncideICMS"_s, [&t] { t.ckFreteIncideICMSClick(); });
+    botao(u"ckbDevSimbolica"_s, [&t] { t.ckbDevSimbolicaClick(); });
+    botao(u"chkDevVariosPedidos"_s, [&t] { t.chkDevVariosPedidosClick(); });
+    botao(u"chkInformarDeducaoBaseISS"_s, [&t] { t.chkDevVariosPedidosClick(); });
+    botao(u"cbGeraPISCOFINS"_s, [&t] { t.cbGeraPISCOFINSClick(); });
+    botao(u"ckAdmCart"_s, [&i] { i.ckAdmCartClick(); });
+    botao(u"ckFinanceira"_s, [&i] { i.ckFinanceiraClick(); });
+    botao(u"ANTECIPAICMSARROZ"_s, [&m] { m.NotasAjuste().ANTECIPAICMSARROZClick(); });
+    botao(u"ICMS"_s, [&n] { n.ICMSClick(); });
+    botao(u"chkPisCofinsIncideICMS"_s, [&n] { n.ChkPisCofinsIncideICMSClick(); });
+    botao(u"chkContraNotaProdutorRural"_s, [&n] { n.ChkContraNotaProdutorRuralClick(); });
+
+    // The radio groups' and combos' handlers, run by the user's choice and
+    // by the code's alike.
+    LigarEscolha(u"TpOperacao"_s, [&t] { t.TpOperacaoClick(); });
+    LigarEscolha(u"IntBan"_s, [&i] { i.IntBanClick(); });
+    LigarEscolha(u"IntCxa"_s, [&i] { i.IntCxaClick(); });
+    LigarEscolha(u"InfContaCxa"_s, [&i] { i.InfContaCxaClick(); });
+    LigarEscolha(u"OpcaoIntegracaoFinanceiraAdmCart"_s, [&i] { i.OpcaoIntegracaoFinanceiraAdmCartClick(); });
+    LigarEscolha(u"rdNfeApuracaoICMSST"_s, [&m] { m.Ajustes().rdNfeApuracaoICMSSTClick(); });
+    LigarEscolha(u"rdNfeComp"_s, [&m] { m.NotasAjuste().rdNfeCompClick(); });
+    LigarEscolha(u"rdgNFAjusteIcmsStEst"_s, [&m] { m.NotasAjuste().rdgNFAjusteIcmsStEstClick(); });
+    LigarEscolha(u"rdgExportacao"_s, [&n] { n.RdgExportacaoClick(); });
+    LigarEscolha(u"rdgFaturamentoEntregaFutura"_s, [&n] { n.RdgFaturamentoEntregaFuturaClick(); });
+    LigarEscolha(u"GeraRec"_s, [&n] { n.GeraRecClick(); });
+    LigarEscolha(u"RgAbFinDevNF"_s, [&n] { n.RgAbFinDevNFClick(); });
+    LigarEscolha(u"cmbNotasEspecificas"_s, [&m] { m.NotasEspecificas().CmbNotasEspecificasChange(); });
+    static_cast<ListaCadTipoOp*>(controles_.Controle(u"cmbNotasEspecificas"_s))->AoAbrir = [this, &m] {
+        protegido([&m] { m.NotasEspecificas().CmbNotasEspecificasDropDown(); });
+    };
+
+    // The code edits take digits only.
+    for (const QString& codigo : {u"CodOper"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"CodFinanceiraAdmCart"_s})
+        new SoCodigoCadTipoOp(controles_.Controle(codigo));
+
+    // The page in front changed.
+    connect(paginas_, &QTabWidget::currentChanged, this, [this, &m, &t, &n] {
+        const QString aba = AbaAtual();
+        protegido([&] { t.PageControl1Change(aba); });
+        if (aba == u"TabDadInic"_s)
+            protegido([&t] { t.TabDadInicShow(); });
+        else if (aba == u"TabNFe"_s)
+            protegido([&n] { n.TabNFeShow(); });
+    });
 
     // The choices whose handlers the engine holds.
     LigarEscolha(u"GeraCtb"_s, [&m] { m.GeraCtbClick(); });
@@ -778,6 +854,8 @@ void TCadTipoOP::ligarEventos()
     editado(u"CodBanco"_s, [&b] { b.CodBancoChange(); });
     editado(u"CodAgen"_s, [&b] { b.CodAgenChange(); });
     editado(u"Conta"_s, [&b] { b.ContaChange(); });
+    editado(u"ContaCxa"_s, [&m] { m.OpcoesNfe().ContaCxaChange(); });
+    editado(u"CodFinanceiraAdmCart"_s, [&m] { m.Integracao().CodFinanceiraAdmCartChange(); });
     const auto escolhido = [this](const QString& Nome, std::function<void()> Acao) {
         connect(static_cast<QComboBox*>(controles_.Controle(Nome)), &QComboBox::activated, this,
                 [this, Acao] { protegido(Acao); });
@@ -785,163 +863,82 @@ void TCadTipoOP::ligarEventos()
     escolhido(u"MostraBanco"_s, [&b] { b.MostraBancoClick(); });
     escolhido(u"MostraAgencia"_s, [&b] { b.MostraAgenciaClick(); });
     escolhido(u"MostraConta"_s, [&b] { b.MostraContaClick(); });
+    escolhido(u"MostraContaCxa"_s, [&m] { m.OpcoesNfe().MostraContaCxaClick(); });
+    escolhido(u"MostraFinanceiraAdmCart"_s, [&m] {
+        m.Integracao().dsFinanceiraCartConDataChange();
+        m.Integracao().MostraFinanceiraAdmCartCloseUp(true);
+    });
 
     connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudou);
 }
 
-void TCadTipoOP::ligarTopicos()
-{
-    TMotorCadTipoOP& m = *motor_;
-    TTiposOperacaoCadTipoOP& t = m.Tipos();
-    TIntegracaoTipoOperacao& i = m.Integracao();
-    TNotasAjusteTipoOperacao& a = m.NotasAjuste();
-    TOpcoesNfeTipoOperacao& n = m.OpcoesNfe();
-    TNotasEspecificasTipoOperacao& e = m.NotasEspecificas();
-
-    // The choices of radio groups, by the user or in code.
-    LigarEscolha(u"TpOperacao"_s, [&t] { t.TpOperacaoClick(); });
-    LigarEscolha(u"IntBan"_s, [&i] { i.IntBanClick(); });
-    LigarEscolha(u"IntCxa"_s, [&i] { i.IntCxaClick(); });
-    LigarEscolha(u"InfContaCxa"_s, [&i] { i.InfContaCxaClick(); });
-    LigarEscolha(u"OpcaoIntegracaoFinanceiraAdmCart"_s, [&i] { i.OpcaoIntegracaoFinanceiraAdmCartClick(); });
-    LigarEscolha(u"rdNfeComp"_s, [&a] { a.rdNfeCompClick(); });
-    LigarEscolha(u"rdgNFAjusteIcmsStEst"_s, [&a] { a.rdgNFAjusteIcmsStEstClick(); });
-    LigarEscolha(u"rdNfeApuracaoICMSST"_s, [&m] { m.Ajustes().rdNfeApuracaoICMSSTClick(); });
-    LigarEscolha(u"rdgExportacao"_s, [&n] { n.RdgExportacaoClick(); });
-    LigarEscolha(u"rdgFaturamentoEntregaFutura"_s, [&n] { n.RdgFaturamentoEntregaFuturaClick(); });
-    LigarEscolha(u"GeraRec"_s, [&n] { n.GeraRecClick(); });
-    LigarEscolha(u"RgAbFinDevNF"_s, [&n] { n.RgAbFinDevNFClick(); });
-
-    // The check boxes and buttons the user clicks.
-    const auto clique = [this](const QString& Nome, std::function<void()> Acao) {
-        auto* b = qobject_cast<QAbstractButton*>(controles_.Controle(Nome));
-        connect(b, &QAbstractButton::clicked, this, [this, Acao] { protegido(Acao); });
-    };
-    clique(u"DevVenda"_s, [&t] { t.DevVendaClick(); });
-    clique(u"DevCmp"_s, [&t] { t.DevCmpClick(); });
-    clique(u"NfVenda"_s, [&t] { t.NfVendaClick(); });
-    clique(u"AtualEst"_s, [&t] { t.AtualEstClick(); });
-    clique(u"IPI"_s, [&t] { t.IPIClick(); });
-    clique(u"ckFreteIncideICMS"_s, [&t] { t.ckFreteIncideICMSClick(); });
-    clique(u"ckbDevSimbolica"_s, [&t] { t.ckbDevSimbolicaClick(); });
-    clique(u"chkDevVariosPedidos"_s, [&t] { t.chkDevVariosPedidosClick(); });
-    clique(u"chkInformarDeducaoBaseISS"_s, [&t] { t.chkDevVariosPedidosClick(); });
-    clique(u"cbGeraPISCOFINS"_s, [&t] { t.cbGeraPISCOFINSClick(); });
-    clique(u"ckAdmCart"_s, [&i] { i.ckAdmCartClick(); });
-    clique(u"ckFinanceira"_s, [&i] { i.ckFinanceiraClick(); });
-    clique(u"ANTECIPAICMSARROZ"_s, [&a] { a.ANTECIPAICMSARROZClick(); });
-    clique(u"ICMS"_s, [&n] { n.ICMSClick(); });
-    clique(u"chkPisCofinsIncideICMS"_s, [&n] { n.ChkPisCofinsIncideICMSClick(); });
-    clique(u"chkContraNotaProdutorRural"_s, [&n] { n.ChkContraNotaProdutorRuralClick(); });
-    clique(u"btnInfoComissao"_s, [&n] { n.BtnInfoComissaoClick(); });
-    clique(u"IncCfop"_s, [&m] { m.Cfops().IncCfopClick(); });
-
-    // Typing in an edit with a lookup, and a row picked in the lookup.
-    const auto digitado = [this](const QString& Nome, std::function<void()> Acao) {
-        connect(static_cast<QLineEdit*>(controles_.Controle(Nome)), &QLineEdit::textEdited, this,
-                [this, Acao] { protegido(Acao); });
-    };
-    digitado(u"ContaCxa"_s, [&n] { n.ContaCxaChange(); });
-    digitado(u"CodFinanceiraAdmCart"_s, [&i] { i.CodFinanceiraAdmCartChange(); });
-    const auto escolhido = [this](const QString& Nome, std::function<void()> Acao) {
-        connect(static_cast<QComboBox*>(controles_.Controle(Nome)), &QComboBox::activated, this,
-                [this, Acao] { protegido(Acao); });
-    };
-    escolhido(u"MostraContaCxa"_s, [&n] { n.MostraContaCxaClick(); });
-    escolhido(u"MostraFinanceiraAdmCart"_s, [&i] { i.dsFinanceiraCartConDataChange(); });
-    // A list's own change is the user's: the rules refill it in code.
-    escolhido(u"cmbNotasEspecificas"_s, [&e] { e.CmbNotasEspecificasChange(); });
-
-    // The notes' list about to drop down; the code edits take digits only.
-    new FiltroEventosCadTipoOp(controles_.Controle(u"cmbNotasEspecificas"_s), [this, &e](QEvent* Evento) {
-        if (abreListaCadTipoOp(Evento))
-            protegido([&e] { e.CmbNotasEspecificasDropDown(); });
-        return false;
-    });
-    for (const QString& codigo : {u"CodOper"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"CodFinanceiraAdmCart"_s})
-        new FiltroEventosCadTipoOp(controles_.Controle(codigo), [](QEvent* Evento) {
-            if (Evento->type() != QEvent::KeyPress)
-                return false;
-            const QString texto = static_cast<QKeyEvent*>(Evento)->text();
-            return !texto.isEmpty() && texto.at(0).isPrint() && !TTiposOperacaoCadTipoOP::FTeclaDeCodigo(texto.at(0));
-        });
-
-    // The page brought forward.
-    connect(paginas_, &QTabWidget::currentChanged, this, [this, &t] { protegido([&] { t.PageControl1Change(AbaAtual()); }); });
-    connect(paginas_, &QTabWidget::currentChanged, this, [this, &t] {
-        if (AbaAtual() == u"TabDadInic"_s)
-            protegido([&] { t.TabDadInicShow(); });
-    });
-    connect(paginas_, &QTabWidget::currentChanged, this, [this, &n] {
-        if (AbaAtual() == u"TabNFe"_s)
-            protegido([&] { n.TabNFeShow(); });
-    });
-
-    connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudouTopicos);
-}
-
-void TCadTipoOP::focoMudouTopicos(QWidget* Antes, QWidget* Agora)
-{
-    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
-    const QString entrou = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
-    if (saiu == entrou || !motor_)
-        return;
-    TMotorCadTipoOP& m = *motor_;
-    TTiposOperacaoCadTipoOP& t = m.Tipos();
-    TIntegracaoTipoOperacao& i = m.Integracao();
-    TOpcoesNfeTipoOperacao& n = m.OpcoesNfe();
-    const QHash<QString, std::function<void()>> saidas = {
-        {u"Descricao"_s, [&n] { n.DescricaoExit(); }},
-        {u"NOP"_s, [&m] { m.Cfops().NOPExit(); }},
-        {u"NOP2"_s, [&m] { m.Cfops().NOP2Exit(); }},
-        {u"ContaCxa"_s, [&n] { n.ContaCxaExit(); }},
-        {u"MostraContaCxa"_s, [&n] { n.ContaCxaExit(); }},
-        {u"DevVenda"_s, [&t] { t.DevVendaExit(); }},
-        {u"IPI"_s, [&t] { t.IPIExit(); }},
-        {u"GeraLivIPI"_s, [&t] { t.GeraLivIPIExit(); }},
-        {u"BaseICM"_s, [&t] { t.BaseICMExit(); }},
-        {u"CodFinanceiraAdmCart"_s, [&i] { i.CodFinanceiraAdmCartExit(); }},
-        {u"MostraFinanceiraAdmCart"_s, [&i] { i.MostraFinanceiraAdmCartExit(); }},
-    };
-    // A field the rules disabled or hid under the focus was not left by
-    // the user: its exit does not run.
-    const bool deixado = Antes && Antes->isEnabled() && Antes->isVisible();
-    if (const auto saida = saidas.constFind(saiu); deixado && saida != saidas.constEnd())
-        protegido(*saida);
-    // The two link kinds are one group: leaving it for another control.
-    const auto vinculo = [](const QString& Nome) { return Nome == u"ckAdmCart"_s || Nome == u"ckFinanceira"_s; };
-    if (deixado && vinculo(saiu) && !vinculo(entrou))
-        protegido([&i] { i.GroupTpDeIntegracaoExit(); });
-    if (entrou == u"MostraFinanceiraAdmCart"_s)
-        protegido([&i] { i.MostraFinanceiraAdmCartEnter(); });
-}
-
 void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)
 {
-    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
-    const QString entrou = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
-    if (saiu == entrou)
+    // The focus moves a field's exit handler makes (a row shown, a control
+    // disabled, another focused) are part of leaving that field: only the
+    // control that holds the focus when it is done is entered.
+    if (trocandoFoco_)
         return;
+    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
+    const QString proximo = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
+    if (saiu == proximo)
+        return;
+    trocandoFoco_ = true;
+    const struct Restaura {
+        bool& b;
+        ~Restaura() { b = false; }
+    } restaura{trocandoFoco_};
     TMotorCadTipoOP& m = *motor_;
     TDadosBancariosTipoOperacao& b = m.DadosBancarios();
+    // A field the rules disabled or hid under the focus was not left by the
+    // user: its exit does not run.
+    const QString deixado = Antes && Antes->isEnabled() && Antes->isVisible() ? saiu : QString();
     // Leaving a field, with the control that takes the focus.
-    if (saiu == u"CodOper"_s)
-        protegido([&] { m.CodOperExit(entrou); });
-    else if (saiu == u"GeraCtb"_s)
-        protegido([&] { m.GeraCtbExit(entrou); });
-    else if (saiu == u"CodBanco"_s)
-        protegido([&] { b.CodBancoExit(entrou); });
-    else if (saiu == u"CodAgen"_s)
-        protegido([&] { b.CodAgenExit(entrou); });
-    else if (saiu == u"Conta"_s)
-        protegido([&] { b.ContaExit(entrou); });
-    else if (saiu == u"IntPreData"_s)
+    if (deixado == u"CodOper"_s)
+        protegido([&] { m.CodOperExit(proximo); });
+    else if (deixado == u"GeraCtb"_s)
+        protegido([&] { m.GeraCtbExit(proximo); });
+    else if (deixado == u"CodBanco"_s)
+        protegido([&] { b.CodBancoExit(proximo); });
+    else if (deixado == u"CodAgen"_s)
+        protegido([&] { b.CodAgenExit(proximo); });
+    else if (deixado == u"Conta"_s)
+        protegido([&] { b.ContaExit(proximo); });
+    else if (deixado == u"IntPreData"_s)
         protegido([&] { b.IntPreDataExit(); });
-    else if (saiu == u"InfContaCxa"_s)
+    else if (deixado == u"InfContaCxa"_s)
         protegido([&] { b.InfContaCxaExit(); });
-    else if (saiu == u"GeraPagar"_s)
+    else if (deixado == u"GeraPagar"_s)
         protegido([&] { b.GeraPagarExit(); });
-    // Entering one.
+    else if (deixado == u"NOP"_s)
+        protegido([&] { m.Cfops().NOPExit(); });
+    else if (deixado == u"NOP2"_s)
+        protegido([&] { m.Cfops().NOP2Exit(); });
+    else if (deixado == u"DevolConsig"_s)
+        protegido([&] { m.Tipos().DevVendaExit(); });
+    else if (deixado == u"EntConsig"_s)
+        protegido([&] { m.Tipos().IPIExit(); });
+    else if (deixado == u"GeraLivIPI"_s)
+        protegido([&] { m.Tipos().GeraLivIPIExit(); });
+    else if (deixado == u"BaseICM"_s)
+        protegido([&] { m.Tipos().BaseICMExit(); });
+    else if (deixado == u"Descricao"_s)
+        protegido([&] { m.OpcoesNfe().DescricaoExit(); });
+    else if (deixado == u"ContaCxa"_s || deixado == u"MostraContaCxa"_s)
+        protegido([&] { m.OpcoesNfe().ContaCxaExit(); });
+    else if (deixado == u"CodFinanceiraAdmCart"_s)
+        protegido([&] { m.Integracao().CodFinanceiraAdmCartExit(); });
+    else if (deixado == u"MostraFinanceiraAdmCart"_s)
+        protegido([&] { m.Integracao().MostraFinanceiraAdmCartExit(); });
+    // The link kinds' group left as a whole.
+    const QWidget* tiposVinculo = controles_.Controle(u"GroupTpDeIntegracao"_s);
+    if (!deixado.isEmpty() && tiposVinculo->isAncestorOf(Antes) && !(Agora && tiposVinculo->isAncestorOf(Agora)))
+        protegido([&] { m.Integracao().GroupTpDeIntegracaoExit(); });
+    // Entering the control that holds the focus now.
+    QWidget* focado = QApplication::focusWidget();
+    const QString entrou = focado && isAncestorOf(focado) ? controles_.NomeDe(focado, this) : QString();
+    if (entrou == saiu)
+        return;
     if (entrou == u"CodBanco"_s)
         protegido([&] { b.CodBancoEnter(); });
     else if (entrou == u"CodAgen"_s)
@@ -956,6 +953,8 @@ void TCadTipoOP::focoMudou(QWidget* Antes, QWidget* Agora)
         protegido([&] { b.MostraContaEnter(); });
     else if (entrou == u"IntBan"_s)
         protegido([&] { b.IntBanEnter(); });
+    else if (entrou == u"MostraFinanceiraAdmCart"_s)
+        protegido([&] { m.Integracao().MostraFinanceiraAdmCartEnter(); });
 }
 
 bool TCadTipoOP::FormKeyDown(QKeyEvent* Evento)
@@ -1216,12 +1215,9 @@ void TCadTipoOP::DefinirTamanhoMaximo(const QString& Controle, int Tamanho)
 
 void TCadTipoOP::PRegistraUsoTela()
 {
-    TThreadDataAnalyticsRest::RegistrarRotina(windowTitle());
-}
-
-void TCadTipoOP::AbrirVideoTreinamento()
-{
-    AbrirVideoTreinamento(objectName());
+    // Every form records its usage with its caption when it is shown
+    // (TFrmBasico::showEvent); a second record here would count the screen
+    // twice.
 }
 
 void TCadTipoOP::AbrirVideoTreinamento(const QString& NomeTela)

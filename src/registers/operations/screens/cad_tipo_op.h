@@ -3,7 +3,6 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
 #include "core/screens/visao_por_controles.h"
-#include "registers/operations/cfops_tipo_operacao.h"
 #include "registers/operations/porta_cad_tipo_op.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 
@@ -25,12 +24,10 @@ class TPainelLancamentosContabeis;
 // the whole form and the status bar. The window holds the widgets, named as
 // its engine knows them (controlesCadTipoOP::Nomes), and is the engine's
 // view and window port; the engine decides everything else. Setting a
-// radio group's or a combo's choice in code runs its handler exactly as the
-// user's choice does, and a name the form lacks raises.
-class TCadTipoOP : public TFrmChildBasico,
-                   public TVisaoPorControles<IVisaoCadTipoOP>,
-                   public IPortaCadTipoOP,
-                   public IPortaCfopsTipoOperacao {
+// radio group's choice in code runs its handler exactly as the user's
+// choice does (a combo's handler runs on the user's choice only), and a
+// name the form lacks raises.
+class TCadTipoOP : public TFrmChildBasico, public TVisaoPorControles<IVisaoCadTipoOP>, public IPortaCadTipoOP {
     Q_OBJECT
 public:
     explicit TCadTipoOP(QWidget* Pai = nullptr);
@@ -48,8 +45,9 @@ public:
     // The text of the first panel of the status bar.
     QString Status() const;
 
-    // The handler a radio group or combo runs when its choice changes, by
-    // the user or in code (one per control; a new one replaces the old).
+    // The handler a radio group runs when its choice changes, by the user
+    // or in code, or a combo when the user chooses (one per control; a new
+    // one replaces the old).
     void LigarEscolha(const QString& Controle, std::function<void()> Tratador);
 
     // --- IVisaoCadTipoOP
@@ -91,21 +89,13 @@ public:
     void AbrirCadastroCfop() override;
     void AbrirCadastroHistorico() override;
     void AbrirConversoesCfop() override;
-    // The training video of this screen, or of the screen stored under
-    // NomeTela.
-    void AbrirVideoTreinamento();
-    void AbrirVideoTreinamento(const QString& NomeTela);
+    void AbrirVideoTreinamento(const QString& NomeTela) override;
 
-    // What the topics ask of the window beyond the port above: the most
-    // characters an edit takes (the description's 60 or 25), the usage
-    // record of the screen started with its caption, and the checks of OK
-    // the accounting panels own (the branch of the entry template being
-    // typed, the single account of the tab "SPED"; false after the panel
-    // told the user why).
-    void DefinirTamanhoMaximo(const QString& Controle, int Tamanho);
-    void PRegistraUsoTela();
-    bool ValidaEmpresa();
-    bool ValidaContaUnica();
+    void DefinirTamanhoMaximo(const QString& Controle, int Tamanho) override;
+    void PRegistraUsoTela() override;
+    // The checks of OK the accounting panels own go to the panels.
+    bool ValidaEmpresa() override;
+    bool ValidaContaUnica() override;
 
 protected:
     void showEvent(QShowEvent* Evento) override;
@@ -125,10 +115,6 @@ private:
     QWidget* montarSped();
     void ligarEscolhas();
     void ligarEventos();
-    // The handlers of the register's topics: choices, clicks, typing,
-    // picks, the page changed, and the fields left or entered.
-    void ligarTopicos();
-    void focoMudouTopicos(QWidget* Antes, QWidget* Agora);
     // A control left (Antes) for another (Agora), by their names.
     void focoMudou(QWidget* Antes, QWidget* Agora);
     void escolhaMudou(const QString& Controle);
@@ -147,4 +133,6 @@ private:
     TPainelLancamentosContabeis* painelLancamentos_ = nullptr;
     QHash<QString, std::function<void()>> escolhas_;
     bool mostrado_ = false;
+    // A field's exit handlers are running.
+    bool trocandoFoco_ = false;
 };

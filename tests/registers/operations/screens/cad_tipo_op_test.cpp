@@ -81,8 +81,9 @@ const char* const kGrupos[] = {
     "GeraLivros", "GeraPagar", "GeraRec", "ImprimeNf", "InfContaCxa", "IntBan", "IntCxa", "IntPreData",
     "OpcaoIntegracaoFinanceiraAdmCart", "rdgExportacao", "rdgFaturamentoEntregaFutura", "rdgNFAjusteIcmsStEst",
     "rdNfeApuracaoICMSST", "rdNfeComp", "RgAbFinDevNF", "rgpParceiroTributario", "SaidaConsig", "TpOperacao"};
-const char* const kListas[] = {"cmbNotasEspecificas", "cmbRegE316",     "MostraAgencia",          "MostraBanco",
-                               "MostraConta",         "MostraContaCxa", "MostraEntradaTipoFiscal", "MostraFinanceiraAdmCart"};
+const char* const kListas[] = {"cmbNotasEspecificas", "cmbRegE316",     "MostraAgencia",
+                               "MostraBanco",         "MostraConta",    "MostraContaCxa",
+                               "MostraEntradaTipoFiscal", "MostraFinanceiraAdmCart"};
 const char* const kCampos[] = {"CodAgen",       "CodBanco",     "CodFinanceiraAdmCart", "CodOper", "Conta",
                                "ContaContabil", "ContaCxa",     "ContaRevenda",         "ContaServico",
                                "Descricao",     "NOP",          "NOP2",                 "Percentual", "PercPC"};
@@ -211,18 +212,22 @@ TEST_F(CadTipoOpPeloMenu, EscolhaPelaVisaoRodaOTratadorComoACliqueDoUsuario)
     ASSERT_NE(tela, nullptr);
     IVisaoCadTipoOP& visao = *tela;
     inclui(tela);
-    // The list of a kind with notes to choose from (the inclusion left it
-    // with none but "(Nenhum)").
-    tela->DefinirItens(u"cmbNotasEspecificas"_s, {u"(Nenhum)"_s, u"Nota de Complemento de Valor"_s,
-                                                   u"Nota de Complemento de DIFAL"_s});
     QStringList rodados;
     for (const QString& nome : {u"TpOperacao"_s, u"rdNfeComp"_s, u"cmbNotasEspecificas"_s})
-        tela->LigarEscolha(nome, [&rodados, &visao, nome] { rodados << nome + u"="_s + QString::number(visao.Indice(nome)); });
+        tela->LigarEscolha(nome, [&rodados, &visao, nome] {
+            rodados << nome + u"="_s + QString::number(visao.Indice(nome));
+        });
 
     visao.DefinirIndice(u"TpOperacao"_s, 8);
     visao.DefinirIndice(u"TpOperacao"_s, 8);  // the same choice: no change, no handler
     visao.DefinirIndice(u"rdNfeComp"_s, 1);
+    // A combo set in code runs nothing; the user's choice does (the
+    // inclusion left the list with none but "(Nenhum)").
+    visao.DefinirItens(u"cmbNotasEspecificas"_s, {u"(Nenhum)"_s, u"Nota de Complemento de Valor"_s,
+                                                   u"Nota de anulação de frete"_s});
     visao.DefinirIndice(u"cmbNotasEspecificas"_s, 2);
+    auto* notas = static_cast<QComboBox*>(tela->Controles().Controle(u"cmbNotasEspecificas"_s));
+    emit notas->activated(notas->currentIndex());
     // The user's click runs the same handler.
     auto* tipo = static_cast<TRadioGroup*>(tela->Controles().Controle(u"TpOperacao"_s));
     tela->MostrarAba(u"TabDadInic"_s);
@@ -290,22 +295,46 @@ TEST_F(CadTipoOpPeloMenu, CamposComMascaraLidosComoMostradosEContasDoSpedPeloNom
     EXPECT_EQ(codigo->text(), u"712"_s);
 }
 
-TEST_F(CadTipoOpPeloMenu, CadastrosDeCfopEHistoricoAbremComoJanelasFilhas)
+// The CFOP register, the history register and the entry CFOP choices open
+// from the window's own buttons during an inclusion.
+TEST_F(CadTipoOpPeloMenu, CadastrosDeCfopHistoricoEConversoesAbremDosBotoes)
 {
+    for (const char* c : {"1102", "2102"})
+        banco.executar(u"INSERT INTO CFOP (CFOP, DESCRICAO, ENTRADASAIDA, PROCEDENCIA) VALUES ('%1', 'CFOP %1', 0, 0)"_s
+                           .arg(QLatin1String(c)));
     TCadTipoOP* tela = abre();
     ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
     const int areaMdi = janela->AreaMdi()->viewport()->width();
-    tela->AbrirCadastroCfop();
+    inclui(tela);
+
+    // "Inclui Cfop´s", for the user ADMIN.
+    QTest::mouseClick(static_cast<QToolButton*>(c.Controle(u"IncCfop"_s)), Qt::LeftButton);
     auto* cfop = aberta<TFCdCFOP>();
     ASSERT_NE(cfop, nullptr);
     EXPECT_TRUE(cabe(*cfop, areaMdi));
 
     // The history register from the entry templates' button.
+    tela->DefinirIndice(u"GeraCtb"_s, 0);
     tela->MostrarAba(u"TabLancContabeis"_s);
     QTest::mouseClick(tela->PainelLancamentos().BtHistoricoContabil, Qt::LeftButton);
     auto* historico = aberta<TCadHistCtb>();
     ASSERT_NE(historico, nullptr);
     EXPECT_TRUE(cabe(*historico, areaMdi));
+
+    // The entry CFOP choices of a goods entry, modal.
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
+        abertos << QString::fromLatin1(d.metaObject()->className());
+        return 0;
+    });
+    tela->DefinirIndice(u"TpOperacao"_s, 8);
+    tela->DefinirTexto(u"NOP"_s, u"1102/2102"_s);
+    tela->MostrarAba(u"TabDadInic"_s);
+    auto* conversoes = static_cast<QPushButton*>(c.Controle(u"btnConvCfopTpProduto"_s));
+    ASSERT_TRUE(conversoes->isEnabled());
+    QTest::mouseClick(conversoes, Qt::LeftButton);
+    EXPECT_EQ(abertos, QStringList{u"TFrmCFOPTpOperacaoTpProdutoView"_s});
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
@@ -349,6 +378,35 @@ TEST_F(CadTipoOpPeloMenu, ModosPelosBotoesETeclasDaJanela)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarda.isNull());
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+}
+
+// An inclusion typed into the window and confirmed with OK is saved and
+// leaves the window idle.
+TEST_F(CadTipoOpPeloMenu, InclusaoDigitadaEGravadaPeloOk)
+{
+    banco.executar("INSERT INTO CFOP (CFOP, DESCRICAO, ENTRADASAIDA, PROCEDENCIA) VALUES ('5102', 'VENDA', 1, 0)");
+    TCadTipoOP* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
+    inclui(tela);
+    ASSERT_EQ(tela->Texto(u"CodOper"_s), u"001"_s);
+    tela->DefinirIndice(u"TpOperacao"_s, 1);
+    auto* descricao = static_cast<QLineEdit*>(c.Controle(u"Descricao"_s));
+    // A branch without NF-e and NFS-e takes 25 characters.
+    EXPECT_EQ(descricao->maxLength(), 25);
+    descricao->setFocus();
+    QTest::keyClicks(descricao, u"VENDA A VISTA"_s);
+    auto* nop = static_cast<QLineEdit*>(c.Controle(u"NOP"_s));
+    nop->setFocus();
+    nop->home(false);
+    QTest::keyClicks(nop, u"5102"_s);
+    QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtOk"_s)), Qt::LeftButton);
+
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM CDOPERC WHERE CODOPER = '001'"_s).toString(), u"VENDA A VISTA"_s);
+    EXPECT_EQ(banco.valor(u"SELECT TPOPERACAO FROM CDOPERC WHERE CODOPER = '001'"_s).toString(), u"2"_s);
+    EXPECT_TRUE(tela->Status().isEmpty());
+    EXPECT_TRUE(c.Controle(u"BtInc"_s)->isEnabled());
 }
 
 // The search grid takes the place of the tabs; Enter on a row shows that
@@ -414,21 +472,6 @@ TEST_F(CadTipoOpPeloMenu, ExclusaoPedeALiberacaoDoGerente)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogos.limpar();
     }
-}
-
-TEST_F(CadTipoOpPeloMenu, EscolhasDeCfopPorTipoDeProdutoAbremDaJanela)
-{
-    TCadTipoOP* tela = abre();
-    ASSERT_NE(tela, nullptr);
-    QStringList abertos;
-    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
-        abertos << QString::fromLatin1(d.metaObject()->className());
-        return 0;
-    });
-    tela->DefinirTexto(u"CodOper"_s, u"7"_s);
-    tela->DefinirTexto(u"NOP"_s, u"1102/2102"_s);
-    tela->AbrirConversoesCfop();
-    EXPECT_EQ(abertos, QStringList{u"TFrmCFOPTpOperacaoTpProdutoView"_s});
 }
 
 }  // namespace teste_registers_operations_screens_cad_tipo_op_test
