@@ -195,6 +195,20 @@ void preencheGrupoCadTipoOp(QWidget* Grupo, std::initializer_list<QWidget*> Widg
     }
 }
 
+// Runs Acao on the events of one widget before the widget sees them; true
+// from Acao swallows the event.
+class FiltroEventosCadTipoOp : public QObject {
+public:
+    FiltroEventosCadTipoOp(QWidget* Alvo, std::function<bool(QEvent*)> Acao) : QObject(Alvo), acao_(std::move(Acao))
+    {
+        Alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Evento) override { return acao_(Evento); }
+
+private:
+    std::function<bool(QEvent*)> acao_;
+};
+
 }  // namespace
 
 TCadTipoOP* TCadTipoOP::instancia_ = nullptr;
@@ -850,6 +864,15 @@ void TCadTipoOP::ligarEventos()
         m.Integracao().dsFinanceiraCartConDataChange();
         m.Integracao().MostraFinanceiraAdmCartCloseUp(true);
     });
+
+    // The code edits take digits only (and Backspace, Esc).
+    for (const QString& codigo : {u"CodOper"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"CodFinanceiraAdmCart"_s})
+        new FiltroEventosCadTipoOp(controles_.Controle(codigo), [](QEvent* Evento) {
+            if (Evento->type() != QEvent::KeyPress)
+                return false;
+            const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+            return !texto.isEmpty() && texto.at(0).isPrint() && !TTiposOperacaoCadTipoOP::FTeclaDeCodigo(texto.at(0));
+        });
 
     connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudou);
 }

@@ -103,4 +103,31 @@ TEST_F(CadTipoOpTopicos, DescricaoEmBrancoDeixadaComEnter)
     EXPECT_EQ(tela->Focado(), u"Descricao"_s);
 }
 
+// An own-document entry offers the ICMS credit note when its list drops
+// down with the CFOP 1949 typed; the code edits take digits only.
+TEST_F(CadTipoOpTopicos, ListaDeNotasAoAbrirECodigosSoComDigitos)
+{
+    TCadTipoOP* tela = abreIncluindo();
+    ASSERT_NE(tela, nullptr);
+    clicaTipo(tela, "A");
+    auto* lista = static_cast<QComboBox*>(tela->Controles().Controle(u"cmbNotasEspecificas"_s));
+    ASSERT_EQ(lista->findText(u"Nota de crédito de ICMS"_s), -1);
+    tela->DefinirTexto(u"NOP"_s, u"1949/    "_s);
+    tela->Habilitar(u"cmbNotasEspecificas"_s, true);
+    tela->MostrarAba(u"TabComp"_s);
+    QTest::keyClick(lista, Qt::Key_F4);
+    lista->hidePopup();
+    EXPECT_EQ(lista->findText(u"Nota de crédito de ICMS"_s), 1);
+
+    // The bank data open with a bank integration.
+    clicaTipo(tela, "2");
+    tela->DefinirIndice(u"IntBan"_s, 1);
+    auto* conta = static_cast<QLineEdit*>(tela->Controles().Controle(u"Conta"_s));
+    tela->MostrarAba(u"TabIntegracao"_s);
+    ASSERT_TRUE(conta->isEnabled());
+    conta->setFocus();
+    QTest::keyClicks(conta, u"1a-2"_s);
+    EXPECT_EQ(conta->text(), u"12"_s);
+}
+
 }  // namespace teste_registers_operations_screens_cad_tipo_op_topicos_test
