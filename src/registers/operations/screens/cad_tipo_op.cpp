@@ -84,20 +84,6 @@ public:
     }
 };
 
-// Swallows the typed characters a code edit does not take (digits,
-// Backspace and Esc only); the keys that type nothing pass.
-class SoCodigoCadTipoOp : public QObject {
-public:
-    explicit SoCodigoCadTipoOp(QWidget* Edit) : QObject(Edit) { Edit->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* Evento) override
-    {
-        if (Evento->type() != QEvent::KeyPress)
-            return false;
-        const QString texto = static_cast<QKeyEvent*>(Evento)->text();
-        return !texto.isEmpty() && texto.at(0).isPrint() && !TTiposOperacaoCadTipoOP::FTeclaDeCodigo(texto.at(0));
-    }
-};
-
 // Builds the named widgets of one tab into its layouts, registering each
 // under its name.
 class MontadorCadTipoOp {
@@ -208,6 +194,20 @@ void preencheGrupoCadTipoOp(QWidget* Grupo, std::initializer_list<QWidget*> Widg
         ++i;
     }
 }
+
+// Runs Acao on the events of one widget before the widget sees them; true
+// from Acao swallows the event.
+class FiltroEventosCadTipoOp : public QObject {
+public:
+    FiltroEventosCadTipoOp(QWidget* Alvo, std::function<bool(QEvent*)> Acao) : QObject(Alvo), acao_(std::move(Acao))
+    {
+        Alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Evento) override { return acao_(Evento); }
+
+private:
+    std::function<bool(QEvent*)> acao_;
+};
 
 }  // namespace
 
@@ -824,10 +824,6 @@ void TCadTipoOP::ligarEventos()
         protegido([&m] { m.NotasEspecificas().CmbNotasEspecificasDropDown(); });
     };
 
-    // The code edits take digits only.
-    for (const QString& codigo : {u"CodOper"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"CodFinanceiraAdmCart"_s})
-        new SoCodigoCadTipoOp(controles_.Controle(codigo));
-
     // The page in front changed.
     connect(paginas_, &QTabWidget::currentChanged, this, [this, &m, &t, &n] {
         const QString aba = AbaAtual();
@@ -868,6 +864,15 @@ void TCadTipoOP::ligarEventos()
         m.Integracao().dsFinanceiraCartConDataChange();
         m.Integracao().MostraFinanceiraAdmCartCloseUp(true);
     });
+
+    // The code edits take digits only (and Backspace, Esc).
+    for (const QString& codigo : {u"CodOper"_s, u"CodBanco"_s, u"CodAgen"_s, u"Conta"_s, u"CodFinanceiraAdmCart"_s})
+        new FiltroEventosCadTipoOp(controles_.Controle(codigo), [](QEvent* Evento) {
+            if (Evento->type() != QEvent::KeyPress)
+                return false;
+            const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+            return !texto.isEmpty() && texto.at(0).isPrint() && !TTiposOperacaoCadTipoOP::FTeclaDeCodigo(texto.at(0));
+        });
 
     connect(qApp, &QApplication::focusChanged, this, &TCadTipoOP::focoMudou);
 }
