@@ -681,6 +681,16 @@ std::unique_ptr<TCdoperc> TParametrosBO::BuscaCdoperc(const QString& CodOper)
         TCondicaoSQL(QStringLiteral("CODOPER = :CODOPER"), {{QStringLiteral("CODOPER"), CodOper}}));
 }
 
+QStringList TParametrosBO::RetornaCodigosCdoperc()
+{
+    return TCdopercDaoImpl(Conexao()).Codigos(TCondicaoSQL(QStringLiteral("1=1 ORDER BY CODOPER")));
+}
+
+std::unique_ptr<TListaDe<TCdoperc>> TParametrosBO::ListaCdopercPorNop()
+{
+    return TCdopercDaoImpl(Conexao()).Lista(TCondicaoSQL(QStringLiteral("1=1 ORDER BY NOP, CODOPER")));
+}
+
 bool TParametrosBO::CdopercTemColuna(const QString& Coluna)
 {
     return TCdopercDaoImpl::TemColuna(Conexao(), Coluna);

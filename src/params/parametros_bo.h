@@ -14,6 +14,8 @@
 
 class TCamposobrigatorios;
 class TCdoperc;
+template <class T>
+class TListaDe;
 class TSQLQuery;
 class TParabanco;
 class TParacad;
@@ -260,6 +262,11 @@ public:
     // read sees the row as written.
     // The type of that code as stored now; nullptr when there is none.
     std::unique_ptr<TCdoperc> BuscaCdoperc(const QString& CodOper);
+    // Every type's code in code order (the register's navigation).
+    QStringList RetornaCodigosCdoperc();
+    // Every type in the order of its nature (NOP), then code (the
+    // register's search grid); nullptr when there is none.
+    std::unique_ptr<TListaDe<TCdoperc>> ListaCdopercPorNop();
     bool CdopercTemColuna(const QString& Coluna);
     void IncluiCdoperc(const TCdoperc& Operacao);
     // False when no type has Operacao's code.

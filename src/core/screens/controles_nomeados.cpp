@@ -35,6 +35,12 @@ QTabWidget* abasDe(const QWidget* W, int& Indice)
 void TControlesNomeados::Registrar(QWidget* Controle) { controles_.insert(Controle->objectName(), Controle); }
 void TControlesNomeados::Registrar(QAction* Acao) { acoes_.insert(Acao->objectName(), Acao); }
 
+void TControlesNomeados::Registrar(const QString& Nome, QWidget* Controle)
+{
+    controles_.insert(Nome, Controle);
+    apelidos_.insert(Controle, Nome);
+}
+
 QWidget* TControlesNomeados::Controle(const QString& Nome) const
 {
     QWidget* w = controles_.value(Nome);
@@ -45,9 +51,12 @@ QWidget* TControlesNomeados::Controle(const QString& Nome) const
 
 QString TControlesNomeados::NomeDe(QWidget* W, const QWidget* Raiz) const
 {
-    for (; W && W != Raiz; W = W->parentWidget())
+    for (; W && W != Raiz; W = W->parentWidget()) {
         if (controles_.value(W->objectName()) == W)
             return W->objectName();
+        if (const QString apelido = apelidos_.value(W); !apelido.isEmpty())
+            return apelido;
+    }
     return {};
 }
 

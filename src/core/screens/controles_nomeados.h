@@ -23,6 +23,9 @@ class TControlesNomeados {
 public:
     void Registrar(QWidget* Controle);
     void Registrar(QAction* Acao);
+    // Registers Controle under Nome in place of its object name: a widget of
+    // a panel the engine knows by another name, an item of a radio group.
+    void Registrar(const QString& Nome, QWidget* Controle);
 
     QWidget* Controle(const QString& Nome) const;
     QAction* Acao(const QString& Nome) const { return acoes_.value(Nome); }
@@ -59,6 +62,7 @@ public:
 private:
     QHash<QString, QWidget*> controles_;
     QHash<QString, QAction*> acoes_;
+    QHash<const QWidget*, QString> apelidos_;
 };
 
 // One row of a form's group: labels, fields and buttons side by side, each

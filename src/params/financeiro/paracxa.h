@@ -15,6 +15,7 @@ class TSQLConnection;
 // The customer credits move two cash accounts: Containcluibaixacredito when
 // a write-off is included or a credit deleted, Contaexcluibaixacredito when
 // a credit is included or a write-off deleted (empty: no cash movement).
+// Tipofechamento "1": the cash register is closed in detail.
 class TParacxa {
     Q_GADGET
     MOVANTA_COLUNA(QString, Perlancaut, {})
@@ -22,6 +23,7 @@ class TParacxa {
     MOVANTA_COLUNA(int, Diasposteriores, 0)
     MOVANTA_COLUNA(QString, Containcluibaixacredito, {})
     MOVANTA_COLUNA(QString, Contaexcluibaixacredito, {})
+    MOVANTA_COLUNA(QString, Tipofechamento, {})
 };
 
 // Reads PARACXA on the connection given (not owned), in the caller's

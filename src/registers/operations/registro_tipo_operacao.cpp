@@ -3,6 +3,7 @@
 #include "core/texto/formato_br.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
+#include "registers/operations/opcoes_nfe_tipo_operacao.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
@@ -286,13 +287,7 @@ void TRegistroTipoOperacao::PMostraDados(const TCdoperc& o)
     } else {
         v_.DefinirTexto(u"ContaContabil"_s, o.GetContaAnal());
     }
-    const QString e316 = o.GetRegistroE316().left(3);
-    const QStringList itensE316 = v_.Itens(u"cmbRegE316"_s);
-    for (int i = 0; i < itensE316.size(); ++i)
-        if (itensE316[i].left(3) == e316) {
-            v_.DefinirIndice(u"cmbRegE316"_s, i);
-            break;
-        }
+    v_.DefinirIndice(u"cmbRegE316"_s, TOpcoesNfeTipoOperacao::FIndiceRegistroE316(o.GetRegistroE316()));
 
     v_.Habilitar(u"NOP"_s, false);
     v_.Habilitar(u"NOP2"_s, false);
@@ -402,8 +397,9 @@ QString TRegistroTipoOperacao::PGrava(TCdoperc& o, bool Inclusao)
     } else {
         o.SetDevolucaovariospedidos(u"N"_s);
     }
-    o.SetGeraIcmsStNaoContribuinte(
-        v_.Habilitado(u"chkGerarIcmsStNaoContribuinte"_s) ? umZero(u"chkGerarIcmsStNaoContribuinte"_s) : 0);
+    const bool permiteIcmsSt = permiteIcmsStNaoContribuinte_ ? permiteIcmsStNaoContribuinte_()
+                                                             : v_.Habilitado(u"chkGerarIcmsStNaoContribuinte"_s);
+    o.SetGeraIcmsStNaoContribuinte(permiteIcmsSt ? umZero(u"chkGerarIcmsStNaoContribuinte"_s) : 0);
 
     if (tipo == u"4"_s) {
         o.SetContaAnal(v_.Texto(u"ContaRevenda"_s));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <utility>
 
 class IVisaoCadTipoOP;
 class TCdoperc;
@@ -39,7 +41,16 @@ public:
     // Every control to the value of a new row.
     void PCamposLimpa();
 
+    // Whether the type may generate ICMS ST for non-contributors, asked at
+    // each save: the column is 1 only when it answers true and the box is
+    // checked. Without it the box's enabled state stands for the answer.
+    void DefinirPermiteIcmsStNaoContribuinte(std::function<bool()> Permite)
+    {
+        permiteIcmsStNaoContribuinte_ = std::move(Permite);
+    }
+
 private:
     IVisaoCadTipoOP& v_;
     TAmbienteTipoOperacao ambiente_;
+    std::function<bool()> permiteIcmsStNaoContribuinte_;
 };

@@ -2,6 +2,7 @@
 
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
+#include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
@@ -60,4 +61,6 @@ void registrarTelasRegisters()
     RegistrarTelaMenu(QStringLiteral("CodCNAE"), [] { return new TfrmCadCNAE; });
     // Tax profiles
     TfrmPerfilImposto::Registrar();
+    // Operation types
+    TCadTipoOP::Registrar();
 }

@@ -141,6 +141,24 @@ TEST_F(ControlesNomeados, AnUnknownNameIsRefused)
     EXPECT_TRUE(controles.Tem(QStringLiteral("Frete")));
 }
 
+// A widget registered under a second name answers under both; the focus is
+// named by the widget's own name when that is registered, else by the
+// second name.
+TEST_F(ControlesNomeados, ASecondNameReachesTheSameWidget)
+{
+    auto* frete = static_cast<QLineEdit*>(controles.Controle(QStringLiteral("Frete")));
+    controles.Registrar(QStringLiteral("ValorFrete"), frete);
+    auto* avulso = new QLineEdit(&janela);
+    avulso->setObjectName(QStringLiteral("edtInterno"));
+    controles.Registrar(QStringLiteral("Desconto"), avulso);
+
+    controles.DefinirTexto(QStringLiteral("ValorFrete"), QStringLiteral("12,50"));
+    EXPECT_EQ(frete->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(controles.NomeDe(frete, &janela), QStringLiteral("Frete"));
+    EXPECT_EQ(controles.NomeDe(avulso, &janela), QStringLiteral("Desconto"));
+    EXPECT_FALSE(controles.Tem(QStringLiteral("edtInterno")));
+}
+
 }  // namespace
 
 }  // namespace teste_core_screens_controles_nomeados_test

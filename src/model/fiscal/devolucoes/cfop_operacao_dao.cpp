@@ -32,3 +32,24 @@ bool TCfop_operacaoDAO::EhCfopEstorno(const QString& Cfop)
     return static_cast<bool>(Retornar(TCondicaoSQL(kCondicaoEstorno + QStringLiteral(" AND CFOP = :CFOP"),
                                                    {{QStringLiteral("CFOP"), Cfop}})));
 }
+
+bool TCfop_operacaoDAO::TemCfopsDaTabela(const QString& Tabela)
+{
+    return static_cast<bool>(
+        Retornar(TCondicaoSQL(QStringLiteral("TABELA = :TABELA"), {{QStringLiteral("TABELA"), Tabela}})));
+}
+
+QStringList TCfop_operacaoDAO::CfopsDoValor(const QString& Tabela, const QString& Campo, const QString& Valor)
+{
+    TColCfop_operacao lista;
+    Acrescentar(lista,
+                TCondicaoSQL(QStringLiteral("TABELA = :TABELA AND CAMPO = :CAMPO AND VALOR = :VALOR"),
+                             {{QStringLiteral("TABELA"), Tabela},
+                              {QStringLiteral("CAMPO"), Campo},
+                              {QStringLiteral("VALOR"), Valor}}),
+                QStringLiteral("ID"));
+    QStringList cfops;
+    for (int i = 0; i < lista.Count(); ++i)
+        cfops << lista.GetItem(i)->GetCfop().trimmed();
+    return cfops;
+}

@@ -6,6 +6,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TCustomConnection;
@@ -44,4 +45,10 @@ public:
     // The reversal CFOPs, and whether a CFOP is one of them.
     std::unique_ptr<TColCfop_operacao> CfopsEstorno();
     bool EhCfopEstorno(const QString& Cfop);
+
+    // Whether any row lists CFOPs for a field of that table.
+    bool TemCfopsDaTabela(const QString& Tabela);
+    // The CFOPs listed for a value of a field of a table, in the order the
+    // rows were entered.
+    QStringList CfopsDoValor(const QString& Tabela, const QString& Campo, const QString& Valor);
 };

@@ -74,6 +74,9 @@ TPainelContasContabeis::TPainelContasContabeis(TContasFilialTipoOperacao* Contas
     cmbCtContabil->setObjectName(u"cmbCtContabil"_s);
     cmbCtContabil->setToolTip(kPainelContasDica);
     painelContasPreenche(cmbCtContabil, contas00);
+    auto* rotuloConta = new QLabel(u"Conta"_s, grpCtContabil);
+    rotuloConta->setObjectName(u"lblContaContabil"_s);
+    lu->addWidget(rotuloConta);
     lu->addWidget(edtCtContabil);
     lu->addWidget(cmbCtContabil, 1);
     layout->addWidget(grpCtContabil);
@@ -124,11 +127,15 @@ TPainelContasContabeis::TPainelContasContabeis(TContasFilialTipoOperacao* Contas
     grdCtaCtbFilial->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdCtaCtbFilial->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCtaCtbFilial->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    lf->addWidget(new QLabel(u"Filial"_s, grpContasPorFilial), 0, 0);
+    auto* rotuloFilial = new QLabel(u"Filial"_s, grpContasPorFilial);
+    rotuloFilial->setObjectName(u"lblFilial"_s);
+    lf->addWidget(rotuloFilial, 0, 0);
     lf->addWidget(edtFilial, 0, 1);
     lf->addWidget(cmbFiliais, 0, 2);
     lf->addWidget(rdgTipo, 0, 3, 2, 1);
-    lf->addWidget(new QLabel(u"Conta"_s, grpContasPorFilial), 1, 0);
+    auto* rotuloContaFilial = new QLabel(u"Conta"_s, grpContasPorFilial);
+    rotuloContaFilial->setObjectName(u"lblConta"_s);
+    lf->addWidget(rotuloContaFilial, 1, 0);
     lf->addWidget(edtConta, 1, 1);
     lf->addWidget(cmbContaPorFilial, 1, 2);
     lf->addWidget(btnAdicionar, 1, 4);
