@@ -210,6 +210,61 @@ TEST_F(Estoque, PrecoDoUltimoMovimentoPorTipo)
     }
 }
 
+// The stock, cost and average a movement gets when written as its grade's
+// latest, and the grade's stock row after it, are those the reprocessing of
+// the grade gives, for every kind of movement and setting: after each one,
+// the reprocessing from the first movement changes nothing.
+TEST_F(Estoque, UltimoMovimentoConfereComReprocessamento)
+{
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DEVVENDA) VALUES ('900', 'S')");
+    banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, CODOPER) VALUES ('01', 'DEV1', '0001', "
+                   "'900')");
+    struct Ajuste {
+        const char* atualizaCusto;
+        int gravaCustoTransferencia;
+        const char* manterNaDevolucao;
+    } const ajustes[] = {{"S", 0, "S"}, {"S", 1, "N"}, {"N", 1, "S"}, {"N", 0, "N"}};
+    const auto retrato = [&] {
+        return banco
+            .valor("SELECT LIST(DOCUMENTO || ':' || ESTOQANT || ':' || PRECMEDANT || ':' || PRECOCUSTO || ':' || "
+                   "PRECOMEDIO, ' ') FROM (SELECT * FROM MVGERAL ORDER BY DT_MOVIMENTO, SEQUENCIA)")
+                   .toString()
+               + QStringLiteral(" | ")
+               + banco.valor("SELECT ESTOQUE || ':' || PRECOCUSTO || ':' || PRECOMEDIO FROM COMPPROD").toString();
+    };
+    for (const Ajuste& a : ajustes) {
+        SCOPED_TRACE(std::string(a.atualizaCusto) + std::to_string(a.gravaCustoTransferencia) + a.manterNaDevolucao);
+        banco.executar(QStringLiteral("UPDATE PARAFAT SET ATUALIZARPC = '%1', GRAVAPRECOCUSTOMOV = %2")
+                           .arg(a.atualizaCusto)
+                           .arg(a.gravaCustoTransferencia));
+        banco.executar(QStringLiteral("UPDATE PARACAD SET DEVOLUCAOMANTERPRECOCUSTOMEDIO = '%1'")
+                           .arg(a.manterNaDevolucao));
+        // One movement of each kind, each one the latest: purchases (one of
+        // them a sale coming back by its operation), entries, sales coming
+        // back, transfers, exits and a kind that carries the cost over.
+        const Mov movimentos[] = {
+            {.tipo = "01", .documento = "E1", .data = "01.03.2026", .quantidade = 10.0, .custo = 5},
+            {.tipo = "51", .documento = "S1", .data = "02.03.2026", .quantidade = 4.0, .venda = 9},
+            {.tipo = "01", .documento = "DEV1", .data = "03.03.2026", .quantidade = 2.0, .custo = 8},
+            {.tipo = "02", .documento = "E2", .data = "04.03.2026", .quantidade = 3.0, .custo = 6},
+            {.tipo = "06", .documento = "D1", .data = "05.03.2026", .quantidade = 1.0, .custo = 11},
+            {.tipo = "12", .documento = "T1", .data = "06.03.2026", .quantidade = 5.0, .custo = 7},
+            {.tipo = "11", .documento = "P1", .data = "07.03.2026", .quantidade = 2.0, .custo = 4},
+            {.tipo = "53", .documento = "X1", .data = "08.03.2026", .quantidade = 1.0, .custo = 3},
+            {.tipo = "52", .documento = "S2", .data = "09.03.2026", .quantidade = 30.0},
+            {.tipo = "51", .documento = "S3", .data = "09.03.2026", .quantidade = 1.0},
+        };
+        banco.executar("DELETE FROM MVGERAL");
+        banco.executar("DELETE FROM COMPPROD");
+        for (const Mov& m : movimentos) {
+            grava(m);
+            const QString gravado = retrato();
+            banco.executar("UPDATE MVGERAL SET TURNO = 'R' WHERE DOCUMENTO = 'E1'");
+            EXPECT_EQ(retrato().toStdString(), gravado.toStdString()) << m.documento;
+        }
+    }
+}
+
 // Without ATUALIZARPC the cost price of COMPPROD is the purchase screens'
 // business: the movements move stock and average only.
 TEST_F(Estoque, CustoDoCadastroSoComAtualizacaoLigada)
@@ -335,6 +390,35 @@ TEST_F(Estoque, ConversaoDeUnidadeEProdutoBase)
 
     const QString erro = falha([&] { grava({.tipo = "51", .documento = "P5", .quantidade = 1.0, .prod = "999999"}); });
     EXPECT_TRUE(erro.contains("ENAO_ACHOU_CODPROD", Qt::CaseInsensitive)) << erro.toStdString();
+}
+
+// A movement that keeps its unit and product only takes the product's loss
+// off a purchase, and keeps the price of its side (entry or exit) only.
+TEST_F(Estoque, PerdaDaCompraEPrecosSemConversao)
+{
+    banco.executar("INSERT INTO PRODUTO (CODPROD, UNIDADESAIDA, PERCPERDA) VALUES ('000004', 'UN', 10)");
+    struct Caso {
+        const char* tipo;
+        const char* converter;
+        QVariant quantidade;
+        double esperada, venda, entrada;
+    } const casos[] = {
+        {"01", "N", 10.0, 9, 0, 4},   // a purchase loses 10%
+        {"02", "N", 10.0, 10, 0, 4},  // another entry does not
+        {"51", "N", 10.0, 10, 3, 0},
+        {"51", "S", 10.0, 10, 3, 0},  // an exit in the product's own unit converts nothing
+        {"01", "N", QVariant(), 0, 0, 4},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QByteArray documento = QByteArray("L") + QByteArray::number(++n);
+        grava({.tipo = c.tipo, .documento = documento.constData(), .quantidade = c.quantidade, .venda = 3,
+               .entrada = 4, .prod = "000004", .converter = c.converter});
+        SCOPED_TRACE(documento.constData());
+        EXPECT_DOUBLE_EQ(mv("QUANTIDADE", documento.constData()).toDouble(), c.esperada);
+        EXPECT_DOUBLE_EQ(mv("PRECOVENDA", documento.constData()).toDouble(), c.venda);
+        EXPECT_DOUBLE_EQ(mv("PRECOENTRADA", documento.constData()).toDouble(), c.entrada);
+    }
 }
 
 // ------------------------------------------------------------- triggers

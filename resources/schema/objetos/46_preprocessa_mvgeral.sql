@@ -244,10 +244,13 @@ BEGIN
     VDEVOLUCAO = 'S';
   ELSE IF (PTIPOMOV = '01') THEN
   BEGIN
+    -- The entry invoice by its key first, then its operation (the outer join
+    -- keeps that order: the operations are never read whole).
     VDEVVENDA = NULL;
     SELECT FIRST 1 O.DEVVENDA
-      FROM NFENTRC N JOIN CDOPERC O ON O.CODOPER = N.CODOPER
+      FROM NFENTRC N LEFT JOIN CDOPERC O ON O.CODOPER = N.CODOPER
      WHERE N.CODEMPRESA = :PCODEMPRESA AND N.NUMERONF = :PDOCUMENTO AND N.CODFORNEC = :PCODIGOAGENTE
+       AND O.CODOPER IS NOT NULL
       INTO :VDEVVENDA;
     IF (VDEVVENDA = 'S') THEN VDEVOLUCAO = 'S';
   END
