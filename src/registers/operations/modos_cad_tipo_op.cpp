@@ -684,8 +684,10 @@ void TModosCadTipoOP::navegar(int Passo)
         novo = lista.size() - 1;
         porta_.Bipe();
     }
-    PCamposNaoEnabled();
     mostrarCodigo(lista.at(novo));
+    // After the row: showing its kind runs the kind's handler, which opens
+    // the options of that kind.
+    PCamposNaoEnabled();
     if (ctx_.Estado.Alteracao()) {
         v.Habilitar(u"BtOk"_s, true);
         v.Habilitar(u"BtCancelar"_s, true);

@@ -1041,6 +1041,21 @@ void TCadTipoOP::DefinirItens(const QString& Controle, const QStringList& Itens)
     c->setCurrentIndex(-1);
 }
 
+bool TCadTipoOP::Habilitado(const QString& Controle) const
+{
+    if (Controle.startsWith(u"Tab"))
+        return controles_.Controle(Controle)->isEnabled();
+    return controles_.Habilitado(Controle);
+}
+
+void TCadTipoOP::Habilitar(const QString& Controle, bool Sim)
+{
+    if (Controle.startsWith(u"Tab"))
+        controles_.Controle(Controle)->setEnabled(Sim);
+    else
+        controles_.Habilitar(Controle, Sim);
+}
+
 bool TCadTipoOP::ItemHabilitado(const QString& Controle, int Indice) const
 {
     auto* r = qobject_cast<TRadioGroup*>(controles_.Controle(Controle));

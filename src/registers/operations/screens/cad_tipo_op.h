@@ -57,6 +57,10 @@ public:
     // is shown and hidden as a control of its own.
     bool Visivel(const QString& Controle) const override;
     void Mostrar(const QString& Controle, bool Sim) override;
+    // A tab disabled keeps its page in view with every field on it closed,
+    // so a row consulted can still be read on any tab.
+    bool Habilitado(const QString& Controle) const override;
+    void Habilitar(const QString& Controle, bool Sim) override;
     int Indice(const QString& Controle) const override { return controles_.Indice(Controle); }
     void DefinirIndice(const QString& Controle, int Indice) override { controles_.DefinirIndice(Controle, Indice); }
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;

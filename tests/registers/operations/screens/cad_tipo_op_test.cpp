@@ -436,6 +436,17 @@ TEST_F(CadTipoOpPeloMenu, PesquisaCobreAsAbasEEnterMostraALinha)
     EXPECT_TRUE(c.Controle(u"PageControl1"_s)->isVisible());
     EXPECT_EQ(tela->Texto(u"CodOper"_s), u"001"_s);
     EXPECT_EQ(tela->Texto(u"Descricao"_s), u"VENDA"_s);
+    // The row is consulted on its first tab, which stays in view whatever
+    // its kind, its fields closed; the next row too.
+    auto* abas = static_cast<QTabWidget*>(c.Controle(u"PageControl1"_s));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(tela->AbaAtual(), u"TabDadInic"_s);
+        EXPECT_TRUE(abas->isTabEnabled(abas->indexOf(c.Controle(u"TabDadInic"_s))));
+        for (const char* campo : {"Descricao", "NOP", "TpOperacao", "ICMS", "IPI", "AtualEst", "GeraRec"})
+            EXPECT_FALSE(tela->Habilitado(QString::fromLatin1(campo))) << campo;
+        QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtProximo"_s)), Qt::LeftButton);
+    }
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
