@@ -1,9 +1,11 @@
 #include "registers/operations/opcoes_tipo_operacao.h"
 
+#include "access/sessao/filial_bo.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paramtrocas.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "refdata/localidades/cidades.h"
 #include "registers/operations/estado_cad_tipo_op.h"
 #include "registers/operations/visao_cad_tipo_op.h"
 
@@ -136,6 +138,20 @@ TOpcoesTipoOperacao::TOpcoesTipoOperacao(TContextoCadTipoOP& Contexto, IRotinasO
     filial_.GeraIcmsStNaoContribuinte =
         TParametrosBO::getInstancia(ctx_.Conexao)->RetornaParaDivEmp(filial, u"GERARICMSSTNAOCONTRIBUINTE"_s)
             ->GetCampoInteger() == 1;
+    if (const auto dados = TFilialBO::getInstancia()->BuscaFilial(filial); dados && dados->GetCidade())
+        filial_.DeducaoBaseIss = dados->GetCidade()->GetCodmunicipio().trimmed() == u"3148004"_s;
+}
+
+void TOpcoesTipoOperacao::PAplicaRegrasVisibilidade()
+{
+    IVisaoCadTipoOP& v = ctx_.Visao;
+    const QString tipo = TipoOperacao();
+    v.Mostrar(u"SomenteImportacao"_s, opcoesTipoEm(tipo, u"1234"));
+    v.Mostrar(u"chkTruncaVlrDevCompra"_s, v.Texto(u"DevCmp"_s) == u"S"_s);
+    v.Mostrar(u"chkInformarDeducaoBaseISS"_s, filial_.DeducaoBaseIss);
+    const bool entrada = tipo == u"9"_s;
+    for (const QString& c : {u"InfContaCxa"_s, u"lblContaCxa"_s, u"ContaCxa"_s, u"MostraContaCxa"_s})
+        v.Habilitar(c, entrada);
 }
 
 QString TOpcoesTipoOperacao::TipoOperacao() const

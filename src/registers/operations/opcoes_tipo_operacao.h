@@ -43,6 +43,9 @@ struct TFilialOpcoesTipoOperacao {
     bool SimplesNacional = false;
     // The branch key GERARICMSSTNAOCONTRIBUINTE holds 1.
     bool GeraIcmsStNaoContribuinte = false;
+    // The branch's city is the one whose NFS-e takes a deduction from the
+    // ISS base (IBGE code 3148004).
+    bool DeducaoBaseIss = false;
 };
 
 // The rules that tie the options of an operation type to its kind (the
@@ -60,6 +63,14 @@ public:
     // The conditional rules that every enabling of the data controls
     // applies, after everything else was enabled.
     void PAplicaRegrasHabilitacao();
+
+    // The exceptions to "every data control shown" when the controls are
+    // shown again after the search grid or a consult: the order-import box
+    // for the kinds 1 to 4 only, the purchase-return truncation while
+    // "Devolução de Compras" is checked, the ISS-base deduction on the
+    // branch's city only, and "Conta Cxa Obrigatória" with "Conta Cx" open
+    // only for the kind 9.
+    void PAplicaRegrasVisibilidade();
 
     // The per-kind rules. With SoNotasEspecificas only the special-note
     // list is rebuilt.

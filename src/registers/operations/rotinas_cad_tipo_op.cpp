@@ -10,9 +10,7 @@
 
 bool TRotinasCadTipoOP::VerificaOk() { return m_.Verificacao().FPodeGravar(); }
 void TRotinasCadTipoOP::PAplicaRegrasCamposEnabled() { m_.Opcoes().PAplicaRegrasHabilitacao(); }
-// The exceptions to "every data control shown" have no rules yet: every
-// control stays as PCamposVisiveis left it.
-void TRotinasCadTipoOP::PAplicaRegrasCamposVisiveis() {}
+void TRotinasCadTipoOP::PAplicaRegrasCamposVisiveis() { m_.Opcoes().PAplicaRegrasVisibilidade(); }
 void TRotinasCadTipoOP::PTestaopcao() { m_.Opcoes().PTestaopcao(); }
 bool TRotinasCadTipoOP::FLiberaAlteracao() { return m_.Tipos().FLiberaAlteracao(); }
 void TRotinasCadTipoOP::PVerificaOperacaoDAV() { m_.OpcoesNfe().PVerificaOperacaoDAV(); }

@@ -511,6 +511,41 @@ TEST_F(OpcoesTipoOperacao, RegimeEChaveDaFilial)
     EXPECT_TRUE(visao->ItemHabilitado(u"rdNfeComp"_s, 1));
 }
 
+// Shown again after the search grid or a consult, every data control but
+// the order-import box outside the kinds 1 to 4, the purchase-return
+// truncation without "Devolução de Compras" and the ISS-base deduction
+// outside its city; the cash account opens only for the kind 9.
+TEST_F(OpcoesTipoOperacao, VisibilidadeAoMostrarOsCamposDeNovo)
+{
+    banco.executar(u"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00001', 'CIDADE', "
+                   u"'MG', '3148004')"_s);
+    struct Caso {
+        const char* tipo;
+        const char* devolucaoCompra;
+        bool naCidade;
+        bool importacao, truncar, deducao, contaCaixa;
+    };
+    const Caso casos[] = {
+        {"2", "N", false, true, false, false, false},
+        {"4", "S", true, true, true, true, false},
+        {"5", "S", false, false, true, false, false},
+        {"9", "N", true, false, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        banco.executar(u"UPDATE FILIAIS SET CODCIDADE = '%1' WHERE CODEMPRESA = '01'"_s.arg(
+            c.naCidade ? u"00001"_s : QString()));
+        topico(u"C"_s, QString::fromLatin1(c.tipo));
+        visao->DefinirTexto(u"DevCmp"_s, QString::fromLatin1(c.devolucaoCompra));
+        opcoes->PAplicaRegrasVisibilidade();
+        EXPECT_EQ(visao->Visivel(u"SomenteImportacao"_s), c.importacao);
+        EXPECT_EQ(visao->Visivel(u"chkTruncaVlrDevCompra"_s), c.truncar);
+        EXPECT_EQ(visao->Visivel(u"chkInformarDeducaoBaseISS"_s), c.deducao);
+        for (const char* conta : {"InfContaCxa", "ContaCxa", "MostraContaCxa", "lblContaCxa"})
+            EXPECT_EQ(visao->Habilitado(QString::fromLatin1(conta)), c.contaCaixa) << conta;
+    }
+}
+
 TEST_F(OpcoesTipoOperacao, ContasDoSpedPorTipoEPorFilial)
 {
     struct Caso {
