@@ -1,5 +1,6 @@
 #include "core/screens/funcoes_tela.h"
 
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/conversao_texto.h"
@@ -228,4 +229,13 @@ void TFuncoesTela::PrepararGradeLeitura(QTableWidget* Grade)
     Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TFuncoesTela::ExecutarAvisandoFalha(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+    }
 }

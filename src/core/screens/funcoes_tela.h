@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QEvent;
 class QLineEdit;
@@ -48,6 +49,9 @@ public:
     // A grid the user reads and picks one row of: rows 18 pixels high, no
     // row numbers, the last column stretched, nothing edited in place.
     static void PrepararGradeLeitura(QTableWidget* Grade);
+    // Runs what a screen's event does; a failure is shown to the user as a
+    // warning with its text and goes no further.
+    static void ExecutarAvisandoFalha(const std::function<void()>& Acao);
 };
 
 // Screens with grids install one on the application while they are open, so

@@ -5,6 +5,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/interface/liberacoes/liberacao_gerente.h"
 #include "core/interface/servicos_desktop.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "core/texto/preenchimento.h"
@@ -714,11 +715,7 @@ QWidget* TCadTipoOP::montarSped()
 
 void TCadTipoOP::protegido(const std::function<void()>& Acao)
 {
-    try {
-        Acao();
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QString::fromUtf8(e.what()));
-    }
+    TFuncoesTela::ExecutarAvisandoFalha(Acao);
 }
 
 void TCadTipoOP::ligarEscolhas()

@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/screens/nivel_acesso_form.h"
 #include "model/impostos/perfil/perfilimposto.h"
 #include "registers/taxes/perfil/motor_perfil_imposto.h"
@@ -275,11 +276,7 @@ void TfrmPerfilImposto::montarTributacoes(QWidget* Pagina)
 
 void TfrmPerfilImposto::protegido(const std::function<void()>& Acao)
 {
-    try {
-        Acao();
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(QString::fromUtf8(e.what()));
-    }
+    TFuncoesTela::ExecutarAvisandoFalha(Acao);
 }
 
 void TfrmPerfilImposto::ligarEventos()
