@@ -301,6 +301,9 @@ void TModosCadTipoOP::PVoltaOpcao()
 
 void TModosCadTipoOP::PCamposEnabled()
 {
+    // The tabs a consult closed open again with their fields.
+    for (const QString& aba : {u"TabDadInic"_s, u"TabNFe"_s})
+        ctx_.Visao.Habilitar(aba, true);
     for (const QString& c : modosControlesDados())
         ctx_.Visao.Habilitar(c, true);
     porta_.PCamposEnabledLAnc(true);

@@ -448,6 +448,14 @@ TEST_F(CadTipoOpPeloMenu, PesquisaCobreAsAbasEEnterMostraALinha)
         QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtProximo"_s)), Qt::LeftButton);
     }
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
+
+    // Altered from there without the release, the description can be typed
+    // in on its tab while the kind stays locked.
+    dialogos.responder(false);
+    QTest::mouseClick(static_cast<QPushButton*>(c.Controle(u"BtAlt"_s)), Qt::LeftButton);
+    EXPECT_EQ(tela->Status(), u"Alteração"_s);
+    EXPECT_TRUE(c.Controle(u"Descricao"_s)->isEnabled());
+    EXPECT_FALSE(c.Controle(u"TpOperacao"_s)->isEnabled());
 }
 
 // Exclusão from the consult state asks the manager's release of the
