@@ -261,6 +261,8 @@ void TCadTipoOP::montarTela()
                      {u"BtSair", u"&Sair"}};
     for (const auto& o : operacoes)
         botoes->addWidget(m.botao(QString::fromUtf16(o.nome), QString::fromUtf16(o.legenda)));
+    static_cast<QPushButton*>(controles_.Controle(u"btExportar"_s))
+        ->setToolTip(u"Exporta produtos para o banco de dados remoto"_s);
     QPushButton* video = m.botao(u"btnVideoTrei"_s, u"?"_s);
     video->setToolTip(u"Conheça o funcionamento desta rotina"_s);
     video->setFixedWidth(28);
