@@ -855,9 +855,19 @@ void TCadTipoOP::ligarEventos()
         connect(static_cast<QComboBox*>(controles_.Controle(Nome)), &QComboBox::activated, this,
                 [this, Acao] { protegido(Acao); });
     };
-    escolhido(u"MostraBanco"_s, [&b] { b.MostraBancoClick(); });
-    escolhido(u"MostraAgencia"_s, [&b] { b.MostraAgenciaClick(); });
-    escolhido(u"MostraConta"_s, [&b] { b.MostraContaClick(); });
+    // A bank-data list closed on a pick moves on to the next control.
+    escolhido(u"MostraBanco"_s, [&b] {
+        b.MostraBancoClick();
+        b.BuscaCloseUp();
+    });
+    escolhido(u"MostraAgencia"_s, [&b] {
+        b.MostraAgenciaClick();
+        b.BuscaCloseUp();
+    });
+    escolhido(u"MostraConta"_s, [&b] {
+        b.MostraContaClick();
+        b.BuscaCloseUp();
+    });
     escolhido(u"MostraContaCxa"_s, [&m] { m.OpcoesNfe().MostraContaCxaClick(); });
     escolhido(u"MostraFinanceiraAdmCart"_s, [&m] {
         m.Integracao().dsFinanceiraCartConDataChange();
