@@ -150,6 +150,9 @@ void TOpcoesTipoOperacao::PAplicaRegrasVisibilidade()
     v.Mostrar(u"chkTruncaVlrDevCompra"_s, v.Texto(u"DevCmp"_s) == u"S"_s);
     v.Mostrar(u"chkInformarDeducaoBaseISS"_s, filial_.DeducaoBaseIss);
     const bool entrada = tipo == u"9"_s;
+    // Shown by the kind's table and by the commission lock only.
+    v.Mostrar(u"chkContraNotaProdutorRural"_s, entrada);
+    v.Mostrar(u"btnInfoComissao"_s, false);
     for (const QString& c : {u"InfContaCxa"_s, u"lblContaCxa"_s, u"ContaCxa"_s, u"MostraContaCxa"_s})
         v.Habilitar(c, entrada);
 }

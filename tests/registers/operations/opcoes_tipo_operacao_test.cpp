@@ -543,6 +543,8 @@ TEST_F(OpcoesTipoOperacao, VisibilidadeAoMostrarOsCamposDeNovo)
         EXPECT_EQ(visao->Visivel(u"chkInformarDeducaoBaseISS"_s), c.deducao);
         for (const char* conta : {"InfContaCxa", "ContaCxa", "MostraContaCxa", "lblContaCxa"})
             EXPECT_EQ(visao->Habilitado(QString::fromLatin1(conta)), c.contaCaixa) << conta;
+        EXPECT_EQ(visao->Visivel(u"chkContraNotaProdutorRural"_s), c.contaCaixa);
+        EXPECT_FALSE(visao->Visivel(u"btnInfoComissao"_s));
     }
 }
 
