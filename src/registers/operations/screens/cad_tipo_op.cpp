@@ -37,7 +37,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,10 +310,7 @@ void TCadTipoOP::montarTela()
     for (const TColunaGradeTipoOP& c : colunasGradePesquisa)
         titulos << QString::fromUtf8(c.Titulo);
     grade_->setHorizontalHeaderLabels(titulos);
-    grade_->verticalHeader()->hide();
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    TFuncoesTela::PrepararGradeLeitura(grade_);
     grade_->hide();
     geral->addWidget(grade_, 1);
 
@@ -1140,6 +1136,8 @@ bool TCadTipoOP::SenhaLiberacao()
 void TCadTipoOP::PreencherGradePesquisa(const QList<QStringList>& Linhas)
 {
     controles_.DefinirGrade(u"DBGrid1"_s, Linhas);
+    // Each column as wide as its caption and its values.
+    grade_->resizeColumnsToContents();
     if (!Linhas.isEmpty())
         grade_->setCurrentCell(0, 0);
 }
