@@ -65,63 +65,59 @@ void TDadosBancariosTipoOperacao::IntPreDataExit()
     v.Focar(u"CodBanco"_s);
 }
 
-void TDadosBancariosTipoOperacao::CodBancoExit(const QString& ProximoFoco)
+// A bank-data edit left with Enter: empty passes; otherwise the code,
+// zero-padded to Digitos when given, must be found, or Recusa empties and
+// focuses the edit; found, the focus goes on to Seguinte unless OK takes it.
+void TDadosBancariosTipoOperacao::conferirSaida(const QString& Edit, int Digitos,
+                                               const std::function<bool(const QString&)>& Existe,
+                                               const QString& Recusa, const QString& Seguinte,
+                                               const QString& ProximoFoco)
 {
     IVisaoCadTipoOP& v = ctx_.Visao;
     if (!ctx_.Estado.SaiuComEnter())
         return;
-    QString banco = v.Texto(u"CodBanco"_s).trimmed();
-    if (banco.isEmpty())
+    QString codigo = v.Texto(Edit).trimmed();
+    if (codigo.isEmpty())
         return;
-    banco = FStrZero(banco, 4);
-    v.DefinirTexto(u"CodBanco"_s, banco);
-    if (!operacoes::TConsultasBancosOperacao(ctx_.Conexao).ExisteBanco(banco)) {
-        TMessageUtil::MostrarAlerta(u"Banco inválido!"_s);
-        v.DefinirTexto(u"CodBanco"_s, QString());
-        v.Focar(u"CodBanco"_s);
+    if (Digitos > 0) {
+        codigo = FStrZero(codigo, Digitos);
+        v.DefinirTexto(Edit, codigo);
+    }
+    if (!Existe(codigo)) {
+        TMessageUtil::MostrarAlerta(Recusa);
+        v.DefinirTexto(Edit, QString());
+        v.Focar(Edit);
         return;
     }
     if (ProximoFoco != u"BtOk"_s)
-        v.Focar(u"CodAgen"_s);
+        v.Focar(Seguinte);
+}
+
+void TDadosBancariosTipoOperacao::CodBancoExit(const QString& ProximoFoco)
+{
+    operacoes::TConsultasBancosOperacao consultas(ctx_.Conexao);
+    conferirSaida(
+        u"CodBanco"_s, 4, [&](const QString& Banco) { return consultas.ExisteBanco(Banco); }, u"Banco inválido!"_s,
+        u"CodAgen"_s, ProximoFoco);
 }
 
 void TDadosBancariosTipoOperacao::CodAgenExit(const QString& ProximoFoco)
 {
-    IVisaoCadTipoOP& v = ctx_.Visao;
-    if (!ctx_.Estado.SaiuComEnter())
-        return;
-    QString agencia = v.Texto(u"CodAgen"_s).trimmed();
-    if (agencia.isEmpty())
-        return;
-    agencia = FStrZero(agencia, 5);
-    v.DefinirTexto(u"CodAgen"_s, agencia);
-    if (!operacoes::TConsultasBancosOperacao(ctx_.Conexao).ExisteAgencia(v.Texto(u"CodBanco"_s).trimmed(), agencia)) {
-        TMessageUtil::MostrarAlerta(u"Agência inválida!"_s);
-        v.DefinirTexto(u"CodAgen"_s, QString());
-        v.Focar(u"CodAgen"_s);
-        return;
-    }
-    if (ProximoFoco != u"BtOk"_s)
-        v.Focar(u"Conta"_s);
+    operacoes::TConsultasBancosOperacao consultas(ctx_.Conexao);
+    const QString banco = ctx_.Visao.Texto(u"CodBanco"_s).trimmed();
+    conferirSaida(
+        u"CodAgen"_s, 5, [&](const QString& Agencia) { return consultas.ExisteAgencia(banco, Agencia); },
+        u"Agência inválida!"_s, u"Conta"_s, ProximoFoco);
 }
 
 void TDadosBancariosTipoOperacao::ContaExit(const QString& ProximoFoco)
 {
-    IVisaoCadTipoOP& v = ctx_.Visao;
-    if (!ctx_.Estado.SaiuComEnter())
-        return;
-    const QString conta = v.Texto(u"Conta"_s).trimmed();
-    if (conta.isEmpty())
-        return;
-    if (!operacoes::TConsultasBancosOperacao(ctx_.Conexao)
-             .ExisteConta(v.Texto(u"CodBanco"_s).trimmed(), v.Texto(u"CodAgen"_s).trimmed(), conta)) {
-        TMessageUtil::MostrarAlerta(u"Conta inválida!"_s);
-        v.DefinirTexto(u"Conta"_s, QString());
-        v.Focar(u"Conta"_s);
-        return;
-    }
-    if (ProximoFoco != u"BtOk"_s)
-        v.Focar(u"EmiteCheque"_s);
+    operacoes::TConsultasBancosOperacao consultas(ctx_.Conexao);
+    const QString banco = ctx_.Visao.Texto(u"CodBanco"_s).trimmed();
+    const QString agencia = ctx_.Visao.Texto(u"CodAgen"_s).trimmed();
+    conferirSaida(
+        u"Conta"_s, 0, [&](const QString& Conta) { return consultas.ExisteConta(banco, agencia, Conta); },
+        u"Conta inválida!"_s, u"EmiteCheque"_s, ProximoFoco);
 }
 
 void TDadosBancariosTipoOperacao::CodAgenEnter()

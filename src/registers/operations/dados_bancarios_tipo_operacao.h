@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class IPortaCadTipoOP;
 struct TContextoCadTipoOP;
@@ -62,6 +63,8 @@ public:
     void GeraPagarExit();
 
 private:
+    void conferirSaida(const QString& Edit, int Digitos, const std::function<bool(const QString&)>& Existe,
+                       const QString& Recusa, const QString& Seguinte, const QString& ProximoFoco);
     void sincronizar(const QString& Edit, const QString& Busca, const QStringList& Chaves);
     void escolher(const QString& Busca, const QString& Edit, const QStringList& Chaves);
     void entrarBusca(const QString& Busca, const QString& Edit);
