@@ -42,7 +42,7 @@ bool TControleSerieLoteCadProd::FEhComponenteKit(const QString& Codigo)
 
 bool TControleSerieLoteCadProd::permiteGradeBaixar() const
 {
-    const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
+    const auto paracad = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaParacad();
     return paracad && paracad->GetDadosoftalmologicoscli() == u"S"_s && paracad->GetGravarreceitas() == u"P"_s;
 }
 

@@ -72,9 +72,9 @@ const TBotaoCadastroIdent* identBotaoDoCampo(const QString& Campo)
     return nullptr;
 }
 
-int identContEstoqueLocal()
+int identContEstoqueLocal(TSQLConnection* Conexao)
 {
-    const auto paratlm = TParametrosBO::getInstancia()->RetornaParatlm();
+    const auto paratlm = TParametrosBO::getInstancia(Conexao)->RetornaParatlm();
     return paratlm ? paratlm->GetContestoquelocal() : 0;
 }
 
@@ -110,12 +110,12 @@ bool TIdentificacaoCadProd::recusar(const QString& Campo, const QString& Mensage
 
 bool TIdentificacaoCadProd::obrigatorio(const QString& Campo) const
 {
-    return TParametrosBO::getInstancia()->RetornaCamposObrigatorios(u"PRODUTO"_s, Campo)->GetObrigatorio() == 1;
+    return TParametrosBO::getInstancia(ctx_.Conexao)->RetornaCamposObrigatorios(u"PRODUTO"_s, Campo)->GetObrigatorio() == 1;
 }
 
 bool TIdentificacaoCadProd::PermiteGradeBaixar()
 {
-    const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
+    const auto paracad = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaParacad();
     return paracad && paracad->GetDadosoftalmologicoscli() == u"S"_s && paracad->GetGravarreceitas() == u"P"_s;
 }
 
@@ -243,7 +243,7 @@ void TIdentificacaoCadProd::regraIPI()
             v.Habilitar(c, false);
         return;
     }
-    const bool obrigaPerfil = TParametrosBO::getInstancia()->RetornaPerfilImpostoConfig()->GetObrigaPerfilImposto();
+    const bool obrigaPerfil = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaPerfilImpostoConfig()->GetObrigaPerfilImposto();
     const bool abreTaxa = !obrigaPerfil && rotinas_.PerfisImpostoVazios();
     for (const QString& c : taxa)
         v.Habilitar(c, abreTaxa);
@@ -282,7 +282,7 @@ void TIdentificacaoCadProd::TipoProdChange()
     v.DefinirIndice(u"MostraTipoProd"_s, FIndiceTipoProd());
     regraIPI();
 
-    const auto paranf = TParametrosBO::getInstancia()->RetornaParanf();
+    const auto paranf = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaParanf();
     const bool issEmProduto = paranf && paranf->GetPermiteprodbaseissqn() == u"S"_s;
     const bool servico = tipo == u"S"_s;
     const QStringList agrotoxico = {u"ckAgrotoxico"_s, u"lblCodigoMAPA"_s, u"lblCodigoEmbalagem"_s,
@@ -416,7 +416,7 @@ void TIdentificacaoCadProd::CalculaReferenciaClick()
 
 bool TIdentificacaoCadProd::FLocalizaPorReferencia(const QString& Referencia)
 {
-    const auto paracad = TParametrosBO::getInstancia()->RetornaParacad();
+    const auto paracad = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaParacad();
     const QString modo = paracad ? paracad->GetCodempresaprod() : QString();
     const QString filial = ValoresLogin().FilialLogada;
     QString prefixo;
@@ -466,7 +466,7 @@ void TIdentificacaoCadProd::ReferenciaExit()
 bool TIdentificacaoCadProd::ReferenciaExit2()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    TParametrosBO* parametros = TParametrosBO::getInstancia();
+    TParametrosBO* parametros = TParametrosBO::getInstancia(ctx_.Conexao);
     const QString referencia = v.Texto(u"Referencia"_s).trimmed();
     const QString codProd = v.Texto(u"CodProd"_s).trimmed();
     const auto parafat = parametros->RetornaParafat();
@@ -503,7 +503,7 @@ void TIdentificacaoCadProd::RefFabricanteExit()
 bool TIdentificacaoCadProd::RefFabricanteExit2()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    TParametrosBO* parametros = TParametrosBO::getInstancia();
+    TParametrosBO* parametros = TParametrosBO::getInstancia(ctx_.Conexao);
     const QString ref = v.Texto(u"RefFabricante"_s).trimmed();
     const bool ecommerce = ctx_.Estado.AcessoECommerce;
     const auto parafat = parametros->RetornaParafat();
@@ -918,7 +918,7 @@ bool TIdentificacaoCadProd::UnidadeSaidaExit2()
         else if (podeFocar(u"CodProdBaixa"_s))
             v.Focar(u"CodProdBaixa"_s);
         else {
-            const QString local = identContEstoqueLocal() > 0 ? u"CodLocal"_s : u"CodLocalizacao"_s;
+            const QString local = identContEstoqueLocal(ctx_.Conexao) > 0 ? u"CodLocal"_s : u"CodLocalizacao"_s;
             if (podeFocar(local))
                 v.Focar(local);
         }
@@ -1146,7 +1146,7 @@ void TIdentificacaoCadProd::IncluiCadastroClick(const QString& Botao)
     else if (Botao == u"BtIncluiFabric"_s)
         rotinas_.AbrirCadastro(u"FCdFabri"_s);
     else if (Botao == u"btnIncluirLocal"_s)
-        rotinas_.AbrirCadastro(identContEstoqueLocal() > 0 ? u"TCdLocalProd"_s : u"TCdLocProd"_s);
+        rotinas_.AbrirCadastro(identContEstoqueLocal(ctx_.Conexao) > 0 ? u"TCdLocalProd"_s : u"TCdLocProd"_s);
     else if (Botao == u"btIncluiFornece"_s)
         rotinas_.AbrirCadastro(u"Fornec"_s);
 }
