@@ -1,6 +1,7 @@
 #include "registers/products/consultas_produtos_identificacao.h"
 
 #include "core/db/sql_direto.h"
+#include "params/dao_parametros.h"
 
 #include <QVariantHash>
 
@@ -11,6 +12,15 @@ namespace {
 QString consultasIdentTexto(const QVariant& Valor)
 {
     return Valor.isNull() ? QString() : Valor.toString().trimmed();
+}
+
+QList<TCodigoDescricaoCadProd> consultasIdentLista(TCustomConnection* Conexao, const QString& Sql)
+{
+    QList<TCodigoDescricaoCadProd> itens;
+    for (const QVariantHash& l : db::TodasLinhas(Conexao, Sql))
+        itens << TCodigoDescricaoCadProd{db::TextoDaLinha(l, u"CHAVE"_s).trimmed(),
+                                         db::TextoDaLinha(l, u"TEXTO"_s).trimmed()};
+    return itens;
 }
 
 }  // namespace
@@ -142,6 +152,8 @@ bool TConsultasProdutosIdentificacao::ExisteLocalEstoque(const QString& CodLocal
 
 bool TConsultasProdutosIdentificacao::ExisteVolume(const QString& CodVolume)
 {
+    if (!parametros::ExisteTabela(conexao_, u"VOLUMES"_s))
+        return false;
     return db::ExisteLinha(conexao_, u"SELECT FIRST 1 1 FROM VOLUMES WHERE CODVOLUME = :CODVOLUME"_s,
                            {{u"CODVOLUME"_s, CodVolume}});
 }
@@ -206,4 +218,40 @@ QString TConsultasProdutosIdentificacao::PrecosAAlterar(const QString& Usuario)
 {
     return consultasIdentTexto(db::PrimeiroValor(
         conexao_, u"SELECT FIRST 1 PRECOSAALTERAR FROM CADUSUA WHERE USUARIO = :USUARIO"_s, {{u"USUARIO"_s, Usuario}}));
+}
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::TiposProduto()
+{
+    return consultasIdentLista(
+        conexao_, u"SELECT CODTIPOPRODUTO AS CHAVE, DESCRICAO AS TEXTO FROM TIPODEPRODUTO ORDER BY DESCRICAO"_s);
+}
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Familias()
+{
+    return consultasIdentLista(conexao_, u"SELECT CODIGO AS CHAVE, DESCRICAO AS TEXTO FROM FAMILIA ORDER BY DESCRICAO"_s);
+}
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Localizacoes()
+{
+    return consultasIdentLista(conexao_, u"SELECT CODLOCAL AS CHAVE, DESCRICAO AS TEXTO FROM LOCPROD ORDER BY CODLOCAL"_s);
+}
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::LocaisEstoque()
+{
+    return consultasIdentLista(conexao_,
+                               u"SELECT CODLOCAL AS CHAVE, DESCRICAO AS TEXTO FROM LOCALPROD ORDER BY DESCRICAO"_s);
+}
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Volumes()
+{
+    if (!parametros::ExisteTabela(conexao_, u"VOLUMES"_s))
+        return {};
+    return consultasIdentLista(conexao_, u"SELECT CODVOLUME AS CHAVE, VALOR AS TEXTO FROM VOLUMES ORDER BY CODVOLUME"_s);
+}
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::ContasCaixa()
+{
+    return consultasIdentLista(conexao_,
+                               u"SELECT CONTACX AS CHAVE, DESCRICAO AS TEXTO FROM PCONTAS WHERE "
+                               "CHAR_LENGTH(TRIM(CONTACX)) = 7 AND DC = 'C' ORDER BY CONTACX"_s);
 }

@@ -67,6 +67,18 @@ public:
     bool PossuiOrdemCompra(const QString& CodProd);
     bool PossuiMovimentoSerie(const QString& CodProd);
     bool EhComponenteKit(const QString& CodProd);
+    // The lists of the lookups beside the code edits, each key with its
+    // text: product types and families by description, locations, stock
+    // places by description, volumes (none while the installation has no
+    // volume table) and the cash accounts of seven characters on the credit
+    // side.
+    QList<TCodigoDescricaoCadProd> TiposProduto();
+    QList<TCodigoDescricaoCadProd> Familias();
+    QList<TCodigoDescricaoCadProd> Localizacoes();
+    QList<TCodigoDescricaoCadProd> LocaisEstoque();
+    QList<TCodigoDescricaoCadProd> Volumes();
+    QList<TCodigoDescricaoCadProd> ContasCaixa();
+
     // CADUSUA.PRECOSAALTERAR of the user (the first row of that name).
     QString PrecosAAlterar(const QString& Usuario);
 

@@ -689,20 +689,13 @@ void TIdentificacaoCadProd::CodGrupoChange()
     const bool abre = !grupo.isEmpty() && !ctx_.Estado.Consulta();
     for (const QString& c : {u"CodSubGrupo"_s, u"MostraSubGrupo"_s, u"lblSubgrupo"_s})
         v.Habilitar(c, abre);
-    chavesSubgrupos_.clear();
     if (grupo.isEmpty()) {
         v.DefinirTexto(u"MostraGrupo"_s, QString());
         v.DefinirTexto(u"CodSubGrupo"_s, QString());
-        v.DefinirItens(u"MostraSubGrupo"_s, {});
+        carregaBusca(u"MostraSubGrupo"_s, {});
         return;
     }
-    QStringList textos;
-    for (const TCodigoDescricaoCadProd& s : consultas_.Subgrupos(grupo)) {
-        chavesSubgrupos_ << s.Codigo;
-        textos << s.Descricao;
-    }
-    v.DefinirItens(u"MostraSubGrupo"_s, textos);
-    v.DefinirIndice(u"MostraSubGrupo"_s, static_cast<int>(chavesSubgrupos_.indexOf(v.Texto(u"CodSubGrupo"_s).trimmed())));
+    carregaBusca(u"MostraSubGrupo"_s, consultas_.Subgrupos(grupo));
 }
 
 bool TIdentificacaoCadProd::CodGrupoExit2()
@@ -1074,6 +1067,18 @@ bool TIdentificacaoCadProd::FValidaVolume()
     return true;
 }
 
+void TIdentificacaoCadProd::CodVolumeExit()
+{
+    if (ctx_.Estado.SaiuComEnter())
+        FValidaVolume();
+}
+
+void TIdentificacaoCadProd::ContaCxaExit()
+{
+    if (ctx_.Estado.SaiuComEnter())
+        FValidaContaCaixa();
+}
+
 bool TIdentificacaoCadProd::FValidaContaCaixa()
 {
     IVisaoCadProd& v = ctx_.Visao;
@@ -1108,6 +1113,160 @@ void TIdentificacaoCadProd::MultiploExit()
     const int tecla = ctx_.Estado.TeclaPressionada;
     if (identTeclaEnter(tecla) || tecla == Qt::Key_Tab)
         ctx_.Visao.MostrarAba(u"DadosTributarios"_s);
+}
+
+// ---------------------------------------------------------------- lookups
+
+namespace {
+
+// The lookups and the code edits they fill.
+const QHash<QString, QString>& identBuscas()
+{
+    static const QHash<QString, QString> buscas{
+        {u"MostraTipoProduto"_s, u"TipoProduto"_s}, {u"MostraSubGrupo"_s, u"CodSubGrupo"_s},
+        {u"MostraFamilia"_s, u"CodFamilia"_s},      {u"MostraLocalizacao"_s, u"CodLocalizacao"_s},
+        {u"MostraLocal"_s, u"CodLocal"_s},          {u"MostraVolume"_s, u"CodVolume"_s},
+        {u"MostraContaCxa"_s, u"ContaCxa"_s}};
+    return buscas;
+}
+
+}  // namespace
+
+void TIdentificacaoCadProd::carregaBusca(const QString& Busca, const QList<TCodigoDescricaoCadProd>& Itens)
+{
+    QStringList chaves;
+    QStringList textos;
+    for (const TCodigoDescricaoCadProd& i : Itens) {
+        chaves << i.Codigo;
+        textos << i.Descricao;
+    }
+    chavesBuscas_[Busca] = chaves;
+    ctx_.Visao.DefinirItens(Busca, textos);
+    CodigoChange(identBuscas().value(Busca));
+}
+
+void TIdentificacaoCadProd::CarregaBuscas()
+{
+    carregaBusca(u"MostraTipoProduto"_s, consultas_.TiposProduto());
+    carregaBusca(u"MostraFamilia"_s, consultas_.Familias());
+    carregaBusca(u"MostraLocalizacao"_s, consultas_.Localizacoes());
+    carregaBusca(u"MostraLocal"_s, consultas_.LocaisEstoque());
+    carregaBusca(u"MostraVolume"_s, consultas_.Volumes());
+    const auto paracad = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaParacad();
+    if (paracad && paracad->GetPedircontacxaprod() == u"S"_s)
+        carregaBusca(u"MostraContaCxa"_s, consultas_.ContasCaixa());
+}
+
+void TIdentificacaoCadProd::CodigoChange(const QString& Campo)
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    if (Campo == u"CodFabric"_s) {
+        if (v.Texto(Campo).trimmed().isEmpty())
+            v.DefinirTexto(u"MostraFabricante"_s, QString());
+        return;
+    }
+    const QString busca = identBuscas().key(Campo);
+    if (busca.isEmpty() || !chavesBuscas_.contains(busca))
+        return;
+    v.DefinirIndice(busca, static_cast<int>(chavesBuscas_.value(busca).indexOf(v.Texto(Campo).trimmed())));
+}
+
+// The lookup's chosen key into its edit; with nothing chosen the edit is
+// left, or emptied when MesmoSemEscolha.
+void TIdentificacaoCadProd::copiaChave(const QString& Busca, bool MesmoSemEscolha)
+{
+    const int i = ctx_.Visao.Indice(Busca);
+    const QStringList chaves = chavesBuscas_.value(Busca);
+    if (i >= 0 && i < chaves.size())
+        ctx_.Visao.DefinirTexto(identBuscas().value(Busca), chaves.at(i));
+    else if (MesmoSemEscolha)
+        ctx_.Visao.DefinirTexto(identBuscas().value(Busca), QString());
+}
+
+void TIdentificacaoCadProd::avancaSalvoEscEnter()
+{
+    const int tecla = ctx_.Estado.TeclaPressionada;
+    if (!identTeclaEnter(tecla) && tecla != Qt::Key_Escape)
+        rotinas_.FocarProximo();
+}
+
+void TIdentificacaoCadProd::BuscaClick(const QString& Busca)
+{
+    if (Busca == u"MostraTipoProduto"_s) {
+        copiaChave(Busca, true);
+        const int tecla = ctx_.Estado.TeclaPressionada;
+        if (!identTeclaEnter(tecla) && tecla != Qt::Key_Escape && tecla != Qt::Key_Up && tecla != Qt::Key_Down)
+            rotinas_.FocarProximo();
+    } else if (Busca == u"MostraContaCxa"_s) {
+        copiaChave(Busca, true);
+    } else if (Busca != u"MostraFamilia"_s) {
+        copiaChave(Busca, false);
+    }
+}
+
+void TIdentificacaoCadProd::BuscaKeyUp(const QString& Busca)
+{
+    if (Busca != u"MostraTipoProduto"_s && Busca != u"MostraContaCxa"_s)
+        copiaChave(Busca, false);
+}
+
+void TIdentificacaoCadProd::BuscaKeyDown(const QString& Busca)
+{
+    const int tecla = ctx_.Estado.TeclaPressionada;
+    if (Busca == u"MostraTipoProduto"_s && rotinas_.ListaAberta() == Busca &&
+        (tecla == Qt::Key_Up || tecla == Qt::Key_Down))
+        copiaChave(Busca, false);
+}
+
+void TIdentificacaoCadProd::BuscaCloseUp(const QString& Busca)
+{
+    if (Busca == u"MostraSubGrupo"_s) {
+        copiaChave(Busca, false);
+    } else if (Busca == u"MostraFamilia"_s) {
+        copiaChave(Busca, false);
+        avancaSalvoEscEnter();
+    } else if (Busca == u"MostraLocalizacao"_s || Busca == u"MostraVolume"_s) {
+        avancaSalvoEscEnter();
+    } else if (Busca == u"MostraLocal"_s) {
+        carregaBusca(Busca, consultas_.LocaisEstoque());
+    }
+}
+
+void TIdentificacaoCadProd::BuscaEnter(const QString& Busca)
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    const QString campo = identBuscas().value(Busca);
+    if (campo.isEmpty() || Busca == u"MostraContaCxa"_s)
+        return;
+    if (Busca == u"MostraFamilia"_s) {
+        // The family list is read again each time it drops down.
+        carregaBusca(Busca, consultas_.Familias());
+        if (PermiteGradeBaixar() && v.Indice(Busca) < 0 && !chavesBuscas_.value(Busca).isEmpty()) {
+            v.DefinirIndice(Busca, 0);
+            copiaChave(Busca, false);
+        }
+    }
+    if (!ctx_.Estado.SaiuComEnter() || !v.Texto(campo).trimmed().isEmpty())
+        return;
+    if (Busca == u"MostraSubGrupo"_s && v.Texto(u"CodGrupo"_s).trimmed().isEmpty())
+        return;
+    rotinas_.AbrirLista(Busca);
+}
+
+void TIdentificacaoCadProd::BuscaExit(const QString& Busca)
+{
+    if (Busca == u"MostraTipoProduto"_s) {
+        if (ctx_.Estado.SaiuComEnter())
+            copiaChave(Busca, false);
+    } else if (Busca == u"MostraSubGrupo"_s) {
+        CodSubGrupoExit();
+    } else if (Busca == u"MostraFamilia"_s) {
+        CodFamiliaExit();
+    } else if (Busca == u"MostraLocalizacao"_s) {
+        CodLocalizacaoExit();
+    } else if (Busca == u"MostraVolume"_s) {
+        CodVolumeExit();
+    }
 }
 
 // ---------------------------------------------------------------- register buttons

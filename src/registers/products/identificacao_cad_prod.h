@@ -3,6 +3,7 @@
 #include "registers/products/consultas_produtos_identificacao.h"
 
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,8 @@ public:
     virtual QString NivelAcesso() = 0;
     virtual void FocarProximo() = 0;
     virtual void AbrirLista(const QString& Controle) = 0;
+    // The lookup whose list is dropped down now ("" none).
+    virtual QString ListaAberta() = 0;
     virtual void AbrirCadastro(const QString& Nome) = 0;
     virtual std::optional<TCodigoDescricaoCadProd> LocalizaGrupo() = 0;
     virtual std::optional<TCodigoDescricaoCadProd> LocalizaFabricante() = 0;
@@ -160,11 +163,30 @@ public:
     bool CodLocalExit2();
     void CodLocalExit();
     bool FValidaVolume();
+    void CodVolumeExit();
     bool FValidaContaCaixa();
+    void ContaCxaExit();
     void GarantiaExit();
     // Peso or Multiplo left with the key given.
     void PesoExit();
     void MultiploExit();
+
+    // ---- the lookups beside the code edits
+    // Fills the lookups' lists (the window's creation); the cash accounts
+    // only where the installation asks for them.
+    void CarregaBuscas();
+    // A code edit changed: its lookup shows the code's entry; a blank
+    // manufacturer clears the name beside it.
+    void CodigoChange(const QString& Campo);
+    // A lookup clicked, a key released or pressed in it, its list closed,
+    // the lookup entered or left: its key goes into its code edit where the
+    // lookup's rules say.
+    void BuscaClick(const QString& Busca);
+    void BuscaKeyUp(const QString& Busca);
+    void BuscaKeyDown(const QString& Busca);
+    void BuscaCloseUp(const QString& Busca);
+    void BuscaEnter(const QString& Busca);
+    void BuscaExit(const QString& Busca);
 
     // ---- register buttons and their hints
     // Entering / leaving a code edit with a register button beside it.
@@ -206,6 +228,10 @@ private:
     IRotinasIdentificacaoCadProd& rotinas_;
     TConsultasProdutosIdentificacao consultas_;
     std::optional<std::array<double, 4>> markupsGrupo_;
-    // The subgroup lookup's keys, in its list's order.
-    QStringList chavesSubgrupos_;
+    void carregaBusca(const QString& Busca, const QList<TCodigoDescricaoCadProd>& Itens);
+    void copiaChave(const QString& Busca, bool MesmoSemEscolha);
+    void avancaSalvoEscEnter();
+
+    // Each lookup's keys, in its list's order.
+    QHash<QString, QStringList> chavesBuscas_;
 };

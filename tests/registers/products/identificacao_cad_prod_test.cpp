@@ -54,6 +54,7 @@ public:
     QString NivelAcesso() override { return nivel; }
     void FocarProximo() override { chamadas << u"FocarProximo"_s; }
     void AbrirLista(const QString& Controle) override { chamadas << u"AbrirLista "_s + Controle; }
+    QString ListaAberta() override { return listaAberta; }
     void AbrirCadastro(const QString& Nome) override { chamadas << u"AbrirCadastro "_s + Nome; }
     std::optional<TCodigoDescricaoCadProd> LocalizaGrupo() override { return grupoEscolhido; }
     std::optional<TCodigoDescricaoCadProd> LocalizaFabricante() override
@@ -72,6 +73,7 @@ public:
     QStringList chamadas;
     bool unidadesVenda = false;
     QString nivel = u"3"_s;
+    QString listaAberta;
     std::optional<TCodigoDescricaoCadProd> grupoEscolhido;
     std::optional<TCodigoDescricaoCadProd> fabricanteEscolhido;
 };
@@ -157,6 +159,27 @@ TEST_F(IdentificacaoCadProd, CodigoDigitadoCompletadoConformeANumeracao)
     }
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_THAT(rotinas.chamadas, IsEmpty());
+}
+
+// Leaving the code with Enter makes it the pending code, names the product
+// in the caption and lets the other topics follow.
+TEST_F(IdentificacaoCadProd, SaidaDoCodigoComEnter)
+{
+    modo("I");
+    estado.TeclaPressionada = Qt::Key_Return;
+    visao.DefinirTexto(u"CodProd"_s, u"77"_s);
+    visao.DefinirTexto(u"Descricao"_s, u"ARRUELA"_s);
+    campos().CodProdExit();
+    EXPECT_EQ(estado.CodigoPendente, u"000077"_s);
+    EXPECT_EQ(estado.TeclaPressionada, 0);
+    EXPECT_EQ(visao.titulo, u"Cadastro de Produtos - 000077 - ARRUELA"_s);
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"PVerificaProdutoBaixarSped"_s, u"PHabilitaGradeServico"_s));
+    // Without Enter only the grade/service pages follow.
+    rotinas.chamadas.clear();
+    visao.DefinirTexto(u"CodProd"_s, u"88"_s);
+    campos().CodProdExit();
+    EXPECT_EQ(estado.CodigoPendente, u"000077"_s);
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"PHabilitaGradeServico"_s));
 }
 
 // Each mode and what it makes of a code found or not found.
@@ -685,6 +708,118 @@ TEST_F(IdentificacaoCadProd, BotoesDeCadastroPorF2)
     EXPECT_TRUE(campos().TeclaF2(u"CodLocal"_s));
     EXPECT_FALSE(campos().TeclaF2(u"Descricao"_s));
     EXPECT_THAT(rotinas.chamadas, ElementsAre(u"AbrirCadastro FCdFabri"_s, u"AbrirCadastro TCdLocProd"_s));
+}
+
+// The lookups beside the codes: typing moves the lookup to the code, a
+// choice writes its key back, entering an empty code with Enter drops the
+// list, and families are picked at once where grades are written off.
+TEST_F(IdentificacaoCadProd, BuscasAoLadoDosCodigos)
+{
+    banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')");
+    banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('04', 'ACABADO')");
+    banco.executar("INSERT INTO FAMILIA (CODIGO, DESCRICAO) VALUES ('02', 'ABRASIVOS')");
+    campos().CarregaBuscas();
+    EXPECT_THAT(visao.Itens(u"MostraTipoProduto"_s), ElementsAre(u"ACABADO"_s, u"REVENDA"_s));
+    EXPECT_THAT(visao.Itens(u"MostraFamilia"_s), ElementsAre(u"ABRASIVOS"_s, u"METAIS"_s));
+
+    visao.DefinirTexto(u"TipoProduto"_s, u"00"_s);
+    campos().CodigoChange(u"TipoProduto"_s);
+    EXPECT_EQ(visao.Indice(u"MostraTipoProduto"_s), 1);
+    visao.DefinirIndice(u"MostraTipoProduto"_s, 0);
+    campos().BuscaClick(u"MostraTipoProduto"_s);
+    EXPECT_EQ(visao.Texto(u"TipoProduto"_s), u"04"_s);
+    // A click without a choice empties the type.
+    visao.DefinirIndice(u"MostraTipoProduto"_s, -1);
+    estado.TeclaPressionada = Qt::Key_Down;
+    campos().BuscaClick(u"MostraTipoProduto"_s);
+    EXPECT_EQ(visao.Texto(u"TipoProduto"_s), QString());
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"FocarProximo"_s));
+
+    estado.TeclaPressionada = Qt::Key_Return;
+    rotinas.chamadas.clear();
+    campos().BuscaEnter(u"MostraSubGrupo"_s);  // no group: nothing to drop
+    campos().BuscaEnter(u"MostraTipoProduto"_s);
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"AbrirLista MostraTipoProduto"_s));
+
+    visao.DefinirIndice(u"MostraFamilia"_s, 1);
+    campos().BuscaKeyUp(u"MostraFamilia"_s);
+    EXPECT_EQ(visao.Texto(u"CodFamilia"_s), u"01"_s);
+
+    parametro("PARACAD", "DADOSOFTALMOLOGICOSCLI = 'S', GRAVARRECEITAS = 'P'");
+    visao.DefinirTexto(u"CodFamilia"_s, QString());
+    campos().BuscaEnter(u"MostraFamilia"_s);
+    EXPECT_EQ(visao.Texto(u"CodFamilia"_s), u"02"_s);
+
+    // A blank manufacturer clears its name.
+    visao.DefinirTexto(u"MostraFabricante"_s, u"ACME"_s);
+    campos().CodigoChange(u"CodFabric"_s);
+    EXPECT_EQ(visao.Texto(u"MostraFabricante"_s), QString());
+}
+
+// Volume, cash account and warranty: each checked against its table or
+// its form, the volume padded to three when numeric.
+TEST_F(IdentificacaoCadProd, VolumeContaCaixaEGarantia)
+{
+    banco.executar("CREATE TABLE VOLUMES (CODVOLUME VARCHAR(3) NOT NULL PRIMARY KEY, VALOR VARCHAR(30))");
+    banco.executar("INSERT INTO VOLUMES (CODVOLUME, VALOR) VALUES ('005', 'CAIXA')");
+    banco.executar("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'VENDAS', 'C')");
+    banco.executar("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('2010001', 'COMPRAS', 'D')");
+    visao.DefinirTexto(u"CodVolume"_s, u"5"_s);
+    EXPECT_TRUE(campos().FValidaVolume());
+    EXPECT_EQ(visao.Texto(u"CodVolume"_s), u"005"_s);
+    EXPECT_EQ(visao.Focado(), u"EstMaximo"_s);
+    visao.DefinirTexto(u"CodVolume"_s, u"6"_s);
+    EXPECT_FALSE(campos().FValidaVolume());
+
+    visao.DefinirTexto(u"ContaCxa"_s, u"1010001"_s);
+    EXPECT_TRUE(campos().FValidaContaCaixa());
+    visao.DefinirTexto(u"ContaCxa"_s, u"2010001"_s);
+    EXPECT_FALSE(campos().FValidaContaCaixa());
+    EXPECT_EQ(visao.Texto(u"ContaCxa"_s), QString());
+
+    visao.DefinirTexto(u"Garantia"_s, u"12"_s);
+    campos().GarantiaExit();
+    visao.DefinirTexto(u"Garantia"_s, u"1 ANO"_s);
+    campos().GarantiaExit();
+    EXPECT_EQ(visao.Texto(u"Garantia"_s), QString());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Volume não cadastrado."_s, u"Conta inexistente."_s, u"Digite apenas números."_s));
+}
+
+// The other suppliers need a saved product and a main supplier; in
+// consultation their register opens read-only.
+TEST_F(IdentificacaoCadProd, OutrosFornecedores)
+{
+    modo("I");
+    campos().OutrosFornecedoresClick();
+    modo("A");
+    campos().OutrosFornecedoresClick();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Para incluir demais fornecedores deste produto o registro deve estar gravado e ser "
+                            u"alterado."_s,
+                            u"Para incluir demais fornecedores deste produto informe\rprimeiro o fornecedor "
+                            u"principal."_s));
+    visao.DefinirTexto(u"FramePrincipalFornec"_s, u"000010"_s);
+    campos().OutrosFornecedoresClick();
+    modo("C");
+    campos().OutrosFornecedoresClick();
+    EXPECT_THAT(rotinas.chamadas,
+                ElementsAre(u"MostrarFornecedoresProduto N"_s, u"MostrarFornecedoresProduto S"_s));
+}
+
+// Left with Enter in consultation while no code is typed, the reference
+// finds and shows its product read-only.
+TEST_F(IdentificacaoCadProd, ReferenciaMostraOProdutoNaConsulta)
+{
+    modo("C");
+    estado.TeclaPressionada = Qt::Key_Return;
+    visao.DefinirTexto(u"Referencia"_s, u"7891000100103"_s);
+    campos().ReferenciaExit();
+    EXPECT_EQ(estado.CodigoPendente, u"000123"_s);
+    EXPECT_EQ(visao.Focado(), u"BtCancelar"_s);
+    EXPECT_FALSE(visao.Habilitado(u"BtOk"_s));
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"PMostraDados"_s, u"PTestaPermissao"_s, u"PCamposNaoEnabled"_s,
+                                              u"MarcarRegistroCarregado"_s));
 }
 
 }  // namespace teste_registers_products_identificacao_cad_prod_test
