@@ -1290,7 +1290,7 @@ bool TIdentificacaoCadProd::TeclaF2(const QString& Campo)
         return false;
     const QString botao = QString::fromUtf16(b->Botao);
     if (ctx_.Visao.Habilitado(botao))
-        IncluiCadastroClick(botao);
+        ctx_.Visao.Clicar(botao);
     return true;
 }
 

@@ -193,7 +193,8 @@ public:
     void CodigoEnter(const QString& Campo);
     void CodigoExit(const QString& Campo);
     // F2 in a code edit: the button beside it clicked when enabled; false
-    // for an edit without one.
+    // for an edit without one. A click on a register button opens its
+    // register (IncluiCadastroClick).
     bool TeclaF2(const QString& Campo);
     // A register button clicked.
     void IncluiCadastroClick(const QString& Botao);

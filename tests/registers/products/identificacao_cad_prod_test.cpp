@@ -702,12 +702,19 @@ TEST_F(IdentificacaoCadProd, BotoesDeCadastroPorF2)
     campos().CodigoExit(u"CodGrupo"_s);
     EXPECT_EQ(visao.Status(1), QString());
 
+    for (const QString& botao : {u"BtIncluiFabric"_s, u"btnIncluirLocal"_s})
+        visao.Cliques[botao] = [this, botao] { campos().IncluiCadastroClick(botao); };
     EXPECT_TRUE(campos().TeclaF2(u"CodFabric"_s));
     visao.Habilitar(u"BtIncluiGrupo"_s, false);
     EXPECT_TRUE(campos().TeclaF2(u"CodGrupo"_s));
     EXPECT_TRUE(campos().TeclaF2(u"CodLocal"_s));
     EXPECT_FALSE(campos().TeclaF2(u"Descricao"_s));
+    EXPECT_THAT(visao.cliques, ElementsAre(u"BtIncluiFabric"_s, u"btnIncluirLocal"_s));
     EXPECT_THAT(rotinas.chamadas, ElementsAre(u"AbrirCadastro FCdFabri"_s, u"AbrirCadastro TCdLocProd"_s));
+    // With the stock kept by place the same button opens the places.
+    parametro("PARATLM", "CONTESTOQUELOCAL = 1");
+    campos().IncluiCadastroClick(u"btnIncluirLocal"_s);
+    EXPECT_EQ(rotinas.chamadas.last(), u"AbrirCadastro TCdLocalProd"_s);
 }
 
 // The lookups beside the codes: typing moves the lookup to the code, a
