@@ -3,6 +3,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_numero.h"
 #include "model/produto/cadastro/imagens/prodimg_dao.h"
 #include "params/gerais/paracad.h"
@@ -51,6 +52,12 @@ TComplementosCadProd::TComplementosCadProd(TContextoCadProd& Contexto, IPortaCad
                                            IRotinasComplementosCadProd& Rotinas)
     : ctx_(Contexto), porta_(Porta), rotinas_(Rotinas)
 {
+    selfColor_.Edit = u"edtCodSelfColor"_s;
+    selfColor_.Lista = u"cmbDescSelfColor"_s;
+    selfColor_.Recusa = u"Código de produto SelfColor inválido!"_s;
+    shotColor_.Edit = u"edtCodShotColor"_s;
+    shotColor_.Lista = u"cmbDescShotColor"_s;
+    shotColor_.Recusa = u"Código de produto ShotColor inválido!"_s;
 }
 
 void TComplementosCadProd::PEnabledCamposPessoais()
@@ -304,6 +311,84 @@ bool TComplementosCadProd::FValidaFarmaciaPopular()
     return false;
 }
 
+void TComplementosCadProd::carregarCores(TSistemaCor& Sistema)
+{
+    const produtos::TConsultasProdutosComplementos consultas(ctx_.Conexao);
+    const auto itens = &Sistema == &selfColor_ ? consultas.CoresSelfColor()
+                                               : consultas.CoresShotColor(ctx_.Visao.Texto(u"CodProd"_s).trimmed());
+    QStringList textos;
+    Sistema.Chaves.clear();
+    for (const produtos::TItemListaProduto& i : itens) {
+        Sistema.Chaves << i.Chave.trimmed();
+        textos << i.Texto;
+    }
+    ctx_.Visao.DefinirItens(Sistema.Lista, textos);
+    ctx_.Visao.DefinirIndice(Sistema.Lista, Sistema.Chaves.indexOf(ctx_.Visao.Texto(Sistema.Edit).trimmed()));
+    Sistema.Aberta = true;
+}
+
+void TComplementosCadProd::PCarregaListasCores()
+{
+    carregarCores(selfColor_);
+    carregarCores(shotColor_);
+}
+
+void TComplementosCadProd::corChange(TSistemaCor& Sistema)
+{
+    if (!Sistema.Aberta)
+        carregarCores(Sistema);
+    ctx_.Visao.DefinirIndice(Sistema.Lista, Sistema.Chaves.indexOf(ctx_.Visao.Texto(Sistema.Edit).trimmed()));
+}
+
+void TComplementosCadProd::corExit(TSistemaCor& Sistema)
+{
+    if (ctx_.Estado.SaiuComEnter() && !ctx_.Visao.Texto(Sistema.Edit).trimmed().isEmpty())
+        validarCor(Sistema);
+}
+
+void TComplementosCadProd::corClick(TSistemaCor& Sistema)
+{
+    const int i = ctx_.Visao.Indice(Sistema.Lista);
+    if (i >= 0 && i < Sistema.Chaves.size())
+        ctx_.Visao.DefinirTexto(Sistema.Edit, Sistema.Chaves.at(i));
+}
+
+void TComplementosCadProd::corListaExit(TSistemaCor& Sistema)
+{
+    if (ctx_.Estado.SaiuComEnter())
+        validarCor(Sistema);
+}
+
+bool TComplementosCadProd::validarCor(TSistemaCor& Sistema)
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    const QString codigo = v.Texto(Sistema.Edit).trimmed();
+    if (codigo.isEmpty())
+        return true;
+    const QString completo = FStrZero(codigo, 8);
+    if (completo != v.Texto(Sistema.Edit))
+        v.DefinirTexto(Sistema.Edit, completo);
+    if (!Sistema.Aberta)
+        carregarCores(Sistema);
+    if (Sistema.Chaves.contains(completo))
+        return true;
+    TMessageUtil::MostrarAlerta(Sistema.Recusa);
+    v.DefinirTexto(Sistema.Edit, QString());
+    v.Focar(Sistema.Edit);
+    return false;
+}
+
+void TComplementosCadProd::edtCodSelfColorChange() { corChange(selfColor_); }
+void TComplementosCadProd::edtCodSelfColorExit() { corExit(selfColor_); }
+void TComplementosCadProd::cmbDescSelfColorClick() { corClick(selfColor_); }
+void TComplementosCadProd::cmbDescSelfColorExit() { corListaExit(selfColor_); }
+bool TComplementosCadProd::FValidaSelfColor() { return validarCor(selfColor_); }
+void TComplementosCadProd::edtCodShotColorChange() { corChange(shotColor_); }
+void TComplementosCadProd::edtCodShotColorExit() { corExit(shotColor_); }
+void TComplementosCadProd::cmbDescShotColorClick() { corClick(shotColor_); }
+void TComplementosCadProd::cmbDescShotColorExit() { corListaExit(shotColor_); }
+bool TComplementosCadProd::FValidaShotColor() { return validarCor(shotColor_); }
+
 void TComplementosCadProd::btnCatalogoDigitalClick()
 {
     TMessageUtil::MostrarInformacao(u"Marcando a opção \"Integra Catálogo Digital\", significa que esse grupo será "
@@ -424,4 +509,14 @@ void TComplementosCadProd::PHabilitaBtDadosAdicEcommerce()
         return;
     v.Mostrar(u"btnAdicEcom"_s, true);
     v.Habilitar(u"btnAdicEcom"_s, ctx_.Estado.Editando());
+}
+
+void TComplementosCadProd::PAvisaDesativacaoEcommerce()
+{
+    if (!ctx_.Estado.AcessoECommerce || !ctx_.Estado.Alteracao())
+        return;
+    const QString aviso = rotinas_.MensagemAlteracaoAtivo(ctx_.Visao.Texto(u"CodProd"_s).trimmed(),
+                                                          ctx_.Visao.Texto(u"Desativado"_s) != u"S");
+    if (!aviso.trimmed().isEmpty())
+        TMessageUtil::MostrarInformacao(aviso);
 }

@@ -26,6 +26,9 @@ public:
     // The e-commerce screens of the product on screen (the confirmation's
     // topic owns them).
     virtual void PAbreDadosEcommerce(bool Confirmando) = 0;
+    // The e-commerce data module's warning for a parent product with
+    // children whose active state changes to Ativo; empty when none applies.
+    virtual QString MensagemAlteracaoAtivo(const QString& CodProd, bool Ativo) = 0;
 };
 
 // The complementary data of the product register without the window: the
@@ -81,6 +84,20 @@ public:
     void UsaFarmaciaPopularClick();
     bool FValidaFarmaciaPopular();
 
+    // The tinting systems (SelfColor, ShotColor): both lists read again
+    // (entering the page), the code typed or left, the list clicked or left.
+    void PCarregaListasCores();
+    void edtCodSelfColorChange();
+    void edtCodSelfColorExit();
+    void cmbDescSelfColorClick();
+    void cmbDescSelfColorExit();
+    bool FValidaSelfColor();
+    void edtCodShotColorChange();
+    void edtCodShotColorExit();
+    void cmbDescShotColorClick();
+    void cmbDescShotColorExit();
+    bool FValidaShotColor();
+
     // Information buttons and the digital catalogue box.
     void btnCatalogoDigitalClick();
     void chkCatalogoDigitalClick();
@@ -111,8 +128,26 @@ public:
     void btDadosECommerceClick();
     void chkIntegraProdEcomClick();
     void PHabilitaBtDadosAdicEcommerce();
+    // After a click on "Desativado" in an alteration with e-commerce access.
+    void PAvisaDesativacaoEcommerce();
 
 private:
+    // One tinting system's code edit, its list, the list's keys in order,
+    // whether it was read, and its refusal.
+    struct TSistemaCor {
+        QString Edit;
+        QString Lista;
+        QString Recusa;
+        QStringList Chaves;
+        bool Aberta = false;
+    };
+    void carregarCores(TSistemaCor& Sistema);
+    void corChange(TSistemaCor& Sistema);
+    void corExit(TSistemaCor& Sistema);
+    void corClick(TSistemaCor& Sistema);
+    void corListaExit(TSistemaCor& Sistema);
+    bool validarCor(TSistemaCor& Sistema);
+
     void habilitarMistura(bool Sim);
     void legendaMotivo();
 
@@ -123,4 +158,6 @@ private:
     QStringList chavesAnp_;
     bool anpAberta_ = false;
     QByteArray foto_;
+    TSistemaCor selfColor_;
+    TSistemaCor shotColor_;
 };

@@ -34,6 +34,37 @@ QList<TItemListaProduto> TConsultasProdutosComplementos::ProdutosAnp() const
     return r;
 }
 
+namespace {
+
+QList<TItemListaProduto> complementosItens(const QList<QVariantHash>& Linhas)
+{
+    QList<TItemListaProduto> r;
+    for (const QVariantHash& l : Linhas) {
+        const db::TLinhaLida linha(l);
+        r.append({linha.Texto("CODPROD"), linha.Texto("DESCRICAO")});
+    }
+    return r;
+}
+
+}  // namespace
+
+QList<TItemListaProduto> TConsultasProdutosComplementos::CoresSelfColor() const
+{
+    return complementosItens(
+        db::TodasLinhas(conexao_, u"SELECT CODPROD, DESCRICAO FROM PRODUTOSELFCOLOR ORDER BY DESCRICAO"_s));
+}
+
+QList<TItemListaProduto> TConsultasProdutosComplementos::CoresShotColor(const QString& CodProd) const
+{
+    return complementosItens(db::TodasLinhas(
+        conexao_,
+        u"SELECT S.CODPROD, S.DESCRICAO FROM PRODUTOSHOTCOLOR S "
+        u"WHERE S.CODPROD = (SELECT P.CODSHOTCOLOR FROM PRODUTO P WHERE P.CODPROD = :CODPROD) "
+        u"OR NOT EXISTS (SELECT 1 FROM PRODUTO P WHERE P.CODSHOTCOLOR = S.CODPROD) "
+        u"ORDER BY S.DESCRICAO"_s,
+        {{u"CODPROD"_s, CodProd}}));
+}
+
 std::optional<TProdutoBaixar> TConsultasProdutosComplementos::Produto(const QString& CodProd) const
 {
     const db::TLinhaLida l(db::PrimeiraLinha(

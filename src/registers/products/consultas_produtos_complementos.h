@@ -48,6 +48,12 @@ public:
     // The ANP fuel products (PRODUTOANP), key and description.
     QList<TItemListaProduto> ProdutosAnp() const;
 
+    // The tinting systems' products: every SelfColor product; the ShotColor
+    // products no product is tied to yet, and the one the product asked for
+    // is tied to. Ordered by description.
+    QList<TItemListaProduto> CoresSelfColor() const;
+    QList<TItemListaProduto> CoresShotColor(const QString& CodProd) const;
+
     // The product's row as the derived-product rules read it; nothing when
     // there is no such product.
     std::optional<TProdutoBaixar> Produto(const QString& CodProd) const;

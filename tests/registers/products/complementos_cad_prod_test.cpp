@@ -36,6 +36,13 @@ public:
     bool FValidaCodigoEmbalagem() override { return chamadas << u"FValidaCodigoEmbalagem"_s, true; }
     bool FValidaCatalogoDigital(bool) override { return chamadas << u"FValidaCatalogoDigital"_s, true; }
     void PAbreDadosEcommerce(bool) override { chamadas << u"PAbreDadosEcommerce"_s; }
+    QString MensagemAlteracaoAtivo(const QString& CodProd, bool Ativo) override
+    {
+        chamadas << u"MensagemAlteracaoAtivo:%1:%2"_s.arg(CodProd, Ativo ? u"S"_s : u"N"_s);
+        return avisoEcommerce;
+    }
+
+    QString avisoEcommerce;
 
     QStringList chamadas;
 };
@@ -270,6 +277,48 @@ TEST_F(ComplementosCadProd, FotoSubstituidaEFalhaAvisadaSemPerderAAnterior)
         EXPECT_THAT(e.Message().toStdString(), HasSubstr("Falha ao gravar a foto do produto!\r"));
     }
     EXPECT_EQ(foto(u"000010"_s).toString(), u"SEGUNDA"_s);
+}
+
+TEST_F(ComplementosCadProd, CoresConferidasComZerosAEsquerda)
+{
+    banco.executar(u"INSERT INTO PRODUTOSELFCOLOR (CODPROD, DESCRICAO) VALUES ('00000123', 'BRANCO GELO')"_s);
+    for (const char* c : {"('00000001', 'AZUL')", "('00000002', 'VERDE')", "('00000003', 'CINZA')"})
+        banco.executar(u"INSERT INTO PRODUTOSHOTCOLOR (CODPROD, DESCRICAO) VALUES "_s + QLatin1String(c));
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODSHOTCOLOR) VALUES ('000010', 'TINTA', '00000001')"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODSHOTCOLOR) VALUES ('000020', 'OUTRA', '00000002')"_s);
+    v.DefinirTexto(u"CodProd"_s, u"000010"_s);
+    estado.TeclaPressionada = Qt::Key_Return;
+
+    v.DefinirTexto(u"edtCodSelfColor"_s, u"123"_s);
+    complementos.edtCodSelfColorExit();
+    EXPECT_EQ(v.Texto(u"edtCodSelfColor"_s), u"00000123"_s);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    complementos.PCarregaListasCores();
+    EXPECT_EQ(v.Itens(u"cmbDescShotColor"_s), (QStringList{u"AZUL"_s, u"CINZA"_s}));
+    v.DefinirTexto(u"edtCodShotColor"_s, u"2"_s);
+    EXPECT_FALSE(complementos.FValidaShotColor());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Código de produto ShotColor inválido!"_s));
+    EXPECT_TRUE(v.Texto(u"edtCodShotColor"_s).isEmpty());
+    EXPECT_EQ(v.Focado(), u"edtCodShotColor"_s);
+
+    v.DefinirIndice(u"cmbDescShotColor"_s, 1);
+    complementos.cmbDescShotColorClick();
+    EXPECT_EQ(v.Texto(u"edtCodShotColor"_s), u"00000003"_s);
+}
+
+TEST_F(ComplementosCadProd, AvisoDoEcommerceAoDesativarSoNaAlteracaoComAcesso)
+{
+    v.DefinirTexto(u"CodProd"_s, u"000010"_s);
+    marcar(u"Desativado"_s);
+    rotinas.avisoEcommerce = u"Produto pai com filhos"_s;
+    complementos.PAvisaDesativacaoEcommerce();
+    EXPECT_THAT(rotinas.chamadas, IsEmpty());
+
+    estado.AcessoECommerce = true;
+    complementos.PAvisaDesativacaoEcommerce();
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"MensagemAlteracaoAtivo:000010:N"_s));
+    EXPECT_THAT(dialogos.textos(TipoMensagem::Informacao), ElementsAre(u"Produto pai com filhos"_s));
 }
 
 TEST_F(ComplementosCadProd, EtiquetasSoComAcesso)
