@@ -14,6 +14,7 @@
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/porta_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
+#include "registers/taxes/tipo_mat_embalagem.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,6 +59,15 @@ TComplementosCadProd::TComplementosCadProd(TContextoCadProd& Contexto, IPortaCad
     shotColor_.Edit = u"edtCodShotColor"_s;
     shotColor_.Lista = u"cmbDescShotColor"_s;
     shotColor_.Recusa = u"Código de produto ShotColor inválido!"_s;
+}
+
+void TComplementosCadProd::PreparaCriacao()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    v.DefinirItens(u"cbxTipoMatEmbalagem"_s, TTipoMatEmbalagem::Criar()->Lista());
+    v.DefinirTexto(u"ckAgrotoxico"_s, u"N"_s);
+    MostraTipoEntrega(u"R"_s);
+    v.DefinirIndice(u"rgTipoLista"_s, 0);
 }
 
 void TComplementosCadProd::PEnabledCamposPessoais()
@@ -212,6 +222,22 @@ void TComplementosCadProd::DBLProdutoANPExit()
         FValidaProdutoANP();
 }
 
+void TComplementosCadProd::entrarLista(const QString& Edit, const QString& Lista)
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    if (!ctx_.Estado.SaiuComEnter() || !v.Texto(Edit).trimmed().isEmpty())
+        return;
+    porta_.AbrirListaBusca(Lista);
+    if (v.Indice(Lista) + 1 < v.Itens(Lista).size())
+        v.DefinirIndice(Lista, v.Indice(Lista) + 1);
+}
+
+void TComplementosCadProd::DBLProdutoANPEnter()
+{
+    PCarregaProdutoANP();
+    entrarLista(u"EdCodAnp"_s, u"DBLProdutoANP"_s);
+}
+
 bool TComplementosCadProd::FValidaProdutoANP()
 {
     IVisaoCadProd& v = ctx_.Visao;
@@ -282,12 +308,6 @@ bool TComplementosCadProd::FValidaEmbalagemAgrotoxico()
     v.MostrarAba(u"TabComplementos"_s);
     v.Focar(u"cbxTipoMatEmbalagem"_s);
     return false;
-}
-
-QStringList TComplementosCadProd::TiposMatEmbalagem()
-{
-    return {u"PL - Lavável rígida (plástico)"_s, u"ML - Lavável rígida (metal)"_s, u"VL - Lavável rígida (vidro)"_s,
-            u"NC - Não lavável contaminada"_s, u"NN - Não lavavel não contamidada"_s};
 }
 
 void TComplementosCadProd::UsaFarmaciaPopularClick()
@@ -382,11 +402,13 @@ void TComplementosCadProd::edtCodSelfColorChange() { corChange(selfColor_); }
 void TComplementosCadProd::edtCodSelfColorExit() { corExit(selfColor_); }
 void TComplementosCadProd::cmbDescSelfColorClick() { corClick(selfColor_); }
 void TComplementosCadProd::cmbDescSelfColorExit() { corListaExit(selfColor_); }
+void TComplementosCadProd::cmbDescSelfColorEnter() { entrarLista(selfColor_.Edit, selfColor_.Lista); }
 bool TComplementosCadProd::FValidaSelfColor() { return validarCor(selfColor_); }
 void TComplementosCadProd::edtCodShotColorChange() { corChange(shotColor_); }
 void TComplementosCadProd::edtCodShotColorExit() { corExit(shotColor_); }
 void TComplementosCadProd::cmbDescShotColorClick() { corClick(shotColor_); }
 void TComplementosCadProd::cmbDescShotColorExit() { corListaExit(shotColor_); }
+void TComplementosCadProd::cmbDescShotColorEnter() { entrarLista(shotColor_.Edit, shotColor_.Lista); }
 bool TComplementosCadProd::FValidaShotColor() { return validarCor(shotColor_); }
 
 void TComplementosCadProd::btnCatalogoDigitalClick()

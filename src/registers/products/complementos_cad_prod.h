@@ -45,6 +45,10 @@ public:
 
     TComplementosCadProd(TContextoCadProd& Contexto, IPortaCadProd& Porta, IRotinasComplementosCadProd& Rotinas);
 
+    // The window's creation: the packaging types offered, the agrochemical
+    // box unticked, pick-up as the delivery type, no medicine list.
+    void PreparaCriacao();
+
     // Entering a mode: the free fields by their captions, the ANP enabling,
     // the gas mix enabled by the code on screen (values kept).
     void PEnabledCamposPessoais();
@@ -66,6 +70,9 @@ public:
     void EdCodAnpExit();
     void DBLProdutoANPClick();
     void DBLProdutoANPExit();
+    // Entering a lookup right after Enter with its code blank drops its list
+    // down, one row further.
+    void DBLProdutoANPEnter();
     bool FValidaProdutoANP();
     void PHabilitaMisturaGLP();
 
@@ -77,8 +84,6 @@ public:
     void CodigoEmbalagemExit();
     void cbxTipoMatEmbalagemExit();
     bool FValidaEmbalagemAgrotoxico();
-    // The packaging types offered, in order.
-    static QStringList TiposMatEmbalagem();
 
     // Pharmacy programme.
     void UsaFarmaciaPopularClick();
@@ -91,11 +96,13 @@ public:
     void edtCodSelfColorExit();
     void cmbDescSelfColorClick();
     void cmbDescSelfColorExit();
+    void cmbDescSelfColorEnter();
     bool FValidaSelfColor();
     void edtCodShotColorChange();
     void edtCodShotColorExit();
     void cmbDescShotColorClick();
     void cmbDescShotColorExit();
+    void cmbDescShotColorEnter();
     bool FValidaShotColor();
 
     // Information buttons and the digital catalogue box.
@@ -147,6 +154,7 @@ private:
     void corClick(TSistemaCor& Sistema);
     void corListaExit(TSistemaCor& Sistema);
     bool validarCor(TSistemaCor& Sistema);
+    void entrarLista(const QString& Edit, const QString& Lista);
 
     void habilitarMistura(bool Sim);
     void legendaMotivo();

@@ -18,6 +18,8 @@ public:
 
     // The hourglass cursor on (true) or back to the normal one.
     virtual void CursorAmpulheta(bool Sim) = 0;
+    // Drops a lookup's list down.
+    virtual void AbrirListaBusca(const QString& Controle) = 0;
     // The logged user's level ("0" ... "3") on the window of that form name.
     virtual QString NivelAcessoTela(const QString& NomeForm) = 0;
 

@@ -132,6 +132,12 @@ TEST_F(ComplementosCadProd, SairDoCodigoAnpDeOutroCombustivelZeraAMistura)
     EXPECT_THAT(mistura(), ElementsAre(u"off:0"_s, u"off:0"_s, u"off:0"_s));
 
     estado.TeclaPressionada = Qt::Key_Return;
+    v.DefinirTexto(u"EdCodAnp"_s, QString());
+    v.DefinirIndice(u"DBLProdutoANP"_s, 0);
+    complementos.DBLProdutoANPEnter();
+    EXPECT_THAT(porta.listasAbertas, ElementsAre(u"DBLProdutoANP"_s));
+    EXPECT_EQ(v.Indice(u"DBLProdutoANP"_s), 1);
+
     v.DefinirTexto(u"EdCodAnp"_s, u"999"_s);
     complementos.EdCodAnpExit();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Código de produto ANP inválido!"_s));
@@ -185,6 +191,10 @@ TEST_F(ComplementosCadProd, MotivoDeIsencaoContaOsCaracteresEDesmarcarLimpa)
 
 TEST_F(ComplementosCadProd, CodigosDoAgrotoxicoSoAceitamDigitos)
 {
+    complementos.PreparaCriacao();
+    EXPECT_EQ(v.Itens(u"cbxTipoMatEmbalagem"_s).size(), 5);
+    EXPECT_EQ(v.Texto(u"rdbRetirada"_s), u"S"_s);
+
     EXPECT_TRUE(complementos.AceitaDigitoCodigo(u'7'));
     EXPECT_FALSE(complementos.AceitaDigitoCodigo(u'A'));
     estado.TeclaPressionada = Qt::Key_Backspace;

@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 class PortaCadProdFalsa : public IPortaCadProd {
 public:
     void CursorAmpulheta(bool Sim) override { cursores << Sim; }
+    void AbrirListaBusca(const QString& Controle) override { listasAbertas << Controle; }
     QString NivelAcessoTela(const QString& NomeForm) override { return niveis.value(NomeForm, u"3"_s); }
 
     QByteArray EscolherFotoProduto(const QByteArray& Foto) override
@@ -61,6 +62,7 @@ public:
     }
 
     QList<bool> cursores;
+    QStringList listasAbertas;
     QHash<QString, QString> niveis;
     QByteArray fotoRecebida;
     QByteArray fotoEscolhida;
