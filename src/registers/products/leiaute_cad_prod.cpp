@@ -511,10 +511,12 @@ void TLeiauteCadProd::PCamposNaoVisiveis()
 {
     IVisaoCadProd& v = ctx_.Visao;
     for (const auto& grupo : {kLeiauteSempreVisiveis, kLeiauteIndicador, kLeiauteContaCaixa, kLeiauteEstoqueFisico,
-                              kLeiauteGrade, kLeiautePortaria, kLeiauteDescMaximo, kLeiauteSegundaMoeda,
+                              kLeiautePortaria, kLeiauteDescMaximo, kLeiauteSegundaMoeda,
                               kLeiauteCustoOperacional, kLeiauteVolume, kLeiauteFamilia})
         mostrar(grupo, false);
-    mostrar({"ConsideraComissao", "Multiplo", "UnidMultiplo", "chkControleSerie", "chkControleLote"}, false);
+    mostrar({"ConsideraComissao", "Multiplo", "UnidMultiplo", "Grade", "btGrade", "chkControleSerie",
+             "chkControleLote"},
+            false);
     for (int i = 1; i <= 4; ++i) {
         v.Mostrar(u"CampoLivre%1"_s.arg(i), false);
         v.Mostrar(u"EdCampoLivre%1"_s.arg(i), false);
