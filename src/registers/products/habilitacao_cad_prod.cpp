@@ -333,8 +333,8 @@ void THabilitacaoCadProd::PCamposEnabled()
     PHabilitaCamposANP();
 
     if (fichaTecnica) {
-        TMessageUtil::MostrarInformacao(u"Esse produto está incluído numa ficha técnica. Não será possível alterar "
-                                        u"seu tipo e modificar a sua forma de tratar lotes e séries."_s);
+        TMessageUtil::MostrarInformacao(u"Esse produto está incluído numa ficha técnica. Não será possível "
+                                        u"alterar seu tipo e modificar a sua forma de tratar lotes e séries."_s);
         habilitar(kHabilitacaoTipoProduto, false);
         for (const char* c : {"chkControleLote", "chkControleSerie"})
             if (v.Visivel(habilitacaoControle(c)))

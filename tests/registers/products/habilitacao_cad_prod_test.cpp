@@ -32,8 +32,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const QString kMensagemFichaTecnica = u"Esse produto está incluído numa ficha técnica. Não será possível alterar seu "
-                                      u"tipo e modificar a sua forma de tratar lotes e séries."_s;
+const QString kMensagemFichaTecnica = u"Esse produto está incluído numa ficha técnica. Não será possível "
+                                      u"alterar seu tipo e modificar a sua forma de tratar lotes e séries."_s;
 
 class RotinasLeiauteParaHabilitacao : public IRotinasLeiauteCadProd {
 public:

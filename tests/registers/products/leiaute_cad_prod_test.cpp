@@ -138,18 +138,22 @@ TEST_F(LeiauteCadProd, SoOsCamposLivresNomeadosAparecem)
               u"CAMPOLIVREPROD4 = NULL"_s);
     topico();
     visao->DefinirTexto(u"CampoLivre2"_s, u"Campo Livre 2"_s);
+    const auto soOCampo3 = [&] {
+        EXPECT_EQ(visao->Texto(u"CampoLivre3"_s), u"Safra"_s);
+        EXPECT_TRUE(visao->Visivel(u"CampoLivre3"_s));
+        EXPECT_TRUE(visao->Visivel(u"EdCampoLivre3"_s));
+        for (int i : {1, 2, 4}) {
+            EXPECT_EQ(visao->Texto(u"CampoLivre%1"_s.arg(i)), QString()) << i;
+            EXPECT_FALSE(visao->Visivel(u"CampoLivre%1"_s.arg(i))) << i;
+            EXPECT_FALSE(visao->Visivel(u"EdCampoLivre%1"_s.arg(i))) << i;
+        }
+    };
     leiaute->PAjustaExibicao(false);
+    soOCampo3();
     leiaute->PCamposNaoVisiveis();
+    EXPECT_FALSE(visao->Visivel(u"CampoLivre3"_s));
     leiaute->PCamposVisiveis();
-
-    EXPECT_EQ(visao->Texto(u"CampoLivre3"_s), u"Safra"_s);
-    EXPECT_TRUE(visao->Visivel(u"CampoLivre3"_s));
-    EXPECT_TRUE(visao->Visivel(u"EdCampoLivre3"_s));
-    for (int i : {1, 2, 4}) {
-        EXPECT_EQ(visao->Texto(u"CampoLivre%1"_s.arg(i)), QString()) << i;
-        EXPECT_FALSE(visao->Visivel(u"CampoLivre%1"_s.arg(i))) << i;
-        EXPECT_FALSE(visao->Visivel(u"EdCampoLivre%1"_s.arg(i))) << i;
-    }
+    soOCampo3();
 }
 
 // The export button shows only for a secondary fiscal database that is
@@ -261,12 +265,16 @@ TEST_F(LeiauteCadProd, ColunasDaSTNaSaida)
 TEST_F(LeiauteCadProd, CaptionsObrigatoriasEmNegrito)
 {
     banco.executar(u"DELETE FROM CAMPOSOBRIGATORIOS"_s);
-    banco.executar(u"INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO) VALUES (1, 'PRODUTO', 'GRUPO', 1)"_s);
-    banco.executar(u"INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO) VALUES (2, 'PRODUTO', 'FAMILIA', 0)"_s);
-    banco.executar(
-        u"INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO) VALUES (3, 'CLIENTE', 'REFERENCIA', 1)"_s);
-    banco.executar(u"INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO) "
-                   u"VALUES (4, 'PRODUTO', 'PRINCIPALFORNECEDOR', 1)"_s);
+    const auto regra = [&](int Id, const char* Rotina, const char* Campo, int Obrigatorio) {
+        banco.executar(u"INSERT INTO CAMPOSOBRIGATORIOS (ID, ROTINA, CAMPO, OBRIGATORIO) VALUES (%1, '%2', '%3', %4)"_s
+                           .arg(Id)
+                           .arg(QLatin1String(Rotina), QLatin1String(Campo))
+                           .arg(Obrigatorio));
+    };
+    regra(1, "PRODUTO", "GRUPO", 1);
+    regra(2, "PRODUTO", "FAMILIA", 0);
+    regra(3, "CLIENTE", "REFERENCIA", 1);
+    regra(4, "PRODUTO", "PRINCIPALFORNECEDOR", 1);
     parametro(u"UPDATE PARAFAT SET ACEITACUSTOZERO = 'N', PRECOPRODUTO1 = '0', PRECOPRODUTO2 = '1', "
               u"PRECOPRODUTO3 = '0', PRECOPRODUTO4 = NULL"_s);
     topico();
@@ -293,7 +301,8 @@ TEST_F(LeiauteCadProd, LocalizacaoPeloEsquemaEmUso)
         bool localizacao;
         bool multiplasVisivel;
     };
-    for (const Caso& c : {Caso{0, 0, false, true, false}, Caso{0, 1, true, false, false}, Caso{1, 1, false, false, true}}) {
+    for (const Caso& c :
+         {Caso{0, 0, false, true, false}, Caso{0, 1, true, false, false}, Caso{1, 1, false, false, true}}) {
         SCOPED_TRACE(std::to_string(c.multiplas) + " " + std::to_string(c.estoqueLocal));
         parametro(u"UPDATE PARATLM SET MULTIPLASLOCALIZACOESPRODUTO = %1, CONTESTOQUELOCAL = %2"_s.arg(c.multiplas)
                       .arg(c.estoqueLocal));

@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 // the chosen items of radio groups and combo boxes by index (-1, none, when
 // never set), the disabled items of radio groups by index, the page in
 // front of each page control ("DadosIniciais", "DadosPrinc" and
-// "tbsPrecoPadrao" until another is shown), bold captions, read-only edits, decimals,
-// positions and widths, the status bar, the caption and the grids' rows.
+// "tbsPrecoPadrao" until another is shown), bold captions, read-only
+// edits, decimals, positions and widths, the status bar, the caption and the
+// grids' rows.
 // New entries of a combo box leave its text empty, as the real list does.
 class VisaoCadProdFalsa : public VisaoControlesFalsa<IVisaoCadProd> {
 public:
