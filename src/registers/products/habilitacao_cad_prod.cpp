@@ -183,11 +183,14 @@ void THabilitacaoCadProd::PCamposNaoEnabled()
     TParametrosBO& p = parametros();
     const auto parafat = p.RetornaParafat();
 
+    // The other suppliers' key stays as it is while its page is in front.
+    const bool outrosFornecedores = v.Habilitado(u"OutrosFornecedores"_s);
     habilitar(kHabilitacaoSempre, false);
     for (const auto& grupo : {kHabilitacaoTipoProduto, kHabilitacaoSubgrupo, kHabilitacaoProdutoBaixa,
                               kHabilitacaoNatReceita, kHabilitacaoIcmsRegiao, kHabilitacaoMotivosRegiao,
-                              kHabilitacaoCondicionais, kHabilitacaoCfps, kHabilitacaoTributacao})
+                              kHabilitacaoCondicionais})
         habilitar(grupo, false);
+    habilitar({"lCFPS", "lTributacao"}, false);
     for (const auto& par : kHabilitacaoPisCofins)
         habilitar(par, false);
     for (const TLinhaSTCadProd& linha : LinhasSTCadProd())
@@ -213,8 +216,7 @@ void THabilitacaoCadProd::PCamposNaoEnabled()
         PHabilitaTipoServico(false);
     }
 
-    if (v.AbaAtual() != u"Precos")
-        v.Habilitar(u"OutrosFornecedores"_s, false);
+    v.Habilitar(u"OutrosFornecedores"_s, v.AbaAtual() == u"Precos" && outrosFornecedores);
 
     v.Habilitar(u"RegistroANVISA"_s, v.Habilitado(u"rgTipoLista"_s));
     habilitar(kHabilitacaoAnvisa, v.Habilitado(u"RegistroANVISA"_s));

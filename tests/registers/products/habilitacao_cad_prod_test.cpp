@@ -434,6 +434,13 @@ TEST_F(HabilitacaoCadProd, TravaDaConsulta)
     topico("A").PCamposEnabled();
     EXPECT_FALSE(visao->somenteLeitura.contains(u"Observacao"_s));
     EXPECT_TRUE(visao->Visivel(u"BtIncluirFoto"_s));
+
+    // The other suppliers' key, open on its own page, stays open there.
+    estado.Opcao = u"C"_s;
+    visao->MostrarAba(u"Precos"_s);
+    habilitacao->PCamposNaoEnabled();
+    EXPECT_TRUE(visao->Habilitado(u"OutrosFornecedores"_s));
+    EXPECT_FALSE(visao->Habilitado(u"PrecoCusto"_s));
 }
 
 }  // namespace teste_registers_products_habilitacao_cad_prod_test
