@@ -3,6 +3,7 @@
 #include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/esquema/consultas_catalogo.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/nome_classe.h"
@@ -621,7 +622,7 @@ bool TLeiauteCadProd::FMostraDadosECommerce()
         const QString usuario = ValoresLogin().UsuarioLogado;
         e.AcessoECommerce = usuario == u"ADMIN" || usuario == u"MESTRE"
                             || FNivelAcessoNomeForm(u"FCADPRODUTOECOM"_s) > u"0";
-        if (e.AcessoECommerce || TConsultasLeiauteProduto(ctx_.Conexao).ExisteTabela(u"ECOM_PRODUTO_FILHO"_s))
+        if (e.AcessoECommerce || TConsultasCatalogo::ExisteTabelaUsuario(ctx_.Conexao, u"ECOM_PRODUTO_FILHO"_s))
             e.EstadoECommerce = e.AcessoECommerce ? 1 : 0;
     }
     return e.EstadoECommerce != 2;

@@ -179,6 +179,26 @@ TEST_F(LeiauteCadProd, ExportarSoComOutroBancoSecundario)
     }
 }
 
+// The applications tab and the volume controls show only over registers
+// that hold rows; an installation without the volume table has none.
+TEST_F(LeiauteCadProd, AplicacoesEVolumesPelosRegistros)
+{
+    topico().PAjustaCriacao();
+    EXPECT_FALSE(visao->Visivel(u"TabAplic"_s));
+    EXPECT_FALSE(visao->Visivel(u"CodVolume"_s));
+
+    banco.executar(u"INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('000001', 'TRATOR')"_s);
+    banco.executar(u"CREATE TABLE VOLUMES (CODVOLUME VARCHAR(3) NOT NULL, DESCRICAO VARCHAR(30))"_s);
+    topico().PAjustaCriacao();
+    EXPECT_TRUE(visao->Visivel(u"TabAplic"_s));
+    EXPECT_FALSE(visao->Visivel(u"CodVolume"_s));
+
+    banco.executar(u"INSERT INTO VOLUMES (CODVOLUME, DESCRICAO) VALUES ('CX', 'CAIXA')"_s);
+    topico().PAjustaCriacao();
+    for (const char* c : {"lblVolume", "CodVolume", "MostraVolume"})
+        EXPECT_TRUE(visao->Visivel(QLatin1String(c))) << c;
+}
+
 // The maximum discount shows with the setting, captioned with the
 // pre-sale only where the branch uses DAVs, "(%)" joined with no blank.
 TEST_F(LeiauteCadProd, RotuloDoDescontoMaximo)
