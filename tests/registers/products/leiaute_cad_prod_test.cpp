@@ -358,8 +358,8 @@ TEST_F(LeiauteCadProd, BotaoDoCodigoDeBeneficio)
         SCOPED_TRACE(std::string(c.estado) + c.regime + c.ambiente + c.crt + " " + c.estados);
         banco.executar(u"UPDATE FILIAIS SET ESTADO = '%1', REGIMETRIBUTARIO = '%2' WHERE CODEMPRESA = '01'"_s.arg(
             QLatin1String(c.estado), QLatin1String(c.regime)));
-        banco.executar(u"UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, CODREGTRIBUT) VALUES ('01', %1, '%2') "
-                       u"MATCHING (CODEMPRESA)"_s.arg(*c.ambiente ? u"'2'"_s : u"NULL"_s, QLatin1String(c.crt)));
+        banco.executar(u"UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, CODREGTRIBUT) "
+                       u"VALUES ('01', %1, '%2') MATCHING (CODEMPRESA)"_s.arg(*c.ambiente ? u"'2'"_s : u"NULL"_s, QLatin1String(c.crt)));
         parametro(u"UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('UF_OBRIGA_CBENEF', 'S', "
                   u"'%1') MATCHING (ID_DESCRICAO)"_s.arg(QLatin1String(c.estados)));
         TSessao::destruirInstancia();
