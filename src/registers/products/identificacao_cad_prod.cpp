@@ -1,5 +1,6 @@
 #include "registers/products/identificacao_cad_prod.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/nome_classe.h"
