@@ -39,6 +39,12 @@ QString precosControleLucro(int n)
     return n == 1 ? u"Lucro"_s : u"Lucro%1"_s.arg(n);
 }
 
+// A number as plain decimal text, with the decimal comma ("10,5").
+QString precosTextoSimples(double Valor)
+{
+    return QString::number(Valor, 'g', 15).replace(u'.', u',');
+}
+
 bool precosDataVazia(const QString& Texto)
 {
     return Texto.isEmpty() || Texto == kPrecosDataVazia || QString(Texto).remove(u'/').trimmed().isEmpty();
@@ -219,11 +225,8 @@ void TPrecosCadProd::LucroExit(int n)
     }
     if (!FValidaMarkup(n))
         return;
-    // The markup routine's own divisor guard: a markup of exactly 100 is 0.
-    const double markup = numero(precosControleLucro(n));
-    const double custo = numero(u"PrecoCusto"_s);
-    const double divisor = (100 - markup) / 100;
-    definirNumero(precosControlePreco(n), divisor == 0 ? 0 : custo / divisor);
+    definirNumero(precosControlePreco(n), TMarkupBO::getInstancia()->CalculaPrecoVenda(
+                                              numero(precosControleLucro(n)), numero(u"PrecoCusto"_s)));
 }
 
 void TPrecosCadProd::PCalcPrecoVenda(int n)
@@ -555,7 +558,7 @@ void TPrecosCadProd::PGravaLogPrecos()
         .RegistraAlteracaoPrecos(ValoresLogin().FilialLogada, ctx_.Visao.Texto(u"CodProd"_s),
                                  ValoresLogin().UsuarioLogado, numero(u"Preco"_s), numero(u"Preco2"_s),
                                  numero(u"Preco3"_s), numero(u"Preco4"_s), numero(u"PrecoPromocional"_s), custo,
-                                 u"Cadastro de Produto. Custo: "_s + QString::number(custo, 'g', 15), false);
+                                 u"Cadastro de Produto. Custo: "_s + precosTextoSimples(custo), false);
 }
 
 void TPrecosCadProd::PGravaLogAlteracaoPreco()
@@ -568,7 +571,7 @@ void TPrecosCadProd::PGravaLogAlteracaoPreco()
         return;
     const int casasPreco = decimaisPreco();
     const int casasCusto = decimaisCusto();
-    auto texto = [](double v) { return QString::number(v, 'g', 15); };
+    auto texto = [](double v) { return precosTextoSimples(v); };
     QString precos;
     const char* rotulos[4] = {"Preco1: ", " - Preco2: ", " - Preco3: ", " - Preco4: "};
     for (int n = 1; n <= 4; ++n) {

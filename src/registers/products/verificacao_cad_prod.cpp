@@ -109,10 +109,17 @@ bool TVerificacaoCadProd::FValidaCampos()
 {
     ctx_.Visao.Focar(u"BtOk"_s);
     avisouSTSaida_ = false;
-    const bool ok = cadeia();
-    inconsistencias_.clear();
-    grades_.FimConfirmacao();
-    return ok;
+    // However the chain ends (also by an error), the list starts empty at
+    // the next confirmation and the grade dialog counts as not opened.
+    struct Fim {
+        TVerificacaoCadProd& v;
+        ~Fim()
+        {
+            v.inconsistencias_.clear();
+            v.grades_.FimConfirmacao();
+        }
+    } fim{*this};
+    return cadeia();
 }
 
 bool TVerificacaoCadProd::cadeia()

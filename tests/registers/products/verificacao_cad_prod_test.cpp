@@ -71,7 +71,7 @@ public:
     bool MensagemDiversosExit2() override { return r(u"MensagemDiversosExit2"_s); }
     bool MensagemDiversos2Exit2() override { return r(u"MensagemDiversos2Exit2"_s); }
     void MostraOutrasTributacoes() override {}
-    bool FBuscaCEST(const QString&) override { return true; }
+    bool FBuscaCEST(const QString& Codigo) override { return Codigo == u"0100100"; }
     bool FSemSTPorCSTCSOSN() override { return true; }
     QString FDescricaoEnquadramentoIPI(const QString&) override { return u"OUTROS"_s; }
     bool FUtilizaNFSe() override { return false; }
@@ -185,7 +185,6 @@ public:
         produto();
     }
     void TearDown() override { TParametrosBO::destruirInstancia(); }
-
     void parametro(const QString& Sql)
     {
         banco.executar(Sql);
@@ -305,6 +304,8 @@ TEST_F(VerificacaoCadProd, ChecagensPropriasRecusam)
         {"CST 000 without rate", [](VerificacaoCadProd& t) { t.campo(u"CodTribut00"_s, u"000"_s); },
          u"Para o código de CST 000 a alíquota de ICMS deve ser maior que zero."_s, u"DadosTributarios"_s,
          u"AliqICMSReg00"_s},
+        {"unknown CEST", [](VerificacaoCadProd& t) { t.campo(u"CodCEST"_s, u"200"_s); },
+         u"Código CEST informado não cadastrado."_s, u"DadosTributarios"_s, u"CodCEST"_s},
         {"inactive supplier", [](VerificacaoCadProd& t) { t.campo(u"edCodFornec"_s, u"7"_s); },
          u"O fornecedor 000007 - ACME não poderá ser utilizado como \"Principal Fornecedor\" pois o mesmo está "
          u"DESATIVADO."_s,
@@ -341,8 +342,17 @@ TEST_F(VerificacaoCadProd, ChecagensPropriasRecusam)
     gas("20", "13")(*this);
     campo(u"edtPercMvaNaoContribuinte"_s, u"100"_s);
     rotinas.semSTSaida = true;
+    campo(u"CodCEST"_s, u" 100100"_s);
     EXPECT_TRUE(ok());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(visao.Texto(u"CodCEST"_s), u"0100100"_s);
+
+    // A manufacturer the screen's mandatory fields require.
+    banco.executar(u"UPDATE CAMPOSOBRIGATORIOS SET OBRIGATORIO = 1 WHERE ROTINA = 'PRODUTO' AND CAMPO = 'FABRICANTE'"_s);
+    produto();
+    EXPECT_FALSE(ok());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Fabricante não pode ficar em branco."_s));
+    EXPECT_EQ(visao.Focado(), u"CodFabric"_s);
 }
 
 // A CFOP of the other side of the state line is refused by its first digit.
