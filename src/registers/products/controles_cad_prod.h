@@ -95,6 +95,7 @@ inline constexpr std::string_view Nomes[] = {
     "edCodFornec",
     "edtCFPS",
     "edtCodigoEX",
+    "edtCodPerfilImposto",
     "edtConvEtiqPrecos",
     "edtpBio",
     "edtPercGasNatural",

@@ -201,7 +201,7 @@ bool TVerificacaoCadProd::cadeia()
             v.MostrarAba(u"tabPerfilImposto"_s);
             return recusa(u"O sistema está configurado para utilizar o perfil de imposto, \rporém este produto não "
                           u"tem vínculo com nenhum perfil de imposto."_s,
-                          {}, {});
+                          {}, u"edtCodPerfilImposto"_s);
         }
     } else if (!FValidaCST000() || !rotinas_.CTExit2() || !rotinas_.CT1Exit2() || !rotinas_.CT2Exit2()
                || !rotinas_.Mensagem00Exit2() || !rotinas_.Mensagem01Exit2() || !rotinas_.Mensagem02Exit2()
