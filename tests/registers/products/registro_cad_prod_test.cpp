@@ -1,6 +1,7 @@
 // The product on the register's screen: every page's values from the stored
 // rows, the copy case, the message validity, the tax-profile tab
 // visibility, and the controls back into the rows.
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
@@ -102,6 +103,7 @@ protected:
     }
     void TearDown() override
     {
+        TSessao::destruirInstancia();
         TParametrosBO::destruirInstancia();
         ValoresLogin() = TValoresLogin{};
     }
@@ -392,6 +394,138 @@ TEST_F(RegistroCadProd, TheControlsGoBackIntoTheRowsAsShown)
     EXPECT_EQ(d.GetPis_st(), 1);
     EXPECT_DOUBLE_EQ(c.GetPrecocusto(), 8);
     EXPECT_DOUBLE_EQ(c.GetEstmaximo(), 30);
+}
+
+// A plain product of the code with the columns given.
+void inserirProdutoSimples(const BancoDeTeste& Banco, const QString& Codigo, const QString& Colunas = {},
+                           const QString& Valores = {})
+{
+    Banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE%1) VALUES ('%2', 'ITEM', 0%3)"_s.arg(
+        Colunas.isEmpty() ? QString() : u", "_s + Colunas, Codigo, Valores.isEmpty() ? QString() : u", "_s + Valores));
+}
+
+TEST_F(RegistroCadProd, InMarkupModeTheGroupsMarkupsStandInForMissingOnes)
+{
+    banco.executar(u"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO, MARKUPPRECO1, MARKUPPRECO2, MARKUPPRECO3, "
+                   "MARKUPPRECO4) VALUES ('003', 'G', 10, 0, 0, 0)"_s);
+    inserirProdutoSimples(banco, u"000001"_s, u"CODGRUPO"_s, u"'003'"_s);
+    inserirProdutoSimples(banco, u"000002"_s, u"CODGRUPO, MARKUPPRECO1, MARKUPPRECO2"_s, u"'003', 25, 5"_s);
+    rotinas.modoMarkup = true;
+    // the markups' own check looks the product up for the logged branch
+    banco.executar(u"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"_s);
+    TSessao::get()->DefineFilial(u"01"_s);
+    auto r = registro();
+
+    estado.CodigoPendente = u"000001"_s;
+    r->PMostraDados();
+    EXPECT_EQ(v.Texto(u"Lucro"_s), u"10"_s);
+    EXPECT_TRUE(v.Visivel(u"lblMarkup"_s));
+    EXPECT_FALSE(rotinas.markupAlterado);
+    EXPECT_EQ(rotinas.markupsGrupo[0], 10);
+
+    estado.CodigoPendente = u"000002"_s;
+    r->PMostraDados();
+    EXPECT_EQ(v.Texto(u"Lucro"_s), u"25"_s);
+    EXPECT_EQ(v.Texto(u"Lucro2"_s), u"5"_s);
+    EXPECT_FALSE(v.Visivel(u"lblMarkup"_s));
+    EXPECT_TRUE(rotinas.markupAlterado);
+}
+
+TEST_F(RegistroCadProd, LastEntriesShowTheirPriceByTheBranchsRule)
+{
+    inserirProdutoSimples(banco, u"000005"_s, u"VALORIPI"_s, u"2"_s);
+    banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000900', 'ATACADO', 'S')"_s);
+    // two invoices: the newer one with IPI 10 %, price 50 and no stock cost
+    banco.executar(u"INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA, NUMORD, NUMERONFORIGINAL) "
+                   "VALUES ('01', '000100', '000900', '2026-03-01', 1, '100')"_s);
+    banco.executar(u"INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA, NUMORD, NUMERONFORIGINAL) "
+                   "VALUES ('01', '000101', '000900', '2026-03-05', 2, '101')"_s);
+    banco.executar(u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, PRECONF, "
+                   "DESCVLR, QUANTIDADE, QTDUNIDSAIDA, ALIQIPI) VALUES ('01', '000100', '000900', '000005', '0000', "
+                   "1, 40, 0, 3, 3, 0)"_s);
+    banco.executar(u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, PRECONF, "
+                   "DESCVLR, QUANTIDADE, QTDUNIDSAIDA, ALIQIPI) VALUES ('01', '000101', '000900', '000005', '0000', "
+                   "1, 52, 2, 4, 8, 10)"_s);
+    struct Caso {
+        const char* parametros;
+        QString preco1, preco2, rotulo;
+    };
+    for (const Caso& c :
+         {Caso{"EXIBEPRECOCUSTOULTIMASENTRADAS = 0, DADOSESTATISTICOSIPINFENT = 'S'", u"55"_s, u"42"_s,
+               u"Preço unitário"_s},
+          Caso{"EXIBEPRECOCUSTOULTIMASENTRADAS = 1, DADOSESTATISTICOSIPINFENT = 'S'", u"50"_s, u"40"_s,
+               u"Preço custo"_s},
+          Caso{"EXIBEPRECOCUSTOULTIMASENTRADAS = 0, DADOSESTATISTICOSIPINFENT = 'N'", u"50"_s, u"40"_s,
+               u"Preço unitário"_s}}) {
+        banco.executar(u"UPDATE PARACAD SET "_s + QString::fromLatin1(c.parametros));
+        TParametrosBO::destruirInstancia();
+        estado.CodigoPendente = u"000005"_s;
+        registro()->PMostraDados();
+        EXPECT_EQ(v.Texto(u"Pr_Ult_Ent1"_s), c.preco1) << c.parametros;
+        EXPECT_EQ(v.Texto(u"Pr_Ult_Ent2"_s), c.preco2) << c.parametros;
+        EXPECT_EQ(v.Texto(u"lblPrecoPenultEnt"_s), c.rotulo) << c.parametros;
+    }
+    EXPECT_EQ(v.Texto(u"Data_Ult_Ent1"_s), u"05/03/2026"_s);
+    EXPECT_EQ(v.Texto(u"NumNf1"_s), u"101"_s);
+    EXPECT_EQ(v.Texto(u"Quant_Unid_Sai1"_s), u"8"_s);
+    EXPECT_EQ(v.Texto(u"NomeFornecedor2"_s), u"ATACADO"_s);
+    // two entries only: the third group stays cleared
+    EXPECT_EQ(v.Texto(u"Pr_Ult_Ent3"_s), u"0"_s);
+    EXPECT_EQ(v.Texto(u"Fornec_Ult_Ent3"_s), QString());
+}
+
+TEST_F(RegistroCadProd, ExitStRowsFollowTheRegionSwitchAndTheMvaControls)
+{
+    banco.executar(u"UPDATE PARACAD SET SUBSTRIBSAIDA = 'S', ICMSPORREGIAO = 'N'"_s);
+    inserirProdutoSimples(banco, u"000006"_s,
+                          u"SUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, PERCIVASUBSTRIBSAIDA, SUBSTRIBSAIDAR1, "
+                          "PERCICMSSUBSTRIBSAIDAR1"_s,
+                          u"'S', 18, 40, 'S', 12"_s);
+    banco.executar(u"INSERT INTO PRODUTODETALHE (CODPROD, PERCBASEREDST) VALUES ('000006', 30)"_s);
+    v.DefinirTexto(u"PercICMSSubsTribSaidaReg1"_s, u"0"_s);
+    estado.CodigoPendente = u"000006"_s;
+    registro()->PMostraDados();
+    EXPECT_EQ(v.Texto(u"SubsTribSaida"_s), u"S"_s);
+    EXPECT_EQ(v.Texto(u"CbxCalcularSTnaSaida"_s), u"S"_s);
+    EXPECT_EQ(v.Texto(u"PercICMSSubsTribSaida"_s), u"18"_s);
+    EXPECT_EQ(v.Texto(u"PercMVASTSaida"_s), u"40"_s);
+    EXPECT_EQ(v.Texto(u"PercBaseRedStSaida"_s), u"30"_s);
+    EXPECT_EQ(v.Texto(u"SubsTribSaidaReg1"_s), u"N"_s);
+    EXPECT_EQ(v.Texto(u"PercICMSSubsTribSaidaReg1"_s), u"0"_s);
+
+    v.Mostrar(u"PercMVASTSaida"_s, false);
+    estado.CodigoPendente = u"000006"_s;
+    registro()->PMostraDados();
+    EXPECT_EQ(v.Texto(u"PercMVASTSaida"_s), u"0"_s);
+    EXPECT_EQ(v.Texto(u"PercBaseRedStSaida"_s), u"0"_s);
+}
+
+TEST_F(RegistroCadProd, MissingLookupsShowEmptyValues)
+{
+    banco.executar(u"INSERT INTO NATRECEITA (ID, CODRECEITA, DESCRECEITA) VALUES (4, '101', 'OUTRA')"_s);
+    banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 1)"_s);
+    inserirProdutoSimples(banco, u"000007"_s, u"CODNATRECEITA, IDNATRECEITA, PRINCIPALFORNEC, TIPOPROD"_s,
+                          u"'101', 9, '000404', 'X'"_s);
+    v.DefinirTexto(u"edMostraFornec"_s, u"DO ANTERIOR"_s);
+    estado.CodigoPendente = u"000007"_s;
+    auto r = registro();
+    r->PMostraDados();
+    EXPECT_EQ(v.Texto(u"CodNat"_s), QString());
+    EXPECT_EQ(v.Texto(u"cmbNatReceita"_s), u"-1"_s);
+    EXPECT_EQ(r->IdNatReceita(), 0);
+    EXPECT_EQ(v.Texto(u"TipoProd"_s), u"X"_s);
+    EXPECT_EQ(v.Indice(u"MostraTipoProd"_s), -1);
+    EXPECT_FALSE(v.Visivel(u"tbsPrecoGrade"_s));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Fornecedor não cadastrado."_s));
+    EXPECT_EQ(v.Texto(u"edCodFornec"_s), QString());
+    EXPECT_EQ(v.Texto(u"edMostraFornec"_s), QString());
+
+    // Deleting shows no supplier message.
+    dialogos.limpar();
+    estado.Opcao = u"E"_s;
+    estado.CodigoPendente = u"000007"_s;
+    r->PMostraDados();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
 }  // namespace teste_registers_products_registro_cad_prod_test
