@@ -528,4 +528,32 @@ TEST_F(RegistroCadProd, MissingLookupsShowEmptyValues)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+TEST_F(RegistroCadProd, AlteringAProfiledProductLoadsItsProfilesAndHidesTheIcmsTabs)
+{
+    inserirProdutoSimples(banco, u"000008"_s);
+    inserirProdutoSimples(banco, u"000009"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_ITENS (ID, ID_PERFILIMPOSTO, CODPROD) VALUES (1, 5, '000008')"_s);
+    estado.Opcao = u"A"_s;
+    auto r = registro();
+
+    estado.CodigoPendente = u"000009"_s;
+    r->PMostraDados();
+    EXPECT_FALSE(r->PossuiPerfilImposto());
+    EXPECT_TRUE(v.Visivel(u"ICMSIPI"_s));
+
+    estado.CodigoPendente = u"000008"_s;
+    r->PMostraDados();
+    EXPECT_TRUE(r->PossuiPerfilImposto());
+    EXPECT_FALSE(v.Visivel(u"ICMSIPI"_s));
+    EXPECT_FALSE(v.Visivel(u"SubstTribut"_s));
+    EXPECT_FALSE(v.Habilitado(u"ValorIPI"_s));
+
+    // Consulting another product keeps the flag for the deletion.
+    estado.Opcao = u"C"_s;
+    estado.CodigoPendente = u"000009"_s;
+    r->PMostraDados();
+    EXPECT_TRUE(r->PossuiPerfilImposto());
+    EXPECT_TRUE(v.Visivel(u"ICMSIPI"_s));
+}
+
 }  // namespace teste_registers_products_registro_cad_prod_test
