@@ -556,4 +556,41 @@ TEST_F(RegistroCadProd, AlteringAProfiledProductLoadsItsProfilesAndHidesTheIcmsT
     EXPECT_TRUE(v.Visivel(u"ICMSIPI"_s));
 }
 
+TEST_F(RegistroCadProd, CommonGradePricesAndPhysicalStockComeFromTheBranch)
+{
+    banco.executar(u"UPDATE PARAFAT SET CONTROLEGRADE = 'S', UTILIZACONTROLEENTREGA = 'S'"_s);
+    inserirProdutoSimples(banco, u"000020"_s);
+    banco.executar(u"UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000020'"_s);
+    banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')"_s);
+    banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')"_s);
+    banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, PRECOGRADE) VALUES ('000020', '0001', 'S', 9)"_s);
+    banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000020', '0002', 'N')"_s);
+    for (const char* linha : {"('000020', '01', '0001', 4, 3, 2.5)", "('000020', '01', '0002', 6, 3.5, 3)",
+                              "('000020', '02', '0001', 50, 1, 1)"})
+        banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO, PRECOMEDIO) "
+                       "VALUES "_s + QString::fromLatin1(linha));
+    // Released deliveries still to make count; delivered, unreleased,
+    // another branch's and those of status "09" do not.
+    banco.executar(u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, LIBERADOPARAENTREGA) VALUES (1, '01', '2026-03-01')"_s);
+    banco.executar(u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA) VALUES (2, '01')"_s);
+    for (const char* linha : {"(1, '01', 1, '000020', 2, '01', NULL)", "(2, '01', 1, '000020', 5, '01', '2026-03-02')",
+                              "(3, '01', 1, '000020', 7, '09', NULL)", "(4, '01', 2, '000020', 11, '01', NULL)",
+                              "(5, '01', 1, '000020', 1.5, '05', NULL)"})
+        banco.executar(u"INSERT INTO ENTREGAI (IDENTREGAI, CODEMPRESA, IDENTREGAC, CODPROD, QUANTIDADE, STATUS, "
+                       "DATAENTREGA) VALUES "_s + QString::fromLatin1(linha));
+    estado.CodigoPendente = u"000020"_s;
+    registro()->PMostraDados();
+
+    EXPECT_EQ(v.Texto(u"Estoque"_s), u"10"_s);
+    EXPECT_EQ(v.Texto(u"EstoqueFisico"_s), u"13,5"_s);
+    EXPECT_TRUE(v.Visivel(u"tbsPrecoGrade"_s));
+    const auto linhas = v.linhas.value(u"cdsPrecosGrade"_s);
+    ASSERT_EQ(linhas.size(), 1);  // the inactive grade is left out
+    EXPECT_EQ(linhas[0].value(u"CODGRADE"_s), u"0001"_s);
+    EXPECT_EQ(linhas[0].value(u"DESCRICAO"_s), u"P"_s);
+    EXPECT_EQ(linhas[0].value(u"CUSTO"_s), u"3"_s);
+    EXPECT_EQ(linhas[0].value(u"MEDIO"_s), u"2,5"_s);
+    EXPECT_EQ(linhas[0].value(u"GRADE"_s), u"9"_s);
+}
+
 }  // namespace teste_registers_products_registro_cad_prod_test
