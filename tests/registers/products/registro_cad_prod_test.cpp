@@ -386,7 +386,8 @@ TEST_F(RegistroCadProd, TheControlsGoBackIntoTheRowsAsShown)
     for (const char* coluna : {"Codgrupo", "Codsubgrupo", "Unidadeent", "Multdivide", "Fatorconversao", "Peso",
                                "Codfabric", "Principalfornec", "Mensagem00", "Aliqicmsreg00", "CodCEST",
                                "Campolivre1", "Observacao", "Referencia", "EscalaRelevante", "EnviarGTIN"}) {
-        const QMetaProperty prop = TProduto::staticMetaObject.property(TProduto::staticMetaObject.indexOfProperty(coluna));
+        const QMetaObject& m = TProduto::staticMetaObject;
+        const QMetaProperty prop = m.property(m.indexOfProperty(coluna));
         EXPECT_EQ(prop.readOnGadget(&p), prop.readOnGadget(lido.get())) << coluna;
     }
     EXPECT_EQ(d.GetControlereceituario(), u"S"_s);
@@ -503,7 +504,8 @@ TEST_F(RegistroCadProd, ExitStRowsFollowTheRegionSwitchAndTheMvaControls)
 TEST_F(RegistroCadProd, MissingLookupsShowEmptyValues)
 {
     banco.executar(u"INSERT INTO NATRECEITA (ID, CODRECEITA, DESCRECEITA) VALUES (4, '101', 'OUTRA')"_s);
-    banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 1)"_s);
+    banco.executar(
+        u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 1)"_s);
     inserirProdutoSimples(banco, u"000007"_s, u"CODNATRECEITA, IDNATRECEITA, PRINCIPALFORNEC, TIPOPROD"_s,
                           u"'101', 9, '000404', 'X'"_s);
     v.DefinirTexto(u"edMostraFornec"_s, u"DO ANTERIOR"_s);
@@ -571,7 +573,8 @@ TEST_F(RegistroCadProd, CommonGradePricesAndPhysicalStockComeFromTheBranch)
                        "VALUES "_s + QString::fromLatin1(linha));
     // Released deliveries still to make count; delivered, unreleased,
     // another branch's and those of status "09" do not.
-    banco.executar(u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, LIBERADOPARAENTREGA) VALUES (1, '01', '2026-03-01')"_s);
+    banco.executar(
+        u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, LIBERADOPARAENTREGA) VALUES (1, '01', '2026-03-01')"_s);
     banco.executar(u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA) VALUES (2, '01')"_s);
     for (const char* linha : {"(1, '01', 1, '000020', 2, '01', NULL)", "(2, '01', 1, '000020', 5, '01', '2026-03-02')",
                               "(3, '01', 1, '000020', 7, '09', NULL)", "(4, '01', 2, '000020', 11, '01', NULL)",
