@@ -10,7 +10,6 @@
 #include "core/sessao/valores_login.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "model/impostos/perfil/perfilimposto_itens_dao.h"
-#include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/unidades/produnid_dao.h"
 #include "params/faturamento/parafat.h"
@@ -642,8 +641,8 @@ void TModosCadProd::BtRepetirClick()
     if (codigo.isEmpty())
         return;
     e.CodigoPendente = codigo;
-    TProdutoDaoImpl produtos(ctx_.Conexao);
-    if (!produtos.RetornaProduto(codigo, {}, false, true)) {
+    int grade = 0;
+    if (!TProdutoDaoImpl::RetornaGrade(ctx_.Conexao, codigo, grade)) {
         TMessageUtil::MostrarAlerta(u"Produto não localizado."_s);
         return;
     }
@@ -791,7 +790,7 @@ void TModosCadProd::PHabilitaPrecos()
 
 void TModosCadProd::PVerificaProdutoBaixarSped()
 {
-    if (!TParametrosBO::getInstancia(ctx_.Conexao)->BuscaParamsped(ValoresLogin().FilialLogada))
+    if (!ParametrosDaConexao(ctx_.Conexao)->BuscaParamsped(ValoresLogin().FilialLogada))
         return;
     IVisaoCadProd& v = ctx_.Visao;
     for (const QString& c : {u"Label21"_s, u"CodProdBaixa"_s, u"MostraProdutoBaixa"_s, u"btProdBaixa"_s})
