@@ -51,12 +51,6 @@ const QStringList kBotoesVisiveis = {u"BtInc"_s,      u"BtExc"_s,      u"BtCons"
                                      u"BtAlt"_s,      u"BtSair"_s,     u"BtLista"_s, u"BtProcura"_s,
                                      u"BtEtiqueta"_s, u"BtCancelar"_s, u"BtOk"_s};
 
-bool modosUsuarioMestre()
-{
-    const QString usuario = ValoresLogin().UsuarioLogado.toUpper();
-    return usuario == u"MESTRE"_s || usuario == u"ADMIN"_s;
-}
-
 }  // namespace
 
 TModosCadProd::TModosCadProd(TContextoCadProd& Contexto, IPortaCadProd& Porta, IRotinasModosCadProd& Rotinas)
@@ -147,7 +141,7 @@ void TModosCadProd::lerDireitosAgrupamento()
 {
     TEstadoCadProd& e = ctx_.Estado;
     e.SemDireitoIncluirGrupo = e.SemDireitoIncluirSubGrupo = e.SemDireitoIncluirMarca = false;
-    if (modosUsuarioMestre())
+    if (FUsuarioLogadoMestre())
         return;
     auto semDireito = [](const QString& Form) {
         QString nivel;
@@ -626,6 +620,7 @@ void TModosCadProd::BtCancelarClick()
     }
     rotinas_.PLiberaGradeGravacao();
     ctx_.Estado.CarregandoCopia = false;
+    rotinas_.PFechaAplicacoes();
 }
 
 void TModosCadProd::BtSairClick()

@@ -64,6 +64,8 @@ public:
     virtual void PLimpaEstadoRegistro() = 0;
     // The brand frame reloads its list.
     virtual void PRecarregaMarcas() = 0;
+    // The applications list of the product closed.
+    virtual void PFechaAplicacoes() = 0;
     // The colour-system lists of the complements page read again.
     virtual void PCarregaCoresComplementos() = 0;
 

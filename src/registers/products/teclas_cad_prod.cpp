@@ -238,7 +238,7 @@ QString TTeclasCadProd::Titulo() const
     const QString codigo = ctx_.Visao.Texto(u"CodProd"_s);
     const QString descricao = ctx_.Visao.Texto(u"Descricao"_s);
     if (ctx_.Estado.CopiandoProduto)
-        return kTituloTeclas + u" - Cópia do produto: "_s + ctx_.Estado.CodigoCopiado + u" - "_s + descricao;
+        return u"Cadastro de Produtos - Cópia do produto: "_s + ctx_.Estado.CodigoCopiado + u" - "_s + descricao;
     if (codigo.trimmed().isEmpty() && descricao.trimmed().isEmpty())
         return kTituloTeclas;
     return kTituloTeclas + u" - "_s + codigo + u" - "_s + descricao;

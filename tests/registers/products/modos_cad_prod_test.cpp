@@ -222,6 +222,25 @@ TEST_F(ModosCadProd, InclusaoPorModoDeCodigo)
     }
 }
 
+// Without a level on the group, subgroup and brand registers a user may
+// not create them from here; ADMIN and MESTRE, in any letter case, may.
+TEST_F(ModosCadProd, DireitosDeCriarAgrupamentos)
+{
+    for (const auto& [usuario, semDireito] : {std::pair{"ANA", true}, std::pair{"admin", false},
+                                              std::pair{"Mestre", false}}) {
+        ValoresLogin().UsuarioLogado = QLatin1String(usuario);
+        abrir();
+        TabelaAcessos().Adicionar(u"FCDGRUPO"_s, u"0"_s);
+        TabelaAcessos().Adicionar(u"FRMCADASTRODEMARCAS"_s, u"0"_s);
+        TabelaAcessos().Adicionar(u"FCDPROSG"_s, u"2"_s);
+        motor->FormCreate();
+        const TEstadoCadProd& e = motor->Estado();
+        EXPECT_EQ(e.SemDireitoIncluirGrupo, semDireito) << usuario;
+        EXPECT_EQ(e.SemDireitoIncluirMarca, semDireito) << usuario;
+        EXPECT_FALSE(e.SemDireitoIncluirSubGrupo) << usuario;
+    }
+}
+
 // A Simples Nacional branch proposes its CSTs and, for a product without a
 // CSOSN list, one default CSOSN row.
 TEST_F(ModosCadProd, InclusaoEmFilialDoSimples)

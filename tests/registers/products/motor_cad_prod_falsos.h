@@ -95,6 +95,7 @@ public:
         csosn.reset();
     }
     void PRecarregaMarcas() override { anota(u"PRecarregaMarcas"_s); }
+    void PFechaAplicacoes() override { anota(u"PFechaAplicacoes"_s); }
     void PCarregaCoresComplementos() override { anota(u"PCarregaCoresComplementos"_s); }
     bool CodProdBaixaExit2() override { return anota(u"CodProdBaixaExit2"_s), true; }
     bool VerificaUnidades() override { return anota(u"VerificaUnidades"_s), true; }

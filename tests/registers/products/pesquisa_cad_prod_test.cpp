@@ -123,6 +123,21 @@ TEST_F(PesquisaCadProd, DialogoDePesquisa)
     EXPECT_THAT(porta.pedidos, Not(Contains(u"ConfigurarPesquisa"_s)));
 }
 
+// A code left by a caller or the selection screen is shown, loaded, the
+// next time the window shows.
+TEST_F(PesquisaCadProd, CodigoPendenteAoMostrar)
+{
+    produtos({{"000001", "ARROZ"}});
+    abrir();
+    motor->BtProcuraClick();
+    EXPECT_THAT(porta.pedidos, Contains(u"AbrirSelecaoProdutos 1"_s));
+    motor->DefinirCodigoPendente(u"000001"_s);
+    motor->FormShow();
+    EXPECT_EQ(motor->Estado().Opcao, u"P"_s);
+    EXPECT_EQ(visao.Texto(u"Descricao"_s), u"ARROZ"_s);
+    EXPECT_TRUE(visao.Habilitado(u"BtAlt"_s) && visao.Habilitado(u"BtProximo"_s));
+}
+
 // By code, the steps skip the generic "P" and "S" codes and stop at both
 // ends with their messages, the product staying on screen.
 TEST_F(PesquisaCadProd, NavegacaoPorCodigo)
