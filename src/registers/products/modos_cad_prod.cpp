@@ -229,6 +229,7 @@ void TModosCadProd::FormShow()
     rotinas_.PLeiauteExibicaoFim();
     if (e.Opcao.isEmpty())
         HabilitaOpcao();
+    rotinas_.PFiltraSubGrupos();
     rotinas_.PReiniciaIndiceGrade();
     ctx_.Visao.Mostrar(u"TabComplementos"_s, true);
 }

@@ -35,6 +35,7 @@ public:
     void PLimpaEstadoRegistro() override;
     void PRecarregaMarcas() override {}
     void PFechaAplicacoes() override {}
+    void PFiltraSubGrupos() override {}
     void PCarregaCoresComplementos() override {}
 
     bool CodProdBaixaExit2() override { return true; }

@@ -66,6 +66,9 @@ public:
     virtual void PRecarregaMarcas() = 0;
     // The applications list of the product closed.
     virtual void PFechaAplicacoes() = 0;
+    // The subgroup list filtered by the group on screen (all subgroups
+    // without one).
+    virtual void PFiltraSubGrupos() = 0;
     // The colour-system lists of the complements page read again.
     virtual void PCarregaCoresComplementos() = 0;
 

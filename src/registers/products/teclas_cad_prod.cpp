@@ -201,6 +201,8 @@ void TTeclasCadProd::FormShortCut(int Tecla)
 
 bool TTeclasCadProd::FormKeyPress(QChar Caractere)
 {
+    if (Caractere == u'\r' && porta_.FocoEmGradeSTPorUF() && modos_.FUsaSTNaSaidaPorUF())
+        porta_.AvancarGradeSTPorUF();
     const QString focado = ctx_.Visao.Focado();
     const bool decimal = teclasCamposDecimais().contains(focado);
     if (!decimal && !teclasCamposInteiros().contains(focado))
@@ -294,4 +296,9 @@ void TTeclasCadProd::PageProdutosChange()
         }
         v.MostrarAba(u"tbsPrecoPadrao"_s);
     }
+
+    if (!v.Habilitado(u"CamposPessoais"_s))
+        for (const QString& c : {u"CampoLivre1"_s, u"CampoLivre2"_s, u"CampoLivre3"_s, u"CampoLivre4"_s,
+                                 u"EdCampoLivre1"_s, u"EdCampoLivre2"_s, u"EdCampoLivre3"_s, u"EdCampoLivre4"_s})
+            v.Mostrar(c, false);
 }

@@ -36,6 +36,8 @@ public:
     void FocarAnterior() override { anota(u"FocarAnterior"_s); }
     bool FocoEmGrade() override { return focoEmGrade; }
     bool FocoEmListaMarcavel() override { return false; }
+    bool FocoEmGradeSTPorUF() override { return focoEmGradeST; }
+    void AvancarGradeSTPorUF() override { anota(u"AvancarGradeSTPorUF"_s); }
     QString ListaAberta() override { return listaAberta; }
     void FecharLista(const QString& Controle) override
     {
@@ -57,6 +59,7 @@ public:
     bool rodaComoSetas = false;
     int pausaDica = 0;
     bool focoEmGrade = false;
+    bool focoEmGradeST = false;
     QString listaAberta;
     QString codigoBusca;
     QString codigoPesquisa;
@@ -96,6 +99,7 @@ public:
     }
     void PRecarregaMarcas() override { anota(u"PRecarregaMarcas"_s); }
     void PFechaAplicacoes() override { anota(u"PFechaAplicacoes"_s); }
+    void PFiltraSubGrupos() override { anota(u"PFiltraSubGrupos"_s); }
     void PCarregaCoresComplementos() override { anota(u"PCarregaCoresComplementos"_s); }
     bool CodProdBaixaExit2() override { return anota(u"CodProdBaixaExit2"_s), true; }
     bool VerificaUnidades() override { return anota(u"VerificaUnidades"_s), true; }

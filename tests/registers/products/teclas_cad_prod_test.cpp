@@ -185,6 +185,16 @@ TEST_F(TeclasCadProd, FiltrosDeTecla)
         visao.foco = QLatin1String(c.campo);
         EXPECT_EQ(motor->FormKeyPress(QChar(c.caractere)), c.passa) << c.campo << char(c.caractere);
     }
+
+    // Enter in the per-state substitution grid moves it on, only while the
+    // substitution is kept per state.
+    porta.focoEmGradeST = true;
+    motor->FormKeyPress(QChar(u'\r'));
+    EXPECT_THAT(porta.pedidos, Not(Contains(u"AvancarGradeSTPorUF"_s)));
+    banco.executar(u"DELETE FROM PARANF"_s);
+    banco.executar(u"INSERT INTO PARANF (USASTNASAIDAPORUF) VALUES ('S')"_s);
+    motor->FormKeyPress(QChar(u'\r'));
+    EXPECT_THAT(porta.pedidos, Contains(u"AvancarGradeSTPorUF"_s));
 }
 
 // A page change names the product in the caption and the status bar (not
@@ -213,6 +223,12 @@ TEST_F(TeclasCadProd, TrocaDePagina)
     visao.MostrarAba(u"DadosIniciais"_s);
     motor->PageProdutosChange();
     EXPECT_EQ(visao.Status(1), QString());
+    EXPECT_TRUE(visao.Visivel(u"EdCampoLivre1"_s));
+
+    // A closed free-fields page keeps its fields out of sight.
+    visao.Habilitar(u"CamposPessoais"_s, false);
+    motor->PageProdutosChange();
+    EXPECT_FALSE(visao.Visivel(u"EdCampoLivre1"_s) || visao.Visivel(u"CampoLivre4"_s));
 }
 
 // Over the fraction switch's place on the first page, with a mode set and
