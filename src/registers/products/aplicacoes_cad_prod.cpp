@@ -42,7 +42,7 @@ void TAplicacoesCadProd::PFiltraAplicacoes()
 {
     if (!aberta_)
         return;
-    porta_.CursorAmpulheta(true);
+    porta_.CursorEspera(true);
     const QString busca = ctx_.Visao.Texto(u"edtBuscaAplic"_s);
     const bool contendo = ctx_.Visao.Indice(u"rgpOpcaoPesq"_s) == 1;
     visiveis_.clear();
@@ -52,7 +52,7 @@ void TAplicacoesCadProd::PFiltraAplicacoes()
             visiveis_ << i;
     }
     mostrar(0);
-    porta_.CursorAmpulheta(false);
+    porta_.CursorEspera(false);
 }
 
 void TAplicacoesCadProd::mostrar(int Linha)

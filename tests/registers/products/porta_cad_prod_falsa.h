@@ -9,11 +9,12 @@
 
 using namespace Qt::StringLiterals;
 
-// The product register's window for engine tests: records what the engine
-// asks of it and answers from its fields.
+// The product register's window for engine tests: the dialogs answer what
+// the test set, and what the engine asked is recorded (the frame's requests
+// in order in pedidos, the windows opened in abertas).
 class PortaCadProdFalsa : public IPortaCadProd {
 public:
-    void CursorAmpulheta(bool Sim) override { cursores << Sim; }
+    void CursorEspera(bool Sim) override { cursores << Sim; }
     void AbrirListaBusca(const QString& Controle) override { listasAbertas << Controle; }
     QString NivelAcessoTela(const QString& NomeForm) override { return niveis.value(NomeForm, u"3"_s); }
 
@@ -70,4 +71,52 @@ public:
     QString descricaoEscolhida;
     std::function<void()> falhaLocalizacoes;
     QStringList abertas;
+
+    void PosicionarJanela() override { anota(u"PosicionarJanela"_s); }
+    int LarguraJanela() override { return 655; }
+    int AlturaJanela() override { return 610; }
+    void FecharJanela() override { anota(u"FecharJanela"_s); }
+    void InstalarRodaComoSetas(bool Sim) override { rodaComoSetas = Sim; }
+    bool JanelaAtiva() override { return true; }
+    void ProcessarEventos() override {}
+    void Bipe() override { anota(u"Bipe"_s); }
+    void DefinirPausaDica(int Milissegundos) override { pausaDica = Milissegundos; }
+    void MoverSegmentoST() override { anota(u"MoverSegmentoST"_s); }
+    void LimparCampos() override
+    {
+        anota(u"LimparCampos"_s);
+        if (aoLimpar)
+            aoLimpar();
+    }
+    void FocarProximo() override { anota(u"FocarProximo"_s); }
+    void FocarAnterior() override { anota(u"FocarAnterior"_s); }
+    bool FocoEmGrade() override { return focoEmGrade; }
+    bool FocoEmListaMarcavel() override { return false; }
+    bool FocoEmGradeSTPorUF() override { return focoEmGradeST; }
+    void AvancarGradeSTPorUF() override { anota(u"AvancarGradeSTPorUF"_s); }
+    QString ListaAberta() override { return listaAberta; }
+    void FecharLista(const QString& Controle) override
+    {
+        anota(u"FecharLista "_s + Controle);
+        listaAberta.clear();
+    }
+    QString BuscarDadosProduto() override { return anota(u"BuscarDadosProduto"_s), codigoBusca; }
+    QString PesquisarProduto() override { return anota(u"PesquisarProduto"_s), codigoPesquisa; }
+    void ConfigurarPesquisa() override { anota(u"ConfigurarPesquisa"_s); }
+    void AbrirSelecaoProdutos(int Tag) override { anota(u"AbrirSelecaoProdutos "_s + QString::number(Tag)); }
+    void FecharSelecaoProdutos() override { anota(u"FecharSelecaoProdutos"_s); }
+    void AbrirConfiguracaoProduto() override { anota(u"AbrirConfiguracaoProduto"_s); }
+    void AbrirMensagensTributarias() override { anota(u"AbrirMensagensTributarias"_s); }
+
+    void anota(const QString& O) { pedidos << O; }
+
+    QStringList pedidos;
+    std::function<void()> aoLimpar;
+    bool rodaComoSetas = false;
+    int pausaDica = 0;
+    bool focoEmGrade = false;
+    bool focoEmGradeST = false;
+    QString listaAberta;
+    QString codigoBusca;
+    QString codigoPesquisa;
 };
