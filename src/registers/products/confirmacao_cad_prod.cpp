@@ -127,7 +127,8 @@ void TConfirmacaoCadProd::aposGravar(const QString& CodProd)
         rotinas_.PCopiaParaRemoto(CodProd);
         rotinas_.PGravaEspelhoMercadoria(CodProd);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(u"O produto "_s + CodProd + u" foi gravado, mas ocorreu um erro depois da gravação:\r"_s
+        TMessageUtil::MostrarAlerta(u"O produto "_s + CodProd
+                                    + u" foi gravado, mas ocorreu um erro depois da gravação:\r"_s
                                     + MensagemDe(e));
     }
 }
@@ -167,7 +168,8 @@ bool TConfirmacaoCadProd::confirmaInclusao()
             }
             v.DefinirTexto(u"CodProd"_s, codigoDigitado);
             rotinas_.PCancelaOperacao();
-            TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a inclusão no cadastro de produtos:\r"_s + MensagemDe(e));
+            TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a inclusão no cadastro de produtos:\r"_s
+                                        + MensagemDe(e));
             return false;
         }
     }

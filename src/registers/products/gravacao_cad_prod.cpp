@@ -13,6 +13,7 @@
 #include "model/produto/cadastro/nprodutos_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/fornecedores/relprfo_dao.h"
 #include "model/produto/grades/grades_produto_dao.h"
 #include "model/produto/grades/prodgrade_dao.h"
 #include "model/produto/precos/precofilial_dao.h"
@@ -50,6 +51,12 @@ double precoPorMarkup(double Custo, double Markup)
 {
     const double divisor = (100.0 - Markup) / 100.0;
     return std::abs(divisor) < 1e-12 ? 0.0 : Custo / divisor;
+}
+
+// A number as the audit rows carry it: shortest form, decimal comma.
+QString textoValor(double Valor)
+{
+    return QString::number(Valor, 'g', 15).replace(u'.', u',');
 }
 
 bool dataPreenchida(const QString& Texto)
@@ -222,6 +229,9 @@ QString TGravacaoCadProd::PGravaDados()
     // 9. The detail's integration row.
     integracao(u"Produto"_s, {{u"CODPROD"_s, codigo}}, opcao);
 
+    // 10. The main supplier.
+    gravaFornecedorPrincipal(codigo);
+
     // 11-14. Units and the tax topics' rows.
     gravaUnidades(codigo);
     rotinas_.PGravaCSOSNProduto(codigo);
@@ -229,7 +239,8 @@ QString TGravacaoCadProd::PGravaDados()
     rotinas_.FGravaPerfisImpostoProduto(codigo);
 
     // 15. The cost/sale calculation.
-    if (TPrecoCustoVendaCalculado* calculo = rotinas_.PrecoCustoVenda(); calculo && calculo->GetGRAVOUDADOSCALCULADOS() == 1)
+    TPrecoCustoVendaCalculado* calculo = rotinas_.PrecoCustoVenda();
+    if (calculo && calculo->GetGRAVOUDADOSCALCULADOS() == 1)
         TPrecoCustoVendaCalculadoDAO(ctx_.Conexao).Gravar(*calculo);
     return codigo;
 }
@@ -570,7 +581,7 @@ void TGravacaoCadProd::PGravaEstoque(const QString& CodProd)
                    ctx_.Estado.Opcao, u";"_s);
         auditoria(logada + CodProd, u"A"_s,
                   (todas ? u"Gravando preco de custo Integrado: "_s : u"Gravando preco de custo: "_s)
-                      + QString::number(precoCusto));
+                      + textoValor(precoCusto));
     }
 }
 
@@ -624,7 +635,8 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
             c.SetCodlocal(local);
     };
     const auto chave = [&](const QString& Filial, const QString& CodGrade) {
-        return QList<QPair<QString, QVariant>>{{u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, Filial}, {u"CODGRADE"_s, CodGrade}};
+        return QList<QPair<QString, QVariant>>{
+            {u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, Filial}, {u"CODGRADE"_s, CodGrade}};
     };
 
     // a. The cost integrated over every branch.
@@ -649,7 +661,7 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
                     amb_->compprod.Inserir(*c);
                 else
                     amb_->compprod.Atualizar(*c);
-                auditoria(logada + CodProd, u"A"_s, u"Gravando preco de custo Integrado: "_s + QString::number(custo));
+                auditoria(logada + CodProd, u"A"_s, u"Gravando preco de custo Integrado: "_s + textoValor(custo));
                 integracao(u"COMPPROD"_s, chave(filial, codGrade), nova ? u"I"_s : u"A"_s, u";"_s);
             }
         }
@@ -660,7 +672,8 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
     if (daFilial->Count() == 0) {
         QStringList codigos;
         if (Grade != 0) {
-            auto grades = amb_->grades.RetornaGrades(TCondicaoSQL(u"CODPROD = :PCODPROD"_s, {{u"PCODPROD"_s, CodProd}}));
+            auto grades =
+                amb_->grades.RetornaGrades(TCondicaoSQL(u"CODPROD = :PCODPROD"_s, {{u"PCODPROD"_s, CodProd}}));
             if (!grades) {
                 // A grade product without grade rows cannot be given a
                 // stock row: the save is refused.
@@ -719,4 +732,25 @@ void TGravacaoCadProd::gravaUnidades(const QString& CodProd)
     }
     for (const TProdunid* u : unidades->Itens())
         amb_->unidades.Inserir(*u);
+}
+
+void TGravacaoCadProd::gravaFornecedorPrincipal(const QString& CodProd)
+{
+    TRelprfoDao relacoes(ctx_.Conexao);
+    const QString fornecedor = rotinas_.CodFornecedorPrincipal().trimmed();
+    const QString atual = relacoes.FornecedorPrincipal(CodProd);
+    const auto chave = [&](const QString& Fornec) {
+        return QList<QPair<QString, QVariant>>{
+            {u"CODPROD"_s, CodProd}, {u"CODFORNEC"_s, Fornec}, {u"PRINCIPAL"_s, u"S"_s}};
+    };
+    if (!fornecedor.isEmpty() && atual == fornecedor)
+        return;
+    if (!atual.isEmpty()) {
+        integracao(u"RelPrFo"_s, chave(atual), u"E"_s, u";"_s);
+        relacoes.ExcluiPrincipal(CodProd, atual);
+    }
+    if (fornecedor.isEmpty())
+        return;
+    relacoes.DefinePrincipal(CodProd, fornecedor);
+    integracao(u"RelPrFo"_s, chave(fornecedor), u"I"_s, u";"_s);
 }

@@ -63,6 +63,8 @@ public:
     virtual void PreencherProduto(TProduto& Produto) = 0;
     virtual void PreencherProdutoDetalhe(TProdutodetalhe& Detalhe) = 0;
     virtual QString DescricaoLida() const = 0;
+    // The code in the main-supplier frame (blank: none).
+    virtual QString CodFornecedorPrincipal() const = 0;
 
     // The picture chosen for the product (none: nothing to write) and the
     // applications list, written for the code.

@@ -35,6 +35,7 @@ public:
     void PreencherProduto(TProduto& Produto) override { Produto.SetUnidadesaida(u"UN"_s); }
     void PreencherProdutoDetalhe(TProdutodetalhe&) override {}
     QString DescricaoLida() const override { return descricaoLida; }
+    QString CodFornecedorPrincipal() const override { return fornecedor; }
     bool TemFotoNova() const override { return static_cast<bool>(aoGravarFoto); }
     void PGravaFoto(const QString& CodProd) override
     {
@@ -53,8 +54,12 @@ public:
     TPrecoCustoVendaCalculado* PrecoCustoVenda() override { return nullptr; }
     TColProdunid* UnidadesVenda() override { return unidades.Count() ? &unidades : nullptr; }
     void PGravaLogPrecosUnidade(const QString&, const QString&, const std::array<double, 4>&) override {}
-    bool FUsaSTNaSaidaPorUF() override { return false; }
-    void GravaSTPorUF(const QString&, bool) override {}
+    bool FUsaSTNaSaidaPorUF() override { return falhaSTPorUF; }
+    void GravaSTPorUF(const QString& CodProd, bool) override
+    {
+        if (falhaSTPorUF)
+            throw Exception(u"grade do ST recusada para "_s + CodProd);
+    }
     void PGravaCSOSNProduto(const QString&) override {}
     void PGravaCodigosBeneficio(const QString&) override {}
     void FGravaPerfisImpostoProduto(const QString&) override {}
@@ -68,7 +73,12 @@ public:
     }
     void PGravaTributIcmsEmpresa(const QString&) override {}
     void GravaGradesBaixar(const QString&) override {}
-    void PCopiaParaRemoto(const QString& CodProd) override { copiados << CodProd; }
+    void PCopiaParaRemoto(const QString& CodProd) override
+    {
+        if (falhaCopia)
+            throw Exception(u"base secundária fora do ar"_s);
+        copiados << CodProd;
+    }
     void PGravaEspelhoMercadoria(const QString&) override {}
     void PExecutaOpcao() override { ++opcoes; }
     void PCancelaOperacao() override { ++cancelamentos; }
@@ -79,6 +89,7 @@ public:
     void ConcluirConfirmacao() override {}
 
     QString descricaoLida;
+    QString fornecedor;
     std::function<void(const QString&)> aoGravarFoto;
     int tipoGrade = 0;
     QList<TGradeGravacaoCadProd> grades;
@@ -87,6 +98,8 @@ public:
     std::array<double, 4> markups{};
     TColProdunid unidades;
     bool falhaPrecosGrade = false;
+    bool falhaSTPorUF = false;
+    bool falhaCopia = false;
     QStringList copiados;
     int opcoes = 0;
     int cancelamentos = 0;
@@ -273,7 +286,8 @@ TEST_F(GravacaoCadProd, PrecoPorMarkupDoGrupo)
         ASSERT_TRUE(e.inclui(u"REGUA"_s));
         const QString cod = e.gravacao.CodigoGravado();
         EXPECT_DOUBLE_EQ(banco.valor(u"SELECT PRECO FROM PRODUTO WHERE CODPROD = '%1'"_s.arg(cod)).toDouble(), c.preco);
-        EXPECT_DOUBLE_EQ(banco.valor(u"SELECT MARKUPPRECO1 FROM PRODUTO WHERE CODPROD = '%1'"_s.arg(cod)).toDouble(), 0);
+        EXPECT_DOUBLE_EQ(banco.valor(u"SELECT MARKUPPRECO1 FROM PRODUTO WHERE CODPROD = '%1'"_s.arg(cod)).toDouble(),
+                         0);
     }
 }
 
@@ -289,9 +303,11 @@ TEST_F(GravacaoCadProd, InclusaoSemGradeCriaOEstoqueDeCadaFilialComLimitesSoNaLo
                     "AND PRECOCUSTO = 7.5"_s.arg(cod)),
               3);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '%1' AND ESTMINIMO = 4"_s.arg(cod)), 1);
-    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '%1' AND ESTMINIMO = 4 AND CODEMPRESA = '01'"_s.arg(cod)),
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '%1' AND ESTMINIMO = 4 "
+                    "AND CODEMPRESA = '01'"_s.arg(cod)),
               1);
-    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM TIPOSERVICOPRODUTO WHERE CODPROD = '%1' AND CODTIPOSERVICO = '-1'"_s.arg(cod)),
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM TIPOSERVICOPRODUTO WHERE CODPROD = '%1' "
+                    "AND CODTIPOSERVICO = '-1'"_s.arg(cod)),
               1);
 }
 
@@ -363,6 +379,7 @@ TEST_F(GravacaoCadProd, FalhaNaGravacaoNaoDeixaNada)
         const char* nome;
         QStringList preparo;  // makes the save fail
         bool falhaPrecosGrade;
+        bool falhaSTPorUF;
         int tipoGrade;
         QString mensagem;
     };
@@ -370,9 +387,10 @@ TEST_F(GravacaoCadProd, FalhaNaGravacaoNaoDeixaNada)
         {"no estoque da filial",
          {u"CREATE EXCEPTION E_FALHA 'estoque recusado'"_s,
           u"CREATE TRIGGER T_FALHA FOR COMPPROD BEFORE UPDATE AS BEGIN EXCEPTION E_FALHA; END"_s},
-         false, 0, u"Ocorreu um erro durante a atualização do preço custo:\r"_s},
-        {"nos precos da grade, depois de tudo", {}, true, 0, u"falha nos preços da grade de 000090"_s},
-        {"produto de grade sem grades", {}, false, 1,
+         false, false, 0, u"Ocorreu um erro durante a atualização do preço custo:\r"_s},
+        {"nos precos da grade, depois de tudo", {}, true, false, 0, u"falha nos preços da grade de 000090"_s},
+        {"no ST por estado", {}, false, true, 0, u"Falha ao salvar a Subst. Tributária!"_s},
+        {"produto de grade sem grades", {}, false, false, 1,
          u"Impossível lançar o preço de custo para esse produto, pois o mesmo usa grade \re não existem "
          "relações definidas entre produto e grade."_s},
     };
@@ -390,6 +408,7 @@ TEST_F(GravacaoCadProd, FalhaNaGravacaoNaoDeixaNada)
         auto cn = novo.novaConexao();
         Estacao e(cn.get());
         e.rotinas.falhaPrecosGrade = c.falhaPrecosGrade;
+        e.rotinas.falhaSTPorUF = c.falhaSTPorUF;
         e.rotinas.tipoGrade = c.tipoGrade;
         auto* unidade = new TProdunid;
         unidade->SetUnidade(u"DZ"_s);
@@ -410,6 +429,176 @@ TEST_F(GravacaoCadProd, FalhaNaGravacaoNaoDeixaNada)
         EXPECT_EQ(novo.valor(u"SELECT COUNT(*) FROM REGISTRO_0205"_s).toInt(), 0);
         EXPECT_EQ(novo.valor(u"SELECT COUNT(*) FROM PRODUTODETALHE"_s).toInt(), 0);
         EXPECT_TRUE(e.rotinas.copiados.isEmpty());
+    }
+}
+
+TEST_F(GravacaoCadProd, ErroDepoisDaGravacaoDizQueOProdutoFoiGravado)
+{
+    Estacao& e = estacao();
+    e.rotinas.falhaCopia = true;
+    ASSERT_TRUE(e.inclui(u"PINCEL"_s));
+    const QString cod = e.gravacao.CodigoGravado();
+    EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '%1'"_s.arg(cod)).toString(), u"PINCEL"_s);
+    EXPECT_EQ(dialogos.textos(),
+              (QStringList{u"O produto %1 foi gravado, mas ocorreu um erro depois da gravação:\r"
+                           "base secundária fora do ar"_s
+                               .arg(cod),
+                           u"Código do produto PINCEL é %1."_s.arg(cod)}));
+    EXPECT_EQ(e.rotinas.opcoes, 1);
+}
+
+TEST_F(GravacaoCadProd, ServicoGeraOProdutoRelacionadoNumaSegundaGravacao)
+{
+    banco.executar(u"INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                   "VALUES ('OFERECEPRODUTORELACIONADO', 'I', 1)"_s);
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim);
+        banco.executar(u"DELETE FROM PRODUTO"_s);
+        banco.executar(u"DELETE FROM PRODUTODETALHE"_s);
+        Estacao& e = estacao();
+        e.v.DefinirTexto(u"TipoProd"_s, u"S"_s);
+        e.v.DefinirTexto(u"CodGrupo"_s, u"050"_s);
+        e.v.DefinirTexto(u"AliqISS"_s, u"5"_s);
+        dialogos.responder(sim);
+        ASSERT_TRUE(e.inclui(u"INSTALACAO"_s));
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO"_s), sim ? 2 : 1);
+        EXPECT_EQ(banco.valor(u"SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = '000001'"_s).toString(), u"S"_s);
+        if (sim) {
+            EXPECT_EQ(banco.valor(u"SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = '000002'"_s).toString(), u"R"_s);
+            EXPECT_EQ(banco.valor(u"SELECT CODPRODRELACIONADO FROM PRODUTODETALHE "
+                                  "WHERE CODPROD = '000001'"_s).toString(),
+                      u"000002"_s);
+        }
+        EXPECT_FALSE(e.confirmacao.GeraProdutoRelacionado());
+        EXPECT_EQ(dialogos.respostasPendentes(), 0);
+    }
+}
+
+TEST_F(GravacaoCadProd, IntegracaoDasGradesExclusaoSoDoQueSaiDaTabela)
+{
+    banco.executar(u"UPDATE PARACAD SET USARINTEG = 'S'"_s);
+    for (const bool tabelaFilhos : {false, true}) {
+        SCOPED_TRACE(tabelaFilhos);
+        BancoDeTeste novo;
+        if (tabelaFilhos)
+            novo.executar(u"CREATE TABLE ECOM_PRODUTO_FILHO (CODPROD_KXE VARCHAR(6), SKUATIVA INTEGER)"_s);
+        novo.executar(u"UPDATE PARACAD SET USARINTEG = 'S'"_s);
+        novo.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000060', 'BLUSA', 1)"_s);
+        for (const QString g : {u"0001"_s, u"0009"_s})
+            novo.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, PRECOGRADE) "
+                          "VALUES ('000060', '%1', 'S', 3)"_s.arg(g));
+        auto cn = novo.novaConexao();
+        Estacao e(cn.get());
+        e.rotinas.tipoGrade = 1;
+        e.rotinas.grades = {{u"0001"_s, u"789"_s, 4, 6.0, u"S"_s, true}, {u"0002"_s, {}, 4, {}, u"S"_s, false}};
+        e.rotinas.descricaoLida = u"BLUSA"_s;
+        e.estado.Opcao = u"A"_s;
+        e.v.DefinirTexto(u"CodProd"_s, u"000060"_s);
+        e.v.DefinirTexto(u"Descricao"_s, u"BLUSA"_s);
+        ASSERT_TRUE(e.confirmacao.Confirma()) << dialogos.textos().join(u" | "_s).toStdString();
+        const auto acoes = [&](const QString& Acao) {
+            return novo.valor(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'PRODGRADE' AND ACAO = '%1'"_s.arg(Acao))
+                .toInt();
+        };
+        // Reinserted rows take the grid's price; edited rows the list's.
+        if (tabelaFilhos) {
+            EXPECT_EQ(acoes(u"E"_s), 0);
+            EXPECT_EQ(acoes(u"A"_s), 2);
+            EXPECT_EQ(novo.valor(u"SELECT LIST(CODGRADE || ':' || CAST(PRECOGRADE AS INTEGER)) FROM "
+                                 "(SELECT * FROM PRODGRADE WHERE CODPROD = '000060' ORDER BY CODGRADE)"_s)
+                          .toString(),
+                      u"0001:4,0002:4,0009:3"_s);
+        } else {
+            EXPECT_EQ(acoes(u"E"_s), 2);
+            EXPECT_EQ(acoes(u"I"_s), 2);
+            EXPECT_EQ(novo.valor(u"SELECT LIST(CODGRADE || ':' || CAST(PRECOGRADE AS INTEGER)) FROM "
+                                 "(SELECT * FROM PRODGRADE WHERE CODPROD = '000060' ORDER BY CODGRADE)"_s)
+                          .toString(),
+                      u"0001:6,0002:4"_s);
+        }
+        EXPECT_EQ(novo.valor(u"SELECT ECOMMERCE FROM PRODGRADE "
+                             "WHERE CODPROD = '000060' AND CODGRADE = '0001'"_s).toInt(),
+                  1);
+    }
+}
+
+TEST_F(GravacaoCadProd, ColunasQueNaoSaoOValorDoControle)
+{
+    struct Caso {
+        QString tipo;
+        QString gravado;
+    };
+    for (const Caso& c : {Caso{u"T"_s, u"R"_s}, Caso{u"P"_s, u"V"_s}, Caso{u"I"_s, u"I"_s}, Caso{u"S"_s, u"S"_s}}) {
+        SCOPED_TRACE(c.tipo.toStdString());
+        Estacao& e = estacao();
+        e.v.DefinirTexto(u"TipoProd"_s, c.tipo);
+        e.v.DefinirTexto(u"Desativado"_s, u"S"_s);
+        e.v.DefinirTexto(u"ChbEPP"_s, u"S"_s);
+        e.v.DefinirTexto(u"ChbCredPresumido"_s, u"S"_s);
+        ASSERT_TRUE(e.inclui(u"TESOURA"_s));
+        const QString cod = e.gravacao.CodigoGravado();
+        const auto coluna = [&](const QString& Nome) {
+            return banco.valor(u"SELECT %1 FROM PRODUTO WHERE CODPROD = '%2'"_s.arg(Nome, cod)).toString();
+        };
+        EXPECT_EQ(coluna(u"TIPOPROD"_s), c.gravado);
+        EXPECT_EQ(coluna(u"ATIVO"_s), u"S"_s);  // a new product is always active
+        EXPECT_EQ(coluna(u"TIPODIVERSOS"_s), u"26"_s);
+    }
+}
+
+TEST_F(GravacaoCadProd, HoraDaPromocaoSoMudaComAPromocao)
+{
+    produto(u"000080"_s, u"COLA"_s);
+    banco.executar(u"UPDATE PRODUTO SET PRECOPROMO = 2.5, DATAINIPROMO = '01.03.2026', DATAFIMPROMO = '31.03.2026', "
+                   "HORAINICPROMOCAO = '08:00:00' WHERE CODPROD = '000080'"_s);
+    struct Caso {
+        QString fim;
+        QString hora;
+    };
+    for (const Caso& c : {Caso{u"31/03/2026"_s, u"08:00:00"_s}, Caso{u"30/03/2026"_s, u"09:30:00"_s}}) {
+        SCOPED_TRACE(c.fim.toStdString());
+        Estacao& e = estacao();
+        e.v.DefinirTexto(u"PrecoPromocional"_s, u"2,50"_s);
+        e.v.DefinirTexto(u"DataIniPromocao"_s, u"01/03/2026"_s);
+        e.v.DefinirTexto(u"DataFimPromocao"_s, c.fim);
+        ASSERT_TRUE(altera(u"000080"_s, u"COLA"_s, u"COLA"_s));
+        EXPECT_EQ(banco.valor(u"SELECT HORAINICPROMOCAO FROM PRODUTO WHERE CODPROD = '000080'"_s).toString(), c.hora);
+    }
+    // Without both dates there is no promotion.
+    Estacao& e = estacao();
+    e.v.DefinirTexto(u"DataFimPromocao"_s, u"  /  /    "_s);
+    ASSERT_TRUE(altera(u"000080"_s, u"COLA"_s, u"COLA"_s));
+    EXPECT_DOUBLE_EQ(banco.valor(u"SELECT PRECOPROMO FROM PRODUTO WHERE CODPROD = '000080'"_s).toDouble(), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO WHERE CODPROD = '000080' AND DATAINIPROMO = '30.12.1899' "
+                    "AND COALESCE(HORAINICPROMOCAO, '') = ''"_s),
+              1);
+}
+
+TEST_F(GravacaoCadProd, FornecedorPrincipal)
+{
+    banco.executar(u"UPDATE PARACAD SET USARINTEG = 'S'"_s);
+    produto(u"000030"_s, u"TINTA"_s);
+    banco.executar(u"INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC) VALUES ('000030', '000007', "
+                   "'N', 'T-77')"_s);
+    const auto principais = [&] {
+        return banco.valor(u"SELECT LIST(CODFORNEC) FROM RELPRFO WHERE CODPROD = '000030' AND PRINCIPAL = 'S'"_s)
+            .toString();
+    };
+    struct Caso {
+        QString fornecedor;
+        QString principais;
+        int linhas;
+        int integracoes;  // new MVINTEG rows of the relation
+    };
+    for (const Caso& c : {Caso{u"000005"_s, u"000005"_s, 2, 1}, Caso{u"000005"_s, u"000005"_s, 2, 0},
+                          Caso{u"000007"_s, u"000007"_s, 1, 2}, Caso{{}, {}, 0, 1}}) {
+        SCOPED_TRACE(c.fornecedor.toStdString());
+        const int antes = conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'RELPRFO'"_s);
+        estacao().rotinas.fornecedor = c.fornecedor;
+        ASSERT_TRUE(altera(u"000030"_s, u"TINTA"_s, u"TINTA"_s));
+        EXPECT_EQ(principais(), c.principais);
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM RELPRFO WHERE CODPROD = '000030'"_s), c.linhas);
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'RELPRFO'"_s) - antes, c.integracoes);
     }
 }
 
