@@ -77,6 +77,8 @@ public:
     void InserirGrade(const TGradeGravada& Grade);
     bool AtualizarGrade(const TGradeGravada& Grade);
     int ExcluirDoProduto(const QString& CodProd);
+    // PRODGRADE.CODGRADEBAIXAR of the product's row of the grade.
+    void GravaGradeBaixar(const QString& CodProd, const QString& CodGrade, const QString& CodGradeBaixar);
 
     // The sub-grades of a division (1 first, 2 second) by description.
     QList<TItemGrade> Subgrades(int Divisao);
