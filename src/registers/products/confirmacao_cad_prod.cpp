@@ -11,6 +11,7 @@
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "registers/products/gravacao_cad_prod.h"
+#include "registers/products/registro_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
 #include "registers/taxes/registro_0205.h"
 #include "registers/taxes/registro_0205_dao.h"
@@ -37,8 +38,8 @@ bool codigoTomado(const std::exception& e)
 }  // namespace
 
 TConfirmacaoCadProd::TConfirmacaoCadProd(TContextoCadProd& Contexto, TGravacaoCadProd& Gravacao,
-                                         IRotinasConfirmacaoCadProd& Rotinas)
-    : ctx_(Contexto), gravacao_(Gravacao), rotinas_(Rotinas)
+                                         const TRegistroCadProd& Registro, IRotinasConfirmacaoCadProd& Rotinas)
+    : ctx_(Contexto), gravacao_(Gravacao), registro_(Registro), rotinas_(Rotinas)
 {
 }
 
@@ -181,7 +182,7 @@ bool TConfirmacaoCadProd::confirmaInclusao()
 bool TConfirmacaoCadProd::confirmaAlteracao()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    const QString lida = rotinas_.DescricaoLida();
+    const QString lida = registro_.DescricaoLida();
     QString codigo;
     try {
         bool icmsPorEmpresa = false;

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TGravacaoCadProd;
+class TRegistroCadProd;
 
 // What the confirmation asks of the register's other topics.
 class IRotinasConfirmacaoCadProd {
@@ -35,8 +36,6 @@ public:
     // The grade lists emptied after an alteration; the state of a
     // confirmation let go (grade dialog, copy, picture, cost calculation).
     virtual void LimparGradesAlteradas() = 0;
-    // PRODUTO.DESCRICAO as the display read it.
-    virtual QString DescricaoLida() const = 0;
     virtual void ConcluirConfirmacao() = 0;
 };
 
@@ -51,7 +50,8 @@ public:
 // second save in the same confirmation.
 class TConfirmacaoCadProd {
 public:
-    TConfirmacaoCadProd(TContextoCadProd& Contexto, TGravacaoCadProd& Gravacao, IRotinasConfirmacaoCadProd& Rotinas);
+    TConfirmacaoCadProd(TContextoCadProd& Contexto, TGravacaoCadProd& Gravacao, const TRegistroCadProd& Registro,
+                        IRotinasConfirmacaoCadProd& Rotinas);
 
     // The confirmation in the current mode; true when saved.
     bool Confirma();
@@ -75,6 +75,7 @@ private:
 
     TContextoCadProd& ctx_;
     TGravacaoCadProd& gravacao_;
+    const TRegistroCadProd& registro_;
     IRotinasConfirmacaoCadProd& rotinas_;
     bool geraRelacionado_ = false;
     QString codigoServico_;

@@ -27,6 +27,7 @@
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "registers/products/registro_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
@@ -114,9 +115,16 @@ struct TGravacaoCadProd::Ambiente {
     QStringList filiais;
 };
 
-TGravacaoCadProd::TGravacaoCadProd(TContextoCadProd& Contexto, IRotinasGravacaoCadProd& Rotinas)
-    : ctx_(Contexto), rotinas_(Rotinas)
+TGravacaoCadProd::TGravacaoCadProd(TContextoCadProd& Contexto, const TRegistroCadProd& Registro,
+                                   IRotinasGravacaoCadProd& Rotinas)
+    : ctx_(Contexto), registro_(Registro), rotinas_(Rotinas)
 {
+}
+
+int TGravacaoCadProd::TipoGrade() const
+{
+    const int indice = ctx_.Visao.Indice(u"Grade"_s);
+    return indice >= 0 && indice <= 2 ? indice + 1 : 0;
 }
 
 TGravacaoCadProd::~TGravacaoCadProd() = default;
@@ -193,7 +201,7 @@ QString TGravacaoCadProd::PGravaDados()
     produto->SetCodprod(codigo);
 
     // 2-3. The grade kind and the grade rows; stock rows of grades dropped.
-    const int grade = rotinas_.TipoGrade();
+    const int grade = TipoGrade();
     produto->SetGrade(grade);
     PGravaGrade(codigo);
     if (grade > 0)
@@ -281,7 +289,7 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
         Produto.GetDatainipromo(),
         Produto.GetDatafimpromo()};
 
-    rotinas_.PreencherProduto(Produto);
+    registro_.PPreencheProduto(Produto);
     Produto.SetCodprod(codigo);
     Produto.SetGrade(grade);
 
@@ -296,7 +304,7 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
     if (ctx_.Estado.UsaPortaria790 && descricaoGravada != descricao)
         Produto.SetEnviado(u"N"_s);
     const QDate hoje = relogio::hoje();
-    const QString lida = rotinas_.DescricaoLida().trimmed();
+    const QString lida = registro_.DescricaoLida().trimmed();
     if (!inclusao && hoje.day() == hoje.daysInMonth() && descricao.trimmed() != lida) {
         TMessageUtil::MostrarAlerta(
             u"A descrição do produto não será alterada.\rNa geração do registro 0205 do SPED, a data final de "
@@ -478,14 +486,14 @@ void TGravacaoCadProd::PGravaProdutoDetalhe(const QString& CodProd)
     std::unique_ptr<TProdutodetalhe> detalhe = amb_->detalhes.RetornaProdutodetalhe(CodProd);
     if (!detalhe)
         detalhe = std::make_unique<TProdutodetalhe>();
-    rotinas_.PreencherProdutoDetalhe(*detalhe);
+    registro_.PPreencheProdutoDetalhe(*detalhe);
     detalhe->SetCodprod(CodProd);
     amb_->detalhes.Gravar(*detalhe);
 }
 
 void TGravacaoCadProd::PGravaGrade(const QString& CodProd)
 {
-    const int tipo = rotinas_.TipoGrade();
+    const int tipo = TipoGrade();
     const QList<TGradeGravacaoCadProd> lista = rotinas_.GradesProduto();
     const bool semTabelaFilhos = ctx_.Conexao->ColunasDaTabela(u"ECOM_PRODUTO_FILHO"_s).isEmpty();
     if (tipo == 0 || !lista.isEmpty()) {

@@ -3,17 +3,21 @@
 // same code at once), the branch prices, the stock rows and costs per grade
 // and branch, the description history, the audit and integration switches,
 // markup prices, and that a failure leaves nothing of the save.
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "model/produto/cadastro/produto.h"
+#include "model/produto/grades/prodgrade.h"
 #include "model/produto/precos/preco_custo_venda_calculado.h"
 #include "model/produto/unidades/produnid.h"
+#include "params/parametros_bo.h"
 #include "registers/products/confirmacao_cad_prod.h"
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/gravacao_cad_prod.h"
+#include "registers/products/registro_cad_prod.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
@@ -32,9 +36,6 @@ namespace {
 // them, with what a test gives them and what they were asked.
 class RotinasFalsas : public IRotinasGravacaoCadProd, public IRotinasConfirmacaoCadProd {
 public:
-    void PreencherProduto(TProduto& Produto) override { Produto.SetUnidadesaida(u"UN"_s); }
-    void PreencherProdutoDetalhe(TProdutodetalhe&) override {}
-    QString DescricaoLida() const override { return descricaoLida; }
     QString CodFornecedorPrincipal() const override { return fornecedor; }
     bool TemFotoNova() const override { return static_cast<bool>(aoGravarFoto); }
     void PGravaFoto(const QString& CodProd) override
@@ -43,7 +44,6 @@ public:
             acao(CodProd);
     }
     void PGravaListaAplic(const QString&) override {}
-    int TipoGrade() const override { return tipoGrade; }
     QList<TGradeGravacaoCadProd> GradesProduto() const override { return grades; }
     bool GradeMultiplasUnidades() const override { return false; }
     TCustoPendenteCadProd CustoPendente() const override { return custo; }
@@ -88,10 +88,8 @@ public:
     void LimparGradesAlteradas() override {}
     void ConcluirConfirmacao() override {}
 
-    QString descricaoLida;
     QString fornecedor;
     std::function<void(const QString&)> aoGravarFoto;
-    int tipoGrade = 0;
     QList<TGradeGravacaoCadProd> grades;
     TCustoPendenteCadProd custo;
     bool modoMarkup = false;
@@ -105,6 +103,44 @@ public:
     int cancelamentos = 0;
 };
 
+// What showing a product asks of the other topics: nothing here.
+class RotinasRegistroMudas : public IRotinasRegistroCadProd {
+public:
+    void PHabilitaLocalEstoque() override {}
+    void PTestaPermissao() override {}
+    void PHabilitaAliquotaFCP() override {}
+    bool FUsaSTNaSaidaPorUF() override { return false; }
+    void PCursorEspera(bool) override {}
+    void PVisibilidadeLocalizacao() override {}
+    void PHabilitaGradeServico() override {}
+    void PLeIndicadorArredondamento() override {}
+    bool CodProdBaixaExit2() override { return true; }
+    void PEnabledCamposPessoais() override {}
+    void PHabilitaBtDadosAdicEcommerce() override {}
+    void PCarregaAplicacoes() override {}
+    void DefinirUnidadesVenda(std::unique_ptr<TColProdunid>) override {}
+    bool ModoMarkup() const override { return false; }
+    void DefinirMarkupAlterado(bool) override {}
+    void DefinirValoresMarkup(const QString&, const std::array<double, 4>&, const std::array<double, 4>&,
+                              double) override
+    {
+    }
+    void DefinirMarkupsGrupo(const std::array<double, 4>&) override {}
+    void PLimpaGradesProduto() override {}
+    void PAcrescentaGradeProduto(const grades::TProdgrade&) override {}
+    QStringList GradesProduto() const override { return {}; }
+    bool GradeAlterada() const override { return false; }
+    void DefinirGradeAlterada() override {}
+    void PCarregaServicoAtividade(const QString&, bool) override {}
+    void cbxTipoRedBaseDifalChange() override {}
+    void PCarregaSTPorUF(const QString&) override {}
+    void PLimpaPerfisImposto() override {}
+    bool PMostraPerfisImposto(const TColPerfilimposto_itens&) override { return false; }
+    bool FTemPerfilImpostoNaTela() const override { return false; }
+    void PLiberaCodigosBeneficio() override {}
+    void PCarregaDadosAdicEcom(const QString&, int, double) override {}
+};
+
 // One workstation of the register: its screen, state, topics and save on
 // a connection of its own.
 struct Estacao {
@@ -115,12 +151,26 @@ struct Estacao {
         v.DefinirTexto(u"Descricao"_s, Descricao);
         return confirmacao.Confirma();
     }
+    // The stored product on the screen, to be altered.
+    void mostra(const QString& Codigo)
+    {
+        estado.Opcao = u"A"_s;
+        estado.CodigoPendente = Codigo;
+        registro.PMostraDados();
+    }
+    bool altera(const QString& Descricao)
+    {
+        v.DefinirTexto(u"Descricao"_s, Descricao);
+        return confirmacao.Confirma();
+    }
     VisaoCadProdFalsa v;
     TEstadoCadProd estado;
     RotinasFalsas rotinas;
+    RotinasRegistroMudas rotinasRegistro;
     TContextoCadProd contexto;
-    TGravacaoCadProd gravacao{contexto, rotinas};
-    TConfirmacaoCadProd confirmacao{contexto, gravacao, rotinas};
+    TRegistroCadProd registro{contexto, rotinasRegistro};
+    TGravacaoCadProd gravacao{contexto, registro, rotinas};
+    TConfirmacaoCadProd confirmacao{contexto, gravacao, registro, rotinas};
 };
 
 class GravacaoCadProd : public TesteComBanco {
@@ -131,10 +181,13 @@ protected:
         ValoresLogin().FilialLogada = u"01"_s;
         ValoresLogin().DataMovimento = u"10/03/2026"_s;
         relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+        TParametrosBO::destruirInstancia();
     }
     void TearDown() override
     {
         relogio::fixar({});
+        TSessao::destruirInstancia();
+        TParametrosBO::destruirInstancia();
         ValoresLogin() = TValoresLogin{};
     }
     TSQLConnection* conexao() { return TConexao::getInstancia()->GetConexao(); }
@@ -155,15 +208,11 @@ protected:
         banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, GRADE, DT_CADASTRO) "
                        "VALUES ('%1', '%2', 'S', %3, '05.01.2026')"_s.arg(Codigo, Descricao).arg(Grade));
     }
-    // An alteration of a stored product, the screen showing it.
-    bool altera(const QString& Codigo, const QString& DescricaoNova, const QString& DescricaoLida)
+    // An alteration of the description of a stored product.
+    bool altera(const QString& Codigo, const QString& DescricaoNova)
     {
-        Estacao& e = estacao();
-        e.estado.Opcao = u"A"_s;
-        e.v.DefinirTexto(u"CodProd"_s, Codigo);
-        e.v.DefinirTexto(u"Descricao"_s, DescricaoNova);
-        e.rotinas.descricaoLida = DescricaoLida;
-        return e.confirmacao.Confirma();
+        estacao().mostra(Codigo);
+        return estacao().altera(DescricaoNova);
     }
 
     SessaoDeTeste sessao{u"01"_s, u"ANA"_s};
@@ -323,10 +372,10 @@ TEST_F(GravacaoCadProd, CustoIntegradoComDuasGradesETresFiliais)
                        "VALUES ('000050', '01', '%1', 3, 8, 8)"_s.arg(g));
     }
     Estacao& e = estacao();
-    e.rotinas.tipoGrade = 1;
+    e.mostra(u"000050"_s);
     e.rotinas.grades = {{u"0001"_s, {}, 0, {}, u"S"_s, false}, {u"0002"_s, {}, 0, {}, u"S"_s, false}};
     e.v.DefinirTexto(u"PrecoCusto"_s, u"11,00"_s);
-    ASSERT_TRUE(altera(u"000050"_s, u"CAMISA"_s, u"CAMISA"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+    ASSERT_TRUE(e.altera(u"CAMISA"_s)) << dialogos.textos().join(u" | "_s).toStdString();
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '000050' AND PRECOCUSTO = 11 "
                     "AND DATACUSTOCALC = '10.03.2026'"_s),
               6);
@@ -337,9 +386,9 @@ TEST_F(GravacaoCadProd, CustoIntegradoComDuasGradesETresFiliais)
 TEST_F(GravacaoCadProd, HistoricoDaDescricaoUmaLinhaPorMes)
 {
     produto(u"000070"_s, u"LIVRO AZUL"_s);
-    ASSERT_TRUE(altera(u"000070"_s, u"LIVRO VERDE"_s, u"LIVRO AZUL"_s));
+    ASSERT_TRUE(altera(u"000070"_s, u"LIVRO VERDE"_s));
     relogio::fixar(QDateTime(QDate(2026, 3, 20), QTime(9, 0)));
-    ASSERT_TRUE(altera(u"000070"_s, u"LIVRO ROXO"_s, u"LIVRO VERDE"_s));
+    ASSERT_TRUE(altera(u"000070"_s, u"LIVRO ROXO"_s));
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM REGISTRO_0205 WHERE CODPROD = '000070'"_s), 1);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM REGISTRO_0205 WHERE CODPROD = '000070' AND DESCR_ANT_ITEM = 'LIVRO AZUL' "
                     "AND DT_INI = '05.01.2026' AND DT_FIM = '20.03.2026'"_s),
@@ -348,7 +397,7 @@ TEST_F(GravacaoCadProd, HistoricoDaDescricaoUmaLinhaPorMes)
 
     // On the month's last day the description stays and nothing is written.
     relogio::fixar(QDateTime(QDate(2026, 3, 31), QTime(9, 0)));
-    ASSERT_TRUE(altera(u"000070"_s, u"LIVRO PRETO"_s, u"LIVRO ROXO"_s));
+    ASSERT_TRUE(altera(u"000070"_s, u"LIVRO PRETO"_s));
     EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000070'"_s).toString(), u"LIVRO ROXO"_s);
     EXPECT_EQ(banco.valor(u"SELECT DT_FIM FROM REGISTRO_0205 WHERE CODPROD = '000070'"_s).toDate(), QDate(2026, 3, 20));
     EXPECT_TRUE(dialogos.textos().join(u" "_s).contains(u"A descrição do produto não será alterada."_s));
@@ -407,20 +456,16 @@ TEST_F(GravacaoCadProd, FalhaNaGravacaoNaoDeixaNada)
             novo.executar(sql);
         auto cn = novo.novaConexao();
         Estacao e(cn.get());
+        e.mostra(u"000090"_s);
         e.rotinas.falhaPrecosGrade = c.falhaPrecosGrade;
         e.rotinas.falhaSTPorUF = c.falhaSTPorUF;
-        e.rotinas.tipoGrade = c.tipoGrade;
         auto* unidade = new TProdunid;
         unidade->SetUnidade(u"DZ"_s);
         unidade->SetCodempresa(u"01"_s);
         e.rotinas.unidades.Adicionar(unidade);
-        e.rotinas.descricaoLida = u"MESA"_s;
-        e.estado.Opcao = u"A"_s;
-        e.v.DefinirTexto(u"CodProd"_s, u"000090"_s);
-        e.v.DefinirTexto(u"Descricao"_s, u"MESA REDONDA"_s);
         e.v.DefinirTexto(u"PrecoCusto"_s, u"6"_s);
         dialogos.limpar();
-        EXPECT_FALSE(e.confirmacao.Confirma());
+        EXPECT_FALSE(e.altera(u"MESA REDONDA"_s));
         EXPECT_TRUE(dialogos.textos().join(u" "_s).contains(
             u"Ocorreu um erro durante a atualização do produto:\r"_s + c.mensagem))
             << dialogos.textos().join(u" | "_s).toStdString();
@@ -489,13 +534,9 @@ TEST_F(GravacaoCadProd, IntegracaoDasGradesExclusaoSoDoQueSaiDaTabela)
                           "VALUES ('000060', '%1', 'S', 3)"_s.arg(g));
         auto cn = novo.novaConexao();
         Estacao e(cn.get());
-        e.rotinas.tipoGrade = 1;
+        e.mostra(u"000060"_s);
         e.rotinas.grades = {{u"0001"_s, u"789"_s, 4, 6.0, u"S"_s, true}, {u"0002"_s, {}, 4, {}, u"S"_s, false}};
-        e.rotinas.descricaoLida = u"BLUSA"_s;
-        e.estado.Opcao = u"A"_s;
-        e.v.DefinirTexto(u"CodProd"_s, u"000060"_s);
-        e.v.DefinirTexto(u"Descricao"_s, u"BLUSA"_s);
-        ASSERT_TRUE(e.confirmacao.Confirma()) << dialogos.textos().join(u" | "_s).toStdString();
+        ASSERT_TRUE(e.altera(u"BLUSA"_s)) << dialogos.textos().join(u" | "_s).toStdString();
         const auto acoes = [&](const QString& Acao) {
             return novo.valor(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'PRODGRADE' AND ACAO = '%1'"_s.arg(Acao))
                 .toInt();
@@ -558,16 +599,18 @@ TEST_F(GravacaoCadProd, HoraDaPromocaoSoMudaComAPromocao)
     for (const Caso& c : {Caso{u"31/03/2026"_s, u"08:00:00"_s}, Caso{u"30/03/2026"_s, u"09:30:00"_s}}) {
         SCOPED_TRACE(c.fim.toStdString());
         Estacao& e = estacao();
+        e.mostra(u"000080"_s);
         e.v.DefinirTexto(u"PrecoPromocional"_s, u"2,50"_s);
         e.v.DefinirTexto(u"DataIniPromocao"_s, u"01/03/2026"_s);
         e.v.DefinirTexto(u"DataFimPromocao"_s, c.fim);
-        ASSERT_TRUE(altera(u"000080"_s, u"COLA"_s, u"COLA"_s));
+        ASSERT_TRUE(e.altera(u"COLA"_s));
         EXPECT_EQ(banco.valor(u"SELECT HORAINICPROMOCAO FROM PRODUTO WHERE CODPROD = '000080'"_s).toString(), c.hora);
     }
     // Without both dates there is no promotion.
     Estacao& e = estacao();
+    e.mostra(u"000080"_s);
     e.v.DefinirTexto(u"DataFimPromocao"_s, u"  /  /    "_s);
-    ASSERT_TRUE(altera(u"000080"_s, u"COLA"_s, u"COLA"_s));
+    ASSERT_TRUE(e.altera(u"COLA"_s));
     EXPECT_DOUBLE_EQ(banco.valor(u"SELECT PRECOPROMO FROM PRODUTO WHERE CODPROD = '000080'"_s).toDouble(), 0);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO WHERE CODPROD = '000080' AND DATAINIPROMO = '30.12.1899' "
                     "AND COALESCE(HORAINICPROMOCAO, '') = ''"_s),
@@ -595,7 +638,7 @@ TEST_F(GravacaoCadProd, FornecedorPrincipal)
         SCOPED_TRACE(c.fornecedor.toStdString());
         const int antes = conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'RELPRFO'"_s);
         estacao().rotinas.fornecedor = c.fornecedor;
-        ASSERT_TRUE(altera(u"000030"_s, u"TINTA"_s, u"TINTA"_s));
+        ASSERT_TRUE(altera(u"000030"_s, u"TINTA"_s));
         EXPECT_EQ(principais(), c.principais);
         EXPECT_EQ(conta(u"SELECT COUNT(*) FROM RELPRFO WHERE CODPROD = '000030'"_s), c.linhas);
         EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'RELPRFO'"_s) - antes, c.integracoes);
