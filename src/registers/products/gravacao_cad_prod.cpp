@@ -7,6 +7,8 @@
 #include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
@@ -488,6 +490,12 @@ void TGravacaoCadProd::PGravaProdutoDetalhe(const QString& CodProd)
         detalhe = std::make_unique<TProdutodetalhe>();
     registro_.PPreencheProdutoDetalhe(*detalhe);
     detalhe->SetCodprod(CodProd);
+    // The default CSOSN of the rows stored before this save (those of the
+    // copied product while a copy is saved).
+    const QString origem = ctx_.Estado.CarregandoCopia ? ctx_.Estado.CodigoCopiado : CodProd;
+    if (auto csosn = TCSOSNPorProdutoDAO(ctx_.Conexao).RetornarPrimeiroPorProduto(origem);
+        csosn && !csosn->GetCodcsosn().trimmed().isEmpty())
+        detalhe->SetCodcsosn(csosn->GetCodcsosn());
     amb_->detalhes.Gravar(*detalhe);
 }
 

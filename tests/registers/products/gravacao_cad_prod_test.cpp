@@ -86,6 +86,19 @@ public:
     void PCamposNaoEnabled() override {}
     void PVisibilidadeAbasICMS() override {}
     void LimparGradesAlteradas() override {}
+    bool GradeAlterada() const override { return gradeRedefinida; }
+    bool GradeRedefinida() const override { return gradeRedefinida; }
+    void AtualizaCustoLista(const QString& CodProd) override { chamadas << u"AtualizaCustoLista "_s + CodProd; }
+    void GravaServicoAtividade(const QString& CodProd) override { chamadas << u"GravaServicoAtividade "_s + CodProd; }
+    bool PGravaDadosAdicEcommerce(const QString& CodProd) override
+    {
+        chamadas << u"PGravaDadosAdicEcommerce "_s + CodProd;
+        return !recusaEcommerce;
+    }
+    void PAbreDadosEcommerce(bool AposInclusao) override
+    {
+        chamadas << u"PAbreDadosEcommerce "_s + (AposInclusao ? u"S"_s : u"N"_s);
+    }
     void ConcluirConfirmacao() override {}
 
     QString fornecedor;
@@ -98,6 +111,9 @@ public:
     bool falhaPrecosGrade = false;
     bool falhaSTPorUF = false;
     bool falhaCopia = false;
+    bool gradeRedefinida = false;
+    bool recusaEcommerce = false;
+    QStringList chamadas;
     QStringList copiados;
     int opcoes = 0;
     int cancelamentos = 0;
@@ -144,7 +160,11 @@ public:
 // One workstation of the register: its screen, state, topics and save on
 // a connection of its own.
 struct Estacao {
-    explicit Estacao(TSQLConnection* Conexao) : contexto{v, estado, Conexao} {}
+    // No online store on this screen unless a test shows its button.
+    explicit Estacao(TSQLConnection* Conexao) : contexto{v, estado, Conexao}
+    {
+        v.Mostrar(u"btDadosECommerce"_s, false);
+    }
     bool inclui(const QString& Descricao)
     {
         estado.Opcao = u"I"_s;
@@ -643,6 +663,76 @@ TEST_F(GravacaoCadProd, FornecedorPrincipal)
         EXPECT_EQ(conta(u"SELECT COUNT(*) FROM RELPRFO WHERE CODPROD = '000030'"_s), c.linhas);
         EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'RELPRFO'"_s) - antes, c.integracoes);
     }
+}
+
+TEST_F(GravacaoCadProd, CustoNovoChegaAosProdutosQueBaixamNeste)
+{
+    banco.executar(u"UPDATE PARAFAT SET CONTROLEACOUGUE = 'S'"_s);
+    produto(u"000100"_s, u"BOI INTEIRO"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODPRODBAIXA) VALUES ('000101', 'PICANHA', '000100')"_s);
+    for (const QString& p : {u"000100"_s, u"000101"_s})
+        banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) "
+                       "VALUES ('%1', '01', '0000', 0, 5)"_s.arg(p));
+    struct Caso {
+        QString custo;
+        double derivado;
+        int listas;
+    };
+    for (const Caso& c : {Caso{u"5,00"_s, 5, 0}, Caso{u"9,00"_s, 9, 1}}) {
+        SCOPED_TRACE(c.custo.toStdString());
+        Estacao& e = estacao();
+        e.rotinas.chamadas.clear();
+        e.mostra(u"000100"_s);
+        e.v.DefinirTexto(u"PrecoCusto"_s, c.custo);
+        ASSERT_TRUE(e.altera(u"BOI INTEIRO"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+        EXPECT_DOUBLE_EQ(banco.valor(u"SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = '000101'"_s).toDouble(),
+                         c.derivado);
+        EXPECT_EQ(e.rotinas.chamadas.count(u"AtualizaCustoLista 000100"_s), c.listas);
+    }
+}
+
+TEST_F(GravacaoCadProd, LojaVirtualRecusaAInclusaoOuAbreOsDadosDepois)
+{
+    for (const bool recusa : {true, false}) {
+        SCOPED_TRACE(recusa);
+        banco.executar(u"DELETE FROM PRODUTO"_s);
+        dialogos.limpar();
+        Estacao e(conexao());
+        e.v.Mostrar(u"btDadosECommerce"_s, true);
+        e.rotinas.recusaEcommerce = recusa;
+        if (!recusa)
+            dialogos.responder(true);
+        EXPECT_EQ(e.inclui(u"BOLA"_s), !recusa);
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO"_s), recusa ? 0 : 1);
+        if (recusa)
+            EXPECT_EQ(dialogos.textos(),
+                      QStringList{u"Não é possível integrar produto com grade especial para loja virtual."_s});
+        else
+            EXPECT_TRUE(e.rotinas.chamadas.contains(u"PAbreDadosEcommerce S"_s));
+    }
+}
+
+TEST_F(GravacaoCadProd, AlteracaoLimpaSkusInativosAvisaDoSTEGravaOServico)
+{
+    banco.executar(u"CREATE TABLE ECOM_PRODUTO_FILHO (CODPROD_KXE VARCHAR(6), SKUATIVA INTEGER)"_s);
+    banco.executar(u"INSERT INTO ECOM_PRODUTO_FILHO VALUES ('000110', 0)"_s);
+    banco.executar(u"INSERT INTO ECOM_PRODUTO_FILHO VALUES ('000110', 1)"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000110', 'CONSERTO', 'S')"_s);
+    banco.executar(u"INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) "
+                   "VALUES ('0500', '000110', 0, 0, 1)"_s);
+    Estacao& e = estacao();
+    e.rotinas.gradeRedefinida = true;
+    e.mostra(u"000110"_s);
+    e.v.DefinirTexto(u"SubsTrib"_s, u"S"_s);
+    e.v.DefinirTexto(u"SubsTribSaidaReg1"_s, u"S"_s);
+    ASSERT_TRUE(e.altera(u"CONSERTO"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM ECOM_PRODUTO_FILHO WHERE CODPROD_KXE = '000110'"_s), 1);
+    EXPECT_EQ(conta(u"SELECT SKUATIVA FROM ECOM_PRODUTO_FILHO WHERE CODPROD_KXE = '000110'"_s), 1);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{u"Não é aconselhável cadastrar um produto informando substituição tributária "
+                          "na entrada e na saída."_s});
+    EXPECT_TRUE(e.rotinas.chamadas.contains(u"GravaServicoAtividade 000110"_s));
+    EXPECT_EQ(banco.valor(u"SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = '000110'"_s).toString(), u"0500"_s);
 }
 
 }  // namespace
