@@ -613,7 +613,8 @@ void TGravacaoCadProd::PGravaEstoqueGrade(const QString& CodProd)
         return;
     for (const QString& filial : amb_->filiais) {
         QSet<QString> existentes;
-        for (const TCompprod* c : amb_->compprod.RetornaDaFilial(CodProd, filial)->Itens())
+        const std::unique_ptr<TColCompprod> daFilial = amb_->compprod.RetornaDaFilial(CodProd, filial);
+        for (const TCompprod* c : daFilial->Itens())
             existentes.insert(c->GetCodgrade());
         for (const grades::TProdgrade* g : grades->Itens()) {
             if (existentes.contains(g->GetCodgrade()))

@@ -735,6 +735,36 @@ TEST_F(GravacaoCadProd, AlteracaoLimpaSkusInativosAvisaDoSTEGravaOServico)
     EXPECT_EQ(banco.valor(u"SELECT CODCSOSN FROM PRODUTODETALHE WHERE CODPROD = '000110'"_s).toString(), u"0500"_s);
 }
 
+TEST_F(GravacaoCadProd, EstoquePorGradeCriaSoOQueFaltaComOCustoPendente)
+{
+    filiais({u"02"_s});
+    Estacao& e = estacao();
+    e.v.DefinirIndice(u"Grade"_s, 0);
+    e.rotinas.grades = {{u"0001"_s, {}, 0, {}, u"S"_s, false}, {u"0002"_s, {}, 0, {}, u"S"_s, false}};
+    e.rotinas.custo.PrecoNF = 3;
+    e.rotinas.custo.Condicoes = u"30 DIAS"_s;
+    e.v.DefinirTexto(u"PrecoCusto"_s, u"4,00"_s);
+    ASSERT_TRUE(e.inclui(u"MEIA"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+    const QString cod = e.gravacao.CodigoGravado();
+    const auto linhas = [&](const QString& Condicao) {
+        return conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '%1' AND %2"_s.arg(cod, Condicao));
+    };
+    EXPECT_EQ(linhas(u"PRECONF = 3 AND CONDICOES = '30 DIAS' AND DATACUSTOCALC = '10.03.2026'"_s), 4);
+    // Without the integrated cost only the logged branch gets the cost.
+    EXPECT_EQ(linhas(u"PRECOCUSTO = 4"_s), 2);
+    EXPECT_EQ(linhas(u"PRECOCUSTO = 4 AND CODEMPRESA = '01'"_s), 2);
+    EXPECT_EQ(e.rotinas.custo.DataCustoCalc, QDate(2026, 3, 10));
+
+    // A grade added later gets its rows in both branches; the others stay.
+    banco.executar(u"UPDATE COMPPROD SET ESTOQUE = 7 WHERE CODPROD = '%1'"_s.arg(cod));
+    e.mostra(cod);
+    e.rotinas.grades << TGradeGravacaoCadProd{u"0003"_s, {}, 0, {}, u"S"_s, false};
+    ASSERT_TRUE(e.altera(u"MEIA"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(linhas(u"1 = 1"_s), 6);
+    EXPECT_EQ(linhas(u"ESTOQUE = 7"_s), 4);
+    EXPECT_EQ(linhas(u"CODGRADE = '0003' AND ESTOQUE = 0"_s), 2);
+}
+
 }  // namespace
 
 }  // namespace teste_registers_products_gravacao_cad_prod_test
