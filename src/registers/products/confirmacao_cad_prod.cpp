@@ -196,8 +196,11 @@ void TConfirmacaoCadProd::aposGravar(const QString& CodProd)
 bool TConfirmacaoCadProd::confirmaInclusao()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    if (geraRelacionado_)
+    if (geraRelacionado_) {
         PPreparaProdutoRelacionado();
+        if (!rotinas_.FValidaCampos())
+            return false;
+    }
     const QString codigoDigitado = v.Texto(u"CodProd"_s);
     QString codigo;
     for (int tentativa = 1;; ++tentativa) {
@@ -236,6 +239,9 @@ bool TConfirmacaoCadProd::confirmaInclusao()
             }
             v.DefinirTexto(u"CodProd"_s, codigoDigitado);
             rotinas_.PCancelaOperacao();
+            for (const QString& controle :
+                 {u"BbEstLocal"_s, u"CodLocal"_s, u"MostraLocal"_s, u"CodLocalizacao"_s, u"MostraLocalizacao"_s})
+                v.Habilitar(controle, false);
             TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a inclusão no cadastro de produtos:\r"_s
                                         + MensagemDe(e));
             return false;

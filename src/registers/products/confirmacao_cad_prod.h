@@ -48,6 +48,9 @@ public:
     // code; false when the store refuses the product (with the warning
     // shown by the caller: the whole inclusion is undone).
     virtual bool PGravaDadosAdicEcommerce(const QString& CodProd) = 0;
+    // The chain of checks of OK, run again for a related product before its
+    // save.
+    virtual bool FValidaCampos() = 0;
     // The online store's data of the product opened (right after an
     // inclusion, or from its button).
     virtual void PAbreDadosEcommerce(bool AposInclusao) = 0;

@@ -26,6 +26,7 @@
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradiv.h"
+#include "params/vendas/paratlm.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
@@ -92,6 +93,8 @@ struct TGravacaoCadProd::Ambiente {
             precoPorFilialN = parafat->GetPrecoporfilial() == u"N"_s;
             formulaPV = parafat->GetFormulapv();
         }
+        if (const auto paratlm = parametros->RetornaParatlm())
+            estoqueLocal = paratlm->GetContestoquelocal() == 1;
         if (const auto div = parametros->RetornaParaDiv(u"REAPROVEITACODPROD"_s))
             reaproveitaCodigo = div->GetCampoInteger() == 1;
         if (auto lista = TFiliaisDao(Conexao).Lista({}, u"CODEMPRESA"_s))
@@ -113,6 +116,7 @@ struct TGravacaoCadProd::Ambiente {
     bool precoPorFilial = false;
     bool precoPorFilialN = false;
     bool reaproveitaCodigo = false;
+    bool estoqueLocal = false;
     QString formulaPV;
     QStringList filiais;
 };
@@ -317,8 +321,11 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
     } else {
         Produto.SetDescricao(descricao);
     }
-    // 5. Location: in COMPPROD when kept per branch.
-    if (!amb_->localPorEmpresa)
+    // 5. Location: the stock place when stock is kept by place; else in
+    // COMPPROD when kept per branch.
+    if (amb_->estoqueLocal)
+        Produto.SetCodlocal(v.Texto(u"CodLocal"_s));
+    else if (!amb_->localPorEmpresa)
         Produto.SetCodlocal(v.Texto(u"CodLocalizacao"_s));
     else
         Produto.SetCodlocal(localGravado);

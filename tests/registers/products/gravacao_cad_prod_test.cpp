@@ -95,6 +95,7 @@ public:
         chamadas << u"PGravaDadosAdicEcommerce "_s + CodProd;
         return !recusaEcommerce;
     }
+    bool FValidaCampos() override { return chamadas << u"FValidaCampos"_s, true; }
     void PAbreDadosEcommerce(bool AposInclusao) override
     {
         chamadas << u"PAbreDadosEcommerce "_s + (AposInclusao ? u"S"_s : u"N"_s);
@@ -521,6 +522,7 @@ TEST_F(GravacaoCadProd, ServicoGeraOProdutoRelacionadoNumaSegundaGravacao)
         banco.executar(u"DELETE FROM PRODUTO"_s);
         banco.executar(u"DELETE FROM PRODUTODETALHE"_s);
         Estacao& e = estacao();
+        e.rotinas.chamadas.clear();
         e.v.DefinirTexto(u"TipoProd"_s, u"S"_s);
         e.v.DefinirTexto(u"CodGrupo"_s, u"050"_s);
         e.v.DefinirTexto(u"AliqISS"_s, u"5"_s);
@@ -534,6 +536,7 @@ TEST_F(GravacaoCadProd, ServicoGeraOProdutoRelacionadoNumaSegundaGravacao)
                                   "WHERE CODPROD = '000001'"_s).toString(),
                       u"000002"_s);
         }
+        EXPECT_EQ(e.rotinas.chamadas.count(u"FValidaCampos"_s), sim ? 1 : 0);
         EXPECT_FALSE(e.confirmacao.GeraProdutoRelacionado());
         EXPECT_EQ(dialogos.respostasPendentes(), 0);
     }
@@ -763,6 +766,22 @@ TEST_F(GravacaoCadProd, EstoquePorGradeCriaSoOQueFaltaComOCustoPendente)
     EXPECT_EQ(linhas(u"1 = 1"_s), 6);
     EXPECT_EQ(linhas(u"ESTOQUE = 7"_s), 4);
     EXPECT_EQ(linhas(u"CODGRADE = '0003' AND ESTOQUE = 0"_s), 2);
+}
+
+TEST_F(GravacaoCadProd, FalhaNaInclusaoDesfazTudoEAbandonaAOperacao)
+{
+    Estacao& e = estacao();
+    e.rotinas.falhaPrecosGrade = true;
+    EXPECT_FALSE(e.inclui(u"APONTADOR"_s));
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Ocorreu um erro durante a inclusão no cadastro de produtos:\r"
+                                             "falha nos preços da grade de 000001"_s});
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO"_s), 0);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD"_s), 0);
+    EXPECT_EQ(e.rotinas.cancelamentos, 1);
+    EXPECT_EQ(e.rotinas.opcoes, 0);
+    EXPECT_TRUE(e.v.Texto(u"CodProd"_s).isEmpty());
+    EXPECT_FALSE(e.v.Habilitado(u"BbEstLocal"_s));
+    EXPECT_FALSE(e.v.Habilitado(u"CodLocalizacao"_s));
 }
 
 }  // namespace
