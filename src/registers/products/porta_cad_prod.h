@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class TColTributIcmsEmpresa;
 
 // What the product register asks of its window beyond the named controls:
 // the window's own geometry and life, the keyboard walk, the open lists,
@@ -84,4 +87,15 @@ public:
     virtual void AbrirConfiguracaoProduto() = 0;
     // "Mensagens Tributárias" (TFCdMenTb), created once, non-modal.
     virtual void AbrirMensagensTributarias() = 0;
+    // The market-segment register (TCdSegm), created once and kept.
+    virtual void AbrirSegmentosMercado() = 0;
+    // The "ICMS por Empresa" dialog over a copy of the product's list;
+    // answers the list it leaves (the one given when cancelled).
+    virtual std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
+                                                                        const QString& CodProd) = 0;
+    // The "Alíquota de FCP" dialog for one product, created once and kept.
+    virtual void AbrirAliquotaFCP(const QString& CodProd) = 0;
+    // Drops the list of a lookup or combo box and preselects its first
+    // entry (a Down-arrow key press).
+    virtual void AbrirLista(const QString& Controle) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "registers/products/porta_cad_prod.h"
+#include "registers/taxes/icms_por_empresa.h"
 #include "registers/products/rotinas_modos_cad_prod.h"
 
 #include <QHash>
@@ -49,11 +50,21 @@ public:
     void FecharSelecaoProdutos() override { anota(u"FecharSelecaoProdutos"_s); }
     void AbrirConfiguracaoProduto() override { anota(u"AbrirConfiguracaoProduto"_s); }
     void AbrirMensagensTributarias() override { anota(u"AbrirMensagensTributarias"_s); }
+    void AbrirSegmentosMercado() override { anota(u"AbrirSegmentosMercado"_s); }
+    std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
+                                                                const QString& CodProd) override
+    {
+        anota(u"EditarIcmsPorEmpresa "_s + CodProd);
+        return aoEditarIcms ? aoEditarIcms(std::move(Lista)) : std::move(Lista);
+    }
+    void AbrirAliquotaFCP(const QString& CodProd) override { anota(u"AbrirAliquotaFCP "_s + CodProd); }
+    void AbrirLista(const QString& Controle) override { anota(u"AbrirLista "_s + Controle); }
 
     void anota(const QString& O) { pedidos << O; }
 
     QStringList pedidos;
     std::function<void()> aoLimpar;
+    std::function<std::unique_ptr<TColTributIcmsEmpresa>(std::unique_ptr<TColTributIcmsEmpresa>)> aoEditarIcms;
     bool rodaComoSetas = false;
     int pausaDica = 0;
     bool focoEmGrade = false;
