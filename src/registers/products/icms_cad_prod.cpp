@@ -166,6 +166,18 @@ void TIcmsCadProd::MostraMensagemEnter(int Regime)
         porta_.AbrirLista(icmsNome(r.Lookup));
 }
 
+void TIcmsCadProd::MostraMensagemExit(int Regime)
+{
+    if (!ctx_.Estado.SaiuComEnter())
+        return;
+    if (Regime == 5) {
+        if (podeFocar(u"Mensagem03"_s))
+            ctx_.Visao.Focar(u"Mensagem03"_s);
+        return;
+    }
+    FMensagemExit2(Regime);
+}
+
 void TIcmsCadProd::BtIncluiMenTbClick()
 {
     porta_.AbrirMensagensTributarias();
@@ -421,6 +433,12 @@ void TIcmsCadProd::SegmentoIcmDiversosExit()
         SegmentoIcmDiversoExit2();
 }
 
+void TIcmsCadProd::SegmentoIcmDiversosChange()
+{
+    if (ctx_.Visao.Texto(u"SegmentoIcmDiversos"_s).trimmed().isEmpty())
+        ctx_.Visao.DefinirTexto(u"MostraICMSegDiversos"_s, QString());
+}
+
 void TIcmsCadProd::MostraICMSegDiversosCloseUp(const QString& Chave)
 {
     ctx_.Visao.DefinirTexto(u"SegmentoIcmDiversos"_s, Chave.trimmed());
@@ -562,6 +580,12 @@ void TIcmsCadProd::PGravaTributIcmsEmpresa(const QString& CodProd)
         return;
     TTributIcmsEmpresaDao(ctx_.Conexao).Gravar(*lista, CodProd);
     lista->Limpar();
+}
+
+void TIcmsCadProd::PLimpaIcmsFilial()
+{
+    if (TColTributIcmsEmpresa* lista = rotinas_.TributIcmsEmpresa())
+        lista->Limpar();
 }
 
 // ---- the tax tab ------------------------------------------------------------

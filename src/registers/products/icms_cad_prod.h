@@ -55,8 +55,9 @@ public:
     void MensagemChange(int Regime);
     // The message lookup closed on Chave (empty: nothing chosen).
     void MostraMensagemCloseUp(int Regime, const QString& Chave);
-    // Entering the message lookup.
+    // Entering the message lookup; leaving it.
     void MostraMensagemEnter(int Regime);
+    void MostraMensagemExit(int Regime);
     void BtIncluiMenTbClick();
 
     // --- CSTs --------------------------------------------------------------
@@ -93,6 +94,7 @@ public:
     void SbVoltarClick();
     bool SegmentoIcmDiversoExit2();
     void SegmentoIcmDiversosExit();
+    void SegmentoIcmDiversosChange();
     void MostraICMSegDiversosCloseUp(const QString& Chave);
     void BtIncSegIcmDiversosClick();
 
@@ -113,6 +115,8 @@ public:
     // --- ICMS per branch ---------------------------------------------------
     void btICMSPorEmpresaClick();
     void PGravaTributIcmsEmpresa(const QString& CodProd);
+    // The list of the form emptied.
+    void PLimpaIcmsFilial();
 
     // --- the tax tab -------------------------------------------------------
     void DadosTributariosShow();

@@ -437,10 +437,9 @@ bool TSubstituicaoCadProd::SegmentoIcmLucroExit2()
 
 void TSubstituicaoCadProd::MostraSegIcmLucroExit()
 {
-    if (!ctx_.Estado.SaiuComEnter())
+    if (ctx_.Estado.SaiuComEnter() && !SegmentoIcmLucroExit2())
         return;
-    const bool acima = ctx_.Estado.TeclaPressionada == Qt::Key_Up;
-    if (SegmentoIcmLucroExit2() && !acima)
+    if (ctx_.Estado.TeclaPressionada != Qt::Key_Up)
         avancaAposMargem();
 }
 
