@@ -37,11 +37,14 @@ public:
     void PHabilitaGradeServico() override {}
     bool FValidaMvaNaoContribuinte() override { return true; }
     bool FValidaPercDiferimento() override { return true; }
-    bool PossuiPerfilVinculado() override { return false; }
-    bool ProdutoTemPerfilImposto(const QString&) override { return false; }
-    bool PerfilComSTNoEstadoDaFilial() override { return false; }
+    bool PossuiPerfilVinculado() override { return perfilNaTela; }
+    bool ProdutoTemPerfilImposto(const QString&) override { return perfilGravado; }
+    bool PerfilComSTNoEstadoDaFilial() override { return perfilComST; }
 
     QStringList chamadas;
+    bool perfilNaTela = false;
+    bool perfilGravado = false;
+    bool perfilComST = false;
 };
 
 class SubstituicaoCadProd : public TesteComBanco {
@@ -284,6 +287,33 @@ TEST_F(SubstituicaoCadProd, STDeEntrada)
     st.PercIVAChange();
     EXPECT_EQ(texto(u"PercIVA"_s), u"0"_s);
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Percentual de IVA não pode ser maior que 100%"_s));
+}
+
+TEST_F(SubstituicaoCadProd, ProdutoSemSTNaSaida)
+{
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, SUBSTRIBSAIDA) VALUES ('000123', 'ARROZ', 'S')"_s);
+    campo(u"CodProd"_s, u"000123"_s);
+    struct Caso {
+        const char* nome;
+        const char* stSaida;
+        bool naTela, gravado, comST;
+        bool semST;
+    };
+    const Caso casos[] = {
+        {"stored exit ST", "S", false, false, false, false},
+        {"no profile anywhere", "N", false, false, false, true},
+        {"a stored profile link", "N", false, true, false, false},
+        {"profiles on screen without ST", "N", true, true, false, true},
+        {"a profile with ST in the branch's state", "N", true, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametro(u"UPDATE PARACAD SET SUBSTRIBSAIDA = '%1'"_s.arg(QLatin1String(c.stSaida)));
+        rotinas.perfilNaTela = c.naTela;
+        rotinas.perfilGravado = c.gravado;
+        rotinas.perfilComST = c.comST;
+        EXPECT_EQ(st.FProdutoSemSTSaida(), c.semST);
+    }
 }
 
 }  // namespace teste_registers_products_substituicao_cad_prod_test
