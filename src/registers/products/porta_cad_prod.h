@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TColProdunid;
+class TColTributIcmsEmpresa;
 namespace grades {
 class TColProdgrade;
 }
@@ -132,4 +134,16 @@ public:
     virtual void AbrirEstoquePorLocal(const QString& CodProd, const QString& CodEmpresa) = 0;
     virtual void AbrirReservasProduto(const QString& CodEmpresa, const QString& CodProd) = 0;
     virtual void AbrirLocalizacoesProduto(const QString& CodEmpresa, const QString& CodProd) = 0;
+
+    // The market-segment register (TCdSegm), created once and kept.
+    virtual void AbrirSegmentosMercado() = 0;
+    // The "ICMS por Empresa" dialog over a copy of the product's list;
+    // answers the list it leaves (the one given when cancelled).
+    virtual std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
+                                                                        const QString& CodProd) = 0;
+    // The "Alíquota de FCP" dialog for one product, created once and kept.
+    virtual void AbrirAliquotaFCP(const QString& CodProd) = 0;
+    // Drops the list of a lookup or combo box and preselects its first
+    // entry (a Down-arrow key press).
+    virtual void AbrirLista(const QString& Controle) = 0;
 };

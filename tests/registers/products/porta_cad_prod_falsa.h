@@ -1,11 +1,13 @@
 #pragma once
 
 #include "registers/products/porta_cad_prod.h"
+#include "registers/taxes/icms_por_empresa.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +109,17 @@ public:
     void FecharSelecaoProdutos() override { anota(u"FecharSelecaoProdutos"_s); }
     void AbrirConfiguracaoProduto() override { anota(u"AbrirConfiguracaoProduto"_s); }
     void AbrirMensagensTributarias() override { anota(u"AbrirMensagensTributarias"_s); }
+
+    void AbrirSegmentosMercado() override { anota(u"AbrirSegmentosMercado"_s); }
+    std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
+                                                                const QString& CodProd) override
+    {
+        anota(u"EditarIcmsPorEmpresa "_s + CodProd);
+        return aoEditarIcms ? aoEditarIcms(std::move(Lista)) : std::move(Lista);
+    }
+    void AbrirAliquotaFCP(const QString& CodProd) override { anota(u"AbrirAliquotaFCP "_s + CodProd); }
+    void AbrirLista(const QString& Controle) override { anota(u"AbrirLista "_s + Controle); }
+    std::function<std::unique_ptr<TColTributIcmsEmpresa>(std::unique_ptr<TColTributIcmsEmpresa>)> aoEditarIcms;
 
     void anota(const QString& O) { pedidos << O; }
 
