@@ -1,0 +1,659 @@
+#include "registers/products/screens/f_cd_prod.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/screens/funcoes_tela.h"
+#include "core/screens/num_edit.h"
+#include "core/screens/radio_group.h"
+#include "model/produto/cadastro/screens/busca_produto.h"
+#include "registers/products/controles_cad_prod.h"
+#include "registers/products/screens/montador_cad_prod.h"
+#include "registers/taxes/screens/cd_men_tb.h"
+#include "shell/menu/screens/menu_itens.h"
+#include "shell/pesquisa/screens/conf_pesq.h"
+#include "shell/pesquisa/screens/pesq_produto.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kItemMenuCadProd = u"CadPrd"_s;
+const QString kTituloCadProd = u"Cadastro de Produtos"_s;
+
+// The tab widget whose page W is, with the page's index; nullptr when W is
+// no tab page.
+QTabWidget* abasCadProd(const QWidget* W, int& Indice)
+{
+    auto* pilha = W ? qobject_cast<QStackedWidget*>(W->parentWidget()) : nullptr;
+    auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+    Indice = abas ? abas->indexOf(const_cast<QWidget*>(W)) : -1;
+    return Indice >= 0 ? abas : nullptr;
+}
+
+// The grade kinds: a list whose items are ticked.
+bool listaMarcavelCadProd(const QListWidget* L)
+{
+    return L && L->count() > 0 && (L->item(0)->flags() & Qt::ItemIsUserCheckable);
+}
+
+// The mouse wheel anywhere in the program as the Up and Down arrow keys.
+class RodaComoSetasCadProd : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override
+    {
+        if (Evento->type() != QEvent::Wheel)
+            return false;
+        const auto* roda = static_cast<QWheelEvent*>(Evento);
+        QWidget* alvo = QApplication::focusWidget();
+        if (!alvo)
+            alvo = qobject_cast<QWidget*>(Objeto);
+        if (!alvo)
+            return false;
+        const int tecla = roda->angleDelta().y() <= 0 ? Qt::Key_Down : Qt::Key_Up;
+        QKeyEvent seta(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &seta);
+        return true;
+    }
+};
+
+}  // namespace
+
+TFCdProd* TFCdProd::instancia_ = nullptr;
+
+TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoCadProd>(controles_, *this)
+{
+    setObjectName(u"FCdProd"_s);
+    setWindowTitle(kTituloCadProd);
+    montarTela();
+    ligarEscolhas();
+    instancia_ = this;
+}
+
+TFCdProd::~TFCdProd()
+{
+    escolhas_.clear();
+    InstalarRodaComoSetas(false);
+    if (esperando_)
+        CursorEspera(false);
+    if (instancia_ == this)
+        instancia_ = nullptr;
+}
+
+void TFCdProd::Registrar()
+{
+    RegistrarTelaMenu(kItemMenuCadProd, [] { return new TFCdProd; });
+}
+
+// ------------------------------------------------------------------- layout
+
+void TFCdProd::montarTela()
+{
+    auto* geral = new QVBoxLayout(this);
+    geral->setContentsMargins(0, 0, 0, 0);
+    geral->setSpacing(2);
+
+    paginas_ = new QTabWidget(this);
+    paginas_->setObjectName(u"PageProdutos"_s);
+    controles_.Registrar(paginas_);
+    const struct {
+        const char16_t* nome;
+        const char16_t* legenda;
+        QWidget* (TFCdProd::*montar)();
+    } paginas[] = {{u"DadosIniciais", u"Dados &Iniciais", &TFCdProd::montarDadosIniciais},
+                   {u"DadosTributarios", u"Dados &Tributários", &TFCdProd::montarDadosTributarios},
+                   {u"Precos", u"Preços/&Fornecedores", &TFCdProd::montarPrecos},
+                   {u"CamposPessoais", u"Campos &Pessoais", &TFCdProd::montarCamposPessoais},
+                   {u"TabAplic", u"&Aplicações", &TFCdProd::montarAplicacoes},
+                   {u"TabComplementos", u"Complementos", &TFCdProd::montarComplementos}};
+    for (const auto& p : paginas) {
+        // Each page scrolls inside the fixed client area when its fields
+        // need more room than the window gives.
+        auto* rolagem = new QScrollArea;
+        rolagem->setObjectName(QString::fromUtf16(p.nome));
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setWidget((this->*p.montar)());
+        paginas_->addTab(rolagem, QString::fromUtf16(p.legenda));
+        controles_.Registrar(rolagem);
+    }
+    geral->addWidget(paginas_, 1);
+    geral->addWidget(montarPainelBotoes());
+
+    barraStatus_ = new QStatusBar(this);
+    barraStatus_->setObjectName(u"BarraStatus"_s);
+    barraStatus_->setSizeGripEnabled(false);
+    const int larguras[] = {150, 50};
+    for (int i = 0; i < 2; ++i) {
+        paineisStatus_[i] = new QLabel(barraStatus_);
+        paineisStatus_[i]->setObjectName(u"PainelStatus"_s + QString::number(i));
+        paineisStatus_[i]->setMinimumWidth(larguras[i]);
+        barraStatus_->addWidget(paineisStatus_[i], i);
+    }
+    controles_.Registrar(barraStatus_);
+    geral->addWidget(barraStatus_);
+
+    // "Configurar Pesquisa" on the search button's right click.
+    auto* pesquisa = static_cast<QPushButton*>(controles_.Controle(u"BtPesq"_s));
+    auto* menu = new QMenu(pesquisa);
+    auto* configurar = menu->addAction(u"Configurar Pesquisa"_s);
+    configurar->setObjectName(u"ConfigurarPesquisa"_s);
+    pesquisa->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pesquisa, &QWidget::customContextMenuRequested, this,
+            [menu, pesquisa](const QPoint& Ponto) { menu->popup(pesquisa->mapToGlobal(Ponto)); });
+    connect(configurar, &QAction::triggered, this, [this] { escolhaMudou(u"ConfigurarPesquisa"_s); });
+
+    for (const char16_t* n : {u"BtProximo", u"BtAnterior", u"btExportar", u"BtRepetir"})
+        controles_.Habilitar(QString::fromUtf16(n), false);
+    for (const char16_t* n : {u"btExportar", u"btDadosECommerce"})
+        controles_.Mostrar(QString::fromUtf16(n), false);
+    DefinirTexto(u"rdbRetirada"_s, u"S"_s);
+
+    setFixedSize(655, 610);
+}
+
+// ------------------------------------------------------------------ handlers
+
+void TFCdProd::LigarEscolha(const QString& Controle, std::function<void()> Tratador)
+{
+    controles_.Controle(Controle);
+    escolhas_.insert(Controle, std::move(Tratador));
+}
+
+void TFCdProd::escolhaMudou(const QString& Controle)
+{
+    const auto t = escolhas_.constFind(Controle);
+    if (t != escolhas_.cend() && *t) {
+        const std::function<void()> tratador = *t;
+        TFuncoesTela::ExecutarAvisandoFalha(tratador);
+    }
+}
+
+void TFCdProd::ligarEscolhas()
+{
+    // A radio group runs its handler whenever its choice changes, whoever
+    // changed it; a combo box, a check box and a button only when the user
+    // acts (setting a combo in code runs no handler: the handlers refill and
+    // reset their lists).
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString nome = w->objectName();
+        if (nome.isEmpty() || !controles_.Tem(nome) || controles_.Controle(nome) != w)
+            continue;
+        if (auto* g = qobject_cast<TRadioGroup*>(w))
+            connect(g, &TRadioGroup::escolhaMudou, this, [this, nome] { escolhaMudou(nome); });
+        else if (auto* r = qobject_cast<QRadioButton*>(w))
+            connect(r, &QRadioButton::toggled, this, [this, nome](bool Marcado) {
+                if (Marcado)
+                    escolhaMudou(nome);
+            });
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            connect(c, &QComboBox::activated, this, [this, nome] { escolhaMudou(nome); });
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            connect(b, &QAbstractButton::clicked, this, [this, nome] { escolhaMudou(nome); });
+        else if (auto* l = qobject_cast<QListWidget*>(w); listaMarcavelCadProd(l))
+            connect(l, &QListWidget::itemChanged, this, [this, nome] { escolhaMudou(nome); });
+    }
+}
+
+void TFCdProd::closeEvent(QCloseEvent* Evento)
+{
+    TFrmChildBasico::closeEvent(Evento);
+}
+
+// ------------------------------------------------------------------ the view
+
+QString TFCdProd::Texto(const QString& Controle) const
+{
+    const QWidget* w = controles_.Controle(Controle);
+    if (auto* r = qobject_cast<const QRadioButton*>(w))
+        return r->isChecked() ? u"S"_s : u"N"_s;
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty())
+        return e->displayText();
+    if (auto* l = qobject_cast<const QListWidget*>(w); listaMarcavelCadProd(l)) {
+        const int i = Indice(Controle);
+        return i >= 0 ? l->item(i)->text() : QString();
+    }
+    return controles_.Texto(Controle);
+}
+
+void TFCdProd::DefinirTexto(const QString& Controle, const QString& Valor)
+{
+    QWidget* w = controles_.Controle(Controle);
+    if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        r->setChecked(Valor == u"S");
+        return;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w); listaMarcavelCadProd(l)) {
+        int i = -1;
+        for (int k = 0; k < l->count(); ++k)
+            if (l->item(k)->text() == Valor)
+                i = k;
+        DefinirIndice(Controle, i);
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker bloqueio(c);
+        controles_.DefinirTexto(Controle, Valor);
+        return;
+    }
+    controles_.DefinirTexto(Controle, Valor);
+}
+
+QStringList TFCdProd::Itens(const QString& Controle) const
+{
+    if (auto* g = qobject_cast<const TRadioGroup*>(controles_.Controle(Controle))) {
+        QStringList itens;
+        for (int i = 0; i < g->Count(); ++i)
+            itens << g->Botao(i)->text();
+        return itens;
+    }
+    return controles_.Itens(Controle);
+}
+
+bool TFCdProd::Habilitado(const QString& Controle) const
+{
+    const QWidget* w = controles_.Controle(Controle);
+    int aba = -1;
+    if (abasCadProd(w, aba)) {
+        if (auto* rolagem = qobject_cast<const QScrollArea*>(w); rolagem && rolagem->widget())
+            return rolagem->widget()->isEnabled();
+        return w->isEnabled();
+    }
+    return controles_.Habilitado(Controle);
+}
+
+void TFCdProd::Habilitar(const QString& Controle, bool Sim)
+{
+    // A page disabled keeps its tab, so a product shown can still be read
+    // on it; only its fields close.
+    QWidget* w = controles_.Controle(Controle);
+    int aba = -1;
+    if (abasCadProd(w, aba)) {
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w); rolagem && rolagem->widget())
+            rolagem->widget()->setEnabled(Sim);
+        else
+            w->setEnabled(Sim);
+        return;
+    }
+    controles_.Habilitar(Controle, Sim);
+}
+
+void TFCdProd::Focar(const QString& Controle)
+{
+    QWidget* w = controles_.Controle(Controle);
+    // A control on a page behind brings its page forward first.
+    for (QWidget* p = w; p && p != this; p = p->parentWidget()) {
+        int aba = -1;
+        if (QTabWidget* abas = abasCadProd(p, aba))
+            abas->setCurrentIndex(aba);
+    }
+    controles_.Focar(Controle);
+}
+
+int TFCdProd::Indice(const QString& Controle) const
+{
+    if (auto* l = qobject_cast<const QListWidget*>(controles_.Controle(Controle))) {
+        if (listaMarcavelCadProd(l)) {
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->checkState() == Qt::Checked)
+                    return i;
+            return -1;
+        }
+        return l->currentRow();
+    }
+    return controles_.Indice(Controle);
+}
+
+void TFCdProd::DefinirIndice(const QString& Controle, int Indice)
+{
+    QWidget* w = controles_.Controle(Controle);
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const QSignalBlocker bloqueio(l);
+        if (listaMarcavelCadProd(l))
+            for (int i = 0; i < l->count(); ++i)
+                l->item(i)->setCheckState(i == Indice ? Qt::Checked : Qt::Unchecked);
+        else
+            l->setCurrentRow(Indice);
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker bloqueio(c);
+        c->setCurrentIndex(Indice);
+        return;
+    }
+    // A radio group runs its handler, as the user's choice does.
+    controles_.DefinirIndice(Controle, Indice);
+}
+
+void TFCdProd::DefinirItens(const QString& Controle, const QStringList& Itens)
+{
+    QWidget* w = controles_.Controle(Controle);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const QSignalBlocker bloqueio(c);
+        controles_.DefinirItens(Controle, Itens);
+        return;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const QSignalBlocker bloqueio(l);
+        const bool marcavel = listaMarcavelCadProd(l);
+        l->clear();
+        for (const QString& t : Itens) {
+            auto* item = new QListWidgetItem(t, l);
+            if (marcavel) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+        }
+        return;
+    }
+    controles_.DefinirItens(Controle, Itens);
+}
+
+bool TFCdProd::ItemHabilitado(const QString& Controle, int Indice) const
+{
+    const QWidget* w = controles_.Controle(Controle);
+    if (auto* g = qobject_cast<const TRadioGroup*>(w))
+        return g->Botao(Indice) && g->Botao(Indice)->isEnabled();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        auto* m = qobject_cast<const QStandardItemModel*>(c->model());
+        return m && m->item(Indice) && m->item(Indice)->isEnabled();
+    }
+    if (auto* l = qobject_cast<const QListWidget*>(w))
+        return l->item(Indice) && (l->item(Indice)->flags() & Qt::ItemIsEnabled);
+    return false;
+}
+
+void TFCdProd::HabilitarItem(const QString& Controle, int Indice, bool Sim)
+{
+    QWidget* w = controles_.Controle(Controle);
+    if (auto* g = qobject_cast<TRadioGroup*>(w)) {
+        if (QRadioButton* b = g->Botao(Indice))
+            b->setEnabled(Sim);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (auto* m = qobject_cast<QStandardItemModel*>(c->model()); m && m->item(Indice))
+            m->item(Indice)->setEnabled(Sim);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        if (QListWidgetItem* i = l->item(Indice))
+            i->setFlags(Sim ? i->flags() | Qt::ItemIsEnabled : i->flags() & ~Qt::ItemIsEnabled);
+    }
+}
+
+void TFCdProd::MostrarAba(const QString& Pagina)
+{
+    QWidget* w = controles_.Controle(Pagina);
+    int aba = -1;
+    if (!abasCadProd(w, aba))
+        throw EMovanta(u"O formulário não tem a página "_s + Pagina + u"."_s);
+    // An inner page brings its outer page forward too.
+    for (QWidget* p = w; p && p != this; p = p->parentWidget())
+        if (QTabWidget* abas = abasCadProd(p, aba))
+            abas->setCurrentIndex(aba);
+}
+
+QString TFCdProd::AbaAtual(const QString& Controle) const
+{
+    auto* abas = qobject_cast<const QTabWidget*>(controles_.Controle(Controle));
+    if (!abas)
+        throw EMovanta(u"O controle "_s + Controle + u" não é um conjunto de páginas."_s);
+    return abas->currentWidget() ? abas->currentWidget()->objectName() : QString();
+}
+
+void TFCdProd::DefinirNegrito(const QString& Controle, bool Sim)
+{
+    QWidget* w = controles_.Controle(Controle);
+    QFont f = w->font();
+    f.setBold(Sim);
+    w->setFont(f);
+}
+
+void TFCdProd::DefinirDecimais(const QString& Controle, int Decimais)
+{
+    auto* n = qobject_cast<TNumEdit*>(controles_.Controle(Controle));
+    if (!n)
+        throw EMovanta(u"O controle "_s + Controle + u" não é um campo numérico."_s);
+    n->SetDecimals(Decimais);
+}
+
+void TFCdProd::Posicionar(const QString& Controle, int Esquerda)
+{
+    // Fields laid out in rows keep their row's place: the position asked is
+    // kept and a field placed freely moves there.
+    QWidget* w = controles_.Controle(Controle);
+    w->setProperty("esquerdaCadProd", Esquerda);
+    if (!w->parentWidget() || !w->parentWidget()->layout())
+        w->move(Esquerda, w->y());
+}
+
+void TFCdProd::DefinirLargura(const QString& Controle, int Largura)
+{
+    controles_.Controle(Controle)->setFixedWidth(Largura);
+}
+
+QString TFCdProd::Status(int Painel) const
+{
+    return Painel >= 0 && Painel < 2 ? paineisStatus_[Painel]->text() : QString();
+}
+
+void TFCdProd::DefinirStatus(int Painel, const QString& Texto)
+{
+    if (Painel >= 0 && Painel < 2)
+        paineisStatus_[Painel]->setText(Texto);
+}
+
+void TFCdProd::DefinirTitulo(const QString& Titulo)
+{
+    setWindowTitle(Titulo);
+}
+
+QStringList TFCdProd::ColunasGrade(const QString& Controle) const
+{
+    return controles_.Controle(Controle)->property(kPropriedadeColunasCadProd).toStringList();
+}
+
+QList<TLinhaGradeCadProd> TFCdProd::Linhas(const QString& Controle) const
+{
+    auto* g = qobject_cast<const QTableWidget*>(controles_.Controle(Controle));
+    if (!g)
+        throw EMovanta(u"O controle "_s + Controle + u" não é uma grade."_s);
+    const QStringList colunas = ColunasGrade(Controle);
+    QList<TLinhaGradeCadProd> linhas;
+    for (int l = 0; l < g->rowCount(); ++l) {
+        TLinhaGradeCadProd linha;
+        for (int c = 0; c < colunas.size(); ++c) {
+            const QTableWidgetItem* i = g->item(l, c);
+            linha.insert(colunas[c], i ? i->text() : QString());
+        }
+        linhas << linha;
+    }
+    return linhas;
+}
+
+void TFCdProd::DefinirLinhas(const QString& Controle, const QList<TLinhaGradeCadProd>& Linhas)
+{
+    auto* g = qobject_cast<QTableWidget*>(controles_.Controle(Controle));
+    if (!g)
+        throw EMovanta(u"O controle "_s + Controle + u" não é uma grade."_s);
+    const QStringList colunas = ColunasGrade(Controle);
+    for (const TLinhaGradeCadProd& linha : Linhas)
+        for (auto c = linha.cbegin(); c != linha.cend(); ++c)
+            if (!colunas.contains(c.key()))
+                throw EMovanta(u"A grade "_s + Controle + u" não tem a coluna "_s + c.key() + u"."_s);
+    const QSignalBlocker bloqueio(g);
+    g->setRowCount(static_cast<int>(Linhas.size()));
+    for (int l = 0; l < Linhas.size(); ++l)
+        for (int c = 0; c < colunas.size(); ++c)
+            g->setItem(l, c, new QTableWidgetItem(Linhas[l].value(colunas[c])));
+}
+
+int TFCdProd::LinhaAtual(const QString& Controle) const
+{
+    auto* g = qobject_cast<const QTableWidget*>(controles_.Controle(Controle));
+    return g ? g->currentRow() : -1;
+}
+
+void TFCdProd::DefinirLinhaAtual(const QString& Controle, int Linha)
+{
+    if (auto* g = qobject_cast<QTableWidget*>(controles_.Controle(Controle)))
+        g->setCurrentCell(Linha, Linha < 0 ? -1 : qMax(0, g->currentColumn()));
+}
+
+// ------------------------------------------------------------------ the port
+
+void TFCdProd::InstalarRodaComoSetas(bool Sim)
+{
+    if (Sim && !rodaComoSetas_) {
+        rodaComoSetas_ = new RodaComoSetasCadProd(this);
+        qApp->installEventFilter(rodaComoSetas_);
+    } else if (!Sim && rodaComoSetas_) {
+        qApp->removeEventFilter(rodaComoSetas_);
+        delete rodaComoSetas_;
+        rodaComoSetas_ = nullptr;
+    }
+}
+
+bool TFCdProd::JanelaAtiva()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            return area->activeSubWindow() == sub;
+    return isActiveWindow();
+}
+
+void TFCdProd::ProcessarEventos()
+{
+    QApplication::processEvents();
+}
+
+void TFCdProd::CursorEspera(bool Sim)
+{
+    if (Sim == esperando_)
+        return;
+    esperando_ = Sim;
+    if (Sim)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFCdProd::Bipe()
+{
+    QApplication::beep();
+}
+
+void TFCdProd::DefinirPausaDica(int Milissegundos)
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setToolTipDuration(Milissegundos > 0 ? Milissegundos : -1);
+}
+
+void TFCdProd::LimparCampos()
+{
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString nome = w->objectName();
+        if (nome.isEmpty() || !controles_.Tem(nome) || controles_.Controle(nome) != w)
+            continue;
+        if (auto* n = qobject_cast<TNumEdit*>(w)) {
+            n->SetValue(0);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!qobject_cast<QComboBox*>(e->parentWidget()))
+                e->clear();
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            m->clear();
+        } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+            if (nome != u"chkEscalaRelevante" && nome != u"chkSemGtin")
+                k->setChecked(false);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const QSignalBlocker bloqueio(c);
+            c->setCurrentIndex(-1);
+        }
+    }
+}
+
+bool TFCdProd::FocoEmGrade()
+{
+    return qobject_cast<QTableWidget*>(focusWidget()) != nullptr;
+}
+
+bool TFCdProd::FocoEmListaMarcavel()
+{
+    return listaMarcavelCadProd(qobject_cast<QListWidget*>(focusWidget()));
+}
+
+QString TFCdProd::ListaAberta()
+{
+    for (QComboBox* c : findChildren<QComboBox*>())
+        if (c->view() && c->view()->isVisible() && controles_.Tem(c->objectName()))
+            return c->objectName();
+    return {};
+}
+
+void TFCdProd::FecharLista(const QString& Controle)
+{
+    if (auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle)))
+        c->hidePopup();
+}
+
+QString TFCdProd::BuscarDadosProduto()
+{
+    TFBuscaProduto busca(this);
+    QString codigo;
+    busca.Executa(ConexaoPrincipal(), false, codigo);
+    return codigo;
+}
+
+QString TFCdProd::PesquisarProduto()
+{
+    // The search frees itself when it closes; its answer outlives it.
+    ResultadoPesqProduto() = TResultadoPesqProduto();
+    auto* pesquisa = new TFPesqProduto(this);
+    pesquisa->MostraInativos = true;
+    pesquisa->MostraFiltrosInativos = true;
+    pesquisa->IgnoraSomenteCodBarra = true;
+    pesquisa->exec();
+    return ResultadoPesqProduto().CodProdPesq;
+}
+
+void TFCdProd::ConfigurarPesquisa()
+{
+    TFConfPesq::Exibe();
+}
+
+void TFCdProd::AbrirSelecaoProdutos(int)
+{
+    AbrirTelaMenu(u"ProProdu"_s);
+}
+
+void TFCdProd::FecharSelecaoProdutos() {}
+
+void TFCdProd::AbrirConfiguracaoProduto() {}
+
+void TFCdProd::AbrirMensagensTributarias()
+{
+    AbrirTelaForm(TFCdMenTb::NomeForm());
+}
