@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the product register asks of its window beyond the named controls:
@@ -80,4 +81,20 @@ public:
     virtual void AbrirConfiguracaoProduto() = 0;
     // "Mensagens Tributárias" (TFCdMenTb), created once, non-modal.
     virtual void AbrirMensagensTributarias() = 0;
+
+    // The product's picture (TFProdFot) modally, showing Imagem: the picture
+    // the dialog kept (Imagem when it stored none).
+    virtual QByteArray AbrirFotoProduto(const QByteArray& Imagem) = 0;
+    // The cost calculator (TFCalcCust) modally on the product on screen.
+    virtual void AbrirCalculoCusto() = 0;
+    // "Estoque Mínimo/Máximo por Filial" (TFEstoquePorFilial) modally for
+    // the code.
+    virtual void AbrirEstoquePorFilial(const QString& CodProd) = 0;
+    // The grades of the product modally: the common or special kind's
+    // dialog (TFProdGrade), or the composed kind's (TFDefAut); whether the
+    // grade list changed.
+    virtual bool AbrirGradesProduto(bool Composta) = 0;
+    // The supplier codes of the product ("Cadastro de Relação de
+    // Fornecedores", TFCdPrFor), a child window, created once.
+    virtual void AbrirFornecedoresProduto() = 0;
 };

@@ -5,6 +5,15 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "model/produto/cadastro/screens/busca_produto.h"
+#include "model/produto/cadastro/screens/cd_pr_for.h"
+#include "model/produto/cadastro/screens/conf_prod.h"
+#include "model/produto/cadastro/screens/estoque_por_filial.h"
+#include "model/produto/cadastro/screens/pro_produ.h"
+#include "model/produto/cadastro/screens/prod_fot.h"
+#include "model/produto/grades/screens/def_aut.h"
+#include "model/produto/grades/screens/prod_grade.h"
+#include "model/produto/precos/screens/calc_cust.h"
+#include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
@@ -91,6 +100,7 @@ TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVis
 {
     setObjectName(u"FCdProd"_s);
     setWindowTitle(kTituloCadProd);
+    dialogos_ = std::make_unique<TDialogosCadProd>(*this);
     montarTela();
     ligarEscolhas();
     instancia_ = this;
@@ -99,6 +109,9 @@ TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVis
 TFCdProd::~TFCdProd()
 {
     escolhas_.clear();
+    FecharSelecaoProdutos();
+    if (fornecedores_)
+        fornecedores_->close();
     InstalarRodaComoSetas(false);
     if (esperando_)
         CursorEspera(false);
@@ -109,6 +122,14 @@ TFCdProd::~TFCdProd()
 void TFCdProd::Registrar()
 {
     RegistrarTelaMenu(kItemMenuCadProd, [] { return new TFCdProd; });
+    // The supplier codes screen starts on the product the open register
+    // shows.
+    Registro<TFCdPrFor::FonteCadastro>::registrar([]() -> std::optional<TFCdPrFor::TCadastroAberto> {
+        if (!instancia_)
+            return std::nullopt;
+        const QString modo = instancia_->dialogos_->ModoCadastro();
+        return TFCdPrFor::TCadastroAberto{instancia_->Texto(u"CodProd"_s), modo == u"C" || modo == u"P"};
+    });
 }
 
 // ------------------------------------------------------------------- layout
@@ -644,16 +665,83 @@ void TFCdProd::ConfigurarPesquisa()
     TFConfPesq::Exibe();
 }
 
-void TFCdProd::AbrirSelecaoProdutos(int)
+void TFCdProd::mostrarFilha(QWidget* Janela)
 {
-    AbrirTelaMenu(u"ProProdu"_s);
+    Janela->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* area = AreaPrincipal()) {
+        QMdiSubWindow* sub = area->addSubWindow(Janela);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        Janela->show();
+        sub->show();
+        area->setActiveSubWindow(sub);
+    } else {
+        Janela->show();
+    }
 }
 
-void TFCdProd::FecharSelecaoProdutos() {}
+void TFCdProd::AbrirSelecaoProdutos(int Tag)
+{
+    if (!selecao_) {
+        selecao_ = new TFProProdu(dialogos_.get());
+        selecao_->Consulta = Tag == 1;
+        mostrarFilha(selecao_);
+    } else {
+        selecao_->Consulta = Tag == 1;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(selecao_->parentWidget()))
+            sub->showNormal();
+        selecao_->show();
+        selecao_->activateWindow();
+    }
+}
 
-void TFCdProd::AbrirConfiguracaoProduto() {}
+void TFCdProd::FecharSelecaoProdutos()
+{
+    if (selecao_)
+        selecao_->close();
+}
+
+void TFCdProd::AbrirConfiguracaoProduto()
+{
+    TFConfProd::Configurar(dialogos_.get(), this);
+}
 
 void TFCdProd::AbrirMensagensTributarias()
 {
     AbrirTelaForm(TFCdMenTb::NomeForm());
+}
+
+QByteArray TFCdProd::AbrirFotoProduto(const QByteArray& Imagem)
+{
+    TFProdFot foto(dialogos_.get(), this);
+    return foto.Executa(Imagem);
+}
+
+void TFCdProd::AbrirCalculoCusto()
+{
+    TFCalcCust::Executar(dialogos_.get(), this);
+}
+
+void TFCdProd::AbrirEstoquePorFilial(const QString& CodProd)
+{
+    TFEstoquePorFilial estoque(dialogos_.get(), ConexaoPrincipal(), this);
+    estoque.Executa(CodProd);
+}
+
+bool TFCdProd::AbrirGradesProduto(bool Composta)
+{
+    return Composta ? TFDefAut::FDefinirGradesCompostas(dialogos_.get(), this)
+                    : TFProdGrade::FDefinirGrades(dialogos_.get(), this);
+}
+
+void TFCdProd::AbrirFornecedoresProduto()
+{
+    if (fornecedores_) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(fornecedores_->parentWidget()))
+            sub->showNormal();
+        fornecedores_->show();
+        fornecedores_->activateWindow();
+        return;
+    }
+    fornecedores_ = new TFCdPrFor;
+    mostrarFilha(fornecedores_);
 }

@@ -7,11 +7,16 @@
 #include "registers/products/visao_cad_prod.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QLabel;
+class TDialogosCadProd;
+class TFCdPrFor;
+class TFProProdu;
 class QStatusBar;
 class QTabWidget;
 
@@ -102,6 +107,14 @@ public:
     void FecharSelecaoProdutos() override;
     void AbrirConfiguracaoProduto() override;
     void AbrirMensagensTributarias() override;
+    QByteArray AbrirFotoProduto(const QByteArray& Imagem) override;
+    void AbrirCalculoCusto() override;
+    void AbrirEstoquePorFilial(const QString& CodProd) override;
+    bool AbrirGradesProduto(bool Composta) override;
+    void AbrirFornecedoresProduto() override;
+
+    // The register as the product dialogs see it.
+    TDialogosCadProd& Dialogos() { return *dialogos_; }
 
 protected:
     void closeEvent(QCloseEvent* Evento) override;
@@ -130,4 +143,10 @@ private:
     // Turns the mouse wheel into the arrow keys while installed.
     QObject* rodaComoSetas_ = nullptr;
     bool esperando_ = false;
+    std::unique_ptr<TDialogosCadProd> dialogos_;
+    // The child windows the register opens once.
+    QPointer<TFProProdu> selecao_;
+    QPointer<TFCdPrFor> fornecedores_;
+    // Shows a child window of the register in the main window.
+    void mostrarFilha(QWidget* Janela);
 };
