@@ -38,6 +38,10 @@ public:
     // application's default).
     virtual void DefinirPausaDica(int Milissegundos) = 0;
 
+    // The ST segment panel moved into the segment panel, aligned to its top
+    // (substitution kept per state).
+    virtual void MoverSegmentoST() = 0;
+
     // ---- fields by their kind
 
     // Clears every field of the form: edits, masked edits and memos

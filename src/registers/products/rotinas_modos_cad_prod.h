@@ -49,8 +49,9 @@ public:
     virtual void PVisibilidadeAbasICMS() = 0;
     // The free fields enabled for the mode.
     virtual void PEnabledCamposPessoais() = 0;
-    // Deletes the product on screen (Desativar: deactivation instead).
-    virtual void PExclui(bool Desativar) = 0;
+    // Deletes the product on screen (SemSeguimento: without the follow-up
+    // that shows the next product).
+    virtual void PExclui(bool SemSeguimento) = 0;
     // The OK button: checks, then the save.
     virtual void BtOkClick() = 0;
     // The user's price rights ("1".."4", "C"), as the identification fields
@@ -69,6 +70,10 @@ public:
     // ---- units and the product to write off
     virtual bool CodProdBaixaExit2() = 0;
     virtual bool VerificaUnidades() = 0;
+    // The product has stock movements (MVGERAL) / takes part in a technical
+    // sheet.
+    virtual bool FPossuiMovimentacao(const QString& CodProd) = 0;
+    virtual bool FProdutoEmFichaTecnica(const QString& CodProd) = 0;
     // The sale units the open form wrote without a product code.
     virtual QList<TUnidadePendenteCadProd> UnidadesPendentes() = 0;
     // The product's other sale units loaded (after a search).
@@ -87,8 +92,6 @@ public:
     virtual void PLiberaGradeGravacao() = 0;
     // Prices are computed by markup.
     virtual bool CalculaPrecoMarkup() = 0;
-    // The markup label hidden.
-    virtual void PEscondeMarkup() = 0;
 
     // ---- tax lists
     // The per-state substitution list prepared for the product on screen /
