@@ -15,6 +15,7 @@
 #include "model/produto/precos/screens/calc_cust.h"
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
+#include "registers/products/motor_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -101,14 +102,20 @@ TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVis
     setObjectName(u"FCdProd"_s);
     setWindowTitle(kTituloCadProd);
     dialogos_ = std::make_unique<TDialogosCadProd>(*this);
+    // The engine keeps only references to the window until FormCreate.
+    motor_ = std::make_unique<TMotorCadProd>(*this, *this, ConexaoPrincipal());
     montarTela();
     ligarEscolhas();
+    ligarMotor();
     instancia_ = this;
+    protegido([this] { motor_->FormCreate(); });
 }
 
 TFCdProd::~TFCdProd()
 {
+    // No handler reaches the engine while it and the widgets go.
     escolhas_.clear();
+    disconnect(paginas_, nullptr, this, nullptr);
     FecharSelecaoProdutos();
     if (fornecedores_)
         fornecedores_->close();
@@ -242,9 +249,87 @@ void TFCdProd::ligarEscolhas()
     }
 }
 
+void TFCdProd::protegido(const std::function<void()>& Acao)
+{
+    TFuncoesTela::ExecutarAvisandoFalha(Acao);
+}
+
+void TFCdProd::ligarMotor()
+{
+    TDialogosCadProd::TLigacoes& d = dialogos_->Ligacoes();
+    d.Modo = [this] { return motor_->Estado().Opcao; };
+    d.NivelAcesso = [this] { return motor_->Modos().NivelAcesso(); };
+
+    TMotorCadProd* m = motor_.get();
+    const std::pair<const char16_t*, void (TMotorCadProd::*)()> botoes[] = {
+        {u"BtInc", &TMotorCadProd::BtIncClick},          {u"BtAlt", &TMotorCadProd::BtAltClick},
+        {u"BtExc", &TMotorCadProd::BtExcClick},          {u"BtCons", &TMotorCadProd::BtConsClick},
+        {u"BtCancelar", &TMotorCadProd::BtCancelarClick}, {u"BtSair", &TMotorCadProd::BtSairClick},
+        {u"BtOk", &TMotorCadProd::BtOkClick},            {u"BtRepetir", &TMotorCadProd::BtRepetirClick},
+        {u"BtConfig", &TMotorCadProd::BtConfigClick},    {u"SbVoltar", &TMotorCadProd::SbVoltarClick},
+        {u"cbxPropagar", &TMotorCadProd::cbxPropagarClick}, {u"BtPesq", &TMotorCadProd::BtPesqClick},
+        {u"ConfigurarPesquisa", &TMotorCadProd::PesquisaClick}, {u"BtProcura", &TMotorCadProd::BtProcuraClick},
+        {u"BtLista", &TMotorCadProd::BtListaClick},      {u"BtAnterior", &TMotorCadProd::BtAnteriorClick},
+        {u"BtProximo", &TMotorCadProd::BtProximoClick}};
+    for (const auto& [nome, acao] : botoes)
+        escolhas_.insert(QString::fromUtf16(nome), [m, acao] { (m->*acao)(); });
+    // The six include-message buttons open the tax messages screen.
+    for (int i = 1; i <= 6; ++i)
+        escolhas_.insert(u"BtIncluiMenTb"_s + QString::number(i), [m] { m->BtIncluiMenTb1Click(); });
+    // The product dialogs the buttons of the pages open.
+    escolhas_.insert(u"BtIncluirFoto"_s, [this] { AbrirFotoProduto(QByteArray()); });
+    escolhas_.insert(u"CalculaCusto"_s, [this] { AbrirCalculoCusto(); });
+    escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
+    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Indice(u"Grade"_s) == 2); });
+    escolhas_.insert(u"OutrosFornecedores"_s, [this] { AbrirFornecedoresProduto(); });
+
+    // The main pages: about to change (a click on a tab), changed.
+    connect(paginas_, &QTabWidget::tabBarClicked, this, [this](int Indice) {
+        if (Indice != paginas_->currentIndex())
+            protegido([this] { motor_->PageProdutosChanging(); });
+    });
+    connect(paginas_, &QTabWidget::currentChanged, this, [this] { protegido([this] { motor_->PageProdutosChange(); }); });
+}
+
+void TFCdProd::showEvent(QShowEvent* Evento)
+{
+    TFrmChildBasico::showEvent(Evento);
+    if (!Evento->spontaneous())
+        protegido([this] { motor_->FormShow(); });
+}
+
 void TFCdProd::closeEvent(QCloseEvent* Evento)
 {
+    bool fecha = true;
+    protegido([&] { fecha = motor_->FormClose(); });
+    if (!fecha) {
+        Evento->ignore();
+        return;
+    }
     TFrmChildBasico::closeEvent(Evento);
+}
+
+bool TFCdProd::FormKeyDown(QKeyEvent* Evento)
+{
+    UltimaTecla = CodigoTecla(Evento);
+    bool tratada = false;
+    protegido([&] { tratada = motor_->FormKeyDown(Evento->key()); });
+    if (!tratada && !Evento->text().isEmpty() && Evento->text().at(0).isPrint()) {
+        bool passa = true;
+        protegido([&] { passa = motor_->FormKeyPress(Evento->text().at(0)); });
+        tratada = !passa;
+    }
+    // Esc never reaches the dialog's own handling, which would close it.
+    return tratada || Evento->key() == Qt::Key_Escape;
+}
+
+bool TFCdProd::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    // Key-up anywhere in the window forgets the last key.
+    if (Evento->type() == QEvent::KeyRelease && motor_ && Objeto->isWidgetType()
+        && (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto))))
+        motor_->FormKeyUp();
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 
 // ------------------------------------------------------------------ the view
@@ -545,6 +630,19 @@ void TFCdProd::DefinirLinhaAtual(const QString& Controle, int Linha)
 }
 
 // ------------------------------------------------------------------ the port
+
+void TFCdProd::MoverSegmentoST()
+{
+    // The segment fields of the substitution page go onto the per-state
+    // page, above its grid.
+    QWidget* segmento = controles_.Controle(u"pnlSegmentoST"_s);
+    QWidget* destino = controles_.Controle(u"pnlSegmento"_s);
+    if (segmento->parentWidget() == destino)
+        return;
+    segmento->setParent(destino);
+    static_cast<QBoxLayout*>(destino->layout())->insertWidget(0, segmento);
+    segmento->show();
+}
 
 void TFCdProd::InstalarRodaComoSetas(bool Sim)
 {

@@ -15,6 +15,7 @@
 
 class QLabel;
 class TDialogosCadProd;
+class TMotorCadProd;
 class TFCdPrFor;
 class TFProProdu;
 class QStatusBar;
@@ -42,6 +43,7 @@ public:
     static TFCdProd* Instancia() { return instancia_; }
 
     const TControlesNomeados& Controles() const { return controles_; }
+    TMotorCadProd& Motor() { return *motor_; }
 
     // The handler a radio group (or a lone radio button) runs when its
     // choice changes, by the user or in code, or a combo box when the user
@@ -81,6 +83,7 @@ public:
     void DefinirLinhaAtual(const QString& Controle, int Linha) override;
 
     // --- IPortaCadProd
+    void MoverSegmentoST() override;
     // The base child window places itself in the main window as it is
     // first shown.
     void PosicionarJanela() override {}
@@ -117,7 +120,10 @@ public:
     TDialogosCadProd& Dialogos() { return *dialogos_; }
 
 protected:
+    void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    bool FormKeyDown(QKeyEvent* Evento) override;
 
 private:
     void montarTela();
@@ -131,6 +137,11 @@ private:
     QWidget* montarComplementos();
     QWidget* montarPainelBotoes();
     void ligarEscolhas();
+    // Each button, choice and page change of the window: a call into the
+    // engine.
+    void ligarMotor();
+    // Runs a step of the engine; a failure is shown as a warning.
+    void protegido(const std::function<void()>& Acao);
     void escolhaMudou(const QString& Controle);
 
     static TFCdProd* instancia_;
@@ -144,6 +155,7 @@ private:
     QObject* rodaComoSetas_ = nullptr;
     bool esperando_ = false;
     std::unique_ptr<TDialogosCadProd> dialogos_;
+    std::unique_ptr<TMotorCadProd> motor_;
     // The child windows the register opens once.
     QPointer<TFProProdu> selecao_;
     QPointer<TFCdPrFor> fornecedores_;

@@ -409,6 +409,9 @@ void TFCdProd::montarPaginaTributaria(const QString& Nome, QWidget* P)
              {'s', u"SbVoltar", u"<", 0, 0, u"Voltar para Tributações normais"},
              {']'}});
         controles_.Controle(u"BtOutrasTrib"_s)->hide();
+        // The key walk of the regimes knows the persons' validity by the
+        // regime's number too.
+        controles_.Registrar(u"edtValidadeMsgTrib03"_s, controles_.Controle(u"edtValidadeMsgTribPF"_s));
     } else if (Nome == u"SubstTribut") {
         montarItensCadProd(
             P, controles_,

@@ -3,6 +3,8 @@
 // the names its engine uses, each of the kind the engine reads it as,
 // fitting a 1366×768 desktop on every page; the view over those widgets.
 #include "core/funcoes/excecao.h"
+#include "core/screens/dialogo_modal.h"
+#include "registers/products/motor_cad_prod.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "registers/products/controles_cad_prod.h"
@@ -25,6 +27,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace teste_registers_products_screens_f_cd_prod_test {
@@ -227,9 +230,9 @@ TEST_F(CadProdPeloMenu, AVisaoLePaginasGradesEPaineisPeloNome)
     EXPECT_TRUE(paginas->isTabEnabled(2));
     visao.MostrarAba(u"tbsPrecoPadrao"_s);
     EXPECT_EQ(visao.AbaAtual(), u"Precos"_s);
-    EXPECT_FALSE(tela->Controles().Controle(u"Preco"_s)->isEnabled());
+    EXPECT_FALSE(tela->Controles().Controle(u"LbDescricaoPreco"_s)->isEnabled());
     visao.Habilitar(u"Precos"_s, true);
-    EXPECT_TRUE(tela->Controles().Controle(u"Preco"_s)->isEnabled());
+    EXPECT_TRUE(tela->Controles().Controle(u"LbDescricaoPreco"_s)->isEnabled());
     // Hiding a page hides its tab.
     visao.Mostrar(u"TabAplic"_s, false);
     EXPECT_FALSE(paginas->isTabVisible(4));
@@ -284,6 +287,60 @@ TEST_F(CadProdPeloMenu, AVisaoLePaginasGradesEPaineisPeloNome)
     EXPECT_EQ(visao.Texto(u"chkSemGtin"_s), u"S"_s);
     EXPECT_EQ(static_cast<TNumEdit*>(tela->Controles().Controle(u"Preco"_s))->Value(), 0.0);
     EXPECT_EQ(visao.Indice(u"MostraTipoProd"_s), -1);
+}
+
+TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
+        abertos << d.objectName();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    // An inclusion opens the fields the dialogs write back into.
+    QTest::mouseClick(static_cast<QPushButton*>(tela->Controles().Controle(u"BtInc"_s)), Qt::LeftButton);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    for (const char16_t* botao : {u"BtIncluirFoto", u"CalculaCusto", u"BtConfig"}) {
+        const QString nome = QString::fromUtf16(botao);
+        tela->Controles().Controle(nome)->setEnabled(true);
+        static_cast<QAbstractButton*>(tela->Controles().Controle(nome))->click();
+    }
+    tela->DefinirIndice(u"Grade"_s, 0);
+    tela->Controles().Controle(u"btGrade"_s)->setEnabled(true);
+    static_cast<QAbstractButton*>(tela->Controles().Controle(u"btGrade"_s))->click();
+    EXPECT_THAT(abertos, testing::ElementsAre(u"FProdFot"_s, u"FCalcCust"_s, u"FConfProd"_s, u"FProdGrade"_s));
+
+    // The child windows: the selection, the supplier codes, the tax
+    // messages, each opened once.
+    for (const char16_t* botao : {u"BtProcura", u"OutrosFornecedores", u"BtIncluiMenTb1"}) {
+        const QString nome = QString::fromUtf16(botao);
+        tela->Controles().Controle(nome)->setEnabled(true);
+        static_cast<QAbstractButton*>(tela->Controles().Controle(nome))->click();
+    }
+    QStringList janelas;
+    for (QMdiSubWindow* sub : janela->AreaMdi()->subWindowList())
+        janelas << sub->widget()->windowTitle();
+    EXPECT_THAT(janelas, testing::IsSupersetOf({u"Seleção de Produtos"_s, u"Cadastro de Relação de Fornecedores"_s,
+                                                 u"Mensagens Tributárias"_s}));
+}
+
+TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QTest::mouseClick(static_cast<QPushButton*>(tela->Controles().Controle(u"BtInc"_s)), Qt::LeftButton);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    dialogos.responder(false);
+    QWidget* foco = tela->focusWidget();
+    QTest::keyClick(foco ? foco : tela, Qt::Key_Escape);
+    EXPECT_THAT(dialogos.textos(), testing::ElementsAre(u"Deseja realmente abortar esta operação?"_s));
+    EXPECT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    dialogos.responder(true);
+    foco = tela->focusWidget();
+    QTest::keyClick(foco ? foco : tela, Qt::Key_Escape);
+    EXPECT_EQ(tela->Motor().Estado().Opcao, QString());
+    EXPECT_NE(aberta<TFCdProd>(), nullptr);
 }
 
 }  // namespace teste_registers_products_screens_f_cd_prod_test
