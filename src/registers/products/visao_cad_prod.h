@@ -41,6 +41,9 @@ public:
 
     // A label's caption in bold (mandatory fields) or not.
     virtual void DefinirNegrito(const QString& Controle, bool Sim) = 0;
+    // An edit or memo that stays enabled (its text can still be scrolled
+    // and selected) but takes no typing, or takes typing again.
+    virtual void DefinirSomenteLeitura(const QString& Controle, bool Sim) = 0;
     // Decimals a number edit shows.
     virtual void DefinirDecimais(const QString& Controle, int Decimais) = 0;
     // Places a control at a left position / gives it a width, in pixels.

@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 // the chosen items of radio groups and combo boxes by index (-1, none, when
 // never set), the disabled items of radio groups by index, the page in
 // front of each page control ("DadosIniciais", "DadosPrinc" and
-// "tbsPrecoPadrao" until another is shown), bold captions, decimals,
-// positions and widths, the status bar, the caption and the grids' rows.
+// "tbsPrecoPadrao" until another is shown), bold captions, read-only
+// edits, decimals, positions and widths, the status bar, the caption and the
+// grids' rows.
 // New entries of a combo box leave its text empty, as the real list does.
 class VisaoCadProdFalsa : public VisaoControlesFalsa<IVisaoCadProd> {
 public:
@@ -70,6 +71,14 @@ public:
             negritos.insert(Controle);
         else
             negritos.remove(Controle);
+    }
+    void DefinirSomenteLeitura(const QString& Controle, bool Sim) override
+    {
+        Confere(Controle);
+        if (Sim)
+            somenteLeitura.insert(Controle);
+        else
+            somenteLeitura.remove(Controle);
     }
     void DefinirDecimais(const QString& Controle, int Decimais) override
     {
@@ -130,7 +139,7 @@ public:
     QHash<QString, QString> frente{{u"PageProdutos"_s, u"DadosIniciais"_s},
                                    {u"DadosTrib"_s, u"DadosPrinc"_s},
                                    {u"pgcPrecosProduto"_s, u"tbsPrecoPadrao"_s}};
-    QSet<QString> negritos;
+    QSet<QString> negritos, somenteLeitura;
     QHash<QString, int> decimais, posicoes, larguras;
     QHash<int, QString> status;
     QString titulo;
