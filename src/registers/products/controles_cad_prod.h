@@ -281,6 +281,7 @@ inline constexpr std::string_view Nomes[] = {
     "Grade",
     "grbConversaoEtq",
     "grbPercAcrescimo",
+    "GridCustos",
     "GroupBoxAtividadeNfse",
     "grpTipoEntrega",
     "grpVendasInternasNaoContribuinte",
