@@ -200,6 +200,15 @@ public:
     // is no such product.
     QString DescricaoPorCodigo(const QString& CodProd);
 
+    // The product register's save (produto_dao_gravacao.cpp), in the
+    // caller's transaction. A new row of every writable column; a code
+    // already taken fails with the database's duplicate-key error.
+    void InsereProduto(const TProduto& Produto);
+    // The row as stored, every column, or nullptr.
+    std::unique_ptr<TProduto> ProdutoGravado(const QString& Codprod);
+    // The greatest code made only of digits, as a number; 0 without one.
+    int MaiorCodigoSoDigitos();
+
     // --- the several-orders billing ----------------------------------------
     // The outgoing substitution-tax set Conjunto (0 to 4: the plain set,
     // then regions 1 to 3 and the natural person's) of the product: its

@@ -23,3 +23,16 @@ void TTiposervicoprodutoDao::DefineSemTipo(const QString& CodProd)
     i.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
     i.ExecSQL();
 }
+
+void TTiposervicoprodutoDao::DefineTipo(const QString& CodProd, const QString& CodTipoServico)
+{
+    TSQLQuery d(conexao_);
+    d.SQL() << QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO WHERE CODPROD = :COD");
+    d.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
+    d.ExecSQL();
+    TSQLQuery i(conexao_);
+    i.SQL() << QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES (:COD, :TIPO)");
+    i.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
+    i.ParamByName(QStringLiteral("TIPO")).SetAsString(CodTipoServico);
+    i.ExecSQL();
+}

@@ -16,6 +16,8 @@ public:
 
     // Leaves the product with the one kind "-1" (no particular kind).
     void DefineSemTipo(const QString& CodProd);
+    // Leaves the product with the one kind given.
+    void DefineTipo(const QString& CodProd, const QString& CodTipoServico);
 
 private:
     TCustomConnection* conexao_;

@@ -297,4 +297,46 @@ QStringList TGradesProdutoDao::DescricoesDaComposicao(const QString& Primeira, c
     return descricoes;
 }
 
+namespace {
+
+void colunasGrade(TSQLQuery& q, const TGradesProdutoDao::TGradeGravada& G)
+{
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(G.CodProd);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(G.CodGrade);
+    q.ParamByName(QStringLiteral("CODBARRA")).SetAsString(G.CodBarra);
+    q.ParamByName(QStringLiteral("PRECOGRADE")).SetAsFloat(G.PrecoGrade);
+    q.ParamByName(QStringLiteral("ATIVA")).SetAsString(G.Ativa);
+    q.ParamByName(QStringLiteral("ECOMMERCE")).SetAsInteger(G.ECommerce);
+}
+
+}  // namespace
+
+void TGradesProdutoDao::InserirGrade(const TGradeGravada& Grade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA, PRECOGRADE, ATIVA, ECOMMERCE) "
+                              "VALUES (:CODPROD, :CODGRADE, :CODBARRA, :PRECOGRADE, :ATIVA, :ECOMMERCE)");
+    colunasGrade(q, Grade);
+    q.ExecSQL();
+}
+
+bool TGradesProdutoDao::AtualizarGrade(const TGradeGravada& Grade)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE PRODGRADE SET CODBARRA = :CODBARRA, PRECOGRADE = :PRECOGRADE, ATIVA = :ATIVA, "
+                              "ECOMMERCE = :ECOMMERCE WHERE CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
+    colunasGrade(q, Grade);
+    q.ExecSQL();
+    return q.RowsAffected() > 0;
+}
+
+int TGradesProdutoDao::ExcluirDoProduto(const QString& CodProd)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("DELETE FROM PRODGRADE WHERE CODPROD = :CODPROD");
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
 }  // namespace grades

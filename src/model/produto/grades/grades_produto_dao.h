@@ -64,6 +64,21 @@ public:
     void ExcluirTodas(const QString& CodProd);
     // PRODGRADE.CODGRADEBAIXAR of the product's row of the grade.
     void GravaGradeBaixar(const QString& CodProd, const QString& CodGrade, const QString& CodGradeBaixar);
+    // The product register's save, in the caller's transaction: a row of
+    // the grade's columns (code, bar code, price, active, e-commerce) added
+    // or written over the stored one (false when there is none), and the
+    // product's rows deleted without an audit row (the rows deleted).
+    struct TGradeGravada {
+        QString CodProd;
+        QString CodGrade;
+        QString CodBarra;
+        double PrecoGrade = 0;
+        QString Ativa;
+        int ECommerce = 0;
+    };
+    void InserirGrade(const TGradeGravada& Grade);
+    bool AtualizarGrade(const TGradeGravada& Grade);
+    int ExcluirDoProduto(const QString& CodProd);
 
     // The sub-grades of a division (1 first, 2 second) by description.
     QList<TItemGrade> Subgrades(int Divisao);

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantHash>
+#include <QList>
+#include <QPair>
 #include <memory>
+#include <optional>
 
 class TSQLConnection;
 
@@ -92,6 +95,30 @@ public:
     // ESTOQUE, ESTOQUEDISPONIVEL and QUANTBLOQUEADA of the grade in the
     // branch, by their column names (empty without the row).
     QVariantHash EstoquesDaGrade(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade);
+
+    // The product register's save (compprod_dao_gravacao.cpp), in the
+    // caller's transaction. A new row of every writable column.
+    void Inserir(const TCompprod& Compprod);
+    // The product's rows in the branch; an empty list without any.
+    std::unique_ptr<TColCompprod> RetornaDaFilial(const QString& CodProd, const QString& CodEmpresa);
+    // The product's grades with rows, each with its average PRECOMEDIO over
+    // every branch, in grade order.
+    QList<QPair<QString, double>> GradesComPrecoMedio(const QString& CodProd);
+    // Deletes the product's rows whose grade it no longer has (no PRODGRADE
+    // row) and that no stock movement of the same branch and grade names;
+    // the rows deleted.
+    int ExcluiGradesSemUso(const QString& CodProd);
+    // The save's cost and limits on every row of the product in the branch:
+    // the cost; today as the day of the calculation only when NovaData; the
+    // location only when given; the four stock limits. The rows changed.
+    struct TLimitesEstoque {
+        double EstMinimo = 0;
+        double EstMaximo = 0;
+        int DiasEstMinimo = 0;
+        int DiasEstMaximo = 0;
+    };
+    int AtualizaCustoELimites(const QString& CodProd, const QString& CodEmpresa, double PrecoCusto, bool NovaData,
+                              const std::optional<QString>& CodLocal, const TLimitesEstoque& Limites);
 
     // What the issuing form reads and writes of the product's branch rows.
 

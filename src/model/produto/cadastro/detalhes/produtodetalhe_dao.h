@@ -23,6 +23,13 @@ public:
     // for every hundred and keeps them for the run, so that reading each
     // product's row runs no statement; nothing outside a run.
     void PreCarregar(const QStringList& CodProds);
+    // The product register's save (produtodetalhe_dao_gravacao.cpp), in the
+    // caller's transaction: the row written over the stored one of its
+    // product, or a new one.
+    void Gravar(const TProdutodetalhe& Detalhe);
+    // The product generated for a service: CODPRODRELACIONADO of the
+    // service's row; the rows changed.
+    int DefineProdutoRelacionado(const QString& CodServico, const QString& CodProdRelacionado);
     // The service codes of a product an insurer workshop's service order
     // brings, marked as imported: written over its detail, or a new one.
     void GravaImportado(const QString& CodProd, const QString& CodigoAtividade, const QString& CodigoListaServico,
