@@ -1,10 +1,13 @@
 #pragma once
 
+// The full connection class: the topics hand the connection to query
+// classes that take its base.
+#include "core/db/sql_connection.h"
+
 #include <QString>
 #include <qnamespace.h>
 
 class IVisaoCadProd;
-class TSQLConnection;
 
 // What every topic of the product register reads: the frame's state and the
 // branch's settings read once when the window is created. The modes topic

@@ -92,13 +92,10 @@ public:
     // "Mensagens Tributárias" (TFCdMenTb), created once, non-modal.
     virtual void AbrirMensagensTributarias() = 0;
 
-    // The product's picture (TFProdFot) modally, showing Imagem: the picture
-    // the dialog kept (Imagem when it stored none).
-    virtual QByteArray AbrirFotoProduto(const QByteArray& Imagem) = 0;
     // The cost calculator (TFCalcCust) modally on the product on screen.
     virtual void AbrirCalculoCusto() = 0;
-    // "Estoque Mínimo/Máximo por Filial" (TFEstoquePorFilial) modally for
-    // the code.
+    // The stock windows of the product, each modal, freed after use:
+    // "Estoque Mínimo/Máximo por Filial" (TFEstoquePorFilial).
     virtual void AbrirEstoquePorFilial(const QString& CodProd) = 0;
     // The grades of the product modally: the common or special kind's
     // dialog (TFProdGrade), or the composed kind's (TFDefAut); whether the

@@ -67,6 +67,9 @@ const QMap<QString, QString> kAguardando = {
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
     {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
     {"ILiquidacaoIndividual", "the individual settlement screen"},
+    {"TFCdProd::AbridorEtiquetasProduto", "the stock and price queries and product labels"},
+    {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},
+    {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

@@ -61,6 +61,41 @@ public:
             falhaLocalizacoes();
     }
 
+    // The window's own life and walk: recorded or answered as a window
+    // that is open, active and has nothing open.
+    void PosicionarJanela() override {}
+    int LarguraJanela() override { return 655; }
+    int AlturaJanela() override { return 610; }
+    void FecharJanela() override { abertas << u"Fechar"_s; }
+    void InstalarRodaComoSetas(bool) override {}
+    bool JanelaAtiva() override { return true; }
+    void ProcessarEventos() override {}
+    void CursorEspera(bool Sim) override { cursores << Sim; }
+    void Bipe() override {}
+    void DefinirPausaDica(int) override {}
+    void MoverSegmentoST() override {}
+    void LimparCampos() override {}
+    void FocarProximo() override {}
+    void FocarAnterior() override {}
+    bool FocoEmGrade() override { return false; }
+    bool FocoEmListaMarcavel() override { return false; }
+    QString ListaAberta() override { return {}; }
+    void FecharLista(const QString&) override {}
+    QString BuscarDadosProduto() override { return {}; }
+    QString PesquisarProduto() override { return {}; }
+    void ConfigurarPesquisa() override { abertas << u"TFConfPesq"_s; }
+    void AbrirSelecaoProdutos(int Tag) override { abertas << u"TFProProdu:"_s + QString::number(Tag); }
+    void FecharSelecaoProdutos() override {}
+    void AbrirConfiguracaoProduto() override { abertas << u"TFConfProd"_s; }
+    void AbrirMensagensTributarias() override { abertas << u"TFCdMenTb"_s; }
+    void AbrirCalculoCusto() override { abertas << u"TFCalcCust"_s; }
+    bool AbrirGradesProduto(bool Composta) override
+    {
+        abertas << (Composta ? u"TFDefAut"_s : u"TFProdGrade"_s);
+        return false;
+    }
+    void AbrirFornecedoresProduto() override { abertas << u"TFCdPrFor"_s; }
+
     QList<bool> cursores;
     QStringList listasAbertas;
     QHash<QString, QString> niveis;

@@ -1,6 +1,15 @@
 #include "registers/products/screens/f_cd_prod.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/sessao/tabela_acessos.h"
+#include "model/produto/cadastro/screens/relacao_produto_unidade.h"
+#include "model/produto/grades/col_prod_grade.h"
+#include "model/produto/grades/prodgrade.h"
+#include "model/produto/grades/screens/grade_baixar.h"
+#include "model/produto/unidades/produnid.h"
+#include "shell/pesquisa/screens/frm_local_produto.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
@@ -53,6 +62,7 @@ namespace {
 
 const QString kItemMenuCadProd = u"CadPrd"_s;
 const QString kTituloCadProd = u"Cadastro de Produtos"_s;
+const QString kRotinaNaoImplementadaCadProd = u"Rotina não implementada!"_s;
 
 // The tab widget whose page W is, with the page's index; nullptr when W is
 // no tab page.
@@ -277,7 +287,7 @@ void TFCdProd::ligarMotor()
     for (int i = 1; i <= 6; ++i)
         escolhas_.insert(u"BtIncluiMenTb"_s + QString::number(i), [m] { m->BtIncluiMenTb1Click(); });
     // The product dialogs the buttons of the pages open.
-    escolhas_.insert(u"BtIncluirFoto"_s, [this] { AbrirFotoProduto(QByteArray()); });
+    escolhas_.insert(u"BtIncluirFoto"_s, [this] { EscolherFotoProduto(QByteArray()); });
     escolhas_.insert(u"CalculaCusto"_s, [this] { AbrirCalculoCusto(); });
     escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
     escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Indice(u"Grade"_s) == 2); });
@@ -536,6 +546,21 @@ void TFCdProd::DefinirNegrito(const QString& Controle, bool Sim)
     QFont f = w->font();
     f.setBold(Sim);
     w->setFont(f);
+}
+
+void TFCdProd::DefinirSomenteLeitura(const QString& Controle, bool Sim)
+{
+    QWidget* w = controles_.Controle(Controle);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(Sim);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setReadOnly(Sim);
+    else if (auto* g = qobject_cast<QAbstractItemView*>(w))
+        g->setEditTriggers(Sim ? QAbstractItemView::NoEditTriggers
+                               : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                     | QAbstractItemView::AnyKeyPressed);
+    else
+        throw EMovanta(u"O controle "_s + Controle + u" não se torna somente leitura."_s);
 }
 
 void TFCdProd::DefinirDecimais(const QString& Controle, int Decimais)
@@ -808,10 +833,107 @@ void TFCdProd::AbrirMensagensTributarias()
     AbrirTelaForm(TFCdMenTb::NomeForm());
 }
 
-QByteArray TFCdProd::AbrirFotoProduto(const QByteArray& Imagem)
+QByteArray TFCdProd::EscolherFotoProduto(const QByteArray& Foto)
 {
     TFProdFot foto(dialogos_.get(), this);
-    return foto.Executa(Imagem);
+    return foto.Executa(Foto);
+}
+
+void TFCdProd::AbrirListaBusca(const QString& Controle)
+{
+    if (auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle)))
+        c->showPopup();
+}
+
+QString TFCdProd::NivelAcessoTela(const QString& NomeForm)
+{
+    return FNivelAcessoNomeForm(NomeForm);
+}
+
+void TFCdProd::AbrirEtiquetasProduto()
+{
+    if (const auto& abrir = Registro<AbridorEtiquetasProduto>::atual())
+        abrir();
+    else
+        TMessageUtil::MostrarInformacao(kRotinaNaoImplementadaCadProd);
+}
+
+void TFCdProd::AbrirVideoTreinamento(const QString& NomeTela)
+{
+    servicosDesktop::abrirVideoTreinamento(ConexaoPrincipal(), NomeTela);
+}
+
+void TFCdProd::AbrirRelacaoProdutoUnidade(TColProdunid& Unidades, const QString& CodProd, const QString& Unidade,
+                                          bool PrecoPorFilial, const QString& Descricao)
+{
+    // The dialog replaces the list it is given on OK: the register's list
+    // takes the new rows.
+    auto lista = std::make_unique<TColProdunid>();
+    for (int i = 0; i < Unidades.Count(); ++i)
+        lista->Adicionar(new TProdunid(*Unidades.GetItem(i)));
+    TColProdunid* antes = lista.get();
+    TfrmRelProdUnid::Executa(lista, CodProd, Unidade, PrecoPorFilial, Descricao, this);
+    if (lista.get() == antes)
+        return;
+    while (Unidades.Count() > 0)
+        Unidades.Remover(0);
+    while (lista && lista->Count() > 0)
+        Unidades.Adicionar(lista->Extrair(0));
+}
+
+bool TFCdProd::PesquisarProdutoBaixar(QString& CodProd, QString& Descricao)
+{
+    const QString codigo = PesquisarProduto();
+    if (codigo.trimmed().isEmpty())
+        return false;
+    CodProd = codigo;
+    Descricao = ResultadoPesqProduto().DescProdPesq;
+    return true;
+}
+
+void TFCdProd::AbrirGradeBaixar(grades::TColProdgrade& Relacao, int TipoGrade, const QStringList& Grades,
+                                const QString& CodProdBaixa, const QString& CodProd)
+{
+    // The dialog edits pairs of grade and grade to write off; the register
+    // keeps them as its PRODGRADE rows.
+    TColProdGrade pares(ConexaoPrincipal());
+    for (int i = 0; i < Relacao.Count(); ++i) {
+        const grades::TProdgrade* g = Relacao.GetItem(i);
+        pares.Adiciona(TProdGrade{g->GetCodprod(), g->GetCodgrade(), g->GetCodbarra(), g->GetCodgradebaixar()});
+    }
+    TFGradeBaixar dialogo(this);
+    dialogo.FRelacionarGrades(ConexaoPrincipal(), pares, TipoGrade, Grades, CodProdBaixa, CodProd);
+    while (Relacao.Count() > 0)
+        Relacao.Remover(0);
+    for (const TProdGrade& p : pares.Itens()) {
+        auto* g = new grades::TProdgrade;
+        g->SetCodprod(p.CodProd);
+        g->SetCodgrade(p.CodGrade);
+        g->SetCodbarra(p.CodBarra);
+        g->SetCodgradebaixar(p.CodGradeBaixar);
+        Relacao.Adicionar(g);
+    }
+}
+
+void TFCdProd::AbrirEstoquePorLocal(const QString& CodProd, const QString& CodEmpresa)
+{
+    if (const auto& abrir = Registro<AbridorEstoquePorLocal>::atual())
+        abrir(CodProd, CodEmpresa);
+    else
+        TMessageUtil::MostrarInformacao(kRotinaNaoImplementadaCadProd);
+}
+
+void TFCdProd::AbrirReservasProduto(const QString& CodEmpresa, const QString& CodProd)
+{
+    if (const auto& abrir = Registro<AbridorReservasProduto>::atual())
+        abrir(CodEmpresa, CodProd);
+    else
+        TMessageUtil::MostrarInformacao(kRotinaNaoImplementadaCadProd);
+}
+
+void TFCdProd::AbrirLocalizacoesProduto(const QString& CodEmpresa, const QString& CodProd)
+{
+    TFrmLocalProduto::Exibe(CodEmpresa, CodProd);
 }
 
 void TFCdProd::AbrirCalculoCusto()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
 #include "core/screens/visao_por_controles.h"
@@ -71,6 +72,9 @@ public:
     void MostrarAba(const QString& Pagina) override;
     QString AbaAtual(const QString& Controle = QStringLiteral("PageProdutos")) const override;
     void DefinirNegrito(const QString& Controle, bool Sim) override;
+    // A grid read-only keeps its rows readable; an edit keeps its text
+    // selectable.
+    void DefinirSomenteLeitura(const QString& Controle, bool Sim) override;
     void DefinirDecimais(const QString& Controle, int Decimais) override;
     void Posicionar(const QString& Controle, int Esquerda) override;
     void DefinirLargura(const QString& Controle, int Largura) override;
@@ -110,7 +114,27 @@ public:
     void FecharSelecaoProdutos() override;
     void AbrirConfiguracaoProduto() override;
     void AbrirMensagensTributarias() override;
-    QByteArray AbrirFotoProduto(const QByteArray& Imagem) override;
+    QByteArray EscolherFotoProduto(const QByteArray& Foto) override;
+    void CursorAmpulheta(bool Sim) override { CursorEspera(Sim); }
+    void AbrirListaBusca(const QString& Controle) override;
+    QString NivelAcessoTela(const QString& NomeForm) override;
+    void AbrirEtiquetasProduto() override;
+    void AbrirVideoTreinamento(const QString& NomeTela) override;
+    void AbrirRelacaoProdutoUnidade(TColProdunid& Unidades, const QString& CodProd, const QString& Unidade,
+                                    bool PrecoPorFilial, const QString& Descricao) override;
+    bool PesquisarProdutoBaixar(QString& CodProd, QString& Descricao) override;
+    void AbrirGradeBaixar(grades::TColProdgrade& Relacao, int TipoGrade, const QStringList& Grades,
+                          const QString& CodProdBaixa, const QString& CodProd) override;
+    void AbrirEstoquePorLocal(const QString& CodProd, const QString& CodEmpresa) override;
+    void AbrirReservasProduto(const QString& CodEmpresa, const QString& CodProd) override;
+    void AbrirLocalizacoesProduto(const QString& CodEmpresa, const QString& CodProd) override;
+
+    // The windows of the stock and price queries and product labels that the
+    // register opens: registered by that part of the program; none: the user
+    // is told the routine is not available.
+    struct AbridorEtiquetasProduto : FuncaoRegistrada<void()> {};
+    struct AbridorEstoquePorLocal : FuncaoRegistrada<void(const QString& CodProd, const QString& CodEmpresa)> {};
+    struct AbridorReservasProduto : FuncaoRegistrada<void(const QString& CodEmpresa, const QString& CodProd)> {};
     void AbrirCalculoCusto() override;
     void AbrirEstoquePorFilial(const QString& CodProd) override;
     bool AbrirGradesProduto(bool Composta) override;

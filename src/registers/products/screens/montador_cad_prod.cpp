@@ -87,7 +87,7 @@ public:
             const QString legenda = QString::fromUtf16(i.Legenda);
             const bool legendaPropria = QStringView(u"kRgbsrh[(").contains(QLatin1Char(i.Tipo));
             if (!legenda.isEmpty() && !legendaPropria)
-                linha->addWidget(new QLabel(legenda, Dono));
+                linha->addWidget(nomeia(new QLabel(legenda, Dono), i.Rotulo));
             if (QWidget* w = widget(Dono, i))
                 linha->addWidget(w);
         }

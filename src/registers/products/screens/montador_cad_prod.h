@@ -18,7 +18,7 @@ class TControlesNomeados;
 //   'h' check list box, Itens "a|b"           'L' list box
 //   '[' group box (Nome, Legenda = title)     '(' frameless panel (Nome)
 //   ']' / ')' end of the group or panel       '/' next row
-// A field with a Legenda gets an unnamed caption before it.
+// A field with a Legenda gets a caption before it, named Rotulo when given.
 struct ItemCadProd {
     char Tipo;
     const char16_t* Nome = u"";
@@ -26,6 +26,8 @@ struct ItemCadProd {
     int Largura = 0;
     int Extra = 0;
     const char16_t* Itens = u"";
+    // The name of the caption a field's Legenda gets, when it has one.
+    const char16_t* Rotulo = u"";
 };
 
 // Builds Itens into Dono (which gets a vertical layout), registering every
