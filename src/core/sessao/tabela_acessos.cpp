@@ -103,6 +103,11 @@ QString FNivelAcessoNomeForm(const QString& NomeForm)
     return nivel;
 }
 
+bool FUsuarioLogadoMestre()
+{
+    return superUsuario(ValoresLogin().UsuarioLogado.toUpper());
+}
+
 void PDefineNivelTodos(const QString& Nivel, const QStringList* Excecoes)
 {
     QStringList excecoes;

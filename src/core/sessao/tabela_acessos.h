@@ -62,6 +62,10 @@ void FNivelAcessoForm(const QString& NomeForm, QString& Nivel);
 // (core/screens/nivel_acesso_form.h) finds the form and applies this.
 QString FNivelAcessoNomeForm(const QString& NomeForm);
 
+// Whether the logged user (ValoresLogin().UsuarioLogado, upper-cased) is
+// "ADMIN" or "MESTRE": the users the screens let do what no level gives.
+bool FUsuarioLogadoMestre();
+
 // Sets NIVEL of every row to Nivel, except the rows whose upper-cased FORM
 // is in Excecoes (compared in upper case; nullptr: no exceptions).
 void PDefineNivelTodos(const QString& Nivel, const QStringList* Excecoes);

@@ -10,7 +10,6 @@
 #include "core/sessao/valores_login.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "model/impostos/perfil/perfilimposto_itens_dao.h"
-#include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/unidades/produnid_dao.h"
 #include "params/faturamento/parafat.h"
@@ -51,12 +50,6 @@ const QStringList kBotoesModo = {u"BtAlt"_s, u"BtExc"_s, u"BtCons"_s, u"BtPesq"_
 const QStringList kBotoesVisiveis = {u"BtInc"_s,      u"BtExc"_s,      u"BtCons"_s, u"BtPesq"_s,
                                      u"BtAlt"_s,      u"BtSair"_s,     u"BtLista"_s, u"BtProcura"_s,
                                      u"BtEtiqueta"_s, u"BtCancelar"_s, u"BtOk"_s};
-
-bool modosUsuarioMestre()
-{
-    const QString usuario = ValoresLogin().UsuarioLogado.toUpper();
-    return usuario == u"MESTRE"_s || usuario == u"ADMIN"_s;
-}
 
 }  // namespace
 
@@ -148,7 +141,7 @@ void TModosCadProd::lerDireitosAgrupamento()
 {
     TEstadoCadProd& e = ctx_.Estado;
     e.SemDireitoIncluirGrupo = e.SemDireitoIncluirSubGrupo = e.SemDireitoIncluirMarca = false;
-    if (modosUsuarioMestre())
+    if (FUsuarioLogadoMestre())
         return;
     auto semDireito = [](const QString& Form) {
         QString nivel;
@@ -236,6 +229,7 @@ void TModosCadProd::FormShow()
     rotinas_.PLeiauteExibicaoFim();
     if (e.Opcao.isEmpty())
         HabilitaOpcao();
+    rotinas_.PFiltraSubGrupos();
     rotinas_.PReiniciaIndiceGrade();
     ctx_.Visao.Mostrar(u"TabComplementos"_s, true);
 }
@@ -627,6 +621,7 @@ void TModosCadProd::BtCancelarClick()
     }
     rotinas_.PLiberaGradeGravacao();
     ctx_.Estado.CarregandoCopia = false;
+    rotinas_.PFechaAplicacoes();
 }
 
 void TModosCadProd::BtSairClick()
@@ -642,8 +637,8 @@ void TModosCadProd::BtRepetirClick()
     if (codigo.isEmpty())
         return;
     e.CodigoPendente = codigo;
-    TProdutoDaoImpl produtos(ctx_.Conexao);
-    if (!produtos.RetornaProduto(codigo, {}, false, true)) {
+    int grade = 0;
+    if (!TProdutoDaoImpl::RetornaGrade(ctx_.Conexao, codigo, grade)) {
         TMessageUtil::MostrarAlerta(u"Produto não localizado."_s);
         return;
     }
@@ -791,7 +786,7 @@ void TModosCadProd::PHabilitaPrecos()
 
 void TModosCadProd::PVerificaProdutoBaixarSped()
 {
-    if (!TParametrosBO::getInstancia(ctx_.Conexao)->BuscaParamsped(ValoresLogin().FilialLogada))
+    if (!ParametrosDaConexao(ctx_.Conexao)->BuscaParamsped(ValoresLogin().FilialLogada))
         return;
     IVisaoCadProd& v = ctx_.Visao;
     for (const QString& c : {u"Label21"_s, u"CodProdBaixa"_s, u"MostraProdutoBaixa"_s, u"btProdBaixa"_s})

@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/pesquisa/colunas_pesquisa.h"
+#include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "registers/products/consultas_produtos_pesquisa.h"
 #include "registers/products/estado_cad_prod.h"
@@ -43,8 +44,7 @@ void TPesquisaCadProd::BtPesqClick()
 
 void TPesquisaCadProd::PesquisaClick()
 {
-    const QString usuario = ValoresLogin().UsuarioLogado.toUpper();
-    if (usuario != u"MESTRE"_s && usuario != u"ADMIN"_s) {
+    if (!FUsuarioLogadoMestre()) {
         TMessageUtil::MostrarAlerta(u"Você não tem acesso a configuração dos campos de pesquisa."_s);
         return;
     }

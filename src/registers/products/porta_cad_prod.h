@@ -69,6 +69,11 @@ public:
     virtual QString ListaAberta() = 0;
     // Closes that drop-down list without choosing.
     virtual void FecharLista(const QString& Controle) = 0;
+    // The per-state substitution grid (dbgSTPorUF) has the focus / moves to
+    // its next column, or from its last column to column 1 of the next row
+    // (when there is one).
+    virtual bool FocoEmGradeSTPorUF() = 0;
+    virtual void AvancarGradeSTPorUF() = 0;
 
     // ---- dialogs and registers
 

@@ -34,6 +34,8 @@ public:
     QString PrecosAAlterar() override { return QString(); }
     void PLimpaEstadoRegistro() override;
     void PRecarregaMarcas() override {}
+    void PFechaAplicacoes() override {}
+    void PFiltraSubGrupos() override {}
     void PCarregaCoresComplementos() override {}
 
     bool CodProdBaixaExit2() override { return true; }

@@ -64,6 +64,11 @@ public:
     virtual void PLimpaEstadoRegistro() = 0;
     // The brand frame reloads its list.
     virtual void PRecarregaMarcas() = 0;
+    // The applications list of the product closed.
+    virtual void PFechaAplicacoes() = 0;
+    // The subgroup list filtered by the group on screen (all subgroups
+    // without one).
+    virtual void PFiltraSubGrupos() = 0;
     // The colour-system lists of the complements page read again.
     virtual void PCarregaCoresComplementos() = 0;
 

@@ -201,6 +201,8 @@ void TTeclasCadProd::FormShortCut(int Tecla)
 
 bool TTeclasCadProd::FormKeyPress(QChar Caractere)
 {
+    if (Caractere == u'\r' && porta_.FocoEmGradeSTPorUF() && modos_.FUsaSTNaSaidaPorUF())
+        porta_.AvancarGradeSTPorUF();
     const QString focado = ctx_.Visao.Focado();
     const bool decimal = teclasCamposDecimais().contains(focado);
     if (!decimal && !teclasCamposInteiros().contains(focado))
@@ -238,7 +240,7 @@ QString TTeclasCadProd::Titulo() const
     const QString codigo = ctx_.Visao.Texto(u"CodProd"_s);
     const QString descricao = ctx_.Visao.Texto(u"Descricao"_s);
     if (ctx_.Estado.CopiandoProduto)
-        return kTituloTeclas + u" - Cópia do produto: "_s + ctx_.Estado.CodigoCopiado + u" - "_s + descricao;
+        return u"Cadastro de Produtos - Cópia do produto: "_s + ctx_.Estado.CodigoCopiado + u" - "_s + descricao;
     if (codigo.trimmed().isEmpty() && descricao.trimmed().isEmpty())
         return kTituloTeclas;
     return kTituloTeclas + u" - "_s + codigo + u" - "_s + descricao;
@@ -294,4 +296,9 @@ void TTeclasCadProd::PageProdutosChange()
         }
         v.MostrarAba(u"tbsPrecoPadrao"_s);
     }
+
+    if (!v.Habilitado(u"CamposPessoais"_s))
+        for (const QString& c : {u"CampoLivre1"_s, u"CampoLivre2"_s, u"CampoLivre3"_s, u"CampoLivre4"_s,
+                                 u"EdCampoLivre1"_s, u"EdCampoLivre2"_s, u"EdCampoLivre3"_s, u"EdCampoLivre4"_s})
+            v.Mostrar(c, false);
 }
