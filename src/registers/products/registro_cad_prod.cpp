@@ -516,9 +516,9 @@ void TRegistroCadProd::PMostraDados()
         v.DefinirTexto(u"chkIntegraProdEcom"_s, marcaCadProd(p.GetImportaprodecom() == 1));
         r_.PHabilitaBtDadosAdicEcommerce();
         const int indice = l.Paracad->GetPrecoecommerce();
-        const double preco = indice >= 1 && indice <= 4 ? lerRealCadProd(v.Texto(QString::fromUtf16(kPrecosCadProd[indice - 1])))
-                                                        : 0;
-        r_.PCarregaDadosAdicEcom(p.GetCodprod(), indice >= 1 && indice <= 4 ? indice : 0, preco);
+        const bool comPreco = indice >= 1 && indice <= 4;
+        const double preco = comPreco ? lerRealCadProd(v.Texto(QString::fromUtf16(kPrecosCadProd[indice - 1]))) : 0;
+        r_.PCarregaDadosAdicEcom(p.GetCodprod(), comPreco ? indice : 0, preco);
     }
 
     const QString codigo = v.Texto(u"CodProd"_s);
@@ -581,7 +581,8 @@ void TRegistroCadProd::PMostraDados()
     v.DefinirTexto(u"edtConvEtiqPrecos"_s, textoRealCadProd(p.GetConversaoetiquetadeprecos()));
     v.DefinirTexto(u"edtUnidAposConv"_s, p.GetUnidadeaposconverter());
     const double divisor = p.GetConversaoetiquetadeprecos();
-    v.DefinirTexto(u"edtPreco1Conv"_s, textoRealCadProd(divisor == 0 ? 0 : lerRealCadProd(v.Texto(u"Preco"_s)) / divisor));
+    const double preco1 = lerRealCadProd(v.Texto(u"Preco"_s));
+    v.DefinirTexto(u"edtPreco1Conv"_s, textoRealCadProd(divisor == 0 ? 0 : preco1 / divisor));
     v.DefinirTexto(u"edtCodigoEX"_s, p.GetCodigoEXTIPI());
     v.DefinirTexto(u"PercMaxAcrescimo"_s, textoRealCadProd(p.GetPercMaxAcrescimo()));
     v.DefinirTexto(u"chkSolicitaQuantidadeAdicionalNFe"_s, marcaCadProd(p.GetSolicita_Quantidade_Adicional() == 1));
@@ -866,18 +867,24 @@ void TRegistroCadProd::mostrarPrecos(const Leitura& l)
         if (!filial)
             filial = std::make_unique<TPrecofilial>();
     }
-    const auto valor = [&](const char* Nome) { return porFilial ? lerPropCadProd(*filial, Nome) : lerPropCadProd(p, Nome); };
+    const auto valor = [&](const char* Nome) {
+        return porFilial ? lerPropCadProd(*filial, Nome) : lerPropCadProd(p, Nome);
+    };
 
     for (int i = 0; i < 4; ++i) {
-        v.DefinirTexto(QString::fromUtf16(kDescricoesPrecoCadProd[i]), valor(kPropDescricoesPrecoCadProd[i]).toString());
-        v.DefinirTexto(QString::fromUtf16(kPrecosCadProd[i]), textoRealCadProd(valor(kPropPrecosCadProd[i]).toDouble()));
+        v.DefinirTexto(QString::fromUtf16(kDescricoesPrecoCadProd[i]),
+                       valor(kPropDescricoesPrecoCadProd[i]).toString());
+        v.DefinirTexto(QString::fromUtf16(kPrecosCadProd[i]),
+                       textoRealCadProd(valor(kPropPrecosCadProd[i]).toDouble()));
     }
     if (!r_.ModoMarkup()) {
         for (int i = 0; i < 4; ++i)
-            v.DefinirTexto(QString::fromUtf16(kLucrosCadProd[i]), textoRealCadProd(valor(kPropLucrosCadProd[i]).toDouble()));
+            v.DefinirTexto(QString::fromUtf16(kLucrosCadProd[i]),
+                           textoRealCadProd(valor(kPropLucrosCadProd[i]).toDouble()));
     } else {
         for (int i = 0; i < 4; ++i)
-            v.DefinirTexto(QString::fromUtf16(kLucrosCadProd[i]), textoRealCadProd(valor(kPropMarkupsCadProd[i]).toDouble()));
+            v.DefinirTexto(QString::fromUtf16(kLucrosCadProd[i]),
+                           textoRealCadProd(valor(kPropMarkupsCadProd[i]).toDouble()));
         PGuardaValoresMarkup();
         const QString grupo = v.Texto(u"CodGrupo"_s);
         const bool alterado = grupo.trimmed().isEmpty() || !FUsaMarkupGrupo();

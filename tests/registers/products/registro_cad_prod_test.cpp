@@ -1,6 +1,7 @@
 // The product on the register's screen: every page's values from the stored
 // rows, the copy case, the message validity, the tax-profile tab
 // visibility, and the controls back into the rows.
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
@@ -102,6 +103,7 @@ protected:
     }
     void TearDown() override
     {
+        TSessao::destruirInstancia();
         TParametrosBO::destruirInstancia();
         ValoresLogin() = TValoresLogin{};
     }
@@ -384,7 +386,8 @@ TEST_F(RegistroCadProd, TheControlsGoBackIntoTheRowsAsShown)
     for (const char* coluna : {"Codgrupo", "Codsubgrupo", "Unidadeent", "Multdivide", "Fatorconversao", "Peso",
                                "Codfabric", "Principalfornec", "Mensagem00", "Aliqicmsreg00", "CodCEST",
                                "Campolivre1", "Observacao", "Referencia", "EscalaRelevante", "EnviarGTIN"}) {
-        const QMetaProperty prop = TProduto::staticMetaObject.property(TProduto::staticMetaObject.indexOfProperty(coluna));
+        const QMetaObject& m = TProduto::staticMetaObject;
+        const QMetaProperty prop = m.property(m.indexOfProperty(coluna));
         EXPECT_EQ(prop.readOnGadget(&p), prop.readOnGadget(lido.get())) << coluna;
     }
     EXPECT_EQ(d.GetControlereceituario(), u"S"_s);
@@ -392,6 +395,205 @@ TEST_F(RegistroCadProd, TheControlsGoBackIntoTheRowsAsShown)
     EXPECT_EQ(d.GetPis_st(), 1);
     EXPECT_DOUBLE_EQ(c.GetPrecocusto(), 8);
     EXPECT_DOUBLE_EQ(c.GetEstmaximo(), 30);
+}
+
+// A plain product of the code with the columns given.
+void inserirProdutoSimples(const BancoDeTeste& Banco, const QString& Codigo, const QString& Colunas = {},
+                           const QString& Valores = {})
+{
+    Banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE%1) VALUES ('%2', 'ITEM', 0%3)"_s.arg(
+        Colunas.isEmpty() ? QString() : u", "_s + Colunas, Codigo, Valores.isEmpty() ? QString() : u", "_s + Valores));
+}
+
+TEST_F(RegistroCadProd, InMarkupModeTheGroupsMarkupsStandInForMissingOnes)
+{
+    banco.executar(u"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO, MARKUPPRECO1, MARKUPPRECO2, MARKUPPRECO3, "
+                   "MARKUPPRECO4) VALUES ('003', 'G', 10, 0, 0, 0)"_s);
+    inserirProdutoSimples(banco, u"000001"_s, u"CODGRUPO"_s, u"'003'"_s);
+    inserirProdutoSimples(banco, u"000002"_s, u"CODGRUPO, MARKUPPRECO1, MARKUPPRECO2"_s, u"'003', 25, 5"_s);
+    rotinas.modoMarkup = true;
+    // the markups' own check looks the product up for the logged branch
+    banco.executar(u"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA) VALUES ('01') MATCHING (CODEMPRESA)"_s);
+    TSessao::get()->DefineFilial(u"01"_s);
+    auto r = registro();
+
+    estado.CodigoPendente = u"000001"_s;
+    r->PMostraDados();
+    EXPECT_EQ(v.Texto(u"Lucro"_s), u"10"_s);
+    EXPECT_TRUE(v.Visivel(u"lblMarkup"_s));
+    EXPECT_FALSE(rotinas.markupAlterado);
+    EXPECT_EQ(rotinas.markupsGrupo[0], 10);
+
+    estado.CodigoPendente = u"000002"_s;
+    r->PMostraDados();
+    EXPECT_EQ(v.Texto(u"Lucro"_s), u"25"_s);
+    EXPECT_EQ(v.Texto(u"Lucro2"_s), u"5"_s);
+    EXPECT_FALSE(v.Visivel(u"lblMarkup"_s));
+    EXPECT_TRUE(rotinas.markupAlterado);
+}
+
+TEST_F(RegistroCadProd, LastEntriesShowTheirPriceByTheBranchsRule)
+{
+    inserirProdutoSimples(banco, u"000005"_s, u"VALORIPI"_s, u"2"_s);
+    banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000900', 'ATACADO', 'S')"_s);
+    // two invoices: the newer one with IPI 10 %, price 50 and no stock cost
+    banco.executar(u"INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA, NUMORD, NUMERONFORIGINAL) "
+                   "VALUES ('01', '000100', '000900', '2026-03-01', 1, '100')"_s);
+    banco.executar(u"INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, DT_ENTRADA, NUMORD, NUMERONFORIGINAL) "
+                   "VALUES ('01', '000101', '000900', '2026-03-05', 2, '101')"_s);
+    banco.executar(u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, PRECONF, "
+                   "DESCVLR, QUANTIDADE, QTDUNIDSAIDA, ALIQIPI) VALUES ('01', '000100', '000900', '000005', '0000', "
+                   "1, 40, 0, 3, 3, 0)"_s);
+    banco.executar(u"INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, ID_ITEM, PRECONF, "
+                   "DESCVLR, QUANTIDADE, QTDUNIDSAIDA, ALIQIPI) VALUES ('01', '000101', '000900', '000005', '0000', "
+                   "1, 52, 2, 4, 8, 10)"_s);
+    struct Caso {
+        const char* parametros;
+        QString preco1, preco2, rotulo;
+    };
+    for (const Caso& c :
+         {Caso{"EXIBEPRECOCUSTOULTIMASENTRADAS = 0, DADOSESTATISTICOSIPINFENT = 'S'", u"55"_s, u"42"_s,
+               u"Preço unitário"_s},
+          Caso{"EXIBEPRECOCUSTOULTIMASENTRADAS = 1, DADOSESTATISTICOSIPINFENT = 'S'", u"50"_s, u"40"_s,
+               u"Preço custo"_s},
+          Caso{"EXIBEPRECOCUSTOULTIMASENTRADAS = 0, DADOSESTATISTICOSIPINFENT = 'N'", u"50"_s, u"40"_s,
+               u"Preço unitário"_s}}) {
+        banco.executar(u"UPDATE PARACAD SET "_s + QString::fromLatin1(c.parametros));
+        TParametrosBO::destruirInstancia();
+        estado.CodigoPendente = u"000005"_s;
+        registro()->PMostraDados();
+        EXPECT_EQ(v.Texto(u"Pr_Ult_Ent1"_s), c.preco1) << c.parametros;
+        EXPECT_EQ(v.Texto(u"Pr_Ult_Ent2"_s), c.preco2) << c.parametros;
+        EXPECT_EQ(v.Texto(u"lblPrecoPenultEnt"_s), c.rotulo) << c.parametros;
+    }
+    EXPECT_EQ(v.Texto(u"Data_Ult_Ent1"_s), u"05/03/2026"_s);
+    EXPECT_EQ(v.Texto(u"NumNf1"_s), u"101"_s);
+    EXPECT_EQ(v.Texto(u"Quant_Unid_Sai1"_s), u"8"_s);
+    EXPECT_EQ(v.Texto(u"NomeFornecedor2"_s), u"ATACADO"_s);
+    // two entries only: the third group stays cleared
+    EXPECT_EQ(v.Texto(u"Pr_Ult_Ent3"_s), u"0"_s);
+    EXPECT_EQ(v.Texto(u"Fornec_Ult_Ent3"_s), QString());
+}
+
+TEST_F(RegistroCadProd, ExitStRowsFollowTheRegionSwitchAndTheMvaControls)
+{
+    banco.executar(u"UPDATE PARACAD SET SUBSTRIBSAIDA = 'S', ICMSPORREGIAO = 'N'"_s);
+    inserirProdutoSimples(banco, u"000006"_s,
+                          u"SUBSTRIBSAIDA, PERCICMSSUBSTRIBSAIDA, PERCIVASUBSTRIBSAIDA, SUBSTRIBSAIDAR1, "
+                          "PERCICMSSUBSTRIBSAIDAR1"_s,
+                          u"'S', 18, 40, 'S', 12"_s);
+    banco.executar(u"INSERT INTO PRODUTODETALHE (CODPROD, PERCBASEREDST) VALUES ('000006', 30)"_s);
+    v.DefinirTexto(u"PercICMSSubsTribSaidaReg1"_s, u"0"_s);
+    estado.CodigoPendente = u"000006"_s;
+    registro()->PMostraDados();
+    EXPECT_EQ(v.Texto(u"SubsTribSaida"_s), u"S"_s);
+    EXPECT_EQ(v.Texto(u"CbxCalcularSTnaSaida"_s), u"S"_s);
+    EXPECT_EQ(v.Texto(u"PercICMSSubsTribSaida"_s), u"18"_s);
+    EXPECT_EQ(v.Texto(u"PercMVASTSaida"_s), u"40"_s);
+    EXPECT_EQ(v.Texto(u"PercBaseRedStSaida"_s), u"30"_s);
+    EXPECT_EQ(v.Texto(u"SubsTribSaidaReg1"_s), u"N"_s);
+    EXPECT_EQ(v.Texto(u"PercICMSSubsTribSaidaReg1"_s), u"0"_s);
+
+    v.Mostrar(u"PercMVASTSaida"_s, false);
+    estado.CodigoPendente = u"000006"_s;
+    registro()->PMostraDados();
+    EXPECT_EQ(v.Texto(u"PercMVASTSaida"_s), u"0"_s);
+    EXPECT_EQ(v.Texto(u"PercBaseRedStSaida"_s), u"0"_s);
+}
+
+TEST_F(RegistroCadProd, MissingLookupsShowEmptyValues)
+{
+    banco.executar(u"INSERT INTO NATRECEITA (ID, CODRECEITA, DESCRECEITA) VALUES (4, '101', 'OUTRA')"_s);
+    banco.executar(
+        u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000007', '01', '0000', 1)"_s);
+    inserirProdutoSimples(banco, u"000007"_s, u"CODNATRECEITA, IDNATRECEITA, PRINCIPALFORNEC, TIPOPROD"_s,
+                          u"'101', 9, '000404', 'X'"_s);
+    v.DefinirTexto(u"edMostraFornec"_s, u"DO ANTERIOR"_s);
+    estado.CodigoPendente = u"000007"_s;
+    auto r = registro();
+    r->PMostraDados();
+    EXPECT_EQ(v.Texto(u"CodNat"_s), QString());
+    EXPECT_EQ(v.Texto(u"cmbNatReceita"_s), u"-1"_s);
+    EXPECT_EQ(r->IdNatReceita(), 0);
+    EXPECT_EQ(v.Texto(u"TipoProd"_s), u"X"_s);
+    EXPECT_EQ(v.Indice(u"MostraTipoProd"_s), -1);
+    EXPECT_FALSE(v.Visivel(u"tbsPrecoGrade"_s));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Fornecedor não cadastrado."_s));
+    EXPECT_EQ(v.Texto(u"edCodFornec"_s), QString());
+    EXPECT_EQ(v.Texto(u"edMostraFornec"_s), QString());
+
+    // Deleting shows no supplier message.
+    dialogos.limpar();
+    estado.Opcao = u"E"_s;
+    estado.CodigoPendente = u"000007"_s;
+    r->PMostraDados();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+TEST_F(RegistroCadProd, AlteringAProfiledProductLoadsItsProfilesAndHidesTheIcmsTabs)
+{
+    inserirProdutoSimples(banco, u"000008"_s);
+    inserirProdutoSimples(banco, u"000009"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_ITENS (ID, ID_PERFILIMPOSTO, CODPROD) VALUES (1, 5, '000008')"_s);
+    estado.Opcao = u"A"_s;
+    auto r = registro();
+
+    estado.CodigoPendente = u"000009"_s;
+    r->PMostraDados();
+    EXPECT_FALSE(r->PossuiPerfilImposto());
+    EXPECT_TRUE(v.Visivel(u"ICMSIPI"_s));
+
+    estado.CodigoPendente = u"000008"_s;
+    r->PMostraDados();
+    EXPECT_TRUE(r->PossuiPerfilImposto());
+    EXPECT_FALSE(v.Visivel(u"ICMSIPI"_s));
+    EXPECT_FALSE(v.Visivel(u"SubstTribut"_s));
+    EXPECT_FALSE(v.Habilitado(u"ValorIPI"_s));
+
+    // Consulting another product keeps the flag for the deletion.
+    estado.Opcao = u"C"_s;
+    estado.CodigoPendente = u"000009"_s;
+    r->PMostraDados();
+    EXPECT_TRUE(r->PossuiPerfilImposto());
+    EXPECT_TRUE(v.Visivel(u"ICMSIPI"_s));
+}
+
+TEST_F(RegistroCadProd, CommonGradePricesAndPhysicalStockComeFromTheBranch)
+{
+    banco.executar(u"UPDATE PARAFAT SET CONTROLEGRADE = 'S', UTILIZACONTROLEENTREGA = 'S'"_s);
+    inserirProdutoSimples(banco, u"000020"_s);
+    banco.executar(u"UPDATE PRODUTO SET GRADE = 1 WHERE CODPROD = '000020'"_s);
+    banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')"_s);
+    banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0002', 'M')"_s);
+    banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, PRECOGRADE) VALUES ('000020', '0001', 'S', 9)"_s);
+    banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000020', '0002', 'N')"_s);
+    for (const char* linha : {"('000020', '01', '0001', 4, 3, 2.5)", "('000020', '01', '0002', 6, 3.5, 3)",
+                              "('000020', '02', '0001', 50, 1, 1)"})
+        banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO, PRECOMEDIO) "
+                       "VALUES "_s + QString::fromLatin1(linha));
+    // Released deliveries still to make count; delivered, unreleased,
+    // another branch's and those of status "09" do not.
+    banco.executar(
+        u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, LIBERADOPARAENTREGA) VALUES (1, '01', '2026-03-01')"_s);
+    banco.executar(u"INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA) VALUES (2, '01')"_s);
+    for (const char* linha : {"(1, '01', 1, '000020', 2, '01', NULL)", "(2, '01', 1, '000020', 5, '01', '2026-03-02')",
+                              "(3, '01', 1, '000020', 7, '09', NULL)", "(4, '01', 2, '000020', 11, '01', NULL)",
+                              "(5, '01', 1, '000020', 1.5, '05', NULL)"})
+        banco.executar(u"INSERT INTO ENTREGAI (IDENTREGAI, CODEMPRESA, IDENTREGAC, CODPROD, QUANTIDADE, STATUS, "
+                       "DATAENTREGA) VALUES "_s + QString::fromLatin1(linha));
+    estado.CodigoPendente = u"000020"_s;
+    registro()->PMostraDados();
+
+    EXPECT_EQ(v.Texto(u"Estoque"_s), u"10"_s);
+    EXPECT_EQ(v.Texto(u"EstoqueFisico"_s), u"13,5"_s);
+    EXPECT_TRUE(v.Visivel(u"tbsPrecoGrade"_s));
+    const auto linhas = v.linhas.value(u"cdsPrecosGrade"_s);
+    ASSERT_EQ(linhas.size(), 1);  // the inactive grade is left out
+    EXPECT_EQ(linhas[0].value(u"CODGRADE"_s), u"0001"_s);
+    EXPECT_EQ(linhas[0].value(u"DESCRICAO"_s), u"P"_s);
+    EXPECT_EQ(linhas[0].value(u"CUSTO"_s), u"3"_s);
+    EXPECT_EQ(linhas[0].value(u"MEDIO"_s), u"2,5"_s);
+    EXPECT_EQ(linhas[0].value(u"GRADE"_s), u"9"_s);
 }
 
 }  // namespace teste_registers_products_registro_cad_prod_test
