@@ -114,7 +114,8 @@ QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Subgrupos(const 
     QList<TCodigoDescricaoCadProd> subgrupos;
     for (const QVariantHash& l :
          db::TodasLinhas(conexao_,
-                         u"SELECT CODSUBGRUPO, DESCRICAO FROM SUBGRUP WHERE CODGRUPO = :CODGRUPO ORDER BY CODSUBGRUPO"_s,
+                         u"SELECT CODSUBGRUPO, DESCRICAO FROM SUBGRUP WHERE CODGRUPO = :CODGRUPO "
+                         "ORDER BY CODSUBGRUPO"_s,
                          {{u"CODGRUPO"_s, CodGrupo}}))
         subgrupos << TCodigoDescricaoCadProd{db::TextoDaLinha(l, u"CODSUBGRUPO"_s).trimmed(),
                                              db::TextoDaLinha(l, u"DESCRICAO"_s).trimmed()};
@@ -174,7 +175,8 @@ bool TConsultasProdutosIdentificacao::ExisteUnidade(const QString& Unidade)
 
 int TConsultasProdutosIdentificacao::FatorUnidade(const QString& Unidade)
 {
-    return db::PrimeiroValor(conexao_, u"SELECT CAST(FATORCONVERSAO AS INTEGER) FROM UNIDADES WHERE UNIDADE = :UNIDADE"_s,
+    return db::PrimeiroValor(conexao_,
+                             u"SELECT CAST(FATORCONVERSAO AS INTEGER) FROM UNIDADES WHERE UNIDADE = :UNIDADE"_s,
                              {{u"UNIDADE"_s, Unidade}})
         .toInt();
 }
@@ -228,12 +230,14 @@ QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::TiposProduto()
 
 QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Familias()
 {
-    return consultasIdentLista(conexao_, u"SELECT CODIGO AS CHAVE, DESCRICAO AS TEXTO FROM FAMILIA ORDER BY DESCRICAO"_s);
+    return consultasIdentLista(conexao_,
+                               u"SELECT CODIGO AS CHAVE, DESCRICAO AS TEXTO FROM FAMILIA ORDER BY DESCRICAO"_s);
 }
 
 QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Localizacoes()
 {
-    return consultasIdentLista(conexao_, u"SELECT CODLOCAL AS CHAVE, DESCRICAO AS TEXTO FROM LOCPROD ORDER BY CODLOCAL"_s);
+    return consultasIdentLista(conexao_,
+                               u"SELECT CODLOCAL AS CHAVE, DESCRICAO AS TEXTO FROM LOCPROD ORDER BY CODLOCAL"_s);
 }
 
 QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::LocaisEstoque()
@@ -246,7 +250,8 @@ QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::Volumes()
 {
     if (!parametros::ExisteTabela(conexao_, u"VOLUMES"_s))
         return {};
-    return consultasIdentLista(conexao_, u"SELECT CODVOLUME AS CHAVE, VALOR AS TEXTO FROM VOLUMES ORDER BY CODVOLUME"_s);
+    return consultasIdentLista(conexao_,
+                               u"SELECT CODVOLUME AS CHAVE, VALOR AS TEXTO FROM VOLUMES ORDER BY CODVOLUME"_s);
 }
 
 QList<TCodigoDescricaoCadProd> TConsultasProdutosIdentificacao::ContasCaixa()

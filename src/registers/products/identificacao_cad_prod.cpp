@@ -110,7 +110,9 @@ bool TIdentificacaoCadProd::recusar(const QString& Campo, const QString& Mensage
 
 bool TIdentificacaoCadProd::obrigatorio(const QString& Campo) const
 {
-    return TParametrosBO::getInstancia(ctx_.Conexao)->RetornaCamposObrigatorios(u"PRODUTO"_s, Campo)->GetObrigatorio() == 1;
+    return TParametrosBO::getInstancia(ctx_.Conexao)
+               ->RetornaCamposObrigatorios(u"PRODUTO"_s, Campo)
+               ->GetObrigatorio() == 1;
 }
 
 bool TIdentificacaoCadProd::PermiteGradeBaixar()
@@ -243,7 +245,8 @@ void TIdentificacaoCadProd::regraIPI()
             v.Habilitar(c, false);
         return;
     }
-    const bool obrigaPerfil = TParametrosBO::getInstancia(ctx_.Conexao)->RetornaPerfilImpostoConfig()->GetObrigaPerfilImposto();
+    const bool obrigaPerfil =
+        TParametrosBO::getInstancia(ctx_.Conexao)->RetornaPerfilImpostoConfig()->GetObrigaPerfilImposto();
     const bool abreTaxa = !obrigaPerfil && rotinas_.PerfisImpostoVazios();
     for (const QString& c : taxa)
         v.Habilitar(c, abreTaxa);
@@ -997,7 +1000,8 @@ bool TIdentificacaoCadProd::CodFabricExit2()
         QString recusa;
         if (!fabricante)
             recusa = u"Fabricante não cadastrado."_s;
-        else if (!fabricante->CgcCpf.isEmpty() && fabricante->CgcCpf == consultas_.CgcFilial(ValoresLogin().FilialLogada))
+        else if (!fabricante->CgcCpf.isEmpty() &&
+                 fabricante->CgcCpf == consultas_.CgcFilial(ValoresLogin().FilialLogada))
             recusa = u"O fabricante vinculado ao produto não pode possuir o mesmo CNPJ da filial."_s;
         if (!recusa.isEmpty()) {
             v.DefinirTexto(u"MostraFabricante"_s, QString());

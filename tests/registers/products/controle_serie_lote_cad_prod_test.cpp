@@ -144,7 +144,8 @@ TEST_F(ControleSerieLote, SerieRecusadaParaFracionadoKitEProdutoBaixado)
     EXPECT_EQ(visao.Texto(u"chkControleLote"_s), u"N"_s);
     EXPECT_EQ(visao.Focado(), u"chkControleLote"_s);
     ASSERT_EQ(dialogos.textos().size(), 1);
-    EXPECT_TRUE(dialogos.textos().first().contains(u"\"Controle de Lote\" pois o mesmo é baixado pelo produto 000200"_s));
+    EXPECT_TRUE(
+        dialogos.textos().first().contains(u"\"Controle de Lote\" pois o mesmo é baixado pelo produto 000200"_s));
 }
 
 // The four controls exclude each other; the one wanted gives way.

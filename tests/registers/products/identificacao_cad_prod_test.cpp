@@ -362,6 +362,28 @@ TEST_F(IdentificacaoCadProd, ReferenciaRepetidaRecusada)
     EXPECT_EQ(visao.Texto(u"Referencia"_s), QString());
 }
 
+// Where NF-e items go without GTIN refused, the reference must be a valid
+// bar code unless the user keeps it.
+TEST_F(IdentificacaoCadProd, ReferenciaConferidaComoGtin)
+{
+    banco.executar("INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) VALUES ('03', "
+                   "'ENVIARSEMGTIN', 'I', 1)");
+    visao.DefinirTexto(u"CodProd"_s, u"000124"_s);
+    visao.DefinirTexto(u"Referencia"_s, u"7891000100104"_s);
+    EXPECT_TRUE(campos().ReferenciaExit2());  // the branch issues no NF-e
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    estado.UsaNFe = true;
+    dialogos.responder(false);
+    EXPECT_FALSE(campos().ReferenciaExit2());
+    EXPECT_EQ(visao.Texto(u"Referencia"_s), QString());
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(u"O dígito verificador da referência do produto é inválido."_s));
+    visao.DefinirTexto(u"Referencia"_s, u"7891000100104"_s);
+    dialogos.responder(true);
+    EXPECT_TRUE(campos().ReferenciaExit2());
+    EXPECT_EQ(visao.Texto(u"Referencia"_s), u"7891000100104"_s);
+}
+
 // Accents become plain letters and the listed signs go, with the warning
 // only when the cleaning changed more than spaces.
 TEST_F(IdentificacaoCadProd, DescricaoLimpaDeAcentosESinais)
