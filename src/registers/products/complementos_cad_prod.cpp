@@ -398,18 +398,65 @@ bool TComplementosCadProd::validarCor(TSistemaCor& Sistema)
     return false;
 }
 
-void TComplementosCadProd::edtCodSelfColorChange() { corChange(selfColor_); }
-void TComplementosCadProd::edtCodSelfColorExit() { corExit(selfColor_); }
-void TComplementosCadProd::cmbDescSelfColorClick() { corClick(selfColor_); }
-void TComplementosCadProd::cmbDescSelfColorExit() { corListaExit(selfColor_); }
-void TComplementosCadProd::cmbDescSelfColorEnter() { entrarLista(selfColor_.Edit, selfColor_.Lista); }
-bool TComplementosCadProd::FValidaSelfColor() { return validarCor(selfColor_); }
-void TComplementosCadProd::edtCodShotColorChange() { corChange(shotColor_); }
-void TComplementosCadProd::edtCodShotColorExit() { corExit(shotColor_); }
-void TComplementosCadProd::cmbDescShotColorClick() { corClick(shotColor_); }
-void TComplementosCadProd::cmbDescShotColorExit() { corListaExit(shotColor_); }
-void TComplementosCadProd::cmbDescShotColorEnter() { entrarLista(shotColor_.Edit, shotColor_.Lista); }
-bool TComplementosCadProd::FValidaShotColor() { return validarCor(shotColor_); }
+void TComplementosCadProd::edtCodSelfColorChange()
+{
+    corChange(selfColor_);
+}
+
+void TComplementosCadProd::edtCodSelfColorExit()
+{
+    corExit(selfColor_);
+}
+
+void TComplementosCadProd::cmbDescSelfColorClick()
+{
+    corClick(selfColor_);
+}
+
+void TComplementosCadProd::cmbDescSelfColorExit()
+{
+    corListaExit(selfColor_);
+}
+
+void TComplementosCadProd::cmbDescSelfColorEnter()
+{
+    entrarLista(selfColor_.Edit, selfColor_.Lista);
+}
+
+bool TComplementosCadProd::FValidaSelfColor()
+{
+    return validarCor(selfColor_);
+}
+
+void TComplementosCadProd::edtCodShotColorChange()
+{
+    corChange(shotColor_);
+}
+
+void TComplementosCadProd::edtCodShotColorExit()
+{
+    corExit(shotColor_);
+}
+
+void TComplementosCadProd::cmbDescShotColorClick()
+{
+    corClick(shotColor_);
+}
+
+void TComplementosCadProd::cmbDescShotColorExit()
+{
+    corListaExit(shotColor_);
+}
+
+void TComplementosCadProd::cmbDescShotColorEnter()
+{
+    entrarLista(shotColor_.Edit, shotColor_.Lista);
+}
+
+bool TComplementosCadProd::FValidaShotColor()
+{
+    return validarCor(shotColor_);
+}
 
 void TComplementosCadProd::btnCatalogoDigitalClick()
 {

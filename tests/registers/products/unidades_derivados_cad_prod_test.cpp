@@ -326,6 +326,26 @@ TEST_F(UnidadesDerivadosCadProd, GradesRelacionadasAoProdutoBaixar)
     EXPECT_FALSE(v.Habilitado(u"FatorConvBaixa"_s));
 }
 
+TEST_F(UnidadesDerivadosCadProd, EnterNoProdutoBaixarRefazARelacaoPelasGradesIguais)
+{
+    banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000100', '0001')"_s);
+    banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000100', '0002')"_s);
+    rotinas.tipoGrade = 1;
+    rotinas.grades = {u"0001"_s, u"0002"_s};
+    rotinas.permiteGradeBaixar = true;
+    derivados.PRelacionaGradeEspecialBaixar();  // as the stored product had it
+    estado.TeclaPressionada = Qt::Key_Return;
+    v.DefinirTexto(u"CodProdBaixa"_s, u"700"_s);
+
+    derivados.CodProdBaixaExit();
+
+    EXPECT_THAT(relacao(), ElementsAre(u"0001->0001"_s));
+    EXPECT_TRUE(v.Habilitado(u"btGradeBaixar"_s));
+    estado.Opcao = u"I"_s;
+    EXPECT_TRUE(derivados.CodProdBaixaExit2());
+    EXPECT_FALSE(v.Habilitado(u"btGradeBaixar"_s));
+}
+
 TEST_F(UnidadesDerivadosCadProd, AvisaQuandoOProdutoBaixarTrocadoJaTemMovimento)
 {
     banco.executar(u"UPDATE PRODUTO SET CODPRODBAIXA = '000200' WHERE CODPROD = '000100'"_s);
