@@ -338,6 +338,70 @@ TEST_F(LeiauteCadProd, LocalizacaoPeloEsquemaEmUso)
     }
 }
 
+// The benefit-code button: only with NF-e or NFC-e, never for a branch of
+// the Simples regime code "1" (except an "ES" branch of regime "R"), and
+// then where the branch's state requires benefit codes.
+TEST_F(LeiauteCadProd, BotaoDoCodigoDeBeneficio)
+{
+    struct Caso {
+        const char* estado;
+        const char* regime;
+        const char* ambiente;
+        const char* crt;
+        const char* estados;
+        bool aplica;
+    };
+    const Caso casos[] = {{"SP", "N", "", "3", "PR,SP", false},   {"SP", "N", "2", "3", "PR,SP", true},
+                          {"SP", "N", "2", "3", "PR", false},     {"SP", "N", "2", "1", "SP", false},
+                          {"ES", "R", "2", "1", "ES", true},      {"ES", "N", "2", "1", "ES", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + c.regime + c.ambiente + c.crt + " " + c.estados);
+        banco.executar(u"UPDATE FILIAIS SET ESTADO = '%1', REGIMETRIBUTARIO = '%2' WHERE CODEMPRESA = '01'"_s.arg(
+            QLatin1String(c.estado), QLatin1String(c.regime)));
+        banco.executar(u"UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, CODREGTRIBUT) "
+                       u"VALUES ('01', %1, '%2') MATCHING (CODEMPRESA)"_s.arg(*c.ambiente ? u"'2'"_s : u"NULL"_s, QLatin1String(c.crt)));
+        parametro(u"UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('UF_OBRIGA_CBENEF', 'S', "
+                  u"'%1') MATCHING (ID_DESCRICAO)"_s.arg(QLatin1String(c.estados)));
+        TSessao::destruirInstancia();
+        TSessao::get()->DefineFilial(u"01"_s);
+        EXPECT_EQ(topico().FMostraCodigoBeneficio(), c.aplica);
+    }
+}
+
+// The multiples at creation by the budget, point-of-sale and DAV settings;
+// a search brings them back except for the DAV-only case.
+TEST_F(LeiauteCadProd, MultiplosNaCriacaoEDepoisDaPesquisa)
+{
+    banco.executar(u"UPDATE OR INSERT INTO PARAMDAV (CODEMPRESA, VALIDAMULTIPLO) VALUES ('01', 'S') "
+                   u"MATCHING (CODEMPRESA)"_s);
+    struct Caso {
+        const char* orcamento;
+        const char* pdv;
+        int utilizaDav;
+        bool criacao;
+        bool pesquisa;
+    };
+    const Caso casos[] = {{"N", "N", 0, false, false},
+                          {"A", "N", 0, true, true},
+                          {"B", "N", 0, true, true},
+                          {"N", "S", 0, true, true},
+                          {"N", "N", 1, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.orcamento) + c.pdv + std::to_string(c.utilizaDav));
+        banco.executar(u"UPDATE PARATLM SET VALIDAMULTIPLOSORC = '%1'"_s.arg(QLatin1String(c.orcamento)));
+        banco.executar(u"UPDATE PARAPDV SET VALIDARMULTIPLOS = '%1'"_s.arg(QLatin1String(c.pdv)));
+        parametro(u"UPDATE OR INSERT INTO PARADIVEMP (ID_CODEMPRESA, ID_DESCRICAO, TIPO, CAMPOINTEGER) "
+                  u"VALUES ('01', 'UTILIZADAV', 'I', %1) MATCHING (ID_CODEMPRESA, ID_DESCRICAO)"_s.arg(c.utilizaDav));
+        topico().PAjustaCriacao();
+        for (const char* m : {"LblMultiplo", "Multiplo", "LblUnidMultiplo", "UnidMultiplo"})
+            EXPECT_EQ(visao->Visivel(QLatin1String(m)), c.criacao) << m;
+        leiaute->PCamposNaoVisiveis();
+        leiaute->PCamposVisiveis();
+        EXPECT_EQ(visao->Visivel(u"Multiplo"_s), c.pesquisa);
+        EXPECT_EQ(visao->Visivel(u"UnidMultiplo"_s), c.pesquisa);
+    }
+}
+
 // Prices by markup: the margin captions read markup, the prices topic is
 // told and the markup button shows; "Lucro" captions otherwise.
 TEST_F(LeiauteCadProd, RotulosDeMarkupNaCriacao)
