@@ -4,7 +4,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
-#include "registers/products/consultas_produtos_precos.h"
+#include "registers/products/consultas_produtos_grades.h"
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
 
@@ -126,7 +126,7 @@ void TGradesCadProd::GradeClickCheck(int Item)
     gradeRedefinida_ = true;
     definirMarcados(marcado(Item) ? Item : -1);
     const QString codProd = v.Texto(u"CodProd"_s).trimmed();
-    TConsultasProdutosPrecos consultas(ctx_.Conexao);
+    TConsultasProdutosGrades consultas(ctx_.Conexao);
     if (marcado(Item)) {
         if (!rotinas_.FValidaProdutoBaixado(u"GRADE"_s)) {
             desmarca(Item);
@@ -277,7 +277,7 @@ void TGradesCadProd::PCarregaPrecosGrade()
     const QString codProd = ctx_.Visao.Texto(u"CodProd"_s).trimmed();
     const QString empresa = ValoresLogin().FilialLogada;
     const bool composta = TipoMarcado() == 3;
-    TConsultasProdutosPrecos consultas(ctx_.Conexao);
+    TConsultasProdutosGrades consultas(ctx_.Conexao);
     auto descricao = [&](const QString& Codigo, const QString& DaGrade) {
         if (!composta)
             return DaGrade;

@@ -9,7 +9,7 @@
 #include "params/parametros_bo.h"
 #include "params/faturamento/paranf.h"
 #include "params/faturamento/paranfse.h"
-#include "registers/products/consultas_produtos_precos.h"
+#include "registers/products/consultas_produtos_verificacao.h"
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/grades_cad_prod.h"
 #include "registers/products/precos_cad_prod.h"
@@ -127,7 +127,7 @@ bool TVerificacaoCadProd::cadeia()
     IVisaoCadProd& v = ctx_.Visao;
     TEstadoCadProd& e = ctx_.Estado;
     auto parametros = TParametrosBO::getInstancia(ctx_.Conexao);
-    TConsultasProdutosPrecos consultas(ctx_.Conexao);
+    TConsultasProdutosVerificacao consultas(ctx_.Conexao);
 
     if (!rotinas_.FCSTObrigatorioAliquota())
         return false;
@@ -201,7 +201,7 @@ bool TVerificacaoCadProd::cadeia()
             v.MostrarAba(u"tabPerfilImposto"_s);
             return recusa(u"O sistema está configurado para utilizar o perfil de imposto, \rporém este produto não "
                           u"tem vínculo com nenhum perfil de imposto."_s,
-                          {}, {});
+                          {}, u"edtCodPerfilImposto"_s);
         }
     } else if (!FValidaCST000() || !rotinas_.CTExit2() || !rotinas_.CT1Exit2() || !rotinas_.CT2Exit2()
                || !rotinas_.Mensagem00Exit2() || !rotinas_.Mensagem01Exit2() || !rotinas_.Mensagem02Exit2()
@@ -433,7 +433,7 @@ bool TVerificacaoCadProd::FValidaPercBiodiesel()
 
 bool TVerificacaoCadProd::FValidaFabricanteFornecedor()
 {
-    TConsultasProdutosPrecos consultas(ctx_.Conexao);
+    TConsultasProdutosVerificacao consultas(ctx_.Conexao);
     if (podeFocar(u"CodFabric"_s) && consultas.CampoObrigatorio(kVerifTela, u"FABRICANTE"_s)
         && texto(u"CodFabric"_s).trimmed().isEmpty())
         return recusa(u"Fabricante não pode ficar em branco."_s, kVerifPrecos, u"CodFabric"_s);
@@ -491,7 +491,7 @@ bool TVerificacaoCadProd::FValidaCFPS()
         return true;
     const QString cfps = verifZeros(texto(u"edtCFPS"_s), 3);
     ctx_.Visao.DefinirTexto(u"edtCFPS"_s, cfps);
-    if (TConsultasProdutosPrecos(ctx_.Conexao).CfpsExiste(cfps))
+    if (TConsultasProdutosVerificacao(ctx_.Conexao).CfpsExiste(cfps))
         return true;
     ctx_.Visao.DefinirTexto(u"edtCFPS"_s, QString());
     return recusa(u"O código CFPS está em branco ou é inválido."_s, kVerifTributarios, u"edtCFPS"_s);
@@ -566,7 +566,7 @@ bool TVerificacaoCadProd::FValidaLocalizacao()
 {
     const QString codigo = texto(u"CodLocalizacao"_s).trimmed();
     if (ctx_.Visao.Habilitado(u"CodLocalizacao"_s) && !codigo.isEmpty()
-        && !TConsultasProdutosPrecos(ctx_.Conexao).LocalizacaoExiste(codigo)) {
+        && !TConsultasProdutosVerificacao(ctx_.Conexao).LocalizacaoExiste(codigo)) {
         ctx_.Visao.DefinirTexto(u"CodLocalizacao"_s, QString());
         return recusa(u"Localização não cadastrada."_s, kVerifDadosIniciais, u"CodLocalizacao"_s);
     }
@@ -655,7 +655,7 @@ bool TVerificacaoCadProd::FValidaFornecedorAtivo()
         return true;
     const QString codigo = verifZeros(texto(u"edCodFornec"_s), 6);
     ctx_.Visao.DefinirTexto(u"edCodFornec"_s, codigo);
-    const std::optional<TFornecedorCadProd> f = TConsultasProdutosPrecos(ctx_.Conexao).Fornecedor(codigo);
+    const std::optional<TFornecedorCadProd> f = TConsultasProdutosVerificacao(ctx_.Conexao).Fornecedor(codigo);
     if (!f || f->Ativo == u"S")
         return true;
     ctx_.Visao.DefinirTexto(u"edCodFornec"_s, QString());
@@ -703,7 +703,7 @@ bool TVerificacaoCadProd::FValidaCatalogoDigital()
     if (!ctx_.Visao.Visivel(caixa) || antes != u"S")
         return true;
     const QString grupo = texto(u"CodGrupo"_s).trimmed();
-    if (!grupo.isEmpty() && TConsultasProdutosPrecos(ctx_.Conexao).GrupoIntegraCatalogo(grupo))
+    if (!grupo.isEmpty() && TConsultasProdutosVerificacao(ctx_.Conexao).GrupoIntegraCatalogo(grupo))
         return true;
     ctx_.Visao.DefinirTexto(caixa, antes);
     return recusa(u"Não é possível integrar este produto para o Catálogo Digital pois o mesmo não possui\rgrupo e/ou o "
@@ -721,7 +721,7 @@ bool TVerificacaoCadProd::validaCfop(const QString& Controle, const QString& Dig
     const QString cfop = QString(texto(Controle)).remove(u'.').trimmed();
     if (cfop.isEmpty() && Dentro)
         return recusaCfop(u"Informe o CFOP padrão para saída."_s);
-    if (cfop.isEmpty() || !TConsultasProdutosPrecos(ctx_.Conexao).CfopExiste(cfop))
+    if (cfop.isEmpty() || !TConsultasProdutosVerificacao(ctx_.Conexao).CfopExiste(cfop))
         return recusaCfop(u"A Natureza de Operação \""_s + cfop
                           + u"\" não está cadastrada, por isso não pode ser utilizada. \rFavor utilizar uma natureza "
                             u"de operação que já esteja cadastrada."_s);

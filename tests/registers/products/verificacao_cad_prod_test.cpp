@@ -306,6 +306,14 @@ TEST_F(VerificacaoCadProd, ChecagensPropriasRecusam)
          u"AliqICMSReg00"_s},
         {"unknown CEST", [](VerificacaoCadProd& t) { t.campo(u"CodCEST"_s, u"200"_s); },
          u"Código CEST informado não cadastrado."_s, u"DadosTributarios"_s, u"CodCEST"_s},
+        {"required tax profile",
+         [](VerificacaoCadProd& t) {
+             t.parametro(u"INSERT INTO PERFILIMPOSTO_CONFIG (OBRIGAPERFILIMPOSTO) VALUES (1)"_s);
+             t.rotinas.listaPerfisAberta = true;
+         },
+         u"O sistema está configurado para utilizar o perfil de imposto, \rporém este produto não tem vínculo com "
+         u"nenhum perfil de imposto."_s,
+         u"DadosTributarios"_s, u"edtCodPerfilImposto"_s},
         {"inactive supplier", [](VerificacaoCadProd& t) { t.campo(u"edCodFornec"_s, u"7"_s); },
          u"O fornecedor 000007 - ACME não poderá ser utilizado como \"Principal Fornecedor\" pois o mesmo está "
          u"DESATIVADO."_s,
@@ -329,6 +337,8 @@ TEST_F(VerificacaoCadProd, ChecagensPropriasRecusam)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         produto();
+        parametro(u"DELETE FROM PERFILIMPOSTO_CONFIG"_s);
+        rotinas.listaPerfisAberta = false;
         c.tela(*this);
         EXPECT_FALSE(ok());
         EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
@@ -336,6 +346,8 @@ TEST_F(VerificacaoCadProd, ChecagensPropriasRecusam)
         EXPECT_EQ(visao.Focado(), c.foco);
     }
 
+    parametro(u"DELETE FROM PERFILIMPOSTO_CONFIG"_s);
+    rotinas.listaPerfisAberta = false;
     // The sums and bounds that pass: GLP 50+30+20 and MVA exactly 100 on a
     // product without ST on exit.
     produto();
