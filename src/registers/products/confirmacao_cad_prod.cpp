@@ -5,12 +5,20 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"
+#include "core/sessao/valores_login.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
+#include "model/produto/cadastro/ecom_produto_filho_dao.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/cadastro/tiposervicoproduto_dao.h"
+#include "core/texto/formato_br.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranf.h"
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradiv.h"
 #include "params/parametros_bo.h"
 #include "registers/products/gravacao_cad_prod.h"
+#include "registers/products/registro_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
 #include "registers/taxes/registro_0205.h"
 #include "registers/taxes/registro_0205_dao.h"
@@ -34,11 +42,17 @@ bool codigoTomado(const std::exception& e)
                || erro->EhConflitoDeBloqueio());
 }
 
+// The online store refused the product: its warning is the message shown.
+class ERecusaEcommerce : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace
 
 TConfirmacaoCadProd::TConfirmacaoCadProd(TContextoCadProd& Contexto, TGravacaoCadProd& Gravacao,
-                                         IRotinasConfirmacaoCadProd& Rotinas)
-    : ctx_(Contexto), gravacao_(Gravacao), rotinas_(Rotinas)
+                                         const TRegistroCadProd& Registro, IRotinasConfirmacaoCadProd& Rotinas)
+    : ctx_(Contexto), gravacao_(Gravacao), registro_(Registro), rotinas_(Rotinas)
 {
 }
 
@@ -119,6 +133,52 @@ void TConfirmacaoCadProd::FGravaHistoricoDescricao(const QString& CodProd, const
     dao.Inserir(registro);
 }
 
+void TConfirmacaoCadProd::FGravaCustoAcougue(const QString& CodProd)
+{
+    try {
+        const double custo = formatoBR::lerNumero(ctx_.Visao.Texto(u"PrecoCusto"_s)).value_or(0);
+        // Compared as the screen shows them, as decimal texts.
+        if (formatoBR::numero(custo, 4, false) == formatoBR::numero(registro_.CustoLido(), 4, false))
+            return;
+        TProdutoDaoImpl produtos(ctx_.Conexao);
+        if (produtos.VerificaProdutoBaixa(CodProd, u"Filho"_s)) {
+            const auto parafat = ParametrosDaConexao(ctx_.Conexao)->RetornaParafat();
+            const bool todas = parafat && parafat->GetPrecocustoint() == u"S"_s;
+            const QString filial = todas ? QString() : ValoresLogin().FilialLogada;
+            TCompprodDaoImpl(ctx_.Conexao).AtualizarPrecosCusto(CodProd, filial, custo, true);
+        }
+        rotinas_.AtualizaCustoLista(CodProd);
+    } catch (const std::exception& e) {
+        const auto* m = dynamic_cast<const EMovanta*>(&e);
+        db::RelancarComMensagem(u"Ocorreu um erro ao gravar os preços de custos da funcionalidade de açougue.\r"_s
+                                    + MensagemDe(e) + u"\r"_s + QString::fromLatin1(m ? m->ClassName() : "Exception"),
+                                e);
+    }
+}
+
+void TConfirmacaoCadProd::FExcluiSkusInativos(const QString& CodProd)
+{
+    try {
+        TEcom_produto_filhoDao(ctx_.Conexao).ExcluiSkusInativos(CodProd);
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(
+            u"Ocorreu um erro ao excluir os registros deste produto na tabela Ecom_produto_fiho.\rErro: "_s
+            + MensagemDe(e));
+    }
+}
+
+void TConfirmacaoCadProd::gravaServico(const QString& CodProd)
+{
+    const auto parametros = ParametrosDaConexao(ctx_.Conexao);
+    const auto parafat = parametros->RetornaParafat();
+    if (parafat && parafat->GetControleacougue() == u"S"_s)
+        FGravaCustoAcougue(CodProd);
+    const auto paranf = parametros->RetornaParanf();
+    if (ctx_.Visao.Texto(u"TipoProd"_s).trimmed() == u"S"_s
+        || (paranf && paranf->GetPermiteprodbaseissqn() == u"S"_s))
+        rotinas_.GravaServicoAtividade(CodProd);
+}
+
 void TConfirmacaoCadProd::aposGravar(const QString& CodProd)
 {
     // The copies elsewhere come once the product is kept here: their
@@ -127,7 +187,8 @@ void TConfirmacaoCadProd::aposGravar(const QString& CodProd)
         rotinas_.PCopiaParaRemoto(CodProd);
         rotinas_.PGravaEspelhoMercadoria(CodProd);
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(u"O produto "_s + CodProd + u" foi gravado, mas ocorreu um erro depois da gravação:\r"_s
+        TMessageUtil::MostrarAlerta(u"O produto "_s + CodProd
+                                    + u" foi gravado, mas ocorreu um erro depois da gravação:\r"_s
                                     + MensagemDe(e));
     }
 }
@@ -135,8 +196,11 @@ void TConfirmacaoCadProd::aposGravar(const QString& CodProd)
 bool TConfirmacaoCadProd::confirmaInclusao()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    if (geraRelacionado_)
+    if (geraRelacionado_) {
         PPreparaProdutoRelacionado();
+        if (!rotinas_.FValidaCampos())
+            return false;
+    }
     const QString codigoDigitado = v.Texto(u"CodProd"_s);
     QString codigo;
     for (int tentativa = 1;; ++tentativa) {
@@ -157,9 +221,17 @@ bool TConfirmacaoCadProd::confirmaInclusao()
                 if (usarLog)
                     PGravaMovLog(ctx_.Conexao, u"Produto"_s, codigo, u"I"_s, {});
                 rotinas_.GravaGradesBaixar(codigo);
+                if (!rotinas_.PGravaDadosAdicEcommerce(codigo))
+                    throw ERecusaEcommerce(
+                        u"Não é possível integrar produto com grade especial para loja virtual."_s);
                 rotinas_.FGravaPrecosGrade(codigo);
+                gravaServico(codigo);
             });
             break;
+        } catch (const ERecusaEcommerce& e) {
+            v.DefinirTexto(u"CodProd"_s, codigoDigitado);
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+            return false;
         } catch (const std::exception& e) {
             if (codigoTomado(e) && ctx_.Estado.ModoCodigoProduto != 2 && tentativa < kTentativasCodigo) {
                 v.DefinirTexto(u"CodProd"_s, codigoDigitado);
@@ -167,11 +239,18 @@ bool TConfirmacaoCadProd::confirmaInclusao()
             }
             v.DefinirTexto(u"CodProd"_s, codigoDigitado);
             rotinas_.PCancelaOperacao();
-            TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a inclusão no cadastro de produtos:\r"_s + MensagemDe(e));
+            for (const QString& controle :
+                 {u"BbEstLocal"_s, u"CodLocal"_s, u"MostraLocal"_s, u"CodLocalizacao"_s, u"MostraLocalizacao"_s})
+                v.Habilitar(controle, false);
+            TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a inclusão no cadastro de produtos:\r"_s
+                                        + MensagemDe(e));
             return false;
         }
     }
     aposGravar(codigo);
+    if (v.Visivel(u"btDadosECommerce"_s) && v.Habilitado(u"btDadosECommerce"_s)
+        && TMessageUtil::Confirmar(u"Deseja informar os dados de E-Commerce para este produto?"_s))
+        rotinas_.PAbreDadosEcommerce(true);
     TMessageUtil::MostrarInformacao(u"Código do produto "_s + v.Texto(u"Descricao"_s) + u" é "_s + codigo + u"."_s);
     return true;
 }
@@ -179,7 +258,7 @@ bool TConfirmacaoCadProd::confirmaInclusao()
 bool TConfirmacaoCadProd::confirmaAlteracao()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    const QString lida = rotinas_.DescricaoLida();
+    const QString lida = registro_.DescricaoLida();
     QString codigo;
     try {
         bool icmsPorEmpresa = false;
@@ -190,6 +269,10 @@ bool TConfirmacaoCadProd::confirmaAlteracao()
         }
         ctx_.Conexao->ExecutarEmTransacao([&] {
             rotinas_.PGravaLogPrecos();
+            const QString atual = v.Texto(u"CodProd"_s).trimmed();
+            if (rotinas_.GradeAlterada() && rotinas_.GradeRedefinida()
+                && !ctx_.Conexao->ColunasDaTabela(u"ECOM_PRODUTO_FILHO"_s).isEmpty())
+                FExcluiSkusInativos(atual);
             codigo = gravacao_.PGravaDados();
             if (icmsPorEmpresa)
                 rotinas_.PGravaTributIcmsEmpresa(codigo);
@@ -199,12 +282,22 @@ bool TConfirmacaoCadProd::confirmaAlteracao()
             rotinas_.GravaGradesBaixar(codigo);
             FGravaHistoricoDescricao(codigo, v.Texto(u"Descricao"_s), lida);
             rotinas_.FGravaPrecosGrade(codigo);
+            gravaServico(codigo);
         });
     } catch (const std::exception& e) {
         TMessageUtil::MostrarAlerta(u"Ocorreu um erro durante a atualização do produto:\r"_s + MensagemDe(e));
         return false;
     }
     aposGravar(codigo);
+    if (v.Texto(u"SubsTrib"_s) == u"S"_s) {
+        for (const QString& saida : {u"SubsTribSaida"_s, u"SubsTribSaidaPF"_s, u"SubsTribSaidaPFFora"_s,
+                                     u"SubsTribSaidaReg1"_s, u"SubsTribSaidaReg2"_s})
+            if (v.Texto(saida) == u"S"_s) {
+                TMessageUtil::MostrarAlerta(u"Não é aconselhável cadastrar um produto informando substituição "
+                                            u"tributária na entrada e na saída."_s);
+                break;
+            }
+    }
     rotinas_.LimparGradesAlteradas();
     if (ctx_.Estado.RegistroCarregado) {
         rotinas_.VoltaCons();

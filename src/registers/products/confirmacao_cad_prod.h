@@ -5,6 +5,7 @@
 #include <QString>
 
 class TGravacaoCadProd;
+class TRegistroCadProd;
 
 // What the confirmation asks of the register's other topics.
 class IRotinasConfirmacaoCadProd {
@@ -35,8 +36,24 @@ public:
     // The grade lists emptied after an alteration; the state of a
     // confirmation let go (grade dialog, copy, picture, cost calculation).
     virtual void LimparGradesAlteradas() = 0;
-    // PRODUTO.DESCRICAO as the display read it.
-    virtual QString DescricaoLida() const = 0;
+    // The grade lists were changed, and redefined, during this alteration.
+    virtual bool GradeAlterada() const = 0;
+    virtual bool GradeRedefinida() const = 0;
+    // The recomputed costs of the list of items made from this product
+    // (the butcher cuts of a carcass), when it has such a list.
+    virtual void AtualizaCustoLista(const QString& CodProd) = 0;
+    // The NFS-e activities of the service, saved for the code.
+    virtual void GravaServicoAtividade(const QString& CodProd) = 0;
+    // The online store's additional data of a new product, written for the
+    // code; false when the store refuses the product (with the warning
+    // shown by the caller: the whole inclusion is undone).
+    virtual bool PGravaDadosAdicEcommerce(const QString& CodProd) = 0;
+    // The chain of checks of OK, run again for a related product before its
+    // save.
+    virtual bool FValidaCampos() = 0;
+    // The online store's data of the product opened (right after an
+    // inclusion, or from its button).
+    virtual void PAbreDadosEcommerce(bool AposInclusao) = 0;
     virtual void ConcluirConfirmacao() = 0;
 };
 
@@ -51,7 +68,8 @@ public:
 // second save in the same confirmation.
 class TConfirmacaoCadProd {
 public:
-    TConfirmacaoCadProd(TContextoCadProd& Contexto, TGravacaoCadProd& Gravacao, IRotinasConfirmacaoCadProd& Rotinas);
+    TConfirmacaoCadProd(TContextoCadProd& Contexto, TGravacaoCadProd& Gravacao, const TRegistroCadProd& Registro,
+                        IRotinasConfirmacaoCadProd& Rotinas);
 
     // The confirmation in the current mode; true when saved.
     bool Confirma();
@@ -60,6 +78,12 @@ public:
     void FGravaHistoricoDescricao(const QString& CodProd, const QString& Descricao, const QString& DescricaoLida);
     // The product's service type, "-1" for none.
     void PGravaTipoServicoProduto(const QString& CodProd);
+    // The cost of the products that write their stock off from this one,
+    // and of the list made from it, when the cost changed.
+    void FGravaCustoAcougue(const QString& CodProd);
+    // The product's inactive variants of the online store deleted; a
+    // failure is shown and the alteration goes on.
+    void FExcluiSkusInativos(const QString& CodProd);
 
     // A related product is being generated for the service of that code.
     bool GeraProdutoRelacionado() const { return geraRelacionado_; }
@@ -71,10 +95,12 @@ private:
     void PPreparaProdutoRelacionado();
     bool PPerguntaProdutoRelacionado();
     void aposGravar(const QString& CodProd);
+    void gravaServico(const QString& CodProd);
     bool ofereceProdutoRelacionado();
 
     TContextoCadProd& ctx_;
     TGravacaoCadProd& gravacao_;
+    const TRegistroCadProd& registro_;
     IRotinasConfirmacaoCadProd& rotinas_;
     bool geraRelacionado_ = false;
     QString codigoServico_;

@@ -7,12 +7,15 @@
 #include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
 #include "model/produto/cadastro/nprodutos_dao.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
+#include "model/produto/fornecedores/relprfo_dao.h"
 #include "model/produto/grades/grades_produto_dao.h"
 #include "model/produto/grades/prodgrade_dao.h"
 #include "model/produto/precos/precofilial_dao.h"
@@ -23,9 +26,11 @@
 #include "params/faturamento/parafat.h"
 #include "params/gerais/paracad.h"
 #include "params/gerais/paradiv.h"
+#include "params/vendas/paratlm.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
+#include "registers/products/registro_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
@@ -50,6 +55,12 @@ double precoPorMarkup(double Custo, double Markup)
 {
     const double divisor = (100.0 - Markup) / 100.0;
     return std::abs(divisor) < 1e-12 ? 0.0 : Custo / divisor;
+}
+
+// A number as the audit rows carry it: shortest form, decimal comma.
+QString textoValor(double Valor)
+{
+    return QString::number(Valor, 'g', 15).replace(u'.', u',');
 }
 
 bool dataPreenchida(const QString& Texto)
@@ -82,6 +93,8 @@ struct TGravacaoCadProd::Ambiente {
             precoPorFilialN = parafat->GetPrecoporfilial() == u"N"_s;
             formulaPV = parafat->GetFormulapv();
         }
+        if (const auto paratlm = parametros->RetornaParatlm())
+            estoqueLocal = paratlm->GetContestoquelocal() == 1;
         if (const auto div = parametros->RetornaParaDiv(u"REAPROVEITACODPROD"_s))
             reaproveitaCodigo = div->GetCampoInteger() == 1;
         if (auto lista = TFiliaisDao(Conexao).Lista({}, u"CODEMPRESA"_s))
@@ -103,13 +116,21 @@ struct TGravacaoCadProd::Ambiente {
     bool precoPorFilial = false;
     bool precoPorFilialN = false;
     bool reaproveitaCodigo = false;
+    bool estoqueLocal = false;
     QString formulaPV;
     QStringList filiais;
 };
 
-TGravacaoCadProd::TGravacaoCadProd(TContextoCadProd& Contexto, IRotinasGravacaoCadProd& Rotinas)
-    : ctx_(Contexto), rotinas_(Rotinas)
+TGravacaoCadProd::TGravacaoCadProd(TContextoCadProd& Contexto, const TRegistroCadProd& Registro,
+                                   IRotinasGravacaoCadProd& Rotinas)
+    : ctx_(Contexto), registro_(Registro), rotinas_(Rotinas)
 {
+}
+
+int TGravacaoCadProd::TipoGrade() const
+{
+    const int indice = ctx_.Visao.Indice(u"Grade"_s);
+    return indice >= 0 && indice <= 2 ? indice + 1 : 0;
 }
 
 TGravacaoCadProd::~TGravacaoCadProd() = default;
@@ -186,7 +207,7 @@ QString TGravacaoCadProd::PGravaDados()
     produto->SetCodprod(codigo);
 
     // 2-3. The grade kind and the grade rows; stock rows of grades dropped.
-    const int grade = rotinas_.TipoGrade();
+    const int grade = TipoGrade();
     produto->SetGrade(grade);
     PGravaGrade(codigo);
     if (grade > 0)
@@ -222,6 +243,9 @@ QString TGravacaoCadProd::PGravaDados()
     // 9. The detail's integration row.
     integracao(u"Produto"_s, {{u"CODPROD"_s, codigo}}, opcao);
 
+    // 10. The main supplier.
+    gravaFornecedorPrincipal(codigo);
+
     // 11-14. Units and the tax topics' rows.
     gravaUnidades(codigo);
     rotinas_.PGravaCSOSNProduto(codigo);
@@ -229,7 +253,8 @@ QString TGravacaoCadProd::PGravaDados()
     rotinas_.FGravaPerfisImpostoProduto(codigo);
 
     // 15. The cost/sale calculation.
-    if (TPrecoCustoVendaCalculado* calculo = rotinas_.PrecoCustoVenda(); calculo && calculo->GetGRAVOUDADOSCALCULADOS() == 1)
+    TPrecoCustoVendaCalculado* calculo = rotinas_.PrecoCustoVenda();
+    if (calculo && calculo->GetGRAVOUDADOSCALCULADOS() == 1)
         TPrecoCustoVendaCalculadoDAO(ctx_.Conexao).Gravar(*calculo);
     return codigo;
 }
@@ -270,7 +295,7 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
         Produto.GetDatainipromo(),
         Produto.GetDatafimpromo()};
 
-    rotinas_.PreencherProduto(Produto);
+    registro_.PPreencheProduto(Produto);
     Produto.SetCodprod(codigo);
     Produto.SetGrade(grade);
 
@@ -285,7 +310,7 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
     if (ctx_.Estado.UsaPortaria790 && descricaoGravada != descricao)
         Produto.SetEnviado(u"N"_s);
     const QDate hoje = relogio::hoje();
-    const QString lida = rotinas_.DescricaoLida().trimmed();
+    const QString lida = registro_.DescricaoLida().trimmed();
     if (!inclusao && hoje.day() == hoje.daysInMonth() && descricao.trimmed() != lida) {
         TMessageUtil::MostrarAlerta(
             u"A descrição do produto não será alterada.\rNa geração do registro 0205 do SPED, a data final de "
@@ -296,8 +321,11 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
     } else {
         Produto.SetDescricao(descricao);
     }
-    // 5. Location: in COMPPROD when kept per branch.
-    if (!amb_->localPorEmpresa)
+    // 5. Location: the stock place when stock is kept by place; else in
+    // COMPPROD when kept per branch.
+    if (amb_->estoqueLocal)
+        Produto.SetCodlocal(v.Texto(u"CodLocal"_s));
+    else if (!amb_->localPorEmpresa)
         Produto.SetCodlocal(v.Texto(u"CodLocalizacao"_s));
     else
         Produto.SetCodlocal(localGravado);
@@ -467,14 +495,20 @@ void TGravacaoCadProd::PGravaProdutoDetalhe(const QString& CodProd)
     std::unique_ptr<TProdutodetalhe> detalhe = amb_->detalhes.RetornaProdutodetalhe(CodProd);
     if (!detalhe)
         detalhe = std::make_unique<TProdutodetalhe>();
-    rotinas_.PreencherProdutoDetalhe(*detalhe);
+    registro_.PPreencheProdutoDetalhe(*detalhe);
     detalhe->SetCodprod(CodProd);
+    // The default CSOSN of the rows stored before this save (those of the
+    // copied product while a copy is saved).
+    const QString origem = ctx_.Estado.CarregandoCopia ? ctx_.Estado.CodigoCopiado : CodProd;
+    if (auto csosn = TCSOSNPorProdutoDAO(ctx_.Conexao).RetornarPrimeiroPorProduto(origem);
+        csosn && !csosn->GetCodcsosn().trimmed().isEmpty())
+        detalhe->SetCodcsosn(csosn->GetCodcsosn());
     amb_->detalhes.Gravar(*detalhe);
 }
 
 void TGravacaoCadProd::PGravaGrade(const QString& CodProd)
 {
-    const int tipo = rotinas_.TipoGrade();
+    const int tipo = TipoGrade();
     const QList<TGradeGravacaoCadProd> lista = rotinas_.GradesProduto();
     const bool semTabelaFilhos = ctx_.Conexao->ColunasDaTabela(u"ECOM_PRODUTO_FILHO"_s).isEmpty();
     if (tipo == 0 || !lista.isEmpty()) {
@@ -570,7 +604,7 @@ void TGravacaoCadProd::PGravaEstoque(const QString& CodProd)
                    ctx_.Estado.Opcao, u";"_s);
         auditoria(logada + CodProd, u"A"_s,
                   (todas ? u"Gravando preco de custo Integrado: "_s : u"Gravando preco de custo: "_s)
-                      + QString::number(precoCusto));
+                      + textoValor(precoCusto));
     }
 }
 
@@ -586,7 +620,8 @@ void TGravacaoCadProd::PGravaEstoqueGrade(const QString& CodProd)
         return;
     for (const QString& filial : amb_->filiais) {
         QSet<QString> existentes;
-        for (const TCompprod* c : amb_->compprod.RetornaDaFilial(CodProd, filial)->Itens())
+        const std::unique_ptr<TColCompprod> daFilial = amb_->compprod.RetornaDaFilial(CodProd, filial);
+        for (const TCompprod* c : daFilial->Itens())
             existentes.insert(c->GetCodgrade());
         for (const grades::TProdgrade* g : grades->Itens()) {
             if (existentes.contains(g->GetCodgrade()))
@@ -624,7 +659,8 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
             c.SetCodlocal(local);
     };
     const auto chave = [&](const QString& Filial, const QString& CodGrade) {
-        return QList<QPair<QString, QVariant>>{{u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, Filial}, {u"CODGRADE"_s, CodGrade}};
+        return QList<QPair<QString, QVariant>>{
+            {u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, Filial}, {u"CODGRADE"_s, CodGrade}};
     };
 
     // a. The cost integrated over every branch.
@@ -649,7 +685,7 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
                     amb_->compprod.Inserir(*c);
                 else
                     amb_->compprod.Atualizar(*c);
-                auditoria(logada + CodProd, u"A"_s, u"Gravando preco de custo Integrado: "_s + QString::number(custo));
+                auditoria(logada + CodProd, u"A"_s, u"Gravando preco de custo Integrado: "_s + textoValor(custo));
                 integracao(u"COMPPROD"_s, chave(filial, codGrade), nova ? u"I"_s : u"A"_s, u";"_s);
             }
         }
@@ -660,7 +696,8 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
     if (daFilial->Count() == 0) {
         QStringList codigos;
         if (Grade != 0) {
-            auto grades = amb_->grades.RetornaGrades(TCondicaoSQL(u"CODPROD = :PCODPROD"_s, {{u"PCODPROD"_s, CodProd}}));
+            auto grades =
+                amb_->grades.RetornaGrades(TCondicaoSQL(u"CODPROD = :PCODPROD"_s, {{u"PCODPROD"_s, CodProd}}));
             if (!grades) {
                 // A grade product without grade rows cannot be given a
                 // stock row: the save is refused.
@@ -719,4 +756,25 @@ void TGravacaoCadProd::gravaUnidades(const QString& CodProd)
     }
     for (const TProdunid* u : unidades->Itens())
         amb_->unidades.Inserir(*u);
+}
+
+void TGravacaoCadProd::gravaFornecedorPrincipal(const QString& CodProd)
+{
+    TRelprfoDao relacoes(ctx_.Conexao);
+    const QString fornecedor = rotinas_.CodFornecedorPrincipal().trimmed();
+    const QString atual = relacoes.FornecedorPrincipal(CodProd);
+    const auto chave = [&](const QString& Fornec) {
+        return QList<QPair<QString, QVariant>>{
+            {u"CODPROD"_s, CodProd}, {u"CODFORNEC"_s, Fornec}, {u"PRINCIPAL"_s, u"S"_s}};
+    };
+    if (!fornecedor.isEmpty() && atual == fornecedor)
+        return;
+    if (!atual.isEmpty()) {
+        integracao(u"RelPrFo"_s, chave(atual), u"E"_s, u";"_s);
+        relacoes.ExcluiPrincipal(CodProd, atual);
+    }
+    if (fornecedor.isEmpty())
+        return;
+    relacoes.DefinePrincipal(CodProd, fornecedor);
+    integracao(u"RelPrFo"_s, chave(fornecedor), u"I"_s, u";"_s);
 }

@@ -14,6 +14,7 @@ class TColProdunid;
 class TPrecoCustoVendaCalculado;
 class TProduto;
 class TProdutodetalhe;
+class TRegistroCadProd;
 
 // A grade of the product as the grade lists hold it: its code, bar code,
 // price, active flag and e-commerce flag, and the sale price of the
@@ -57,12 +58,8 @@ class IRotinasGravacaoCadProd {
 public:
     virtual ~IRotinasGravacaoCadProd() = default;
 
-    // The record: every PRODUTO and PRODUTODETALHE column that simply takes
-    // its control's value, written over the row given (the stored one on an
-    // alteration, a new one on an inclusion); the description as displayed.
-    virtual void PreencherProduto(TProduto& Produto) = 0;
-    virtual void PreencherProdutoDetalhe(TProdutodetalhe& Detalhe) = 0;
-    virtual QString DescricaoLida() const = 0;
+    // The code in the main-supplier frame (blank: none).
+    virtual QString CodFornecedorPrincipal() const = 0;
 
     // The picture chosen for the product (none: nothing to write) and the
     // applications list, written for the code.
@@ -70,10 +67,7 @@ public:
     virtual void PGravaFoto(const QString& CodProd) = 0;
     virtual void PGravaListaAplic(const QString& CodProd) = 0;
 
-    // The grade kind ticked in "Grade": 1 "Comum", 2 "Especial", 3
-    // "Composta" (the last ticked of the three), 0 none; the grade lists;
-    // the product has grade and other sale units at once.
-    virtual int TipoGrade() const = 0;
+    // The grade lists; the product has grade and other sale units at once.
     virtual QList<TGradeGravacaoCadProd> GradesProduto() const = 0;
     virtual bool GradeMultiplasUnidades() const = 0;
     // The pending cost components; the save stores the date it gave them.
@@ -103,7 +97,8 @@ public:
     virtual void FGravaPerfisImpostoProduto(const QString& CodProd) = 0;
 };
 
-// Writing the product: its code, grade and branch stock rows, PRODUTO and
+// Writing the product: the record topic's columns (TRegistroCadProd) with
+// the rules of the save, its code, grade and branch stock rows, PRODUTO and
 // PRODUTODETALHE, branch prices, the cost carried to the stock rows, the
 // main supplier, the other sale units and the rows of the tax topics.
 // Everything goes through the register's connection, inside the
@@ -112,7 +107,7 @@ public:
 // UsarLog "S", integration rows (MVINTEG) only with UsarInteg "S".
 class TGravacaoCadProd {
 public:
-    TGravacaoCadProd(TContextoCadProd& Contexto, IRotinasGravacaoCadProd& Rotinas);
+    TGravacaoCadProd(TContextoCadProd& Contexto, const TRegistroCadProd& Registro, IRotinasGravacaoCadProd& Rotinas);
     ~TGravacaoCadProd();
 
     // The whole save; the code saved. Raises on any failure, the text the
@@ -134,6 +129,10 @@ public:
     void PGravaEstoque(const QString& CodProd);
     void PGravaEstoqueGrade(const QString& CodProd);
 
+    // The grade kind ticked in "Grade": 1 "Comum", 2 "Especial", 3
+    // "Composta", 0 none.
+    int TipoGrade() const;
+
     // The code of the last save.
     const QString& CodigoGravado() const { return codigo_; }
 
@@ -149,6 +148,7 @@ private:
     QDate dataCustoPendente();
 
     TContextoCadProd& ctx_;
+    const TRegistroCadProd& registro_;
     IRotinasGravacaoCadProd& rotinas_;
     std::unique_ptr<Ambiente> amb_;
     QString codigo_;

@@ -45,6 +45,17 @@ public:
                                                        const QString& Codprod);
     // Replaces every row of the product with Linhas, in one transaction.
     void GravaRelacoes(const QString& Codprod, const QList<TRelprfo>& Linhas);
+    // The product register's save (relprfo_dao_gravacao.cpp), in the
+    // caller's transaction. The product's main supplier (PRINCIPAL "S");
+    // empty when it has none.
+    QString FornecedorPrincipal(const QString& Codprod);
+    // Deletes the product's main-supplier row of that supplier; the rows
+    // deleted.
+    int ExcluiPrincipal(const QString& Codprod, const QString& Codfornec);
+    // Makes the supplier the product's main one: its row of the product
+    // marked PRINCIPAL "S", or a new row with an empty supplier's code (the
+    // column is part of the key, so it cannot be left without a value).
+    void DefinePrincipal(const QString& Codprod, const QString& Codfornec);
     // Every row whose product is active and not blocked, by product and
     // supplier.
     QList<LinhaPesquisa> ListaPesquisa();

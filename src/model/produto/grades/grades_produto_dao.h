@@ -62,8 +62,6 @@ public:
     // Deletes every grade row of the product, with the audit row when the
     // installation keeps the audit journal, in one transaction.
     void ExcluirTodas(const QString& CodProd);
-    // PRODGRADE.CODGRADEBAIXAR of the product's row of the grade.
-    void GravaGradeBaixar(const QString& CodProd, const QString& CodGrade, const QString& CodGradeBaixar);
     // The product register's save, in the caller's transaction: a row of
     // the grade's columns (code, bar code, price, active, e-commerce) added
     // or written over the stored one (false when there is none), and the
@@ -79,6 +77,8 @@ public:
     void InserirGrade(const TGradeGravada& Grade);
     bool AtualizarGrade(const TGradeGravada& Grade);
     int ExcluirDoProduto(const QString& CodProd);
+    // PRODGRADE.CODGRADEBAIXAR of the product's row of the grade.
+    void GravaGradeBaixar(const QString& CodProd, const QString& CodGrade, const QString& CodGradeBaixar);
 
     // The sub-grades of a division (1 first, 2 second) by description.
     QList<TItemGrade> Subgrades(int Divisao);

@@ -10,6 +10,7 @@ void TPrecofilialDaoImpl::Inserir(const TPrecofilial& Preco)
 int TPrecofilialDaoImpl::Excluir(const QString& CodProd, const QString& CodEmpresa)
 {
     return db::ExecutarSql(Conexao(),
-                           QStringLiteral("DELETE FROM PRECOFILIAL WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PEMPRESA"),
+                           QStringLiteral("DELETE FROM PRECOFILIAL "
+                                          "WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PEMPRESA"),
                            {{QStringLiteral("PCODPROD"), CodProd}, {QStringLiteral("PEMPRESA"), CodEmpresa}});
 }

@@ -28,7 +28,8 @@ QList<QPair<QString, double>> TCompprodDaoImpl::GradesComPrecoMedio(const QStrin
                        "group by CodGrade order by CodGrade"),
         {{QStringLiteral("PCodProd"), CodProd}});
     for (const QVariantHash& l : linhas)
-        grades << qMakePair(db::TextoDaLinha(l, QStringLiteral("CODGRADE")), db::RealDaLinha(l, QStringLiteral("PRECOMEDIO")));
+        grades << qMakePair(db::TextoDaLinha(l, QStringLiteral("CODGRADE")),
+                            db::RealDaLinha(l, QStringLiteral("PRECOMEDIO")));
     return grades;
 }
 

@@ -12,5 +12,6 @@ int TProdutodetalheDao::DefineProdutoRelacionado(const QString& CodServico, cons
     return db::ExecutarSql(Conexao(),
                            QStringLiteral("UPDATE PRODUTODETALHE SET CODPRODRELACIONADO = :RELACIONADO "
                                           "WHERE CODPROD = :SERVICO"),
-                           {{QStringLiteral("RELACIONADO"), CodProdRelacionado}, {QStringLiteral("SERVICO"), CodServico}});
+                           {{QStringLiteral("RELACIONADO"), CodProdRelacionado},
+                            {QStringLiteral("SERVICO"), CodServico}});
 }
