@@ -60,7 +60,7 @@ protected:
 
     VisaoCadProdFalsa v;
     TEstadoCadProd estado;
-    PortaCadProdFalsa porta;
+    PortaComplementosCadProdFalsa porta;
     TContextoCadProd contexto{v, estado, TConexao::getInstancia()->GetConexao()};
     TAplicacoesCadProd aplicacoes{contexto, porta};
 };

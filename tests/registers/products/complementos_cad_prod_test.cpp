@@ -85,7 +85,7 @@ protected:
     DialogosRoteirizados dialogos;
     VisaoCadProdFalsa v;
     TEstadoCadProd estado;
-    PortaCadProdFalsa porta;
+    PortaComplementosCadProdFalsa porta;
     RotinasComplementosFalsas rotinas;
     TContextoCadProd contexto{v, estado, TConexao::getInstancia()->GetConexao()};
     TComplementosCadProd complementos{contexto, porta, rotinas};

@@ -51,6 +51,29 @@ public:
     void FecharSelecaoProdutos() override { anota(u"FecharSelecaoProdutos"_s); }
     void AbrirConfiguracaoProduto() override { anota(u"AbrirConfiguracaoProduto"_s); }
     void AbrirMensagensTributarias() override { anota(u"AbrirMensagensTributarias"_s); }
+    // The other topics' dialogs and windows: recorded by name.
+    void AbrirCalculoCusto() override { anota(u"AbrirCalculoCusto"_s); }
+    void AbrirEstoquePorFilial(const QString&) override { anota(u"AbrirEstoquePorFilial"_s); }
+    bool AbrirGradesProduto(bool) override { return anota(u"AbrirGradesProduto"_s), false; }
+    void AbrirFornecedoresProduto() override { anota(u"AbrirFornecedoresProduto"_s); }
+    void CursorAmpulheta(bool) override {}
+    void AbrirListaBusca(const QString& Controle) override { anota(u"AbrirListaBusca "_s + Controle); }
+    QString NivelAcessoTela(const QString&) override { return u"3"_s; }
+    QByteArray EscolherFotoProduto(const QByteArray& Foto) override { return anota(u"EscolherFotoProduto"_s), Foto; }
+    void AbrirEtiquetasProduto() override { anota(u"AbrirEtiquetasProduto"_s); }
+    void AbrirVideoTreinamento(const QString&) override { anota(u"AbrirVideoTreinamento"_s); }
+    void AbrirRelacaoProdutoUnidade(TColProdunid&, const QString&, const QString&, bool, const QString&) override
+    {
+        anota(u"AbrirRelacaoProdutoUnidade"_s);
+    }
+    bool PesquisarProdutoBaixar(QString&, QString&) override { return anota(u"PesquisarProdutoBaixar"_s), false; }
+    void AbrirGradeBaixar(grades::TColProdgrade&, int, const QStringList&, const QString&, const QString&) override
+    {
+        anota(u"AbrirGradeBaixar"_s);
+    }
+    void AbrirEstoquePorLocal(const QString&, const QString&) override { anota(u"AbrirEstoquePorLocal"_s); }
+    void AbrirReservasProduto(const QString&, const QString&) override { anota(u"AbrirReservasProduto"_s); }
+    void AbrirLocalizacoesProduto(const QString&, const QString&) override { anota(u"AbrirLocalizacoesProduto"_s); }
 
     void anota(const QString& O) { pedidos << O; }
 

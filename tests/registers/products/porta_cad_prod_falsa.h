@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 // The product register's window for engine tests: records what the engine
 // asks of it and answers from its fields.
-class PortaCadProdFalsa : public IPortaCadProd {
+class PortaComplementosCadProdFalsa : public IPortaCadProd {
 public:
     void CursorAmpulheta(bool Sim) override { cursores << Sim; }
     void AbrirListaBusca(const QString& Controle) override { listasAbertas << Controle; }
@@ -79,6 +79,8 @@ public:
     void FocarAnterior() override {}
     bool FocoEmGrade() override { return false; }
     bool FocoEmListaMarcavel() override { return false; }
+    bool FocoEmGradeSTPorUF() override { return false; }
+    void AvancarGradeSTPorUF() override {}
     QString ListaAberta() override { return {}; }
     void FecharLista(const QString&) override {}
     QString BuscarDadosProduto() override { return {}; }

@@ -102,7 +102,7 @@ protected:
     DialogosRoteirizados dialogos;
     VisaoCadProdFalsa v;
     TEstadoCadProd estado;
-    PortaCadProdFalsa porta;
+    PortaComplementosCadProdFalsa porta;
     RotinasDerivadosFalsas rotinas;
     TContextoCadProd contexto{v, estado, TConexao::getInstancia()->GetConexao()};
     TUnidadesDerivadosCadProd derivados{contexto, porta, rotinas};

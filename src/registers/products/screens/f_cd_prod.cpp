@@ -749,6 +749,21 @@ bool TFCdProd::FocoEmListaMarcavel()
     return listaMarcavelCadProd(qobject_cast<QListWidget*>(focusWidget()));
 }
 
+bool TFCdProd::FocoEmGradeSTPorUF()
+{
+    return focusWidget() && focusWidget() == controles_.Controle(u"dbgSTPorUF"_s);
+}
+
+void TFCdProd::AvancarGradeSTPorUF()
+{
+    auto* g = static_cast<QTableWidget*>(controles_.Controle(u"dbgSTPorUF"_s));
+    const int coluna = g->currentColumn();
+    if (coluna + 1 < g->columnCount())
+        g->setCurrentCell(qMax(0, g->currentRow()), coluna + 1);
+    else if (g->currentRow() + 1 < g->rowCount())
+        g->setCurrentCell(g->currentRow() + 1, 1);
+}
+
 QString TFCdProd::ListaAberta()
 {
     for (QComboBox* c : findChildren<QComboBox*>())

@@ -105,6 +105,8 @@ public:
     void FocarAnterior() override { focusNextPrevChild(false); }
     bool FocoEmGrade() override;
     bool FocoEmListaMarcavel() override;
+    bool FocoEmGradeSTPorUF() override;
+    void AvancarGradeSTPorUF() override;
     QString ListaAberta() override;
     void FecharLista(const QString& Controle) override;
     QString BuscarDadosProduto() override;
