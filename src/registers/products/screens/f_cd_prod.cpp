@@ -43,6 +43,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -292,6 +293,15 @@ void TFCdProd::ligarMotor()
     escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
     escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Indice(u"Grade"_s) == 2); });
     escolhas_.insert(u"OutrosFornecedores"_s, [this] { AbrirFornecedoresProduto(); });
+    escolhas_.insert(u"BtEtiqueta"_s, [this] { AbrirEtiquetasProduto(); });
+    escolhas_.insert(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(objectName()); });
+
+    // The pointer over the first page shows its hint; the page control
+    // taking the focus refreshes the caption.
+    auto* inicial = static_cast<QScrollArea*>(controles_.Controle(u"DadosIniciais"_s))->widget();
+    inicial->setMouseTracking(true);
+    inicial->installEventFilter(this);
+    paginas_->installEventFilter(this);
 
     // The main pages: about to change (a click on a tab), changed.
     connect(paginas_, &QTabWidget::tabBarClicked, this, [this](int Indice) {
@@ -339,6 +349,13 @@ bool TFCdProd::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Evento->type() == QEvent::KeyRelease && motor_ && Objeto->isWidgetType()
         && (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto))))
         motor_->FormKeyUp();
+    if (motor_ && Evento->type() == QEvent::MouseMove && paginas_
+        && Objeto == static_cast<QScrollArea*>(paginas_->widget(0))->widget()) {
+        const QPoint p = static_cast<QMouseEvent*>(Evento)->position().toPoint();
+        protegido([&] { motor_->DadosIniciaisMouseMove(p.x(), p.y()); });
+    }
+    if (motor_ && Evento->type() == QEvent::FocusIn && Objeto == paginas_)
+        protegido([this] { motor_->PageProdutosEnter(); });
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 

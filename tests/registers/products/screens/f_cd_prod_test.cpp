@@ -7,6 +7,7 @@
 #include "registers/products/motor_cad_prod.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
+#include "core/sessao/tabela_acessos.h"
 #include "registers/products/controles_cad_prod.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/screens/janela_registros_teste.h"
@@ -46,6 +47,13 @@ protected:
         janela->ExecutaItem(u"CadPrd"_s);
         return aberta<TFCdProd>();
     }
+};
+
+// A user of the branch who is no administrator: the buttons follow his
+// level on the register.
+class CadProdPorNivel : public CadProdPeloMenu {
+protected:
+    void prepararLogin() override { ValoresLogin().UsuarioLogado = u"JOAO"_s; }
 };
 
 // The kind each control is read as, by a few names of every kind the
@@ -341,6 +349,34 @@ TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
     QTest::keyClick(foco ? foco : tela, Qt::Key_Escape);
     EXPECT_EQ(tela->Motor().Estado().Opcao, QString());
     EXPECT_NE(aberta<TFCdProd>(), nullptr);
+}
+
+TEST_F(CadProdPorNivel, OsBotoesSeguemONivelDoUsuarioNoCadastro)
+{
+    const struct {
+        const char16_t* nivel;
+        std::initializer_list<bool> incAltExcConsPesqLista;
+    } casos[] = {{u"1", {false, false, false, true, true, false}},
+                 {u"2", {true, true, false, true, true, true}},
+                 {u"3", {true, true, true, true, true, true}}};
+    const char16_t* botoes[] = {u"BtInc", u"BtAlt", u"BtExc", u"BtCons", u"BtPesq", u"BtLista"};
+    for (const auto& caso : casos) {
+        TabelaAcessos().Limpar();
+        TabelaAcessos().Adicionar(u"FCDPROD"_s, QString::fromUtf16(caso.nivel));
+        TFCdProd* tela = abre();
+        ASSERT_NE(tela, nullptr) << QString::fromUtf16(caso.nivel).toStdString();
+        int i = 0;
+        for (const bool habilitado : caso.incAltExcConsPesqLista) {
+            EXPECT_EQ(tela->Habilitado(QString::fromUtf16(botoes[i])), habilitado)
+                << "level " << QString::fromUtf16(caso.nivel).toStdString() << " "
+                << QString::fromUtf16(botoes[i]).toStdString();
+            ++i;
+        }
+        tela->Fechar();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(TFCdProd::Instancia(), nullptr);
+    }
 }
 
 }  // namespace teste_registers_products_screens_f_cd_prod_test
