@@ -43,7 +43,7 @@ namespace {
 
 const QString kDataVazia = u"  /  /    "_s;
 
-// The code as the original's zero padding gives it: the number padded to
+// The code zero padded: the number padded to
 // six digits, the rightmost six of a longer text.
 QString zeros(const QString& Texto, int Tamanho)
 {
@@ -188,7 +188,7 @@ QString TGravacaoCadProd::PGravaDados()
     const bool inclusao = ctx_.Estado.Inclusao();
     const QString opcao = inclusao ? u"I"_s : u"A"_s;
 
-    // 1. The code of a new product.
+    // The code of a new product.
     QString codigo = ctx_.Visao.Texto(u"CodProd"_s).trimmed();
     if (inclusao) {
         codigo = ProximoCodigo();
@@ -206,28 +206,28 @@ QString TGravacaoCadProd::PGravaDados()
         produto = std::make_unique<TProduto>();
     produto->SetCodprod(codigo);
 
-    // 2-3. The grade kind and the grade rows; stock rows of grades dropped.
+    // The grade kind and the grade rows; stock rows of grades dropped.
     const int grade = TipoGrade();
     produto->SetGrade(grade);
     PGravaGrade(codigo);
     if (grade > 0)
         amb_->compprod.ExcluiGradesSemUso(codigo);
 
-    // 4. The applications.
+    // The applications.
     if (ctx_.Visao.Habilitado(u"dbgAplicacoes"_s) && ctx_.Visao.Visivel(u"TabAplic"_s))
         rotinas_.PGravaListaAplic(codigo);
 
-    // 5. Branch stock rows.
+    // Branch stock rows.
     if (grade == 1 || grade == 3)
         PGravaEstoqueGrade(codigo);
     else
         PGravaEstoque(codigo);
 
-    // 6-7. PRODUTO and PRODUTODETALHE.
+    // PRODUTO and PRODUTODETALHE.
     PGravaDadosProd(*produto, existe);
     PGravaProdutoDetalhe(codigo);
 
-    // 8. The cost carried to the stock rows of an alteration. A failure
+    // The cost carried to the stock rows of an alteration. A failure
     // undoes the save: a cost written to some branches only would leave the
     // stock rows disagreeing with the product.
     if (!inclusao) {
@@ -240,19 +240,19 @@ QString TGravacaoCadProd::PGravaDados()
         }
     }
 
-    // 9. The detail's integration row.
+    // The detail's integration row.
     integracao(u"Produto"_s, {{u"CODPROD"_s, codigo}}, opcao);
 
-    // 10. The main supplier.
+    // The main supplier.
     gravaFornecedorPrincipal(codigo);
 
-    // 11-14. Units and the tax topics' rows.
+    // Units and the tax topics' rows.
     gravaUnidades(codigo);
     rotinas_.PGravaCSOSNProduto(codigo);
     rotinas_.PGravaCodigosBeneficio(codigo);
     rotinas_.FGravaPerfisImpostoProduto(codigo);
 
-    // 15. The cost/sale calculation.
+    // The cost/sale calculation.
     TPrecoCustoVendaCalculado* calculo = rotinas_.PrecoCustoVenda();
     if (calculo && calculo->GetGRAVOUDADOSCALCULADOS() == 1)
         TPrecoCustoVendaCalculadoDAO(ctx_.Conexao).Gravar(*calculo);
@@ -299,12 +299,12 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
     Produto.SetCodprod(codigo);
     Produto.SetGrade(grade);
 
-    // 1. The production indicator as stored.
+    // The production indicator as stored.
     const QString tipo = v.Texto(u"TipoProd"_s).trimmed();
     Produto.SetTipoprod(tipo == u"T"_s ? u"R"_s : tipo == u"P"_s ? u"V"_s : tipo);
-    // 2. Active.
+    // Active.
     Produto.SetAtivo(inclusao || v.Texto(u"Desativado"_s) != u"S"_s ? u"S"_s : u"N"_s);
-    // 3-4. The description: sent again when changed; kept on the last day of
+    // The description: sent again when changed; kept on the last day of
     // the month (the SPED description history closes with the month).
     const QString descricao = v.Texto(u"Descricao"_s);
     if (ctx_.Estado.UsaPortaria790 && descricaoGravada != descricao)
@@ -321,7 +321,7 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
     } else {
         Produto.SetDescricao(descricao);
     }
-    // 5. Location: the stock place when stock is kept by place; else in
+    // Location: the stock place when stock is kept by place; else in
     // COMPPROD when kept per branch.
     if (amb_->estoqueLocal)
         Produto.SetCodlocal(v.Texto(u"CodLocal"_s));
@@ -329,14 +329,14 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
         Produto.SetCodlocal(v.Texto(u"CodLocalizacao"_s));
     else
         Produto.SetCodlocal(localGravado);
-    // 13. The diverse regime.
+    // The diverse regime.
     Produto.SetTipodiversos(GravaTipoDiversos());
-    // 15. Stamps.
+    // Stamps.
     Produto.SetData_ult_alteracao(dia(hoje));
-    // 16. The suggested price only without a price formula.
+    // The suggested price only without a price formula.
     if (!amb_->formulaPV.isEmpty())
         Produto.SetSugestao(g.Sugestao);
-    // 17-18. Prices.
+    // Prices.
     if (!amb_->precoPorFilial) {
         const double custo = formatoBR::lerNumero(v.Texto(u"PrecoCusto"_s)).value_or(0);
         double precos[4];
@@ -413,17 +413,17 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
         Produto.SetHoraInicPromocao(g.Hora);
         gravaPrecoFilial(codigo);
     }
-    // 21. Registration day.
+    // Registration day.
     if (inclusao)
         Produto.SetDt_cadastro(dia(formatoBR::lerData(ValoresLogin().DataMovimento)));
 
-    // 25. The row.
+    // The row.
     if (Existe)
         amb_->produtos.AtualizaProduto(Produto);
     else
         amb_->produtos.InsereProduto(Produto);
 
-    // 26. The ST-per-state grid; a failure undoes the save with its message.
+    // The ST-per-state grid; a failure undoes the save with its message.
     if (rotinas_.FUsaSTNaSaidaPorUF()) {
         try {
             rotinas_.GravaSTPorUF(codigo, inclusao);
@@ -663,7 +663,7 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
             {u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, Filial}, {u"CODGRADE"_s, CodGrade}};
     };
 
-    // a. The cost integrated over every branch.
+    // The cost integrated over every branch.
     if (amb_->custoIntegrado) {
         for (const auto& [codGrade, medio] : amb_->compprod.GradesComPrecoMedio(CodProd)) {
             for (const QString& filial : amb_->filiais) {
@@ -691,7 +691,7 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
         }
     }
 
-    // b. The logged branch.
+    // The logged branch.
     auto daFilial = amb_->compprod.RetornaDaFilial(CodProd, logada);
     if (daFilial->Count() == 0) {
         QStringList codigos;
