@@ -1,5 +1,7 @@
 #pragma once
 
+// The full connection class: the topics hand the connection to query
+// classes that take its base.
 #include "core/db/sql_connection.h"
 
 #include <QString>

@@ -163,7 +163,7 @@ void TIcmsCadProd::MostraMensagemEnter(int Regime)
         return;
     }
     if (Regime == 4 || ctx_.Estado.SaiuComEnter())
-        porta_.AbrirLista(icmsNome(r.Lookup));
+        porta_.AbrirListaBusca(icmsNome(r.Lookup));
 }
 
 void TIcmsCadProd::MostraMensagemExit(int Regime)
@@ -372,7 +372,7 @@ void TIcmsCadProd::cmbMotivoDesoneracaoEnter(int Regime)
     PFiltraMotivosDesoneracao(Regime, ctx_.Visao.Texto(icmsNome(r.Cst)));
     const QString motivo = ctx_.Visao.Texto(icmsNome(r.Motivo)).trimmed();
     if (ctx_.Estado.SaiuComEnter() && (motivo.isEmpty() || motivo == u"0"))
-        porta_.AbrirLista(icmsNome(r.Motivo));
+        porta_.AbrirListaBusca(icmsNome(r.Motivo));
 }
 
 void TIcmsCadProd::PFiltraMotivosDesoneracao(int Regime, const QString& Cst)

@@ -99,6 +99,16 @@ public:
     // "Mensagens Tributárias" (TFCdMenTb), created once, non-modal.
     virtual void AbrirMensagensTributarias() = 0;
 
+    // The cost calculator (TFCalcCust) modally on the product on screen.
+    virtual void AbrirCalculoCusto() = 0;
+    // The grades of the product modally: the common or special kind's
+    // dialog (TFProdGrade), or the composed kind's (TFDefAut); whether the
+    // grade list changed.
+    virtual bool AbrirGradesProduto(bool Composta) = 0;
+    // The supplier codes of the product ("Cadastro de Relação de
+    // Fornecedores", TFCdPrFor), a child window, created once.
+    virtual void AbrirFornecedoresProduto() = 0;
+
     // ---- complements, sale units and stock windows
 
     // Drops a lookup's list down.
@@ -143,7 +153,4 @@ public:
                                                                         const QString& CodProd) = 0;
     // The "Alíquota de FCP" dialog for one product, created once and kept.
     virtual void AbrirAliquotaFCP(const QString& CodProd) = 0;
-    // Drops the list of a lookup or combo box and preselects its first
-    // entry (a Down-arrow key press).
-    virtual void AbrirLista(const QString& Controle) = 0;
 };

@@ -492,7 +492,7 @@ void TSubstituicaoCadProd::MostraSegmSubTribCloseUp(const QString& Chave)
 void TSubstituicaoCadProd::MostraSegmSubTribEnter()
 {
     if (ctx_.Estado.SaiuComEnter() && ctx_.Visao.Texto(u"SegmSubTrib"_s).trimmed().isEmpty())
-        porta_.AbrirLista(u"MostraSegmSubTrib"_s);
+        porta_.AbrirListaBusca(u"MostraSegmSubTrib"_s);
 }
 
 void TSubstituicaoCadProd::MostraSegmSubTribSaiu()

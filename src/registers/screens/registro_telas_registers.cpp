@@ -3,6 +3,7 @@
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
+#include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
 #include "registers/sales/screens/cad_segm.h"
@@ -63,4 +64,6 @@ void registrarTelasRegisters()
     TfrmPerfilImposto::Registrar();
     // Operation types
     TCadTipoOP::Registrar();
+    // Products: the menu item, its tool button and the entry form's "+".
+    TFCdProd::Registrar();
 }

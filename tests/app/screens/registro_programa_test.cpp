@@ -59,7 +59,6 @@ const QMap<QString, QString> kAguardando = {
     {"IFechamentoLanca", "the sale closing screen"},
     {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
-    {"TFCdPrFor::FonteCadastro", "the product register"},
     {"IDescontoGrupoDigEmNf", "the discount groups register"},
     {"precoBO::Fabrica", "the special prices register"},
     {"IDescricaoLocalizacao", "the stock locations register"},
@@ -68,6 +67,9 @@ const QMap<QString, QString> kAguardando = {
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
     {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
     {"ILiquidacaoIndividual", "the individual settlement screen"},
+    {"TFCdProd::AbridorEtiquetasProduto", "the stock and price queries and product labels"},
+    {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},
+    {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

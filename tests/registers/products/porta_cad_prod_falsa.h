@@ -109,6 +109,9 @@ public:
     void FecharSelecaoProdutos() override { anota(u"FecharSelecaoProdutos"_s); }
     void AbrirConfiguracaoProduto() override { anota(u"AbrirConfiguracaoProduto"_s); }
     void AbrirMensagensTributarias() override { anota(u"AbrirMensagensTributarias"_s); }
+    void AbrirCalculoCusto() override { anota(u"AbrirCalculoCusto"_s); }
+    bool AbrirGradesProduto(bool) override { return anota(u"AbrirGradesProduto"_s), false; }
+    void AbrirFornecedoresProduto() override { anota(u"AbrirFornecedoresProduto"_s); }
 
     void AbrirSegmentosMercado() override { anota(u"AbrirSegmentosMercado"_s); }
     std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
@@ -118,7 +121,6 @@ public:
         return aoEditarIcms ? aoEditarIcms(std::move(Lista)) : std::move(Lista);
     }
     void AbrirAliquotaFCP(const QString& CodProd) override { anota(u"AbrirAliquotaFCP "_s + CodProd); }
-    void AbrirLista(const QString& Controle) override { anota(u"AbrirLista "_s + Controle); }
     std::function<std::unique_ptr<TColTributIcmsEmpresa>(std::unique_ptr<TColTributIcmsEmpresa>)> aoEditarIcms;
 
     void anota(const QString& O) { pedidos << O; }

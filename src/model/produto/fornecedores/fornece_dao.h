@@ -3,6 +3,8 @@
 #include "core/db/dao_tabela.h"
 #include "model/produto/fornecedores/fornece.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -14,4 +16,7 @@ public:
     std::unique_ptr<TFornece> RetornaPorCodigo(const QString& CodFornec);
     // The CNPJ or CPF compared as stored.
     std::unique_ptr<TFornece> RetornaPorCgcCpf(const QString& CgcCpf);
+    // Every supplier's code and name, ordered by name (the product
+    // selection's supplier list).
+    QList<QPair<QString, QString>> CodigosENomes();
 };

@@ -1,0 +1,382 @@
+// The product register as the running program opens it: one window from its
+// menu item, its tool button and the entry form's "+", whose widgets carry
+// the names its engine uses, each of the kind the engine reads it as,
+// fitting a 1366×768 desktop on every page; the view over those widgets.
+#include "core/funcoes/excecao.h"
+#include "core/screens/dialogo_modal.h"
+#include "registers/products/motor_cad_prod.h"
+#include "core/screens/num_edit.h"
+#include "core/screens/radio_group.h"
+#include "core/sessao/tabela_acessos.h"
+#include "registers/products/controles_cad_prod.h"
+#include "registers/products/screens/f_cd_prod.h"
+#include "registers/screens/janela_registros_teste.h"
+#include "shell/menu/screens/menu_itens.h"
+#include "support/tabela_controles_tela.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace teste_registers_products_screens_f_cd_prod_test {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class CadProdPeloMenu : public JanelaRegistrosTeste {
+protected:
+    CadProdPeloMenu() : JanelaRegistrosTeste({u"CadPrd"_s}) {}
+    void prepararLogin() override { ValoresLogin().UsuarioLogado = u"ADMIN"_s; }
+
+    TFCdProd* abre()
+    {
+        janela->ExecutaItem(u"CadPrd"_s);
+        return aberta<TFCdProd>();
+    }
+};
+
+// A user of the branch who is no administrator: the buttons follow his
+// level on the register.
+class CadProdPorNivel : public CadProdPeloMenu {
+protected:
+    void prepararLogin() override { ValoresLogin().UsuarioLogado = u"JOAO"_s; }
+};
+
+// The kind each control is read as, by a few names of every kind the
+// engine's topics use.
+template <class W>
+QStringList foraDoTipoCadProd(const TControlesNomeados& Controles, std::initializer_list<const char16_t*> Nomes)
+{
+    QStringList errados;
+    for (const char16_t* nome : Nomes) {
+        const QString n = QString::fromUtf16(nome);
+        if (!Controles.Tem(n) || !qobject_cast<W*>(Controles.Controle(n)))
+            errados << n;
+    }
+    return errados;
+}
+
+}  // namespace
+
+TEST_F(CadProdPeloMenu, CadaControleDaTabelaEUmWidgetDoTipoCerto)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->Controles();
+    EXPECT_EQ(controlesAusentes(c, controlesCadProd::Nomes), "");
+
+    EXPECT_EQ(foraDoTipoCadProd<QCheckBox>(c, {u"Desativado", u"ProdBloqueado", u"Fracionado", u"chkControleSerie",
+                                               u"chkControleLote", u"chkSemGtin", u"SubsTrib", u"SubsTribSaida",
+                                               u"ChbCredPresumido", u"ckPisSt", u"cbxPropagar", u"ckAgrotoxico"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<TRadioGroup>(c, {u"rgTipoLista", u"rgpOpcaoPesq"}), QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QRadioButton>(c, {u"rdbEntrega", u"rdbRetirada", u"rdbBaixaAutomatica"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QComboBox>(c, {u"MostraTipoProd", u"MostraTipoProduto", u"MostraSubGrupo",
+                                               u"cmbMostraMarca", u"cmbNatReceita", u"MostraMensagem00",
+                                               u"cmbMotivoDesoneracao03", u"cbxTipoRedBaseDifal", u"DBLProdutoANP"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<TNumEdit>(c, {u"FatorConversao", u"Estoque", u"Preco", u"Preco4", u"Lucro3",
+                                              u"PrecoCusto", u"AliqICMSReg00", u"PercMVASTSaidaPfFora", u"edtpBio",
+                                              u"Pr_Ult_Ent3", u"LimFimLoteEntrega"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QLineEdit>(c, {u"CodProd", u"TipoProd", u"Descricao", u"CodGrupo", u"MostraGrupo",
+                                               u"edtCodMarca", u"edCodFornec", u"edMostraFornec", u"ContaCxa",
+                                               u"DataIniPromocao", u"CFOPForaUF", u"NomeFornecedor2"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QAbstractButton>(c, {u"BtInc", u"BtOk", u"btDadosECommerce", u"BtRepetir",
+                                                     u"BtIncluirFoto", u"CalculaCusto", u"btGrade",
+                                                     u"BtEstoquePorFilial", u"btnCSOSN", u"btnAddPerfilImposto"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QTableWidget>(c, {u"GridCustos", u"dbgSTPorUF", u"dbgPerfilImposto",
+                                                  u"dbgAplicacoes"}),
+              QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QPlainTextEdit>(c, {u"Observacao", u"MotivoIsencaoANVISA"}), QStringList());
+    EXPECT_EQ(foraDoTipoCadProd<QListWidget>(c, {u"Grade"}), QStringList());
+    EXPECT_EQ(tela->Itens(u"MostraTipoProd"_s),
+              (QStringList{u"<T>erceiros"_s, u"<P>rópria"_s, u"<I>mportado"_s, u"<S>erviço"_s}));
+    EXPECT_EQ(tela->Itens(u"Grade"_s), (QStringList{u"Comum"_s, u"Especial"_s, u"Composta"_s}));
+
+    // The pages in their order, with their captions, the inner ones too.
+    const struct {
+        const char16_t* controle;
+        std::initializer_list<std::pair<const char16_t*, const char16_t*>> paginas;
+    } conjuntos[] = {
+        {u"PageProdutos",
+         {{u"DadosIniciais", u"Dados &Iniciais"}, {u"DadosTributarios", u"Dados &Tributários"},
+          {u"Precos", u"Preços/&Fornecedores"}, {u"CamposPessoais", u"Campos &Pessoais"},
+          {u"TabAplic", u"&Aplicações"}, {u"TabComplementos", u"Complementos"}}},
+        {u"DadosTrib",
+         {{u"DadosPrinc", u"Dados Principais"}, {u"ICMSIPI", u"ICMS"}, {u"SubstTribut", u"Substituição Tributária"},
+          {u"Outros", u"Outros"}, {u"SubstTributPorUF", u"Substituição Tributária"},
+          {u"tabPerfilImposto", u"Perfil de Imposto"}}},
+        {u"pgcPrecosProduto",
+         {{u"tbsPrecoPadrao", u"Preço Padrão"}, {u"tbsPrecoGrade", u"Preço por Grade"},
+          {u"tbsDadosEstatisticos", u"Dados Estatísticos"}}}};
+    for (const auto& conjunto : conjuntos) {
+        auto* abas = qobject_cast<QTabWidget*>(c.Controle(QString::fromUtf16(conjunto.controle)));
+        ASSERT_NE(abas, nullptr);
+        ASSERT_EQ(abas->count(), static_cast<int>(conjunto.paginas.size()));
+        int i = 0;
+        for (const auto& [nome, legenda] : conjunto.paginas) {
+            EXPECT_EQ(abas->widget(i), c.Controle(QString::fromUtf16(nome))) << QString::fromUtf16(nome).toStdString();
+            EXPECT_EQ(abas->tabText(i), QString::fromUtf16(legenda));
+            ++i;
+        }
+    }
+    // The command panel's hints, the buttons that start disabled or hidden.
+    EXPECT_EQ(c.Controle(u"BtPesq"_s)->toolTip(), u"F8 - Pesquisa. Botão direito mouse configura"_s);
+    EXPECT_EQ(c.Controle(u"BtProcura"_s)->toolTip(), u"F7 - Seleção de Produtos"_s);
+    for (const char16_t* n : {u"BtProximo", u"BtAnterior", u"btExportar", u"BtRepetir"})
+        EXPECT_FALSE(tela->Habilitado(QString::fromUtf16(n))) << QString::fromUtf16(n).toStdString();
+    EXPECT_FALSE(tela->Visivel(u"btExportar"_s));
+    EXPECT_FALSE(tela->Visivel(u"btDadosECommerce"_s));
+    EXPECT_EQ(tela->Texto(u"rdbRetirada"_s), u"S"_s);
+}
+
+TEST_F(CadProdPeloMenu, UmaJanelaQueCabeNaTelaEmCadaPaginaELiberadaAoFechar)
+{
+    const int areaMdi = janela->AreaMdi()->viewport()->width();
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->windowTitle(), u"Cadastro de Produtos"_s);
+    EXPECT_EQ(tela->size(), QSize(655, 610));
+    EXPECT_EQ(TFCdProd::Instancia(), tela);
+    for (const char16_t* conjunto : {u"PageProdutos", u"DadosTrib", u"pgcPrecosProduto"}) {
+        auto* abas = static_cast<QTabWidget*>(tela->Controles().Controle(QString::fromUtf16(conjunto)));
+        for (int i = 0; i < abas->count(); ++i) {
+            tela->MostrarAba(abas->widget(i)->objectName());
+            EXPECT_TRUE(cabe(*tela, areaMdi)) << abas->tabText(i).toStdString() << " " << tela->minimumSizeHint().width()
+                                              << "x" << tela->minimumSizeHint().height() << " in " << areaMdi;
+        }
+    }
+    // The menu item, its tool button and the entry form's "+" (which opens
+    // the item by name) all bring the same one window forward.
+    EXPECT_EQ(abre(), tela);
+    auto* botao = janela->findChild<QToolButton*>(u"spProduto"_s);
+    ASSERT_NE(botao, nullptr);
+    botao->click();
+    EXPECT_EQ(aberta<TFCdProd>(), tela);
+    AbrirTelaMenu(u"CadPrd"_s);
+    EXPECT_EQ(aberta<TFCdProd>(), tela);
+
+    QPointer<TFCdProd> guarda(tela);
+    tela->Fechar();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarda.isNull());
+    EXPECT_EQ(TFCdProd::Instancia(), nullptr);
+
+    // Opened again from the entry form's path after it closed: a new one.
+    AbrirTelaMenu(u"CadPrd"_s);
+    EXPECT_NE(aberta<TFCdProd>(), nullptr);
+}
+
+TEST_F(CadProdPeloMenu, UmGrupoDeOpcoesPostoPelaVisaoRodaSeuTratadorUmaListaNao)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    IVisaoCadProd& visao = *tela;
+    QStringList rodados;
+    for (const QString& nome : {u"rgTipoLista"_s, u"MostraTipoProd"_s, u"rdbEntrega"_s, u"Grade"_s})
+        tela->LigarEscolha(nome, [&rodados, &visao, nome] {
+            rodados << nome + u"="_s + QString::number(visao.Indice(nome));
+        });
+
+    visao.DefinirIndice(u"rgTipoLista"_s, 2);
+    visao.DefinirIndice(u"rgTipoLista"_s, 2);  // the same choice: no change, no handler
+    visao.DefinirIndice(u"MostraTipoProd"_s, 1);
+    visao.DefinirTexto(u"MostraTipoProd"_s, u"<S>erviço"_s);
+    visao.DefinirIndice(u"Grade"_s, 1);
+    EXPECT_EQ(rodados, QStringList{u"rgTipoLista=2"_s});
+    EXPECT_EQ(visao.Indice(u"MostraTipoProd"_s), 3);
+    EXPECT_EQ(visao.Texto(u"Grade"_s), u"Especial"_s);
+
+    // The user's choices run theirs.
+    rodados.clear();
+    auto* tipo = static_cast<QComboBox*>(tela->Controles().Controle(u"MostraTipoProd"_s));
+    emit tipo->activated(0);
+    visao.DefinirTexto(u"rdbEntrega"_s, u"S"_s);
+    auto* grade = static_cast<QListWidget*>(tela->Controles().Controle(u"Grade"_s));
+    grade->item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(rodados, (QStringList{u"MostraTipoProd=3"_s, u"rdbEntrega=-1"_s, u"Grade=1"_s}));
+    EXPECT_EQ(visao.Texto(u"rdbRetirada"_s), u"N"_s);
+}
+
+TEST_F(CadProdPeloMenu, AVisaoLePaginasGradesEPaineisPeloNome)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    IVisaoCadProd& visao = *tela;
+
+    // A name the form lacks is a fault of the caller.
+    EXPECT_THROW(visao.Texto(u"CampoQueNaoExiste"_s), EMovanta);
+    EXPECT_THROW(visao.MostrarAba(u"CodProd"_s), EMovanta);
+
+    // An inner page brings its outer page forward; a page disabled keeps
+    // its tab and can be read, its fields closed.
+    visao.MostrarAba(u"SubstTribut"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"DadosTributarios"_s);
+    EXPECT_EQ(visao.AbaAtual(u"DadosTrib"_s), u"SubstTribut"_s);
+    visao.Habilitar(u"Precos"_s, false);
+    EXPECT_FALSE(visao.Habilitado(u"Precos"_s));
+    auto* paginas = static_cast<QTabWidget*>(tela->Controles().Controle(u"PageProdutos"_s));
+    EXPECT_TRUE(paginas->isTabEnabled(2));
+    visao.MostrarAba(u"tbsPrecoPadrao"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"Precos"_s);
+    EXPECT_FALSE(tela->Controles().Controle(u"LbDescricaoPreco"_s)->isEnabled());
+    visao.Habilitar(u"Precos"_s, true);
+    EXPECT_TRUE(tela->Controles().Controle(u"LbDescricaoPreco"_s)->isEnabled());
+    // Hiding a page hides its tab.
+    visao.Mostrar(u"TabAplic"_s, false);
+    EXPECT_FALSE(paginas->isTabVisible(4));
+    // Focusing a field behind brings its page forward.
+    visao.Focar(u"EdCodAnp"_s);
+    EXPECT_EQ(visao.AbaAtual(), u"TabComplementos"_s);
+
+    // A grid by its columns' names, in any order; a column it lacks raises.
+    visao.DefinirLinhas(u"GridCustos"_s, {{{u"CODGRADE"_s, u"0001"_s}, {u"GRADE"_s, u"12,50"_s}},
+                                          {{u"DESCRICAO"_s, u"AZUL"_s}, {u"CODGRADE"_s, u"0002"_s}}});
+    const QList<TLinhaGradeCadProd> linhas = visao.Linhas(u"GridCustos"_s);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].value(u"GRADE"_s), u"12,50"_s);
+    EXPECT_EQ(linhas[1].value(u"DESCRICAO"_s), u"AZUL"_s);
+    EXPECT_EQ(linhas[1].value(u"CUSTO"_s), QString());
+    auto* grade = static_cast<QTableWidget*>(tela->Controles().Controle(u"GridCustos"_s));
+    EXPECT_EQ(grade->horizontalHeaderItem(2)->text(), u"Preço grade"_s);
+    EXPECT_EQ(grade->item(0, 2)->text(), u"12,50"_s);
+    visao.DefinirLinhaAtual(u"GridCustos"_s, 1);
+    EXPECT_EQ(visao.LinhaAtual(u"GridCustos"_s), 1);
+    EXPECT_THROW(visao.DefinirLinhas(u"GridCustos"_s, {{{u"PRECO"_s, u"1"_s}}}), EMovanta);
+
+    // Items of a list and of a radio group enabled one by one.
+    visao.HabilitarItem(u"MostraTipoProd"_s, 3, false);
+    EXPECT_FALSE(visao.ItemHabilitado(u"MostraTipoProd"_s, 3));
+    EXPECT_TRUE(visao.ItemHabilitado(u"MostraTipoProd"_s, 2));
+    visao.HabilitarItem(u"rgTipoLista"_s, 1, false);
+    EXPECT_FALSE(visao.ItemHabilitado(u"rgTipoLista"_s, 1));
+
+    // The two panels of the status bar, the caption, a masked edit read as
+    // shown, decimals of a number edit.
+    visao.DefinirStatus(0, u"Inclusão"_s);
+    visao.DefinirStatus(1, u"Tecle Tab para Localizar Pela Referência"_s);
+    EXPECT_EQ(visao.Status(0), u"Inclusão"_s);
+    EXPECT_EQ(visao.Status(1), u"Tecle Tab para Localizar Pela Referência"_s);
+    visao.DefinirTitulo(u"Cadastro de Produtos - 000001 - CANETA"_s);
+    EXPECT_EQ(tela->windowTitle(), u"Cadastro de Produtos - 000001 - CANETA"_s);
+    EXPECT_EQ(visao.Texto(u"DataIniPromocao"_s), u"  /  /    "_s);
+    visao.DefinirDecimais(u"Preco"_s, 4);
+    EXPECT_EQ(static_cast<TNumEdit*>(tela->Controles().Controle(u"Preco"_s))->Decimals(), 4);
+
+    // Clearing every field by its kind keeps the two boxes the register
+    // keeps ticked.
+    visao.DefinirTexto(u"Descricao"_s, u"CANETA"_s);
+    visao.DefinirTexto(u"Desativado"_s, u"S"_s);
+    visao.DefinirTexto(u"chkSemGtin"_s, u"S"_s);
+    visao.DefinirTexto(u"Preco"_s, u"12,5"_s);
+    visao.DefinirIndice(u"MostraTipoProd"_s, 1);
+    tela->LimparCampos();
+    EXPECT_EQ(visao.Texto(u"Descricao"_s), QString());
+    EXPECT_EQ(visao.Texto(u"Desativado"_s), u"N"_s);
+    EXPECT_EQ(visao.Texto(u"chkSemGtin"_s), u"S"_s);
+    EXPECT_EQ(static_cast<TNumEdit*>(tela->Controles().Controle(u"Preco"_s))->Value(), 0.0);
+    EXPECT_EQ(visao.Indice(u"MostraTipoProd"_s), -1);
+}
+
+TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
+        abertos << d.objectName();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    // An inclusion opens the fields the dialogs write back into.
+    QTest::mouseClick(static_cast<QPushButton*>(tela->Controles().Controle(u"BtInc"_s)), Qt::LeftButton);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    for (const char16_t* botao : {u"BtIncluirFoto", u"CalculaCusto", u"BtConfig"}) {
+        const QString nome = QString::fromUtf16(botao);
+        tela->Controles().Controle(nome)->setEnabled(true);
+        static_cast<QAbstractButton*>(tela->Controles().Controle(nome))->click();
+    }
+    tela->DefinirIndice(u"Grade"_s, 0);
+    tela->Controles().Controle(u"btGrade"_s)->setEnabled(true);
+    static_cast<QAbstractButton*>(tela->Controles().Controle(u"btGrade"_s))->click();
+    EXPECT_THAT(abertos, testing::ElementsAre(u"FProdFot"_s, u"FCalcCust"_s, u"FConfProd"_s, u"FProdGrade"_s));
+
+    // The child windows: the selection, the supplier codes, the tax
+    // messages, each opened once.
+    for (const char16_t* botao : {u"BtProcura", u"OutrosFornecedores", u"BtIncluiMenTb1"}) {
+        const QString nome = QString::fromUtf16(botao);
+        tela->Controles().Controle(nome)->setEnabled(true);
+        static_cast<QAbstractButton*>(tela->Controles().Controle(nome))->click();
+    }
+    QStringList janelas;
+    for (QMdiSubWindow* sub : janela->AreaMdi()->subWindowList())
+        janelas << sub->widget()->windowTitle();
+    EXPECT_THAT(janelas, testing::IsSupersetOf({u"Seleção de Produtos"_s, u"Cadastro de Relação de Fornecedores"_s,
+                                                 u"Mensagens Tributárias"_s}));
+}
+
+TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
+{
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    QTest::mouseClick(static_cast<QPushButton*>(tela->Controles().Controle(u"BtInc"_s)), Qt::LeftButton);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    dialogos.responder(false);
+    QWidget* foco = tela->focusWidget();
+    QTest::keyClick(foco ? foco : tela, Qt::Key_Escape);
+    EXPECT_THAT(dialogos.textos(), testing::ElementsAre(u"Deseja realmente abortar esta operação?"_s));
+    EXPECT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    dialogos.responder(true);
+    foco = tela->focusWidget();
+    QTest::keyClick(foco ? foco : tela, Qt::Key_Escape);
+    EXPECT_EQ(tela->Motor().Estado().Opcao, QString());
+    EXPECT_NE(aberta<TFCdProd>(), nullptr);
+}
+
+TEST_F(CadProdPorNivel, OsBotoesSeguemONivelDoUsuarioNoCadastro)
+{
+    const struct {
+        const char16_t* nivel;
+        std::initializer_list<bool> incAltExcConsPesqLista;
+    } casos[] = {{u"1", {false, false, false, true, true, false}},
+                 {u"2", {true, true, false, true, true, true}},
+                 {u"3", {true, true, true, true, true, true}}};
+    const char16_t* botoes[] = {u"BtInc", u"BtAlt", u"BtExc", u"BtCons", u"BtPesq", u"BtLista"};
+    for (const auto& caso : casos) {
+        TabelaAcessos().Limpar();
+        TabelaAcessos().Adicionar(u"FCDPROD"_s, QString::fromUtf16(caso.nivel));
+        TFCdProd* tela = abre();
+        ASSERT_NE(tela, nullptr) << QString::fromUtf16(caso.nivel).toStdString();
+        int i = 0;
+        for (const bool habilitado : caso.incAltExcConsPesqLista) {
+            EXPECT_EQ(tela->Habilitado(QString::fromUtf16(botoes[i])), habilitado)
+                << "level " << QString::fromUtf16(caso.nivel).toStdString() << " "
+                << QString::fromUtf16(botoes[i]).toStdString();
+            ++i;
+        }
+        tela->Fechar();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(TFCdProd::Instancia(), nullptr);
+    }
+}
+
+}  // namespace teste_registers_products_screens_f_cd_prod_test
