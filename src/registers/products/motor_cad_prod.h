@@ -13,14 +13,30 @@
 
 class IVisaoCadProd;
 class TSQLConnection;
+class TAplicacoesCadProd;
+class TComplementosCadProd;
+class TConfirmacaoCadProd;
+class TControleSerieLoteCadProd;
+class TGradesCadProd;
+class TGravacaoCadProd;
+class THabilitacaoCadProd;
+class TIcmsCadProd;
+class TIdentificacaoCadProd;
+class TLeiauteCadProd;
+class TPrecosCadProd;
+class TRegistroCadProd;
+class TRotinasCadProd;
+class TSubstituicaoCadProd;
+class TUnidadesDerivadosCadProd;
+class TVerificacaoCadProd;
 
 // The product register (TFCdProd) without its window: the shared state and
 // context and the topics of the form. Each slot of the form is one call of
 // a method below or of a topic's method (Modos().PHabilitaPrecos() ...).
 // The window's own dialogs and widgets are reached through the port; what
 // one topic asks of another through IRotinasModosCadProd, which the engine
-// implements by handing each call to its owner (Rotinas, when given,
-// replaces it: tests).
+// implements by handing each call to its owner (TRotinasCadProd; Rotinas,
+// when given, replaces it for the frame, the keys and the search: tests).
 class TMotorCadProd {
 public:
     // Visao and Porta are the form's; Conexao (not owned) the register's.
@@ -38,6 +54,21 @@ public:
     TModosCadProd& Modos() { return *modos_; }
     TTeclasCadProd& Teclas() { return *teclas_; }
     TPesquisaCadProd& Pesquisa() { return *pesquisa_; }
+    TRegistroCadProd& Registro() { return *registro_; }
+    TLeiauteCadProd& Leiaute() { return *leiaute_; }
+    THabilitacaoCadProd& Habilitacao() { return *habilitacao_; }
+    TIdentificacaoCadProd& Identificacao() { return *identificacao_; }
+    TControleSerieLoteCadProd& SerieLote() { return *serieLote_; }
+    TComplementosCadProd& Complementos() { return *complementos_; }
+    TAplicacoesCadProd& Aplicacoes() { return *aplicacoes_; }
+    TUnidadesDerivadosCadProd& Unidades() { return *unidades_; }
+    TPrecosCadProd& Precos() { return *precos_; }
+    TGradesCadProd& Grades() { return *grades_; }
+    TVerificacaoCadProd& Verificacao() { return *verificacao_; }
+    TGravacaoCadProd& Gravacao() { return *gravacao_; }
+    TConfirmacaoCadProd& Confirmacao() { return *confirmacao_; }
+    TIcmsCadProd& Icms() { return *icms_; }
+    TSubstituicaoCadProd& Substituicao() { return *substituicao_; }
 
     // The window's life; FormClose false: the close is refused.
     void FormCreate() { modos_->FormCreate(); }
@@ -62,7 +93,7 @@ public:
     void BtConsClick() { modos_->BtConsClick(); }
     void BtCancelarClick() { modos_->BtCancelarClick(); }
     void BtSairClick() { modos_->BtSairClick(); }
-    void BtOkClick() { rotinas_->BtOkClick(); }
+    void BtOkClick();
     void BtRepetirClick() { modos_->BtRepetirClick(); }
     void BtConfigClick() { modos_->BtConfigClick(); }
     void BtIncluiMenTb1Click() { modos_->BtIncluiMenTb1Click(); }
@@ -83,8 +114,23 @@ private:
     TEstadoCadProd estado_;
     TContextoCadProd contexto_;
     IPortaCadProd& porta_;
-    std::unique_ptr<IRotinasModosCadProd> proprias_;
+    std::unique_ptr<TRotinasCadProd> proprias_;
     IRotinasModosCadProd* rotinas_ = nullptr;
+    std::unique_ptr<TRegistroCadProd> registro_;
+    std::unique_ptr<TLeiauteCadProd> leiaute_;
+    std::unique_ptr<THabilitacaoCadProd> habilitacao_;
+    std::unique_ptr<TIdentificacaoCadProd> identificacao_;
+    std::unique_ptr<TControleSerieLoteCadProd> serieLote_;
+    std::unique_ptr<TComplementosCadProd> complementos_;
+    std::unique_ptr<TAplicacoesCadProd> aplicacoes_;
+    std::unique_ptr<TUnidadesDerivadosCadProd> unidades_;
+    std::unique_ptr<TPrecosCadProd> precos_;
+    std::unique_ptr<TGradesCadProd> grades_;
+    std::unique_ptr<TVerificacaoCadProd> verificacao_;
+    std::unique_ptr<TGravacaoCadProd> gravacao_;
+    std::unique_ptr<TConfirmacaoCadProd> confirmacao_;
+    std::unique_ptr<TIcmsCadProd> icms_;
+    std::unique_ptr<TSubstituicaoCadProd> substituicao_;
     std::unique_ptr<TModosCadProd> modos_;
     std::unique_ptr<TTeclasCadProd> teclas_;
     std::unique_ptr<TPesquisaCadProd> pesquisa_;

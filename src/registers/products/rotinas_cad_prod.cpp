@@ -1,21 +1,528 @@
 #include "registers/products/rotinas_cad_prod.h"
 
+#include "core/funcoes/message_util.h"
+#include "core/sessao/valores_login.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "model/produto/grades/prodgrade.h"
+#include "model/produto/unidades/produnid.h"
+#include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/modos_cad_prod.h"
+#include "registers/products/motor_cad_prod.h"
+#include "registers/products/pesquisa_cad_prod.h"
+#include "registers/taxes/icms_por_empresa.h"
 
-TRotinasCadProd::TRotinasCadProd() = default;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The grade kinds' check list: one "S"/"N" per kind, at most one ticked.
+const QString kListaGrade = u"Grade"_s;
+constexpr int kTiposGrade = 3;
+
+QString marcasGrade(const IVisaoCadProd& Visao)
+{
+    QString t = Visao.Texto(kListaGrade);
+    if (t.size() < kTiposGrade)
+        t = t.leftJustified(kTiposGrade, u'N');
+    return t;
+}
+
+template <typename Lista>
+void esvazia(Lista& L)
+{
+    while (L.Count() > 0)
+        L.Remover(L.Count() - 1);
+}
+
+}  // namespace
+
+TRotinasCadProd::TRotinasCadProd(TMotorCadProd& Motor) : m_(Motor) {}
 TRotinasCadProd::~TRotinasCadProd() = default;
+
+// ---- shared by several topics
+
+void TRotinasCadProd::PCamposEnabled() { m_.Habilitacao().PCamposEnabled(); }
+void TRotinasCadProd::PCamposNaoEnabled() { m_.Habilitacao().PCamposNaoEnabled(); }
+void TRotinasCadProd::PHabilitaGradeServico() { m_.Leiaute().PHabilitaGradeServico(); }
+void TRotinasCadProd::PVisibilidadeLocalizacao() { m_.Leiaute().PVisibilidadeLocalizacao(); }
+void TRotinasCadProd::PMostraDados() { m_.Registro().PMostraDados(); }
+void TRotinasCadProd::PVisibilidadeAbasICMS() { m_.Registro().PVisibilidadeAbasICMS(false); }
+void TRotinasCadProd::PEnabledCamposPessoais() { m_.Complementos().PEnabledCamposPessoais(); }
+void TRotinasCadProd::PTestaPermissao() { m_.Modos().PTestaPermissao(); }
+bool TRotinasCadProd::FUsaSTNaSaidaPorUF() { return m_.Modos().FUsaSTNaSaidaPorUF(); }
+bool TRotinasCadProd::CodProdBaixaExit2() { return m_.Unidades().CodProdBaixaExit2(); }
+bool TRotinasCadProd::FPossuiMovimentacao() { return m_.Identificacao().FPossuiMovimentacao(); }
+
+bool TRotinasCadProd::FProdutoEmFichaTecnica()
+{
+    return m_.Identificacao().FProdutoEmFichaTecnica(m_.Contexto().Visao.Texto(u"CodProd"_s));
+}
+
+bool TRotinasCadProd::PossuiUnidadesVenda() { return m_.Unidades().UnidadesVenda().Count() > 0; }
+bool TRotinasCadProd::FValidaFatorConversao() { return m_.Unidades().FValidaFatorConversao(); }
+bool TRotinasCadProd::FValidaLocalizacao() { return m_.Verificacao().FValidaLocalizacao(); }
+bool TRotinasCadProd::FValidaFarmaciaPopular() { return m_.Complementos().FValidaFarmaciaPopular(); }
+
+bool TRotinasCadProd::FValidaProdutoBaixado(const QString& Controle)
+{
+    return m_.SerieLote().FValidaProdutoBaixado(m_.Contexto().Visao.Texto(u"CodProd"_s), Controle);
+}
+
+bool TRotinasCadProd::FValidaControles(const QString& Controle) { return m_.SerieLote().FValidaControles(Controle); }
+bool TRotinasCadProd::ModoMarkup() const { return m_.Precos().ModoMarkup(); }
+bool TRotinasCadProd::GradeAlterada() const { return m_.Grades().GradeAlterada(); }
+bool TRotinasCadProd::GradeAlterada() { return m_.Grades().GradeAlterada(); }
+bool TRotinasCadProd::FValidaBaseICMS(const QString& Edit, bool ST) { return m_.Icms().FValidaBaseICMS(Edit, ST); }
+bool TRotinasCadProd::FValidaBaseICMS() { return m_.Icms().FValidaBaseICMS(); }
+void TRotinasCadProd::PAvisaDesativacaoEcommerce() { m_.Complementos().PAvisaDesativacaoEcommerce(); }
+QString TRotinasCadProd::ListaAberta() { return m_.Porta().ListaAberta(); }
+
+// ---- the frame, keys and search
+
+void TRotinasCadProd::PCamposVisiveis() { m_.Leiaute().PCamposVisiveis(); }
+void TRotinasCadProd::PCamposNaoVisiveis() { m_.Leiaute().PCamposNaoVisiveis(); }
+
+void TRotinasCadProd::PLeiauteCriacao()
+{
+    m_.Leiaute().PAjustaCriacao();
+    m_.Complementos().PreparaCriacao();
+}
+
+// The showing's first rules run before the pending product is looked at;
+// the rest once the window does not go straight to it.
+void TRotinasCadProd::PLeiauteExibicaoInicio() { m_.Leiaute().PAjustaExibicao(true); }
+void TRotinasCadProd::PLeiauteExibicaoFim() { m_.Leiaute().PAjustaExibicao(false); }
+bool TRotinasCadProd::FMostraDadosECommerce() { return m_.Leiaute().FMostraDadosECommerce(); }
+
+void TRotinasCadProd::BtOkClick()
+{
+    if (!m_.Verificacao().FValidaCampos())
+        return;
+    m_.Confirmacao().Confirma();
+}
+
+QString TRotinasCadProd::PrecosAAlterar() { return m_.Identificacao().PPrecosAAlterar(ValoresLogin().UsuarioLogado); }
 
 void TRotinasCadProd::PLimpaEstadoRegistro()
 {
     csosn_.reset();
+    unidadesLidas_.reset();
+    icmsEmpresa_.reset();
+    custoPendente_ = {};
+    m_.Registro().PLimpaEstado();
+    m_.Grades().LimpaGrades();
+    m_.Precos().DescartaPrecoCustoVenda();
+    m_.Precos().DefinirMarkupAlterado(false);
+    esvazia(m_.Unidades().UnidadesVenda());
+    m_.Icms().PLimpaIcmsFilial();
 }
 
-bool TRotinasCadProd::PossuiListaCsosn()
+void TRotinasCadProd::PFiltraSubGrupos() { m_.Identificacao().CodGrupoChange(); }
+void TRotinasCadProd::PCarregaCoresComplementos() { m_.Complementos().PCarregaListasCores(); }
+
+bool TRotinasCadProd::VerificaUnidadesModos()
 {
-    return csosn_ != nullptr;
+    m_.Unidades().VerificaUnidades();
+    return true;
 }
+
+bool TRotinasCadProd::FPossuiMovimentacao(const QString&) { return m_.Identificacao().FPossuiMovimentacao(); }
+
+bool TRotinasCadProd::FProdutoEmFichaTecnica(const QString& CodProd)
+{
+    return m_.Identificacao().FProdutoEmFichaTecnica(CodProd);
+}
+
+void TRotinasCadProd::PCarregaOutrasUnidades()
+{
+    m_.Registro().PCarregaUnidadesVenda(m_.Contexto().Visao.Texto(u"CodProd"_s));
+}
+
+void TRotinasCadProd::PLimpaEdicaoGrade() { m_.Grades().IniciaAlteracao(); }
+void TRotinasCadProd::PLimpaConfirmacaoGrade() { m_.Grades().FimConfirmacao(); }
+bool TRotinasCadProd::PossuiTipoGrade() { return m_.Grades().TipoMarcado() != 0; }
+bool TRotinasCadProd::CalculaPrecoMarkup() { return m_.Precos().ModoMarkup(); }
+void TRotinasCadProd::PPreparaSTPorUF() { m_.Substituicao().PPreparaSTPorUF(); }
+void TRotinasCadProd::PDesabilitaSTPorUF() { m_.Substituicao().PDesabilitaSTPorUF(); }
+bool TRotinasCadProd::PossuiListaCsosn() { return csosn_ != nullptr; }
 
 void TRotinasCadProd::DefinirListaCsosn(std::unique_ptr<TColCSOSNPorProduto> Lista)
 {
     csosn_ = std::move(Lista);
 }
+
+bool TRotinasCadProd::PossuiPerfilImposto() { return m_.Registro().PossuiPerfilImposto(); }
+void TRotinasCadProd::PLimpaIcmsFilial() { m_.Icms().PLimpaIcmsFilial(); }
+
+// ---- the record
+
+void TRotinasCadProd::PHabilitaLocalEstoque() { m_.Modos().PHabilitaLocalEstoque(); }
+void TRotinasCadProd::PHabilitaAliquotaFCP() { m_.Modos().PHabilitaAliquotaFCP(); }
+void TRotinasCadProd::PCursorEspera(bool Sim) { m_.Porta().CursorEspera(Sim); }
+void TRotinasCadProd::PLeIndicadorArredondamento() { m_.Leiaute().PLeIndicadorArredondamento(); }
+void TRotinasCadProd::PHabilitaBtDadosAdicEcommerce() { m_.Complementos().PHabilitaBtDadosAdicEcommerce(); }
+void TRotinasCadProd::PCarregaAplicacoes() { m_.Aplicacoes().PCarregaAplicacoes(); }
+
+void TRotinasCadProd::DefinirUnidadesVenda(std::unique_ptr<TColProdunid> Unidades)
+{
+    TColProdunid& lista = m_.Unidades().UnidadesVenda();
+    esvazia(lista);
+    while (Unidades && Unidades->Count() > 0)
+        lista.Adicionar(Unidades->Extrair(0));
+}
+
+void TRotinasCadProd::DefinirMarkupAlterado(bool Sim) { m_.Precos().DefinirMarkupAlterado(Sim); }
+void TRotinasCadProd::DefinirMarkupsGrupo(const std::array<double, 4>& Markups) { m_.Precos().DefinirMarkupsGrupo(Markups); }
+void TRotinasCadProd::PLimpaGradesProduto() { m_.Grades().Listas().Limpar(); }
+
+void TRotinasCadProd::PAcrescentaGradeProduto(const grades::TProdgrade& Grade)
+{
+    TListasGradeCadProd& l = m_.Grades().Listas();
+    const QString codigo = Grade.GetCodgrade();
+    l.GradesProduto << codigo;
+    TListasGradeCadProd::DefineValor(l.CodBarraGrade, codigo, Grade.GetCodbarra());
+    TListasGradeCadProd::DefineValor(l.PrecoGrade, codigo, QString::number(Grade.GetPrecograde(), 'f', 2));
+    TListasGradeCadProd::DefineValor(l.GradeAtiva, codigo, Grade.GetAtiva());
+    TListasGradeCadProd::DefineValor(l.GradeECommerce, codigo, Grade.GetEcommerce() == 1 ? u"S"_s : u"N"_s);
+}
+
+QStringList TRotinasCadProd::CodigosGradesProduto() const { return m_.Grades().Listas().GradesProduto; }
+void TRotinasCadProd::cbxTipoRedBaseDifalChange() { m_.Substituicao().cbxTipoRedBaseDifalChange(); }
+void TRotinasCadProd::PCarregaSTPorUF(const QString& CodProd) { m_.Substituicao().PCarregaSTPorUF(CodProd); }
+
+// ---- identification fields
+
+void TRotinasCadProd::DefinirCodigoPendente(const QString& Codigo) { m_.DefinirCodigoPendente(Codigo); }
+void TRotinasCadProd::ZerarTeclaPressionada() { m_.Estado().TeclaPressionada = 0; }
+void TRotinasCadProd::MarcarRegistroCarregado() { m_.Estado().RegistroCarregado = true; }
+void TRotinasCadProd::CarregaSTPorUF() { m_.Substituicao().CarregaSTPorUF(); }
+void TRotinasCadProd::PVerificaProdutoBaixarSped() { m_.Modos().PVerificaProdutoBaixarSped(); }
+void TRotinasCadProd::PExclui() { PExclui(false); }
+void TRotinasCadProd::PVisibilidadeServico() { m_.Leiaute().PVisibilidadeServico(); }
+void TRotinasCadProd::VerificaUnidadesIdentificacao() { m_.Unidades().VerificaUnidades(); }
+bool TRotinasCadProd::FEhKitCabecalho(const QString& Codigo) { return m_.Unidades().FEhKitCabecalho(Codigo); }
+void TRotinasCadProd::DescartaUnidadesVenda() { esvazia(m_.Unidades().UnidadesVenda()); }
+QString TRotinasCadProd::NivelAcesso() { return m_.Modos().NivelAcesso(); }
+void TRotinasCadProd::FocarProximo() { m_.Porta().FocarProximo(); }
+void TRotinasCadProd::AbrirLista(const QString& Controle) { m_.Porta().AbrirListaBusca(Controle); }
+void TRotinasCadProd::MostrarFornecedoresProduto(bool) { m_.Porta().AbrirFornecedoresProduto(); }
+
+// ---- complements
+
+void TRotinasCadProd::PHabilitaCamposANP() { m_.Habilitacao().PHabilitaCamposANP(); }
+
+QString TRotinasCadProd::FLimpaCaracteresDescricao(const QString& Texto)
+{
+    return TIdentificacaoCadProd::FLimpaCaracteresDescricao(Texto);
+}
+
+QString TRotinasCadProd::FTiraEspacosDuplos(const QString& Texto) { return TIdentificacaoCadProd::FTiraEspacosDuplos(Texto); }
+bool TRotinasCadProd::FValidaRegistroANVISA() { return m_.Verificacao().FValidaRegistroANVISA(); }
+bool TRotinasCadProd::FValidaCodigoMAPA() { return m_.Verificacao().FValidaCodigoMAPA(); }
+bool TRotinasCadProd::FValidaCodigoEmbalagem() { return m_.Verificacao().FValidaCodigoEmbalagem(); }
+bool TRotinasCadProd::FValidaCatalogoDigital(bool) { return m_.Verificacao().FValidaCatalogoDigital(); }
+
+// ---- confirmation
+
+void TRotinasCadProd::PGravaLogPrecos() { m_.Precos().PGravaLogPrecos(); }
+void TRotinasCadProd::PGravaLogAlteracaoPreco() { m_.Precos().PGravaLogAlteracaoPreco(); }
+void TRotinasCadProd::PGravaTributIcmsEmpresa(const QString& CodProd) { m_.Icms().PGravaTributIcmsEmpresa(CodProd); }
+void TRotinasCadProd::PExecutaOpcao() { m_.Modos().PExecutaOpcao(); }
+void TRotinasCadProd::PCancelaOperacao() { m_.Modos().PCancelaOperacao(); }
+void TRotinasCadProd::VoltaCons() { m_.Pesquisa().VoltaCons(); }
+void TRotinasCadProd::LimparGradesAlteradas() { m_.Grades().IniciaAlteracao(); }
+bool TRotinasCadProd::GradeRedefinida() const { return m_.Grades().GradeRedefinida(); }
+bool TRotinasCadProd::FValidaCampos() { return m_.Verificacao().FValidaCampos(); }
+
+void TRotinasCadProd::ConcluirConfirmacao()
+{
+    m_.Grades().FimConfirmacao();
+    m_.Grades().LimpaRedefinicao();
+    m_.Precos().DescartaPrecoCustoVenda();
+    custoPendente_ = {};
+}
+
+// ---- serial and lot
+
+bool TRotinasCadProd::FMovimentado() { return m_.Identificacao().FPossuiMovimentacao(); }
+bool TRotinasCadProd::FEhKit(const QString& Codigo) { return m_.Unidades().FEhKit(Codigo); }
+
+bool TRotinasCadProd::TipoGradeMarcado(int Tipo)
+{
+    const QString t = marcasGrade(m_.Contexto().Visao);
+    return Tipo >= 0 && Tipo < kTiposGrade && t.at(Tipo) == u'S';
+}
+
+void TRotinasCadProd::DesmarcarTipoGrade(int Tipo)
+{
+    if (Tipo < 0 || Tipo >= kTiposGrade)
+        return;
+    QString t = marcasGrade(m_.Contexto().Visao);
+    t[Tipo] = u'N';
+    m_.Contexto().Visao.DefinirTexto(kListaGrade, t);
+}
+
+// ---- grades
+
+void TRotinasCadProd::PLimpaGradesBaixar() { esvazia(m_.Unidades().GradesBaixar()); }
+
+bool TRotinasCadProd::MostrarGradesProduto(TListasGradeCadProd&, bool Composta)
+{
+    return m_.Porta().AbrirGradesProduto(Composta);
+}
+
+bool TRotinasCadProd::MostrarDefinicaoAutomatica(TListasGradeCadProd&) { return m_.Porta().AbrirGradesProduto(true); }
+
+// ---- save
+
+bool TRotinasCadProd::TemFotoNova() const { return !m_.Complementos().Foto().isEmpty(); }
+
+void TRotinasCadProd::PGravaFoto(const QString& CodProd)
+{
+    m_.Complementos().PGravaFoto(m_.Contexto().Conexao, CodProd, m_.Complementos().Foto());
+}
+
+void TRotinasCadProd::PGravaListaAplic(const QString& CodProd)
+{
+    m_.Aplicacoes().PGravaListaAplic(m_.Contexto().Conexao, CodProd);
+}
+
+QList<TGradeGravacaoCadProd> TRotinasCadProd::GradesGravacao() const
+{
+    const TListasGradeCadProd& l = m_.Grades().Listas();
+    QHash<QString, double> precosTabela;
+    for (const auto& [codigo, preco] : m_.Grades().PrecosGradeParaGravar())
+        precosTabela.insert(codigo, preco);
+    QList<TGradeGravacaoCadProd> lista;
+    for (const QString& codigo : l.GradesProduto) {
+        TGradeGravacaoCadProd g;
+        g.CodGrade = codigo;
+        g.CodBarra = TListasGradeCadProd::Valor(l.CodBarraGrade, codigo);
+        g.PrecoGrade = TListasGradeCadProd::Valor(l.PrecoGrade, codigo).replace(u',', u'.').toDouble();
+        if (precosTabela.contains(codigo))
+            g.PrecoGradeTabela = precosTabela.value(codigo);
+        g.Ativa = TListasGradeCadProd::Valor(l.GradeAtiva, codigo);
+        g.ECommerce = TListasGradeCadProd::Valor(l.GradeECommerce, codigo) == u"S"_s;
+        lista << g;
+    }
+    return lista;
+}
+
+bool TRotinasCadProd::GradeMultiplasUnidades() const { return m_.Verificacao().GradeMultiplasUnidades(); }
+TCustoPendenteCadProd TRotinasCadProd::CustoPendente() const { return custoPendente_; }
+void TRotinasCadProd::DefinirDataCustoPendente(const QDate& Data) { custoPendente_.DataCustoCalc = Data; }
+bool TRotinasCadProd::MarkupAlterado() const { return m_.Precos().MarkupAlterado(); }
+std::array<double, 4> TRotinasCadProd::MarkupsGrupo() const { return m_.Precos().MarkupsGrupo(); }
+
+TPrecoCustoVendaCalculado* TRotinasCadProd::PrecoCustoVenda()
+{
+    const auto& calculado = m_.Precos().PrecoCustoVenda();
+    return calculado ? const_cast<TPrecoCustoVendaCalculado*>(&*calculado) : nullptr;
+}
+
+TColProdunid* TRotinasCadProd::UnidadesVenda()
+{
+    TColProdunid& lista = m_.Unidades().UnidadesVenda();
+    return lista.Count() > 0 ? &lista : nullptr;
+}
+
+void TRotinasCadProd::GravaSTPorUF(const QString& CodProd, bool Inclusao)
+{
+    m_.Substituicao().GravaSTPorUF(CodProd, Inclusao);
+}
+
+// ---- enabling
+
+bool TRotinasCadProd::FPermiteAlterarPreco(int Preco) { return m_.Identificacao().FPermiteAlterarPreco(Preco); }
+QString TRotinasCadProd::FNivelAcesso() { return m_.Modos().NivelAcesso(); }
+bool TRotinasCadProd::FTemGradeSelecionada() { return !m_.Grades().Listas().GradesProduto.isEmpty(); }
+void TRotinasCadProd::PAbreListaProdutoANP() { m_.Porta().AbrirListaBusca(u"DBLProdutoANP"_s); }
+
+// ---- ICMS
+
+bool TRotinasCadProd::FValidaSTSaida(const QString& Cst, int Regime) { return m_.Verificacao().FValidaSTSaida(Cst, Regime); }
+void TRotinasCadProd::SubsTribClick() { m_.Substituicao().SubsTribClick(); }
+void TRotinasCadProd::PHabilitaPrecos() { m_.Modos().PHabilitaPrecos(); }
+
+const QList<TMotivoDesoneracaoCadProd>& TRotinasCadProd::MotivosDesoneracao() const
+{
+    return m_.Leiaute().MotivosDesoneracao();
+}
+
+bool TRotinasCadProd::UsaMotivoDesoneracao() { return !m_.Leiaute().MotivosDesoneracao().isEmpty(); }
+
+TColTributIcmsEmpresa* TRotinasCadProd::TributIcmsEmpresa()
+{
+    return icmsEmpresa_ ? icmsEmpresa_.get() : m_.Registro().TributIcmsEmpresa();
+}
+
+void TRotinasCadProd::DefinirTributIcmsEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista)
+{
+    icmsEmpresa_ = std::move(Lista);
+}
+
+// ---- layout
+
+void TRotinasCadProd::HabilitaCamposMVA() { m_.Substituicao().HabilitaCamposMVA(); }
+int TRotinasCadProd::FPadraoNFSe() { return m_.Verificacao().FPadraoNFSe(); }
+
+// ---- prices
+
+void TRotinasCadProd::PGuardaValoresMarkup(TValoresMarkup&) { m_.Registro().PGuardaValoresMarkup(); }
+bool TRotinasCadProd::FUnidadeNaoCadastrada(const QString& Unidade) { return m_.Identificacao().FUnidadeNaoCadastrada(Unidade); }
+void TRotinasCadProd::MostrarCalculoCusto() { m_.Porta().AbrirCalculoCusto(); }
+void TRotinasCadProd::CursorEspera(bool Sim) { m_.Porta().CursorEspera(Sim); }
+
+// ---- substitution
+
+void TRotinasCadProd::PPosicionaColunasST(bool ColunasMVA) { m_.Leiaute().PPosicionaColunasST(ColunasMVA); }
+bool TRotinasCadProd::FValidaMvaNaoContribuinte() { return m_.Verificacao().FValidaMvaNaoContribuinte(); }
+bool TRotinasCadProd::FValidaPercDiferimento() { return m_.Verificacao().FValidaPercDiferimento(); }
+
+// ---- units and derived products
+
+int TRotinasCadProd::TipoGrade() { return m_.Grades().TipoMarcado(); }
+QStringList TRotinasCadProd::GradesEscolhidas() { return m_.Grades().Listas().GradesProduto; }
+bool TRotinasCadProd::PermiteGradeBaixar() { return m_.Leiaute().PermiteGradeBaixar(); }
+
+// ---- the confirmation's checks
+
+bool TRotinasCadProd::FCSTObrigatorioAliquota() { return m_.Icms().FCSTObrigatorioAliquota(); }
+bool TRotinasCadProd::FCSTFinal103070(const QString& Cst) { return m_.Substituicao().FCSTFinal103070(Cst); }
+bool TRotinasCadProd::FValidaReducaoBaseST(int Linha) { return m_.Substituicao().FValidaReducaoBaseST(Linha); }
+bool TRotinasCadProd::CodProdExit2() { return m_.Identificacao().CodProdExit2(); }
+bool TRotinasCadProd::TipoProdExit2() { return m_.Identificacao().TipoProdExit2(); }
+bool TRotinasCadProd::ReferenciaExit2() { return m_.Identificacao().ReferenciaExit2(); }
+bool TRotinasCadProd::RefFabricanteExit2() { return m_.Identificacao().RefFabricanteExit2(); }
+bool TRotinasCadProd::CodGrupoExit2() { return m_.Identificacao().CodGrupoExit2(); }
+bool TRotinasCadProd::CodSubGrupoExit2() { return m_.Identificacao().CodSubGrupoExit2(); }
+bool TRotinasCadProd::FValidaFamilia() { return m_.Identificacao().FValidaFamilia(); }
+bool TRotinasCadProd::DescricaoExit2() { return m_.Identificacao().DescricaoExit2(); }
+void TRotinasCadProd::PLimpaDescricao() { m_.Identificacao().PLimpaDescricao(u"Descricao"_s, true); }
+bool TRotinasCadProd::UnidadeEntExit2() { return m_.Identificacao().UnidadeEntExit2(); }
+bool TRotinasCadProd::UnidadeSaidaExit2() { return m_.Identificacao().UnidadeSaidaExit2(); }
+bool TRotinasCadProd::CTExit2() { return m_.Icms().CTExit2(); }
+bool TRotinasCadProd::CT1Exit2() { return m_.Icms().CT1Exit2(); }
+bool TRotinasCadProd::CT2Exit2() { return m_.Icms().CT2Exit2(); }
+bool TRotinasCadProd::Mensagem00Exit2() { return m_.Icms().Mensagem00Exit2(); }
+bool TRotinasCadProd::Mensagem01Exit2() { return m_.Icms().Mensagem01Exit2(); }
+bool TRotinasCadProd::Mensagem02Exit2() { return m_.Icms().Mensagem02Exit2(); }
+bool TRotinasCadProd::Mensagem03Exit2() { return m_.Icms().Mensagem03Exit2(); }
+bool TRotinasCadProd::MensagemDiversosExit2() { return m_.Icms().MensagemDiversosExit2(); }
+bool TRotinasCadProd::MensagemDiversos2Exit2() { return m_.Icms().MensagemDiversos2Exit2(); }
+void TRotinasCadProd::MostraOutrasTributacoes() { m_.Icms().MostraOutrasTributacoes(); }
+bool TRotinasCadProd::FBuscaCEST(const QString& Codigo) { return m_.Registro().FBuscaCEST(Codigo); }
+
+QString TRotinasCadProd::FDescricaoEnquadramentoIPI(const QString& Codigo)
+{
+    return m_.Registro().FDescricaoEnquadramentoIPI(Codigo);
+}
+
+bool TRotinasCadProd::MultDivideExit2() { return m_.Identificacao().MultDivideExit2(); }
+bool TRotinasCadProd::FatorConvBaixaExit2() { return m_.Unidades().FatorConvBaixaExit2(); }
+bool TRotinasCadProd::MultDivBaixaExit2() { return m_.Unidades().MultDivBaixaExit2(); }
+bool TRotinasCadProd::FUsaEstoqueLocal() { return m_.Habilitacao().FUsaEstoqueLocal(); }
+bool TRotinasCadProd::CodLocalExit2() { return m_.Identificacao().CodLocalExit2(); }
+bool TRotinasCadProd::FValidaProdutoBaixarUnidades() { return m_.Unidades().FValidaProdutoBaixarUnidades(); }
+bool TRotinasCadProd::ControleSerieExit2() { return m_.SerieLote().ControleSerieExit2(); }
+bool TRotinasCadProd::ControleLoteExit2() { return m_.SerieLote().ControleLoteExit2(); }
+bool TRotinasCadProd::FProdutoSemSTSaida() { return m_.Substituicao().FProdutoSemSTSaida(); }
+bool TRotinasCadProd::CodFabricExit2() { return m_.Identificacao().CodFabricExit2(); }
+bool TRotinasCadProd::SegmSubTribExit2() { return m_.Substituicao().SegmSubTribExit2(); }
+bool TRotinasCadProd::SegmentoIcmDiversoExit2() { return m_.Icms().SegmentoIcmDiversoExit2(); }
+bool TRotinasCadProd::SegmentoIcmLucroExit2() { return m_.Substituicao().SegmentoIcmLucroExit2(); }
+void TRotinasCadProd::PZeraICMSCSTIsento() { m_.Icms().PZeraICMSCSTIsento(); }
+
+bool TRotinasCadProd::PerguntaInconsistencias(const QList<TInconsistenciaCadProd>& Linhas)
+{
+    QStringList texto;
+    for (const TInconsistenciaCadProd& l : Linhas)
+        texto << l.Problema + u" - "_s + l.Recomendacao;
+    return TMessageUtil::Perguntar(texto.join(u'\n'));
+}
+
+// ---- routines whose topics the register does not hold yet
+//
+// The tax pages' federal data, CSOSN, benefit codes and tax profiles, the
+// deletion, the secondary fiscal copy and goods mirror, the online store,
+// the service activities, the brand, supplier and packaging frames and the
+// window's lookups of other registers. Each does nothing; a check passes as
+// the confirmation passes with that page absent; a question answers what a
+// product with nothing of that topic has.
+
+void TRotinasCadProd::PHabilitaCamposAnvisa() {}
+void TRotinasCadProd::PExclui(bool) {}
+void TRotinasCadProd::PRecarregaMarcas() {}
+void TRotinasCadProd::PFechaAplicacoes() {}
+QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
+void TRotinasCadProd::PReiniciaIndiceGrade() {}
+void TRotinasCadProd::PLiberaGradeGravacao() {}
+void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
+void TRotinasCadProd::PCopiaAtividadeServico() {}
+void TRotinasCadProd::PLiberaObjetosFechamento() {}
+void TRotinasCadProd::DefinirValoresMarkup(const QString&, const std::array<double, 4>&, const std::array<double, 4>&,
+                                           double)
+{
+}
+void TRotinasCadProd::DefinirGradeAlterada() {}
+void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
+void TRotinasCadProd::PLimpaPerfisImposto() {}
+bool TRotinasCadProd::PMostraPerfisImposto(const TColPerfilimposto_itens&) { return false; }
+bool TRotinasCadProd::FTemPerfilImpostoNaTela() const { return false; }
+void TRotinasCadProd::PLiberaCodigosBeneficio() {}
+void TRotinasCadProd::PCarregaDadosAdicEcom(const QString&, int, double) {}
+bool TRotinasCadProd::PerfisImpostoVazios() { return true; }
+void TRotinasCadProd::AbrirCadastro(const QString&) {}
+std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
+std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
+void TRotinasCadProd::MostrarJanela() {}
+bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
+void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
+QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
+void TRotinasCadProd::FGravaPrecosGrade(const QString&) {}
+void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
+void TRotinasCadProd::PCopiaParaRemoto(const QString&) {}
+void TRotinasCadProd::PGravaEspelhoMercadoria(const QString&) {}
+void TRotinasCadProd::AtualizaCustoLista(const QString&) {}
+void TRotinasCadProd::GravaServicoAtividade(const QString&) {}
+bool TRotinasCadProd::PGravaDadosAdicEcommerce(const QString&) { return true; }
+bool TRotinasCadProd::FTemProdGrade() { return false; }
+QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
+void TRotinasCadProd::PGravaLogPrecosUnidade(const QString&, const QString&, const std::array<double, 4>&) {}
+void TRotinasCadProd::PGravaCSOSNProduto(const QString&) {}
+void TRotinasCadProd::PGravaCodigosBeneficio(const QString&) {}
+void TRotinasCadProd::FGravaPerfisImpostoProduto(const QString&) {}
+bool TRotinasCadProd::FPerfisImpostoAbertosSemLinha() { return false; }
+void TRotinasCadProd::PAbreListaTipoServico(bool) {}
+void TRotinasCadProd::PAtivaPrecoPorMarkup() {}
+bool TRotinasCadProd::UtilizaECom() { return false; }
+void TRotinasCadProd::PCarregaMarcas() {}
+void TRotinasCadProd::PCarregaMateriaisEmbalagem() {}
+bool TRotinasCadProd::MostrarCalculoMarkup(TValoresMarkup&, int, const QString&, const QString&, const QString&)
+{
+    return false;
+}
+std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVenda(const QString&, const QString&)
+{
+    return std::nullopt;
+}
+bool TRotinasCadProd::PossuiPerfilVinculado() { return false; }
+bool TRotinasCadProd::ProdutoTemPerfilImposto(const QString&) { return false; }
+bool TRotinasCadProd::PerfilComSTNoEstadoDaFilial() { return false; }
+bool TRotinasCadProd::FSemCSOSN0500() { return true; }
+bool TRotinasCadProd::ListaPerfisAberta() { return false; }
+int TRotinasCadProd::QuantidadePerfisVinculados() { return 0; }
+bool TRotinasCadProd::FValidaNatReceita() { return true; }
+bool TRotinasCadProd::ValidaMarca() { return true; }
+bool TRotinasCadProd::CodClasFisExit2() { return true; }
+bool TRotinasCadProd::FSemSTPorCSTCSOSN() { return false; }
+bool TRotinasCadProd::FUtilizaNFSe() { return false; }
+bool TRotinasCadProd::PossuiAtividadeNFSe() { return false; }
+bool TRotinasCadProd::FValidaTipoServico() { return true; }
+bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
+bool TRotinasCadProd::FValidaGenero() { return true; }
+bool TRotinasCadProd::FValidaCSOSN() { return true; }
+bool TRotinasCadProd::CstPisCofinsExit2() { return true; }
+bool TRotinasCadProd::FValidaParesPisCofins() { return true; }
+bool TRotinasCadProd::ValidaFornecedor() { return true; }
+bool TRotinasCadProd::FValidaDadosECommerce() { return true; }

@@ -2,6 +2,7 @@
 // menu item, its tool button and the entry form's "+", whose widgets carry
 // the names its engine uses, each of the kind the engine reads it as,
 // fitting a 1366×768 desktop on every page; the view over those widgets.
+#include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/screens/dialogo_modal.h"
 #include "registers/products/motor_cad_prod.h"
@@ -40,7 +41,16 @@ using namespace Qt::Literals::StringLiterals;
 class CadProdPeloMenu : public JanelaRegistrosTeste {
 protected:
     CadProdPeloMenu() : JanelaRegistrosTeste({u"CadPrd"_s}) {}
-    void prepararLogin() override { ValoresLogin().UsuarioLogado = u"ADMIN"_s; }
+    void prepararLogin() override { entra(u"ADMIN"_s); }
+
+    // The login as the program makes it: the user's name and the session's
+    // branch and user row.
+    static void entra(const QString& Usuario)
+    {
+        ValoresLogin().UsuarioLogado = Usuario;
+        TSessao::get()->DefineFilial(u"01"_s);
+        TSessao::get()->DefineUsuario(Usuario);
+    }
 
     TFCdProd* abre()
     {
@@ -53,7 +63,7 @@ protected:
 // level on the register.
 class CadProdPorNivel : public CadProdPeloMenu {
 protected:
-    void prepararLogin() override { ValoresLogin().UsuarioLogado = u"JOAO"_s; }
+    void prepararLogin() override { entra(u"JOAO"_s); }
 };
 
 // The kind each control is read as, by a few names of every kind the
