@@ -121,6 +121,7 @@ TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVis
     montarTela();
     ligarEscolhas();
     ligarMotor();
+    ligarEventos();
     instancia_ = this;
     protegido([this] { motor_->FormCreate(); });
 }
@@ -128,6 +129,8 @@ TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVis
 TFCdProd::~TFCdProd()
 {
     // No handler reaches the engine while it and the widgets go.
+    encerrando_ = true;
+    disconnect(qApp, nullptr, this, nullptr);
     escolhas_.clear();
     disconnect(paginas_, nullptr, this, nullptr);
     FecharSelecaoProdutos();
@@ -371,9 +374,12 @@ QString TFCdProd::Texto(const QString& Controle) const
         return r->isChecked() ? u"S"_s : u"N"_s;
     if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty())
         return e->displayText();
+    // A list of ticked items reads one "S"/"N" per item.
     if (auto* l = qobject_cast<const QListWidget*>(w); listaMarcavelCadProd(l)) {
-        const int i = Indice(Controle);
-        return i >= 0 ? l->item(i)->text() : QString();
+        QString marcas;
+        for (int k = 0; k < l->count(); ++k)
+            marcas += l->item(k)->checkState() == Qt::Checked ? u'S' : u'N';
+        return marcas;
     }
     return controles_.Texto(Controle);
 }
@@ -386,11 +392,9 @@ void TFCdProd::DefinirTexto(const QString& Controle, const QString& Valor)
         return;
     }
     if (auto* l = qobject_cast<QListWidget*>(w); listaMarcavelCadProd(l)) {
-        int i = -1;
+        const QSignalBlocker bloqueio(l);
         for (int k = 0; k < l->count(); ++k)
-            if (l->item(k)->text() == Valor)
-                i = k;
-        DefinirIndice(Controle, i);
+            l->item(k)->setCheckState(k < Valor.size() && Valor.at(k) == u'S' ? Qt::Checked : Qt::Unchecked);
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -546,10 +550,14 @@ void TFCdProd::MostrarAba(const QString& Pagina)
     int aba = -1;
     if (!abasCadProd(w, aba))
         throw EMovanta(u"O formulário não tem a página "_s + Pagina + u"."_s);
-    // An inner page brings its outer page forward too.
+    // An inner page brings its outer page forward first (the outer page's
+    // own handlers run before the inner page is chosen).
+    QList<std::pair<QTabWidget*, int>> cadeia;
     for (QWidget* p = w; p && p != this; p = p->parentWidget())
         if (QTabWidget* abas = abasCadProd(p, aba))
-            abas->setCurrentIndex(aba);
+            cadeia.prepend({abas, aba});
+    for (const auto& [abas, indice] : cadeia)
+        abas->setCurrentIndex(indice);
 }
 
 QString TFCdProd::AbaAtual(const QString& Controle) const

@@ -57,8 +57,8 @@ public:
     QStringList ColunasGrade(const QString& Controle) const;
 
     // --- IVisaoCadProd
-    // A lone radio button reads "S"/"N"; the grade kinds read the ticked
-    // kind's caption ("" none).
+    // A lone radio button reads "S"/"N"; the grade kinds read and take one
+    // "S"/"N" per kind ("NSN": the second ticked).
     QString Texto(const QString& Controle) const override;
     void DefinirTexto(const QString& Controle, const QString& Valor) override;
     QStringList Itens(const QString& Controle) const override;
@@ -170,6 +170,16 @@ private:
     // Each button, choice and page change of the window: a call into the
     // engine.
     void ligarMotor();
+    // The fields' own events: leaving and entering a field, typing into
+    // it, clicking it, its keys before the widget takes them, the grids'
+    // cells and the pages shown; each runs its topic's handler.
+    void ligarEventos();
+    void ligarTeclas();
+    void ligarGrades();
+    void ligarPaginas();
+    void focoMudou(QWidget* Antes, QWidget* Agora);
+    // Runs Acao as protegido does, unless the window is going away.
+    void evento(const std::function<void()>& Acao);
     // Runs a step of the engine; a failure is shown as a warning.
     void protegido(const std::function<void()>& Acao);
     void escolhaMudou(const QString& Controle);
@@ -181,6 +191,11 @@ private:
     QStatusBar* barraStatus_ = nullptr;
     QLabel* paineisStatus_[2] = {nullptr, nullptr};
     QHash<QString, std::function<void()>> escolhas_;
+    // The handlers run on leaving and on entering a field, by its name.
+    QHash<QString, std::function<void()>> saidas_;
+    QHash<QString, std::function<void()>> entradas_;
+    bool trocandoFoco_ = false;
+    bool encerrando_ = false;
     // Turns the mouse wheel into the arrow keys while installed.
     QObject* rodaComoSetas_ = nullptr;
     bool esperando_ = false;

@@ -214,7 +214,7 @@ TEST_F(CadProdPeloMenu, UmGrupoDeOpcoesPostoPelaVisaoRodaSeuTratadorUmaListaNao)
     visao.DefinirIndice(u"Grade"_s, 1);
     EXPECT_EQ(rodados, QStringList{u"rgTipoLista=2"_s});
     EXPECT_EQ(visao.Indice(u"MostraTipoProd"_s), 3);
-    EXPECT_EQ(visao.Texto(u"Grade"_s), u"Especial"_s);
+    EXPECT_EQ(visao.Texto(u"Grade"_s), u"NSN"_s);
 
     // The user's choices run theirs.
     rodados.clear();
@@ -329,8 +329,9 @@ TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
     static_cast<QAbstractButton*>(tela->Controles().Controle(u"btGrade"_s))->click();
     EXPECT_THAT(abertos, testing::ElementsAre(u"FProdFot"_s, u"FCalcCust"_s, u"FConfProd"_s, u"FProdGrade"_s));
 
-    // The child windows: the selection, the supplier codes, the tax
-    // messages, each opened once.
+    // The child windows: the selection and the tax messages, each opened
+    // once; the other suppliers wait for the product to be saved.
+    dialogos.limpar();
     for (const char16_t* botao : {u"BtProcura", u"OutrosFornecedores", u"BtIncluiMenTb1"}) {
         const QString nome = QString::fromUtf16(botao);
         tela->Controles().Controle(nome)->setEnabled(true);
@@ -339,8 +340,9 @@ TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
     QStringList janelas;
     for (QMdiSubWindow* sub : janela->AreaMdi()->subWindowList())
         janelas << sub->widget()->windowTitle();
-    EXPECT_THAT(janelas, testing::IsSupersetOf({u"Seleção de Produtos"_s, u"Cadastro de Relação de Fornecedores"_s,
-                                                 u"Mensagens Tributárias"_s}));
+    EXPECT_THAT(janelas, testing::IsSupersetOf({u"Seleção de Produtos"_s, u"Mensagens Tributárias"_s}));
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Para incluir demais fornecedores deste produto o registro deve estar "
+                                             u"gravado e ser alterado."_s});
 }
 
 TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
