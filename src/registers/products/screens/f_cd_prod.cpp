@@ -294,7 +294,7 @@ void TFCdProd::ligarMotor()
     escolhas_.insert(u"BtIncluirFoto"_s, [this] { EscolherFotoProduto(QByteArray()); });
     escolhas_.insert(u"CalculaCusto"_s, [this] { AbrirCalculoCusto(); });
     escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
-    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Indice(u"Grade"_s) == 2); });
+    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Texto(u"Grade"_s).mid(2, 1) == u"S"_s); });
     escolhas_.insert(u"OutrosFornecedores"_s, [this] { AbrirFornecedoresProduto(); });
     escolhas_.insert(u"BtEtiqueta"_s, [this] { AbrirEtiquetasProduto(); });
     escolhas_.insert(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(objectName()); });
@@ -372,8 +372,10 @@ QString TFCdProd::Texto(const QString& Controle) const
     if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty())
         return e->displayText();
     if (auto* l = qobject_cast<const QListWidget*>(w); listaMarcavelCadProd(l)) {
-        const int i = Indice(Controle);
-        return i >= 0 ? l->item(i)->text() : QString();
+        QString marcas;
+        for (int i = 0; i < l->count(); ++i)
+            marcas += l->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
+        return marcas;
     }
     return controles_.Texto(Controle);
 }
@@ -386,11 +388,9 @@ void TFCdProd::DefinirTexto(const QString& Controle, const QString& Valor)
         return;
     }
     if (auto* l = qobject_cast<QListWidget*>(w); listaMarcavelCadProd(l)) {
-        int i = -1;
+        const QSignalBlocker bloqueio(l);
         for (int k = 0; k < l->count(); ++k)
-            if (l->item(k)->text() == Valor)
-                i = k;
-        DefinirIndice(Controle, i);
+            l->item(k)->setCheckState(Valor.mid(k, 1) == u"S"_s ? Qt::Checked : Qt::Unchecked);
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -454,15 +454,8 @@ void TFCdProd::Focar(const QString& Controle)
 
 int TFCdProd::Indice(const QString& Controle) const
 {
-    if (auto* l = qobject_cast<const QListWidget*>(controles_.Controle(Controle))) {
-        if (listaMarcavelCadProd(l)) {
-            for (int i = 0; i < l->count(); ++i)
-                if (l->item(i)->checkState() == Qt::Checked)
-                    return i;
-            return -1;
-        }
+    if (auto* l = qobject_cast<const QListWidget*>(controles_.Controle(Controle)))
         return l->currentRow();
-    }
     return controles_.Indice(Controle);
 }
 
@@ -471,11 +464,7 @@ void TFCdProd::DefinirIndice(const QString& Controle, int Indice)
     QWidget* w = controles_.Controle(Controle);
     if (auto* l = qobject_cast<QListWidget*>(w)) {
         const QSignalBlocker bloqueio(l);
-        if (listaMarcavelCadProd(l))
-            for (int i = 0; i < l->count(); ++i)
-                l->item(i)->setCheckState(i == Indice ? Qt::Checked : Qt::Unchecked);
-        else
-            l->setCurrentRow(Indice);
+        l->setCurrentRow(Indice);
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
