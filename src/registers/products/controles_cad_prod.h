@@ -119,7 +119,6 @@ inline constexpr std::string_view Nomes[] = {
     "cbxPropagar",
     "cbxTipoMatEmbalagem",
     "cbxTipoRedBaseDifal",
-    "cdsPrecosGrade",
     "CFOPDentroUF",
     "CFOPForaUF",
     "ChbCredPresumido",

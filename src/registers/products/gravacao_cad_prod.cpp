@@ -129,7 +129,9 @@ TGravacaoCadProd::TGravacaoCadProd(TContextoCadProd& Contexto, const TRegistroCa
 
 int TGravacaoCadProd::TipoGrade() const
 {
-    const int indice = ctx_.Visao.Indice(u"Grade"_s);
+    // The check list of the kinds holds one "S"/"N" per kind, at most one
+    // ticked.
+    const int indice = ctx_.Visao.Texto(u"Grade"_s).indexOf(u'S');
     return indice >= 0 && indice <= 2 ? indice + 1 : 0;
 }
 

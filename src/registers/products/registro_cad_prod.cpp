@@ -51,6 +51,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The grade kinds' check list: one "S"/"N" per kind ("Comum", "Especial",
+// "Composta"), at most one ticked; the ticked kind's position, -1 none.
+int tipoGradeRegistro(const IVisaoCadProd& Visao)
+{
+    const int i = Visao.Texto(u"Grade"_s).indexOf(u'S');
+    return i <= 2 ? i : -1;
+}
+
+void marcaTipoGradeRegistro(IVisaoCadProd& Visao, int Tipo)
+{
+    QString marcas(3, u'N');
+    if (Tipo >= 0 && Tipo < 3)
+        marcas[Tipo] = u'S';
+    Visao.DefinirTexto(u"Grade"_s, marcas);
+}
+
 // How a control shows its column.
 enum class TipoControleCadProd {
     Texto,   // the column's text
@@ -696,7 +712,7 @@ void TRegistroCadProd::mostrarGrades(const Leitura& l)
 {
     IVisaoCadProd& v = c_.Visao;
     const TProduto& p = *l.Produto;
-    v.DefinirIndice(u"Grade"_s, -1);
+    marcaTipoGradeRegistro(v, -1);
     if (p.GetGrade() <= 0)
         return;
     r_.PLimpaGradesProduto();
@@ -704,14 +720,14 @@ void TRegistroCadProd::mostrarGrades(const Leitura& l)
         for (int i = 0; i < linhas->Count(); ++i)
             r_.PAcrescentaGradeProduto(*linhas->GetItem(i));
     if (p.GetGrade() <= 3)
-        v.DefinirIndice(u"Grade"_s, p.GetGrade() - 1);
+        marcaTipoGradeRegistro(v, p.GetGrade() - 1);
     v.Habilitar(u"BtUnidSaida"_s, false);
 }
 
 void TRegistroCadProd::mostrarPrecoGrade(const Leitura& l)
 {
     IVisaoCadProd& v = c_.Visao;
-    const int tipo = v.Indice(u"Grade"_s);
+    const int tipo = tipoGradeRegistro(v);
     const bool especial = tipo == 1;
     const QString gradeEstoque = l.UltimoEstoque ? l.UltimoEstoque->GetCodgrade() : QString();
     if (!especial && gradeEstoque == u"0000") {
@@ -740,7 +756,7 @@ void TRegistroCadProd::PCopiaPrecosGrade(bool Especial, bool Composta)
         linha[u"GRADE"_s] = textoRealCadProd(g.Grade);
         linhas << linha;
     }
-    v.DefinirLinhas(u"cdsPrecosGrade"_s, linhas);
+    v.DefinirLinhas(u"GridCustos"_s, linhas);
 }
 
 void TRegistroCadProd::mostrarDerivado(const Leitura& l)
@@ -751,8 +767,8 @@ void TRegistroCadProd::mostrarDerivado(const Leitura& l)
     v.DefinirTexto(u"CodProdBaixa"_s, p.GetCodprodbaixa());
     if (!p.GetCodprodbaixa().isEmpty())
         r_.CodProdBaixaExit2();
-    const bool especial = v.Indice(u"Grade"_s) == 1;
-    bool habilita = v.Indice(u"Grade"_s) >= 0 && !r_.GradesProduto().isEmpty() && c_.Estado.Alteracao()
+    const bool especial = tipoGradeRegistro(v) == 1;
+    bool habilita = tipoGradeRegistro(v) >= 0 && !r_.GradesProduto().isEmpty() && c_.Estado.Alteracao()
                     && !v.Texto(u"CodProdBaixa"_s).trimmed().isEmpty();
     if (habilita) {
         if (!grades::TProdgradeDaoImpl(c_.Conexao).RetornaGradesProduto(p.GetCodprod())) {
@@ -1159,7 +1175,7 @@ void TRegistroCadProd::PPreencheProduto(TProduto& Produto) const
     Produto.SetCodvolume(v.Texto(u"CodVolume"_s));
     Produto.SetCustooperc(lerRealCadProd(v.Texto(u"CustoOperc"_s)) / 100);
 
-    const int grade = v.Indice(u"Grade"_s);
+    const int grade = tipoGradeRegistro(v);
     Produto.SetGrade(grade >= 0 && grade <= 2 ? grade + 1 : 0);
     Produto.SetTipolista(QString::number(std::max(0, v.Indice(u"rgTipoLista"_s))));
     const int embalagem = v.Indice(u"cbxTipoMatEmbalagem"_s);

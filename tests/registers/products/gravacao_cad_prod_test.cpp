@@ -742,7 +742,7 @@ TEST_F(GravacaoCadProd, EstoquePorGradeCriaSoOQueFaltaComOCustoPendente)
 {
     filiais({u"02"_s});
     Estacao& e = estacao();
-    e.v.DefinirIndice(u"Grade"_s, 0);
+    e.v.DefinirTexto(u"Grade"_s, u"SNN"_s);
     e.rotinas.grades = {{u"0001"_s, {}, 0, {}, u"S"_s, false}, {u"0002"_s, {}, 0, {}, u"S"_s, false}};
     e.rotinas.custo.PrecoNF = 3;
     e.rotinas.custo.Condicoes = u"30 DIAS"_s;

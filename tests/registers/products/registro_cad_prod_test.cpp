@@ -243,7 +243,7 @@ TEST_F(RegistroCadProd, ShowsEveryPageOfAProductWithItsSatellites)
         EXPECT_EQ(v.Texto(QString::fromLatin1(controle)), texto) << controle;
 
     EXPECT_EQ(v.Indice(u"MostraTipoProd"_s), 0);
-    EXPECT_EQ(v.Indice(u"Grade"_s), 1);
+    EXPECT_EQ(v.Texto(u"Grade"_s), u"NSN"_s);
     EXPECT_EQ(v.Indice(u"rgTipoLista"_s), 2);
     EXPECT_EQ(v.cores.value(u"Desativado"_s), QColor(Qt::red));
     EXPECT_EQ(v.titulo, u"Cadastro de Produtos - 000123 - PARAFUSO"_s);
@@ -254,7 +254,7 @@ TEST_F(RegistroCadProd, ShowsEveryPageOfAProductWithItsSatellites)
     EXPECT_EQ(r->GradeLida(), 2);
     EXPECT_THAT(rotinas.grades, ElementsAre(u"0001:S"_s, u"0002:S"_s));
     // "Especial": both active grades with the branch's first cost.
-    const auto linhas = v.linhas.value(u"cdsPrecosGrade"_s);
+    const auto linhas = v.linhas.value(u"GridCustos"_s);
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(linhas[1].value(u"DESCRICAO"_s), u"GRANDE"_s);
     EXPECT_EQ(linhas[1].value(u"GRADE"_s), u"16"_s);
@@ -587,7 +587,7 @@ TEST_F(RegistroCadProd, CommonGradePricesAndPhysicalStockComeFromTheBranch)
     EXPECT_EQ(v.Texto(u"Estoque"_s), u"10"_s);
     EXPECT_EQ(v.Texto(u"EstoqueFisico"_s), u"13,5"_s);
     EXPECT_TRUE(v.Visivel(u"tbsPrecoGrade"_s));
-    const auto linhas = v.linhas.value(u"cdsPrecosGrade"_s);
+    const auto linhas = v.linhas.value(u"GridCustos"_s);
     ASSERT_EQ(linhas.size(), 1);  // the inactive grade is left out
     EXPECT_EQ(linhas[0].value(u"CODGRADE"_s), u"0001"_s);
     EXPECT_EQ(linhas[0].value(u"DESCRICAO"_s), u"P"_s);

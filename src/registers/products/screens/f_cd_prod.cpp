@@ -297,7 +297,7 @@ void TFCdProd::ligarMotor()
     escolhas_.insert(u"BtIncluirFoto"_s, [this] { EscolherFotoProduto(QByteArray()); });
     escolhas_.insert(u"CalculaCusto"_s, [this] { AbrirCalculoCusto(); });
     escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
-    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Indice(u"Grade"_s) == 2); });
+    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Texto(u"Grade"_s).mid(2, 1) == u"S"_s); });
     escolhas_.insert(u"OutrosFornecedores"_s, [this] { AbrirFornecedoresProduto(); });
     escolhas_.insert(u"BtEtiqueta"_s, [this] { AbrirEtiquetasProduto(); });
     escolhas_.insert(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(objectName()); });
@@ -377,8 +377,8 @@ QString TFCdProd::Texto(const QString& Controle) const
     // A list of ticked items reads one "S"/"N" per item.
     if (auto* l = qobject_cast<const QListWidget*>(w); listaMarcavelCadProd(l)) {
         QString marcas;
-        for (int k = 0; k < l->count(); ++k)
-            marcas += l->item(k)->checkState() == Qt::Checked ? u'S' : u'N';
+        for (int i = 0; i < l->count(); ++i)
+            marcas += l->item(i)->checkState() == Qt::Checked ? u'S' : u'N';
         return marcas;
     }
     return controles_.Texto(Controle);
@@ -394,7 +394,7 @@ void TFCdProd::DefinirTexto(const QString& Controle, const QString& Valor)
     if (auto* l = qobject_cast<QListWidget*>(w); listaMarcavelCadProd(l)) {
         const QSignalBlocker bloqueio(l);
         for (int k = 0; k < l->count(); ++k)
-            l->item(k)->setCheckState(k < Valor.size() && Valor.at(k) == u'S' ? Qt::Checked : Qt::Unchecked);
+            l->item(k)->setCheckState(Valor.mid(k, 1) == u"S"_s ? Qt::Checked : Qt::Unchecked);
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -458,15 +458,8 @@ void TFCdProd::Focar(const QString& Controle)
 
 int TFCdProd::Indice(const QString& Controle) const
 {
-    if (auto* l = qobject_cast<const QListWidget*>(controles_.Controle(Controle))) {
-        if (listaMarcavelCadProd(l)) {
-            for (int i = 0; i < l->count(); ++i)
-                if (l->item(i)->checkState() == Qt::Checked)
-                    return i;
-            return -1;
-        }
+    if (auto* l = qobject_cast<const QListWidget*>(controles_.Controle(Controle)))
         return l->currentRow();
-    }
     return controles_.Indice(Controle);
 }
 
@@ -475,11 +468,7 @@ void TFCdProd::DefinirIndice(const QString& Controle, int Indice)
     QWidget* w = controles_.Controle(Controle);
     if (auto* l = qobject_cast<QListWidget*>(w)) {
         const QSignalBlocker bloqueio(l);
-        if (listaMarcavelCadProd(l))
-            for (int i = 0; i < l->count(); ++i)
-                l->item(i)->setCheckState(i == Indice ? Qt::Checked : Qt::Unchecked);
-        else
-            l->setCurrentRow(Indice);
+        l->setCurrentRow(Indice);
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {

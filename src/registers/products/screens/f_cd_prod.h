@@ -57,8 +57,8 @@ public:
     QStringList ColunasGrade(const QString& Controle) const;
 
     // --- IVisaoCadProd
-    // A lone radio button reads "S"/"N"; the grade kinds read and take one
-    // "S"/"N" per kind ("NSN": the second ticked).
+    // A lone radio button reads "S"/"N"; a check list (the grade kinds)
+    // reads and takes one "S"/"N" per item, its Indice is the selected item.
     QString Texto(const QString& Controle) const override;
     void DefinirTexto(const QString& Controle, const QString& Valor) override;
     QStringList Itens(const QString& Controle) const override;

@@ -660,9 +660,6 @@ void TFCdProd::montarPaginaPrecos(const QString& Nome, QWidget* P)
                            {{'t', u"GridCustos", u"", 600, 330,
                              u"CODGRADE=Grade|DESCRICAO=Descrição|GRADE=Preço grade|MEDIO=Preço médio|"
                              u"CUSTO=Preco de custo"}});
-        // The grid shows the in-memory list of prices per grade, which the
-        // display fills by the list's name.
-        controles_.Registrar(u"cdsPrecosGrade"_s, controles_.Controle(u"GridCustos"_s));
     } else if (Nome == u"tbsDadosEstatisticos") {
         const char16_t* titulos[] = {u"Preços última entrada/saída ", u"Preços penúltima entrada/saída ",
                                      u"Preços Antepenúltima entrada/saída "};

@@ -204,14 +204,15 @@ TEST_F(CadProdPeloMenu, UmGrupoDeOpcoesPostoPelaVisaoRodaSeuTratadorUmaListaNao)
     QStringList rodados;
     for (const QString& nome : {u"rgTipoLista"_s, u"MostraTipoProd"_s, u"rdbEntrega"_s, u"Grade"_s})
         tela->LigarEscolha(nome, [&rodados, &visao, nome] {
-            rodados << nome + u"="_s + QString::number(visao.Indice(nome));
+            rodados << nome + u"="_s
+                           + (nome == u"Grade"_s ? visao.Texto(nome) : QString::number(visao.Indice(nome)));
         });
 
     visao.DefinirIndice(u"rgTipoLista"_s, 2);
     visao.DefinirIndice(u"rgTipoLista"_s, 2);  // the same choice: no change, no handler
     visao.DefinirIndice(u"MostraTipoProd"_s, 1);
     visao.DefinirTexto(u"MostraTipoProd"_s, u"<S>erviço"_s);
-    visao.DefinirIndice(u"Grade"_s, 1);
+    visao.DefinirTexto(u"Grade"_s, u"NSN"_s);
     EXPECT_EQ(rodados, QStringList{u"rgTipoLista=2"_s});
     EXPECT_EQ(visao.Indice(u"MostraTipoProd"_s), 3);
     EXPECT_EQ(visao.Texto(u"Grade"_s), u"NSN"_s);
@@ -223,7 +224,7 @@ TEST_F(CadProdPeloMenu, UmGrupoDeOpcoesPostoPelaVisaoRodaSeuTratadorUmaListaNao)
     visao.DefinirTexto(u"rdbEntrega"_s, u"S"_s);
     auto* grade = static_cast<QListWidget*>(tela->Controles().Controle(u"Grade"_s));
     grade->item(2)->setCheckState(Qt::Checked);
-    EXPECT_EQ(rodados, (QStringList{u"MostraTipoProd=3"_s, u"rdbEntrega=-1"_s, u"Grade=1"_s}));
+    EXPECT_EQ(rodados, (QStringList{u"MostraTipoProd=3"_s, u"rdbEntrega=-1"_s, u"Grade=NSS"_s}));
     EXPECT_EQ(visao.Texto(u"rdbRetirada"_s), u"N"_s);
 }
 
@@ -324,7 +325,7 @@ TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
         tela->Controles().Controle(nome)->setEnabled(true);
         static_cast<QAbstractButton*>(tela->Controles().Controle(nome))->click();
     }
-    tela->DefinirIndice(u"Grade"_s, 0);
+    tela->DefinirTexto(u"Grade"_s, u"SNN"_s);
     tela->Controles().Controle(u"btGrade"_s)->setEnabled(true);
     static_cast<QAbstractButton*>(tela->Controles().Controle(u"btGrade"_s))->click();
     EXPECT_THAT(abertos, testing::ElementsAre(u"FProdFot"_s, u"FCalcCust"_s, u"FConfProd"_s, u"FProdGrade"_s));
