@@ -544,8 +544,13 @@ void TFCdProd::focoMudou(QWidget* Antes, QWidget* Agora)
     // that holds the focus when it is done is entered.
     if (trocandoFoco_ || encerrando_ || !motor_)
         return;
-    const QString saiu = Antes && isAncestorOf(Antes) ? controles_.NomeDe(Antes, this) : QString();
-    const QString proximo = Agora && isAncestorOf(Agora) ? controles_.NomeDe(Agora, this) : QString();
+    // Only a move between two controls of the window leaves one and enters
+    // the other: another window, a message or a list dropped down taking the
+    // focus (and giving it back) is none.
+    if (!Antes || !Agora || !isAncestorOf(Antes) || !isAncestorOf(Agora))
+        return;
+    const QString saiu = controles_.NomeDe(Antes, this);
+    const QString proximo = controles_.NomeDe(Agora, this);
     if (saiu == proximo)
         return;
     trocandoFoco_ = true;

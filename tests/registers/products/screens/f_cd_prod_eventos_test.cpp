@@ -138,6 +138,30 @@ TEST_F(CadProdEventos, PaginaDeAplicacoesCarregaAListaAoSerMostrada)
         aplicacoes << l.value(u"APLICACAO"_s);
     aplicacoes.sort();
     EXPECT_EQ(aplicacoes, (QStringList{u"COLHEITADEIRA"_s, u"TRATOR"_s}));
+
+    // A click on the tick column ticks the row, one on the text does not;
+    // Space ticks the row and moves to the next.
+    const auto marcas = [tela] {
+        QString m;
+        for (const TLinhaGradeCadProd& l : tela->Linhas(u"dbgAplicacoes"_s))
+            m += l.value(u"CHECKED"_s);
+        return m;
+    };
+    ASSERT_EQ(grade->rowCount(), 2);
+    grade->setFocus();
+    const auto clica = [grade](int Coluna) {
+        const QRect r = grade->visualRect(grade->model()->index(0, Coluna));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    clica(1);
+    EXPECT_EQ(marcas(), u"NN"_s);
+    clica(0);
+    EXPECT_EQ(marcas(), u"SN"_s);
+    QTest::keyClick(grade, Qt::Key_Space);
+    EXPECT_EQ(marcas(), u"NN"_s);
+    EXPECT_EQ(grade->currentRow(), 1);
+    QTest::keyClick(grade, Qt::Key_Space);
+    EXPECT_EQ(marcas(), u"NS"_s);
 }
 
 }  // namespace teste_registers_products_screens_f_cd_prod_eventos_test
