@@ -24,7 +24,10 @@
 #include "model/produto/precos/screens/calc_cust.h"
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
+#include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
+#include "registers/products/precos_cad_prod.h"
+#include "registers/products/unidades_derivados_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/fcad_icms_produto_empresa.h"
@@ -39,6 +42,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +316,44 @@ void TFCdProd::ligarMotor()
             protegido([this] { motor_->PageProdutosChanging(); });
     });
     connect(paginas_, &QTabWidget::currentChanged, this, [this] { protegido([this] { motor_->PageProdutosChange(); }); });
+    ligarSaidas();
+}
+
+void TFCdProd::ligarSaidas()
+{
+    TMotorCadProd* m = motor_.get();
+    auto saida = [this](const QString& Controle, std::function<void()> Regra) {
+        QWidget* w = controles_.Controle(Controle);
+        w->installEventFilter(this);
+        saidas_.insert(w, std::move(Regra));
+    };
+    saida(u"CodProd"_s, [m] { m->Identificacao().CodProdExit(); });
+    saida(u"TipoProd"_s, [m] { m->Identificacao().TipoProdExit(); });
+    saida(u"Referencia"_s, [m] { m->Identificacao().ReferenciaExit(); });
+    saida(u"RefFabricante"_s, [m] { m->Identificacao().RefFabricanteExit(); });
+    saida(u"Descricao"_s, [m] { m->Identificacao().DescricaoExit(); });
+    saida(u"Descricao2"_s, [m] { m->Identificacao().Descricao2Exit(); });
+    saida(u"Descricao3"_s, [m] { m->Identificacao().Descricao3Exit(); });
+    saida(u"CodGrupo"_s, [m] { m->Identificacao().CodGrupoExit(); });
+    saida(u"CodSubGrupo"_s, [m] { m->Identificacao().CodSubGrupoExit(); });
+    saida(u"CodFamilia"_s, [m] { m->Identificacao().CodFamiliaExit(); });
+    saida(u"UnidadeEnt"_s, [m] { m->Identificacao().UnidadeEntExit(); });
+    saida(u"UnidadeSaida"_s, [m] { m->Identificacao().UnidadeSaidaExit(); });
+    saida(u"FatorConversao"_s, [m] { m->Identificacao().FatorConversaoExit(); });
+    saida(u"MultDivide"_s, [m] { m->Identificacao().MultDivideExit(); });
+    saida(u"CodFabric"_s, [m] { m->Identificacao().CodFabricExit(); });
+    saida(u"CodVolume"_s, [m] { m->Identificacao().CodVolumeExit(); });
+    saida(u"ContaCxa"_s, [m] { m->Identificacao().ContaCxaExit(); });
+    saida(u"Garantia"_s, [m] { m->Identificacao().GarantiaExit(); });
+    saida(u"Peso"_s, [m] { m->Identificacao().PesoExit(); });
+    saida(u"Multiplo"_s, [m] { m->Identificacao().MultiploExit(); });
+    saida(u"CodProdBaixa"_s, [m] { m->Unidades().CodProdBaixaExit(); });
+    saida(u"FatorConvBaixa"_s, [m] { m->Unidades().FatorConvBaixaExit(); });
+    saida(u"MultDivBaixa"_s, [m] { m->Unidades().MultDivBaixaExit(); });
+    saida(u"PrecoCusto"_s, [m] { m->Precos().PrecoCustoExit(); });
+    const QString precos[] = {u"Preco"_s, u"Preco2"_s, u"Preco3"_s, u"Preco4"_s};
+    for (int i = 0; i < 4; ++i)
+        saida(precos[i], [m, i] { m->Precos().PrecoExit(i + 1); });
 }
 
 void TFCdProd::showEvent(QShowEvent* Evento)
@@ -357,6 +399,17 @@ bool TFCdProd::eventFilter(QObject* Objeto, QEvent* Evento)
         const QPoint p = static_cast<QMouseEvent*>(Evento)->position().toPoint();
         protegido([&] { motor_->DadosIniciaisMouseMove(p.x(), p.y()); });
     }
+    // A field left by the user runs its rule once; a message the rule
+    // shows takes the focus from the next field without running its own.
+    if (motor_ && Evento->type() == QEvent::FocusOut && !saindo_) {
+        const auto reason = static_cast<QFocusEvent*>(Evento)->reason();
+        if (auto regra = saidas_.constFind(Objeto); regra != saidas_.constEnd() && reason != Qt::PopupFocusReason
+                                                    && reason != Qt::ActiveWindowFocusReason) {
+            saindo_ = true;
+            protegido(*regra);
+            saindo_ = false;
+        }
+    }
     if (motor_ && Evento->type() == QEvent::FocusIn && Objeto == paginas_)
         protegido([this] { motor_->PageProdutosEnter(); });
     return TFrmChildBasico::eventFilter(Objeto, Evento);
@@ -369,8 +422,18 @@ QString TFCdProd::Texto(const QString& Controle) const
     const QWidget* w = controles_.Controle(Controle);
     if (auto* r = qobject_cast<const QRadioButton*>(w))
         return r->isChecked() ? u"S"_s : u"N"_s;
-    if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty())
-        return e->displayText();
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty()) {
+        // A code mask (blank "_": the account, the CFOPs) keeps the code
+        // without its separators, as its column holds it; a date keeps its
+        // blanks and separators.
+        if (!e->inputMask().endsWith(u";_"_s))
+            return e->displayText();
+        QString codigo;
+        for (const QChar c : e->text())
+            if (c.isLetterOrNumber())
+                codigo += c;
+        return codigo;
+    }
     if (auto* l = qobject_cast<const QListWidget*>(w); listaMarcavelCadProd(l)) {
         QString marcas;
         for (int i = 0; i < l->count(); ++i)

@@ -170,6 +170,9 @@ private:
     // Each button, choice and page change of the window: a call into the
     // engine.
     void ligarMotor();
+    // Leaving a field runs its rule in the engine's topics (each checks
+    // itself whether the user left it with Enter).
+    void ligarSaidas();
     // Runs a step of the engine; a failure is shown as a warning.
     void protegido(const std::function<void()>& Acao);
     void escolhaMudou(const QString& Controle);
@@ -181,6 +184,8 @@ private:
     QStatusBar* barraStatus_ = nullptr;
     QLabel* paineisStatus_[2] = {nullptr, nullptr};
     QHash<QString, std::function<void()>> escolhas_;
+    QHash<const QObject*, std::function<void()>> saidas_;
+    bool saindo_ = false;
     // Turns the mouse wheel into the arrow keys while installed.
     QObject* rodaComoSetas_ = nullptr;
     bool esperando_ = false;
