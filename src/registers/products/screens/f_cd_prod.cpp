@@ -24,7 +24,10 @@
 #include "model/produto/precos/screens/calc_cust.h"
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
+#include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
+#include "registers/products/precos_cad_prod.h"
+#include "registers/products/unidades_derivados_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/fcad_icms_produto_empresa.h"
@@ -372,9 +375,18 @@ QString TFCdProd::Texto(const QString& Controle) const
     const QWidget* w = controles_.Controle(Controle);
     if (auto* r = qobject_cast<const QRadioButton*>(w))
         return r->isChecked() ? u"S"_s : u"N"_s;
-    if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty())
-        return e->displayText();
-    // A list of ticked items reads one "S"/"N" per item.
+    if (auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty()) {
+        // A code mask (blank "_": the account, the CFOPs) keeps the code
+        // without its separators, as its column holds it; a date keeps its
+        // blanks and separators.
+        if (!e->inputMask().endsWith(u";_"_s))
+            return e->displayText();
+        QString codigo;
+        for (const QChar c : e->text())
+            if (c.isLetterOrNumber())
+                codigo += c;
+        return codigo;
+    }
     if (auto* l = qobject_cast<const QListWidget*>(w); listaMarcavelCadProd(l)) {
         QString marcas;
         for (int i = 0; i < l->count(); ++i)

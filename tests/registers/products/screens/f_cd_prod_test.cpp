@@ -16,6 +16,7 @@
 #include "support/tabela_controles_tela.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -362,6 +363,65 @@ TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
     QTest::keyClick(foco ? foco : tela, Qt::Key_Escape);
     EXPECT_EQ(tela->Motor().Estado().Opcao, QString());
     EXPECT_NE(aberta<TFCdProd>(), nullptr);
+}
+
+// The register's whole path through its widgets on the program's database:
+// an inclusion typed and confirmed is written, found again by its code,
+// altered and confirmed again.
+TEST_F(CadProdPeloMenu, IncluiConsultaEAlteraUmProdutoPelosCampos)
+{
+    banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
+    banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
+    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    auto clica = [tela](const QString& Botao) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(tela->Controles().Controle(Botao)), Qt::LeftButton);
+    };
+    auto digita = [tela](const QString& Campo, const QString& Texto) {
+        auto* campo = static_cast<QLineEdit*>(tela->Controles().Controle(Campo));
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, Texto);
+    };
+
+    clica(u"BtInc"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    digita(u"TipoProd"_s, u"T"_s);
+    digita(u"TipoProduto"_s, u"00"_s);
+    digita(u"Descricao"_s, u"PARAFUSO SEXTAVADO"_s);
+    digita(u"UnidadeEnt"_s, u"UN"_s);
+    digita(u"UnidadeSaida"_s, u"UN"_s);
+    digita(u"PrecoCusto"_s, u"10"_s);
+    digita(u"CodTribut00"_s, u"000"_s);
+    digita(u"AliqICMSReg00"_s, u"18"_s);
+    digita(u"BaseICMSReg00"_s, u"100"_s);
+    for (const QString& preco : {u"Preco"_s, u"Preco2"_s, u"Preco3"_s, u"Preco4"_s})
+        digita(preco, u"12"_s);
+    clica(u"BtOk"_s);
+    // The code comes from the register's numbering and is told.
+    const QString codigo = banco.valor(u"select CODPROD from PRODUTO where DESCRICAO = 'PARAFUSO SEXTAVADO'"_s).toString();
+    ASSERT_EQ(codigo, u"000001"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_THAT(dialogos.textos(), testing::Contains(u"Código do produto PARAFUSO SEXTAVADO é 000001."_s));
+    EXPECT_EQ(banco.valor(u"select PRECO from PRODUTO where CODPROD = '000001'"_s).toDouble(), 12.0);
+    EXPECT_EQ(banco.valor(u"select UNIDADESAIDA from PRODUTO where CODPROD = '000001'"_s).toString(), u"UN"_s);
+
+    // The next inclusion follows; abandoned, the product is found again by
+    // its code, then altered.
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    dialogos.responder(true);
+    clica(u"BtCancelar"_s);
+    clica(u"BtCons"_s);
+    digita(u"CodProd"_s, u"000001"_s);
+    QTest::keyClick(tela->Controles().Controle(u"CodProd"_s), Qt::Key_Return);
+    EXPECT_EQ(tela->Texto(u"Descricao"_s), u"PARAFUSO SEXTAVADO"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    clica(u"BtAlt"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"A"_s);
+    digita(u"Descricao"_s, u"PARAFUSO ALLEN"_s);
+    clica(u"BtOk"_s);
+    EXPECT_EQ(banco.valor(u"select DESCRICAO from PRODUTO where CODPROD = '000001'"_s).toString(),
+              u"PARAFUSO ALLEN"_s)
+        << dialogos.textos().join(u" | "_s).toStdString();
 }
 
 TEST_F(CadProdPorNivel, OsBotoesSeguemONivelDoUsuarioNoCadastro)
