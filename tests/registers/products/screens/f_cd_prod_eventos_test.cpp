@@ -87,6 +87,34 @@ TEST_F(CadProdEventos, CamposDaPrimeiraPaginaDeixadosComEnter)
     EXPECT_TRUE(dialogos.textos().at(0).startsWith(u"O caractere digitado não pode ser inserido neste campo"_s));
 }
 
+// The keys each field drops before it sees them.
+TEST_F(CadProdEventos, TeclasQueCadaCampoRecusa)
+{
+    TFCdProd* tela = abreIncluindo();
+    ASSERT_NE(tela, nullptr);
+    const struct {
+        const char16_t* campo;
+        const char16_t* pagina;
+        const char16_t* digitado;
+        const char16_t* fica;
+    } casos[] = {
+        {u"Descricao2", u"DadosIniciais", u"A\"B'C", u"ABC"},
+        {u"CodTribut00", u"ICMSIPI", u"0a6", u"06"},
+        {u"edtVlrPautaICMS", u"SubstTribut", u"-5", u"5"},
+        {u"edtConvEtiqPrecos", u"tbsPrecoPadrao", u"-2", u"2"},
+    };
+    for (const auto& c : casos) {
+        const QString campo = QString::fromUtf16(c.campo);
+        tela->MostrarAba(QString::fromUtf16(c.pagina));
+        QLineEdit* e = edit(tela, campo);
+        e->setEnabled(true);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, QString::fromUtf16(c.digitado));
+        EXPECT_EQ(e->text(), QString::fromUtf16(c.fica)) << campo.toStdString();
+    }
+}
+
 // Ticking a grade kind runs the grades' rules: a service takes no grade,
 // another product keeps the kind ticked.
 TEST_F(CadProdEventos, TipoDeGradeMarcadoPassaPelasRegrasDaGrade)
