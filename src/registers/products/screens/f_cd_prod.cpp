@@ -24,9 +24,15 @@
 #include "model/produto/precos/screens/calc_cust.h"
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
+#include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/complementos_cad_prod.h"
+#include "registers/products/controle_serie_lote_cad_prod.h"
+#include "registers/products/grades_cad_prod.h"
+#include "registers/products/icms_cad_prod.h"
 #include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/precos_cad_prod.h"
+#include "registers/products/substituicao_cad_prod.h"
 #include "registers/products/unidades_derivados_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
@@ -294,14 +300,61 @@ void TFCdProd::ligarMotor()
     // The six include-message buttons open the tax messages screen.
     for (int i = 1; i <= 6; ++i)
         escolhas_.insert(u"BtIncluiMenTb"_s + QString::number(i), [m] { m->BtIncluiMenTb1Click(); });
-    // The product dialogs the buttons of the pages open.
-    escolhas_.insert(u"BtIncluirFoto"_s, [this] { EscolherFotoProduto(QByteArray()); });
-    escolhas_.insert(u"CalculaCusto"_s, [this] { AbrirCalculoCusto(); });
-    escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
-    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Texto(u"Grade"_s).mid(2, 1) == u"S"_s); });
-    escolhas_.insert(u"OutrosFornecedores"_s, [this] { AbrirFornecedoresProduto(); });
-    escolhas_.insert(u"BtEtiqueta"_s, [this] { AbrirEtiquetasProduto(); });
-    escolhas_.insert(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(objectName()); });
+    // The buttons, boxes and choices of the pages: their topic's rule,
+    // which opens the product dialogs through the window.
+    const std::pair<const char16_t*, std::function<void()>> regras[] = {
+        {u"BtIncluirFoto", [m] { m->Complementos().BtIncluirFotoClick(); }},
+        {u"BtEtiqueta", [m] { m->Complementos().BtEtiquetaClick(); }},
+        {u"btnVideoTrei", [m] { m->Complementos().btnVideoTreiClick(); }},
+        {u"btDadosECommerce", [m] { m->Complementos().btDadosECommerceClick(); }},
+        {u"chkIntegraProdEcom", [m] { m->Complementos().chkIntegraProdEcomClick(); }},
+        {u"rgTipoLista", [m] { m->Complementos().rgTipoListaClick(); }},
+        {u"chkIsentoANVISA", [m] { m->Complementos().chkIsentoANVISAClick(); }},
+        {u"ckAgrotoxico", [m] { m->Complementos().ckAgrotoxicoClick(); }},
+        {u"UsaFarmaciaPopular", [m] { m->Complementos().UsaFarmaciaPopularClick(); }},
+        {u"btnCatalogoDigital", [m] { m->Complementos().btnCatalogoDigitalClick(); }},
+        {u"chkCatalogoDigital", [m] { m->Complementos().chkCatalogoDigitalClick(); }},
+        {u"btnInfor", [m] { m->Complementos().btnInforClick(); }},
+        {u"btnInformacaoPMV", [m] { m->Complementos().btnInformacaoPMVClick(); }},
+        {u"DBLProdutoANP", [m] { m->Complementos().DBLProdutoANPClick(); }},
+        {u"cmbDescSelfColor", [m] { m->Complementos().cmbDescSelfColorClick(); }},
+        {u"cmbDescShotColor", [m] { m->Complementos().cmbDescShotColorClick(); }},
+        {u"rdbEntrega", [m] { m->Complementos().TipoEntregaClick(u"rdbEntrega"_s); }},
+        {u"rdbRetirada", [m] { m->Complementos().TipoEntregaClick(u"rdbRetirada"_s); }},
+        {u"rdbBaixaAutomatica", [m] { m->Complementos().TipoEntregaClick(u"rdbBaixaAutomatica"_s); }},
+        {u"rgpOpcaoPesq", [m] { m->Aplicacoes().rgpOpcaoPesqClick(); }},
+        {u"MostraTipoProd", [m] { m->Identificacao().MostraTipoProdClick(); }},
+        {u"CalculaReferencia", [m] { m->Identificacao().CalculaReferenciaClick(); }},
+        {u"Fracionado", [m] { m->Identificacao().FracionadoClick(); }},
+        {u"Desativado", [m] { m->Identificacao().FracionadoClick(); }},
+        {u"OutrosFornecedores", [m] { m->Identificacao().OutrosFornecedoresClick(); }},
+        {u"chkControleSerie", [m] { m->SerieLote().ControleSerieExit2(); }},
+        {u"chkControleLote", [m] { m->SerieLote().ControleLoteExit2(); }},
+        {u"BtUnidSaida", [m] { m->Unidades().BtUnidSaidaClick(); }},
+        {u"btProdBaixa", [m] { m->Unidades().btProdBaixaClick(); }},
+        {u"btGradeBaixar", [m] { m->Unidades().btGradeBaixarClick(); }},
+        {u"BtEstoquePorFilial", [m] { m->Unidades().BtEstoquePorFilialClick(); }},
+        {u"BbEstLocal", [m] { m->Unidades().BbEstLocalClick(); }},
+        {u"BtReservasProduto", [m] { m->Unidades().BtReservasProdutoClick(); }},
+        {u"btnMultiplasLocalizacoes", [m] { m->Unidades().btnMultiplasLocalizacoesClick(); }},
+        {u"CalculaCusto", [m] { m->Precos().CalculaCustoClick(); }},
+        {u"btnCalculaCustoVenda", [m] { m->Precos().btnCalculaCustoVendaClick(); }},
+        {u"btnMarkup", [m] { m->Precos().btnMarkupClick(); }},
+        {u"BtDadosEstatisticos", [m] { m->Precos().BtDadosEstatisticosClick(); }},
+        {u"btGrade", [m] { m->Grades().btGradeClick(); }},
+        {u"btICMSPorEmpresa", [m] { m->Icms().btICMSPorEmpresaClick(); }},
+        {u"BtOutrasTribut", [m] { m->Icms().BtOutrasTributClick(); }},
+        {u"BtIncSegIcmDiversos", [m] { m->Icms().BtIncSegIcmDiversosClick(); }},
+        {u"SubsTrib", [m] { m->Substituicao().SubsTribClick(); }},
+        {u"CbxCalcularSTnaSaida", [m] { m->Substituicao().CbxCalcularSTnaSaidaClick(); }},
+        {u"btnAliqFCP", [m] { m->Substituicao().btnAliqFCPClick(); }}};
+    for (const auto& [nome, regra] : regras)
+        escolhas_.insert(QString::fromUtf16(nome), regra);
+    // A grade kind ticked or unticked by the user.
+    auto* grade = static_cast<QListWidget*>(controles_.Controle(u"Grade"_s));
+    connect(grade, &QListWidget::itemChanged, this, [this, grade](QListWidgetItem* Item) {
+        protegido([this, grade, Item] { motor_->Grades().GradeClickCheck(grade->row(Item)); });
+    });
 
     // The pointer over the first page shows its hint; the page control
     // taking the focus refreshes the caption.
