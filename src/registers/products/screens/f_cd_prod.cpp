@@ -24,9 +24,15 @@
 #include "model/produto/precos/screens/calc_cust.h"
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
+#include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/complementos_cad_prod.h"
+#include "registers/products/controle_serie_lote_cad_prod.h"
+#include "registers/products/grades_cad_prod.h"
+#include "registers/products/icms_cad_prod.h"
 #include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/precos_cad_prod.h"
+#include "registers/products/substituicao_cad_prod.h"
 #include "registers/products/unidades_derivados_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
@@ -296,14 +302,7 @@ void TFCdProd::ligarMotor()
     // The six include-message buttons open the tax messages screen.
     for (int i = 1; i <= 6; ++i)
         escolhas_.insert(u"BtIncluiMenTb"_s + QString::number(i), [m] { m->BtIncluiMenTb1Click(); });
-    // The product dialogs the buttons of the pages open.
-    escolhas_.insert(u"BtIncluirFoto"_s, [this] { EscolherFotoProduto(QByteArray()); });
-    escolhas_.insert(u"CalculaCusto"_s, [this] { AbrirCalculoCusto(); });
-    escolhas_.insert(u"BtEstoquePorFilial"_s, [this] { AbrirEstoquePorFilial(Texto(u"CodProd"_s)); });
-    escolhas_.insert(u"btGrade"_s, [this] { AbrirGradesProduto(Texto(u"Grade"_s).mid(2, 1) == u"S"_s); });
-    escolhas_.insert(u"OutrosFornecedores"_s, [this] { AbrirFornecedoresProduto(); });
-    escolhas_.insert(u"BtEtiqueta"_s, [this] { AbrirEtiquetasProduto(); });
-    escolhas_.insert(u"btnVideoTrei"_s, [this] { AbrirVideoTreinamento(objectName()); });
+    // The fields' own events and the buttons of the pages: ligarEventos.
 
     // The pointer over the first page shows its hint; the page control
     // taking the focus refreshes the caption.

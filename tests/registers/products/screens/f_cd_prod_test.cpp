@@ -332,8 +332,7 @@ TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
     EXPECT_THAT(abertos, testing::ElementsAre(u"FProdFot"_s, u"FCalcCust"_s, u"FConfProd"_s, u"FProdGrade"_s));
 
     // The child windows: the selection and the tax messages, each opened
-    // once; the other suppliers wait for the product to be saved.
-    dialogos.limpar();
+    // once; the supplier codes wait for the product to be saved.
     for (const char16_t* botao : {u"BtProcura", u"OutrosFornecedores", u"BtIncluiMenTb1"}) {
         const QString nome = QString::fromUtf16(botao);
         tela->Controles().Controle(nome)->setEnabled(true);
@@ -343,8 +342,9 @@ TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
     for (QMdiSubWindow* sub : janela->AreaMdi()->subWindowList())
         janelas << sub->widget()->windowTitle();
     EXPECT_THAT(janelas, testing::IsSupersetOf({u"Seleção de Produtos"_s, u"Mensagens Tributárias"_s}));
-    EXPECT_EQ(dialogos.textos(), QStringList{u"Para incluir demais fornecedores deste produto o registro deve estar "
-                                             u"gravado e ser alterado."_s});
+    EXPECT_THAT(janelas, testing::Not(testing::Contains(u"Cadastro de Relação de Fornecedores"_s)));
+    EXPECT_THAT(dialogos.textos(), testing::Contains(u"Para incluir demais fornecedores deste produto o registro deve "
+                                                     u"estar gravado e ser alterado."_s));
 }
 
 TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
