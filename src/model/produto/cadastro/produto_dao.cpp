@@ -538,6 +538,15 @@ std::unique_ptr<TColProduto> TProdutoDaoImpl::lerProdutos(const QString& Sql, co
     return lista;
 }
 
+std::unique_ptr<TProduto> TProdutoDaoImpl::RetornaProdutoCadastro(const QString& Codprod)
+{
+    auto produto =
+        Primeiro(TCondicaoSQL(QStringLiteral("CODPROD = :PCODPROD"), {{QStringLiteral("PCODPROD"), Codprod}}));
+    if (produto)
+        produto->AtualizarTipoEstoque();
+    return produto;
+}
+
 bool TProdutoDaoImpl::AtualizaProduto(const TProduto& Produto)
 {
     try {

@@ -70,6 +70,9 @@ public:
     // short columns only. Database errors reach the caller unchanged.
     std::unique_ptr<TColProduto> RetornaProdutos(const TCondicaoSQL& Where, const QString& Codempresa,
                                                  bool CarregaDetalhe, bool Resumido);
+    // The product's row of that exact code, every column as stored, with
+    // nothing attached; nullptr when there is none.
+    std::unique_ptr<TProduto> RetornaProdutoCadastro(const QString& Codprod);
     // Writes every column of the product's row; false when no row has its
     // code. Raises "Ocorreu um erro ao tentar atualizar os dados do produto
     // <code>. Motivo: " and the cause.

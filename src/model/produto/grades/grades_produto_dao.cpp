@@ -130,6 +130,18 @@ void TGradesProdutoDao::ExcluirGrade(const QString& CodProd, const QString& CodG
     q.ExecSQL();
 }
 
+void TGradesProdutoDao::GravaGradeBaixar(const QString& CodProd, const QString& CodGrade,
+                                         const QString& CodGradeBaixar)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE PRODGRADE SET CODGRADEBAIXAR = :CODGRADEBAIXAR")
+            << QStringLiteral("WHERE CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
+    q.ParamByName(QStringLiteral("CODGRADEBAIXAR")).SetAsString(CodGradeBaixar);
+    q.ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    q.ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    q.ExecSQL();
+}
+
 bool TGradesProdutoDao::ExcluirGradeComBarra(const QString& CodProd, const QString& CodGrade,
                                              const QString& CodBarra)
 {

@@ -62,6 +62,8 @@ public:
     // Deletes every grade row of the product, with the audit row when the
     // installation keeps the audit journal, in one transaction.
     void ExcluirTodas(const QString& CodProd);
+    // PRODGRADE.CODGRADEBAIXAR of the product's row of the grade.
+    void GravaGradeBaixar(const QString& CodProd, const QString& CodGrade, const QString& CodGradeBaixar);
 
     // The sub-grades of a division (1 first, 2 second) by description.
     QList<TItemGrade> Subgrades(int Divisao);

@@ -18,6 +18,18 @@ std::unique_ptr<TColProdgrade> TProdgradeDaoImpl::RetornaGrades(const TCondicaoS
     return lista;
 }
 
+std::unique_ptr<TColProdgrade> TProdgradeDaoImpl::RetornaGradesProduto(const QString& CodProd, bool SoGradeBaixar)
+{
+    QString texto = QStringLiteral("CODPROD = :CODPROD");
+    if (SoGradeBaixar)
+        texto += QStringLiteral(" AND CODGRADEBAIXAR IS NOT NULL AND CODGRADEBAIXAR <> ''");
+    auto lista = std::make_unique<TColProdgrade>();
+    if (Acrescentar(*lista, TCondicaoSQL(texto, {{QStringLiteral("CODPROD"), CodProd}}), QStringLiteral("CODGRADE"))
+        == 0)
+        return nullptr;
+    return lista;
+}
+
 std::unique_ptr<TProdgrade> TProdgradeDaoImpl::RetornaGrade(const QString& CodProd, const QString& CodGrade)
 {
     return Primeiro(TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND CODGRADE = :CODGRADE"),

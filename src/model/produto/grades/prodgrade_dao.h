@@ -24,6 +24,9 @@ public:
     // by the program's own callers), every row of every product when it is
     // blank; nullptr when none matches.
     std::unique_ptr<TColProdgrade> RetornaGrades(const TCondicaoSQL& Filtro = {});
+    // The product's rows in grade order (with SoGradeBaixar only those whose
+    // CODGRADEBAIXAR is neither null nor empty); nullptr when none.
+    std::unique_ptr<TColProdgrade> RetornaGradesProduto(const QString& CodProd, bool SoGradeBaixar = false);
     // The row of that product and grade, or nullptr.
     std::unique_ptr<TProdgrade> RetornaGrade(const QString& CodProd, const QString& CodGrade);
     // The first row carrying that barcode, of any product (the caller decides

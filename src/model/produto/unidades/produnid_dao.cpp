@@ -25,6 +25,12 @@ std::unique_ptr<TColProdunid> TProdunidDao::RetornaProdunids(const TCondicaoSQL&
     return lista;
 }
 
+std::unique_ptr<TColProdunid> TProdunidDao::RetornaProdunidsFilial(const QString& CodProd, const QString& CodEmpresa)
+{
+    return RetornaProdunids(TCondicaoSQL(QStringLiteral("CODPROD = :CODPROD AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
+                                         {{QStringLiteral("CODPROD"), CodProd}, {QStringLiteral("CODEMPRESA"), CodEmpresa}}));
+}
+
 std::unique_ptr<TProdunid> TProdunidDao::RetornaProdunid(const QString& CodProd, const QString& Unidade,
                                                          const QString& CodEmpresa, bool PorEmpresa)
 {

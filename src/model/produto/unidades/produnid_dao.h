@@ -18,6 +18,9 @@ public:
     // Every row, with Filtro (when not empty) as the condition after WHERE,
     // its values bound. nullptr when none matches.
     std::unique_ptr<TColProdunid> RetornaProdunids(const TCondicaoSQL& Filtro = {});
+    // The product's rows of the branch (an empty branch: the rows kept
+    // without branch); nullptr when none.
+    std::unique_ptr<TColProdunid> RetornaProdunidsFilial(const QString& CodProd, const QString& CodEmpresa);
     // The row of the product and unit; of that branch only when PorEmpresa,
     // else the first of any branch.
     std::unique_ptr<TProdunid> RetornaProdunid(const QString& CodProd, const QString& Unidade,

@@ -92,6 +92,20 @@ std::unique_ptr<TCompprod> TCompprodDaoImpl::RetornaPrimeiroCompprod(const QStri
                     QStringLiteral("CODGRADE"));
 }
 
+std::unique_ptr<TColCompprod> TCompprodDaoImpl::RetornaLinhasProduto(const QString& CodProd,
+                                                                     const QString& CodEmpresa)
+{
+    TCondicaoSQL onde(QStringLiteral("CODPROD = :CODPROD"), {{QStringLiteral("CODPROD"), CodProd}});
+    if (!CodEmpresa.isEmpty()) {
+        onde.Texto += QStringLiteral(" AND CODEMPRESA = :CODEMPRESA");
+        onde.Parametros.append({QStringLiteral("CODEMPRESA"), CodEmpresa});
+    }
+    auto linhas = std::make_unique<TColCompprod>();
+    if (Acrescentar(*linhas, onde, QStringLiteral("CODEMPRESA, CODGRADE")) == 0)
+        return nullptr;
+    return linhas;
+}
+
 QStringList TCompprodDaoImpl::RetornaFiliaisDoProduto(const QString& CodProd)
 {
     TSQLQuery& q = Consulta(QStringLiteral("SELECT DISTINCT CODEMPRESA FROM COMPPROD WHERE CODPROD = :CODPROD "

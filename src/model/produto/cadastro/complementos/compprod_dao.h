@@ -42,6 +42,9 @@ public:
     std::unique_ptr<TCompprod> RetornaPrimeiroCompprod(const QString& CodProd, const QString& CodEmpresa);
     // The branches where the product has rows, in code order.
     QStringList RetornaFiliaisDoProduto(const QString& CodProd);
+    // Every row of the product in the branch (of every branch when
+    // CodEmpresa is empty), by branch and grade; nullptr when none.
+    std::unique_ptr<TColCompprod> RetornaLinhasProduto(const QString& CodProd, const QString& CodEmpresa);
     // Writes the cost calculation of the row keyed by the object's product,
     // branch and grade: the day of the calculation, the cost and the
     // invoice figures it came from (price, discounts, IPI, other expenses,

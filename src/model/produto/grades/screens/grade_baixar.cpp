@@ -124,7 +124,7 @@ TColProdGrade& TFGradeBaixar::FRelacionarGrades(TSQLConnection* Conexao, TColPro
 {
     Preparar(Conexao, Relacao, TipoGrade, Codigos, CodProdBaixar, CodProd);
     if (dialogoModal::executar(*this) == Accepted)
-        Relacao = Relacoes();
+        Relacao.DefinirItens(Relacoes().Itens());
     return Relacao;
 }
 
@@ -279,9 +279,14 @@ TColProdGrade TFGradeBaixar::Relacoes() const
         const QTableWidgetItem* i = GridRelacao->item(l, c);
         return i ? i->text() : QString();
     };
-    TColProdGrade r;
-    for (int l = 0; l < GridRelacao->rowCount(); ++l)
-        r << TProdGrade{texto(l, ColProduto), texto(l, ColGrade).left(4), texto(l, ColGradeBaixar).left(4)};
+    TColProdGrade r(conexao_);
+    for (int l = 0; l < GridRelacao->rowCount(); ++l) {
+        TProdGrade par;
+        par.CodProd = texto(l, ColProduto);
+        par.CodGrade = texto(l, ColGrade).left(4);
+        par.CodGradeBaixar = texto(l, ColGradeBaixar).left(4);
+        r.Adiciona(par);
+    }
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/frm_basico.h"
+#include "model/produto/grades/col_prod_grade.h"
 
 #include <QList>
 #include <QString>
@@ -11,16 +12,6 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 class TSQLConnection;
-
-// One pair of the product register's grade-to-lower relation: the grade
-// of the product and the grade of the product to lower whose stock it
-// lowers.
-struct TProdGrade {
-    QString CodProd;
-    QString CodGrade;
-    QString CodGradeBaixar;
-};
-using TColProdGrade = QList<TProdGrade>;
 
 // The pairs of grades of a product and of the product its movements lower
 // the stock of ("Cadastro Relação Grade X Grade Baixar"). The dialog writes

@@ -131,7 +131,7 @@ TEST_F(GradeBaixar, GradesOferecidasPeloTipoDoProdutoABaixar)
 
 TEST_F(GradeBaixar, ParesDoCadastroEProdutoSemGrade)
 {
-    relacao = {{QStringLiteral("000001"), QStringLiteral("0002"), QStringLiteral("0001")}};
+    relacao.DefinirItens({{QStringLiteral("000001"), QStringLiteral("0002"), {}, QStringLiteral("0001")}});
     bool ok = false;
     Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         auto& g = static_cast<TFGradeBaixar&>(d);
@@ -145,14 +145,14 @@ TEST_F(GradeBaixar, ParesDoCadastroEProdutoSemGrade)
     dialogo.FRelacionarGrades(TConexao::getInstancia()->GetConexao(), relacao, 1, {}, QStringLiteral("000002"),
                               QStringLiteral("000001"));
     EXPECT_FALSE(ok);
-    EXPECT_EQ(relacao.size(), 1);
+    EXPECT_EQ(relacao.Count(), 1);
 
     // A product without grades leaves at once with one empty pair.
     Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
         static_cast<TFGradeBaixar&>(d).BtOKClick();
         return d.result();
     });
-    relacao.clear();
+    relacao.Limpa();
     TFGradeBaixar semGrade;
     semGrade.FRelacionarGrades(TConexao::getInstancia()->GetConexao(), relacao, 0, {}, QStringLiteral("000002"),
                                QStringLiteral("000005"));
