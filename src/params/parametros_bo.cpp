@@ -243,6 +243,33 @@ void TParametrosBO::destruirInstancia()
     fachadaParametros::instanciaCompartilhada().reset();
 }
 
+void TParametrosBO::RecarregaTodos()
+{
+    paraDiv_.reset();
+    paracad_.reset();
+    parafat_.reset();
+    paranf_.reset();
+    paracmp_.reset();
+    parapag_.reset();
+    paratlm_.reset();
+    parapesq_.reset();
+    parapdv_.reset();
+    paractb_.reset();
+    pararec_.reset();
+    parabanco_.reset();
+    paramentrega_.reset();
+    paramtrocas_.reset();
+    perfilImpostoConfig_.reset();
+    paranfse_.reset();
+    paramecf_.reset();
+    paramdav_.reset();
+    paranfce_.reset();
+    paranfe_.reset();
+    paramfe_.reset();
+    parafatemp_.reset();
+    paraecom_.reset();
+}
+
 TSQLConnection* TParametrosBO::Conexao() const
 {
     if (conexao_)

@@ -95,6 +95,9 @@ public:
     // caches. Models handed out before stay valid.
     static void destruirInstancia();
     static void DestroyInstancia() { destruirInstancia(); }
+    // Drops every row the instance keeps, so that its next readers load what
+    // is stored now; the instance and its connection stay.
+    void RecarregaTodos();
 
     TParametrosBO(const TParametrosBO&) = delete;
     TParametrosBO& operator=(const TParametrosBO&) = delete;

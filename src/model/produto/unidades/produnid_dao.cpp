@@ -96,6 +96,21 @@ bool TProdunidDao::Excluir(const QString& CodProd, const QString& CodEmpresa)
     }
 }
 
+bool TProdunidDao::ExcluirUnidadeSemProduto(const QString& Unidade, const QString& CodEmpresa)
+{
+    try {
+        ExcluirModelo(nullptr, condicao(QStringLiteral("CODPROD = '' AND UNIDADE = :UNIDADE "
+                                                       "AND COALESCE(CODEMPRESA, '') = :CODEMPRESA"),
+                                        {{QStringLiteral("UNIDADE"), Unidade},
+                                         {QStringLiteral("CODEMPRESA"), CodEmpresa}}));
+        TCacheExecucao::Esquecer(QStringLiteral("PRODUNID|"));
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TProdunidDao.\rMotivo: ") +
+                        MensagemDe(e));
+    }
+}
+
 double TProdunidDao::RetornaFatorConversao(const QString& CodProd, const QString& Unidade, const QString& CodEmpresa,
                                            QString& MultDivide)
 {

@@ -43,6 +43,10 @@ public:
     // rows kept without branch. Raises "Ocorreu um erro ao tentar apagar os
     // dados da TProdunidDao.\rMotivo: " and the reason.
     bool Excluir(const QString& CodProd, const QString& CodEmpresa);
+    // Deletes the one row of a unit kept before its product had a code
+    // (CODPROD empty) for that unit and branch (an empty branch matches the
+    // rows kept without branch). The same failure text as Excluir.
+    bool ExcluirUnidadeSemProduto(const QString& Unidade, const QString& CodEmpresa);
 
     // The factor of the product's unit in the branch (a NULL factor reads
     // as 1) and its mark; 1 and "M" when the product has no such unit.
