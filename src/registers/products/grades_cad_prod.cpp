@@ -1,5 +1,6 @@
 #include "registers/products/grades_cad_prod.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
