@@ -268,6 +268,7 @@ inline constexpr std::string_view Nomes[] = {
     "MostraSubGrupo",
     "MostraTipoProd",
     "MostraTipoProduto",
+    "MostraTipoSevico",
     "MostraVolume",
     "MotivoIsencaoANVISA",
     "MultDivBaixa",

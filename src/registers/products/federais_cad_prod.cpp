@@ -7,6 +7,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
+#include "model/impostos/beneficios/codigobeneficio.h"
 #include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/impostos/codigos/classificacao/clasfisc_dao.h"
 #include "model/impostos/codigos/classificacao/ncm_controller.h"
@@ -14,6 +15,7 @@
 #include "model/impostos/codigos/situacoes/csosn_dao.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "model/impostos/motor/campo_validado.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
 #include "model/produto/tabelas/cadfabr.h"
 #include "model/produto/tabelas/gruprod_dao.h"
@@ -26,6 +28,7 @@
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
+#include "registers/taxes/natreceita_dao.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
 
@@ -597,4 +600,190 @@ bool TFederaisCadProd::FValidaEscalaRelevante()
     v.DefinirTexto(u"CodFabric"_s, QString());
     v.Focar(u"CodFabric"_s);
     return false;
+}
+
+// --- revenue nature -------------------------------------------------------------
+
+void TFederaisCadProd::CodNatChange()
+{
+    ctx_.Visao.DefinirTexto(u"cmbNatReceita"_s, u"-1"_s);
+    rotinas_.DefinirIdNatReceita(0);
+}
+
+void TFederaisCadProd::cmbNatReceitaClick()
+{
+    bool ok = false;
+    const int id = texto(u"cmbNatReceita"_s).trimmed().toInt(&ok);
+    if (!ok || id <= 0)
+        return;
+    const std::optional<TNatReceita> natureza = TNatReceitaDao(ctx_.Conexao).Busca(id);
+    if (!natureza)
+        return;
+    ctx_.Visao.DefinirTexto(u"CodNat"_s, natureza->CodReceita.trimmed());
+    rotinas_.DefinirIdNatReceita(natureza->Id);
+    ctx_.Visao.DefinirTexto(u"cmbNatReceita"_s, QString::number(natureza->Id));
+}
+
+bool TFederaisCadProd::FValidaNatReceita()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    if (!ctx_.Estado.SaiuComEnter() || okFocado()) {
+        ctx_.Estado.TeclaPressionada = 0;
+        return true;
+    }
+    const QString digitado = texto(u"CodNat"_s).trimmed();
+    if (digitado.isEmpty()) {
+        PPesquisaNatReceita();
+        return true;
+    }
+    const QString codigo = fedZeros(digitado, 3);
+    v.DefinirTexto(u"CodNat"_s, codigo);
+    const int idAtual = rotinas_.IdNatReceita();
+    for (const TNatReceita& n : TNatReceitaDao(ctx_.Conexao).Lista()) {
+        if (n.CodReceita.trimmed() == codigo && (idAtual <= 0 || n.Id == idAtual)) {
+            v.DefinirTexto(u"cmbNatReceita"_s, QString::number(n.Id));
+            rotinas_.DefinirIdNatReceita(n.Id);
+            return true;
+        }
+    }
+    TMessageUtil::MostrarInformacao(u"Natureza de receita não cadastrada."_s);
+    if (v.Visivel(u"CodNat"_s) && v.Habilitado(u"CodNat"_s))
+        v.Focar(u"CodNat"_s);
+    v.DefinirTexto(u"CodNat"_s, QString());
+    return false;
+}
+
+void TFederaisCadProd::PPesquisaNatReceita()
+{
+    try {
+        const std::optional<TNatReceita> escolhida = rotinas_.PesquisarNatReceita();
+        if (!escolhida)
+            return;
+        bool ok = false;
+        const int numero = escolhida->CodReceita.trimmed().toInt(&ok);
+        ctx_.Visao.DefinirTexto(u"CodNat"_s, ok ? QString::number(numero).rightJustified(3, u'0')
+                                                : escolhida->CodReceita.trimmed());
+        ctx_.Visao.DefinirTexto(u"cmbNatReceita"_s, QString::number(escolhida->Id));
+        rotinas_.DefinirIdNatReceita(escolhida->Id);
+    } catch (const std::exception& e) {
+        throw Exception(u"Houve um problema ao acionar a rotina \"Pesquisa de Natureza da Receita\".\r"_s
+                        + MensagemDe(e) + u"\r"_s + QString::fromLatin1(typeid(e).name()));
+    }
+}
+
+// --- NBS, service codes, service type, default CFOPs ---------------------------------
+
+void TFederaisCadProd::MostraNBSClick(const QString& Controle)
+{
+    const QString outro = Controle == u"MostraNBSCodigo" ? u"MostraNBSDescricao"_s : u"MostraNBSCodigo"_s;
+    ctx_.Visao.DefinirTexto(outro, texto(Controle));
+}
+
+void TFederaisCadProd::MostraNBSExcluir()
+{
+    ctx_.Visao.DefinirTexto(u"MostraNBSCodigo"_s, QString());
+    ctx_.Visao.DefinirTexto(u"MostraNBSDescricao"_s, QString());
+    ctx_.Visao.DefinirDica(u"MostraNBSDescricao"_s, QString());
+}
+
+bool TFederaisCadProd::EdtCFPSExit()
+{
+    return !ctx_.Estado.SaiuComEnter() || rotinas_.FValidaCFPS();
+}
+
+void TFederaisCadProd::BtTributacaoClick()
+{
+    ctx_.Visao.DefinirTexto(u"edtTributacao"_s, rotinas_.ExibirTributacaoServico());
+}
+
+bool TFederaisCadProd::EdtTributacaoExit()
+{
+    return !ctx_.Estado.SaiuComEnter() || rotinas_.FValidaCodigoTributacao();
+}
+
+void TFederaisCadProd::CodTipoServicoChange()
+{
+    ctx_.Visao.DefinirTexto(u"MostraTipoSevico"_s, texto(u"CodTipoServico"_s).trimmed());
+}
+
+bool TFederaisCadProd::CodTipoServicoExit()
+{
+    if (!ctx_.Estado.SaiuComEnter() || !ctx_.Visao.Visivel(u"CodTipoServico"_s))
+        return true;
+    return rotinas_.FValidaTipoServico();
+}
+
+void TFederaisCadProd::MostraTipoSevicoClick()
+{
+    const QString chave = texto(u"MostraTipoSevico"_s).trimmed();
+    if (!chave.isEmpty())
+        ctx_.Visao.DefinirTexto(u"CodTipoServico"_s, chave);
+}
+
+void TFederaisCadProd::BtAtividadeNFSeClick()
+{
+    const QString opcao = ctx_.Estado.Opcao;
+    if (!ctx_.Estado.Inclusao()) {
+        rotinas_.MostrarAtividadeServico(opcao, texto(u"CodProd"_s).trimmed(), texto(u"TipoProd"_s).trimmed(),
+                                         texto(u"Descricao"_s).trimmed());
+    } else if (rotinas_.DescricaoExit2()) {
+        rotinas_.MostrarAtividadeServico(opcao, QString(), QString(), texto(u"Descricao"_s).trimmed());
+    }
+}
+
+bool TFederaisCadProd::CFOPForaUFExit(int UltimaTecla)
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    auto segue = [&](bool PeloPerfil) {
+        if (v.Visivel(u"SubstTributPorUF"_s)) {
+            v.MostrarAba(u"SubstTributPorUF"_s);
+            v.Focar(u"CbxCalcularSTnaSaida"_s);
+        } else if (PeloPerfil && v.Visivel(u"tabPerfilImposto"_s)) {
+            v.MostrarAba(u"tabPerfilImposto"_s);
+            v.Focar(u"edtCodPerfilImposto"_s);
+        } else {
+            v.MostrarAba(u"Precos"_s);
+            v.Focar(u"CodFabric"_s);
+        }
+    };
+    if (UltimaTecla == Qt::Key_Return || UltimaTecla == Qt::Key_Enter) {
+        if (!rotinas_.FValidaCFOPForaUF())
+            return false;
+        segue(false);
+    } else if (UltimaTecla != Qt::Key_Up) {
+        segue(true);
+    }
+    return true;
+}
+
+// --- benefit codes ----------------------------------------------------------------------
+
+void TFederaisCadProd::BtnCadCodBeneficioClick()
+{
+    rotinas_.PCursorEspera(true);
+    struct Cursor {
+        IRotinasFederaisCadProd& r;
+        ~Cursor() { r.PCursorEspera(false); }
+    } cursor{rotinas_};
+    TProduto produto;
+    const QString codigo = texto(u"CodProd"_s).trimmed();
+    const QString descricao = texto(u"Descricao"_s).trimmed();
+    if (ctx_.Estado.Inclusao()) {
+        produto.SetCodprod(codigo.isEmpty() ? u"-"_s : codigo);
+        produto.SetDescricao(descricao.isEmpty() ? u"Produto em processo de inclusão"_s : descricao);
+    } else {
+        produto.SetCodprod(codigo);
+        produto.SetDescricao(descricao);
+        produto.SetDescricao2(texto(u"Descricao2"_s).trimmed());
+        produto.SetDescricao3(texto(u"Descricao3"_s).trimmed());
+    }
+    produto.SetReferencia(texto(u"Referencia"_s).trimmed());
+    if (!beneficios_)
+        beneficios_ = std::make_unique<TColCodigobeneficio>();
+    rotinas_.MostrarCodigosBeneficio(produto, *beneficios_, ctx_.Estado.Opcao);
+}
+
+void TFederaisCadProd::PLimpaCodigosBeneficio()
+{
+    beneficios_.reset();
 }

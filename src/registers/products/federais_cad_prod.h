@@ -6,7 +6,10 @@
 
 struct TContextoCadProd;
 class TColCSOSNPorProduto;
+class TColCodigobeneficio;
 class TPerfisImpostoCadProd;
+class TProduto;
+struct TNatReceita;
 class TValidaPisCofins;
 
 // What the federal data of the product register ask of the other topics
@@ -33,6 +36,28 @@ public:
     virtual std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(
         const TColCSOSNPorProduto* Lista, const QString& CodProd, bool Editavel) = 0;
     virtual void PCursorEspera(bool Sim) = 0;
+
+    // The identification fields' description check.
+    virtual bool DescricaoExit2() = 0;
+    // The record topic's id of the chosen revenue nature (0 none).
+    virtual int IdNatReceita() = 0;
+    virtual void DefinirIdNatReceita(int Id) = 0;
+    // "Pesquisa de Natureza da Receita " (TFPesqNatReceita) modally: the
+    // nature chosen, nothing when none.
+    virtual std::optional<TNatReceita> PesquisarNatReceita() = 0;
+    // "Tributação do Serviço" (TFrmTributServico) modally: the code
+    // chosen, empty when none.
+    virtual QString ExibirTributacaoServico() = 0;
+    // The NFS-e activity dialog (TFServicoAtividade) with the mode letter,
+    // the product's code, kind and description; modal when a code or a
+    // description is given.
+    virtual void MostrarAtividadeServico(const QString& Opcao, const QString& CodProd, const QString& TipoProd,
+                                         const QString& Descricao) = 0;
+    // "Cadastro de Código de Benefício" (TfrmCodigoBeneficio) on the
+    // product, the form's benefit-code list, the mode letter and the form's
+    // name.
+    virtual void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista,
+                                         const QString& Opcao) = 0;
 };
 
 // The federal and classification data of the product (page "Dados
@@ -109,6 +134,36 @@ public:
     // --- relevant scale ---------------------------------------------------
     bool FValidaEscalaRelevante();
 
+    // --- revenue nature -----------------------------------------------------
+    void CodNatChange();
+    // A nature chosen in cmbNatReceita (its key, the nature's id).
+    void cmbNatReceitaClick();
+    // On leaving CodNat with Enter (and OK not focused): a blank code opens
+    // the search, another code must be a revenue nature.
+    bool FValidaNatReceita();
+    void PPesquisaNatReceita();
+
+    // --- NBS, service codes, service type, default CFOPs ---------------------
+    // A code chosen in one NBS lookup sets the other; Delete empties both.
+    void MostraNBSClick(const QString& Controle);
+    void MostraNBSExcluir();
+    bool EdtCFPSExit();
+    void BtTributacaoClick();
+    bool EdtTributacaoExit();
+    void CodTipoServicoChange();
+    bool CodTipoServicoExit();
+    // A service type chosen in its lookup (or left with Enter).
+    void MostraTipoSevicoClick();
+    void BtAtividadeNFSeClick();
+    // Leaving CFOPForaUF: UltimaTecla is the last key pressed (Qt::Key).
+    bool CFOPForaUFExit(int UltimaTecla);
+
+    // --- benefit codes ----------------------------------------------------------
+    void BtnCadCodBeneficioClick();
+    // The form's benefit-code list (nullptr until first used).
+    TColCodigobeneficio* CodigosBeneficio() const { return beneficios_.get(); }
+    void PLimpaCodigosBeneficio();
+
 private:
     QString texto(const QString& Controle) const;
     double numero(const QString& Controle) const;
@@ -126,4 +181,5 @@ private:
     IRotinasFederaisCadProd& rotinas_;
     std::unique_ptr<TColCSOSNPorProduto> csosn_;
     std::unique_ptr<TValidaPisCofins> validador_;
+    std::unique_ptr<TColCodigobeneficio> beneficios_;
 };

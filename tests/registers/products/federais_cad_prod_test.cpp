@@ -11,6 +11,7 @@
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/visao_cad_prod_falsa.h"
+#include "registers/taxes/natreceita_dao.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 
@@ -45,7 +46,20 @@ public:
         return std::nullopt;
     }
     void PCursorEspera(bool) override {}
+    bool DescricaoExit2() override { return true; }
+    int IdNatReceita() override { return idNatReceita; }
+    void DefinirIdNatReceita(int Id) override { idNatReceita = Id; }
+    std::optional<TNatReceita> PesquisarNatReceita() override
+    {
+        dialogos << u"natureza"_s;
+        return naturezaEscolhida;
+    }
+    QString ExibirTributacaoServico() override { return {}; }
+    void MostrarAtividadeServico(const QString&, const QString&, const QString&, const QString&) override {}
+    void MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) override {}
     QStringList dialogos;
+    int idNatReceita = 0;
+    std::optional<TNatReceita> naturezaEscolhida;
 };
 
 class RotinasPerfisVazias : public IRotinasPerfisImpostoCadProd {
@@ -351,6 +365,67 @@ TEST_F(FederaisCadProd, IpiPorAliquotaOuPorValorECestSoDigitos)
     federais.CodCESTChange();
     EXPECT_EQ(t(u"CodCEST"_s), QString());
     EXPECT_EQ(t(u"DescCEST"_s), QString());
+}
+
+TEST_F(FederaisCadProd, NaturezaDaReceitaAoSairComEnter)
+{
+    banco.executar(u"INSERT INTO NATRECEITA (ID, CODRECEITA, TABELA, DESCRECEITA) VALUES (7, '101', '4.3.10', 'A')"_s);
+    banco.executar(u"INSERT INTO NATRECEITA (ID, CODRECEITA, TABELA, DESCRECEITA) VALUES (8, '101', '4.3.11', 'B')"_s);
+    estado.TeclaPressionada = Qt::Key_Return;
+    struct Caso {
+        QString digitado;
+        int idAntes;
+        bool aceito;
+        QString codigo;
+        int id;
+    };
+    for (const Caso& c : {Caso{u"101"_s, 0, true, u"101"_s, 7}, Caso{u"101"_s, 8, true, u"101"_s, 8},
+                          Caso{u"1"_s, 0, false, QString(), 0}}) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        dialogos.limpar();
+        rotinas.idNatReceita = c.idAntes;
+        visao.DefinirTexto(u"CodNat"_s, c.digitado);
+        EXPECT_EQ(federais.FValidaNatReceita(), c.aceito);
+        EXPECT_EQ(t(u"CodNat"_s), c.codigo);
+        EXPECT_EQ(rotinas.idNatReceita, c.id);
+        if (c.aceito)
+            EXPECT_EQ(t(u"cmbNatReceita"_s), QString::number(c.id));
+        else
+            EXPECT_THAT(dialogos.textos(), ElementsAre(u"Natureza de receita não cadastrada."_s));
+    }
+    // A blank code opens the search and passes; the chosen nature is taken.
+    rotinas.naturezaEscolhida = TNatReceita{8, u"101"_s, u"B"_s, u"4.3.11"_s};
+    visao.DefinirTexto(u"CodNat"_s, QString());
+    EXPECT_TRUE(federais.FValidaNatReceita());
+    EXPECT_THAT(rotinas.dialogos, ElementsAre(u"natureza"_s));
+    EXPECT_EQ(t(u"CodNat"_s), u"101"_s);
+    EXPECT_EQ(rotinas.idNatReceita, 8);
+    // The confirmation never stops here.
+    visao.DefinirTexto(u"CodNat"_s, u"999"_s);
+    visao.Focar(u"BtOk"_s);
+    EXPECT_TRUE(federais.FValidaNatReceita());
+    EXPECT_EQ(estado.TeclaPressionada, 0);
+}
+
+TEST_F(FederaisCadProd, SaidaDoCfopForaDoEstado)
+{
+    struct Caso {
+        int tecla;
+        bool stPorUf, perfil;
+        QString foco;
+    };
+    for (const Caso& c : {Caso{Qt::Key_Return, true, true, u"CbxCalcularSTnaSaida"_s},
+                          Caso{Qt::Key_Return, false, true, u"CodFabric"_s},
+                          Caso{Qt::Key_Tab, false, true, u"edtCodPerfilImposto"_s},
+                          Caso{Qt::Key_Tab, false, false, u"CodFabric"_s},
+                          Caso{Qt::Key_Up, true, true, QString()}}) {
+        SCOPED_TRACE(c.tecla);
+        visao.Focar(u"CFOPForaUF"_s);
+        visao.Mostrar(u"SubstTributPorUF"_s, c.stPorUf);
+        visao.Mostrar(u"tabPerfilImposto"_s, c.perfil);
+        EXPECT_TRUE(federais.CFOPForaUFExit(c.tecla));
+        EXPECT_EQ(visao.Focado(), c.foco.isEmpty() ? u"CFOPForaUF"_s : c.foco);
+    }
 }
 
 }  // namespace teste_registers_products_federais_cad_prod_test

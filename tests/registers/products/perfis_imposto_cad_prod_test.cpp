@@ -10,6 +10,7 @@
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/visao_cad_prod_falsa.h"
+#include "registers/taxes/natreceita_dao.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 
@@ -244,6 +245,13 @@ TEST_F(PerfisImpostoCadProd, CsosnDispensadoComPerfilVinculado)
             return std::nullopt;
         }
         void PCursorEspera(bool) override {}
+        bool DescricaoExit2() override { return true; }
+        int IdNatReceita() override { return 0; }
+        void DefinirIdNatReceita(int) override {}
+        std::optional<TNatReceita> PesquisarNatReceita() override { return std::nullopt; }
+        QString ExibirTributacaoServico() override { return {}; }
+        void MostrarAtividadeServico(const QString&, const QString&, const QString&, const QString&) override {}
+        void MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) override {}
     } semDialogos;
     TFederaisCadProd federais{contexto, perfis, semDialogos};
     estado.UsaNFe = true;
