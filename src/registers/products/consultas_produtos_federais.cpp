@@ -56,3 +56,11 @@ std::optional<TPerfilConflitanteCadProd> TConsultasProdutosFederais::PerfilConfl
     return TPerfilConflitanteCadProd{db::InteiroDaLinha(l, u"ID"_s), db::TextoDaLinha(l, u"DESCRICAO"_s).trimmed(),
                                      db::TextoDaLinha(l, u"CODOPER"_s).trimmed()};
 }
+
+bool TConsultasProdutosFederais::InternoIntegracaoTributaria(const QString& CodProd, const QString& CodEmpresa)
+{
+    return db::ExisteLinha(conexao_,
+                           u"SELECT FIRST 1 1 FROM COMPPROD WHERE CODPROD = :CODPROD AND CODEMPRESA = :CODEMPRESA "
+                           u"AND INTERNOINTEGTRIBUT = 1"_s,
+                           {{u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, CodEmpresa}});
+}

@@ -36,6 +36,9 @@ public:
                                                                const QStringList& Operacoes,
                                                                const QStringList& Filiais);
 
+    // COMPPROD.INTERNOINTEGTRIBUT of the product and branch is 1.
+    bool InternoIntegracaoTributaria(const QString& CodProd, const QString& CodEmpresa);
+
 private:
     TCustomConnection* conexao_;
 };

@@ -2,8 +2,11 @@
 
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
+#include "access/sessao/sessao.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/rotinas_numero.h"
+#include "model/impostos/parceiros/parceiro_tributario.h"
+#include "model/impostos/parceiros/parceiro_tributario_bo.h"
 #include "model/impostos/perfil/perfilimposto.h"
 #include "model/impostos/perfil/perfilimposto_controller.h"
 #include "model/impostos/perfil/perfilimposto_filial.h"
@@ -11,6 +14,7 @@
 #include "model/impostos/perfil/perfilimposto_operacao.h"
 #include "model/impostos/perfil/perfilimposto_tributacao.h"
 #include "model/impostos/perfil/perfilimposto_tributacao_uf.h"
+#include "model/produto/cadastro/produto_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
@@ -18,6 +22,10 @@
 #include "registers/products/consultas_produtos_federais.h"
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
+#include "registers/taxes/parceiro/api_tributaria_controller.h"
+#include "registers/taxes/parceiro/api_tributaria_service.h"
+#include "registers/taxes/parceiro/json_envio_parceiro.h"
+#include "registers/taxes/parceiro/json_retorno_parceiro.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -385,4 +393,147 @@ bool TPerfisImpostoCadProd::FPerfisComCSOSN(const QString& Csosn) const
         }
     }
     return false;
+}
+
+// --- the tax partner ---------------------------------------------------------------
+
+void TPerfisImpostoCadProd::PRemoveZerosEsquerda(const QString& Texto, QString& Resultado)
+{
+    Resultado = Texto;
+    while (Resultado.startsWith(u'0'))
+        Resultado.remove(0, 1);
+}
+
+void TPerfisImpostoCadProd::btnAjudaTributosClick()
+{
+    TMessageUtil::MostrarInformacao(
+        u"A integração tributária se utiliza da Referência ou da Descrição do produto para ser efetuada.\r"
+        u"Dê preferência à referência: com ela a identificação do produto no parceiro é mais precisa.\r"
+        u"Sem referência, a descrição é usada; informe ao menos 7 caracteres.\r"
+        u"Descrições parciais trazem mais produtos para escolher: por exemplo, \"REFRIGERANTE COLA\" em vez de "
+        u"\"REFRIGERANTE COLA LATA 350ML\"."_s);
+}
+
+void TPerfisImpostoCadProd::btnIntegTributClick()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    rotinas_.PCursorEspera(true);
+    bool interno = false;
+    try {
+        TConsultasProdutosFederais consultas(ctx_.Conexao);
+        interno = consultas.InternoIntegracaoTributaria(v.Texto(u"CodProd"_s).trimmed(),
+                                                       TSessao::get()->RetornaFilial()->GetCodempresa());
+    } catch (...) {
+        rotinas_.PCursorEspera(false);
+        throw;
+    }
+    rotinas_.PCursorEspera(false);
+    if (!ctx_.Estado.Editando())
+        return;
+    const QString referencia = v.Texto(u"Referencia"_s).trimmed();
+    const QString descricao = v.Texto(u"Descricao"_s).trimmed();
+    if (!referencia.isEmpty() || interno) {
+        PIntegracaoTributaria();
+    } else if (!descricao.isEmpty()) {
+        if (descricao.size() < 7) {
+            TMessageUtil::MostrarAlerta(
+                u"Para realizar a consulta por descrição é necessário informar no mínimo 7 caracteres."_s);
+            v.Focar(u"Descricao"_s);
+        } else if (FPesquisaProdutoParceiro()) {
+            PIntegracaoTributaria();
+        }
+    } else {
+        TMessageUtil::MostrarAlerta(
+            u"Atenção. Não foram informadas a referência nem a descrição do produto.\rInforme um dos dois para "
+            u"efetuar a integração tributária.\rDê preferência à referência ou utilize descrições parciais para "
+            u"pesquisar por elas."_s);
+    }
+}
+
+bool TPerfisImpostoCadProd::FPesquisaProdutoParceiro()
+{
+    TJSONEnvioPesquisa pedido;
+    pedido.cnpj = TSessao::get()->RetornaFilial()->GetCgc().trimmed();
+    pedido.descricao = ctx_.Visao.Texto(u"Descricao"_s).trimmed();
+    pedido.parceiro = QString::number(
+        TParceiroTributarioBO::getInstancia(ctx_.Conexao)->RetornaParceiroTributario().GetCodigo_Parceiro_Tributario());
+    const std::unique_ptr<TJSONRetornoPesquisa> resposta =
+        TAPITributariaService::getInstancia(ctx_.Conexao)->PesquisarProdutos(pedido);
+    int escolhido = -1;
+    if (resposta && resposta->produtos.Count() == 1) {
+        escolhido = 0;
+    } else if (resposta && resposta->produtos.Count() > 1) {
+        const std::optional<int> pick = rotinas_.EscolherProdutoParceiro(*resposta);
+        if (!pick)
+            return false;
+        escolhido = *pick;
+    }
+    if (escolhido < 0 || escolhido >= resposta->produtos.Count()) {
+        TMessageUtil::MostrarInformacao(u"Não foram encontrados produtos no parceiro."_s);
+        return false;
+    }
+    QString referencia;
+    PRemoveZerosEsquerda(resposta->produtos.GetItem(escolhido).codParceiro.trimmed(), referencia);
+    ctx_.Visao.DefinirTexto(u"Referencia"_s, referencia);
+    return true;
+}
+
+void TPerfisImpostoCadProd::PIntegracaoTributaria()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    TFiliais* filial = TSessao::get()->RetornaFilial();
+    if (filial->GetCaracteristica_Tributaria() == 99) {
+        TMessageUtil::MostrarInformacao(u"Característica tributária da filial não foi configurada.\rNão será "
+                                        u"possível realizar a Integração Tributária."_s);
+        return;
+    }
+    if (v.Texto(u"MostraClassific"_s).trimmed().isEmpty())
+        TMessageUtil::MostrarInformacao(
+            u"A identificação da tributação do item sem o NCM pode ser prejudicada pelo Parceiro Tributário."_s);
+    ctx_.Estado.PerfilVinculadoIntegracao = aberta_ && perfis_.isEmpty();
+
+    TJSONDestinatario destinatario;
+    destinatario.ufs << filial->GetEstado().trimmed();
+    const QString codOper =
+        TParceiroTributarioBO::getInstancia(ctx_.Conexao)->RetornaParceiroTributario().GetCodOper();
+    destinatario.cfop =
+        TParametrosBO::getInstancia(ctx_.Conexao)->RetornaNopCdoperc(codOper).value_or(QString()).left(4);
+    destinatario.caracTrib = filial->GetCaracteristica_Tributaria();
+    destinatario.finalidade = 0;
+    destinatario.simplesNacional = filial->GetRegimetributario().trimmed() == u"S";
+    const QString cst00 = v.Texto(u"CodTribut00"_s).trimmed();
+    destinatario.origem = v.Habilitado(u"CodTribut00"_s) && !cst00.isEmpty() ? cst00.left(1).toInt() : 0;
+    destinatario.substIcms = false;
+
+    QString codigo = v.Texto(u"CodProd"_s).trimmed();
+    if (codigo.isEmpty())
+        codigo = QString::number(TProdutoDaoImpl(ctx_.Conexao).RetornaMaiorCodigo() + 1).rightJustified(6, u'0');
+    if (!ctx_.Estado.Editando())
+        return;
+    TConsultaPerfilImpostoRetorno retorno;
+    TAPITributariaController::get(ctx_.Conexao)
+        ->PConsultaPerfilImposto(destinatario, {codigo}, QString(), false, {v.Texto(u"Referencia"_s).trimmed()},
+                                 {v.Texto(u"Descricao"_s).trimmed()}, true, false, retorno);
+    if (!retorno.Sucesso) {
+        TMessageUtil::MostrarInformacao(u"Não foi possível realizar a integração tributária. Motivo: "_s
+                                        + retorno.Mensagem);
+        return;
+    }
+    v.DefinirTexto(kPerfCodigo, QString::number(retorno.IdPerfilImposto));
+    FAdicionaPerfilImposto();
+    carregada_ = true;
+    rotinas_.PVisibilidadeAbasICMS(false);
+    if (!retorno.CodClasFis.trimmed().isEmpty())
+        v.DefinirTexto(u"CodClasFis"_s, retorno.CodClasFis.trimmed());
+    v.DefinirTexto(u"CodCEST"_s, retorno.CodCEST.trimmed());
+    if (!retorno.CodCEST.trimmed().isEmpty())
+        rotinas_.FBuscaCEST(retorno.CodCEST.trimmed());
+    if (!retorno.CodNatReceita.trimmed().isEmpty()) {
+        v.DefinirTexto(u"CodNat"_s, retorno.CodNatReceita.trimmed());
+        ctx_.Estado.TeclaPressionada = Qt::Key_Return;
+        rotinas_.PCarregaNaturezaReceita();
+        rotinas_.FValidaNatReceita();
+    }
+    TMessageUtil::MostrarInformacao(
+        u"Integração tributária realizada.\rDados tributários e perfil de imposto atualizados."_s);
 }

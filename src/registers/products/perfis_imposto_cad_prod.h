@@ -10,6 +10,7 @@ class TColPerfilimposto_filial;
 class TColPerfilimposto_itens;
 class TColPerfilimposto_operacao;
 class TPerfilimposto;
+class TJSONRetornoPesquisa;
 
 // What the tax profiles of the product register ask of the other topics
 // and of the window.
@@ -30,6 +31,16 @@ public:
     // profile, or as it stands (0).
     virtual void MostrarPerfilImposto(int Id) = 0;
     virtual void PCursorEspera(bool Sim) = 0;
+
+    // The partner lookup's follow-ups: the CEST looked up (record topic),
+    // the revenue natures reloaded (layout topic) and checked (federal
+    // data).
+    virtual bool FBuscaCEST(const QString& Codigo) = 0;
+    virtual void PCarregaNaturezaReceita() = 0;
+    virtual bool FValidaNatReceita() = 0;
+    // "Pesquisa de produtos" (TfrmExibeTributacoes) on the partner's
+    // products: the index picked, nothing when cancelled.
+    virtual std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) = 0;
 };
 
 // One profile linked to the product on the form, with its branches and
@@ -98,6 +109,14 @@ public:
     bool PMostraPerfisImposto(const TColPerfilimposto_itens& Itens);
     // Writes the links on save; false when there were none to write.
     bool FGravaPerfisImpostoProduto();
+
+    // --- the tax partner ------------------------------------------------------
+    // "Integração Tributária" and its help button.
+    void btnIntegTributClick();
+    void btnAjudaTributosClick();
+    bool FPesquisaProdutoParceiro();
+    void PIntegracaoTributaria();
+    static void PRemoveZerosEsquerda(const QString& Texto, QString& Resultado);
 
     // --- what the other topics read ----------------------------------------
     bool FTemPerfilImpostoNaTela() const { return !perfis_.isEmpty(); }

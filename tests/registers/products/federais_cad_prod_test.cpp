@@ -70,6 +70,10 @@ public:
     std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override { return std::nullopt; }
     void MostrarPerfilImposto(int) override {}
     void PCursorEspera(bool) override {}
+    bool FBuscaCEST(const QString&) override { return true; }
+    void PCarregaNaturezaReceita() override {}
+    bool FValidaNatReceita() override { return true; }
+    std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa&) override { return std::nullopt; }
 };
 
 std::unique_ptr<TColCSOSNPorProduto> fedListaCsosn(const QStringList& Codigos)

@@ -11,6 +11,7 @@
 #include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/visao_cad_prod_falsa.h"
 #include "registers/taxes/natreceita_dao.h"
+#include "registers/taxes/parceiro/parceiro_tributario_teste.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 
@@ -33,6 +34,10 @@ public:
     std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override { return escolha; }
     void MostrarPerfilImposto(int) override {}
     void PCursorEspera(bool) override {}
+    bool FBuscaCEST(const QString&) override { return true; }
+    void PCarregaNaturezaReceita() override {}
+    bool FValidaNatReceita() override { return true; }
+    std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa&) override { return std::nullopt; }
 
     QList<bool> visibilidades;
     int carregamentos = 0;
@@ -262,6 +267,79 @@ TEST_F(PerfisImpostoCadProd, CsosnDispensadoComPerfilVinculado)
     ASSERT_TRUE(adiciona(u"1"_s));
     EXPECT_TRUE(federais.FValidaCSOSN());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+namespace {
+
+// The partner's stand-in answers; the product in alteration on the form.
+class ParceiroCadProd : public TesteParceiroTributario {
+public:
+    void SetUp() override
+    {
+        TesteParceiroTributario::SetUp();
+        ValoresLogin().FilialLogada = u"01"_s;
+        estado.Opcao = u"A"_s;
+        visao.DefinirTexto(u"CodProd"_s, u"000123"_s);
+    }
+
+    VisaoCadProdFalsa visao;
+    TEstadoCadProd estado;
+    std::unique_ptr<TContextoCadProd> contexto;
+    RotinasPerfisFalsas rotinas;
+    std::unique_ptr<TPerfisImpostoCadProd> perfis;
+    DialogosRoteirizados dialogos;
+
+    TPerfisImpostoCadProd& topico()
+    {
+        if (!perfis) {
+            contexto = std::make_unique<TContextoCadProd>(
+                TContextoCadProd{visao, estado, TConexao::getInstancia()->GetConexao()});
+            perfis = std::make_unique<TPerfisImpostoCadProd>(*contexto, rotinas);
+        }
+        return *perfis;
+    }
+};
+
+}  // namespace
+
+TEST_F(ParceiroCadProd, ConsultaPedeReferenciaOuDescricaoSuficiente)
+{
+    struct Caso {
+        QString referencia, descricao, mensagem;
+    };
+    for (const Caso& c :
+         {Caso{{}, u"PARAFU"_s, u"Para realizar a consulta por descrição é necessário informar no mínimo 7 caracteres."_s},
+          Caso{{}, {},
+               u"Atenção. Não foram informadas a referência nem a descrição do produto.\rInforme um dos dois para "
+               u"efetuar a integração tributária.\rDê preferência à referência ou utilize descrições parciais para "
+               u"pesquisar por elas."_s}}) {
+        dialogos.limpar();
+        visao.DefinirTexto(u"Referencia"_s, c.referencia);
+        visao.DefinirTexto(u"Descricao"_s, c.descricao);
+        topico().btnIntegTributClick();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(c.mensagem));
+    }
+    EXPECT_THAT(servidor.requisicoes(), IsEmpty());
+}
+
+TEST_F(ParceiroCadProd, ProdutoUnicoDoParceiroViraAReferenciaSemZeros)
+{
+    servidor.responder(200, R"([{"codParceiro":"000123","descricao":"PARAFUSO SEXTAVADO"}])");
+    visao.DefinirTexto(u"Descricao"_s, u"PARAFUSO"_s);
+    topico().btnIntegTributClick();
+    EXPECT_EQ(visao.Texto(u"Referencia"_s), u"123"_s);
+    // The branch's tax characteristic is not set: the integration stops
+    // there, after the search.
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Característica tributária da filial não foi configurada.\rNão será "
+                                               u"possível realizar a Integração Tributária."_s));
+    ASSERT_EQ(servidor.requisicoes().size(), 1);
+    EXPECT_EQ(servidor.requisicoes()[0].alvo, QByteArray("/pesquisa"));
+
+    servidor.responder(200, R"([])");
+    dialogos.limpar();
+    visao.DefinirTexto(u"Referencia"_s, QString());
+    topico().btnIntegTributClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Não foram encontrados produtos no parceiro."_s));
 }
 
 }  // namespace teste_registers_products_perfis_imposto_cad_prod_test
