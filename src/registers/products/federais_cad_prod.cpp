@@ -323,10 +323,16 @@ bool TFederaisCadProd::CstPisCofinsEntExit2(const QString& Controle)
 
 void TFederaisCadProd::AliquotaExit(const QString& Controle)
 {
-    if (!ctx_.Estado.SaiuComEnter())
-        return;
-    const bool entrada = Controle.endsWith(u"Ent");
-    validaPar(u"Cst"_s + Controle.mid(4), Controle, entrada, true);
+    if (ctx_.Estado.SaiuComEnter()) {
+        const bool entrada = Controle.endsWith(u"Ent");
+        validaPar(u"Cst"_s + Controle.mid(4), Controle, entrada, true);
+    }
+    // The entry pairs are followed by the ICMS guideline value.
+    const bool enterOuTab = ctx_.Estado.SaiuComEnter() || ctx_.Estado.TeclaPressionada == Qt::Key_Tab;
+    IVisaoCadProd& v = ctx_.Visao;
+    if (Controle == u"AliqCofinsEnt" && enterOuTab && v.Visivel(u"edtVlrPautaICMS"_s)
+        && v.Habilitado(u"edtVlrPautaICMS"_s))
+        v.Focar(u"edtVlrPautaICMS"_s);
 }
 
 bool TFederaisCadProd::FValidaParesPisCofins()

@@ -92,7 +92,9 @@ public:
     bool CstPisCofinsExit2();
     // The entry CST of "CstPisEnt" or "CstCofinsEnt".
     bool CstPisCofinsEntExit2(const QString& Controle);
-    // Leaving a rate with Enter: the pair checked with its rate.
+    // Leaving a rate with Enter: the pair checked with its rate; the entry
+    // COFINS rate left with Enter or Tab moves on to the ICMS guideline
+    // value.
     void AliquotaExit(const QString& Controle);
     // The confirmation: the exit pairs, then the entry pairs, with their
     // rates.

@@ -227,6 +227,14 @@ TEST_F(FederaisCadProd, CstsDeSaidaEEntrada)
             EXPECT_EQ(visao.Focado(), c.controle);
         }
     }
+    // The entry COFINS rate is checked with its rate and moves on.
+    dialogos.limpar();
+    visao.DefinirTexto(u"CstCofinsEnt"_s, u"50"_s);
+    visao.DefinirTexto(u"AliqCofinsEnt"_s, u"7,6000"_s);
+    estado.TeclaPressionada = Qt::Key_Tab;
+    federais.AliquotaExit(u"AliqCofinsEnt"_s);
+    EXPECT_EQ(visao.Focado(), u"edtVlrPautaICMS"_s);
+    estado.TeclaPressionada = 0;
     // A blank exit code also zeroes its rate.
     EXPECT_EQ(t(u"AliqPis"_s), u"1,6500"_s);
     visao.DefinirTexto(u"CstPis"_s, QString());
