@@ -7,6 +7,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/texto/rotinas_texto.h"
+#include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "model/impostos/beneficios/codigobeneficio.h"
 #include "model/impostos/codigos/classificacao/clasfisc.h"
 #include "model/impostos/codigos/classificacao/clasfisc_dao.h"
@@ -14,6 +15,7 @@
 #include "model/impostos/codigos/piscofins/valida_pis_cofins.h"
 #include "model/impostos/codigos/situacoes/csosn_dao.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "model/impostos/motor/campo_validado.h"
 #include "model/produto/cadastro/produto.h"
 #include "model/produto/cadastro/produto_dao.h"
@@ -590,6 +592,18 @@ void TFederaisCadProd::PLimpaCSOSN()
     csosn_.reset();
 }
 
+void TFederaisCadProd::PGravaCSOSNProduto(const QString& CodProd)
+{
+    if (!csosn_)
+        return;
+    for (TCSOSNPorProduto* linha : csosn_->Itens())
+        linha->SetCodprod(CodProd);
+    TCSOSNPorProdutoDAO dao(ctx_.Conexao);
+    dao.ExcluirCsosnsProduto(CodProd);
+    dao.GravarCsosnsProduto(*csosn_);
+    csosn_.reset();
+}
+
 // --- relevant scale -----------------------------------------------------------
 
 bool TFederaisCadProd::FValidaEscalaRelevante()
@@ -792,4 +806,17 @@ void TFederaisCadProd::BtnCadCodBeneficioClick()
 void TFederaisCadProd::PLimpaCodigosBeneficio()
 {
     beneficios_.reset();
+}
+
+void TFederaisCadProd::PGravaCodigosBeneficio(const QString& CodProd)
+{
+    if (!beneficios_ || beneficios_->Count() == 0)
+        return;
+    for (TCodigobeneficio* linha : beneficios_->Itens())
+        linha->SetCodprod(CodProd);
+    try {
+        TCodigoBeneficioController::getInstancia()->GravarCodigosBeneficio(beneficios_.get(), false);
+    } catch (const std::exception& e) {
+        throw Exception(u"Falha ao gravar o cadastro de código de benefício. Motivo: \r"_s + MensagemDe(e));
+    }
 }

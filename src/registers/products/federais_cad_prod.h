@@ -130,8 +130,12 @@ public:
     // The product's CSOSN list on the form (nullptr when none).
     const TColCSOSNPorProduto* ListaCSOSN() const { return csosn_.get(); }
     void DefinirListaCSOSN(std::unique_ptr<TColCSOSNPorProduto> Lista);
+    bool PossuiListaCsosn() const { return csosn_ != nullptr; }
     // Forgets the list (the form's clearing).
     void PLimpaCSOSN();
+    // The save: the list's rows take the code and replace the product's
+    // CSOSN_PROD rows; the form then holds no list. Nothing without a list.
+    void PGravaCSOSNProduto(const QString& CodProd);
 
     // --- relevant scale ---------------------------------------------------
     bool FValidaEscalaRelevante();
@@ -165,6 +169,10 @@ public:
     // The form's benefit-code list (nullptr until first used).
     TColCodigobeneficio* CodigosBeneficio() const { return beneficios_.get(); }
     void PLimpaCodigosBeneficio();
+    // The save: the list's rows take the code and are written; a failure
+    // raises "Falha ao gravar o cadastro de código de benefício. Motivo: \r"
+    // and the reason. Nothing without rows.
+    void PGravaCodigosBeneficio(const QString& CodProd);
 
 private:
     QString texto(const QString& Controle) const;

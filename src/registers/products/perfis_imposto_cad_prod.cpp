@@ -27,6 +27,8 @@
 #include "registers/taxes/parceiro/json_envio_parceiro.h"
 #include "registers/taxes/parceiro/json_retorno_parceiro.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -353,7 +355,12 @@ bool TPerfisImpostoCadProd::PMostraPerfisImposto(const TColPerfilimposto_itens& 
 
 bool TPerfisImpostoCadProd::FGravaPerfisImpostoProduto()
 {
-    const QString codigo = ctx_.Visao.Texto(u"CodProd"_s).trimmed();
+    return FGravaPerfisImpostoProduto(ctx_.Visao.Texto(u"CodProd"_s).trimmed());
+}
+
+bool TPerfisImpostoCadProd::FGravaPerfisImpostoProduto(const QString& CodProd)
+{
+    const QString codigo = CodProd.trimmed();
     try {
         TPerfilImpostoController* controller = TPerfilImpostoController::getInstancia();
         if (perfis_.isEmpty()) {
@@ -375,7 +382,25 @@ bool TPerfisImpostoCadProd::FGravaPerfisImpostoProduto()
     }
 }
 
-bool TPerfisImpostoCadProd::FPerfisComCSOSN(const QString& Csosn) const
+bool TPerfisImpostoCadProd::ProdutoTemPerfilImposto(const QString& CodProd) const
+{
+    return !CodProd.trimmed().isEmpty() && TPerfilImpostoController::getInstancia()->ProdutoTemPerfil(CodProd.trimmed());
+}
+
+bool TPerfisImpostoCadProd::PerfilComSTNoEstadoDaFilial() const
+{
+    const QString uf = TSessao::get()->RetornaFilial()->GetEstado().trimmed();
+    bool achou = false;
+    porLinhaUF([&](const TPerfilimposto_tributacao_uf& l) {
+        const QString fim = l.GetCst().trimmed().mid(1, 2);
+        if (l.GetUf().trimmed() == uf && (fim == u"10" || fim == u"30" || fim == u"60" || fim == u"70"))
+            achou = true;
+        return achou;
+    });
+    return achou;
+}
+
+void TPerfisImpostoCadProd::porLinhaUF(const std::function<bool(const TPerfilimposto_tributacao_uf&)>& Linha) const
 {
     TPerfilImpostoController* controller = TPerfilImpostoController::getInstancia();
     for (const TPerfilVinculadoCadProd& p : perfis_) {
@@ -387,12 +412,18 @@ bool TPerfisImpostoCadProd::FPerfisComCSOSN(const QString& Csosn) const
             if (!ufs)
                 continue;
             for (const TPerfilimposto_tributacao_uf* uf : ufs->Itens()) {
-                if (uf->GetCsosn().trimmed() == Csosn)
-                    return true;
+                if (Linha(*uf))
+                    return;
             }
         }
     }
-    return false;
+}
+
+bool TPerfisImpostoCadProd::FPerfisComCSOSN(const QString& Csosn) const
+{
+    bool achou = false;
+    porLinhaUF([&](const TPerfilimposto_tributacao_uf& l) { return achou = l.GetCsosn().trimmed() == Csosn; });
+    return achou;
 }
 
 // --- the tax partner ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,7 @@ class TColPerfilimposto_filial;
 class TColPerfilimposto_itens;
 class TColPerfilimposto_operacao;
 class TPerfilimposto;
+class TPerfilimposto_tributacao_uf;
 class TJSONRetornoPesquisa;
 
 // What the tax profiles of the product register ask of the other topics
@@ -107,8 +109,10 @@ public:
     // The record topic's loading: one link per item, read as adding does;
     // whether the list then holds a link.
     bool PMostraPerfisImposto(const TColPerfilimposto_itens& Itens);
-    // Writes the links on save; false when there were none to write.
+    // Writes the links on save (of the code given, the screen's when none);
+    // false when there were none to write.
     bool FGravaPerfisImpostoProduto();
+    bool FGravaPerfisImpostoProduto(const QString& CodProd);
 
     // --- the tax partner ------------------------------------------------------
     // "Integração Tributária" and its help button.
@@ -126,10 +130,20 @@ public:
     bool ListaPerfisAberta() const { return aberta_; }
     int QuantidadePerfisVinculados() const { return static_cast<int>(perfis_.size()); }
     const QList<TPerfilVinculadoCadProd>& Perfis() const { return perfis_; }
+    // The list is open and holds no link (every link removed).
+    bool FPerfisImpostoAbertosSemLinha() const { return aberta_ && perfis_.isEmpty(); }
     // Whether a per-state row of a linked profile has that CSOSN.
     bool FPerfisComCSOSN(const QString& Csosn) const;
+    // The product has links stored.
+    bool ProdutoTemPerfilImposto(const QString& CodProd) const;
+    // A per-state row of a linked profile, for the logged branch's state,
+    // has a CST ending in 10, 30, 60 or 70.
+    bool PerfilComSTNoEstadoDaFilial() const;
 
 private:
+    // Runs Linha over the per-state rows of the linked profiles until it
+    // answers true.
+    void porLinhaUF(const std::function<bool(const TPerfilimposto_tributacao_uf&)>& Linha) const;
     void limpaEdits();
     void mostraGrade();
     void incluiCabecalho();

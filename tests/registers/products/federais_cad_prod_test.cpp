@@ -313,6 +313,22 @@ TEST_F(FederaisCadProd, Csosn0500EntreAsLinhasDoProduto)
     EXPECT_TRUE(federais.FSemCSOSN0500());
 }
 
+TEST_F(FederaisCadProd, GravarSubstituiOsCsosnsDoProduto)
+{
+    banco.executar(u"INSERT INTO CSOSN_PROD (CODPROD, CODCSOSN, OPERACAO, TIPOPESSOA, PADRAO) "
+                   u"VALUES ('000050', '0500', 0, 0, 1)"_s);
+    federais.PGravaCSOSNProduto(u"000050"_s);
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CSOSN_PROD WHERE CODPROD = '000050'"_s).toInt(), 1);
+
+    federais.DefinirListaCSOSN(fedListaCsosn({u"0101"_s, u"0102"_s}));
+    federais.PGravaCSOSNProduto(u"000050"_s);
+    EXPECT_EQ(banco.valor(u"SELECT LIST(CODCSOSN, ',') FROM (SELECT CODCSOSN FROM CSOSN_PROD WHERE CODPROD = "
+                          u"'000050' ORDER BY CODCSOSN)"_s)
+                  .toString(),
+              u"0101,0102"_s);
+    EXPECT_FALSE(federais.PossuiListaCsosn());
+}
+
 TEST_F(FederaisCadProd, SubstituicaoPelosCstsOuPeloCsosnPadrao)
 {
     struct Caso {

@@ -269,6 +269,22 @@ TEST_F(PerfisImpostoCadProd, CsosnDispensadoComPerfilVinculado)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
+TEST_F(PerfisImpostoCadProd, LinhasPorEstadoDosPerfisVinculados)
+{
+    banco.executar(u"UPDATE FILIAIS SET ESTADO = 'SP', REGIMETRIBUTARIO = 'S' WHERE CODEMPRESA = '01'"_s);
+    TSessao::get()->DefineFilial(u"01"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES (10, 1, 1)"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID, ID_PERFILIMPOSTO, ID_PERFILIMPOSTO_TRIBUTACAO, UF, "
+                   u"CST, CSOSN) VALUES (20, 1, 10, 'RJ', '060', '0500')"_s);
+    ASSERT_TRUE(adiciona(u"1"_s));
+    EXPECT_TRUE(perfis.FPerfisComCSOSN(u"0500"_s));
+    EXPECT_FALSE(perfis.FPerfisComCSOSN(u"0101"_s));
+    // The substitution counts only in the branch's state.
+    EXPECT_FALSE(perfis.PerfilComSTNoEstadoDaFilial());
+    banco.executar(u"UPDATE PERFILIMPOSTO_TRIBUTACAO_UF SET UF = 'SP'"_s);
+    EXPECT_TRUE(perfis.PerfilComSTNoEstadoDaFilial());
+}
+
 namespace {
 
 // The partner's stand-in answers; the product in alteration on the form.
