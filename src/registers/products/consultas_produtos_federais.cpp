@@ -64,3 +64,16 @@ bool TConsultasProdutosFederais::InternoIntegracaoTributaria(const QString& CodP
                            u"AND INTERNOINTEGTRIBUT = 1"_s,
                            {{u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, CodEmpresa}});
 }
+
+QString TConsultasProdutosFederais::DescricaoNBS(const QString& Codigo)
+{
+    bool ok = false;
+    const qlonglong codigo = Codigo.trimmed().toLongLong(&ok);
+    if (!ok)
+        return {};
+    return db::comoTexto(db::PrimeiroValor(conexao_,
+                                           u"SELECT FIRST 1 SUBSTRING(DESCRICAO FROM 1 FOR 255) FROM CARGATRIB "
+                                           u"WHERE CODIGO = :CODIGO AND TABELA IN ('1', '2')"_s,
+                                           {{u"CODIGO"_s, codigo}}))
+        .trimmed();
+}

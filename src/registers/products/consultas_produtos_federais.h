@@ -36,6 +36,9 @@ public:
                                                                const QStringList& Operacoes,
                                                                const QStringList& Filiais);
 
+    // The description (its first 255 characters) of an NBS code of
+    // CARGATRIB (tables "1" and "2"); empty when none.
+    QString DescricaoNBS(const QString& Codigo);
     // COMPPROD.INTERNOINTEGTRIBUT of the product and branch is 1.
     bool InternoIntegracaoTributaria(const QString& CodProd, const QString& CodEmpresa);
 

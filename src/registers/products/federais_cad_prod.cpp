@@ -697,6 +697,14 @@ void TFederaisCadProd::MostraNBSClick(const QString& Controle)
 {
     const QString outro = Controle == u"MostraNBSCodigo" ? u"MostraNBSDescricao"_s : u"MostraNBSCodigo"_s;
     ctx_.Visao.DefinirTexto(outro, texto(Controle));
+    PAtualizaDicaNBS();
+}
+
+void TFederaisCadProd::PAtualizaDicaNBS()
+{
+    const QString chave = texto(u"MostraNBSDescricao"_s).trimmed();
+    ctx_.Visao.DefinirDica(u"MostraNBSDescricao"_s,
+                           chave.isEmpty() ? QString() : TConsultasProdutosFederais(ctx_.Conexao).DescricaoNBS(chave));
 }
 
 void TFederaisCadProd::MostraNBSExcluir()

@@ -153,6 +153,9 @@ public:
     // A code chosen in one NBS lookup sets the other; Delete empties both.
     void MostraNBSClick(const QString& Controle);
     void MostraNBSExcluir();
+    // The description lookup's hint: the description of the NBS chosen,
+    // empty without one.
+    void PAtualizaDicaNBS();
     bool EdtCFPSExit();
     void BtTributacaoClick();
     bool EdtTributacaoExit();

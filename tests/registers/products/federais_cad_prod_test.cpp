@@ -435,6 +435,20 @@ TEST_F(FederaisCadProd, NaturezaDaReceitaAoSairComEnter)
     EXPECT_EQ(estado.TeclaPressionada, 0);
 }
 
+TEST_F(FederaisCadProd, LookupsDoNbsAndamJuntos)
+{
+    banco.executar(u"INSERT INTO CARGATRIB (CODEMPRESA, CODIGO, EX, TABELA, DESCRICAO) "
+                   u"VALUES ('01', 101011100, 0, '1', 'SERVICOS DE CONSTRUCAO')"_s);
+    visao.DefinirTexto(u"MostraNBSCodigo"_s, u"101011100"_s);
+    federais.MostraNBSClick(u"MostraNBSCodigo"_s);
+    EXPECT_EQ(t(u"MostraNBSDescricao"_s), u"101011100"_s);
+    EXPECT_EQ(visao.dicas.value(u"MostraNBSDescricao"_s), u"SERVICOS DE CONSTRUCAO"_s);
+    federais.MostraNBSExcluir();
+    EXPECT_EQ(t(u"MostraNBSCodigo"_s), QString());
+    EXPECT_EQ(t(u"MostraNBSDescricao"_s), QString());
+    EXPECT_EQ(visao.dicas.value(u"MostraNBSDescricao"_s), QString());
+}
+
 TEST_F(FederaisCadProd, SaidaDoCfopForaDoEstado)
 {
     struct Caso {
