@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/funcoes/nome_classe.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
@@ -34,7 +35,6 @@
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 #include "rotinas/fiscal/consultas_tributarias.h"
 
-#include <typeinfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -504,7 +504,7 @@ bool TFederaisCadProd::FValidaCSOSN()
         }
         return true;
     } catch (const std::exception& e) {
-        throw Exception(MensagemDe(e) + u"\r"_s + QString::fromLatin1(typeid(e).name()));
+        throw Exception(MensagemDe(e) + u"\r"_s + NomeClasseDe(e));
     }
 }
 
@@ -687,7 +687,7 @@ void TFederaisCadProd::PPesquisaNatReceita()
         rotinas_.DefinirIdNatReceita(escolhida->Id);
     } catch (const std::exception& e) {
         throw Exception(u"Houve um problema ao acionar a rotina \"Pesquisa de Natureza da Receita\".\r"_s
-                        + MensagemDe(e) + u"\r"_s + QString::fromLatin1(typeid(e).name()));
+                        + MensagemDe(e) + u"\r"_s + NomeClasseDe(e));
     }
 }
 

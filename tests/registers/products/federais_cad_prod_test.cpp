@@ -13,6 +13,7 @@
 #include "registers/products/visao_cad_prod_falsa.h"
 #include "registers/taxes/natreceita_dao.h"
 #include "support/banco_teste.h"
+#include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +241,26 @@ TEST_F(FederaisCadProd, CstsDeSaidaEEntrada)
     visao.DefinirTexto(u"CstPis"_s, QString());
     federais.CstPisCofinsExit2(u"CstPis"_s);
     EXPECT_EQ(t(u"AliqPis"_s), u"0,0000"_s);
+}
+
+TEST_F(FederaisCadProd, ParesPisCofinsComAliquotaNaConfirmacao)
+{
+    // The validator reads the installation's rule through the program's
+    // parameters.
+    ConexaoDosParametros parametros;
+    for (const auto& [c, t] : std::initializer_list<std::pair<QString, QString>>{
+             {u"CstPis"_s, u"01"_s}, {u"AliqPis"_s, u"1,6500"_s}, {u"CstCofins"_s, u"01"_s},
+             {u"AliqCofins"_s, u"7,6000"_s}, {u"CstPisEnt"_s, u"70"_s}, {u"AliqPisEnt"_s, u"0,0000"_s},
+             {u"CstCofinsEnt"_s, u"70"_s}, {u"AliqCofinsEnt"_s, u"0,0000"_s}})
+        visao.DefinirTexto(c, t);
+    EXPECT_TRUE(federais.FValidaParesPisCofins());
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    // A taxed exit code without its rate stops the confirmation.
+    dialogos.limpar();
+    visao.DefinirTexto(u"AliqCofins"_s, u"0,0000"_s);
+    EXPECT_FALSE(federais.FValidaParesPisCofins());
+    EXPECT_EQ(dialogos.textos().size(), 1);
 }
 
 TEST_F(FederaisCadProd, CaixasStDosParesPisCofins)
