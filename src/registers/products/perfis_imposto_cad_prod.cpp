@@ -330,6 +330,8 @@ void TPerfisImpostoCadProd::PIncluiPerfilImpostoGrade()
 
 void TPerfisImpostoCadProd::PLimpaPerfisImposto()
 {
+    // An emptied list stands open: "no link" then is the product's answer.
+    aberta_ = true;
     perfis_.clear();
     perfil_.reset();
     filiais_.reset();

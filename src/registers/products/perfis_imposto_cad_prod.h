@@ -125,8 +125,8 @@ public:
     // --- what the other topics read ----------------------------------------
     bool FTemPerfilImpostoNaTela() const { return !perfis_.isEmpty(); }
     bool PossuiPerfilVinculado() const { return !perfis_.isEmpty(); }
-    // The list is open once it was loaded or a link was added; "no link"
-    // then means the user removed them all.
+    // The list is open once it was emptied by the form's clearing, loaded
+    // or given a link; "no link" then is the product's answer.
     bool ListaPerfisAberta() const { return aberta_; }
     int QuantidadePerfisVinculados() const { return static_cast<int>(perfis_.size()); }
     const QList<TPerfilVinculadoCadProd>& Perfis() const { return perfis_; }

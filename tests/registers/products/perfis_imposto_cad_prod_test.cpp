@@ -358,4 +358,38 @@ TEST_F(ParceiroCadProd, ProdutoUnicoDoParceiroViraAReferenciaSemZeros)
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Não foram encontrados produtos no parceiro."_s));
 }
 
+TEST_F(ParceiroCadProd, IntegracaoVinculaOPerfilDoParceiroEPreencheOsCodigos)
+{
+    banco.executar(u"UPDATE FILIAIS SET CARACTERISTICA_TRIBUTARIA = 1 WHERE CODEMPRESA = '01'"_s);
+    TSessao::get()->DefineFilial(u"01"_s);
+    banco.executar(u"INSERT INTO CDOPERC (CODOPER, DESCRICAO, NOP) VALUES ('001', 'VENDA', '5102/6102')"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA) VALUES ('000123', 'PARAFUSO', '55')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (1, 1, 'P1')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (1, '01')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (1, '001')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES (10, 1, 1)"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO_UF (ID_PERFILIMPOSTO, ID_PERFILIMPOSTO_TRIBUTACAO, UF, CST, "
+                   u"CSOSN, CFOP) VALUES (1, 10, 'SP', '000', '0102', '5102')"_s);
+    servidor.responder(
+        200, R"({"perfis":[{"codigo":"1","descricao":"Parafusos","uf":"SP","produtos":[{"codInterno":"S","codProduto":"000123"}],)"
+             R"("tributacoes":{"aliqIpi":"0","cstIpi":"50","aliqPis":"1.65","aliqCofins":"7.6","cstCofins":"01","ncm":"12345678",)"
+             R"("cest":"0100100","nri":""},"tributacoesUF":[{"uf":"SP","cst":"00","csosn":"102","cfop":"5102","aliqIcms":"18",)"
+             R"("baseIcms":"100","aliqIcmsSt":"0","baseIcmsSt":"0","mvaIcmsSt":"0","aliqFcp":"0"}]}],"produtosSemRetorno":[],)"
+             R"("cabecalho":{"amb":1,"mensagem":"ok","prodEnv":1,"prodRet":1,"prodNaoRet":0}})");
+    visao.DefinirTexto(u"Referencia"_s, u"55"_s);
+    visao.DefinirTexto(u"Descricao"_s, u"PARAFUSO"_s);
+    // The form was cleared for the alteration: the link comes from the
+    // partner.
+    topico().PLimpaPerfisImposto();
+    topico().btnIntegTributClick();
+    EXPECT_TRUE(estado.PerfilVinculadoIntegracao);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"A identificação da tributação do item sem o NCM pode ser prejudicada "
+                                               u"pelo Parceiro Tributário."_s,
+                                               u"Integração tributária realizada.\rDados tributários e perfil de "
+                                               u"imposto atualizados."_s));
+    EXPECT_EQ(topico().QuantidadePerfisVinculados(), 1);
+    EXPECT_EQ(visao.Texto(u"CodCEST"_s), u"0100100"_s);
+    EXPECT_TRUE(topico().PaginaCarregada());
+}
+
 }  // namespace teste_registers_products_perfis_imposto_cad_prod_test
