@@ -604,6 +604,27 @@ void TFederaisCadProd::PGravaCSOSNProduto(const QString& CodProd)
     csosn_.reset();
 }
 
+// --- keys typed ------------------------------------------------------------------
+
+bool TFederaisCadProd::TeclaDigito(int Tecla)
+{
+    return (Tecla >= Qt::Key_0 && Tecla <= Qt::Key_9) || Tecla == Qt::Key_Backspace;
+}
+
+int TFederaisCadProd::CstEntradaTecla(int Tecla)
+{
+    return TeclaDigito(Tecla) ? Tecla : static_cast<int>(Qt::Key_Return);
+}
+
+bool TFederaisCadProd::CodNatAceitaTecla(int Tecla) const
+{
+    if (Tecla >= Qt::Key_0 && Tecla <= Qt::Key_9)
+        return true;
+    const int ultima = ctx_.Estado.TeclaPressionada;
+    return ultima == Qt::Key_Backspace || ultima == Qt::Key_Return || ultima == Qt::Key_Enter
+           || ultima == Qt::Key_Period || ultima == Qt::Key_Comma;
+}
+
 // --- relevant scale -----------------------------------------------------------
 
 bool TFederaisCadProd::FValidaEscalaRelevante()

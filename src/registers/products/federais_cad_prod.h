@@ -137,6 +137,16 @@ public:
     // CSOSN_PROD rows; the form then holds no list. Nothing without a list.
     void PGravaCSOSNProduto(const QString& CodProd);
 
+    // --- keys typed (Qt::Key) ------------------------------------------------
+    // Digits and Backspace only: the genre code, the EX TIPI code, the CEST
+    // and the profile code.
+    static bool TeclaDigito(int Tecla);
+    // The entry CSTs: any other key becomes Enter.
+    static int CstEntradaTecla(int Tecla);
+    // The revenue nature code: digits, or any key right after Backspace,
+    // Enter or the numeric pad's decimal key went down.
+    bool CodNatAceitaTecla(int Tecla) const;
+
     // --- relevant scale ---------------------------------------------------
     bool FValidaEscalaRelevante();
 

@@ -470,6 +470,20 @@ TEST_F(FederaisCadProd, LookupsDoNbsAndamJuntos)
     EXPECT_EQ(visao.dicas.value(u"MostraNBSDescricao"_s), QString());
 }
 
+TEST_F(FederaisCadProd, TeclasDosCodigosNumericos)
+{
+    EXPECT_TRUE(TFederaisCadProd::TeclaDigito(Qt::Key_7));
+    EXPECT_TRUE(TFederaisCadProd::TeclaDigito(Qt::Key_Backspace));
+    EXPECT_FALSE(TFederaisCadProd::TeclaDigito(Qt::Key_A));
+    EXPECT_EQ(TFederaisCadProd::CstEntradaTecla(Qt::Key_5), Qt::Key_5);
+    EXPECT_EQ(TFederaisCadProd::CstEntradaTecla(Qt::Key_A), Qt::Key_Return);
+    estado.TeclaPressionada = Qt::Key_A;
+    EXPECT_TRUE(federais.CodNatAceitaTecla(Qt::Key_3));
+    EXPECT_FALSE(federais.CodNatAceitaTecla(Qt::Key_A));
+    estado.TeclaPressionada = Qt::Key_Backspace;
+    EXPECT_TRUE(federais.CodNatAceitaTecla(Qt::Key_Backspace));
+}
+
 TEST_F(FederaisCadProd, SaidaDoCfopForaDoEstado)
 {
     struct Caso {
