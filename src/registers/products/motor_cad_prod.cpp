@@ -1,6 +1,8 @@
 #include "registers/products/motor_cad_prod.h"
 
 #include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/federais_cad_prod.h"
+#include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/rotinas_cad_prod.h"
 
 TMotorCadProd::TMotorCadProd(IVisaoCadProd& Visao, IPortaCadProd& Porta, TSQLConnection* Conexao,
@@ -28,6 +30,8 @@ TMotorCadProd::TMotorCadProd(IVisaoCadProd& Visao, IPortaCadProd& Porta, TSQLCon
     confirmacao_ = std::make_unique<TConfirmacaoCadProd>(contexto_, *gravacao_, *registro_, r);
     icms_ = std::make_unique<TIcmsCadProd>(contexto_, porta_, r);
     substituicao_ = std::make_unique<TSubstituicaoCadProd>(contexto_, porta_, r);
+    perfis_ = std::make_unique<TPerfisImpostoCadProd>(contexto_, r);
+    federais_ = std::make_unique<TFederaisCadProd>(contexto_, *perfis_, r);
 
     modos_ = std::make_unique<TModosCadProd>(contexto_, porta_, *rotinas_);
     pesquisa_ = std::make_unique<TPesquisaCadProd>(contexto_, porta_, *rotinas_, *modos_);

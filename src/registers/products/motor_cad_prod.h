@@ -17,6 +17,8 @@ class TAplicacoesCadProd;
 class TComplementosCadProd;
 class TConfirmacaoCadProd;
 class TControleSerieLoteCadProd;
+class TFederaisCadProd;
+class TPerfisImpostoCadProd;
 class TGradesCadProd;
 class TGravacaoCadProd;
 class THabilitacaoCadProd;
@@ -69,6 +71,8 @@ public:
     TConfirmacaoCadProd& Confirmacao() { return *confirmacao_; }
     TIcmsCadProd& Icms() { return *icms_; }
     TSubstituicaoCadProd& Substituicao() { return *substituicao_; }
+    TPerfisImpostoCadProd& PerfisImposto() { return *perfis_; }
+    TFederaisCadProd& Federais() { return *federais_; }
 
     // The window's life; FormClose false: the close is refused.
     void FormCreate() { modos_->FormCreate(); }
@@ -131,6 +135,8 @@ private:
     std::unique_ptr<TConfirmacaoCadProd> confirmacao_;
     std::unique_ptr<TIcmsCadProd> icms_;
     std::unique_ptr<TSubstituicaoCadProd> substituicao_;
+    std::unique_ptr<TPerfisImpostoCadProd> perfis_;
+    std::unique_ptr<TFederaisCadProd> federais_;
     std::unique_ptr<TModosCadProd> modos_;
     std::unique_ptr<TTeclasCadProd> teclas_;
     std::unique_ptr<TPesquisaCadProd> pesquisa_;

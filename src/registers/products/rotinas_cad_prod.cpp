@@ -10,6 +10,9 @@
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/pesquisa_cad_prod.h"
 #include "registers/taxes/icms_por_empresa.h"
+#include "registers/taxes/natreceita_dao.h"
+#include "registers/products/federais_cad_prod.h"
+#include "registers/products/perfis_imposto_cad_prod.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +108,6 @@ QString TRotinasCadProd::PrecosAAlterar() { return m_.Identificacao().PPrecosAAl
 
 void TRotinasCadProd::PLimpaEstadoRegistro()
 {
-    csosn_.reset();
     unidadesLidas_.reset();
     icmsEmpresa_.reset();
     custoPendente_ = {};
@@ -115,6 +117,9 @@ void TRotinasCadProd::PLimpaEstadoRegistro()
     m_.Precos().DefinirMarkupAlterado(false);
     esvazia(m_.Unidades().UnidadesVenda());
     m_.Icms().PLimpaIcmsFilial();
+    m_.Federais().PLimpaCSOSN();
+    m_.Federais().PLimpaCodigosBeneficio();
+    m_.PerfisImposto().PLimpaPerfisImposto();
 }
 
 void TRotinasCadProd::PFiltraSubGrupos() { m_.Identificacao().CodGrupoChange(); }
@@ -144,11 +149,11 @@ bool TRotinasCadProd::PossuiTipoGrade() { return m_.Grades().TipoMarcado() != 0;
 bool TRotinasCadProd::CalculaPrecoMarkup() { return m_.Precos().ModoMarkup(); }
 void TRotinasCadProd::PPreparaSTPorUF() { m_.Substituicao().PPreparaSTPorUF(); }
 void TRotinasCadProd::PDesabilitaSTPorUF() { m_.Substituicao().PDesabilitaSTPorUF(); }
-bool TRotinasCadProd::PossuiListaCsosn() { return csosn_ != nullptr; }
+bool TRotinasCadProd::PossuiListaCsosn() { return m_.Federais().PossuiListaCsosn(); }
 
 void TRotinasCadProd::DefinirListaCsosn(std::unique_ptr<TColCSOSNPorProduto> Lista)
 {
-    csosn_ = std::move(Lista);
+    m_.Federais().DefinirListaCSOSN(std::move(Lista));
 }
 
 bool TRotinasCadProd::PossuiPerfilImposto() { return m_.Registro().PossuiPerfilImposto(); }
@@ -441,6 +446,58 @@ bool TRotinasCadProd::PerguntaInconsistencias(const QList<TInconsistenciaCadProd
     return TMessageUtil::Perguntar(texto.join(u'\n'));
 }
 
+// ---- federal data and tax profiles
+
+void TRotinasCadProd::PLimpaPerfisImposto() { m_.PerfisImposto().PLimpaPerfisImposto(); }
+
+bool TRotinasCadProd::PMostraPerfisImposto(const TColPerfilimposto_itens& Itens)
+{
+    return m_.PerfisImposto().PMostraPerfisImposto(Itens);
+}
+
+bool TRotinasCadProd::FTemPerfilImpostoNaTela() const { return m_.PerfisImposto().FTemPerfilImpostoNaTela(); }
+void TRotinasCadProd::PLiberaCodigosBeneficio() { m_.Federais().PLimpaCodigosBeneficio(); }
+bool TRotinasCadProd::PerfisImpostoVazios() { return !m_.PerfisImposto().PossuiPerfilVinculado(); }
+void TRotinasCadProd::PGravaCSOSNProduto(const QString& CodProd) { m_.Federais().PGravaCSOSNProduto(CodProd); }
+void TRotinasCadProd::PGravaCodigosBeneficio(const QString& CodProd) { m_.Federais().PGravaCodigosBeneficio(CodProd); }
+
+void TRotinasCadProd::FGravaPerfisImpostoProduto(const QString& CodProd)
+{
+    m_.PerfisImposto().FGravaPerfisImpostoProduto(CodProd);
+}
+
+bool TRotinasCadProd::FPerfisImpostoAbertosSemLinha() { return m_.PerfisImposto().FPerfisImpostoAbertosSemLinha(); }
+bool TRotinasCadProd::PossuiPerfilVinculado() { return m_.PerfisImposto().PossuiPerfilVinculado(); }
+
+bool TRotinasCadProd::ProdutoTemPerfilImposto(const QString& CodProd)
+{
+    return m_.PerfisImposto().ProdutoTemPerfilImposto(CodProd);
+}
+
+bool TRotinasCadProd::PerfilComSTNoEstadoDaFilial() { return m_.PerfisImposto().PerfilComSTNoEstadoDaFilial(); }
+bool TRotinasCadProd::FSemCSOSN0500() { return m_.Federais().FSemCSOSN0500(); }
+bool TRotinasCadProd::ListaPerfisAberta() { return m_.PerfisImposto().ListaPerfisAberta(); }
+int TRotinasCadProd::QuantidadePerfisVinculados() { return m_.PerfisImposto().QuantidadePerfisVinculados(); }
+bool TRotinasCadProd::FValidaNatReceita() { return m_.Federais().FValidaNatReceita(); }
+bool TRotinasCadProd::CodClasFisExit2() { return m_.Federais().CodClasFisExit2(); }
+bool TRotinasCadProd::FSemSTPorCSTCSOSN() { return m_.Federais().FSemSTPorCSTCSOSN(); }
+bool TRotinasCadProd::FValidaGenero() { return m_.Federais().FValidaGenero(); }
+bool TRotinasCadProd::FValidaCSOSN() { return m_.Federais().FValidaCSOSN(); }
+bool TRotinasCadProd::CstPisCofinsExit2() { return m_.Federais().CstPisCofinsExit2(); }
+bool TRotinasCadProd::FValidaParesPisCofins() { return m_.Federais().FValidaParesPisCofins(); }
+bool TRotinasCadProd::FValidaEnquadramentoIPI() { return m_.Verificacao().FValidaEnquadramentoIPI(); }
+bool TRotinasCadProd::FValidaCodigoEX() { return m_.Verificacao().FValidaCodigoEX(); }
+bool TRotinasCadProd::FValidaCEST() { return m_.Verificacao().FValidaCEST(); }
+bool TRotinasCadProd::FValidaCFOPDentroUF() { return m_.Verificacao().FValidaCFOPDentroUF(); }
+bool TRotinasCadProd::FValidaCFOPForaUF() { return m_.Verificacao().FValidaCFOPForaUF(); }
+bool TRotinasCadProd::FValidaCFPS() { return m_.Verificacao().FValidaCFPS(); }
+bool TRotinasCadProd::FValidaCodigoTributacao() { return m_.Verificacao().FValidaCodigoTributacao(); }
+int TRotinasCadProd::IdNatReceita() { return m_.Registro().IdNatReceita(); }
+void TRotinasCadProd::DefinirIdNatReceita(int Id) { m_.Registro().DefinirIdNatReceita(Id); }
+void TRotinasCadProd::PVisibilidadeAbasICMS(bool Manter) { m_.Registro().PVisibilidadeAbasICMS(Manter); }
+bool TRotinasCadProd::FCarregaPerfisImposto() { return m_.Registro().FCarregaPerfisImposto(); }
+void TRotinasCadProd::PCarregaNaturezaReceita() { m_.Leiaute().PCarregaNaturezaReceita(); }
+
 // ---- routines whose topics the register does not hold yet
 //
 // The tax pages' federal data, CSOSN, benefit codes and tax profiles, the
@@ -466,12 +523,7 @@ void TRotinasCadProd::DefinirValoresMarkup(const QString&, const std::array<doub
 }
 void TRotinasCadProd::DefinirGradeAlterada() {}
 void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
-void TRotinasCadProd::PLimpaPerfisImposto() {}
-bool TRotinasCadProd::PMostraPerfisImposto(const TColPerfilimposto_itens&) { return false; }
-bool TRotinasCadProd::FTemPerfilImpostoNaTela() const { return false; }
-void TRotinasCadProd::PLiberaCodigosBeneficio() {}
 void TRotinasCadProd::PCarregaDadosAdicEcom(const QString&, int, double) {}
-bool TRotinasCadProd::PerfisImpostoVazios() { return true; }
 void TRotinasCadProd::AbrirCadastro(const QString&) {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
@@ -489,10 +541,6 @@ bool TRotinasCadProd::PGravaDadosAdicEcommerce(const QString&) { return true; }
 bool TRotinasCadProd::FTemProdGrade() { return false; }
 QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
 void TRotinasCadProd::PGravaLogPrecosUnidade(const QString&, const QString&, const std::array<double, 4>&) {}
-void TRotinasCadProd::PGravaCSOSNProduto(const QString&) {}
-void TRotinasCadProd::PGravaCodigosBeneficio(const QString&) {}
-void TRotinasCadProd::FGravaPerfisImpostoProduto(const QString&) {}
-bool TRotinasCadProd::FPerfisImpostoAbertosSemLinha() { return false; }
 void TRotinasCadProd::PAbreListaTipoServico(bool) {}
 void TRotinasCadProd::PAtivaPrecoPorMarkup() {}
 bool TRotinasCadProd::UtilizaECom() { return false; }
@@ -506,23 +554,26 @@ std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVen
 {
     return std::nullopt;
 }
-bool TRotinasCadProd::PossuiPerfilVinculado() { return false; }
-bool TRotinasCadProd::ProdutoTemPerfilImposto(const QString&) { return false; }
-bool TRotinasCadProd::PerfilComSTNoEstadoDaFilial() { return false; }
-bool TRotinasCadProd::FSemCSOSN0500() { return true; }
-bool TRotinasCadProd::ListaPerfisAberta() { return false; }
-int TRotinasCadProd::QuantidadePerfisVinculados() { return 0; }
-bool TRotinasCadProd::FValidaNatReceita() { return true; }
 bool TRotinasCadProd::ValidaMarca() { return true; }
-bool TRotinasCadProd::CodClasFisExit2() { return true; }
-bool TRotinasCadProd::FSemSTPorCSTCSOSN() { return false; }
 bool TRotinasCadProd::FUtilizaNFSe() { return false; }
 bool TRotinasCadProd::PossuiAtividadeNFSe() { return false; }
 bool TRotinasCadProd::FValidaTipoServico() { return true; }
 bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
-bool TRotinasCadProd::FValidaGenero() { return true; }
-bool TRotinasCadProd::FValidaCSOSN() { return true; }
-bool TRotinasCadProd::CstPisCofinsExit2() { return true; }
-bool TRotinasCadProd::FValidaParesPisCofins() { return true; }
 bool TRotinasCadProd::ValidaFornecedor() { return true; }
 bool TRotinasCadProd::FValidaDadosECommerce() { return true; }
+
+// The window's dialogs of the tax pages (CSOSN per product, revenue nature
+// search, service taxation and activities, benefit codes, tax-profile search
+// and register, partner product choice): as the user giving up.
+std::optional<std::unique_ptr<TColCSOSNPorProduto>> TRotinasCadProd::MostrarCSOSNPorProduto(const TColCSOSNPorProduto*,
+                                                                                            const QString&, bool)
+{
+    return std::nullopt;
+}
+std::optional<TNatReceita> TRotinasCadProd::PesquisarNatReceita() { return std::nullopt; }
+QString TRotinasCadProd::ExibirTributacaoServico() { return QString(); }
+void TRotinasCadProd::MostrarAtividadeServico(const QString&, const QString&, const QString&, const QString&) {}
+void TRotinasCadProd::MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) {}
+std::optional<std::pair<int, QString>> TRotinasCadProd::PesquisarPerfilImposto() { return std::nullopt; }
+void TRotinasCadProd::MostrarPerfilImposto(int) {}
+std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPesquisa&) { return std::nullopt; }

@@ -3,12 +3,14 @@
 #include "registers/products/complementos_cad_prod.h"
 #include "registers/products/confirmacao_cad_prod.h"
 #include "registers/products/controle_serie_lote_cad_prod.h"
+#include "registers/products/federais_cad_prod.h"
 #include "registers/products/grades_cad_prod.h"
 #include "registers/products/gravacao_cad_prod.h"
 #include "registers/products/habilitacao_cad_prod.h"
 #include "registers/products/icms_cad_prod.h"
 #include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/leiaute_cad_prod.h"
+#include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/precos_cad_prod.h"
 #include "registers/products/registro_cad_prod.h"
 #include "registers/products/rotinas_modos_cad_prod.h"
@@ -68,7 +70,9 @@ class TRotinasCadProd : public TPonteModosCadProd,
                         public IRotinasPrecosCadProd,
                         public IRotinasSubstituicaoCadProd,
                         public IRotinasUnidadesDerivadosCadProd,
-                        public IRotinasVerificacaoCadProd {
+                        public IRotinasVerificacaoCadProd,
+                        public IRotinasFederaisCadProd,
+                        public IRotinasPerfisImpostoCadProd {
 public:
     explicit TRotinasCadProd(TMotorCadProd& Motor);
     ~TRotinasCadProd() override;
@@ -354,9 +358,35 @@ public:
     bool FValidaDadosECommerce() override;
     bool PerguntaInconsistencias(const QList<TInconsistenciaCadProd>& Linhas) override;
 
+    // ---- federal data
+    bool FValidaEnquadramentoIPI() override;
+    bool FValidaCodigoEX() override;
+    bool FValidaCEST() override;
+    bool FValidaCFOPDentroUF() override;
+    bool FValidaCFOPForaUF() override;
+    bool FValidaCFPS() override;
+    bool FValidaCodigoTributacao() override;
+    std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(const TColCSOSNPorProduto* Lista,
+                                                                               const QString& CodProd,
+                                                                               bool Editavel) override;
+    int IdNatReceita() override;
+    void DefinirIdNatReceita(int Id) override;
+    std::optional<TNatReceita> PesquisarNatReceita() override;
+    QString ExibirTributacaoServico() override;
+    void MostrarAtividadeServico(const QString& Opcao, const QString& CodProd, const QString& TipoProd,
+                                 const QString& Descricao) override;
+    void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista, const QString& Opcao) override;
+
+    // ---- tax profiles
+    void PVisibilidadeAbasICMS(bool Manter) override;
+    bool FCarregaPerfisImposto() override;
+    std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override;
+    void MostrarPerfilImposto(int Id) override;
+    void PCarregaNaturezaReceita() override;
+    std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) override;
+
 private:
     TMotorCadProd& m_;
-    std::unique_ptr<TColCSOSNPorProduto> csosn_;
     std::unique_ptr<TColProdunid> unidadesLidas_;
     std::unique_ptr<TColTributIcmsEmpresa> icmsEmpresa_;
     TCustoPendenteCadProd custoPendente_;

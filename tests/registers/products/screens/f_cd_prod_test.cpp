@@ -396,6 +396,12 @@ TEST_F(CadProdPeloMenu, IncluiConsultaEAlteraUmProdutoPelosCampos)
     digita(u"CodTribut00"_s, u"000"_s);
     digita(u"AliqICMSReg00"_s, u"18"_s);
     digita(u"BaseICMSReg00"_s, u"100"_s);
+    for (const auto& [campo, texto] : {std::pair{u"CstPis"_s, u"01"_s}, std::pair{u"AliqPis"_s, u"1,65"_s},
+                                       std::pair{u"CstCofins"_s, u"01"_s}, std::pair{u"AliqCofins"_s, u"7,6"_s},
+                                       std::pair{u"CstPisEnt"_s, u"50"_s}, std::pair{u"AliqPisEnt"_s, u"1,65"_s},
+                                       std::pair{u"CstCofinsEnt"_s, u"50"_s},
+                                       std::pair{u"AliqCofinsEnt"_s, u"7,6"_s}})
+        digita(campo, texto);
     for (const QString& preco : {u"Preco"_s, u"Preco2"_s, u"Preco3"_s, u"Preco4"_s})
         digita(preco, u"12"_s);
     clica(u"BtOk"_s);
