@@ -10,11 +10,13 @@
 #include "registers/products/aplicacoes_cad_prod.h"
 #include "registers/products/complementos_cad_prod.h"
 #include "registers/products/controle_serie_lote_cad_prod.h"
+#include "registers/products/federais_cad_prod.h"
 #include "registers/products/grades_cad_prod.h"
 #include "registers/products/icms_cad_prod.h"
 #include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/leiaute_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
+#include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/precos_cad_prod.h"
 #include "registers/products/substituicao_cad_prod.h"
 #include "registers/products/unidades_derivados_cad_prod.h"
@@ -375,6 +377,68 @@ void TFCdProd::ligarEventos()
     saida(u"edtPercMvaNaoContribuinte"_s, [&st] { st.edtPercMvaNaoContribuinteExit(); });
     saida(u"edtPercPadraoDiferimento"_s, [&st] { st.edtPercPadraoDiferimentoExit(); });
 
+    // ---- federal data and classification
+    TFederaisCadProd& fe = m.Federais();
+    // The checks whose handler is the check itself run when the field is
+    // left with Enter.
+    const auto comEnter = [&m](std::function<void()> Acao) {
+        return [&m, Acao] {
+            if (m.Estado().SaiuComEnter())
+                Acao();
+        };
+    };
+    saida(u"CodClasFis"_s, comEnter([&fe] { fe.CodClasFisExit2(); }));
+    editado(u"CodClasFis"_s, [&fe] { fe.CodClasFisChange(); });
+    clique(u"MostraClassific"_s, [&fe] { fe.MostraClassificClick(); });
+    saida(u"CodGeneroItem"_s, [&fe] { fe.CodGeneroItemExit(); });
+    for (const QString& c : {u"CstPis"_s, u"CstCofins"_s})
+        saida(c, comEnter([&fe, c] { fe.CstPisCofinsExit2(c); }));
+    for (const QString& c : {u"CstPisEnt"_s, u"CstCofinsEnt"_s})
+        saida(c, comEnter([&fe, c] { fe.CstPisCofinsEntExit2(c); }));
+    for (const QString& c : {u"AliqPis"_s, u"AliqCofins"_s, u"AliqPisEnt"_s, u"AliqCofinsEnt"_s})
+        saida(c, [&fe, c] { fe.AliquotaExit(c); });
+    clique(u"ckPisSt"_s, [this, &fe] { fe.PAjustaPisSt(Texto(u"ckPisSt"_s) == u"S"); });
+    clique(u"ckCofinsSt"_s, [this, &fe] { fe.PAjustaCofinsSt(Texto(u"ckCofinsSt"_s) == u"S"); });
+    clique(u"ckPisStEnt"_s, [this, &fe] { fe.PAjustaPisStEnt(Texto(u"ckPisStEnt"_s) == u"S"); });
+    clique(u"ckCofinsStEnt"_s, [this, &fe] { fe.PAjustaCofinsStEnt(Texto(u"ckCofinsStEnt"_s) == u"S"); });
+    editado(u"AliqIPI"_s, [&fe] { fe.AliqIPIChange(); });
+    editado(u"ValorIPI"_s, [&fe] { fe.ValorIPIChange(); });
+    editado(u"CodEnquad"_s, [&fe] { fe.CodEnquadChange(); });
+    editado(u"CodCEST"_s, [&fe] { fe.CodCESTChange(); });
+    saida(u"CodEnquad"_s, [&fe] { fe.CodEnquadExit(); });
+    saida(u"edtCodigoEX"_s, [&fe] { fe.EdtCodigoEXExit(); });
+    saida(u"CodCEST"_s, [&fe] { fe.CodCESTExit(); });
+    saida(u"CFOPDentroUF"_s, [&fe] { fe.CFOPDentroUFExit(); });
+    saida(u"CFOPForaUF"_s, [&m, &fe] { fe.CFOPForaUFExit(m.Estado().TeclaPressionada); });
+    clique(u"btnCSOSN"_s, [&fe] { fe.BtnCSOSNClick(); });
+    editado(u"CodNat"_s, [&fe] { fe.CodNatChange(); });
+    saida(u"CodNat"_s, comEnter([&fe] { fe.FValidaNatReceita(); }));
+    clique(u"cmbNatReceita"_s, [&fe] { fe.cmbNatReceitaClick(); });
+    for (const QString& c : {u"MostraNBSCodigo"_s, u"MostraNBSDescricao"_s})
+        clique(c, [&fe, c] { fe.MostraNBSClick(c); });
+    saida(u"edtCFPS"_s, [&fe] { fe.EdtCFPSExit(); });
+    saida(u"edtTributacao"_s, [&fe] { fe.EdtTributacaoExit(); });
+    editado(u"CodTipoServico"_s, [&fe] { fe.CodTipoServicoChange(); });
+    saida(u"CodTipoServico"_s, [&fe] { fe.CodTipoServicoExit(); });
+    clique(u"MostraTipoSevico"_s, [&fe] { fe.MostraTipoSevicoClick(); });
+    clique(u"BtAtividadeNFSe"_s, [&fe] { fe.BtAtividadeNFSeClick(); });
+    clique(u"btTributacao"_s, [&fe] { fe.BtTributacaoClick(); });
+    clique(u"btnCadCodBeneficio"_s, [&fe] { fe.BtnCadCodBeneficioClick(); });
+
+    // ---- tax profiles
+    TPerfisImpostoCadProd& pf = m.PerfisImposto();
+    editado(u"edtCodPerfilImposto"_s, [&pf] { pf.edtCodPerfilImpostoChange(); });
+    saida(u"edtCodPerfilImposto"_s, [&pf] { pf.edtCodPerfilImpostoExit(); });
+    clique(u"btnAddPerfilImposto"_s, [&pf] { pf.btnAddPerfilImpostoClick(); });
+    clique(u"btnCadPerfilImposto"_s, [&pf] { pf.btnCadPerfilImpostoClick(); });
+    clique(u"btnIntegTribut"_s, [&pf] { pf.btnIntegTributClick(); });
+    clique(u"btnAjudaTributos"_s, [&pf] { pf.btnAjudaTributosClick(); });
+    saida(u"dbgPerfilImposto"_s, [&m, &pf] {
+        const int tecla = m.Estado().TeclaPressionada;
+        if (m.Estado().SaiuComEnter() || tecla == Qt::Key_Tab)
+            pf.dbgPerfilImpostoSaida();
+    });
+
     ligarTeclas();
     ligarGrades();
     ligarPaginas();
@@ -430,6 +494,38 @@ void TFCdProd::ligarTeclas()
     for (const RegimeEventosCadProd& g : kRegimesEventosCadProd)
         caractere(QString::fromUtf16(g.Cst), [&ic](QChar t) { return !ic.CodTributAceitaTecla(t); });
     caractere(u"edtVlrPautaICMS"_s, [&st](QChar t) { return !st.edtVlrPautaICMSAceitaTecla(t); });
+    // The federal codes take digits only; the revenue nature digits, or any
+    // key right after Backspace, Enter or the decimal key.
+    TFederaisCadProd& fe = m.Federais();
+    for (const QString& c : {u"CodGeneroItem"_s, u"edtCodigoEX"_s, u"CodCEST"_s, u"edtCodPerfilImposto"_s})
+        teclas(c, [](QKeyEvent* Evento) {
+            return !caractereCadProd(Evento).isNull() && caractereCadProd(Evento).isPrint()
+                   && !TFederaisCadProd::TeclaDigito(Evento->key());
+        });
+    teclas(u"CodNat"_s, [&fe](QKeyEvent* Evento) {
+        return !caractereCadProd(Evento).isNull() && caractereCadProd(Evento).isPrint()
+               && !fe.CodNatAceitaTecla(Evento->key());
+    });
+    // Delete in either NBS lookup empties both.
+    for (const QString& c : {u"MostraNBSCodigo"_s, u"MostraNBSDescricao"_s})
+        teclas(c, [&fe](QKeyEvent* Evento) {
+            if (Evento->key() != Qt::Key_Delete)
+                return false;
+            fe.MostraNBSExcluir();
+            return true;
+        });
+    // The entry CSTs: any other key typed is taken as Enter.
+    for (const QString& c : {u"CstPisEnt"_s, u"CstCofinsEnt"_s}) {
+        QWidget* campo = controles_.Controle(c);
+        teclas(c, [campo](QKeyEvent* Evento) {
+            if (caractereCadProd(Evento).isNull() || !caractereCadProd(Evento).isPrint()
+                || TFederaisCadProd::CstEntradaTecla(Evento->key()) == Evento->key())
+                return false;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+            QApplication::sendEvent(campo, &enter);
+            return true;
+        });
+    }
     caractere(u"dbgSTPorUF"_s, [&st](QChar t) { return !st.dbgSTPorUFKeyPress(t); });
     new FiltroEventosCadProd(controles_.Controle(u"cbxTipoRedBaseDifal"_s), [this, &st](QEvent* Evento) {
         if (Evento->type() == QEvent::KeyRelease && !encerrando_) {
@@ -505,6 +601,21 @@ void TFCdProd::ligarGrades()
         evento([&gr, coluna] { gr.GridCustosTitleClick(coluna); });
     });
 
+    // The tax profiles: a double click on a link, Ctrl+Del removes it.
+    TPerfisImpostoCadProd& pf = m.PerfisImposto();
+    auto* perfis = static_cast<QTableWidget*>(controles_.Controle(u"dbgPerfilImposto"_s));
+    connect(perfis, &QTableWidget::cellDoubleClicked, this,
+            [this, &pf] { evento([&pf] { pf.dbgPerfilImpostoDblClick(); }); });
+    new FiltroEventosCadProd(perfis, [this, &pf](QEvent* Evento) {
+        if (Evento->type() != QEvent::KeyPress || encerrando_)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(Evento);
+        if (tecla->key() != Qt::Key_Delete || !tecla->modifiers().testFlag(Qt::ControlModifier))
+            return false;
+        protegido([&pf] { pf.dbgPerfilImpostoExcluir(); });
+        return true;
+    });
+
     // The substitution per state: a cell edited goes into its row.
     auto* porUF = static_cast<QTableWidget*>(controles_.Controle(u"dbgSTPorUF"_s));
     connect(porUF, &QTableWidget::itemChanged, this, [this, &st](QTableWidgetItem* Item) {
@@ -530,8 +641,11 @@ void TFCdProd::ligarPaginas()
     });
     auto* tributarias = static_cast<QTabWidget*>(controles_.Controle(u"DadosTrib"_s));
     connect(tributarias, &QTabWidget::currentChanged, this, [this, &m] {
-        if (AbaAtual(u"DadosTrib"_s) == u"SubstTribut"_s)
+        const QString aba = AbaAtual(u"DadosTrib"_s);
+        if (aba == u"SubstTribut"_s)
             evento([&m] { m.Substituicao().SubstTributShow(); });
+        else if (aba == u"tabPerfilImposto"_s)
+            evento([&m] { m.PerfisImposto().tabPerfilImpostoShow(); });
     });
     auto* pgPrecos = static_cast<QTabWidget*>(controles_.Controle(u"pgcPrecosProduto"_s));
     connect(pgPrecos, &QTabWidget::currentChanged, this, [this, &m] { evento([&m] { m.Grades().pgcPrecosProdutoChange(); }); });

@@ -102,6 +102,8 @@ TEST_F(CadProdEventos, TeclasQueCadaCampoRecusa)
         {u"CodTribut00", u"ICMSIPI", u"0a6", u"06"},
         {u"edtVlrPautaICMS", u"SubstTribut", u"-5", u"5"},
         {u"edtConvEtiqPrecos", u"tbsPrecoPadrao", u"-2", u"2"},
+        {u"CodCEST", u"DadosPrinc", u"12a3.4", u"1234"},
+        {u"edtCodPerfilImposto", u"tabPerfilImposto", u"7x", u"7"},
     };
     for (const auto& c : casos) {
         const QString campo = QString::fromUtf16(c.campo);
