@@ -433,11 +433,6 @@ void TFCdProd::ligarEventos()
     clique(u"btnCadPerfilImposto"_s, [&pf] { pf.btnCadPerfilImpostoClick(); });
     clique(u"btnIntegTribut"_s, [&pf] { pf.btnIntegTributClick(); });
     clique(u"btnAjudaTributos"_s, [&pf] { pf.btnAjudaTributosClick(); });
-    saida(u"dbgPerfilImposto"_s, [&m, &pf] {
-        const int tecla = m.Estado().TeclaPressionada;
-        if (m.Estado().SaiuComEnter() || tecla == Qt::Key_Tab)
-            pf.dbgPerfilImpostoSaida();
-    });
 
     ligarTeclas();
     ligarGrades();
@@ -601,7 +596,8 @@ void TFCdProd::ligarGrades()
         evento([&gr, coluna] { gr.GridCustosTitleClick(coluna); });
     });
 
-    // The tax profiles: a double click on a link, Ctrl+Del removes it.
+    // The tax profiles: a double click on a link, Ctrl+Del removes it,
+    // Enter or Tab leaves the grid for the prices.
     TPerfisImpostoCadProd& pf = m.PerfisImposto();
     auto* perfis = static_cast<QTableWidget*>(controles_.Controle(u"dbgPerfilImposto"_s));
     connect(perfis, &QTableWidget::cellDoubleClicked, this,
@@ -610,10 +606,15 @@ void TFCdProd::ligarGrades()
         if (Evento->type() != QEvent::KeyPress || encerrando_)
             return false;
         const auto* tecla = static_cast<QKeyEvent*>(Evento);
-        if (tecla->key() != Qt::Key_Delete || !tecla->modifiers().testFlag(Qt::ControlModifier))
-            return false;
-        protegido([&pf] { pf.dbgPerfilImpostoExcluir(); });
-        return true;
+        if (tecla->key() == Qt::Key_Delete && tecla->modifiers().testFlag(Qt::ControlModifier)) {
+            protegido([&pf] { pf.dbgPerfilImpostoExcluir(); });
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Tab) {
+            protegido([&pf] { pf.dbgPerfilImpostoSaida(); });
+            return true;
+        }
+        return false;
     });
 
     // The substitution per state: a cell edited goes into its row.
