@@ -769,7 +769,11 @@ void TFCdProd::LimparCampos()
 
 bool TFCdProd::FocoEmGrade()
 {
-    return qobject_cast<QTableWidget*>(focusWidget()) != nullptr;
+    // A cell's editor is the grid's too.
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (qobject_cast<QTableWidget*>(w))
+            return true;
+    return false;
 }
 
 bool TFCdProd::FocoEmListaMarcavel()

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -48,6 +49,46 @@ public:
 
 private:
     std::function<bool(QEvent*)> acao_;
+};
+
+// The editor of a grid's cell: none where the column takes no typing; the
+// keys the column refuses dropped while editing.
+class DelegadoEdicaoCadProd : public QStyledItemDelegate {
+public:
+    DelegadoEdicaoCadProd(QObject* Pai, std::function<bool(int)> PodeEditar, std::function<bool(int, QChar)> Aceita)
+        : QStyledItemDelegate(Pai), podeEditar_(std::move(PodeEditar)), aceita_(std::move(Aceita))
+    {
+    }
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override
+    {
+        const int coluna = Indice.column();
+        if (!podeEditar_(coluna))
+            return nullptr;
+        QWidget* editor = QStyledItemDelegate::createEditor(Pai, Opcao, Indice);
+        if (!editor)
+            return nullptr;
+        auto* delegado = const_cast<DelegadoEdicaoCadProd*>(this);
+        new FiltroEventosCadProd(editor, [delegado, editor, aceita = aceita_, coluna](QEvent* Evento) {
+            if (Evento->type() != QEvent::KeyPress)
+                return false;
+            const auto* tecla = static_cast<QKeyEvent*>(Evento);
+            // Enter keeps the value at once, while the key is still the
+            // last one pressed.
+            if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+                emit delegado->commitData(editor);
+                emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+            const QString texto = tecla->text();
+            return !texto.isEmpty() && (texto.at(0).isPrint() || texto.at(0) == u'\b')
+                   && !aceita(coluna, texto.at(0));
+        });
+        return editor;
+    }
+
+private:
+    std::function<bool(int)> podeEditar_;
+    std::function<bool(int, QChar)> aceita_;
 };
 
 // The character a key press types, or a null one.
@@ -584,6 +625,14 @@ void TFCdProd::ligarGrades()
         });
         return descarta;
     });
+    custos->setItemDelegate(new DelegadoEdicaoCadProd(
+        custos,
+        [this, &gr](int Coluna) {
+            bool pode = false;
+            protegido([&] { pode = !encerrando_ && gr.PHabilitaEdicaoPrecoGrade(Coluna); });
+            return pode;
+        },
+        [](int Coluna, QChar Tecla) { return TGradesCadProd::GridCustosKeyPress(Coluna, Tecla); }));
     connect(custos, &QTableWidget::itemChanged, this, [this, custos, &gr](QTableWidgetItem* Item) {
         if (custos->currentRow() != Item->row())
             custos->setCurrentCell(Item->row(), Item->column());

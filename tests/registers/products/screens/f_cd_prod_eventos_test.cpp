@@ -7,6 +7,7 @@
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/screens/janela_registros_teste.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -135,6 +136,35 @@ TEST_F(CadProdEventos, TipoDeGradeMarcadoPassaPelasRegrasDaGrade)
     grade->item(1)->setCheckState(Qt::Checked);
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
     EXPECT_EQ(tela->Texto(u"Grade"_s), u"NSN"_s);
+}
+
+// The prices per grade take typing in the price column only, its digits
+// and comma; Enter keeps the price typed in the row.
+TEST_F(CadProdEventos, PrecoPorGradeDigitadoNaColunaDoPreco)
+{
+    TFCdProd* tela = abreIncluindo();
+    ASSERT_NE(tela, nullptr);
+    tela->MostrarAba(u"tbsPrecoGrade"_s);
+    tela->DefinirLinhas(u"GridCustos"_s, {{{u"CODGRADE"_s, u"001"_s}, {u"DESCRICAO"_s, u"P"_s},
+                                          {u"GRADE"_s, u"0,00"_s}}});
+    auto* grade = static_cast<QTableWidget*>(tela->Controles().Controle(u"GridCustos"_s));
+    grade->setEnabled(true);
+    grade->setFocus();
+    grade->setCurrentCell(0, 1);
+    grade->editItem(grade->item(0, 1));
+    EXPECT_EQ(QApplication::focusWidget(), grade);
+
+    grade->setCurrentCell(0, 2);
+    grade->editItem(grade->item(0, 2));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grade->isAncestorOf(editor));
+    editor->selectAll();
+    QTest::keyClicks(editor, u"1a2.,5"_s);
+    EXPECT_EQ(editor->text(), u"12,5"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(tela->Linhas(u"GridCustos"_s).value(0).value(u"GRADE"_s), u"12,5"_s);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join('\n').toStdString();
 }
 
 // A price left with Enter fills its margin over the cost.
