@@ -46,5 +46,6 @@ inline constexpr std::string_view Nomes[] = {
     "tbsDadosEstatisticos",
     "tbsPrecoGrade",
     "tbsPrecoPadrao",
+    "TipoProd",
 };
 } // namespace controlesCadProd

@@ -197,6 +197,18 @@ public:
     // is no such product.
     QString DescricaoPorCodigo(const QString& CodProd);
 
+    // The product register's deletion and its secondary fiscal copy
+    // (produto_dao_exclusao.cpp), in the caller's transaction. Whether the
+    // row of that code exists; the row removed (rows removed); the product
+    // made inactive (ATIVO "N"; false without the row).
+    bool ExisteProduto(const QString& Codprod);
+    int ExcluiProduto(const QString& Codprod);
+    bool DesativaProduto(const QString& Codprod);
+    // The product's row written into the PRODUTO table of Destino (added or
+    // replaced), the columns both catalogues hold, nulls included; a column
+    // only Destino has keeps its value. False when there is no such row here.
+    bool CopiaPara(TSQLConnection* Destino, const QString& Codprod);
+
     // --- the several-orders billing ----------------------------------------
     // The outgoing substitution-tax set Conjunto (0 to 4: the plain set,
     // then regions 1 to 3 and the natural person's) of the product: its

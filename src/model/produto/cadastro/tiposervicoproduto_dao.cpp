@@ -23,3 +23,12 @@ void TTiposervicoprodutoDao::DefineSemTipo(const QString& CodProd)
     i.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
     i.ExecSQL();
 }
+
+int TTiposervicoprodutoDao::ExcluirDoProduto(const QString& CodProd)
+{
+    TSQLQuery d(conexao_);
+    d.SQL() << QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO WHERE CODPROD = :COD");
+    d.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
+    d.ExecSQL();
+    return d.RowsAffected();
+}

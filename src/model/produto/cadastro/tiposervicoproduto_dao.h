@@ -16,6 +16,8 @@ public:
 
     // Leaves the product with the one kind "-1" (no particular kind).
     void DefineSemTipo(const QString& CodProd);
+    // Removes every service type of the product; the rows removed.
+    int ExcluirDoProduto(const QString& CodProd);
 
 private:
     TCustomConnection* conexao_;

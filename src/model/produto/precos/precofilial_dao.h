@@ -21,6 +21,11 @@ public:
     // Inside a run: the branch's rows of those products read at once, a
     // statement for many products (nothing outside a run).
     void PreCarregar(const QString& CodEmpresa, const QStringList& CodProds);
+    // The product register's save (precofilial_dao_gravacao.cpp), in the
+    // caller's transaction: a new row; the product's row in the branch
+    // deleted (the rows deleted).
+    void Inserir(const TPrecofilial& Preco);
+    int Excluir(const QString& CodProd, const QString& CodEmpresa);
     // The four prices of the product in the branch; the rows changed.
     int AtualizaPrecos(const QString& CodProd, const QString& CodEmpresa, const double (&Precos)[4]);
 };

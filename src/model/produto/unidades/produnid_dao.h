@@ -40,6 +40,9 @@ public:
     // rows kept without branch. Raises "Ocorreu um erro ao tentar apagar os
     // dados da TProdunidDao.\rMotivo: " and the reason.
     bool Excluir(const QString& CodProd, const QString& CodEmpresa);
+    // Every row of the product, of every branch, removed (a product deleted);
+    // the same failure text as Excluir.
+    bool ExcluirDoProduto(const QString& CodProd);
 
     // The factor of the product's unit in the branch (a NULL factor reads
     // as 1) and its mark; 1 and "M" when the product has no such unit.
