@@ -197,4 +197,26 @@ TEST_F(BancoFiscalCadProd, CopiaAtualizaEApagaNoSecundario)
                                                "secundário:\rCódigo de produto não encontrado."_s));
 }
 
+// A secondary table that refuses the row: the user is told why, the
+// product stays as saved here and the secondary is left as it was.
+TEST_F(BancoFiscalCadProd, FalhaNoSecundarioAvisaEMantemOLocal)
+{
+    const QString caminho = secundario();
+    consultaTeste::executar(consultaTeste::conectar(caminho).get(), u"ALTER TABLE PRODUTO ADD EXIGIDO INTEGER NOT NULL"_s);
+    configurar(caminho);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000010', 'CANETA')"_s);
+    TBancoFiscalCadProd fiscal(*contexto);
+
+    fiscal.PCopiaParaRemoto(u"000010"_s);
+
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens()[0].tipo, TipoMensagem::Alerta);
+    EXPECT_TRUE(dialogos.mensagens()[0].texto.startsWith(
+        u"Ocorreu um erro durante a cópia do produto para o banco de dados secundário:\r"_s));
+    EXPECT_GT(dialogos.mensagens()[0].texto.size(), 80);
+    EXPECT_EQ(banco.valor(u"SELECT DESCRICAO FROM PRODUTO WHERE CODPROD = '000010'"_s).toString(), u"CANETA"_s);
+    EXPECT_EQ(consultaTeste::valor(consultaTeste::conectar(caminho).get(), u"SELECT COUNT(*) FROM PRODUTO"_s).toInt(),
+              0);
+}
+
 }  // namespace teste_registers_products_banco_fiscal_cad_prod_test

@@ -5,17 +5,21 @@
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/registro.h"
+#include "core/seguranca/criptografia.h"
 #include "core/sessao/valores_login.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
 #include "params/parametros_bo.h"
+#include "platform/ini_file.h"
 #include "registers/products/banco_fiscal_cad_prod.h"
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/exclusao_cad_prod.h"
 #include "support/banco_teste.h"
+#include "support/consultas_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "visao_cad_prod_falsa.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -261,6 +265,44 @@ TEST_F(ExclusaoCadProd, ExcluiGradeRemoveAsGradesDoProduto)
     exclusao->PExcluiGrade();
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODGRADE WHERE CODPROD = '000010'"_s), 0);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODGRADE"_s), 1);
+}
+
+// With a secondary fiscal database, a deactivation leaves the inactive
+// product there and a deletion takes it away there, once the main database
+// kept them.
+TEST_F(ExclusaoCadProd, BancoSecundarioSegueADesativacaoEAExclusao)
+{
+    banco.pasta().escrever(u"MovantaInstalacao.ini"_s, u"[Instalacao]\nChaveCredenciais=4711\n"_s);
+    const QString caminho = banco.pasta().arquivo(u"fiscal.fdb"_s);
+    ASSERT_TRUE(QFile::copy(BancoDeTeste::modelo(), caminho));
+    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        const auto embaralhado = [](const QString& Texto) { return FCriptografa(Texto, Texto.size()); };
+        TIniFile ini(banco.pasta().arquivo(u"Caminho.ini"_s));
+        ini.WriteString(u"DATABASEFISCAL"_s, u"CAMINHO"_s, caminho);
+        ini.WriteString(u"DATABASEFISCAL"_s, u"USUARIO"_s, embaralhado(u"SYSDBA"_s));
+        ini.WriteString(u"DATABASEFISCAL"_s, u"SENHA"_s, embaralhado(u"masterkey"_s));
+    }
+    TBancoFiscalCadProd secundario(*contexto);
+    ASSERT_TRUE(secundario.CopiaAtiva());
+    TExclusaoCadProd comCopia(*contexto, secundario, rotinas);
+    secundario.PCopiaParaRemoto(u"000010"_s);
+    const auto remoto = [&](const QString& Sql) { return consultaTeste::valor(consultaTeste::conectar(caminho).get(), Sql); };
+    const QString ativoRemoto = u"SELECT LIST(ATIVO) FROM PRODUTO WHERE CODPROD = '000010'"_s;
+    ASSERT_EQ(remoto(ativoRemoto).toString(), u"S"_s);
+
+    banco.executar(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, NUMSERIE, "
+                   "CONTRATO, ID_ITEM, IDSEQKIT) VALUES ('01', 'PE', '00000001', '000010', '0000', 1, ' ', ' ', 1, 0)"_s);
+    dialogos.responder(true).responder(true);
+    comCopia.PExclui();
+    EXPECT_EQ(remoto(ativoRemoto).toString(), u"N"_s);
+
+    banco.executar(u"DELETE FROM PEDIDOI"_s);
+    dialogos.responder(true);
+    comCopia.PExclui();
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO"_s), 0);
+    EXPECT_TRUE(remoto(ativoRemoto).isNull());
+    EXPECT_EQ(dialogos.textos().size(), 3) << dialogos.textos().join(u'|').toStdString();
 }
 
 }  // namespace teste_registers_products_exclusao_cad_prod_test
