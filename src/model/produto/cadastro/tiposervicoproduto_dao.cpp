@@ -12,6 +12,15 @@ QString TTiposervicoprodutoDao::TipoServico(const QString& CodProd)
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODTIPOSERVICO")).AsString();
 }
 
+int TTiposervicoprodutoDao::ExcluirDoProduto(const QString& CodProd)
+{
+    TSQLQuery d(conexao_);
+    d.SQL() << QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO WHERE CODPROD = :COD");
+    d.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
+    d.ExecSQL();
+    return d.RowsAffected();
+}
+
 void TTiposervicoprodutoDao::DefineSemTipo(const QString& CodProd)
 {
     TSQLQuery d(conexao_);
@@ -22,13 +31,4 @@ void TTiposervicoprodutoDao::DefineSemTipo(const QString& CodProd)
     i.SQL() << QStringLiteral("INSERT INTO TIPOSERVICOPRODUTO (CODPROD, CODTIPOSERVICO) VALUES (:COD, '-1')");
     i.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
     i.ExecSQL();
-}
-
-int TTiposervicoprodutoDao::ExcluirDoProduto(const QString& CodProd)
-{
-    TSQLQuery d(conexao_);
-    d.SQL() << QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO WHERE CODPROD = :COD");
-    d.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
-    d.ExecSQL();
-    return d.RowsAffected();
 }

@@ -36,13 +36,13 @@ public:
     bool Inserir(const TProdunid& Produnid);
     // The rows in list order; true for an empty list.
     bool InserirLista(const TColProdunid& Lista);
+    // Every row of the product, of every branch, removed (a product deleted);
+    // the same failure text as Excluir.
+    bool ExcluirDoProduto(const QString& CodProd);
     // Deletes the product's rows of the branch; an empty branch matches the
     // rows kept without branch. Raises "Ocorreu um erro ao tentar apagar os
     // dados da TProdunidDao.\rMotivo: " and the reason.
     bool Excluir(const QString& CodProd, const QString& CodEmpresa);
-    // Every row of the product, of every branch, removed (a product deleted);
-    // the same failure text as Excluir.
-    bool ExcluirDoProduto(const QString& CodProd);
 
     // The factor of the product's unit in the branch (a NULL factor reads
     // as 1) and its mark; 1 and "M" when the product has no such unit.
