@@ -208,7 +208,6 @@ public:
     // is no such product.
     QString DescricaoPorCodigo(const QString& CodProd);
 
-
     // --- the several-orders billing ----------------------------------------
     // The outgoing substitution-tax set Conjunto (0 to 4: the plain set,
     // then regions 1 to 3 and the natural person's) of the product: its
