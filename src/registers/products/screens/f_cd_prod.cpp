@@ -25,6 +25,9 @@
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
 #include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/banco_fiscal_cad_prod.h"
+#include "registers/products/federais_cad_prod.h"
+#include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/complementos_cad_prod.h"
 #include "registers/products/controle_serie_lote_cad_prod.h"
 #include "registers/products/grades_cad_prod.h"
@@ -347,7 +350,10 @@ void TFCdProd::ligarMotor()
         {u"BtIncSegIcmDiversos", [m] { m->Icms().BtIncSegIcmDiversosClick(); }},
         {u"SubsTrib", [m] { m->Substituicao().SubsTribClick(); }},
         {u"CbxCalcularSTnaSaida", [m] { m->Substituicao().CbxCalcularSTnaSaidaClick(); }},
-        {u"btnAliqFCP", [m] { m->Substituicao().btnAliqFCPClick(); }}};
+        {u"btnAliqFCP", [m] { m->Substituicao().btnAliqFCPClick(); }},
+        {u"btExportar", [m] { m->BancoFiscal().btExportarClick(); }},
+        {u"btnCSOSN", [m] { m->Federais().BtnCSOSNClick(); }},
+        {u"btnAddPerfilImposto", [m] { m->PerfisImposto().btnAddPerfilImpostoClick(); }}};
     for (const auto& [nome, regra] : regras)
         escolhas_.insert(QString::fromUtf16(nome), regra);
     // A grade kind ticked or unticked by the user.
