@@ -411,8 +411,62 @@ void TFCdProd::ligarSaidas()
     saida(u"MultDivBaixa"_s, [m] { m->Unidades().MultDivBaixaExit(); });
     saida(u"PrecoCusto"_s, [m] { m->Precos().PrecoCustoExit(); });
     const QString precos[] = {u"Preco"_s, u"Preco2"_s, u"Preco3"_s, u"Preco4"_s};
-    for (int i = 0; i < 4; ++i)
+    const QString lucros[] = {u"Lucro"_s, u"Lucro2"_s, u"Lucro3"_s, u"Lucro4"_s};
+    for (int i = 0; i < 4; ++i) {
         saida(precos[i], [m, i] { m->Precos().PrecoExit(i + 1); });
+        saida(lucros[i], [m, i] { m->Precos().LucroExit(i + 1); });
+    }
+    saida(u"DataIniPromocao"_s, [m] { m->Precos().DataIniPromocaoExit(); });
+    saida(u"DataFimPromocao"_s, [m] { m->Precos().DataFimPromocaoExit(); });
+    saida(u"PrecoMaxVenda"_s, [m] { m->Precos().PrecoMaxVendaExit(); });
+    saida(u"PercMaxAcrescimo"_s, [m] { m->Precos().PercMaxAcrescimoExit(); });
+    saida(u"edtConvEtiqPrecos"_s, [m] { m->Precos().edtConvEtiqPrecosExit(); });
+    saida(u"edtUnidAposConv"_s, [m] { m->Precos().edtUnidAposConvExit(); });
+
+    // The complements page.
+    saida(u"Observacao"_s, [m] { m->Complementos().ObservacaoExit(); });
+    saida(u"MotivoIsencaoANVISA"_s, [m] { m->Complementos().MotivoIsencaoANVISAExit(); });
+    saida(u"RegistroANVISA"_s, [m] { m->Complementos().RegistroANVISAExit(); });
+    saida(u"EdCodAnp"_s, [m] { m->Complementos().EdCodAnpExit(); });
+    saida(u"CodigoMAPA"_s, [m] { m->Complementos().CodigoMAPAExit(); });
+    saida(u"CodigoEmbalagem"_s, [m] { m->Complementos().CodigoEmbalagemExit(); });
+    saida(u"LimFimLoteEntrega"_s, [m] { m->Complementos().LimFimLoteEntregaExit(); });
+
+    // The tax pages: the regimes' CSTs and messages, bases and rates, the
+    // substitution, the federal data and the tax profile.
+    saida(u"CodTribut00"_s, [m] { m->Icms().CodTribut00Exit(); });
+    saida(u"CodTribut01"_s, [m] { m->Icms().CodTribut01Exit(); });
+    saida(u"CodTribut02"_s, [m] { m->Icms().CodTribut02Exit(); });
+    saida(u"CodTribut03"_s, [m] { m->Icms().CodTribut03Exit(); });
+    saida(u"CodTributDiversos"_s, [m] { m->Icms().CodTributDiversosExit(); });
+    saida(u"CodTributDiversos2"_s, [m] { m->Icms().CodTributDiversos2Exit(); });
+    const QString mensagens[] = {u"Mensagem00"_s, u"Mensagem01"_s, u"Mensagem02"_s,
+                                 u"Mensagem03"_s, u"MensagemDiversos"_s, u"MensagemDiversos2"_s};
+    for (int i = 0; i < 6; ++i)
+        saida(mensagens[i], [m, i] { m->Icms().MensagemExit(i); });
+    for (const QString& regime : {u"Reg00"_s, u"Reg01"_s, u"Reg02"_s, u"Diversos"_s, u"Diversos2"_s}) {
+        const QString base = u"BaseICMS"_s + regime;
+        const QString aliquota = u"AliqICMS"_s + regime;
+        if (controles_.Tem(base))
+            saida(base, [m, base] { m->Icms().BaseICMSExit(base); });
+        if (controles_.Tem(aliquota))
+            saida(aliquota, [m, aliquota] { m->Icms().AliqICMSExit(aliquota); });
+    }
+    saida(u"SegmentoIcmDiversos"_s, [m] { m->Icms().SegmentoIcmDiversosExit(); });
+    saida(u"SegmSubTrib"_s, [m] { m->Substituicao().SegmSubTribExit(); });
+    saida(u"PercIcmMargemLucro"_s, [m] { m->Substituicao().PercIcmMargemLucroExit(); });
+    saida(u"edtVlrPautaICMS"_s, [m] { m->Substituicao().edtVlrPautaICMSExit(); });
+    saida(u"edtPercMvaNaoContribuinte"_s, [m] { m->Substituicao().edtPercMvaNaoContribuinteExit(); });
+    saida(u"edtPercPadraoDiferimento"_s, [m] { m->Substituicao().edtPercPadraoDiferimentoExit(); });
+    saida(u"CodGeneroItem"_s, [m] { m->Federais().CodGeneroItemExit(); });
+    saida(u"CodEnquad"_s, [m] { m->Federais().CodEnquadExit(); });
+    saida(u"edtCodigoEX"_s, [m] { m->Federais().EdtCodigoEXExit(); });
+    saida(u"CodCEST"_s, [m] { m->Federais().CodCESTExit(); });
+    saida(u"CFOPDentroUF"_s, [m] { m->Federais().CFOPDentroUFExit(); });
+    saida(u"edtCFPS"_s, [m] { m->Federais().EdtCFPSExit(); });
+    saida(u"edtTributacao"_s, [m] { m->Federais().EdtTributacaoExit(); });
+    saida(u"CodTipoServico"_s, [m] { m->Federais().CodTipoServicoExit(); });
+    saida(u"edtCodPerfilImposto"_s, [m] { m->PerfisImposto().edtCodPerfilImpostoExit(); });
 }
 
 void TFCdProd::showEvent(QShowEvent* Evento)
