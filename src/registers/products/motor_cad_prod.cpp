@@ -1,6 +1,9 @@
 #include "registers/products/motor_cad_prod.h"
 
 #include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/banco_fiscal_cad_prod.h"
+#include "registers/products/dados_adic_ecom_cad_prod.h"
+#include "registers/products/exclusao_cad_prod.h"
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/perfis_imposto_cad_prod.h"
 #include "registers/products/rotinas_cad_prod.h"
@@ -32,6 +35,9 @@ TMotorCadProd::TMotorCadProd(IVisaoCadProd& Visao, IPortaCadProd& Porta, TSQLCon
     substituicao_ = std::make_unique<TSubstituicaoCadProd>(contexto_, porta_, r);
     perfis_ = std::make_unique<TPerfisImpostoCadProd>(contexto_, r);
     federais_ = std::make_unique<TFederaisCadProd>(contexto_, *perfis_, r);
+    bancoFiscal_ = std::make_unique<TBancoFiscalCadProd>(contexto_);
+    exclusao_ = std::make_unique<TExclusaoCadProd>(contexto_, *bancoFiscal_, r);
+    dadosAdic_ = std::make_unique<TDadosAdicEcomCadProd>(contexto_, r);
 
     modos_ = std::make_unique<TModosCadProd>(contexto_, porta_, *rotinas_);
     pesquisa_ = std::make_unique<TPesquisaCadProd>(contexto_, porta_, *rotinas_, *modos_);

@@ -18,6 +18,9 @@ class TComplementosCadProd;
 class TConfirmacaoCadProd;
 class TControleSerieLoteCadProd;
 class TFederaisCadProd;
+class TBancoFiscalCadProd;
+class TDadosAdicEcomCadProd;
+class TExclusaoCadProd;
 class TPerfisImpostoCadProd;
 class TGradesCadProd;
 class TGravacaoCadProd;
@@ -73,6 +76,9 @@ public:
     TSubstituicaoCadProd& Substituicao() { return *substituicao_; }
     TPerfisImpostoCadProd& PerfisImposto() { return *perfis_; }
     TFederaisCadProd& Federais() { return *federais_; }
+    TBancoFiscalCadProd& BancoFiscal() { return *bancoFiscal_; }
+    TExclusaoCadProd& Exclusao() { return *exclusao_; }
+    TDadosAdicEcomCadProd& DadosAdicEcom() { return *dadosAdic_; }
 
     // The window's life; FormClose false: the close is refused.
     void FormCreate() { modos_->FormCreate(); }
@@ -137,6 +143,9 @@ private:
     std::unique_ptr<TSubstituicaoCadProd> substituicao_;
     std::unique_ptr<TPerfisImpostoCadProd> perfis_;
     std::unique_ptr<TFederaisCadProd> federais_;
+    std::unique_ptr<TBancoFiscalCadProd> bancoFiscal_;
+    std::unique_ptr<TExclusaoCadProd> exclusao_;
+    std::unique_ptr<TDadosAdicEcomCadProd> dadosAdic_;
     std::unique_ptr<TModosCadProd> modos_;
     std::unique_ptr<TTeclasCadProd> teclas_;
     std::unique_ptr<TPesquisaCadProd> pesquisa_;

@@ -11,6 +11,7 @@
 #include "registers/products/pesquisa_cad_prod.h"
 #include "registers/taxes/icms_por_empresa.h"
 #include "registers/taxes/natreceita_dao.h"
+#include "registers/products/banco_fiscal_cad_prod.h"
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/perfis_imposto_cad_prod.h"
 
@@ -120,6 +121,7 @@ void TRotinasCadProd::PLimpaEstadoRegistro()
     m_.Federais().PLimpaCSOSN();
     m_.Federais().PLimpaCodigosBeneficio();
     m_.PerfisImposto().PLimpaPerfisImposto();
+    m_.DadosAdicEcom().PLiberaDadosAdicEcom();
 }
 
 void TRotinasCadProd::PFiltraSubGrupos() { m_.Identificacao().CodGrupoChange(); }
@@ -456,7 +458,6 @@ bool TRotinasCadProd::PMostraPerfisImposto(const TColPerfilimposto_itens& Itens)
 }
 
 bool TRotinasCadProd::FTemPerfilImpostoNaTela() const { return m_.PerfisImposto().FTemPerfilImpostoNaTela(); }
-void TRotinasCadProd::PLiberaCodigosBeneficio() { m_.Federais().PLimpaCodigosBeneficio(); }
 bool TRotinasCadProd::PerfisImpostoVazios() { return !m_.PerfisImposto().PossuiPerfilVinculado(); }
 void TRotinasCadProd::PGravaCSOSNProduto(const QString& CodProd) { m_.Federais().PGravaCSOSNProduto(CodProd); }
 void TRotinasCadProd::PGravaCodigosBeneficio(const QString& CodProd) { m_.Federais().PGravaCodigosBeneficio(CodProd); }
@@ -498,6 +499,31 @@ void TRotinasCadProd::PVisibilidadeAbasICMS(bool Manter) { m_.Registro().PVisibi
 bool TRotinasCadProd::FCarregaPerfisImposto() { return m_.Registro().FCarregaPerfisImposto(); }
 void TRotinasCadProd::PCarregaNaturezaReceita() { m_.Leiaute().PCarregaNaturezaReceita(); }
 
+// ---- deletion, the secondary fiscal copy and the online store's data
+
+void TRotinasCadProd::PExclui(bool SemSeguimento) { m_.Exclusao().PExclui(SemSeguimento); }
+void TRotinasCadProd::PLiberaCodigosBeneficio() { m_.Exclusao().PLiberaCodigosBeneficio(); }
+void TRotinasCadProd::PCamposLimpa() { m_.Modos().PCamposLimpa(); }
+void TRotinasCadProd::BtCancelarClick() { m_.Modos().BtCancelarClick(); }
+int TRotinasCadProd::TipoGrade() const { return m_.Grades().TipoMarcado(); }
+void TRotinasCadProd::PCopiaParaRemoto(const QString& CodProd) { m_.BancoFiscal().PCopiaParaRemoto(CodProd); }
+void TRotinasCadProd::PGravaEspelhoMercadoria(const QString& CodProd) { m_.BancoFiscal().PGravaEspelhoMercadoria(CodProd); }
+void TRotinasCadProd::PLiberaObjetosFechamento() { m_.DadosAdicEcom().PLiberaDadosAdicEcom(); }
+
+void TRotinasCadProd::PCarregaDadosAdicEcom(const QString& CodProd, int PrecoIndice, double Preco)
+{
+    m_.DadosAdicEcom().PCarregaDadosAdicEcom(CodProd, PrecoIndice, Preco);
+}
+
+// A refusal of the store raises, and the confirmation undoes the inclusion.
+bool TRotinasCadProd::PGravaDadosAdicEcommerce(const QString& CodProd)
+{
+    m_.DadosAdicEcom().PGravaDadosAdicEcom(CodProd, m_.Estado().Inclusao());
+    return true;
+}
+
+bool TRotinasCadProd::FValidaDadosECommerce() { return m_.DadosAdicEcom().FValidaDadosECommerce(); }
+
 // ---- routines whose topics the register does not hold yet
 //
 // The tax pages' federal data, CSOSN, benefit codes and tax profiles, the
@@ -508,7 +534,6 @@ void TRotinasCadProd::PCarregaNaturezaReceita() { m_.Leiaute().PCarregaNaturezaR
 // product with nothing of that topic has.
 
 void TRotinasCadProd::PHabilitaCamposAnvisa() {}
-void TRotinasCadProd::PExclui(bool) {}
 void TRotinasCadProd::PRecarregaMarcas() {}
 void TRotinasCadProd::PFechaAplicacoes() {}
 QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
@@ -516,14 +541,12 @@ void TRotinasCadProd::PReiniciaIndiceGrade() {}
 void TRotinasCadProd::PLiberaGradeGravacao() {}
 void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
 void TRotinasCadProd::PCopiaAtividadeServico() {}
-void TRotinasCadProd::PLiberaObjetosFechamento() {}
 void TRotinasCadProd::DefinirValoresMarkup(const QString&, const std::array<double, 4>&, const std::array<double, 4>&,
                                            double)
 {
 }
 void TRotinasCadProd::DefinirGradeAlterada() {}
 void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
-void TRotinasCadProd::PCarregaDadosAdicEcom(const QString&, int, double) {}
 void TRotinasCadProd::AbrirCadastro(const QString&) {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
@@ -533,11 +556,8 @@ void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
 void TRotinasCadProd::FGravaPrecosGrade(const QString&) {}
 void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
-void TRotinasCadProd::PCopiaParaRemoto(const QString&) {}
-void TRotinasCadProd::PGravaEspelhoMercadoria(const QString&) {}
 void TRotinasCadProd::AtualizaCustoLista(const QString&) {}
 void TRotinasCadProd::GravaServicoAtividade(const QString&) {}
-bool TRotinasCadProd::PGravaDadosAdicEcommerce(const QString&) { return true; }
 bool TRotinasCadProd::FTemProdGrade() { return false; }
 QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
 void TRotinasCadProd::PGravaLogPrecosUnidade(const QString&, const QString&, const std::array<double, 4>&) {}
@@ -560,7 +580,6 @@ bool TRotinasCadProd::PossuiAtividadeNFSe() { return false; }
 bool TRotinasCadProd::FValidaTipoServico() { return true; }
 bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
 bool TRotinasCadProd::ValidaFornecedor() { return true; }
-bool TRotinasCadProd::FValidaDadosECommerce() { return true; }
 
 // The window's dialogs of the tax pages (CSOSN per product, revenue nature
 // search, service taxation and activities, benefit codes, tax-profile search
@@ -576,4 +595,5 @@ void TRotinasCadProd::MostrarAtividadeServico(const QString&, const QString&, co
 void TRotinasCadProd::MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) {}
 std::optional<std::pair<int, QString>> TRotinasCadProd::PesquisarPerfilImposto() { return std::nullopt; }
 void TRotinasCadProd::MostrarPerfilImposto(int) {}
+void TRotinasCadProd::PExcluiAtividadesServico() {}
 std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPesquisa&) { return std::nullopt; }

@@ -3,6 +3,8 @@
 #include "registers/products/complementos_cad_prod.h"
 #include "registers/products/confirmacao_cad_prod.h"
 #include "registers/products/controle_serie_lote_cad_prod.h"
+#include "registers/products/dados_adic_ecom_cad_prod.h"
+#include "registers/products/exclusao_cad_prod.h"
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/grades_cad_prod.h"
 #include "registers/products/gravacao_cad_prod.h"
@@ -72,7 +74,9 @@ class TRotinasCadProd : public TPonteModosCadProd,
                         public IRotinasUnidadesDerivadosCadProd,
                         public IRotinasVerificacaoCadProd,
                         public IRotinasFederaisCadProd,
-                        public IRotinasPerfisImpostoCadProd {
+                        public IRotinasPerfisImpostoCadProd,
+                        public IRotinasExclusaoCadProd,
+                        public IRotinasDadosAdicEcomCadProd {
 public:
     explicit TRotinasCadProd(TMotorCadProd& Motor);
     ~TRotinasCadProd() override;
@@ -384,6 +388,12 @@ public:
     void MostrarPerfilImposto(int Id) override;
     void PCarregaNaturezaReceita() override;
     std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) override;
+
+    // ---- deletion and the online store's additional data
+    void PCamposLimpa() override;
+    void BtCancelarClick() override;
+    void PExcluiAtividadesServico() override;
+    int TipoGrade() const override;
 
 private:
     TMotorCadProd& m_;

@@ -1,4 +1,5 @@
 #include "model/impostos/difal/st_por_uf_dao.h"
+#include "core/db/sql_direto.h"
 
 #include "core/db/custom_connection.h"
 #include "core/db/field.h"
@@ -98,4 +99,10 @@ bool TSTPorUFDao::GravarParaEstados(const TSTporUF& Linha, const QStringList& Es
     } catch (const std::exception& e) {
         parametros::FalhaDeGravacao(QStringLiteral("inserir"), QStringLiteral("TSTPorUFDao"), e);
     }
+}
+
+int TSTPorUFDao::ExcluirDoProduto(const QString& CodProd)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM STNASAIDAPORUF WHERE CODPROD = :PCODPROD"),
+                           {{QStringLiteral("PCODPROD"), CodProd}});
 }

@@ -15,6 +15,8 @@ class TCustomConnection;
 class TSTPorUFDao : public db::TDaoModelo<TSTporUF> {
 public:
     explicit TSTPorUFDao(TCustomConnection* Conexao);
+    // Every state's row of the product removed; the rows removed.
+    int ExcluirDoProduto(const QString& CodProd);
 
     // The product's rows in the order the database gives them; nullptr when
     // it has none. Raises "Desculpe, houve uma falha ao buscar os registros"

@@ -33,3 +33,12 @@ QList<QPair<QString, double>> TKitpadraoDao::Componentes(const QString& CodKit)
                                  q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
     return componentes;
 }
+
+int TKitpadraoDao::ExcluirKit(const QString& CodKit)
+{
+    TSQLQuery d(conexao_);
+    d.SQL() << QStringLiteral("DELETE FROM KITPADRAO WHERE CODKIT = :CODKIT");
+    d.ParamByName(QStringLiteral("CODKIT")).SetAsString(CodKit);
+    d.ExecSQL();
+    return d.RowsAffected();
+}

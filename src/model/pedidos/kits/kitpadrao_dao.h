@@ -24,6 +24,9 @@ public:
     bool EhKit(const QString& CodKit);
     // The kit's components and quantities as stored, by component.
     QList<QPair<QString, double>> Componentes(const QString& CodKit);
+    // Removes the kit's component rows (the product as the kit); the rows
+    // removed.
+    int ExcluirKit(const QString& CodKit);
 
 private:
     TCustomConnection* conexao_;

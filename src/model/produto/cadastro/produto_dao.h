@@ -99,6 +99,17 @@ public:
     QString RetornaCodcest(const QString& Codprod);
     // The greatest code outside the generic ones, as a number; 0 when none.
     int RetornaMaiorCodigo();
+    // The product register's deletion and its secondary fiscal copy
+    // (produto_dao_exclusao.cpp), in the caller's transaction. Whether the
+    // row of that code exists; the row removed (rows removed); the product
+    // made inactive (ATIVO "N"; false without the row).
+    bool ExisteProduto(const QString& Codprod);
+    int ExcluiProduto(const QString& Codprod);
+    bool DesativaProduto(const QString& Codprod);
+    // The product's row written into the PRODUTO table of Destino (added or
+    // replaced), the columns both catalogues hold, nulls included; a column
+    // only Destino has keeps its value. False when there is no such row here.
+    bool CopiaPara(TSQLConnection* Destino, const QString& Codprod);
     // The number after the first all-digit code whose successor is free,
     // six digits; "000001" without all-digit codes. Raises "Ocorreu um erro
     // ao tentar buscar o próximo código de produto disponível. Motivo: "

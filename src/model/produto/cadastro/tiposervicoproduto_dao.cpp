@@ -12,6 +12,15 @@ QString TTiposervicoprodutoDao::TipoServico(const QString& CodProd)
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("CODTIPOSERVICO")).AsString();
 }
 
+int TTiposervicoprodutoDao::ExcluirDoProduto(const QString& CodProd)
+{
+    TSQLQuery d(conexao_);
+    d.SQL() << QStringLiteral("DELETE FROM TIPOSERVICOPRODUTO WHERE CODPROD = :COD");
+    d.ParamByName(QStringLiteral("COD")).SetAsString(CodProd);
+    d.ExecSQL();
+    return d.RowsAffected();
+}
+
 void TTiposervicoprodutoDao::DefineSemTipo(const QString& CodProd)
 {
     TSQLQuery d(conexao_);

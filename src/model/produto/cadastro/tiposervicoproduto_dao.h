@@ -12,6 +12,8 @@ public:
 
     // The product's service type code; empty when it has none.
     QString TipoServico(const QString& CodProd);
+    // Removes every service type of the product; the rows removed.
+    int ExcluirDoProduto(const QString& CodProd);
 
 
     // Leaves the product with the one kind "-1" (no particular kind).

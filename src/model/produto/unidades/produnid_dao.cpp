@@ -193,3 +193,15 @@ bool TProdunidDao::TemUnidades(const QString& CodProd)
     return db::ExisteLinha(Conexao(), QStringLiteral("SELECT CODPROD FROM PRODUNID WHERE CODPROD = :P"),
                            {{QStringLiteral("P"), CodProd}});
 }
+
+bool TProdunidDao::ExcluirDoProduto(const QString& CodProd)
+{
+    try {
+        ExcluirModelo(nullptr, condicao(QStringLiteral("CODPROD = :CODPROD"), {{QStringLiteral("CODPROD"), CodProd}}));
+        TCacheExecucao::Esquecer(QStringLiteral("PRODUNID|"));
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Ocorreu um erro ao tentar apagar os dados da TProdunidDao.\rMotivo: ") +
+                        MensagemDe(e));
+    }
+}

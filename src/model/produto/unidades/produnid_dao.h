@@ -39,6 +39,9 @@ public:
     bool Inserir(const TProdunid& Produnid);
     // The rows in list order; true for an empty list.
     bool InserirLista(const TColProdunid& Lista);
+    // Every row of the product, of every branch, removed (a product deleted);
+    // the same failure text as Excluir.
+    bool ExcluirDoProduto(const QString& CodProd);
     // Deletes the product's rows of the branch; an empty branch matches the
     // rows kept without branch. Raises "Ocorreu um erro ao tentar apagar os
     // dados da TProdunidDao.\rMotivo: " and the reason.

@@ -368,7 +368,7 @@ TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
 // The register's whole path through its widgets on the program's database:
 // an inclusion typed and confirmed is written, found again by its code,
 // altered and confirmed again.
-TEST_F(CadProdPeloMenu, IncluiConsultaEAlteraUmProdutoPelosCampos)
+TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
 {
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
@@ -427,6 +427,14 @@ TEST_F(CadProdPeloMenu, IncluiConsultaEAlteraUmProdutoPelosCampos)
     clica(u"BtOk"_s);
     EXPECT_EQ(banco.valor(u"select DESCRICAO from PRODUTO where CODPROD = '000001'"_s).toString(),
               u"PARAFUSO ALLEN"_s)
+        << dialogos.textos().join(u" | "_s).toStdString();
+
+    // The product shown again is deleted once the user confirms.
+    dialogos.limpar();
+    dialogos.responder(true);
+    clica(u"BtExc"_s);
+    EXPECT_THAT(dialogos.textos(), testing::Contains(u"Confirma a exclusão deste produto?"_s));
+    EXPECT_EQ(banco.valor(u"select count(*) from PRODUTO where CODPROD = '000001'"_s).toInt(), 0)
         << dialogos.textos().join(u" | "_s).toStdString();
 }
 

@@ -447,3 +447,9 @@ void TCompprodDaoImpl::RegistrarNasRotinas()
     static TCompprodEstoqueRotinas rotinas;
     Registro<ICompprodEstoque>::registrar(&rotinas);
 }
+
+int TCompprodDaoImpl::ExcluirDoProduto(const QString& CodProd)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM COMPPROD WHERE CODPROD = :PCODPROD"),
+                           {{QStringLiteral("PCODPROD"), CodProd}});
+}

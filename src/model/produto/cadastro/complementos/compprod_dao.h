@@ -27,6 +27,9 @@ class TSQLConnection;
 class TCompprodDaoImpl : public db::TDaoModelo<TCompprod> {
 public:
     explicit TCompprodDaoImpl(TSQLConnection* Conexao);
+    // Every stock row of the product, of every branch and grade, removed (a
+    // product deleted); the rows removed.
+    int ExcluirDoProduto(const QString& CodProd);
 
     // The row of the product, branch and grade, or nullptr. Database errors
     // reach the caller unchanged.

@@ -124,3 +124,17 @@ QVariant TProdutodetalheDao::ControleReceituario(const QString& CodProd)
                              QStringLiteral("SELECT CONTROLERECEITUARIO FROM PRODUTODETALHE WHERE CODPROD = :PCODPROD"),
                              {{QStringLiteral("PCODPROD"), CodProd}});
 }
+
+int TProdutodetalheDao::ExcluirDoProduto(const QString& CodProd)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM PRODUTODETALHE WHERE CODPROD = :PCODPROD"),
+                           {{QStringLiteral("PCODPROD"), CodProd}});
+}
+
+int TProdutodetalheDao::GravaEspelhoMercadoria(const QString& CodProd, const QString& Espelho)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("update produtodetalhe set produtodetalhe.espelhomercserv = :PEspelhoMercServ "
+                                          "where produtodetalhe.codprod = :PCodProd"),
+                           {{QStringLiteral("PEspelhoMercServ"), Espelho}, {QStringLiteral("PCodProd"), CodProd}});
+}

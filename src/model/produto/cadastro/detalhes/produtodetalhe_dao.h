@@ -14,6 +14,11 @@ class TCustomConnection;
 class TProdutodetalheDao : public db::TDaoModelo<TProdutodetalhe> {
 public:
     explicit TProdutodetalheDao(TCustomConnection* Conexao);
+    // The product's row removed (a product deleted); the rows removed.
+    int ExcluirDoProduto(const QString& CodProd);
+    // The digest of the product's goods mirror stored in its row; the rows
+    // changed (0: the product has no detail row).
+    int GravaEspelhoMercadoria(const QString& CodProd, const QString& Espelho);
 
     // The detail row of the product, or nullptr when it has none. Inside a
     // run (an open TCacheExecucao) the row is read once for the run and each

@@ -1,0 +1,1 @@
+#include "registers/ecommerce/imgprodecommerce.h"

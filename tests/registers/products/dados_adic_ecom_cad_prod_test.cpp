@@ -1,0 +1,135 @@
+// The store data the product register holds for the product on screen:
+// loaded with the sale price the installation chooses, and written with the
+// confirmation as an insert or an update.
+#include "core/conexao/conexao.h"
+#include "core/db/sql_connection.h"
+#include "core/sessao/valores_login.h"
+#include "params/parametros_bo.h"
+#include "registers/ecommerce/dadosadicecom.h"
+#include "registers/products/dados_adic_ecom_cad_prod.h"
+#include "registers/products/estado_cad_prod.h"
+#include "support/banco_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "visao_cad_prod_falsa.h"
+
+#include <gtest/gtest.h>
+
+namespace teste_registers_products_dados_adic_ecom_cad_prod_test {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class RotinasDadosAdicEcomFalsas : public IRotinasDadosAdicEcomCadProd {
+public:
+    int TipoGrade() const override { return tipo; }
+    int tipo = 0;
+};
+
+class DadosAdicEcomCadProd : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        contexto = std::make_unique<TContextoCadProd>(
+            TContextoCadProd{visao, estado, TConexao::getInstancia()->GetConexao()});
+        dados = std::make_unique<TDadosAdicEcomCadProd>(*contexto, rotinas);
+    }
+    void TearDown() override { ValoresLogin() = TValoresLogin{}; }
+    RotinasDadosAdicEcomFalsas rotinas;
+    VisaoCadProdFalsa visao;
+    TEstadoCadProd estado;
+    std::unique_ptr<TContextoCadProd> contexto;
+    std::unique_ptr<TDadosAdicEcomCadProd> dados;
+};
+
+}  // namespace
+
+TEST_F(DadosAdicEcomCadProd, CarregaComOPrecoEscolhido)
+{
+    dados->PCarregaDadosAdicEcom(u"000010"_s, 2, 9.9);
+    EXPECT_EQ(dados->DadosAdicEcom(), nullptr);
+
+    banco.executar(u"INSERT INTO DADOSADICECOM (CODPROD, NOMEPROD, PRECO) VALUES ('000010', 'CANETA', 5)"_s);
+    dados->PCarregaDadosAdicEcom(u"000010"_s, 2, 9.9);
+    ASSERT_NE(dados->DadosAdicEcom(), nullptr);
+    EXPECT_EQ(dados->DadosAdicEcom()->GetPreco(), 9.9);
+    dados->PCarregaDadosAdicEcom(u"000010"_s, 0, 9.9);
+    EXPECT_EQ(dados->DadosAdicEcom()->GetPreco(), 5);
+}
+
+// An inclusion inserts the record under the new code; an alteration updates
+// the stored row, or inserts one for a product that had none; without a
+// record nothing is written.
+TEST_F(DadosAdicEcomCadProd, GravaInsereOuAtualiza)
+{
+    dados->PGravaDadosAdicEcom(u"000010"_s, true);
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM DADOSADICECOM"_s).toInt(), 0);
+
+    auto novo = std::make_unique<TDadosadicecom>();
+    novo->SetNomeprod(u"CANETA"_s);
+    novo->Imagens = {u"a.png"_s};
+    dados->DefinirDadosAdicEcom(std::move(novo));
+    dados->PGravaDadosAdicEcom(u"000010"_s, true);
+    dados->DadosAdicEcom()->SetNomeprod(u"CANETA AZUL"_s);
+    dados->PGravaDadosAdicEcom(u"000010"_s, false);
+    dados->PGravaDadosAdicEcom(u"000011"_s, false);
+
+    EXPECT_EQ(banco.valor(u"SELECT LIST(CODPROD || ':' || NOMEPROD) FROM (SELECT CODPROD, NOMEPROD FROM "
+                          "DADOSADICECOM ORDER BY CODPROD)"_s)
+                  .toString(),
+              u"000010:CANETA AZUL,000011:CANETA AZUL"_s);
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM IMGPRODECOMMERCE"_s).toInt(), 2);
+}
+
+// OK of an alteration integrated with the store: the grade kinds each kind
+// of integration refuses without their attributes, told with the focus on
+// the additional-data button; nothing is asked without the integration box
+// or a record.
+TEST_F(DadosAdicEcomCadProd, ValidaAtributosDeGradeDaLoja)
+{
+    struct Caso {
+        const char* nome;
+        int integracao, grade;
+        QString atributo1, atributo2;
+        QString mensagem;  // empty: passes
+    };
+    const QString especial = u"Não é possível integrar produto com grade especial para loja virtual."_s;
+    const QString comum = u"Informe o atributo de grade na tela de dados adicionais do e-commerce."_s;
+    const QString composta = u"Informe o atributo de grade nível 1 e nível 2 na tela de dados adicionais do e-commerce."_s;
+    const QList<Caso> casos{
+        {"especial sem pasta de imagens", 2, 2, u"A"_s, u"B"_s, especial},
+        {"comum sem pasta de imagens", 2, 1, {}, {}, {}},
+        {"comum sem atributo", 1, 1, {}, u"B"_s, comum},
+        {"comum com atributo", 1, 1, u"A"_s, {}, {}},
+        {"composta sem nenhum nivel", 1, 3, {}, {}, composta},
+        {"composta com o nivel 2", 1, 3, {}, u"B"_s, {}},
+        {"especial noutra integracao", 1, 2, {}, {}, {}},
+    };
+    ValoresLogin().FilialLogada = u"01"_s;
+    banco.executar(u"INSERT INTO PARAECOM (CODEMPRESAECOM, TIPOINTEGRACAO) VALUES ('01', 1)"_s);
+    estado.Opcao = u"A"_s;
+    visao.DefinirTexto(u"chkIntegraProdEcom"_s, u"S"_s);
+    dados->DefinirDadosAdicEcom(std::make_unique<TDadosadicecom>());
+    for (const Caso& c : casos) {
+        banco.executar(u"UPDATE PARAECOM SET TIPOINTEGRACAO = %1"_s.arg(c.integracao));
+        TParametrosBO::destruirInstancia();
+        DialogosRoteirizados dialogos;
+        rotinas.tipo = c.grade;
+        dados->DadosAdicEcom()->SetCodatributo1(c.atributo1);
+        dados->DadosAdicEcom()->SetCodatributo2(c.atributo2);
+        visao.Focar(u"CodProd"_s);
+        EXPECT_EQ(dados->FValidaDadosECommerce(), c.mensagem.isEmpty()) << c.nome;
+        EXPECT_EQ(dialogos.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << c.nome;
+        if (!c.mensagem.isEmpty())
+            EXPECT_EQ(visao.Focado(), u"btnAdicEcom"_s) << c.nome;
+    }
+    rotinas.tipo = 2;
+    visao.DefinirTexto(u"chkIntegraProdEcom"_s, u"N"_s);
+    EXPECT_TRUE(dados->FValidaDadosECommerce());
+    visao.DefinirTexto(u"chkIntegraProdEcom"_s, u"S"_s);
+    estado.Opcao = u"I"_s;
+    EXPECT_TRUE(dados->FValidaDadosECommerce());
+    TParametrosBO::destruirInstancia();
+}
+
+}  // namespace teste_registers_products_dados_adic_ecom_cad_prod_test
