@@ -8,6 +8,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "registers/products/aplicacoes_cad_prod.h"
+#include "registers/products/banco_fiscal_cad_prod.h"
 #include "registers/products/complementos_cad_prod.h"
 #include "registers/products/controle_serie_lote_cad_prod.h"
 #include "registers/products/federais_cad_prod.h"
@@ -300,6 +301,8 @@ void TFCdProd::ligarEventos()
     clique(u"btnVideoTrei"_s, [&co] { co.btnVideoTreiClick(); });
     clique(u"btDadosECommerce"_s, [&co] { co.btDadosECommerceClick(); });
     clique(u"chkIntegraProdEcom"_s, [&co] { co.chkIntegraProdEcomClick(); });
+    // The copy of the product to the secondary fiscal database.
+    clique(u"btExportar"_s, [&m] { m.BancoFiscal().btExportarClick(); });
 
     // ---- applications: any change of the code makes the list stale,
     // whoever made it.
