@@ -213,6 +213,8 @@ QString TRotinasCadProd::NivelAcesso() { return m_.Modos().NivelAcesso(); }
 void TRotinasCadProd::FocarProximo() { m_.Porta().FocarProximo(); }
 void TRotinasCadProd::AbrirLista(const QString& Controle) { m_.Porta().AbrirListaBusca(Controle); }
 void TRotinasCadProd::MostrarFornecedoresProduto(bool) { m_.Porta().AbrirFornecedoresProduto(); }
+void TRotinasCadProd::AbrirCadastro(const QString& Nome) { m_.Porta().AbrirCadastroForm(Nome); }
+void TRotinasCadProd::MostrarJanela() { m_.Porta().MostrarJanela(); }
 
 // ---- complements
 
@@ -547,10 +549,8 @@ void TRotinasCadProd::DefinirValoresMarkup(const QString&, const std::array<doub
 }
 void TRotinasCadProd::DefinirGradeAlterada() {}
 void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
-void TRotinasCadProd::AbrirCadastro(const QString&) {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
-void TRotinasCadProd::MostrarJanela() {}
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }

@@ -331,6 +331,12 @@ void TFCdProd::ligarMotor()
         {u"Fracionado", [m] { m->Identificacao().FracionadoClick(); }},
         {u"Desativado", [m] { m->Identificacao().FracionadoClick(); }},
         {u"OutrosFornecedores", [m] { m->Identificacao().OutrosFornecedoresClick(); }},
+        {u"BtIncluiGrupo", [m] { m->Identificacao().IncluiCadastroClick(u"BtIncluiGrupo"_s); }},
+        {u"BtIncluiSubGrupo", [m] { m->Identificacao().IncluiCadastroClick(u"BtIncluiSubGrupo"_s); }},
+        {u"btIncluiFamilia", [m] { m->Identificacao().IncluiCadastroClick(u"btIncluiFamilia"_s); }},
+        {u"BtIncluiFabric", [m] { m->Identificacao().IncluiCadastroClick(u"BtIncluiFabric"_s); }},
+        {u"btnIncluirLocal", [m] { m->Identificacao().IncluiCadastroClick(u"btnIncluirLocal"_s); }},
+        {u"btIncluiFornece", [m] { m->Identificacao().IncluiCadastroClick(u"btIncluiFornece"_s); }},
         {u"chkControleSerie", [m] { m->SerieLote().ControleSerieExit2(); }},
         {u"chkControleLote", [m] { m->SerieLote().ControleLoteExit2(); }},
         {u"BtUnidSaida", [m] { m->Unidades().BtUnidSaidaClick(); }},
@@ -1031,6 +1037,20 @@ void TFCdProd::AbrirConfiguracaoProduto()
 void TFCdProd::AbrirMensagensTributarias()
 {
     AbrirTelaForm(TFCdMenTb::NomeForm());
+}
+
+void TFCdProd::AbrirCadastroForm(const QString& NomeForm)
+{
+    AbrirTelaForm(NomeForm);
+}
+
+void TFCdProd::MostrarJanela()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showNormal();
+    show();
+    raise();
+    activateWindow();
 }
 
 void TFCdProd::AbrirSegmentosMercado()
