@@ -98,6 +98,11 @@ public:
     virtual void AbrirConfiguracaoProduto() = 0;
     // "Mensagens Tributárias" (TFCdMenTb), created once, non-modal.
     virtual void AbrirMensagensTributarias() = 0;
+    // Another register of the program by its form name (groups, subgroups,
+    // families, manufacturers, stock places, suppliers), as its menu item
+    // opens it; the register's own window brought to the front.
+    virtual void AbrirCadastroForm(const QString& NomeForm) = 0;
+    virtual void MostrarJanela() = 0;
 
     // The cost calculator (TFCalcCust) modally on the product on screen.
     virtual void AbrirCalculoCusto() = 0;

@@ -112,6 +112,7 @@ void TRotinasCadProd::PLimpaEstadoRegistro()
     unidadesLidas_.reset();
     icmsEmpresa_.reset();
     custoPendente_ = {};
+    markup_ = {};
     m_.Registro().PLimpaEstado();
     m_.Grades().LimpaGrades();
     m_.Precos().DescartaPrecoCustoVenda();
@@ -213,6 +214,8 @@ QString TRotinasCadProd::NivelAcesso() { return m_.Modos().NivelAcesso(); }
 void TRotinasCadProd::FocarProximo() { m_.Porta().FocarProximo(); }
 void TRotinasCadProd::AbrirLista(const QString& Controle) { m_.Porta().AbrirListaBusca(Controle); }
 void TRotinasCadProd::MostrarFornecedoresProduto(bool) { m_.Porta().AbrirFornecedoresProduto(); }
+void TRotinasCadProd::AbrirCadastro(const QString& Nome) { m_.Porta().AbrirCadastroForm(Nome); }
+void TRotinasCadProd::MostrarJanela() { m_.Porta().MostrarJanela(); }
 
 // ---- complements
 
@@ -375,7 +378,18 @@ int TRotinasCadProd::FPadraoNFSe() { return m_.Verificacao().FPadraoNFSe(); }
 
 // ---- prices
 
-void TRotinasCadProd::PGuardaValoresMarkup(TValoresMarkup&) { m_.Registro().PGuardaValoresMarkup(); }
+void TRotinasCadProd::PGuardaValoresMarkup(TValoresMarkup& Valores)
+{
+    m_.Registro().PGuardaValoresMarkup();
+    Valores = markup_;
+}
+
+void TRotinasCadProd::DefinirValoresMarkup(const QString& CodEmpresa, const std::array<double, 4>& Margens,
+                                           const std::array<double, 4>& Precos, double Custo)
+{
+    markup_ = {CodEmpresa, Margens[0], Margens[1], Margens[2], Margens[3],
+               Precos[0],  Precos[1],  Precos[2],  Precos[3],  Custo};
+}
 bool TRotinasCadProd::FUnidadeNaoCadastrada(const QString& Unidade) { return m_.Identificacao().FUnidadeNaoCadastrada(Unidade); }
 void TRotinasCadProd::MostrarCalculoCusto() { m_.Porta().AbrirCalculoCusto(); }
 void TRotinasCadProd::CursorEspera(bool Sim) { m_.Porta().CursorEspera(Sim); }
@@ -541,16 +555,10 @@ void TRotinasCadProd::PReiniciaIndiceGrade() {}
 void TRotinasCadProd::PLiberaGradeGravacao() {}
 void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
 void TRotinasCadProd::PCopiaAtividadeServico() {}
-void TRotinasCadProd::DefinirValoresMarkup(const QString&, const std::array<double, 4>&, const std::array<double, 4>&,
-                                           double)
-{
-}
 void TRotinasCadProd::DefinirGradeAlterada() {}
 void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
-void TRotinasCadProd::AbrirCadastro(const QString&) {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
-void TRotinasCadProd::MostrarJanela() {}
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }

@@ -400,4 +400,6 @@ private:
     std::unique_ptr<TColProdunid> unidadesLidas_;
     std::unique_ptr<TColTributIcmsEmpresa> icmsEmpresa_;
     TCustoPendenteCadProd custoPendente_;
+    // The markup record the display last read, for the markup dialog.
+    TValoresMarkup markup_;
 };

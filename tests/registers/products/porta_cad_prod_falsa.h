@@ -109,6 +109,8 @@ public:
     void FecharSelecaoProdutos() override { anota(u"FecharSelecaoProdutos"_s); }
     void AbrirConfiguracaoProduto() override { anota(u"AbrirConfiguracaoProduto"_s); }
     void AbrirMensagensTributarias() override { anota(u"AbrirMensagensTributarias"_s); }
+    void AbrirCadastroForm(const QString& NomeForm) override { anota(u"AbrirCadastroForm "_s + NomeForm); }
+    void MostrarJanela() override { anota(u"MostrarJanela"_s); }
     void AbrirCalculoCusto() override { anota(u"AbrirCalculoCusto"_s); }
     bool AbrirGradesProduto(bool) override { return anota(u"AbrirGradesProduto"_s), false; }
     void AbrirFornecedoresProduto() override { anota(u"AbrirFornecedoresProduto"_s); }

@@ -883,6 +883,20 @@ void TFCdProd::AbrirMensagensTributarias()
     AbrirTelaForm(TFCdMenTb::NomeForm());
 }
 
+void TFCdProd::AbrirCadastroForm(const QString& NomeForm)
+{
+    AbrirTelaForm(NomeForm);
+}
+
+void TFCdProd::MostrarJanela()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
 void TFCdProd::AbrirSegmentosMercado()
 {
     AbrirTelaForm(u"TCdSegm"_s);
@@ -1016,8 +1030,22 @@ void TFCdProd::AbrirEstoquePorFilial(const QString& CodProd)
 
 bool TFCdProd::AbrirGradesProduto(bool Composta)
 {
-    return Composta ? TFDefAut::FDefinirGradesCompostas(dialogos_.get(), this)
-                    : TFProdGrade::FDefinirGrades(dialogos_.get(), this);
+    // The dialogs edit the grade lists the register keeps for the product.
+    TListasGradeCadProd& produto = motor_->Grades().Listas();
+    TListasGrade& dialogo = dialogos_->ListasGrade();
+    dialogo.Codigos = produto.GradesProduto;
+    dialogo.CodBarras = produto.CodBarraGrade;
+    dialogo.Precos = produto.PrecoGrade;
+    dialogo.Ativas = produto.GradeAtiva;
+    dialogo.Ecommerce = produto.GradeECommerce;
+    const bool mudou = Composta ? TFDefAut::FDefinirGradesCompostas(dialogos_.get(), this)
+                                : TFProdGrade::FDefinirGrades(dialogos_.get(), this);
+    produto.GradesProduto = dialogo.Codigos;
+    produto.CodBarraGrade = dialogo.CodBarras;
+    produto.PrecoGrade = dialogo.Precos;
+    produto.GradeAtiva = dialogo.Ativas;
+    produto.GradeECommerce = dialogo.Ecommerce;
+    return mudou;
 }
 
 void TFCdProd::AbrirFornecedoresProduto()

@@ -117,6 +117,8 @@ public:
     void FecharSelecaoProdutos() override;
     void AbrirConfiguracaoProduto() override;
     void AbrirMensagensTributarias() override;
+    void AbrirCadastroForm(const QString& NomeForm) override;
+    void MostrarJanela() override;
     QByteArray EscolherFotoProduto(const QByteArray& Foto) override;
     void AbrirListaBusca(const QString& Controle) override;
     QString NivelAcessoTela(const QString& NomeForm) override;
