@@ -2,7 +2,8 @@
 // products in 5 branches (a stock row each), one of them sold in 300
 // grades (a stock row per grade and branch). Times, through the register's
 // own display, save and navigation reads over an in-memory screen:
-//   - the 300-grade product shown (limit 300 ms);
+//   - the 300-grade product shown, of common and of composite grades (limit
+//     300 ms);
 //   - its alteration confirmed, description and cost changed with the cost
 //     carried to every branch, in its one transaction (limit 500 ms);
 //   - the step to the next and to the previous product by description
@@ -56,6 +57,8 @@ constexpr double kLimitePesquisaMs = 100;
 // kind "Comum"; the others have no grade.
 const QString kCodigoGrades = u"025000"_s;
 const QString kCodigoUmaGrade = u"025001"_s;
+// A product of 300 composite grades: 20 sizes x 15 colours.
+const QString kCodigoComposta = u"025002"_s;
 
 // The screen as a table of controls: whatever the topics write, they read
 // back; every control starts enabled and visible.
@@ -314,6 +317,20 @@ void gerarCdprodBench(BancoNovoBench& Banco)
     };
     grades(kCodigoGrades, kGrades);
     grades(kCodigoUmaGrade, 1);
+    Banco.executar(u"UPDATE PRODUTO SET GRADE = 3 WHERE CODPROD = '%1'"_s.arg(kCodigoComposta));
+    Banco.executar(u"DELETE FROM COMPPROD WHERE CODPROD = '%1'"_s.arg(kCodigoComposta));
+    Banco.executar(u"EXECUTE BLOCK AS DECLARE T INTEGER = 1; DECLARE C INTEGER; BEGIN "
+                   "WHILE (T <= 20) DO BEGIN INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES "
+                   "(LPAD(:T, 2, '0'), 1, 'TAMANHO ' || :T); T = T + 1; END "
+                   "C = 1; WHILE (C <= 15) DO BEGIN INSERT INTO SUBGRADE (CODSUBGRADE, TIPODIVISAO, DESCSUBGRADE) VALUES "
+                   "(LPAD(:C, 2, '0'), 2, 'COR ' || :C); C = C + 1; END "
+                   "T = 1; WHILE (T <= 20) DO BEGIN C = 1; WHILE (C <= 15) DO BEGIN "
+                   "INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA, PRECOGRADE) VALUES ('%1', LPAD(:T, 2, '0') || "
+                   "LPAD(:C, 2, '0'), 'S', 10); C = C + 1; END T = T + 1; END END"_s.arg(kCodigoComposta));
+    for (int f = 1; f <= kFiliais; ++f)
+        Banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO, PRECOMEDIO) "
+                       "SELECT CODPROD, '%1', CODGRADE, 2, 6, 6 FROM PRODGRADE WHERE CODPROD = '%2'"_s
+                           .arg(filialBench(f), kCodigoComposta));
     // The cost of an alteration goes to every branch's stock rows.
     Banco.executar(u"UPDATE PARAFAT SET PRECOCUSTOINT = 'S', CONTROLEGRADE = 'S'"_s);
     for (const char* indice : {"PRODUTO_DESCRICAO", "COMPPROD_PRODUTO"})
@@ -371,6 +388,17 @@ int main(int argc, char** argv)
         std::printf("  %d grades na tela, descrição \"%s\"\n", grades,
                     qPrintable(estacao.visao.Texto(u"Descricao"_s)));
         imprimirMaisExecutados("mostrar", 5, [&] { estacao.mostra(kCodigoGrades); });
+        QString descricaoGrade;
+        falhas += informarCdprod("produto de 300 grades compostas (tamanho x cor) em 5 filiais mostrado",
+                                 medir(kExecucoes, [] {}, [&] {
+                                     estacao.mostra(kCodigoComposta);
+                                     const auto linhas = estacao.visao.Linhas(u"cdsPrecosGrade"_s);
+                                     grades = int(linhas.size());
+                                     descricaoGrade = linhas.isEmpty() ? QString() : linhas.last()[u"DESCRICAO"_s];
+                                 }),
+                                 kLimiteMostraMs);
+        std::printf("  %d preços por grade na tela, a última \"%s\"\n", grades, qPrintable(descricaoGrade));
+        imprimirMaisExecutados("mostrar", 3, [&] { estacao.mostra(kCodigoComposta); });
 
         AlteracaoBench alteracao{estacao, kCodigoGrades};
         falhas += informarCdprod("alteração gravada: descrição e custo em 300 grades x 5 filiais, uma transação",
