@@ -124,7 +124,9 @@ QList<TPrecoGradeRegistro> TConsultasProdutosRegistro::PrecosGrade(const QString
                  : u"SELECT C.CODGRADE, G.DESCRICAO, COALESCE(C.PRECOCUSTO, 0) AS CUSTO, "
                    "COALESCE(C.PRECOMEDIO, 0) AS MEDIO, COALESCE(PG.PRECOGRADE, 0) AS GRADE "
                    "FROM COMPPROD C "
-                   "LEFT JOIN PRODGRADE PG ON PG.CODPROD = C.CODPROD AND PG.CODGRADE = C.CODGRADE "
+                   "LEFT JOIN PRODGRADE PG ON CAST((PG.CODPROD || UPPER(PG.CODGRADE)) AS VARCHAR(50)) = "
+                   "CAST((C.CODPROD || UPPER(C.CODGRADE)) AS VARCHAR(50)) "
+                   "AND PG.CODPROD = C.CODPROD AND PG.CODGRADE = C.CODGRADE "
                    "LEFT JOIN GRADE G ON G.CODGRADE = C.CODGRADE "
                    "WHERE C.CODPROD = :PROD AND C.CODEMPRESA = :EMPR AND PG.ATIVA = 'S' ORDER BY 1"_s;
     QList<TPrecoGradeRegistro> r;

@@ -665,28 +665,44 @@ void TGravacaoCadProd::gravaCustoAlteracao(const QString& CodProd, int Grade)
             {u"CODPROD"_s, CodProd}, {u"CODEMPRESA"_s, Filial}, {u"CODGRADE"_s, CodGrade}};
     };
 
-    // The cost integrated over every branch.
+    // The cost integrated over every branch: one read of the product's rows
+    // and one update per branch (the logged one with its limits), then the
+    // rows a branch lacks for a grade.
     if (amb_->custoIntegrado) {
-        for (const auto& [codGrade, medio] : amb_->compprod.GradesComPrecoMedio(CodProd)) {
+        const QList<QPair<QString, double>> gradesMedio = amb_->compprod.GradesComPrecoMedio(CodProd);
+        QSet<QPair<QString, QString>> existentes;
+        if (const auto linhas = amb_->compprod.RetornaLinhasProduto(CodProd, {}))
+            for (const TCompprod* c : linhas->Itens())
+                existentes.insert({c->GetCodempresa().trimmed(), c->GetCodgrade().trimmed()});
+        TCompprodDaoImpl::TLimitesEstoque limitesLogada;
+        limitesLogada.EstMinimo = formatoBR::lerNumero(v.Texto(u"EstMinimo"_s)).value_or(0);
+        limitesLogada.EstMaximo = formatoBR::lerNumero(v.Texto(u"EstMaximo"_s)).value_or(0);
+        limitesLogada.DiasEstMinimo = v.Texto(u"DiasEstMinimo"_s).toInt();
+        limitesLogada.DiasEstMaximo = v.Texto(u"DiasEstMaximo"_s).toInt();
+        for (const QString& filial : amb_->filiais) {
+            if (filial == logada)
+                amb_->compprod.AtualizaCustoELimites(
+                    CodProd, filial, custo, true, amb_->localPorEmpresa ? std::optional<QString>(local) : std::nullopt,
+                    limitesLogada);
+            else
+                amb_->compprod.AtualizaCustoIntegrado(CodProd, filial, custo);
+        }
+        for (const auto& [codGrade, medio] : gradesMedio) {
             for (const QString& filial : amb_->filiais) {
-                std::unique_ptr<TCompprod> c = amb_->compprod.RetornaCompprod(CodProd, filial, codGrade);
-                const bool nova = !c;
+                const bool nova = !existentes.contains({filial.trimmed(), codGrade.trimmed()});
                 if (nova) {
-                    c = std::make_unique<TCompprod>();
-                    c->SetCodprod(CodProd);
-                    c->SetCodempresa(filial);
-                    c->SetCodgrade(codGrade);
-                    c->SetEstoque(0);
-                    c->SetPrecomedio(medio);
+                    TCompprod c;
+                    c.SetCodprod(CodProd);
+                    c.SetCodempresa(filial);
+                    c.SetCodgrade(codGrade);
+                    c.SetEstoque(0);
+                    c.SetPrecomedio(medio);
+                    c.SetPrecocusto(custo);
+                    c.SetDatacustocalc(hoje);
+                    if (filial == logada)
+                        limites(c);
+                    amb_->compprod.Inserir(c);
                 }
-                c->SetPrecocusto(custo);
-                c->SetDatacustocalc(hoje);
-                if (filial == logada)
-                    limites(*c);
-                if (nova)
-                    amb_->compprod.Inserir(*c);
-                else
-                    amb_->compprod.Atualizar(*c);
                 auditoria(logada + CodProd, u"A"_s, u"Gravando preco de custo Integrado: "_s + textoValor(custo));
                 integracao(u"COMPPROD"_s, chave(filial, codGrade), nova ? u"I"_s : u"A"_s, u";"_s);
             }

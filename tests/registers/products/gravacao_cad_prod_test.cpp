@@ -404,6 +404,31 @@ TEST_F(GravacaoCadProd, CustoIntegradoComDuasGradesETresFiliais)
     EXPECT_GE(conta(u"SELECT COUNT(*) FROM MOVLOG WHERE CHAVE = '01000050'"_s), 6);
 }
 
+TEST_F(GravacaoCadProd, GradeRetiradaPerdeSoAsLinhasDeEstoqueSemMovimento)
+{
+    filiais({u"02"_s});
+    produto(u"000060"_s, u"BERMUDA"_s, 1);
+    for (const QString g : {u"0001"_s, u"0002"_s, u"0003"_s}) {
+        banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000060', '%1', 'S')"_s.arg(g));
+        for (const QString f : {u"01"_s, u"02"_s})
+            banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) "
+                           "VALUES ('000060', '%1', '%2', 0)"_s.arg(f, g));
+    }
+    // Grade 0003 moved in branch 02 only.
+    banco.executar(u"INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
+                   "TIPOMOV, DOCUMENTO, QUANTIDADE, SEQUENCIA) VALUES ('02', '000060', '0003', '2026-03-01', 'C', "
+                   "'00000001', '09', '2600000001', 1, 1)"_s);
+    Estacao& e = estacao();
+    e.mostra(u"000060"_s);
+    e.rotinas.grades = {{u"0001"_s, {}, 0, {}, u"S"_s, false}};
+    ASSERT_TRUE(e.altera(u"BERMUDA"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '000060'"_s), 3);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '000060' AND CODGRADE = '0001'"_s), 2);
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM COMPPROD WHERE CODPROD = '000060' AND CODGRADE = '0003' "
+                    "AND CODEMPRESA = '02'"_s),
+              1);
+}
+
 TEST_F(GravacaoCadProd, HistoricoDaDescricaoUmaLinhaPorMes)
 {
     produto(u"000070"_s, u"LIVRO AZUL"_s);

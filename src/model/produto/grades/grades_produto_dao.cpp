@@ -45,6 +45,7 @@ TCondicaoSQL condicaoGradeProduto(const QString& CodProd, const QString& CodGrad
 }  // namespace
 
 TGradesProdutoDao::TGradesProdutoDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+TGradesProdutoDao::~TGradesProdutoDao() = default;
 
 QList<TLinhaGradeProduto> TGradesProdutoDao::GradesGravadas(const QString& CodProd, bool PorDescricao)
 {
@@ -313,21 +314,27 @@ void colunasGrade(TSQLQuery& q, const TGradesProdutoDao::TGradeGravada& G)
 
 void TGradesProdutoDao::InserirGrade(const TGradeGravada& Grade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA, PRECOGRADE, ATIVA, ECOMMERCE) "
-                              "VALUES (:CODPROD, :CODGRADE, :CODBARRA, :PRECOGRADE, :ATIVA, :ECOMMERCE)");
-    colunasGrade(q, Grade);
-    q.ExecSQL();
+    if (!insere_) {
+        insere_ = std::make_unique<TSQLQuery>(conexao_);
+        insere_->SQL() << QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODBARRA, PRECOGRADE, ATIVA, "
+                                         "ECOMMERCE) VALUES (:CODPROD, :CODGRADE, :CODBARRA, :PRECOGRADE, :ATIVA, "
+                                         ":ECOMMERCE)");
+    }
+    colunasGrade(*insere_, Grade);
+    insere_->ExecSQL();
 }
 
 bool TGradesProdutoDao::AtualizarGrade(const TGradeGravada& Grade)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("UPDATE PRODGRADE SET CODBARRA = :CODBARRA, PRECOGRADE = :PRECOGRADE, ATIVA = :ATIVA, "
-                              "ECOMMERCE = :ECOMMERCE WHERE CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
-    colunasGrade(q, Grade);
-    q.ExecSQL();
-    return q.RowsAffected() > 0;
+    if (!atualiza_) {
+        atualiza_ = std::make_unique<TSQLQuery>(conexao_);
+        atualiza_->SQL() << QStringLiteral("UPDATE PRODGRADE SET CODBARRA = :CODBARRA, PRECOGRADE = :PRECOGRADE, "
+                                           "ATIVA = :ATIVA, ECOMMERCE = :ECOMMERCE WHERE CODPROD = :CODPROD AND "
+                                           "CODGRADE = :CODGRADE");
+    }
+    colunasGrade(*atualiza_, Grade);
+    atualiza_->ExecSQL();
+    return atualiza_->RowsAffected() > 0;
 }
 
 int TGradesProdutoDao::ExcluirDoProduto(const QString& CodProd)

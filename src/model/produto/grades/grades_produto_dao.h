@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 class TSQLConnection;
@@ -34,6 +35,9 @@ using TItemGrade = QPair<QString, QString>;
 class TGradesProdutoDao {
 public:
     explicit TGradesProdutoDao(TSQLConnection* Conexao);
+    ~TGradesProdutoDao();
+    TGradesProdutoDao(const TGradesProdutoDao&) = delete;
+    TGradesProdutoDao& operator=(const TGradesProdutoDao&) = delete;
 
     // The product's stored common or special grades with the GRADE
     // description, by code or by description; none while the product's kind
@@ -110,6 +114,9 @@ public:
 
 private:
     TSQLConnection* conexao_;
+    // The save's insert and update of a grade row, prepared once for all
+    // the product's grades.
+    std::unique_ptr<TSQLQuery> insere_, atualiza_;
 
 public:
     // The invoice entry form's item rules (invoicing/entryform/items).

@@ -122,6 +122,9 @@ public:
     };
     int AtualizaCustoELimites(const QString& CodProd, const QString& CodEmpresa, double PrecoCusto, bool NovaData,
                               const std::optional<QString>& CodLocal, const TLimitesEstoque& Limites);
+    // The integrated cost on every row of the product in the branch: the
+    // cost, and today as the day of the calculation. The rows changed.
+    int AtualizaCustoIntegrado(const QString& CodProd, const QString& CodEmpresa, double PrecoCusto);
 
     // What the issuing form reads and writes of the product's branch rows.
 

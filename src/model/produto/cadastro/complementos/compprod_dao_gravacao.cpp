@@ -38,8 +38,9 @@ int TCompprodDaoImpl::ExcluiGradesSemUso(const QString& CodProd)
     return db::ExecutarSql(
         conexao_,
         QStringLiteral("DELETE FROM COMPPROD C WHERE C.CODPROD = :PCodProd "
-                       "AND NOT EXISTS (SELECT 1 FROM PRODGRADE G WHERE G.CODPROD = C.CODPROD "
-                       "AND G.CODGRADE = C.CODGRADE) "
+                       "AND NOT EXISTS (SELECT 1 FROM PRODGRADE G WHERE CAST((G.CODPROD || UPPER(G.CODGRADE)) AS "
+                       "VARCHAR(50)) = CAST((C.CODPROD || UPPER(C.CODGRADE)) AS VARCHAR(50)) "
+                       "AND G.CODPROD = C.CODPROD AND G.CODGRADE = C.CODGRADE) "
                        "AND NOT EXISTS (SELECT 1 FROM MVGERAL M WHERE M.CODEMPRESA = C.CODEMPRESA "
                        "AND M.CODPROD = C.CODPROD AND M.CODGRADE = C.CODGRADE)"),
         {{QStringLiteral("PCodProd"), CodProd}});
@@ -68,4 +69,15 @@ int TCompprodDaoImpl::AtualizaCustoELimites(const QString& CodProd, const QStrin
     }
     texto += QStringLiteral(" WHERE CODPROD = :PRODUTO AND CODEMPRESA = :EMPRESA");
     return db::ExecutarSql(conexao_, texto, valores);
+}
+
+int TCompprodDaoImpl::AtualizaCustoIntegrado(const QString& CodProd, const QString& CodEmpresa, double PrecoCusto)
+{
+    return db::ExecutarSql(conexao_,
+                           QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = :CUSTO, DATACUSTOCALC = :HOJE "
+                                          "WHERE CODPROD = :PRODUTO AND CODEMPRESA = :EMPRESA"),
+                           {{QStringLiteral("CUSTO"), PrecoCusto},
+                            {QStringLiteral("HOJE"), QDateTime(relogio::hoje(), QTime(0, 0))},
+                            {QStringLiteral("PRODUTO"), CodProd},
+                            {QStringLiteral("EMPRESA"), CodEmpresa}});
 }
