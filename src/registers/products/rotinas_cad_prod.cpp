@@ -3,6 +3,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "model/produto/grades/grades_produto_dao.h"
 #include "model/produto/grades/prodgrade.h"
 #include "model/produto/unidades/produnid.h"
 #include "registers/products/aplicacoes_cad_prod.h"
@@ -540,12 +541,11 @@ bool TRotinasCadProd::FValidaDadosECommerce() { return m_.DadosAdicEcom().FValid
 
 // ---- routines whose topics the register does not hold yet
 //
-// The tax pages' federal data, CSOSN, benefit codes and tax profiles, the
-// deletion, the secondary fiscal copy and goods mirror, the online store,
-// the service activities, the brand, supplier and packaging frames and the
-// window's lookups of other registers. Each does nothing; a check passes as
-// the confirmation passes with that page absent; a question answers what a
-// product with nothing of that topic has.
+// The online store, the service activities, the brand, supplier and
+// packaging frames, the grade write-off relation, the pending sale units and
+// the window's lookups of other registers. Each does nothing; a check passes
+// as the confirmation passes with that page absent; a question answers what
+// a product with nothing of that topic has.
 
 void TRotinasCadProd::PHabilitaCamposAnvisa() {}
 void TRotinasCadProd::PRecarregaMarcas() {}
@@ -562,7 +562,6 @@ std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { r
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
-void TRotinasCadProd::FGravaPrecosGrade(const QString&) {}
 void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
 void TRotinasCadProd::AtualizaCustoLista(const QString&) {}
 void TRotinasCadProd::GravaServicoAtividade(const QString&) {}
@@ -605,3 +604,12 @@ std::optional<std::pair<int, QString>> TRotinasCadProd::PesquisarPerfilImposto()
 void TRotinasCadProd::MostrarPerfilImposto(int) {}
 void TRotinasCadProd::PExcluiAtividadesServico() {}
 std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPesquisa&) { return std::nullopt; }
+
+// The prices typed in the grid of prices per grade, written in the
+// confirmation's transaction: a failure rolls the whole product back.
+void TRotinasCadProd::FGravaPrecosGrade(const QString& CodProd)
+{
+    grades::TGradesProdutoDao dao(m_.Contexto().Conexao);
+    for (const auto& [grade, preco] : m_.Grades().PrecosGradeParaGravar())
+        dao.AtualizaPrecoGrade(CodProd, grade, preco);
+}

@@ -337,6 +337,20 @@ bool TGradesProdutoDao::AtualizarGrade(const TGradeGravada& Grade)
     return atualiza_->RowsAffected() > 0;
 }
 
+bool TGradesProdutoDao::AtualizaPrecoGrade(const QString& CodProd, const QString& CodGrade, double Preco)
+{
+    if (!atualizaPreco_) {
+        atualizaPreco_ = std::make_unique<TSQLQuery>(conexao_);
+        atualizaPreco_->SQL() << QStringLiteral(
+            "UPDATE PRODGRADE SET PRECOGRADE = :PRECOGRADE WHERE CODPROD = :CODPROD AND CODGRADE = :CODGRADE");
+    }
+    atualizaPreco_->ParamByName(QStringLiteral("PRECOGRADE")).SetAsFloat(Preco);
+    atualizaPreco_->ParamByName(QStringLiteral("CODPROD")).SetAsString(CodProd);
+    atualizaPreco_->ParamByName(QStringLiteral("CODGRADE")).SetAsString(CodGrade);
+    atualizaPreco_->ExecSQL();
+    return atualizaPreco_->RowsAffected() > 0;
+}
+
 int TGradesProdutoDao::ExcluirDoProduto(const QString& CodProd)
 {
     TSQLQuery q(conexao_);

@@ -81,6 +81,9 @@ public:
     void InserirGrade(const TGradeGravada& Grade);
     bool AtualizarGrade(const TGradeGravada& Grade);
     int ExcluirDoProduto(const QString& CodProd);
+    // The price of one grade of the product (PRODGRADE.PRECOGRADE), in the
+    // caller's transaction; false when the product has no row of the grade.
+    bool AtualizaPrecoGrade(const QString& CodProd, const QString& CodGrade, double Preco);
     // PRODGRADE.CODGRADEBAIXAR of the product's row of the grade.
     void GravaGradeBaixar(const QString& CodProd, const QString& CodGrade, const QString& CodGradeBaixar);
 
@@ -116,7 +119,7 @@ private:
     TSQLConnection* conexao_;
     // The save's insert and update of a grade row, prepared once for all
     // the product's grades.
-    std::unique_ptr<TSQLQuery> insere_, atualiza_;
+    std::unique_ptr<TSQLQuery> insere_, atualiza_, atualizaPreco_;
 
 public:
     // The invoice entry form's item rules (invoicing/entryform/items).
