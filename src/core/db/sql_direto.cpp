@@ -1,7 +1,12 @@
 #include "core/db/sql_direto.h"
 
 #include "core/db/field.h"
+#include "core/db/params.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+
+#include <QSet>
+#include <QStringList>
 
 namespace db {
 
@@ -111,6 +116,32 @@ double RealDaLinha(const QVariantHash& Linha, const QString& Coluna)
 int InteiroDaLinha(const QVariantHash& Linha, const QString& Coluna)
 {
     return static_cast<int>(comoInteiro(Linha.value(Coluna)));
+}
+
+void GravarLinhaEmOutroBanco(TSQLQuery& Origem, TSQLConnection* Destino, const QString& Tabela, const QString& Chave)
+{
+    const QSet<QString>& doDestino = Destino->ColunasDaTabela(Tabela);
+    QStringList colunas;
+    for (int i = 0; i < Origem.FieldCount(); ++i) {
+        const QString nome = Origem.Fields(i).FieldName().toUpper();
+        if (doDestino.contains(nome))
+            colunas << nome;
+    }
+    QStringList valores;
+    for (const QString& c : colunas)
+        valores << u':' + c;
+    TSQLQuery grava(Destino);
+    grava.SQL() << QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (%4)")
+                       .arg(Tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), Chave);
+    for (const QString& c : colunas) {
+        const TField& campo = Origem.FieldByName(c);
+        TParam& p = grava.ParamByName(c);
+        if (campo.IsNull())
+            p.Clear();
+        else
+            p.Value = campo.Value();
+    }
+    grava.ExecSQL();
 }
 
 }  // namespace db

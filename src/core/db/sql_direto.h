@@ -9,6 +9,7 @@
 #include <utility>
 
 class TCustomConnection;
+class TSQLConnection;
 class TSQLQuery;
 
 // The small statements every room runs: one value, whether a row exists,
@@ -41,6 +42,14 @@ void Abrir(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores = {})
 // Opens Query as its caller bound it and answers the first column of its
 // first row (invalid without one); the query is left closed.
 QVariant PrimeiroValor(TSQLQuery& Query);
+
+// Writes the row Origem stands on into Tabela of the database Destino
+// reaches (updated when a row with the same Chave is there, else
+// inserted), with the columns both catalogues hold: a column only the
+// destination has keeps its value. Tabela and Chave are the caller's
+// constants; the names come from the two catalogues, the values are bound.
+void GravarLinhaEmOutroBanco(TSQLQuery& Origem, TSQLConnection* Destino, const QString& Tabela,
+                             const QString& Chave);
 
 // A row of TodasLinhas or PrimeiraLinha whose columns read as the query's
 // fields would give them (AsString, AsFloat, AsInteger): empty or 0 when

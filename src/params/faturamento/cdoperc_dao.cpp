@@ -5,6 +5,7 @@
 
 #include "core/db/field.h"
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 #include <QSet>
@@ -157,29 +158,7 @@ bool TCdopercDaoImpl::CopiaPara(TSQLConnection* Destino, const QString& Codigo)
     AbreOperacao(origem, Codigo);
     if (origem.Eof())
         return false;
-    // Column names come from the two catalogues only; the values are bound.
-    const QSet<QString>& doDestino = Destino->ColunasDaTabela(QStringLiteral("CDOPERC"));
-    QStringList colunas;
-    for (int i = 0; i < origem.FieldCount(); ++i) {
-        const QString nome = origem.Fields(i).FieldName().toUpper();
-        if (doDestino.contains(nome))
-            colunas << nome;
-    }
-    QStringList valores;
-    for (const QString& c : colunas)
-        valores << u':' + c;
-    TSQLQuery grava(Destino);
-    grava.SQL() << QStringLiteral("UPDATE OR INSERT INTO CDOPERC (%1) VALUES (%2) MATCHING (CODOPER)")
-                       .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-    for (const QString& c : colunas) {
-        const TField& campo = origem.FieldByName(c);
-        TParam& p = grava.ParamByName(c);
-        if (campo.IsNull())
-            p.Clear();
-        else
-            p.Value = campo.Value();
-    }
-    grava.ExecSQL();
+    db::GravarLinhaEmOutroBanco(origem, Destino, QStringLiteral("CDOPERC"), QStringLiteral("CODOPER"));
     return true;
 }
 

@@ -34,28 +34,6 @@ bool TProdutoDaoImpl::CopiaPara(TSQLConnection* Destino, const QString& Codprod)
     AbreProduto(origem, Codprod);
     if (origem.Eof())
         return false;
-    // Column names come from the two catalogues only; the values are bound.
-    const QSet<QString>& doDestino = Destino->ColunasDaTabela(QStringLiteral("PRODUTO"));
-    QStringList colunas;
-    for (int i = 0; i < origem.FieldCount(); ++i) {
-        const QString nome = origem.Fields(i).FieldName().toUpper();
-        if (doDestino.contains(nome))
-            colunas << nome;
-    }
-    QStringList valores;
-    for (const QString& c : colunas)
-        valores << u':' + c;
-    TSQLQuery grava(Destino);
-    grava.SQL() << QStringLiteral("UPDATE OR INSERT INTO PRODUTO (%1) VALUES (%2) MATCHING (CODPROD)")
-                       .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-    for (const QString& c : colunas) {
-        const TField& campo = origem.FieldByName(c);
-        TParam& p = grava.ParamByName(c);
-        if (campo.IsNull())
-            p.Clear();
-        else
-            p.Value = campo.Value();
-    }
-    grava.ExecSQL();
+    db::GravarLinhaEmOutroBanco(origem, Destino, QStringLiteral("PRODUTO"), QStringLiteral("CODPROD"));
     return true;
 }
