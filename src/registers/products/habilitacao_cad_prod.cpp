@@ -44,7 +44,7 @@ const std::initializer_list<const char*> kHabilitacaoSempre = {
     "edtConvEtiqPrecos", "lblUnidApConv", "edtUnidAposConv", "lblPreco1Conv",
     // tax data
     "BtIncluiClassific", "CodClasFis", "MostraClassific", "chkEscalaRelevante", "MostraNBSCodigo",
-    "MostraNBSDescricao", "CodEnquad", "DescEnquad", "SubsTrib", "PercIVA", "edtPercMvaNaoContribuinte",
+    "MostraNBSDescricao", "edtCodigoEX", "CodEnquad", "DescEnquad", "SubsTrib", "PercIVA", "edtPercMvaNaoContribuinte",
     "lbCodCEST", "CodCEST", "btCadCEST", "LucroSubsTrib", "CkConsRedBsICMSFrete", "edtVlrPautaICMS", "ckPisSt",
     "ckCofinsSt", "ckIncidenciaMp", "chkTributacaoMonofasica", "ckPisStEnt", "ckCofinsStEnt",
     "cbxTipoRedBaseDifal", "btnCSOSN", "BtIncluiMenTb1", "BtIncluiMenTb2", "BtIncluiMenTb3", "BtIncluiMenTb4",

@@ -299,7 +299,7 @@ void TFCdProd::montarPaginaTributaria(const QString& Nome, QWidget* P)
              {']'},
              {'/'},
              {'c', u"cbxTipoRedBaseDifal", u"Redução base DIFAL", 200},
-             {'n', u"edtCargaTribDifal", u"Carga trib.", 50, 2},
+             {'N', u"edtCargaTribDifal", u"Carga trib.", 50, 2},
              {'/'},
              {'[', u"GbPisCofinsSaida", u" PIS/COFINS não-cumulativo (saída) "},
              {'e', u"CstPis", u"CST PIS", 28, 2},

@@ -139,9 +139,14 @@ private:
             w = e;
             break;
         }
-        case 'n': {
+        case 'n':
+        case 'N': {
             auto* n = new TNumEdit(Dono);
             n->SetDecimals(I.Extra);
+            if (I.Tipo == 'N') {
+                n->setReadOnly(true);
+                n->setFocusPolicy(Qt::NoFocus);
+            }
             w = n;
             break;
         }

@@ -9,7 +9,7 @@ class TControlesNomeados;
 // One entry of a page of the product register as its builder lays it out:
 // widgets left to right in rows, group boxes holding rows of their own.
 //   'r' label (named when Nome is given)     'e' edit ('E' upper case), Extra = at most
-//   'v' read-only edit                        'n' number edit, Extra = decimals
+//   'v' read-only edit                        'n' number edit, Extra = decimals ('N' read-only)
 //   'm' masked edit, Itens = the mask         'k' check box
 //   'R' lone radio button                     'g' radio group, Itens "a|b", Extra = columns
 //   'c' drop-down list, Itens "a|b"           'l' lookup list (filled by the engine)
