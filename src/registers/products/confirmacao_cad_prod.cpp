@@ -4,7 +4,6 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "model/produto/cadastro/detalhes/produtodetalhe_dao.h"
@@ -20,8 +19,7 @@
 #include "registers/products/gravacao_cad_prod.h"
 #include "registers/products/registro_cad_prod.h"
 #include "registers/products/visao_cad_prod.h"
-#include "registers/taxes/registro_0205.h"
-#include "registers/taxes/registro_0205_dao.h"
+#include "registers/taxes/registro_0205_bo.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 #include "rotinas/diarios/rotinas_diarios.h"
 
@@ -112,25 +110,9 @@ void TConfirmacaoCadProd::PGravaTipoServicoProduto(const QString& CodProd)
 void TConfirmacaoCadProd::FGravaHistoricoDescricao(const QString& CodProd, const QString& Descricao,
                                                    const QString& DescricaoLida)
 {
-    if (Descricao.trimmed() == DescricaoLida.trimmed())
-        return;
-    const QDate hoje = relogio::hoje();
-    if (hoje.day() == hoje.daysInMonth())
-        return;
-    TRegistro_0205Dao dao(ctx_.Conexao);
-    const QDate referencia = dao.RetornaDataUltimaAlteracao(CodProd);
-    if (referencia.isValid() && referencia.year() == hoje.year() && referencia.month() == hoje.month()) {
-        // A second change in the month only moves the end of the month's row.
-        dao.AtualizarDataFim(CodProd, hoje, QDate(hoje.year(), hoje.month(), 1),
-                             QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
-        return;
-    }
-    TRegistro_0205 registro;
-    registro.SetCodprod(CodProd);
-    registro.SetDescr_ant_item(DescricaoLida);
-    registro.SetDt_ini(referencia);
-    registro.SetDt_fim(hoje);
-    dao.Inserir(registro);
+    // In the confirmation's transaction: one row per grade when the grade's
+    // text is joined to the item's description.
+    TRegistro0205BO(ctx_.Conexao).GravaRegistro0205(DescricaoLida, CodProd, Descricao);
 }
 
 void TConfirmacaoCadProd::FGravaCustoAcougue(const QString& CodProd)

@@ -449,6 +449,28 @@ TEST_F(GravacaoCadProd, HistoricoDaDescricaoUmaLinhaPorMes)
     EXPECT_TRUE(dialogos.textos().join(u" "_s).contains(u"A descrição do produto não será alterada."_s));
 }
 
+// With the grade joined to the item's description, the old description is
+// kept once per grade, with each grade's text.
+TEST_F(GravacaoCadProd, HistoricoDaDescricaoPorGradeQuandoAGradeCompoeODescritivo)
+{
+    if (conta(u"SELECT COUNT(*) FROM PARATLM"_s) == 0)
+        banco.executar(u"INSERT INTO PARATLM (CONCATENAR_PRODUTO_GRADE) VALUES (1)"_s);
+    banco.executar(u"UPDATE PARATLM SET CONCATENAR_PRODUTO_GRADE = 1"_s);
+    produto(u"000080"_s, u"CAMISETA"_s, 1);
+    for (const auto& [g, d] : {std::pair{u"0001"_s, u"P"_s}, std::pair{u"0002"_s, u"M"_s}}) {
+        banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('%1', '%2')"_s.arg(g, d));
+        banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000080', '%1', 'S')"_s.arg(g));
+    }
+    Estacao& e = estacao();
+    e.mostra(u"000080"_s);
+    e.rotinas.grades = {{u"0001"_s, {}, 0, {}, u"S"_s, false}, {u"0002"_s, {}, 0, {}, u"S"_s, false}};
+    ASSERT_TRUE(e.altera(u"CAMISETA GOLA V"_s)) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(banco.valor(u"SELECT LIST(L, ';') FROM (SELECT CODGRADE || '=' || DESCR_ANT_ITEM AS L "
+                          "FROM REGISTRO_0205 WHERE CODPROD = '000080' ORDER BY CODGRADE)"_s)
+                  .toString(),
+              u"0001=CAMISETA - P;0002=CAMISETA - M"_s);
+}
+
 TEST_F(GravacaoCadProd, AuditoriaEIntegracaoSoComSuasChaves)
 {
     struct Caso {
