@@ -171,6 +171,7 @@ class TParacad {
     MOVANTA_COLUNA_F(int, BuscaCEPBrasilApi, 1, "nova")
     MOVANTA_COLUNA_F(QString, BloqLoginDataSupServ, {}, "nova")
     MOVANTA_COLUNA_F(int, AtualizaMVGeralInventa, 0, "nova")
+    MOVANTA_COLUNA_F(QString, EnviaArqFiscInternet, {}, "nova")
 };
 
 // Loads and writes the PARACAD row on the connection given (not owned), in

@@ -3,6 +3,7 @@
 #include "access/usuarios/cadusua.h"
 #include "access/usuarios/cadusua_dao.h"
 #include "core/db/sql_connection.h"
+#include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
@@ -72,6 +73,8 @@ QString TModosCadProd::paracad(const QString& Coluna)
         return QString();
     if (Coluna.compare(u"CODEMPRESAPROD"_s, Qt::CaseInsensitive) == 0)
         return linha->GetCodempresaprod().trimmed().toUpper();
+    if (Coluna.compare(u"ENVIAARQFISCINTERNET"_s, Qt::CaseInsensitive) == 0)
+        return linha->GetEnviaArqFiscInternet().trimmed().toUpper();
     return QString();
 }
 
@@ -178,6 +181,28 @@ void TModosCadProd::lerModoCodigoProduto()
     }
 }
 
+// The fiscal file sent over the internet carries the products' items of the
+// state's special regime: their columns must be in the product table.
+void TModosCadProd::lerPortaria790()
+{
+    ctx_.Estado.UsaPortaria790 = false;
+    if (paracad(u"ENVIAARQFISCINTERNET"_s) != u"S"_s)
+        return;
+    const bool item = TFuncoesBD::ExisteCampo(ctx_.Conexao, u"PRODUTO"_s, u"ITEMPORTARIA790"_s);
+    const bool enviado = TFuncoesBD::ExisteCampo(ctx_.Conexao, u"PRODUTO"_s, u"ENVIADO"_s);
+    if (!item && !enviado)
+        TMessageUtil::MostrarInformacao(u"O sistema não localizou os campos \"itemportaria790\" e \"enviado\" em "
+                                        "sua tabela de produtos. Favor, chamar suporte."_s);
+    else if (!item)
+        TMessageUtil::MostrarInformacao(u"O sistema não localizou o campo \"itemportaria790\" em sua tabela de "
+                                        "produtos. Favor, chamar suporte."_s);
+    else if (!enviado)
+        TMessageUtil::MostrarInformacao(u"O sistema não localizou o campo \"enviado\" em sua tabela de produtos. "
+                                        "Favor, chamar suporte."_s);
+    else
+        ctx_.Estado.UsaPortaria790 = true;
+}
+
 void TModosCadProd::lerOrdenar()
 {
     const TIniFile ini(plataforma::arquivoNaPasta(u"Quenvar.ini"_s));
@@ -203,6 +228,7 @@ void TModosCadProd::FormCreate()
         ctx_.Visao.DefinirTexto(u"lblLocalizacao"_s, u"Local"_s);
     lerDireitosAgrupamento();
     lerModoCodigoProduto();
+    lerPortaria790();
     e.UsaNFe = configuracoesFiscais::FUtilizaNFe(ctx_.Conexao);
     const auto paranfse = ParametrosDaConexao(ctx_.Conexao)->RetornaParanfse();
     e.PrefeituraNFSe = paranfse ? paranfse->GetPrefeitura() : 0;

@@ -92,6 +92,7 @@ private:
     void excluirUnidadesPendentes();
     bool perguntarAbandono();
     void lerModoCodigoProduto();
+    void lerPortaria790();
     void lerDireitosAgrupamento();
     void lerPermissaoAbaPrecos();
     void lerPortaria();

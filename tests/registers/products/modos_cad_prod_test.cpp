@@ -222,6 +222,22 @@ TEST_F(ModosCadProd, InclusaoPorModoDeCodigo)
     }
 }
 
+// With the fiscal file sent over the internet the special regime's item
+// fields are used only when the product table has their columns.
+TEST_F(ModosCadProd, ItensDaPortariaSoComAsColunasDoArquivoFiscal)
+{
+    parametro(u"PARACAD"_s, u"ENVIAARQFISCINTERNET"_s, u"N"_s);
+    EXPECT_FALSE(abrir().Estado().UsaPortaria790);
+    parametro(u"PARACAD"_s, u"ENVIAARQFISCINTERNET"_s, u"S"_s);
+    EXPECT_TRUE(abrir().Estado().UsaPortaria790);
+    EXPECT_EQ(dialogos.textos(), QStringList());
+
+    banco.executar(u"ALTER TABLE PRODUTO DROP ENVIADO"_s);
+    EXPECT_FALSE(abrir().Estado().UsaPortaria790);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"O sistema não localizou o campo \"enviado\" em sua tabela de "
+                                             "produtos. Favor, chamar suporte."_s});
+}
+
 // Without a level on the group, subgroup and brand registers a user may
 // not create them from here; ADMIN and MESTRE, in any letter case, may.
 TEST_F(ModosCadProd, DireitosDeCriarAgrupamentos)
