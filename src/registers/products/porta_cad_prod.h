@@ -1,9 +1,13 @@
 #pragma once
 
+#include "model/produto/precos/preco_custo_venda_calculado.h"
+#include "model/produto/precos/valores_markup.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TColProdunid;
 class TColTributIcmsEmpresa;
@@ -106,6 +110,17 @@ public:
 
     // The cost calculator (TFCalcCust) modally on the product on screen.
     virtual void AbrirCalculoCusto() = 0;
+    // "Calcula Preço de Venda por Markup" (TfrmCalcPcoMarkup) modally over
+    // the markup record, the price decimals and the product; with the prices
+    // updated there, the record takes its markups and prices (true); left
+    // without, false and the record unchanged.
+    virtual bool MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
+                                      const QString& CodGrupo, const QString& CodProd) = 0;
+    // "Calcula Preço de Custo/Venda" (TfrmCalculaCustoVenda) modally for the
+    // product; the calculation it holds when closed, none when the user
+    // calculated nothing.
+    virtual std::optional<TPrecoCustoVendaCalculado> MostrarCalculoCustoVenda(const QString& CodProd,
+                                                                               const QString& Descricao) = 0;
     // The grades of the product modally: the common or special kind's
     // dialog (TFProdGrade), or the composed kind's (TFDefAut); whether the
     // grade list changed.

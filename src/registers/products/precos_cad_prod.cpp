@@ -7,6 +7,7 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/rotinas_numero.h"
 #include "core/validacoes/validacoes.h"
+#include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/produto/precos/logprecosproduto_dao.h"
 #include "model/produto/precos/markup_bo.h"
 #include "params/faturamento/parafat.h"
@@ -55,7 +56,6 @@ bool precosDataVazia(const QString& Texto)
 TPrecosCadProd::TPrecosCadProd(TContextoCadProd& Contexto, IRotinasPrecosCadProd& Rotinas)
     : ctx_(Contexto), rotinas_(Rotinas)
 {
-    modoMarkup_ = parafat()->GetCalculaPrecoMarkup() == 1;
 }
 
 TPrecosCadProd::~TPrecosCadProd() = default;
@@ -559,6 +559,21 @@ void TPrecosCadProd::PGravaLogPrecos()
                                  ValoresLogin().UsuarioLogado, numero(u"Preco"_s), numero(u"Preco2"_s),
                                  numero(u"Preco3"_s), numero(u"Preco4"_s), numero(u"PrecoPromocional"_s), custo,
                                  u"Cadastro de Produto. Custo: "_s + precosTextoSimples(custo), false);
+}
+
+void TPrecosCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QString& Unidade,
+                                            const std::array<double, 4>& Precos)
+{
+    TLogprecosprodutoDao(ctx_.Conexao)
+        .RegistraAlteracaoPrecosUnidade(ValoresLogin().FilialLogada, CodProd, ValoresLogin().UsuarioLogado, Unidade,
+                                        Precos[0], Precos[1], Precos[2], Precos[3]);
+}
+
+void TPrecosCadProd::AtualizaCustoLista(const QString& CodProd)
+{
+    TItemBaixarBO* derivados = TItemBaixarBO::getInstancia();
+    if (derivados->ExisteComponente(CodProd, ctx_.Conexao))
+        derivados->AtualizarCustoProdutosBase(CodProd, false, ctx_.Conexao);
 }
 
 void TPrecosCadProd::PGravaLogAlteracaoPreco()

@@ -44,7 +44,8 @@ public:
 // The prices tab: the cost, the four sale prices and their margins (or
 // markups), the maximum and promotional prices, the label conversion and the
 // maximum increase; the checks of those fields that OK also runs in order;
-// the two logs written when an existing product's prices change.
+// the two logs written when an existing product's prices change, the price
+// log of its sale units and the costs of the products made from it.
 //
 // A margin is a markup on the sale price when the markup mode was on when
 // the register opened; otherwise it is the profit over the cost. The
@@ -55,6 +56,9 @@ public:
     ~TPrecosCadProd();
 
     bool ModoMarkup() const { return modoMarkup_; }
+    // The layout at creation, with markup pricing set: from then on the
+    // margins are markups on the sale price.
+    void PAtivaPrecoPorMarkup() { modoMarkup_ = true; }
     // The group's four markups, kept by the display and by the group check
     // when they apply to the product.
     const std::array<double, 4>& MarkupsGrupo() const { return markupsGrupo_; }
@@ -135,6 +139,15 @@ public:
     // audit row naming the stored and the new prices, cost and supplier.
     // Call it before the new values are stored, on the save's connection.
     void PGravaLogAlteracaoPreco();
+    // Before a sale unit's stored row is replaced: the unit's prices that
+    // changed into the price log, on the save's connection and in its
+    // transaction, for the logged branch and user.
+    void PGravaLogPrecosUnidade(const QString& CodProd, const QString& Unidade, const std::array<double, 4>& Precos);
+    // The product's cost changed and it goes into products made from it
+    // (cuts of a carcass): their costs are worked out again from their
+    // components' costs, on the save's connection and in its transaction.
+    // Nothing when the product is part of none.
+    void AtualizaCustoLista(const QString& CodProd);
 
 private:
     bool precoExit2(int Preco);

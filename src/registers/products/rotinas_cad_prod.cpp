@@ -545,7 +545,10 @@ bool TRotinasCadProd::FValidaDadosECommerce() { return m_.DadosAdicEcom().FValid
 // packaging frames, the grade write-off relation, the pending sale units and
 // the window's lookups of other registers. Each does nothing; a check passes
 // as the confirmation passes with that page absent; a question answers what
-// a product with nothing of that topic has.
+// a product with nothing of that topic has. The prices' routines among them
+// (the markup switch, the sale units' price log, the cost of the products
+// made from this one, the two price calculation dialogs) forward to the
+// prices topic and to the window.
 
 void TRotinasCadProd::PHabilitaCamposAnvisa() {}
 void TRotinasCadProd::PRecarregaMarcas() {}
@@ -563,23 +566,29 @@ bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
 void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
-void TRotinasCadProd::AtualizaCustoLista(const QString&) {}
+void TRotinasCadProd::AtualizaCustoLista(const QString& CodProd) { m_.Precos().AtualizaCustoLista(CodProd); }
 void TRotinasCadProd::GravaServicoAtividade(const QString&) {}
 bool TRotinasCadProd::FTemProdGrade() { return false; }
 QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
-void TRotinasCadProd::PGravaLogPrecosUnidade(const QString&, const QString&, const std::array<double, 4>&) {}
+void TRotinasCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QString& Unidade,
+                                             const std::array<double, 4>& Precos)
+{
+    m_.Precos().PGravaLogPrecosUnidade(CodProd, Unidade, Precos);
+}
 void TRotinasCadProd::PAbreListaTipoServico(bool) {}
-void TRotinasCadProd::PAtivaPrecoPorMarkup() {}
+void TRotinasCadProd::PAtivaPrecoPorMarkup() { m_.Precos().PAtivaPrecoPorMarkup(); }
 bool TRotinasCadProd::UtilizaECom() { return false; }
 void TRotinasCadProd::PCarregaMarcas() {}
 void TRotinasCadProd::PCarregaMateriaisEmbalagem() {}
-bool TRotinasCadProd::MostrarCalculoMarkup(TValoresMarkup&, int, const QString&, const QString&, const QString&)
+bool TRotinasCadProd::MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
+                                           const QString& CodGrupo, const QString& CodProd)
 {
-    return false;
+    return m_.Porta().MostrarCalculoMarkup(Valores, DecimaisPreco, Descricao, CodGrupo, CodProd);
 }
-std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVenda(const QString&, const QString&)
+std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVenda(const QString& CodProd,
+                                                                                   const QString& Descricao)
 {
-    return std::nullopt;
+    return m_.Porta().MostrarCalculoCustoVenda(CodProd, Descricao);
 }
 bool TRotinasCadProd::ValidaMarca() { return true; }
 bool TRotinasCadProd::FUtilizaNFSe() { return false; }

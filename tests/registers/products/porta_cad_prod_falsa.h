@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +113,27 @@ public:
     void AbrirCadastroForm(const QString& NomeForm) override { anota(u"AbrirCadastroForm "_s + NomeForm); }
     void MostrarJanela() override { anota(u"MostrarJanela"_s); }
     void AbrirCalculoCusto() override { anota(u"AbrirCalculoCusto"_s); }
+    // The markup dialog gets the record and the product; it answers the
+    // record the test set (none: left without updating).
+    bool MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
+                              const QString& CodGrupo, const QString& CodProd) override
+    {
+        anota(u"MostrarCalculoMarkup %1 %2 %3 %4"_s.arg(CodProd, CodGrupo, Descricao).arg(DecimaisPreco));
+        markupRecebido = Valores;
+        if (!markupDevolvido)
+            return false;
+        Valores = *markupDevolvido;
+        return true;
+    }
+    std::optional<TPrecoCustoVendaCalculado> MostrarCalculoCustoVenda(const QString& CodProd,
+                                                                      const QString& Descricao) override
+    {
+        anota(u"MostrarCalculoCustoVenda %1 %2"_s.arg(CodProd, Descricao));
+        return custoVendaDevolvido;
+    }
+    TValoresMarkup markupRecebido;
+    std::optional<TValoresMarkup> markupDevolvido;
+    std::optional<TPrecoCustoVendaCalculado> custoVendaDevolvido;
     bool AbrirGradesProduto(bool) override { return anota(u"AbrirGradesProduto"_s), false; }
     void AbrirFornecedoresProduto() override { anota(u"AbrirFornecedoresProduto"_s); }
 

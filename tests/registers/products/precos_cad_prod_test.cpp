@@ -114,8 +114,10 @@ TEST_F(PrecosCadProd, MargemDoPreco)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        parafat(u"CALCTXLUCRO = '%1', CALCULAPRECOMARKUP = %2"_s.arg(QLatin1String(c.calcTxLucro)).arg(c.markup));
+        parafat(u"CALCTXLUCRO = '%1'"_s.arg(QLatin1String(c.calcTxLucro)));
         precos_.reset();
+        if (c.markup)
+            precos().PAtivaPrecoPorMarkup();
         campo(u"PrecoCusto"_s, QLatin1String(c.custo));
         campo(u"Preco"_s, u"12,00"_s);
         campo(u"Lucro"_s, u"-"_s);
@@ -131,7 +133,7 @@ TEST_F(PrecosCadProd, MargemDoPreco)
 // more refused with the margin cleared.
 TEST_F(PrecosCadProd, PrecoDoMarkup)
 {
-    parafat(u"CALCULAPRECOMARKUP = 1"_s);
+    precos().PAtivaPrecoPorMarkup();
     campo(u"PrecoCusto"_s, u"10"_s);
     campo(u"Lucro2"_s, u"20"_s);
     precos().LucroExit(2);

@@ -129,8 +129,10 @@ QSet<QString> TItemBaixarBO::ProdutosBase(const QStringList& CodProds)
     return bases;
 }
 
-bool TItemBaixarBO::ExisteComponente(const QString& CodProd)
+bool TItemBaixarBO::ExisteComponente(const QString& CodProd, TSQLConnection* Conexao)
 {
+    if (Conexao)
+        return TItemBaixarDAO(Conexao).Existe(condicaoItemBaixar("CODPROD", CodProd));
     return RetornaDao().Existe(condicaoItemBaixar("CODPROD", CodProd));
 }
 
@@ -542,12 +544,13 @@ bool TItemBaixarBO::AtualizarCustoProdutosBaixa(const QString& CodProd, double P
     }
 }
 
-bool TItemBaixarBO::AtualizarCustoProdutosBase(const QString& CodProd, bool IncluirBaixa)
+bool TItemBaixarBO::AtualizarCustoProdutosBase(const QString& CodProd, bool IncluirBaixa, TSQLConnection* Conexao)
 {
     if (CodProd.trimmed().isEmpty())
         return false;
     try {
-        return TCompprodDaoImpl(conexao_).RecalcularCustoBase(CodProd, filialDoCusto(), IncluirBaixa);
+        return TCompprodDaoImpl(Conexao ? Conexao : conexao_).RecalcularCustoBase(CodProd, filialDoCusto(),
+                                                                                  IncluirBaixa);
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(
             QStringLiteral("Houve um erro ao alterar o preço de custo da lista de itens que tem por base esse "

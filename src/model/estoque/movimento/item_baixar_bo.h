@@ -82,8 +82,10 @@ public:
     // ExisteProdutoBase of many products with one read: those of CodProds
     // (as given) that have a component row.
     QSet<QString> ProdutosBase(const QStringList& CodProds);
-    // The product is a component of some derived product (code as given).
-    bool ExisteComponente(const QString& CodProd);
+    // The product is a component of some derived product (code as given);
+    // read on Conexao when given (the product register's save), else on
+    // the shared connection.
+    bool ExisteComponente(const QString& CodProd, TSQLConnection* Conexao = nullptr);
     // The components of the derived product (code as given), or nullptr.
     std::unique_ptr<TColItemBaixar> RetornaComponentes(const QString& CodProdBase);
     // Percentual % of the quantity, rounded to 4 decimals.
@@ -204,8 +206,10 @@ public:
     // (Σ component cost × Fatorconversao / 100) and, with IncluirBaixa, of
     // the products that write their stock off from it. Raises "Houve um erro
     // ao alterar o preço de custo da lista de itens que tem por base esse
-    // produto.\r", the cause, "\r" and its class.
-    bool AtualizarCustoProdutosBase(const QString& CodProd, bool IncluirBaixa);
+    // produto.\r", the cause, "\r" and its class. On Conexao when given, in
+    // whatever transaction it holds (the product register's save), else on
+    // the shared connection.
+    bool AtualizarCustoProdutosBase(const QString& CodProd, bool IncluirBaixa, TSQLConnection* Conexao = nullptr);
 
 private:
     explicit TItemBaixarBO(TSQLConnection* Conexao);

@@ -22,6 +22,11 @@
 #include "model/produto/grades/screens/def_aut.h"
 #include "model/produto/grades/screens/prod_grade.h"
 #include "model/produto/precos/screens/calc_cust.h"
+#include "model/produto/precos/screens/calcula_custo_venda_view.h"
+#include "model/produto/precos/screens/calcula_preco_markup.h"
+#include "model/produto/precos/screens/configuracao_calculo_manual_view.h"
+#include "model/produto/fornecedores/fornece_dao.h"
+#include "access/liberacao/screens/senha_alcada.h"
 #include "registers/products/screens/dialogos_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
 #include "registers/products/aplicacoes_cad_prod.h"
@@ -1020,6 +1025,45 @@ void TFCdProd::AbrirLocalizacoesProduto(const QString& CodEmpresa, const QString
 void TFCdProd::AbrirCalculoCusto()
 {
     TFCalcCust::Executar(dialogos_.get(), this);
+}
+
+bool TFCdProd::MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
+                                    const QString& CodGrupo, const QString& CodProd)
+{
+    const std::optional<TValoresMarkup> calculados =
+        TfrmCalcPcoMarkup::Calcula(Valores, DecimaisPreco, Descricao, CodGrupo, CodProd);
+    if (!calculados)
+        return false;
+    Valores = *calculados;
+    return true;
+}
+
+std::optional<TPrecoCustoVendaCalculado> TFCdProd::MostrarCalculoCustoVenda(const QString& CodProd,
+                                                                            const QString& Descricao)
+{
+    TServicosCalculoCustoVenda servicos;
+    servicos.NomeFornecedor = [](const QString& CodFornecedor) {
+        const std::unique_ptr<TFornece> fornecedor =
+            TForneceDao(ConexaoPrincipal()).RetornaPorCodigo(CodFornecedor);
+        return fornecedor ? fornecedor->GetNome() : QString();
+    };
+    // The settings open only after a supervisor's release.
+    servicos.AutorizarSupervisor = [this] {
+        TFSenhaAlcada alcada(this);
+        alcada.Mostrar();
+        return alcada.Liberado;
+    };
+    servicos.AbrirConfiguracoes = [this] {
+        TfrmConfigCalculoManual configuracoes(this);
+        configuracoes.Executa();
+    };
+    TfrmCalculaCustoVenda calculo(std::move(servicos), this);
+    calculo.CodProd = CodProd;
+    calculo.DescricaoProduto = Descricao;
+    calculo.Executa();
+    if (!calculo.PrecoCustoVenda)
+        return std::nullopt;
+    return *calculo.PrecoCustoVenda;
 }
 
 void TFCdProd::AbrirEstoquePorFilial(const QString& CodProd)

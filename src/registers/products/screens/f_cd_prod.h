@@ -140,6 +140,10 @@ public:
     struct AbridorEstoquePorLocal : FuncaoRegistrada<void(const QString& CodProd, const QString& CodEmpresa)> {};
     struct AbridorReservasProduto : FuncaoRegistrada<void(const QString& CodEmpresa, const QString& CodProd)> {};
     void AbrirCalculoCusto() override;
+    bool MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
+                              const QString& CodGrupo, const QString& CodProd) override;
+    std::optional<TPrecoCustoVendaCalculado> MostrarCalculoCustoVenda(const QString& CodProd,
+                                                                      const QString& Descricao) override;
     void AbrirEstoquePorFilial(const QString& CodProd) override;
     bool AbrirGradesProduto(bool Composta) override;
     void AbrirFornecedoresProduto() override;

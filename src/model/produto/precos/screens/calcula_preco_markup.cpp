@@ -108,12 +108,19 @@ int TfrmCalcPcoMarkup::Tag(const QWidget* Edit)
 TValoresMarkup TfrmCalcPcoMarkup::CalculaPrecos(const TValoresMarkup& Valores, int Decimais, const QString& CodProd,
                                                 const QString& CodGrupo, const QString& Descricao)
 {
+    return Calcula(Valores, Decimais, Descricao, CodGrupo, CodProd).value_or(Valores);
+}
+
+std::optional<TValoresMarkup> TfrmCalcPcoMarkup::Calcula(const TValoresMarkup& Valores, int Decimais,
+                                                         const QString& Descricao, const QString& CodGrupo,
+                                                         const QString& CodProd)
+{
     try {
         TfrmCalcPcoMarkup tela;
         tela.Carrega(Valores, Decimais, CodProd, CodGrupo, Descricao);
         TThreadDataAnalyticsRest::RegistrarRotina(tela.windowTitle());
         if (dialogoModal::executar(tela) != QDialog::Accepted)
-            return Valores;
+            return std::nullopt;
         TValoresMarkup r = Valores;
         double* markups[4] = {&r.Markup1, &r.Markup2, &r.Markup3, &r.Markup4};
         double* precos[4] = {&r.Preco1, &r.Preco2, &r.Preco3, &r.Preco4};

@@ -4,6 +4,7 @@
 #include "model/produto/precos/valores_markup.h"
 
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -26,6 +27,11 @@ public:
     // A failure goes on with its class name after a carriage return.
     static TValoresMarkup CalculaPrecos(const TValoresMarkup& Valores, int Decimais, const QString& CodProd,
                                         const QString& CodGrupo, const QString& Descricao);
+    // The same, telling the two ends apart: with Ok, the values with the
+    // dialog's markups and prices; left without, none.
+    static std::optional<TValoresMarkup> Calcula(const TValoresMarkup& Valores, int Decimais,
+                                                 const QString& Descricao, const QString& CodGrupo,
+                                                 const QString& CodProd);
 
     TNumEdit* edtMarkupPco[4];
     TNumEdit* edtPreco[4];
