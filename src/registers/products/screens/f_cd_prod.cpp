@@ -771,6 +771,10 @@ void TFCdProd::LimparCampos()
             c->setCurrentIndex(-1);
         }
     }
+    // The activity links of the product cleared go with its fields: a new
+    // product never takes those of the one shown before it.
+    if (servicoAtividade_)
+        servicoAtividade_->Limpar();
 }
 
 bool TFCdProd::FocoEmGrade()

@@ -442,7 +442,8 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
 
 // The activity button of a service shown opens the register's activity
 // window on that product with the register's mode: only looked at in a
-// consultation, open for editing in an alteration.
+// consultation, open for editing in an alteration, emptied with the fields;
+// the taxation button opens its picker.
 TEST_F(CadProdPeloMenu, AtividadeNFSeAbreAJanelaDoServicoNaTelaComOModo)
 {
     banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD) VALUES ('000010', 'INSTALACAO', 'S', "
@@ -486,8 +487,15 @@ TEST_F(CadProdPeloMenu, AtividadeNFSeAbreAJanelaDoServicoNaTelaComOModo)
     clica(u"BtAlt"_s);
     ASSERT_EQ(tela->Motor().Estado().Opcao, u"A"_s);
     clica(u"BtAtividadeNFSe"_s);
+    // The service taxation picker, given up, leaves the code empty.
+    tela->DefinirTexto(u"edtTributacao"_s, u"Z9"_s);
+    tela->Controles().Controle(u"btTributacao"_s)->setEnabled(true);
+    clica(u"btTributacao"_s);
 
-    ASSERT_EQ(abertas.size(), 2) << dialogos.textos().join(u" | "_s).toStdString();
+    ASSERT_EQ(abertas.size(), 3) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(abertas[2].nome, u"FrmTributServico"_s);
+    EXPECT_EQ(tela->Texto(u"edtTributacao"_s), QString());
+    abertas.removeLast();
     for (const Aberta& a : abertas) {
         EXPECT_EQ(a.nome, u"FServicoAtividade"_s);
         EXPECT_EQ(a.servicos, QStringList{u"*000010"_s});
@@ -497,6 +505,14 @@ TEST_F(CadProdPeloMenu, AtividadeNFSeAbreAJanelaDoServicoNaTelaComOModo)
     EXPECT_FALSE(abertas[0].edita);
     EXPECT_EQ(abertas[1].modo, u"A"_s);
     EXPECT_TRUE(abertas[1].edita);
+
+    // Abandoned for an inclusion, the window holds nothing of the service.
+    dialogos.responder(true);
+    clica(u"BtCancelar"_s);
+    clica(u"BtInc"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    EXPECT_TRUE(tela->ServicoAtividade().Dados().cdsServAtividade.isEmpty());
+    EXPECT_FALSE(tela->PossuiAtividadeServico());
 }
 
 TEST_F(CadProdPorNivel, OsBotoesSeguemONivelDoUsuarioNoCadastro)
