@@ -83,35 +83,48 @@ protected:
 }  // namespace
 
 // A service being included holds its links under the placeholder in the
-// activity window: the confirmation writes them for the code drawn; a
-// failure after them in the save leaves neither the product nor a link.
+// activity window, under the placeholder too when they came from a product
+// copied (whose own links stay): the confirmation writes them for the code
+// drawn; a failure after them in the save leaves neither product nor link.
 TEST_F(ServicoAtividadeCadProd, InclusaoGravaAsAtividadesNoCodigoNovoOuNada)
 {
-    for (const bool falha : {true, false}) {
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD) VALUES ('000090', 'MANUTENCAO', 'S', "
+                   u"'S')"_s);
+    banco.executar(u"INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO) "
+                   u"VALUES ('000090', '3550308', '0999', '07.02')"_s);
+    struct Caso {
+        const char16_t* descricao;
+        const char16_t* servico;
+        bool falha;
+    };
+    for (const Caso& c : {Caso{u"INSTALACAO", u"000000", true}, Caso{u"INSTALACAO", u"000000", false},
+                          Caso{u"INSTALACAO COPIADA", u"000090", false}}) {
+        const QString descricao = QString::fromUtf16(c.descricao);
         dialogos.limpar();
-        porta.atividades.cdsServicos = {{u"*"_s, u"000000"_s, u"INSTALACAO"_s, {}, {}, {}, {}}};
+        porta.atividades.cdsServicos = {{u"*"_s, QString::fromUtf16(c.servico), descricao, {}, {}, {}, {}}};
         porta.atividades.cdsServAtividade = {atividade(u"000000"_s, u"3550308"_s, u"0107"_s),
                                              atividade(u"000000"_s, u"3304557"_s, u"0110"_s)};
-        porta.aposGravarAtividades = falha ? std::function<void()>([] { throw Exception(u"queda"_s); })
-                                           : std::function<void()>();
+        porta.aposGravarAtividades = c.falha ? std::function<void()>([] { throw Exception(u"queda"_s); })
+                                             : std::function<void()>();
         motor->Estado().Opcao = u"I"_s;
         visao.DefinirTexto(u"CodProd"_s, QString());
         visao.DefinirTexto(u"TipoProd"_s, u"S"_s);
-        visao.DefinirTexto(u"Descricao"_s, u"INSTALACAO"_s);
+        visao.DefinirTexto(u"Descricao"_s, descricao);
 
-        EXPECT_EQ(motor->Confirmacao().Confirma(), !falha) << dialogos.textos().join(u" | "_s).toStdString();
-        if (falha) {
-            EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO"_s), 0);
-            EXPECT_EQ(conta(u"SELECT COUNT(*) FROM SERVICO_CODATIVIDADE"_s), 0);
+        EXPECT_EQ(motor->Confirmacao().Confirma(), !c.falha) << dialogos.textos().join(u" | "_s).toStdString();
+        EXPECT_EQ(linhas(u"000090"_s), u"3550308:0999"_s);
+        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM SERVICO_CODATIVIDADE WHERE CODPROD = '000000'"_s), 0);
+        if (c.falha) {
+            EXPECT_EQ(conta(u"SELECT COUNT(*) FROM PRODUTO"_s), 1);
+            EXPECT_EQ(conta(u"SELECT COUNT(*) FROM SERVICO_CODATIVIDADE"_s), 1);
             EXPECT_THAT(dialogos.textos(),
                         Contains(u"Ocorreu um erro durante a inclusão no cadastro de produtos:\rqueda"_s));
             continue;
         }
         const QString codigo =
-            banco.valor(u"SELECT CODPROD FROM PRODUTO WHERE DESCRICAO = 'INSTALACAO'"_s).toString().trimmed();
-        ASSERT_FALSE(codigo.isEmpty());
-        EXPECT_EQ(linhas(codigo), u"3304557:0110 3550308:0107"_s);
-        EXPECT_EQ(conta(u"SELECT COUNT(*) FROM SERVICO_CODATIVIDADE WHERE CODPROD = '000000'"_s), 0);
+            banco.valor(u"SELECT CODPROD FROM PRODUTO WHERE DESCRICAO = '%1'"_s.arg(descricao)).toString().trimmed();
+        ASSERT_FALSE(codigo.isEmpty()) << descricao.toStdString();
+        EXPECT_EQ(linhas(codigo), u"3304557:0110 3550308:0107"_s) << descricao.toStdString();
         EXPECT_THAT(porta.pedidos, Contains(u"GravarServicoAtividade "_s + codigo));
     }
 }
