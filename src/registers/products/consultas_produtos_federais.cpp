@@ -77,3 +77,13 @@ QString TConsultasProdutosFederais::DescricaoNBS(const QString& Codigo)
                                            {{u"CODIGO"_s, codigo}}))
         .trimmed();
 }
+
+QList<TCodigoDescricaoCadProd> TConsultasProdutosFederais::TiposServico()
+{
+    QList<TCodigoDescricaoCadProd> tipos;
+    for (const QVariantHash& l :
+         db::TodasLinhas(conexao_, u"SELECT CODTIPOSERVICO, DESCRICAO FROM CLASTIPOSERVICO ORDER BY DESCRICAO"_s))
+        tipos << TCodigoDescricaoCadProd{db::TextoDaLinha(l, u"CODTIPOSERVICO"_s).trimmed(),
+                                         db::TextoDaLinha(l, u"DESCRICAO"_s).trimmed()};
+    return tipos;
+}

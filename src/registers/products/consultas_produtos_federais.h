@@ -1,5 +1,8 @@
 #pragma once
 
+#include "registers/products/consultas_produtos_identificacao.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -41,6 +44,9 @@ public:
     QString DescricaoNBS(const QString& Codigo);
     // COMPPROD.INTERNOINTEGTRIBUT of the product and branch is 1.
     bool InternoIntegracaoTributaria(const QString& CodProd, const QString& CodEmpresa);
+    // The service-type classifications (CLASTIPOSERVICO), code and
+    // description, ordered by description.
+    QList<TCodigoDescricaoCadProd> TiposServico();
 
 private:
     TCustomConnection* conexao_;

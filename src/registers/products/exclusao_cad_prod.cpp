@@ -146,11 +146,13 @@ void TExclusaoCadProd::desativa(const QString& CodProd)
             if (ecommerce.Existe(CodProd))
                 ecommerce.Exclui(CodProd);
         }
+        // The service's activity links go with the deactivation, or stay
+        // with it.
+        if (ctx_.Visao.Texto(u"TipoProd"_s) == u"S" || chaves.baseIssqn)
+            rotinas_.PExcluiAtividadesServico();
     });
     // The secondary database gets the inactive product once it is kept.
     bancoFiscal_.PCopiaParaRemoto(CodProd);
-    if (ctx_.Visao.Texto(u"TipoProd"_s) == u"S" || chaves.baseIssqn)
-        rotinas_.PExcluiAtividadesServico();
 }
 
 void TExclusaoCadProd::exclui(const QString& CodProd)

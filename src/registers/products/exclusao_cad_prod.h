@@ -22,8 +22,8 @@ public:
     // The product has tax-profile links on screen.
     virtual bool PossuiPerfilImposto() = 0;
     // The service-activity links of the product's marked services removed
-    // (the activity component saved in mode "E"), after a deactivation of a
-    // service or of a product that may carry an ISS base.
+    // (the activity component saved in mode "E"), in the deactivation's
+    // transaction, for a service or a product that may carry an ISS base.
     virtual void PExcluiAtividadesServico() = 0;
 };
 

@@ -750,9 +750,25 @@ bool TFederaisCadProd::EdtTributacaoExit()
     return !ctx_.Estado.SaiuComEnter() || rotinas_.FValidaCodigoTributacao();
 }
 
+void TFederaisCadProd::PAbreListaTipoServico(bool Abre)
+{
+    chavesTipoServico_.clear();
+    QStringList descricoes;
+    if (Abre) {
+        for (const TCodigoDescricaoCadProd& t : TConsultasProdutosFederais(ctx_.Conexao).TiposServico()) {
+            chavesTipoServico_ << t.Codigo;
+            descricoes << t.Descricao;
+        }
+    }
+    listaTipoServicoAberta_ = Abre;
+    ctx_.Visao.DefinirItens(u"MostraTipoSevico"_s, descricoes);
+    CodTipoServicoChange();
+}
+
 void TFederaisCadProd::CodTipoServicoChange()
 {
-    ctx_.Visao.DefinirTexto(u"MostraTipoSevico"_s, texto(u"CodTipoServico"_s).trimmed());
+    ctx_.Visao.DefinirIndice(u"MostraTipoSevico"_s,
+                             static_cast<int>(chavesTipoServico_.indexOf(texto(u"CodTipoServico"_s).trimmed())));
 }
 
 bool TFederaisCadProd::CodTipoServicoExit()
@@ -764,9 +780,26 @@ bool TFederaisCadProd::CodTipoServicoExit()
 
 void TFederaisCadProd::MostraTipoSevicoClick()
 {
-    const QString chave = texto(u"MostraTipoSevico"_s).trimmed();
-    if (!chave.isEmpty())
-        ctx_.Visao.DefinirTexto(u"CodTipoServico"_s, chave);
+    const int i = ctx_.Visao.Indice(u"MostraTipoSevico"_s);
+    if (i >= 0 && i < chavesTipoServico_.size() && !texto(u"MostraTipoSevico"_s).trimmed().isEmpty())
+        ctx_.Visao.DefinirTexto(u"CodTipoServico"_s, chavesTipoServico_.at(i));
+}
+
+bool TFederaisCadProd::FValidaTipoServico()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    const QString codigo = texto(u"CodTipoServico"_s).trimmed();
+    if (codigo.isEmpty() || !v.Habilitado(u"CodTipoServico"_s))
+        return true;
+    if (!listaTipoServicoAberta_)
+        PAbreListaTipoServico(true);
+    if (chavesTipoServico_.contains(codigo))
+        return true;
+    TMessageUtil::MostrarAlerta(u"Código da classificação do tipo de serviço não encontrado."_s);
+    v.DefinirTexto(u"CodTipoServico"_s, QString());
+    v.MostrarAba(u"DadosIniciais"_s);
+    v.Focar(u"CodTipoServico"_s);
+    return false;
 }
 
 void TFederaisCadProd::BtAtividadeNFSeClick()

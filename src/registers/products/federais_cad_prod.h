@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -169,6 +170,12 @@ public:
     bool EdtCFPSExit();
     void BtTributacaoClick();
     bool EdtTributacaoExit();
+    // Opens (true) or closes (false) the service-type list of
+    // MostraTipoSevico, read from the service-type classifications.
+    void PAbreListaTipoServico(bool Abre);
+    // A non-blank service type, while its field is enabled, must be one of
+    // that list.
+    bool FValidaTipoServico();
     void CodTipoServicoChange();
     bool CodTipoServicoExit();
     // A service type chosen in its lookup (or left with Enter).
@@ -205,4 +212,7 @@ private:
     std::unique_ptr<TColCSOSNPorProduto> csosn_;
     std::unique_ptr<TValidaPisCofins> validador_;
     std::unique_ptr<TColCodigobeneficio> beneficios_;
+    // The codes of the service-type list, in the order of its items.
+    QStringList chavesTipoServico_;
+    bool listaTipoServicoAberta_ = false;
 };

@@ -11,6 +11,7 @@
 
 class TColProdunid;
 class TColTributIcmsEmpresa;
+class TSQLConnection;
 namespace grades {
 class TColProdgrade;
 }
@@ -173,4 +174,32 @@ public:
                                                                         const QString& CodProd) = 0;
     // The "Alíquota de FCP" dialog for one product, created once and kept.
     virtual void AbrirAliquotaFCP(const QString& CodProd) = 0;
+
+    // ---- the NFS-e activity window and the service taxation
+
+    // The NFS-e activity window ("Cadastro de serviço X código de
+    // atividade", TFServicoAtividade), created with the window and kept
+    // while it lives. Emptied and loaded for the product without being
+    // shown; Copiando puts the product's links under the code of the
+    // product being included.
+    virtual void CarregarServicoAtividade(const QString& CodProd, bool Copiando) = 0;
+    // A copy: the window takes the mode and, with a description, holds the
+    // product being included under it (the copied links kept).
+    virtual void PrepararCopiaServicoAtividade(const QString& Modo, const QString& Descricao) = 0;
+    // The window's mode letter ("C" and "P" make it read-only; "E" makes its
+    // save delete the links and write none).
+    virtual void DefinirModoServicoAtividade(const QString& Modo) = 0;
+    // The window with the mode, loaded on the product's code, kind and
+    // description (a product being included: no code), modally when a code
+    // or a description is given.
+    virtual void MostrarServicoAtividade(const QString& Modo, const QString& CodProd, const QString& TipoProd,
+                                         const QString& Descricao) = 0;
+    // Whether one of the window's services has a link to a municipality.
+    virtual bool PossuiAtividadeServico() = 0;
+    // The window's links written under CodProd on Conexao, inside its
+    // running transaction (neither started nor committed); a failure raises.
+    virtual void GravarServicoAtividade(const QString& CodProd, TSQLConnection* Conexao) = 0;
+    // "Tributação do Serviço" (TFrmTributServico) modally: the code chosen,
+    // empty when none.
+    virtual QString ExibirTributacaoServico() = 0;
 };

@@ -15,6 +15,9 @@
 #include "registers/products/banco_fiscal_cad_prod.h"
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/perfis_imposto_cad_prod.h"
+#include "registers/products/identificacao_cad_prod.h"
+#include "registers/products/porta_cad_prod.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
 
 using namespace Qt::StringLiterals;
 
@@ -539,9 +542,50 @@ bool TRotinasCadProd::PGravaDadosAdicEcommerce(const QString& CodProd)
 
 bool TRotinasCadProd::FValidaDadosECommerce() { return m_.DadosAdicEcom().FValidaDadosECommerce(); }
 
+// The service-type list and its check, and the NFS-e activity window the
+// window holds: loaded with each product shown, its links written in the
+// confirmation's transaction and removed in the deactivation's.
+void TRotinasCadProd::PAbreListaTipoServico(bool Abre) { m_.Federais().PAbreListaTipoServico(Abre); }
+bool TRotinasCadProd::FValidaTipoServico() { return m_.Federais().FValidaTipoServico(); }
+bool TRotinasCadProd::FUtilizaNFSe() { return configuracoesFiscais::FUtilizaNFSe(m_.Contexto().Conexao); }
+bool TRotinasCadProd::PossuiAtividadeNFSe() { return m_.Porta().PossuiAtividadeServico(); }
+QString TRotinasCadProd::ExibirTributacaoServico() { return m_.Porta().ExibirTributacaoServico(); }
+
+void TRotinasCadProd::PCarregaServicoAtividade(const QString& CodProd, bool Copiando)
+{
+    m_.Porta().CarregarServicoAtividade(CodProd, Copiando);
+}
+
+void TRotinasCadProd::MostrarAtividadeServico(const QString& Opcao, const QString& CodProd, const QString& TipoProd,
+                                              const QString& Descricao)
+{
+    m_.Porta().MostrarServicoAtividade(Opcao, CodProd, TipoProd, Descricao);
+}
+
+// A copy: the window takes the mode and, when the description passes its
+// check, the product being included under that description.
+void TRotinasCadProd::PCopiaAtividadeServico()
+{
+    const bool descrita = m_.Identificacao().DescricaoExit2();
+    m_.Porta().PrepararCopiaServicoAtividade(
+        m_.Estado().Opcao, descrita ? m_.Contexto().Visao.Texto(u"Descricao"_s).trimmed() : QString());
+}
+
+void TRotinasCadProd::GravaServicoAtividade(const QString& CodProd)
+{
+    m_.Porta().GravarServicoAtividade(CodProd, m_.Contexto().Conexao);
+}
+
+// Mode "E": the links of the product's services deleted, none written.
+void TRotinasCadProd::PExcluiAtividadesServico()
+{
+    m_.Porta().DefinirModoServicoAtividade(u"E"_s);
+    m_.Porta().GravarServicoAtividade(m_.Contexto().Visao.Texto(u"CodProd"_s).trimmed(), m_.Contexto().Conexao);
+}
+
 // ---- routines whose topics the register does not hold yet
 //
-// The online store, the service activities, the brand, supplier and
+// The online store, the brand, supplier and
 // packaging frames, the grade write-off relation, the pending sale units and
 // the window's lookups of other registers. Each does nothing; a check passes
 // as the confirmation passes with that page absent; a question answers what
@@ -557,9 +601,7 @@ QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {};
 void TRotinasCadProd::PReiniciaIndiceGrade() {}
 void TRotinasCadProd::PLiberaGradeGravacao() {}
 void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
-void TRotinasCadProd::PCopiaAtividadeServico() {}
 void TRotinasCadProd::DefinirGradeAlterada() {}
-void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
@@ -567,7 +609,6 @@ void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
 void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
 void TRotinasCadProd::AtualizaCustoLista(const QString& CodProd) { m_.Precos().AtualizaCustoLista(CodProd); }
-void TRotinasCadProd::GravaServicoAtividade(const QString&) {}
 bool TRotinasCadProd::FTemProdGrade() { return false; }
 QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
 void TRotinasCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QString& Unidade,
@@ -575,7 +616,6 @@ void TRotinasCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QStri
 {
     m_.Precos().PGravaLogPrecosUnidade(CodProd, Unidade, Precos);
 }
-void TRotinasCadProd::PAbreListaTipoServico(bool) {}
 void TRotinasCadProd::PAtivaPrecoPorMarkup() { m_.Precos().PAtivaPrecoPorMarkup(); }
 bool TRotinasCadProd::UtilizaECom() { return false; }
 void TRotinasCadProd::PCarregaMarcas() {}
@@ -591,14 +631,11 @@ std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVen
     return m_.Porta().MostrarCalculoCustoVenda(CodProd, Descricao);
 }
 bool TRotinasCadProd::ValidaMarca() { return true; }
-bool TRotinasCadProd::FUtilizaNFSe() { return false; }
-bool TRotinasCadProd::PossuiAtividadeNFSe() { return false; }
-bool TRotinasCadProd::FValidaTipoServico() { return true; }
 bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
 bool TRotinasCadProd::ValidaFornecedor() { return true; }
 
 // The window's dialogs of the tax pages (CSOSN per product, revenue nature
-// search, service taxation and activities, benefit codes, tax-profile search
+// search, benefit codes, tax-profile search
 // and register, partner product choice): as the user giving up.
 std::optional<std::unique_ptr<TColCSOSNPorProduto>> TRotinasCadProd::MostrarCSOSNPorProduto(const TColCSOSNPorProduto*,
                                                                                             const QString&, bool)
@@ -606,12 +643,9 @@ std::optional<std::unique_ptr<TColCSOSNPorProduto>> TRotinasCadProd::MostrarCSOS
     return std::nullopt;
 }
 std::optional<TNatReceita> TRotinasCadProd::PesquisarNatReceita() { return std::nullopt; }
-QString TRotinasCadProd::ExibirTributacaoServico() { return QString(); }
-void TRotinasCadProd::MostrarAtividadeServico(const QString&, const QString&, const QString&, const QString&) {}
 void TRotinasCadProd::MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) {}
 std::optional<std::pair<int, QString>> TRotinasCadProd::PesquisarPerfilImposto() { return std::nullopt; }
 void TRotinasCadProd::MostrarPerfilImposto(int) {}
-void TRotinasCadProd::PExcluiAtividadesServico() {}
 std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPesquisa&) { return std::nullopt; }
 
 // The prices typed in the grid of prices per grade, written in the

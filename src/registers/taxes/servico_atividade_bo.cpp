@@ -132,31 +132,34 @@ bool TServicoAtividadeBO::AplicarAosMarcados(const TServAtividade& Entrada)
     return true;
 }
 
+void TServicoAtividadeBO::escreve(TCustomConnection* Conexao)
+{
+    TServico_codatividadeDao dao(Conexao);
+    for (const TServicoMarcavel& s : cdsServicos) {
+        if (!s.marcado())
+            continue;
+        dao.ExcluirDoProduto(s.CodServico);
+        if (Modo == u"E"_s)
+            continue;
+        for (int i : AtividadesDoServico(s.CodServico)) {
+            const TServAtividade& a = cdsServAtividade.at(i);
+            TServico_codatividade linha;
+            linha.SetCodprod(s.CodServico);
+            linha.SetCodmunicipio(a.CodCidade);
+            linha.SetCodigoatividade(a.CodAtividade);
+            linha.SetCodigolistaservico(a.CodListaServico);
+            dao.Incluir(linha);
+        }
+    }
+}
+
 bool TServicoAtividadeBO::Gravar()
 {
     // Started here, or joined when the product's save runs one: then only
     // that save's commit commits, and a rollback here cancels its run.
     PIniciaTransacao(conexao_, 1);
     try {
-        {
-            TServico_codatividadeDao dao(conexao_);
-            for (const TServicoMarcavel& s : cdsServicos) {
-                if (!s.marcado())
-                    continue;
-                dao.ExcluirDoProduto(s.CodServico);
-                if (Modo == u"E"_s)
-                    continue;
-                for (int i : AtividadesDoServico(s.CodServico)) {
-                    const TServAtividade& a = cdsServAtividade.at(i);
-                    TServico_codatividade linha;
-                    linha.SetCodprod(s.CodServico);
-                    linha.SetCodmunicipio(a.CodCidade);
-                    linha.SetCodigoatividade(a.CodAtividade);
-                    linha.SetCodigolistaservico(a.CodListaServico);
-                    dao.Incluir(linha);
-                }
-            }
-        }
+        escreve(conexao_);
         PConfirmaTransacao(conexao_, 1);
     } catch (const std::exception& e) {
         const QString mensagem = MensagemDe(e);
@@ -168,4 +171,28 @@ bool TServicoAtividadeBO::Gravar()
         throw Exception(mensagem);
     }
     return true;
+}
+
+void TServicoAtividadeBO::AtribuirCodigo(const QString& CodProd)
+{
+    if (cdsServicos.isEmpty())
+        return;
+    const QString anterior = cdsServicos.first().CodServico;
+    cdsServicos.first().CodServico = CodProd;
+    const QString provisorio = QString::fromLatin1(kCodigoProvisorio);
+    for (TServAtividade& a : cdsServAtividade)
+        if (a.CodProd == anterior || a.CodProd == provisorio)
+            a.CodProd = CodProd;
+}
+
+bool TServicoAtividadeBO::PossuiAtividade() const
+{
+    return std::any_of(cdsServicos.cbegin(), cdsServicos.cend(), [this](const TServicoMarcavel& s) {
+        return s.marcado() && !AtividadesDoServico(s.CodServico).isEmpty();
+    });
+}
+
+void TServicoAtividadeBO::GravarNaTransacao(TCustomConnection* Conexao)
+{
+    escreve(Conexao);
 }

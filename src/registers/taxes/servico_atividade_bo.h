@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class TCustomConnection;
 class TSQLConnection;
 
 // The working sets of the service × activity code screen and what is done
@@ -69,6 +70,20 @@ public:
     // with its message.
     bool Gravar();
 
+    // The product register's save: the first service (the placeholder of a
+    // product being included, the product copied, or the product itself)
+    // takes CodProd, and so do its links and those still under the
+    // placeholder. Nothing without a service.
+    void AtribuirCodigo(const QString& CodProd);
+    // Whether a marked service has a link to a municipality.
+    bool PossuiAtividade() const;
+    // Writes the links of the marked services as Gravar does, on Conexao
+    // inside its running transaction, which it neither starts nor ends: a
+    // failure raises and the transaction's owner rolls it all back.
+    void GravarNaTransacao(TCustomConnection* Conexao);
+
 private:
+    void escreve(TCustomConnection* Conexao);
+
     TSQLConnection* conexao_;
 };

@@ -505,4 +505,47 @@ TEST_F(FederaisCadProd, SaidaDoCfopForaDoEstado)
     }
 }
 
+// The service-type list comes from the classifications ordered by
+// description; the code and the lookup follow each other, and the check
+// refuses a code the list lacks only while the field is enabled.
+TEST_F(FederaisCadProd, TipoDeServicoPelaListaDeClassificacoes)
+{
+    banco.executar(u"INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000101', 'PINTURA')"_s);
+    banco.executar(u"INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000202', 'ELETRICA')"_s);
+    visao.Habilitar(u"CodTipoServico"_s, true);
+    visao.DefinirTexto(u"CodTipoServico"_s, u"000101"_s);
+    federais.PAbreListaTipoServico(true);
+    EXPECT_EQ(visao.Itens(u"MostraTipoSevico"_s), (QStringList{u"ELETRICA"_s, u"PINTURA"_s}));
+    EXPECT_EQ(visao.Indice(u"MostraTipoSevico"_s), 1);
+
+    visao.DefinirIndice(u"MostraTipoSevico"_s, 0);
+    visao.DefinirTexto(u"MostraTipoSevico"_s, u"ELETRICA"_s);
+    federais.MostraTipoSevicoClick();
+    EXPECT_EQ(t(u"CodTipoServico"_s), u"000202"_s);
+
+    struct Caso {
+        const char* codigo;
+        bool habilitado;
+        bool passa;
+    };
+    for (const Caso& c : {Caso{"000202", true, true}, Caso{"", true, true}, Caso{"999999", false, true},
+                          Caso{"999999", true, false}}) {
+        dialogos.limpar();
+        visao.Habilitar(u"CodTipoServico"_s, c.habilitado);
+        visao.DefinirTexto(u"CodTipoServico"_s, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(federais.FValidaTipoServico(), c.passa) << c.codigo;
+        if (c.passa) {
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(dialogos.textos(), ElementsAre(u"Código da classificação do tipo de serviço não encontrado."_s));
+        EXPECT_EQ(t(u"CodTipoServico"_s), QString());
+        EXPECT_EQ(visao.Focado(), u"CodTipoServico"_s);
+    }
+
+    // Closed, the list has no item.
+    federais.PAbreListaTipoServico(false);
+    EXPECT_THAT(visao.Itens(u"MostraTipoSevico"_s), IsEmpty());
+}
+
 }  // namespace teste_registers_products_federais_cad_prod_test

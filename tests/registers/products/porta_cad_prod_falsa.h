@@ -2,6 +2,7 @@
 
 #include "registers/products/porta_cad_prod.h"
 #include "registers/taxes/icms_por_empresa.h"
+#include "registers/taxes/servico_atividade_bo.h"
 
 #include <QHash>
 #include <QString>
@@ -146,6 +147,41 @@ public:
     }
     void AbrirAliquotaFCP(const QString& CodProd) override { anota(u"AbrirAliquotaFCP "_s + CodProd); }
     std::function<std::unique_ptr<TColTributIcmsEmpresa>(std::unique_ptr<TColTributIcmsEmpresa>)> aoEditarIcms;
+
+    // The NFS-e activity window: its working sets are a real one's, written
+    // as the window writes them; the rest is recorded.
+    void CarregarServicoAtividade(const QString& CodProd, bool Copiando) override
+    {
+        anota(u"CarregarServicoAtividade %1 %2"_s.arg(CodProd, Copiando ? u"S"_s : u"N"_s));
+    }
+    void PrepararCopiaServicoAtividade(const QString& Modo, const QString& Descricao) override
+    {
+        atividades.Modo = Modo;
+        anota(u"PrepararCopiaServicoAtividade %1 %2"_s.arg(Modo, Descricao));
+    }
+    void DefinirModoServicoAtividade(const QString& Modo) override
+    {
+        atividades.Modo = Modo;
+        anota(u"DefinirModoServicoAtividade "_s + Modo);
+    }
+    void MostrarServicoAtividade(const QString& Modo, const QString& CodProd, const QString& TipoProd,
+                                 const QString& Descricao) override
+    {
+        anota(u"MostrarServicoAtividade %1:%2:%3:%4"_s.arg(Modo, CodProd, TipoProd, Descricao));
+    }
+    bool PossuiAtividadeServico() override { return atividades.PossuiAtividade(); }
+    void GravarServicoAtividade(const QString& CodProd, TSQLConnection* Conexao) override
+    {
+        anota(u"GravarServicoAtividade "_s + CodProd);
+        atividades.AtribuirCodigo(CodProd);
+        atividades.GravarNaTransacao(Conexao);
+        if (aposGravarAtividades)
+            aposGravarAtividades();
+    }
+    QString ExibirTributacaoServico() override { return anota(u"ExibirTributacaoServico"_s), tributacaoEscolhida; }
+    TServicoAtividadeBO atividades{nullptr};
+    std::function<void()> aposGravarAtividades;
+    QString tributacaoEscolhida;
 
     void anota(const QString& O) { pedidos << O; }
 

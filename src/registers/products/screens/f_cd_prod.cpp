@@ -47,6 +47,8 @@
 #include "registers/taxes/screens/fcad_icms_produto_empresa.h"
 #include "registers/taxes/screens/frm_aliquota_fcp.h"
 #include "registers/taxes/icms_por_empresa.h"
+#include "registers/taxes/screens/f_servico_atividade.h"
+#include "registers/taxes/screens/frm_tribut_servico.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/screens/conf_pesq.h"
 #include "shell/pesquisa/screens/pesq_produto.h"
@@ -135,6 +137,7 @@ TFCdProd::TFCdProd(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVis
     dialogos_ = std::make_unique<TDialogosCadProd>(*this);
     // The engine keeps only references to the window until FormCreate.
     motor_ = std::make_unique<TMotorCadProd>(*this, *this, ConexaoPrincipal());
+    servicoAtividade_ = std::make_unique<TFServicoAtividade>();
     montarTela();
     ligarEscolhas();
     ligarMotor();
@@ -773,6 +776,10 @@ void TFCdProd::LimparCampos()
             c->setCurrentIndex(-1);
         }
     }
+    // The activity links of the product cleared go with its fields: a new
+    // product never takes those of the one shown before it.
+    if (servicoAtividade_)
+        servicoAtividade_->Limpar();
 }
 
 bool TFCdProd::FocoEmGrade()
@@ -917,6 +924,51 @@ std::unique_ptr<TColTributIcmsEmpresa> TFCdProd::EditarIcmsPorEmpresa(std::uniqu
 void TFCdProd::AbrirAliquotaFCP(const QString& CodProd)
 {
     TfrmAliquotaFCP::Executar(true, true, {CodProd});
+}
+
+void TFCdProd::CarregarServicoAtividade(const QString& CodProd, bool Copiando)
+{
+    servicoAtividade_->Limpar();
+    servicoAtividade_->Dados().CopiandoProduto = Copiando;
+    servicoAtividade_->Carregar(CodProd, false, QString(), QString());
+}
+
+void TFCdProd::PrepararCopiaServicoAtividade(const QString& Modo, const QString& Descricao)
+{
+    servicoAtividade_->Dados().Modo = Modo;
+    if (!Descricao.isEmpty())
+        servicoAtividade_->Carregar(QString(), false, Descricao, QString());
+}
+
+void TFCdProd::DefinirModoServicoAtividade(const QString& Modo)
+{
+    servicoAtividade_->Dados().Modo = Modo;
+}
+
+void TFCdProd::MostrarServicoAtividade(const QString& Modo, const QString& CodProd, const QString& TipoProd,
+                                       const QString& Descricao)
+{
+    servicoAtividade_->Dados().Modo = Modo;
+    servicoAtividade_->Carregar(CodProd, !CodProd.isEmpty() || !Descricao.isEmpty(), Descricao, TipoProd);
+}
+
+bool TFCdProd::PossuiAtividadeServico()
+{
+    return servicoAtividade_->Dados().PossuiAtividade();
+}
+
+void TFCdProd::GravarServicoAtividade(const QString& CodProd, TSQLConnection* Conexao)
+{
+    TServicoAtividadeBO& dados = servicoAtividade_->Dados();
+    dados.AtribuirCodigo(CodProd);
+    dados.GravarNaTransacao(Conexao);
+}
+
+QString TFCdProd::ExibirTributacaoServico()
+{
+    QString codigo;
+    TFrmTributServico::Selecionar(this, codigo);
+    return codigo;
 }
 
 QByteArray TFCdProd::EscolherFotoProduto(const QByteArray& Foto)

@@ -20,6 +20,7 @@ class TDialogosCadProd;
 class TMotorCadProd;
 class TFCdPrFor;
 class TFProProdu;
+class TFServicoAtividade;
 class QStatusBar;
 class QTabWidget;
 
@@ -151,6 +152,16 @@ public:
     std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
                                                                 const QString& CodProd) override;
     void AbrirAliquotaFCP(const QString& CodProd) override;
+    void CarregarServicoAtividade(const QString& CodProd, bool Copiando) override;
+    void PrepararCopiaServicoAtividade(const QString& Modo, const QString& Descricao) override;
+    void DefinirModoServicoAtividade(const QString& Modo) override;
+    void MostrarServicoAtividade(const QString& Modo, const QString& CodProd, const QString& TipoProd,
+                                 const QString& Descricao) override;
+    bool PossuiAtividadeServico() override;
+    void GravarServicoAtividade(const QString& CodProd, TSQLConnection* Conexao) override;
+    QString ExibirTributacaoServico() override;
+    // The NFS-e activity window the register holds while it lives.
+    TFServicoAtividade& ServicoAtividade() { return *servicoAtividade_; }
 
     // The register as the product dialogs see it.
     TDialogosCadProd& Dialogos() { return *dialogos_; }
@@ -210,6 +221,9 @@ private:
     // The child windows the register opens once.
     QPointer<TFProProdu> selecao_;
     QPointer<TFCdPrFor> fornecedores_;
+    // "Cadastro de serviço X código de atividade": a window of its own,
+    // released with the register.
+    std::unique_ptr<TFServicoAtividade> servicoAtividade_;
     // Shows a child window of the register in the main window.
     void mostrarFilha(QWidget* Janela);
 };

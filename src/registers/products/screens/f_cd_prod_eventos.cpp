@@ -465,6 +465,7 @@ void TFCdProd::ligarEventos()
     editado(u"CodTipoServico"_s, [&fe] { fe.CodTipoServicoChange(); });
     saida(u"CodTipoServico"_s, [&fe] { fe.CodTipoServicoExit(); });
     clique(u"MostraTipoSevico"_s, [&fe] { fe.MostraTipoSevicoClick(); });
+    saida(u"MostraTipoSevico"_s, comEnter([&fe] { fe.MostraTipoSevicoClick(); }));
     clique(u"BtAtividadeNFSe"_s, [&fe] { fe.BtAtividadeNFSeClick(); });
     clique(u"btTributacao"_s, [&fe] { fe.BtTributacaoClick(); });
     clique(u"btnCadCodBeneficio"_s, [&fe] { fe.BtnCadCodBeneficioClick(); });

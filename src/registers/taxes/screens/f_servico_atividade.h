@@ -19,8 +19,9 @@ class QWidget;
 // and service-list item of a service product in each municipality. Created
 // once by the product register and kept while it lives: the register loads
 // it for the product it shows (Carregar), opens it from its button "&Atividade
-// NFS-e", writes it back when the product is saved (Gravar, inside the
-// product's transaction) and with mode "E" when the product is deleted.
+// NFS-e", writes it back when the product is saved (its data's
+// GravarNaTransacao, inside the product's transaction) and with mode "E"
+// when the product is deactivated.
 // The screen edits the working sets of Dados() in memory; closing it only
 // hides it.
 class TFServicoAtividade : public TFrmBasico {

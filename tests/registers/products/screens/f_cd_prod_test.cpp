@@ -11,6 +11,7 @@
 #include "core/sessao/tabela_acessos.h"
 #include "registers/products/controles_cad_prod.h"
 #include "registers/products/screens/f_cd_prod.h"
+#include "registers/taxes/screens/f_servico_atividade.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "support/tabela_controles_tela.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QGroupBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -436,6 +438,81 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
     EXPECT_THAT(dialogos.textos(), testing::Contains(u"Confirma a exclusão deste produto?"_s));
     EXPECT_EQ(banco.valor(u"select count(*) from PRODUTO where CODPROD = '000001'"_s).toInt(), 0)
         << dialogos.textos().join(u" | "_s).toStdString();
+}
+
+// The activity button of a service shown opens the register's activity
+// window on that product with the register's mode: only looked at in a
+// consultation, open for editing in an alteration, emptied with the fields;
+// the taxation button opens its picker.
+TEST_F(CadProdPeloMenu, AtividadeNFSeAbreAJanelaDoServicoNaTelaComOModo)
+{
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD) VALUES ('000010', 'INSTALACAO', 'S', "
+                   u"'S')"_s);
+    banco.executar(u"INSERT INTO CIDADES (CODCIDADE, CIDADE, CODMUNICIPIO) VALUES ('00031', 'SAO PAULO', '3550308')"_s);
+    banco.executar(u"INSERT INTO LISTASERVICOSNFSE (CODMUNICIPIO, CODIGOATIVIDADE, DESCRICAOATIVIDADE, "
+                   u"CODIGOLISTASERVICO, DESCRICAOLISTASERVICO, ALIQUOTAISS) VALUES ('3550308', '0107', "
+                   u"'SUPORTE TECNICO', '01.07', 'SUPORTE', 2)"_s);
+    banco.executar(u"INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE, CODIGOLISTASERVICO) "
+                   u"VALUES ('000010', '3550308', '0107', '01.07')"_s);
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    auto clica = [tela](const QString& Botao) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(tela->Controles().Controle(Botao)), Qt::LeftButton);
+    };
+    struct Aberta {
+        QString nome;
+        QString modo;
+        QStringList servicos;
+        int atividades = 0;
+        bool edita = false;
+    };
+    QList<Aberta> abertas;
+    Registro<dialogoModal::Executor>::registrar([&abertas, tela](QDialog& d) {
+        TFServicoAtividade& j = tela->ServicoAtividade();
+        Aberta a{d.objectName(), j.Dados().Modo, {}, j.DgServAtividade->rowCount(), j.gbEntrada->isEnabled()};
+        for (const TServicoMarcavel& s : j.Dados().cdsServicos)
+            a.servicos << s.Marcado + s.CodServico;
+        abertas << a;
+        return static_cast<int>(QDialog::Rejected);
+    });
+
+    clica(u"BtCons"_s);
+    auto* codigo = static_cast<QLineEdit*>(tela->Controles().Controle(u"CodProd"_s));
+    codigo->setFocus();
+    QTest::keyClicks(codigo, u"000010"_s);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    ASSERT_EQ(tela->Texto(u"Descricao"_s), u"INSTALACAO"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    ASSERT_TRUE(tela->Habilitado(u"BtAtividadeNFSe"_s));
+    clica(u"BtAtividadeNFSe"_s);
+    clica(u"BtAlt"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"A"_s);
+    clica(u"BtAtividadeNFSe"_s);
+    // The service taxation picker, given up, leaves the code empty.
+    tela->DefinirTexto(u"edtTributacao"_s, u"Z9"_s);
+    tela->Controles().Controle(u"btTributacao"_s)->setEnabled(true);
+    clica(u"btTributacao"_s);
+
+    ASSERT_EQ(abertas.size(), 3) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(abertas[2].nome, u"FrmTributServico"_s);
+    EXPECT_EQ(tela->Texto(u"edtTributacao"_s), QString());
+    abertas.removeLast();
+    for (const Aberta& a : abertas) {
+        EXPECT_EQ(a.nome, u"FServicoAtividade"_s);
+        EXPECT_EQ(a.servicos, QStringList{u"*000010"_s});
+        EXPECT_EQ(a.atividades, 1);
+    }
+    EXPECT_EQ(abertas[0].modo, u"C"_s);
+    EXPECT_FALSE(abertas[0].edita);
+    EXPECT_EQ(abertas[1].modo, u"A"_s);
+    EXPECT_TRUE(abertas[1].edita);
+
+    // Abandoned for an inclusion, the window holds nothing of the service.
+    dialogos.responder(true);
+    clica(u"BtCancelar"_s);
+    clica(u"BtInc"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    EXPECT_TRUE(tela->ServicoAtividade().Dados().cdsServAtividade.isEmpty());
+    EXPECT_FALSE(tela->PossuiAtividadeServico());
 }
 
 TEST_F(CadProdPorNivel, OsBotoesSeguemONivelDoUsuarioNoCadastro)
