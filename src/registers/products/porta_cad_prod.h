@@ -1,9 +1,12 @@
 #pragma once
 
+#include "registers/products/consultas_produtos_identificacao.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TColProdunid;
 class TColTributIcmsEmpresa;
@@ -158,4 +161,22 @@ public:
                                                                         const QString& CodProd) = 0;
     // The "Alíquota de FCP" dialog for one product, created once and kept.
     virtual void AbrirAliquotaFCP(const QString& CodProd) = 0;
+
+    // ---- the brand and main-supplier frames, the group and manufacturer searches
+
+    // The brand frame loads its list of brands (again: a brand created
+    // meanwhile is found).
+    virtual void CarregarMarcas() = 0;
+    // The brand frame's own check of its code: true for none or a listed
+    // brand; otherwise it has warned "Marca de produto não cadastrada." and
+    // cleared the code.
+    virtual bool ValidarMarca() = 0;
+    // The main-supplier frame's own check of its code (its search for a
+    // blank code left outside the confirmation, its refusals with their
+    // messages, the code cleared).
+    virtual bool ValidarFornecedorPrincipal() = 0;
+    // "Localiza Grupo" (TFFiltroGr) / "Localiza Fabricante" (TFFiltroFabr),
+    // modally: the code and description chosen, none when the user gives up.
+    virtual std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() = 0;
+    virtual std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() = 0;
 };

@@ -541,15 +541,17 @@ bool TRotinasCadProd::FValidaDadosECommerce() { return m_.DadosAdicEcom().FValid
 
 // ---- routines whose topics the register does not hold yet
 //
-// The online store, the service activities, the brand, supplier and
-// packaging frames, the grade write-off relation, the pending sale units and
-// the window's lookups of other registers. Each does nothing; a check passes
-// as the confirmation passes with that page absent; a question answers what
-// a product with nothing of that topic has.
+// The online store, the service activities, the grade write-off relation
+// and the pending sale units. Each does nothing; a check passes as the
+// confirmation passes with that page absent; a question answers what a
+// product with nothing of that topic has. Among them stand the brand and
+// main-supplier frames' routines (the window's, through its port), the
+// group and manufacturer searches, the packaging list, the ANVISA enabling
+// and the applications list closed, each handed to its owner.
 
-void TRotinasCadProd::PHabilitaCamposAnvisa() {}
-void TRotinasCadProd::PRecarregaMarcas() {}
-void TRotinasCadProd::PFechaAplicacoes() {}
+void TRotinasCadProd::PHabilitaCamposAnvisa() { m_.Habilitacao().PHabilitaCamposAnvisa(); }
+void TRotinasCadProd::PRecarregaMarcas() { m_.Porta().CarregarMarcas(); }
+void TRotinasCadProd::PFechaAplicacoes() { m_.Aplicacoes().PFechaAplicacoes(); }
 QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
 void TRotinasCadProd::PReiniciaIndiceGrade() {}
 void TRotinasCadProd::PLiberaGradeGravacao() {}
@@ -557,9 +559,12 @@ void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
 void TRotinasCadProd::PCopiaAtividadeServico() {}
 void TRotinasCadProd::DefinirGradeAlterada() {}
 void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
-std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
-std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
-bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
+std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return m_.Porta().LocalizarGrupo(); }
+std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante()
+{
+    return m_.Porta().LocalizarFabricante();
+}
+bool TRotinasCadProd::ValidaFornecedorPrincipal() { return m_.Porta().ValidarFornecedorPrincipal(); }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
 void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
@@ -571,8 +576,8 @@ void TRotinasCadProd::PGravaLogPrecosUnidade(const QString&, const QString&, con
 void TRotinasCadProd::PAbreListaTipoServico(bool) {}
 void TRotinasCadProd::PAtivaPrecoPorMarkup() {}
 bool TRotinasCadProd::UtilizaECom() { return false; }
-void TRotinasCadProd::PCarregaMarcas() {}
-void TRotinasCadProd::PCarregaMateriaisEmbalagem() {}
+void TRotinasCadProd::PCarregaMarcas() { m_.Porta().CarregarMarcas(); }
+void TRotinasCadProd::PCarregaMateriaisEmbalagem() { m_.Complementos().PCarregaMateriaisEmbalagem(); }
 bool TRotinasCadProd::MostrarCalculoMarkup(TValoresMarkup&, int, const QString&, const QString&, const QString&)
 {
     return false;
@@ -581,12 +586,12 @@ std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVen
 {
     return std::nullopt;
 }
-bool TRotinasCadProd::ValidaMarca() { return true; }
+bool TRotinasCadProd::ValidaMarca() { return m_.Porta().ValidarMarca(); }
 bool TRotinasCadProd::FUtilizaNFSe() { return false; }
 bool TRotinasCadProd::PossuiAtividadeNFSe() { return false; }
 bool TRotinasCadProd::FValidaTipoServico() { return true; }
 bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
-bool TRotinasCadProd::ValidaFornecedor() { return true; }
+bool TRotinasCadProd::ValidaFornecedor() { return m_.Porta().ValidarFornecedorPrincipal(); }
 
 // The window's dialogs of the tax pages (CSOSN per product, revenue nature
 // search, service taxation and activities, benefit codes, tax-profile search

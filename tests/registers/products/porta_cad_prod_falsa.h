@@ -125,6 +125,22 @@ public:
     void AbrirAliquotaFCP(const QString& CodProd) override { anota(u"AbrirAliquotaFCP "_s + CodProd); }
     std::function<std::unique_ptr<TColTributIcmsEmpresa>(std::unique_ptr<TColTributIcmsEmpresa>)> aoEditarIcms;
 
+    void CarregarMarcas() override { anota(u"CarregarMarcas"_s); }
+    bool ValidarMarca() override { return anota(u"ValidarMarca"_s), marcaValida; }
+    bool ValidarFornecedorPrincipal() override { return anota(u"ValidarFornecedorPrincipal"_s), fornecedorValido; }
+    std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() override
+    {
+        return anota(u"LocalizarGrupo"_s), grupoEscolhido;
+    }
+    std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() override
+    {
+        return anota(u"LocalizarFabricante"_s), fabricanteEscolhido;
+    }
+    bool marcaValida = true;
+    bool fornecedorValido = true;
+    std::optional<TCodigoDescricaoCadProd> grupoEscolhido;
+    std::optional<TCodigoDescricaoCadProd> fabricanteEscolhido;
+
     void anota(const QString& O) { pedidos << O; }
 
     QStringList pedidos;
