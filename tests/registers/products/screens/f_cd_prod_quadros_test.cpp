@@ -9,6 +9,7 @@
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/screens/janela_registros_teste.h"
+#include "shell/pesquisa/screens/filtro_fabr.h"
 #include "shell/pesquisa/screens/filtro_gr.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace teste_registers_products_screens_f_cd_prod_quadros_test {
 
@@ -94,13 +96,15 @@ protected:
 }  // namespace
 
 // OK stops at the brand or the main supplier its frame refuses, with the
-// frame's message and its code cleared, and writes nothing; a listed brand
-// and an active supplier are saved with the product.
+// frame's message and its code cleared, and writes nothing; a deactivated
+// supplier passes the frame and is refused by the register's own check; a
+// listed brand and an active supplier are saved with the product.
 TEST_F(CadProdQuadros, MarcaOuFornecedorRecusadoDetemAConfirmacao)
 {
     cadastrosDoProduto();
     banco.executar(u"INSERT INTO CADMARCA (ID, DESCRICAO) VALUES (5, 'MARCA BOA')"_s);
     banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000010', 'FORNECEDOR BOM', 'S')"_s);
+    banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000005', 'FORNECEDOR VELHO', 'N')"_s);
     TFCdProd* tela = abre();
     ASSERT_NE(tela, nullptr);
 
@@ -110,7 +114,10 @@ TEST_F(CadProdQuadros, MarcaOuFornecedorRecusadoDetemAConfirmacao)
         const char16_t* mensagem;
     } recusas[] = {{u"edtCodMarca", u"99", u"Marca de produto não cadastrada."},
                    {u"edtCodMarca", u"X", u"Marca de produto não cadastrada."},
-                   {u"edCodFornec", u"77", u"Fornecedor não cadastrado!"}};
+                   {u"edCodFornec", u"77", u"Fornecedor não cadastrado!"},
+                   {u"edCodFornec", u"5",
+                    u"O fornecedor 000005 - FORNECEDOR VELHO não poderá ser utilizado como \"Principal Fornecedor\" "
+                    u"pois o mesmo está DESATIVADO."}};
     for (const auto& r : recusas) {
         const QString campo = QString::fromUtf16(r.campo);
         digitaProdutoValido(tela);
@@ -176,6 +183,28 @@ TEST_F(CadProdQuadros, FornecedorPrincipalDesativadoAoMostrar)
     EXPECT_EQ(edit(tela, u"edMostraFornec"_s)->text(), u"FORNECEDOR VELHO"_s);
 }
 
+// The main supplier left with Enter runs the frame's check once: an unknown
+// code is refused and cleared, a known one padded and named.
+TEST_F(CadProdQuadros, FornecedorPrincipalDeixadoComEnter)
+{
+    banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000010', 'FORNECEDOR BOM', 'S')"_s);
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    clica(tela, u"BtInc"_s);
+    tela->MostrarAba(u"Precos"_s);
+    QLineEdit* codigo = edit(tela, u"edCodFornec"_s);
+    for (const auto& [digitado, mensagens, fica, nome] :
+         {std::tuple{u"77"_s, QStringList{u"Fornecedor não cadastrado!"_s}, QString(), QString()},
+          std::tuple{u"10"_s, QStringList(), u"000010"_s, u"FORNECEDOR BOM"_s}}) {
+        dialogos.limpar();
+        digita(tela, u"edCodFornec"_s, digitado);
+        QTest::keyClick(codigo, Qt::Key_Return);
+        EXPECT_EQ(dialogos.textos(), mensagens) << digitado.toStdString();
+        EXPECT_EQ(codigo->text(), fica);
+        EXPECT_EQ(edit(tela, u"edMostraFornec"_s)->text(), nome);
+    }
+}
+
 // The packaging types and materials offered, in their stored order.
 TEST_F(CadProdQuadros, TiposDeEmbalagemNaOrdem)
 {
@@ -187,37 +216,58 @@ TEST_F(CadProdQuadros, TiposDeEmbalagemNaOrdem)
                            u"NN - Não lavavel não contamidada"_s}));
 }
 
-// A group code left blank with Enter opens "Localiza Grupo": the group the
-// user picks there fills the code and its description; giving up leaves
-// both blank.
-TEST_F(CadProdQuadros, GrupoEmBrancoEscolhidoNaPesquisa)
+// A group or manufacturer code left blank with Enter opens its search
+// ("Localiza Grupo", "Localiza Fabricante"): the row the user picks there
+// fills the code and its description; giving up leaves both blank.
+TEST_F(CadProdQuadros, GrupoEFabricanteEmBrancoEscolhidosNaPesquisa)
 {
     banco.executar(u"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'CALCAS')"_s);
     banco.executar(u"INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('002', 'CAMISAS')"_s);
+    banco.executar(u"INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00003', 'ALFA')"_s);
+    banco.executar(u"INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00004', 'BETA')"_s);
     TFCdProd* tela = abre();
     ASSERT_NE(tela, nullptr);
     clica(tela, u"BtInc"_s);
 
-    for (const bool escolhe : {true, false}) {
-        QStringList titulos;
-        Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
-            titulos << d.windowTitle();
-            auto* f = qobject_cast<TFFiltroGr*>(&d);
-            if (f && escolhe) {
-                f->edtPesquisa->setText(u"CAM"_s);
-                f->Consulta();
-            }
-            d.close();
-            return static_cast<int>(QDialog::Rejected);
-        });
-        QLineEdit* grupo = edit(tela, u"CodGrupo"_s);
-        grupo->setFocus();
-        grupo->selectAll();
-        QTest::keyClick(grupo, Qt::Key_Backspace);
-        QTest::keyClick(grupo, Qt::Key_Return);
-        EXPECT_EQ(titulos, QStringList{u"Localiza Grupo"_s});
-        EXPECT_EQ(grupo->text(), escolhe ? u"002"_s : QString()) << dialogos.textos().join(u" | "_s).toStdString();
-        EXPECT_EQ(edit(tela, u"MostraGrupo"_s)->text(), escolhe ? u"CAMISAS"_s : QString());
+    const struct {
+        const char16_t* pagina;
+        const char16_t* codigo;
+        const char16_t* descricao;
+        const char16_t* titulo;
+        const char16_t* escolhido;
+        const char16_t* nome;
+    } buscas[] = {{u"DadosIniciais", u"CodGrupo", u"MostraGrupo", u"Localiza Grupo", u"002", u"CAMISAS"},
+                  {u"Precos", u"CodFabric", u"MostraFabricante", u"Localiza Fabricante", u"00004", u"BETA"}};
+    for (const auto& b : buscas) {
+        for (const bool escolhe : {true, false}) {
+            QStringList titulos;
+            Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+                titulos << d.windowTitle();
+                if (escolhe) {
+                    if (auto* g = qobject_cast<TFFiltroGr*>(&d)) {
+                        g->edtPesquisa->setText(u"CAM"_s);
+                        g->Consulta();
+                    } else if (auto* f = qobject_cast<TFFiltroFabr*>(&d)) {
+                        f->edtPesquisa->setText(u"BE"_s);
+                        f->Pesquisar();
+                    }
+                }
+                d.close();
+                return static_cast<int>(QDialog::Rejected);
+            });
+            tela->MostrarAba(QString::fromUtf16(b.pagina));
+            QLineEdit* codigo = edit(tela, QString::fromUtf16(b.codigo));
+            codigo->setFocus();
+            codigo->selectAll();
+            QTest::keyClick(codigo, Qt::Key_Backspace);
+            QTest::keyClick(codigo, Qt::Key_Return);
+            const std::string caso = QString::fromUtf16(b.codigo).toStdString() + (escolhe ? " escolhe" : " desiste");
+            EXPECT_EQ(titulos, QStringList{QString::fromUtf16(b.titulo)}) << caso;
+            EXPECT_EQ(codigo->text(), escolhe ? QString::fromUtf16(b.escolhido) : QString()) << caso;
+            EXPECT_EQ(edit(tela, QString::fromUtf16(b.descricao))->text(),
+                      escolhe ? QString::fromUtf16(b.nome) : QString())
+                << caso;
+        }
     }
 }
 
