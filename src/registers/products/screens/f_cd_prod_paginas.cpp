@@ -86,7 +86,7 @@ QWidget* TFCdProd::montarDadosIniciais()
          {'r', u"lblSubgrupo", u"Subgrupo"},
          {'e', u"CodSubGrupo", u"", 36, 3},
          {'l', u"MostraSubGrupo", u"", 150},
-         {'s', u"BtIncluiSubGrupo", u"+", 0, 0, u"Inclui Subgrupo"},
+         {'s', u"BtIncluiSubGrupo", u"+", 0, 0, u"Inclui Sub-Grupo"},
          {'/'},
          {'E', u"CodFamilia", u"Família", 60, 8, u"", u"lblFamilia"},
          {'l', u"MostraFamilia", u"", 140},
