@@ -165,12 +165,13 @@ TEST_F(CadProdQuadros, IncluirMarcaProcuraOCodigoDigitadoDeNovo)
 }
 
 // A product shown with a deactivated main supplier tells so and still shows
-// the supplier's name; in the deletion no supplier message appears.
-TEST_F(CadProdQuadros, FornecedorPrincipalDesativadoAoMostrar)
+// the supplier's name; its brand shows by name in the brand frame.
+TEST_F(CadProdQuadros, FornecedorPrincipalDesativadoEMarcaAoMostrar)
 {
+    banco.executar(u"INSERT INTO CADMARCA (ID, DESCRICAO) VALUES (5, 'MARCA BOA')"_s);
     banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000005', 'FORNECEDOR VELHO', 'N')"_s);
-    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC) VALUES ('000001', 'PARAFUSO', "
-                   u"'000005')"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRINCIPALFORNEC, ID_MARCA) VALUES ('000001', "
+                   u"'PARAFUSO', '000005', 5)"_s);
     TFCdProd* tela = abre();
     ASSERT_NE(tela, nullptr);
     clica(tela, u"BtCons"_s);
@@ -181,6 +182,9 @@ TEST_F(CadProdQuadros, FornecedorPrincipalDesativadoAoMostrar)
     EXPECT_THAT(dialogos.textos(), Contains(u"Fornecedor desativado."_s));
     EXPECT_EQ(edit(tela, u"edCodFornec"_s)->text(), u"000005"_s);
     EXPECT_EQ(edit(tela, u"edMostraFornec"_s)->text(), u"FORNECEDOR VELHO"_s);
+    EXPECT_EQ(edit(tela, u"edtCodMarca"_s)->text(), u"5"_s);
+    EXPECT_EQ(static_cast<QComboBox*>(tela->Controles().Controle(u"cmbMostraMarca"_s))->currentText(),
+              u"MARCA BOA"_s);
 }
 
 // The main supplier left with Enter runs the frame's check once: an unknown
