@@ -32,6 +32,15 @@ void TAplicacoesCadProd::PCarregaAplicacoes()
     PFiltraAplicacoes();
 }
 
+void TAplicacoesCadProd::PFechaAplicacoes()
+{
+    aberta_ = false;
+    desatualizada_ = true;
+    lista_.clear();
+    visiveis_.clear();
+    ctx_.Visao.DefinirLinhas(kAplicacoesGrade, {});
+}
+
 void TAplicacoesCadProd::TabAplicShow()
 {
     PCarregaAplicacoes();

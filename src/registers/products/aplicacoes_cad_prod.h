@@ -30,6 +30,10 @@ public:
     void PCarregaAplicacoes();
     void TabAplicShow();
     bool ListaAberta() const { return aberta_; }
+    // The list closed (the operation abandoned): the grid is emptied, the
+    // ticks made in memory are dropped and the next showing reads the list
+    // again.
+    void PFechaAplicacoes();
 
     // The search applied to the list shown (text changed, search edit left,
     // option clicked).

@@ -64,10 +64,15 @@ TComplementosCadProd::TComplementosCadProd(TContextoCadProd& Contexto, IPortaCad
 void TComplementosCadProd::PreparaCriacao()
 {
     IVisaoCadProd& v = ctx_.Visao;
-    v.DefinirItens(u"cbxTipoMatEmbalagem"_s, TTipoMatEmbalagem::Criar()->Lista());
+    PCarregaMateriaisEmbalagem();
     v.DefinirTexto(u"ckAgrotoxico"_s, u"N"_s);
     MostraTipoEntrega(u"R"_s);
     v.DefinirIndice(u"rgTipoLista"_s, 0);
+}
+
+void TComplementosCadProd::PCarregaMateriaisEmbalagem()
+{
+    ctx_.Visao.DefinirItens(u"cbxTipoMatEmbalagem"_s, TTipoMatEmbalagem::Criar()->Lista());
 }
 
 void TComplementosCadProd::PEnabledCamposPessoais()

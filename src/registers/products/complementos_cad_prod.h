@@ -77,6 +77,8 @@ public:
     void PHabilitaMisturaGLP();
 
     // Agrochemicals.
+    // The packaging types and materials offered, in their stored order.
+    void PCarregaMateriaisEmbalagem();
     void ckAgrotoxicoClick();
     // A key typed into CodigoMAPA or CodigoEmbalagem: false when dropped.
     bool AceitaDigitoCodigo(QChar Tecla) const;

@@ -176,6 +176,14 @@ void THabilitacaoCadProd::PHabilitaCamposANP()
     habilitar({"lblpbio", "edtpBio"}, v.Habilitado(u"EdCodAnp"_s));
 }
 
+void THabilitacaoCadProd::PHabilitaCamposAnvisa()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    v.Habilitar(u"RegistroANVISA"_s, v.Habilitado(u"rgTipoLista"_s) && v.Indice(u"rgTipoLista"_s) != 0);
+    habilitar(kHabilitacaoAnvisa, v.Habilitado(u"RegistroANVISA"_s));
+    v.Habilitar(u"MotivoIsencaoANVISA"_s, marcado("chkIsentoANVISA"));
+}
+
 void THabilitacaoCadProd::PCamposNaoEnabled()
 {
     IVisaoCadProd& v = ctx_.Visao;
@@ -325,9 +333,7 @@ void THabilitacaoCadProd::PCamposEnabled()
     habilitarStSaida();
     v.Habilitar(u"dbgPerfilImposto"_s, e.Editando() || e.Consulta());
 
-    v.Habilitar(u"RegistroANVISA"_s, v.Habilitado(u"rgTipoLista"_s) && v.Indice(u"rgTipoLista"_s) != 0);
-    habilitar(kHabilitacaoAnvisa, v.Habilitado(u"RegistroANVISA"_s));
-    v.Habilitar(u"MotivoIsencaoANVISA"_s, marcado("chkIsentoANVISA"));
+    PHabilitaCamposAnvisa();
     if (v.Visivel(u"ckAgrotoxico"_s)) {
         v.Habilitar(u"ckAgrotoxico"_s, !servico);
         habilitar(kHabilitacaoAgrotoxico, marcado("ckAgrotoxico"));

@@ -50,6 +50,10 @@ public:
 
     void PHabilitaTipoServico(bool Habilita);
     void PHabilitaCamposANP();
+    // The ANVISA registration open only while the list type in use is not
+    // "Não utiliza", its label, exemption box and reason group following
+    // it; the reason open only while "Isento" is ticked.
+    void PHabilitaCamposAnvisa();
     // PARATLM.CONTESTOQUELOCAL is 1.
     bool FUsaEstoqueLocal();
     // The logged branch's tax regime is "S".

@@ -2,6 +2,7 @@
 
 #include "model/produto/precos/preco_custo_venda_calculado.h"
 #include "model/produto/precos/valores_markup.h"
+#include "registers/products/consultas_produtos_identificacao.h"
 
 #include <QByteArray>
 #include <QString>
@@ -202,4 +203,21 @@ public:
     // "Tributação do Serviço" (TFrmTributServico) modally: the code chosen,
     // empty when none.
     virtual QString ExibirTributacaoServico() = 0;
+    // ---- the brand and main-supplier frames, the group and manufacturer searches
+
+    // The brand frame loads its list of brands (again: a brand created
+    // meanwhile is found).
+    virtual void CarregarMarcas() = 0;
+    // The brand frame's own check of its code: true for none or a listed
+    // brand; otherwise it has warned "Marca de produto não cadastrada." and
+    // cleared the code.
+    virtual bool ValidarMarca() = 0;
+    // The main-supplier frame's own check of its code (its search for a
+    // blank code left outside the confirmation, its refusals with their
+    // messages, the code cleared).
+    virtual bool ValidarFornecedorPrincipal() = 0;
+    // "Localiza Grupo" (TFFiltroGr) / "Localiza Fabricante" (TFFiltroFabr),
+    // modally: the code and description chosen, none when the user gives up.
+    virtual std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() = 0;
+    virtual std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() = 0;
 };

@@ -1180,6 +1180,8 @@ void TRegistroCadProd::PPreencheProduto(TProduto& Produto) const
     Produto.SetTipolista(QString::number(std::max(0, v.Indice(u"rgTipoLista"_s))));
     const int embalagem = v.Indice(u"cbxTipoMatEmbalagem"_s);
     Produto.SetTipomateremba(std::max(0, embalagem));
+    // The brand frame's code: 0 for none or for a code that is no number.
+    Produto.SetId_Marca(v.Texto(u"edtCodMarca"_s).trimmed().toInt());
 
     QString diversos;
     for (const auto& [caixa, digito] : kTiposDiversosCadProd)

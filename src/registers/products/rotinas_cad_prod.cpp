@@ -585,26 +585,30 @@ void TRotinasCadProd::PExcluiAtividadesServico()
 
 // ---- routines whose topics the register does not hold yet
 //
-// The online store, the brand, supplier and
-// packaging frames, the grade write-off relation, the pending sale units and
-// the window's lookups of other registers. Each does nothing; a check passes
-// as the confirmation passes with that page absent; a question answers what
-// a product with nothing of that topic has. The prices' routines among them
-// (the markup switch, the sale units' price log, the cost of the products
-// made from this one, the two price calculation dialogs) forward to the
-// prices topic and to the window.
+// The online store, the grade write-off relation and the pending sale
+// units. Each does nothing; a check passes as the confirmation passes with
+// that page absent; a question answers what a product with nothing of that
+// topic has. Among them stand routines already handed to their owners: the
+// prices' (the markup switch, the sale units' price log, the cost of the
+// products made from this one, the two price calculation dialogs), the
+// brand and main-supplier frames' (the window's, through its port), the
+// group and manufacturer searches, the packaging list, the ANVISA enabling
+// and the applications list closed.
 
-void TRotinasCadProd::PHabilitaCamposAnvisa() {}
-void TRotinasCadProd::PRecarregaMarcas() {}
-void TRotinasCadProd::PFechaAplicacoes() {}
+void TRotinasCadProd::PHabilitaCamposAnvisa() { m_.Habilitacao().PHabilitaCamposAnvisa(); }
+void TRotinasCadProd::PRecarregaMarcas() { m_.Porta().CarregarMarcas(); }
+void TRotinasCadProd::PFechaAplicacoes() { m_.Aplicacoes().PFechaAplicacoes(); }
 QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
 void TRotinasCadProd::PReiniciaIndiceGrade() {}
 void TRotinasCadProd::PLiberaGradeGravacao() {}
 void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
 void TRotinasCadProd::DefinirGradeAlterada() {}
-std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
-std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
-bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
+std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return m_.Porta().LocalizarGrupo(); }
+std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante()
+{
+    return m_.Porta().LocalizarFabricante();
+}
+bool TRotinasCadProd::ValidaFornecedorPrincipal() { return m_.Porta().ValidarFornecedorPrincipal(); }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
 void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
@@ -618,8 +622,8 @@ void TRotinasCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QStri
 }
 void TRotinasCadProd::PAtivaPrecoPorMarkup() { m_.Precos().PAtivaPrecoPorMarkup(); }
 bool TRotinasCadProd::UtilizaECom() { return false; }
-void TRotinasCadProd::PCarregaMarcas() {}
-void TRotinasCadProd::PCarregaMateriaisEmbalagem() {}
+void TRotinasCadProd::PCarregaMarcas() { m_.Porta().CarregarMarcas(); }
+void TRotinasCadProd::PCarregaMateriaisEmbalagem() { m_.Complementos().PCarregaMateriaisEmbalagem(); }
 bool TRotinasCadProd::MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
                                            const QString& CodGrupo, const QString& CodProd)
 {
@@ -630,9 +634,9 @@ std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVen
 {
     return m_.Porta().MostrarCalculoCustoVenda(CodProd, Descricao);
 }
-bool TRotinasCadProd::ValidaMarca() { return true; }
+bool TRotinasCadProd::ValidaMarca() { return m_.Porta().ValidarMarca(); }
 bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
-bool TRotinasCadProd::ValidaFornecedor() { return true; }
+bool TRotinasCadProd::ValidaFornecedor() { return m_.Porta().ValidarFornecedorPrincipal(); }
 
 // The window's dialogs of the tax pages (CSOSN per product, revenue nature
 // search, benefit codes, tax-profile search

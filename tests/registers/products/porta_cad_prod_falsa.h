@@ -182,6 +182,21 @@ public:
     TServicoAtividadeBO atividades{nullptr};
     std::function<void()> aposGravarAtividades;
     QString tributacaoEscolhida;
+    void CarregarMarcas() override { anota(u"CarregarMarcas"_s); }
+    bool ValidarMarca() override { return anota(u"ValidarMarca"_s), marcaValida; }
+    bool ValidarFornecedorPrincipal() override { return anota(u"ValidarFornecedorPrincipal"_s), fornecedorValido; }
+    std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() override
+    {
+        return anota(u"LocalizarGrupo"_s), grupoEscolhido;
+    }
+    std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() override
+    {
+        return anota(u"LocalizarFabricante"_s), fabricanteEscolhido;
+    }
+    bool marcaValida = true;
+    bool fornecedorValido = true;
+    std::optional<TCodigoDescricaoCadProd> grupoEscolhido;
+    std::optional<TCodigoDescricaoCadProd> fabricanteEscolhido;
 
     void anota(const QString& O) { pedidos << O; }
 

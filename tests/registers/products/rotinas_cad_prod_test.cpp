@@ -1,13 +1,21 @@
 // The engine's hand-over between the product register's topics, on a fresh
-// database: what the confirmation asks of the grades reaches PRODGRADE.
+// database: what the confirmation asks of the grades reaches PRODGRADE; the
+// window's frames and searches answer the topics that ask them; the lists
+// the window loads and closes.
 #include "core/db/sql_connection.h"
 #include "params/parametros_bo.h"
+#include "registers/products/aplicacoes_cad_prod.h"
 #include "registers/products/confirmacao_cad_prod.h"
+#include "registers/products/estado_cad_prod.h"
+#include "registers/products/identificacao_cad_prod.h"
+#include "registers/products/leiaute_cad_prod.h"
+#include "registers/products/verificacao_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/porta_cad_prod_falsa.h"
 #include "registers/products/visao_cad_prod_falsa.h"
 #include "support/banco_teste.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace teste_registers_products_rotinas_cad_prod_test {
@@ -51,6 +59,105 @@ TEST_F(RotinasCadProd, OsPrecosDaGradeDigitadosVaoParaCadaGradeDoProduto)
     EXPECT_DOUBLE_EQ(preco("000123", "0001"), 12.5);
     EXPECT_DOUBLE_EQ(preco("000123", "0002"), 7.25);
     EXPECT_DOUBLE_EQ(preco("000124", "0001"), 1.0);
+}
+
+// The group and manufacturer searches fill the code and its description
+// (nothing when the user gives up); the main supplier left with Enter runs
+// the frame's check; the confirmation's brand and supplier steps answer what
+// the frames answer.
+TEST_F(RotinasCadProd, OsQuadrosEAsBuscasDaJanelaRespondemAosTopicos)
+{
+    TMotorCadProd motor(visao, porta, cn.get());
+    TEstadoCadProd& e = motor.Estado();
+    e.Opcao = u"I"_s;
+
+    e.TeclaPressionada = Qt::Key_Return;
+    porta.grupoEscolhido = TCodigoDescricaoCadProd{u"002"_s, u"CAMISAS"_s};
+    motor.Identificacao().CodGrupoExit();
+    EXPECT_EQ(visao.Texto(u"CodGrupo"_s), u"002"_s);
+    EXPECT_EQ(visao.Texto(u"MostraGrupo"_s), u"CAMISAS"_s);
+
+    porta.fabricanteEscolhido = TCodigoDescricaoCadProd{u"00007"_s, u"ACME"_s};
+    EXPECT_TRUE(motor.Identificacao().CodFabricExit2());
+    EXPECT_EQ(visao.Texto(u"CodFabric"_s), u"00007"_s);
+    EXPECT_EQ(visao.Texto(u"MostraFabricante"_s), u"ACME"_s);
+    visao.DefinirTexto(u"CodFabric"_s, QString());
+    porta.fabricanteEscolhido.reset();
+    EXPECT_TRUE(motor.Identificacao().CodFabricExit2());
+    EXPECT_EQ(visao.Texto(u"CodFabric"_s), QString());
+
+    e.TeclaPressionada = Qt::Key_Return;
+    motor.Identificacao().FramePrincipalFornecExit();
+    e.TeclaPressionada = Qt::Key_Tab;
+    motor.Identificacao().FramePrincipalFornecExit();
+
+    auto& verificacao = dynamic_cast<IRotinasVerificacaoCadProd&>(motor.Rotinas());
+    porta.marcaValida = false;
+    EXPECT_FALSE(verificacao.ValidaMarca());
+    porta.fornecedorValido = false;
+    EXPECT_FALSE(verificacao.ValidaFornecedor());
+    porta.marcaValida = porta.fornecedorValido = true;
+    EXPECT_TRUE(verificacao.ValidaMarca());
+    EXPECT_TRUE(verificacao.ValidaFornecedor());
+
+    EXPECT_THAT(porta.pedidos, testing::ElementsAre(u"LocalizarGrupo"_s, u"LocalizarFabricante"_s,
+                                                    u"LocalizarFabricante"_s, u"ValidarFornecedorPrincipal"_s,
+                                                    u"ValidarMarca"_s, u"ValidarFornecedorPrincipal"_s,
+                                                    u"ValidarMarca"_s, u"ValidarFornecedorPrincipal"_s));
+}
+
+// The packaging types in their stored order, the brand frame's list loaded
+// at creation and again for each operation, the ANVISA enabling and the
+// applications list closed when an operation is abandoned: read again the
+// next time, the ticks made in memory gone.
+TEST_F(RotinasCadProd, ListasDaJanelaCarregadasEFechadas)
+{
+    banco.executar(u"INSERT INTO APLICACOES (CODAPLIC, APLICACAO) VALUES ('000001', 'TRATOR')"_s);
+    TMotorCadProd motor(visao, porta, cn.get());
+    IRotinasModosCadProd& rotinas = motor.Rotinas();
+    auto& leiaute = dynamic_cast<IRotinasLeiauteCadProd&>(motor.Rotinas());
+
+    leiaute.PCarregaMateriaisEmbalagem();
+    EXPECT_THAT(visao.Itens(u"cbxTipoMatEmbalagem"_s),
+                testing::ElementsAre(u"PL - Lavável rígida (plástico)"_s, u"ML - Lavável rígida (metal)"_s,
+                                     u"VL - Lavável rígida (vidro)"_s, u"NC - Não lavável contaminada"_s,
+                                     u"NN - Não lavavel não contamidada"_s));
+    leiaute.PCarregaMarcas();
+    rotinas.PRecarregaMarcas();
+    EXPECT_THAT(porta.pedidos, testing::ElementsAre(u"CarregarMarcas"_s, u"CarregarMarcas"_s));
+
+    const struct {
+        bool lista;
+        int tipo;
+        const char16_t* isento;
+        bool registro;
+        bool motivo;
+    } casos[] = {{true, 1, u"S", true, true},   {true, 2, u"N", true, false}, {true, 0, u"S", false, true},
+                 {false, 3, u"N", false, false}};
+    for (const auto& c : casos) {
+        visao.Habilitar(u"rgTipoLista"_s, c.lista);
+        visao.DefinirIndice(u"rgTipoLista"_s, c.tipo);
+        visao.DefinirTexto(u"chkIsentoANVISA"_s, QString::fromUtf16(c.isento));
+        rotinas.PHabilitaCamposAnvisa();
+        EXPECT_EQ(visao.Habilitado(u"RegistroANVISA"_s), c.registro) << c.tipo;
+        EXPECT_EQ(visao.Habilitado(u"chkIsentoANVISA"_s), c.registro) << c.tipo;
+        EXPECT_EQ(visao.Habilitado(u"GbMotivoIsencaoANVISA"_s), c.registro) << c.tipo;
+        EXPECT_EQ(visao.Habilitado(u"MotivoIsencaoANVISA"_s), c.motivo) << c.tipo;
+    }
+
+    TAplicacoesCadProd& aplicacoes = motor.Aplicacoes();
+    aplicacoes.PCarregaAplicacoes();
+    ASSERT_TRUE(aplicacoes.ListaAberta());
+    visao.DefinirLinhaAtual(u"dbgAplicacoes"_s, 0);
+    aplicacoes.PMarcaAplicacao();
+    ASSERT_EQ(visao.Linhas(u"dbgAplicacoes"_s).value(0).value(TAplicacoesCadProd::ColunaMarcada), u"S"_s);
+    rotinas.PFechaAplicacoes();
+    EXPECT_FALSE(aplicacoes.ListaAberta());
+    EXPECT_TRUE(visao.Linhas(u"dbgAplicacoes"_s).isEmpty());
+    aplicacoes.PCarregaAplicacoes();
+    ASSERT_TRUE(aplicacoes.ListaAberta());
+    ASSERT_EQ(visao.Linhas(u"dbgAplicacoes"_s).size(), 1);
+    EXPECT_EQ(visao.Linhas(u"dbgAplicacoes"_s).at(0).value(TAplicacoesCadProd::ColunaMarcada), u"N"_s);
 }
 
 }  // namespace teste_registers_products_rotinas_cad_prod_test

@@ -17,6 +17,8 @@
 #include "model/produto/cadastro/screens/cd_pr_for.h"
 #include "model/produto/cadastro/screens/conf_prod.h"
 #include "model/produto/cadastro/screens/estoque_por_filial.h"
+#include "model/produto/cadastro/screens/fre_fornecedor.h"
+#include "model/produto/tabelas/screens/frame_marcas.h"
 #include "model/produto/cadastro/screens/pro_produ.h"
 #include "model/produto/cadastro/screens/prod_fot.h"
 #include "model/produto/grades/screens/def_aut.h"
@@ -51,6 +53,8 @@
 #include "registers/taxes/screens/frm_tribut_servico.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/screens/conf_pesq.h"
+#include "shell/pesquisa/screens/filtro_fabr.h"
+#include "shell/pesquisa/screens/filtro_gr.h"
 #include "shell/pesquisa/screens/pesq_produto.h"
 
 #include <QAbstractItemView>
@@ -969,6 +973,63 @@ QString TFCdProd::ExibirTributacaoServico()
     QString codigo;
     TFrmTributServico::Selecionar(this, codigo);
     return codigo;
+}
+
+void TFCdProd::CarregarMarcas()
+{
+    static_cast<TFrameMarcas*>(controles_.Controle(u"frmMarcas"_s))->Carrega();
+}
+
+bool TFCdProd::ValidarMarca()
+{
+    return static_cast<TFrameMarcas*>(controles_.Controle(u"frmMarcas"_s))->ValidaMarca();
+}
+
+void TFCdProd::btnIncluiMarcaClick()
+{
+    auto* marcas = static_cast<TFrameMarcas*>(controles_.Controle(u"frmMarcas"_s));
+    const QString codigo = marcas->edtCodMarca->text();
+    marcas->btnIncluiMarcaClick();
+    ProcessarEventos();
+    marcas->edtCodMarca->clear();
+    marcas->edtCodMarca->setText(codigo);
+}
+
+bool TFCdProd::ValidarFornecedorPrincipal()
+{
+    auto* fornecedor = static_cast<TFreFornecedor*>(controles_.Controle(u"FramePrincipalFornec"_s));
+    // No last-key address: the engine runs the check when the frame is left
+    // with Enter, the frame does not run it a second time.
+    fornecedor->Configura(motor_->Contexto().Conexao, static_cast<QAbstractButton*>(controles_.Controle(u"BtOk"_s)),
+                          false, nullptr, true);
+    return fornecedor->Valida();
+}
+
+namespace {
+
+std::optional<TCodigoDescricaoCadProd> escolhaCadProd(const QString& Codigo, const QString& Descricao)
+{
+    if (Codigo.trimmed().isEmpty())
+        return std::nullopt;
+    return TCodigoDescricaoCadProd{Codigo, Descricao};
+}
+
+}  // namespace
+
+std::optional<TCodigoDescricaoCadProd> TFCdProd::LocalizarGrupo()
+{
+    QString codigo;
+    QString descricao;
+    TFFiltroGr::Localiza(motor_->Contexto().Conexao, codigo, descricao);
+    return escolhaCadProd(codigo, descricao);
+}
+
+std::optional<TCodigoDescricaoCadProd> TFCdProd::LocalizarFabricante()
+{
+    QString codigo;
+    QString descricao;
+    TFFiltroFabr::Localiza(codigo, descricao);
+    return escolhaCadProd(codigo, descricao);
 }
 
 QByteArray TFCdProd::EscolherFotoProduto(const QByteArray& Foto)

@@ -162,6 +162,15 @@ public:
     QString ExibirTributacaoServico() override;
     // The NFS-e activity window the register holds while it lives.
     TFServicoAtividade& ServicoAtividade() { return *servicoAtividade_; }
+    // The brand frame (frmMarcas) and the main-supplier frame
+    // (FramePrincipalFornec) answer by their own checks and messages; the
+    // supplier frame reads FORNECE on the register's connection, its search
+    // kept off while OK has the focus.
+    void CarregarMarcas() override;
+    bool ValidarMarca() override;
+    bool ValidarFornecedorPrincipal() override;
+    std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() override;
+    std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() override;
 
     // The register as the product dialogs see it.
     TDialogosCadProd& Dialogos() { return *dialogos_; }
@@ -200,6 +209,10 @@ private:
     // Runs a step of the engine; a failure is shown as a warning.
     void protegido(const std::function<void()>& Acao);
     void escolhaMudou(const QString& Controle);
+    // The brand frame's include button: the frame's own include runs, then
+    // the code typed is written back so that the frame looks it up again
+    // (a brand created meanwhile is found).
+    void btnIncluiMarcaClick();
 
     static TFCdProd* instancia_;
 

@@ -86,7 +86,7 @@ QWidget* TFCdProd::montarDadosIniciais()
          {'r', u"lblSubgrupo", u"Subgrupo"},
          {'e', u"CodSubGrupo", u"", 36, 3},
          {'l', u"MostraSubGrupo", u"", 150},
-         {'s', u"BtIncluiSubGrupo", u"+", 0, 0, u"Inclui Subgrupo"},
+         {'s', u"BtIncluiSubGrupo", u"+", 0, 0, u"Inclui Sub-Grupo"},
          {'/'},
          {'E', u"CodFamilia", u"Família", 60, 8, u"", u"lblFamilia"},
          {'l', u"MostraFamilia", u"", 140},
@@ -208,6 +208,10 @@ QWidget* TFCdProd::montarDadosIniciais()
     controles_.Registrar(u"CodMarca"_s, marcas->edtCodMarca);
     controles_.Registrar(u"DBLMarca"_s, marcas->cmbMostraMarca);
     controles_.Registrar(u"BtIncluiMarca"_s, marcas->btnIncluiMarca);
+    // The include button is the register's: it looks the typed code up
+    // again after the brand register closes.
+    marcas->btnIncluiMarca->disconnect(marcas);
+    escolhas_.insert(u"btnIncluiMarca"_s, [this] { btnIncluiMarcaClick(); });
     static_cast<QLineEdit*>(controles_.Controle(u"Referencia"_s))
         ->setToolTip(u"Pressione CTRL+R para referência calculada"_s);
     static_cast<QGroupBox*>(controles_.Controle(u"grpProdutoBaixar"_s))->setFlat(true);

@@ -4,6 +4,7 @@
 #include "core/interface/pesquisa/client_data_set.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "shell/pesquisa/pesquisa_descricao.h"
 #include "shell/dialogos/screens/botoes_dialogo.h"
@@ -16,6 +17,24 @@ QPointer<TFFiltroFabr>& TFFiltroFabr::Instancia()
 {
     static QPointer<TFFiltroFabr> f;
     return f;
+}
+
+void TFFiltroFabr::Localiza(QString& Codigo, QString& Descricao)
+{
+    // The answer is this call's own, as the group search's.
+    TRespostaFiltro resposta;
+    if (!Instancia()) {
+        Instancia() = new TFFiltroFabr(resposta);
+        PCentralizaForm(Instancia());
+    } else {
+        Instancia()->ResponderEm(&resposta);
+    }
+    QPointer<TFFiltroFabr> f = Instancia();
+    dialogoModal::executar(*f);
+    if (f)
+        f->ResponderEm(nullptr);
+    Codigo = resposta.Codigo;
+    Descricao = resposta.Descricao;
 }
 
 TFFiltroFabr::TFFiltroFabr(TRespostaFiltro& Resposta, QWidget* Pai)

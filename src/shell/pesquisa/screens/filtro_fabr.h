@@ -18,6 +18,9 @@ public:
     ~TFFiltroFabr() override;
 
     static QPointer<TFFiltroFabr>& Instancia();
+    // Runs the search modally, the dialog created once and centred; the
+    // chosen manufacturer's code and name, both empty when none was chosen.
+    static void Localiza(QString& Codigo, QString& Descricao);
 
     void Pesquisar();
     void Limpar();
