@@ -4,9 +4,16 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <utility>
 
+class TColCSOSNPorProduto;
+class TColCodigobeneficio;
 class TColProdunid;
 class TColTributIcmsEmpresa;
+class TJSONRetornoPesquisa;
+class TProduto;
+struct TNatReceita;
 namespace grades {
 class TColProdgrade;
 }
@@ -158,4 +165,33 @@ public:
                                                                         const QString& CodProd) = 0;
     // The "Alíquota de FCP" dialog for one product, created once and kept.
     virtual void AbrirAliquotaFCP(const QString& CodProd) = 0;
+
+    // ---- the tax pages' dialogs
+
+    // "CSOSN por Produto" (TFrmCSOSNPorProduto) modally on a copy of Lista
+    // (the product's stored rows when Lista is null) and the code, editable
+    // or read-only; VinculadoPerfil: the product has tax profiles linked on
+    // the form. On OK the list it leaves (null when the profile gives the
+    // CSOSN and no row was shown); nothing when cancelled.
+    virtual std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(
+        const TColCSOSNPorProduto* Lista, const QString& CodProd, bool Editavel, bool VinculadoPerfil) = 0;
+    // "Pesquisa de Natureza da Receita " (TFPesqNatReceita), made for the
+    // call and shown modally: the nature chosen, nothing when none.
+    virtual std::optional<TNatReceita> PesquisarNatReceita() = 0;
+    // "Cadastro de Código de Benefício" (TfrmCodigoBeneficio) modally on the
+    // product alone, the form's benefit-code list, which it fills on
+    // "&Gravar", and the mode letter ("C" and "P" only show the codes).
+    virtual void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista,
+                                         const QString& Opcao) = 0;
+    // "Pesquisa de Perfil de Imposto" (TfrmPerfilImpostoPesq), made for the
+    // call and shown modally: the id and description chosen, nothing when
+    // none.
+    virtual std::optional<std::pair<int, QString>> PesquisarPerfilImposto() = 0;
+    // The profile screen (TfrmPerfilImposto), the program's one instance,
+    // created when missing: on that profile for consultation, or as it
+    // stands for 0.
+    virtual void MostrarPerfilImposto(int Id) = 0;
+    // "Pesquisa de produtos" (TfrmExibeTributacoes) modally on the partner's
+    // products: the index of the one picked, nothing when abandoned.
+    virtual std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) = 0;
 };

@@ -41,6 +41,7 @@
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/fcad_icms_produto_empresa.h"
 #include "registers/taxes/screens/frm_aliquota_fcp.h"
+#include "registers/taxes/screens/frm_codigo_beneficio.h"
 #include "registers/taxes/icms_por_empresa.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/screens/conf_pesq.h"
@@ -148,6 +149,9 @@ TFCdProd::~TFCdProd()
     FecharSelecaoProdutos();
     if (fornecedores_)
         fornecedores_->close();
+    if (perfilImposto_)
+        perfilImposto_->close();
+    TfrmCodigoBeneficio::Liberar();
     InstalarRodaComoSetas(false);
     if (esperando_)
         CursorEspera(false);

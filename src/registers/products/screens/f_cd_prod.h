@@ -147,6 +147,14 @@ public:
     std::unique_ptr<TColTributIcmsEmpresa> EditarIcmsPorEmpresa(std::unique_ptr<TColTributIcmsEmpresa> Lista,
                                                                 const QString& CodProd) override;
     void AbrirAliquotaFCP(const QString& CodProd) override;
+    std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(const TColCSOSNPorProduto* Lista,
+                                                                               const QString& CodProd, bool Editavel,
+                                                                               bool VinculadoPerfil) override;
+    std::optional<TNatReceita> PesquisarNatReceita() override;
+    void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista, const QString& Opcao) override;
+    std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override;
+    void MostrarPerfilImposto(int Id) override;
+    std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) override;
 
     // The register as the product dialogs see it.
     TDialogosCadProd& Dialogos() { return *dialogos_; }
@@ -206,6 +214,9 @@ private:
     // The child windows the register opens once.
     QPointer<TFProProdu> selecao_;
     QPointer<TFCdPrFor> fornecedores_;
+    // The tax-profile screen when this window created it: it goes with the
+    // window.
+    QPointer<QWidget> perfilImposto_;
     // Shows a child window of the register in the main window.
     void mostrarFilha(QWidget* Janela);
 };

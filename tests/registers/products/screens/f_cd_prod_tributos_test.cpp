@@ -1,0 +1,221 @@
+// The product register's tax dialogs as the running program opens them: the
+// CSOSN per product on the product's rows (read-only in consultation, its
+// edited list kept by the register in an alteration), the revenue nature
+// search and the tax-profile search filling their fields.
+#include "core/screens/dialogo_modal.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "registers/products/federais_cad_prod.h"
+#include "registers/products/motor_cad_prod.h"
+#include "registers/products/screens/f_cd_prod.h"
+#include "registers/screens/janela_registros_teste.h"
+#include "registers/taxes/screens/f_pesq_nat_receita.h"
+#include "registers/taxes/screens/frm_csosn_por_produto.h"
+#include "registers/taxes/screens/frm_perfil_imposto_pesq.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace teste_registers_products_screens_f_cd_prod_tributos_test {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+class CadProdTributos : public JanelaRegistrosTeste {
+protected:
+    CadProdTributos() : JanelaRegistrosTeste({u"CadPrd"_s}) {}
+    void prepararLogin() override
+    {
+        ValoresLogin().UsuarioLogado = u"ADMIN"_s;
+        TSessao::get()->DefineFilial(u"01"_s);
+        TSessao::get()->DefineUsuario(u"ADMIN"_s);
+    }
+
+    TFCdProd* abre()
+    {
+        janela->ExecutaItem(u"CadPrd"_s);
+        tela = aberta<TFCdProd>();
+        return tela;
+    }
+    void clica(const QString& Botao)
+    {
+        auto* b = static_cast<QAbstractButton*>(tela->Controles().Controle(Botao));
+        ASSERT_TRUE(b->isEnabled()) << Botao.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void digita(const QString& Campo, const QString& Texto)
+    {
+        auto* campo = static_cast<QLineEdit*>(tela->Controles().Controle(Campo));
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, Texto);
+    }
+    // Enter in a field of a page of the tax tab, the page in front.
+    void enterEm(const QString& Pagina, const QString& Campo)
+    {
+        tela->MostrarAba(u"DadosTributarios"_s);
+        tela->MostrarAba(Pagina);
+        QWidget* campo = tela->Controles().Controle(Campo);
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+    // The product 000123 with two CSOSN rows, shown in consultation.
+    void consultaProdutoComCsosns()
+    {
+        banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000123', 'CANETA', 'T')"_s);
+        for (const char* linha : {"'0101', 0, 0, 1", "'0500', 1, 1, 0"})
+            banco.executar(u"INSERT INTO CSOSN_PROD (CODPROD, CODCSOSN, OPERACAO, TIPOPESSOA, PADRAO) "
+                           u"VALUES ('000123', %1)"_s.arg(QLatin1String(linha)));
+        clica(u"BtCons"_s);
+        digita(u"CodProd"_s, u"000123"_s);
+        QTest::keyClick(tela->Controles().Controle(u"CodProd"_s), Qt::Key_Return);
+        ASSERT_EQ(tela->Texto(u"Descricao"_s), u"CANETA"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    }
+    static QStringList codigosNaGrade(const TFrmCSOSNPorProduto& D)
+    {
+        QStringList r;
+        for (int i = 0; i < D.grdCsosn->rowCount(); ++i)
+            r << D.grdCsosn->item(i, 1)->text();
+        r.sort();
+        return r;
+    }
+    static QStringList codigos(const TColCSOSNPorProduto* Lista)
+    {
+        QStringList r;
+        if (Lista)
+            for (const TCSOSNPorProduto* l : Lista->Itens())
+                r << l->GetCodcsosn();
+        r.sort();
+        return r;
+    }
+
+    TFCdProd* tela = nullptr;
+};
+
+}  // namespace
+
+// Consulting a product, the CSOSN dialog shows its stored rows read-only;
+// altering it, the rows are edited and the register keeps the list the
+// dialog hands back on OK.
+TEST_F(CadProdTributos, CsosnDoProdutoSoLeituraNaConsultaEditadoNaAlteracao)
+{
+    ASSERT_NE(abre(), nullptr);
+    consultaProdutoComCsosns();
+
+    int aberturas = 0;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* csosn = qobject_cast<TFrmCSOSNPorProduto*>(&d);
+        if (!csosn)
+            return d.result();
+        ++aberturas;
+        EXPECT_EQ(csosn->windowTitle(), u"CSOSN por Produto"_s);
+        EXPECT_EQ(codigosNaGrade(*csosn), (QStringList{u"0101"_s, u"0500"_s}));
+        EXPECT_EQ(csosn->Modo(), u"C"_s);
+        EXPECT_FALSE(csosn->btnIncluir->isEnabled() || csosn->btnOk->isEnabled() || csosn->edtCsosn->isEnabled());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    // The register locks its fields in consultation, the button too: the
+    // read-only dialog is what its handler opens outside an edit.
+    EXPECT_FALSE(tela->Controles().Controle(u"btnCSOSN"_s)->isEnabled());
+    tela->Motor().Federais().BtnCSOSNClick();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(tela->Motor().Federais().ListaCSOSN(), nullptr);
+
+    clica(u"BtAlt"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"A"_s);
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* csosn = qobject_cast<TFrmCSOSNPorProduto*>(&d);
+        if (!csosn)
+            return d.result();
+        ++aberturas;
+        EXPECT_EQ(codigosNaGrade(*csosn), (QStringList{u"0101"_s, u"0500"_s}));
+        EXPECT_NE(csosn->Modo(), u"C"_s);
+        // A third row: legal entity, another state.
+        csosn->edtCsosn->setFocus();
+        csosn->edtCsosn->setText(u"102"_s);
+        QTest::keyClick(csosn->edtCsosn, Qt::Key_Return);
+        csosn->rbJuridica->setChecked(true);
+        csosn->rbEstadual->setChecked(true);
+        csosn->chkPadrao->setChecked(false);
+        csosn->btnIncluirClick();
+        EXPECT_EQ(codigosNaGrade(*csosn), (QStringList{u"0101"_s, u"0102"_s, u"0500"_s}));
+        csosn->btnOkClick();
+        return csosn->result();
+    });
+    tela->MostrarAba(u"DadosTributarios"_s);
+    tela->MostrarAba(u"DadosPrinc"_s);
+    clica(u"btnCSOSN"_s);
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(codigos(tela->Motor().Federais().ListaCSOSN()), (QStringList{u"0101"_s, u"0102"_s, u"0500"_s}))
+        << dialogos.textos().join(u" | "_s).toStdString();
+    // Nothing is written before the product is saved.
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CSOSN_PROD WHERE CODPROD = '000123'"_s).toInt(), 2);
+}
+
+// Enter on an empty revenue nature opens its search; the nature picked
+// fills the code (three digits) and the lookup.
+TEST_F(CadProdTributos, PesquisaDaNaturezaDaReceitaPreencheOCampo)
+{
+    banco.executar(u"INSERT INTO NATRECEITA (ID, CODRECEITA, DESCRECEITA, TABELA) VALUES (7, '5', 'AGUA MINERAL', "
+                   u"'4.3.10')"_s);
+    ASSERT_NE(abre(), nullptr);
+    clica(u"BtInc"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    bool pesquisou = false;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* p = qobject_cast<TFPesqNatReceita*>(&d);
+        if (!p)
+            return d.result();
+        pesquisou = true;
+        EXPECT_EQ(p->windowTitle(), u"Pesquisa de Natureza da Receita "_s);
+        QTest::mouseClick(p->BtOk, Qt::LeftButton);
+        EXPECT_EQ(p->Lista->rowCount(), 1);
+        p->Lista->setFocus();
+        QTest::keyClick(p->Lista, Qt::Key_Return);
+        return d.result();
+    });
+    enterEm(u"DadosPrinc"_s, u"CodNat"_s);
+    EXPECT_TRUE(pesquisou);
+    EXPECT_EQ(tela->Texto(u"CodNat"_s), u"005"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+}
+
+// Enter on an empty profile code opens the profile search; the profile
+// chosen fills the code and its description.
+TEST_F(CadProdTributos, PesquisaDoPerfilDeImpostoPreencheOPerfil)
+{
+    banco.executar(u"INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (4, 1, 'PERFIL VAREJO')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (4, '01')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (4, '001')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_TRIBUTACAO (ID, ID_PERFILIMPOSTO, PADRAO) VALUES (40, 4, 1)"_s);
+    banco.executar(u"INSERT INTO CDOPERC (CODOPER, NOP, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('001', '5102', "
+                   u"'VENDA', '2', 'S')"_s);
+    ASSERT_NE(abre(), nullptr);
+    clica(u"BtInc"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
+    bool pesquisou = false;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* p = qobject_cast<TfrmPerfilImpostoPesq*>(&d);
+        if (!p)
+            return d.result();
+        pesquisou = true;
+        QTest::mouseClick(p->btnFiltrar, Qt::LeftButton);
+        EXPECT_EQ(p->dbgPerfilImposto->rowCount(), 1);
+        p->dbgPerfilImposto->selectRow(0);
+        QTest::mouseClick(p->btnOK, Qt::LeftButton);
+        return d.result();
+    });
+    enterEm(u"tabPerfilImposto"_s, u"edtCodPerfilImposto"_s);
+    EXPECT_TRUE(pesquisou);
+    EXPECT_EQ(tela->Texto(u"edtCodPerfilImposto"_s), u"4"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(tela->Texto(u"edtPerfilImposto"_s), u"PERFIL VAREJO"_s);
+}
+
+}  // namespace teste_registers_products_screens_f_cd_prod_tributos_test
