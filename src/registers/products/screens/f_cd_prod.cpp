@@ -150,7 +150,7 @@ TFCdProd::~TFCdProd()
     if (fornecedores_)
         fornecedores_->close();
     if (perfilImposto_)
-        perfilImposto_->close();
+        perfilImposto_->Fechar();
     TfrmCodigoBeneficio::Liberar();
     InstalarRodaComoSetas(false);
     if (esperando_)

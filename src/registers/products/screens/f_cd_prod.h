@@ -216,7 +216,7 @@ private:
     QPointer<TFCdPrFor> fornecedores_;
     // The tax-profile screen when this window created it: it goes with the
     // window.
-    QPointer<QWidget> perfilImposto_;
+    QPointer<TFrmChildBasico> perfilImposto_;
     // Shows a child window of the register in the main window.
     void mostrarFilha(QWidget* Janela);
 };

@@ -10,9 +10,15 @@
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/taxes/screens/f_pesq_nat_receita.h"
 #include "registers/taxes/screens/frm_csosn_por_produto.h"
+#include "registers/taxes/parceiro/json_retorno_parceiro.h"
+#include "registers/taxes/screens/frm_perfil_imposto.h"
 #include "registers/taxes/screens/frm_perfil_imposto_pesq.h"
+#include "registers/taxes/screens/parceiro/frm_exibe_tributacoes.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -94,6 +100,21 @@ protected:
                 r << l->GetCodcsosn();
         r.sort();
         return r;
+    }
+
+    int telasDePerfil() const
+    {
+        int n = 0;
+        for (QMdiSubWindow* sub : janela->AreaMdi()->subWindowList())
+            n += qobject_cast<TfrmPerfilImposto*>(sub->widget()) ? 1 : 0;
+        return n;
+    }
+    // The windows closed are gone.
+    static void descarta()
+    {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
     }
 
     TFCdProd* tela = nullptr;
@@ -216,6 +237,61 @@ TEST_F(CadProdTributos, PesquisaDoPerfilDeImpostoPreencheOPerfil)
     EXPECT_TRUE(pesquisou);
     EXPECT_EQ(tela->Texto(u"edtCodPerfilImposto"_s), u"4"_s) << dialogos.textos().join(u" | "_s).toStdString();
     EXPECT_EQ(tela->Texto(u"edtPerfilImposto"_s), u"PERFIL VAREJO"_s);
+}
+
+// The profile screen the register opens is the program's one instance:
+// made by the register, it goes when the register closes; opened from the
+// menu first, it is only brought up and stays.
+TEST_F(CadProdTributos, UmaSoTelaDePerfilDeImposto)
+{
+    for (const bool doMenu : {false, true}) {
+        SCOPED_TRACE(doMenu ? "opened from the menu first" : "opened by the register");
+        if (doMenu) {
+            janela->ExecutaItem(u"PerfImpo"_s);
+            ASSERT_EQ(telasDePerfil(), 1);
+        }
+        ASSERT_NE(abre(), nullptr);
+        clica(u"BtInc"_s);
+        tela->MostrarAba(u"DadosTributarios"_s);
+        tela->MostrarAba(u"tabPerfilImposto"_s);
+        clica(u"btnCadPerfilImposto"_s);
+        clica(u"btnCadPerfilImposto"_s);
+        EXPECT_EQ(telasDePerfil(), 1);
+        ASSERT_NE(TfrmPerfilImposto::Instancia(), nullptr);
+        dialogos.responder(true);
+        tela->close();
+        descarta();
+        ASSERT_EQ(aberta<TFCdProd>(), nullptr);
+        EXPECT_EQ(telasDePerfil(), doMenu ? 1 : 0);
+    }
+}
+
+// The partner's product picked in "Pesquisa de produtos" is told by its
+// place in the answer; abandoning the choice gives none.
+TEST_F(CadProdTributos, ProdutoDoParceiroEscolhido)
+{
+    ASSERT_NE(abre(), nullptr);
+    const TJSONRetornoPesquisa resposta(
+        uR"([{"codParceiro":"000123","descricao":"PARAFUSO","ncm":"73181500"},)"
+        uR"({"codParceiro":"000124","descricao":"PORCA","ncm":"73181600"},)"
+        uR"({"codParceiro":"000125","descricao":"ARRUELA","ncm":"73182200"}])"_s);
+    for (const auto& [linha, esperado] : {std::pair{1, std::optional<int>(1)}, std::pair{-1, std::optional<int>()}}) {
+        Registro<dialogoModal::Executor>::registrar([&, linha = linha](QDialog& d) {
+            auto* p = qobject_cast<TfrmExibeTributacoes*>(&d);
+            if (!p)
+                return d.result();
+            EXPECT_EQ(p->grdProdutos->rowCount(), 3);
+            if (linha >= 0) {
+                p->grdProdutos->setCurrentCell(linha, 0);
+                QTest::mouseClick(p->btnOk, Qt::LeftButton);
+            } else {
+                dialogos.responder(true);
+                QTest::mouseClick(p->btnCancelar, Qt::LeftButton);
+            }
+            return d.result();
+        });
+        EXPECT_EQ(tela->EscolherProdutoParceiro(resposta), esperado) << linha;
+    }
 }
 
 }  // namespace teste_registers_products_screens_f_cd_prod_tributos_test
