@@ -847,6 +847,12 @@ void TFederaisCadProd::BtnCadCodBeneficioClick()
     produto.SetReferencia(texto(u"Referencia"_s).trimmed());
     if (!beneficios_)
         beneficios_ = std::make_unique<TColCodigobeneficio>();
+    // The list is this product's: its rows (those of a copied product, or
+    // made before the code was typed) are the product the dialog edits, or
+    // it would add a second row per tax code, which the save could not
+    // write.
+    for (TCodigobeneficio* linha : beneficios_->Itens())
+        linha->SetCodprod(produto.GetCodprod());
     rotinas_.MostrarCodigosBeneficio(produto, *beneficios_, ctx_.Estado.Opcao);
 }
 

@@ -2,13 +2,17 @@
 // CSOSN per product on the product's rows (read-only in consultation, its
 // edited list kept by the register in an alteration), the revenue nature
 // search and the tax-profile search filling their fields.
+#include "core/conexao/conexao.h"
+#include "core/db/sql_connection.h"
 #include "core/screens/dialogo_modal.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
+#include "params/parametros_bo.h"
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/taxes/screens/f_pesq_nat_receita.h"
+#include "registers/taxes/screens/frm_codigo_beneficio.h"
 #include "registers/taxes/screens/frm_csosn_por_produto.h"
 #include "registers/taxes/parceiro/json_retorno_parceiro.h"
 #include "registers/taxes/screens/frm_perfil_imposto.h"
@@ -264,6 +268,65 @@ TEST_F(CadProdTributos, UmaSoTelaDePerfilDeImposto)
         ASSERT_EQ(aberta<TFCdProd>(), nullptr);
         EXPECT_EQ(telasDePerfil(), doMenu ? 1 : 0);
     }
+}
+
+// Where the branch's state asks for benefit codes, the button opens
+// "Cadastro de Código de Benefício" on the product being included and the
+// register's list: a copied product's code, edited there, is the one the
+// save writes for the new product. The screen, kept between uses, goes with
+// the register.
+TEST_F(CadProdTributos, CodigosDeBeneficioDoProdutoEmInclusao)
+{
+    banco.executar(u"UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, CODREGTRIBUT) VALUES ('01', '2', '3') "
+                   u"MATCHING (CODEMPRESA)"_s);
+    banco.executar(u"UPDATE OR INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('UF_OBRIGA_CBENEF', 'S', "
+                   u"'SP') MATCHING (ID_DESCRICAO)"_s);
+    banco.executar(u"INSERT INTO CODIGOBENEFICIO_CONFIG (UF, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, HABILITADO) "
+                   u"VALUES ('SP', '20', 0, 1)"_s);
+    banco.executar(u"INSERT INTO CODIGOBENEFICIO (UF, CODPROD, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, CODIGOBENEFICIO) "
+                   u"VALUES ('SP', '000123', '20', 0, 'SP000001')"_s);
+    TParametrosBO::getInstancia()->RecarregaTodos();
+    ASSERT_NE(abre(), nullptr);
+    clica(u"BtInc"_s);
+    tela->Motor().Federais().PCarregaTributosCopia(u"000123"_s);
+    QStringList vistos;
+    Registro<dialogoModal::Executor>::registrar([&](QDialog& d) {
+        auto* b = qobject_cast<TfrmCodigoBeneficio*>(&d);
+        if (!b)
+            return d.result();
+        vistos << b->windowTitle() << (b->SomenteLeitura() ? u"leitura"_s : u"edição"_s);
+        for (const auto& linha : b->Edicao().Produtos())
+            vistos << linha.CodProd;
+        const int cst20 = b->ColunaDe(u"CST20"_s);
+        if (cst20 < 0 || b->grdProdutos->rowCount() != 1)
+            return static_cast<int>(QDialog::Rejected);
+        vistos << b->grdProdutos->item(0, cst20)->text();
+        b->grdProdutos->item(0, cst20)->setText(u"SP000002"_s);
+        QTest::mouseClick(b->btnGravar, Qt::LeftButton);
+        return d.result();
+    });
+    tela->MostrarAba(u"DadosTributarios"_s);
+    tela->MostrarAba(u"DadosPrinc"_s);
+    clica(u"btnCadCodBeneficio"_s);
+    EXPECT_EQ(vistos, (QStringList{u"Cadastro de Código de Benefício"_s, u"edição"_s, u"-"_s, u"SP000001"_s}))
+        << dialogos.textos().join(u" | "_s).toStdString();
+    ASSERT_NE(tela->Motor().Federais().CodigosBeneficio(), nullptr);
+    EXPECT_NE(TfrmCodigoBeneficio::Instancia(), nullptr);
+
+    TConexao::getInstancia()->GetConexao()->ExecutarEmTransacao(
+        [&] { tela->Motor().Federais().PGravaCodigosBeneficio(u"000124"_s); });
+    EXPECT_EQ(banco.valor(u"SELECT LIST(CODIGOTRIBUTARIO || ' ' || CODIGOBENEFICIO) FROM CODIGOBENEFICIO "
+                          u"WHERE CODPROD = '000124'"_s)
+                  .toString(),
+              u"20 SP000002"_s);
+    EXPECT_EQ(banco.valor(u"SELECT CODIGOBENEFICIO FROM CODIGOBENEFICIO WHERE CODPROD = '000123'"_s).toString(),
+              u"SP000001"_s);
+
+    dialogos.responder(true);
+    tela->close();
+    descarta();
+    ASSERT_EQ(aberta<TFCdProd>(), nullptr);
+    EXPECT_EQ(TfrmCodigoBeneficio::Instancia(), nullptr);
 }
 
 // The partner's product picked in "Pesquisa de produtos" is told by its
