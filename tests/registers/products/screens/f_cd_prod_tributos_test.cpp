@@ -329,6 +329,29 @@ TEST_F(CadProdTributos, CodigosDeBeneficioDoProdutoEmInclusao)
     EXPECT_EQ(TfrmCodigoBeneficio::Instancia(), nullptr);
 }
 
+// A double click on a profile linked to the product shows the profile
+// screen on that profile.
+TEST_F(CadProdTributos, DuploCliqueNoPerfilVinculadoMostraOPerfil)
+{
+    banco.executar(u"INSERT INTO PERFILIMPOSTO (ID, ATIVO, DESCRICAO) VALUES (4, 1, 'PERFIL VAREJO')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_FILIAL (ID_PERFILIMPOSTO, CODEMPRESA) VALUES (4, '01')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_OPERACAO (ID_PERFILIMPOSTO, CODOPER) VALUES (4, '001')"_s);
+    banco.executar(u"INSERT INTO PERFILIMPOSTO_ITENS (ID_PERFILIMPOSTO, CODPROD) VALUES (4, '000123')"_s);
+    ASSERT_NE(abre(), nullptr);
+    consultaProdutoComCsosns();
+    tela->MostrarAba(u"DadosTributarios"_s);
+    tela->MostrarAba(u"tabPerfilImposto"_s);
+    auto* grade = static_cast<QTableWidget*>(tela->Controles().Controle(u"dbgPerfilImposto"_s));
+    ASSERT_EQ(grade->rowCount(), 1) << dialogos.textos().join(u" | "_s).toStdString();
+    grade->setCurrentCell(0, 0);
+    emit grade->cellDoubleClicked(0, 0);
+    ASSERT_NE(TfrmPerfilImposto::Instancia(), nullptr);
+    EXPECT_EQ(telasDePerfil(), 1);
+    auto* codigo = qobject_cast<QLineEdit*>(TfrmPerfilImposto::Instancia()->Controles().Controle(u"edtCodigo"_s));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(codigo->text(), u"4"_s) << dialogos.textos().join(u" | "_s).toStdString();
+}
+
 // The partner's product picked in "Pesquisa de produtos" is told by its
 // place in the answer; abandoning the choice gives none.
 TEST_F(CadProdTributos, ProdutoDoParceiroEscolhido)
