@@ -1,5 +1,6 @@
 #include "registers/products/federais_cad_prod.h"
 
+#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
@@ -26,6 +27,7 @@
 #include "params/faturamento/paranfe.h"
 #include "params/faturamento/perfilimposto_config.h"
 #include "params/parametros_bo.h"
+#include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
 #include "registers/products/consultas_produtos_federais.h"
 #include "registers/products/estado_cad_prod.h"
@@ -604,6 +606,22 @@ void TFederaisCadProd::PGravaCSOSNProduto(const QString& CodProd)
     csosn_.reset();
 }
 
+void TFederaisCadProd::PCarregaTributosCopia(const QString& CodProdCopiado)
+{
+    const QString codigo = CodProdCopiado.trimmed();
+    std::unique_ptr<TColCSOSNPorProduto> csosns = TCSOSNPorProdutoDAO(ctx_.Conexao).RetornarPorProduto(codigo);
+    if (csosns && csosns->Count() > 0)
+        csosn_ = std::move(csosns);
+    TFiliais* filial = TSessao::get()->RetornaFilial();
+    const QString uf = filial ? filial->GetEstado().trimmed() : QString();
+    std::unique_ptr<TColCodigobeneficio> beneficios =
+        TCodigoBeneficioController::getInstancia()->RetornaCodigosProduto(uf, codigo);
+    if (beneficios && beneficios->Count() > 0)
+        beneficios_ = std::move(beneficios);
+    else
+        beneficios_.reset();
+}
+
 // --- keys typed ------------------------------------------------------------------
 
 bool TFederaisCadProd::TeclaDigito(int Tecla)
@@ -862,6 +880,12 @@ void TFederaisCadProd::BtnCadCodBeneficioClick()
     produto.SetReferencia(texto(u"Referencia"_s).trimmed());
     if (!beneficios_)
         beneficios_ = std::make_unique<TColCodigobeneficio>();
+    // The list is this product's: its rows (those of a copied product, or
+    // made before the code was typed) are the product the dialog edits, or
+    // it would add a second row per tax code, which the save could not
+    // write.
+    for (TCodigobeneficio* linha : beneficios_->Itens())
+        linha->SetCodprod(produto.GetCodprod());
     rotinas_.MostrarCodigosBeneficio(produto, *beneficios_, ctx_.Estado.Opcao);
 }
 

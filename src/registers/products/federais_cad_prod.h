@@ -137,6 +137,11 @@ public:
     // The save: the list's rows take the code and replace the product's
     // CSOSN_PROD rows; the form then holds no list. Nothing without a list.
     void PGravaCSOSNProduto(const QString& CodProd);
+    // A product copied: its CSOSN rows and its benefit codes for the logged
+    // branch's state become the lists of the product being included (the
+    // save gives them the new code). A copied product without CSOSN rows
+    // leaves the list the inclusion began with.
+    void PCarregaTributosCopia(const QString& CodProdCopiado);
 
     // --- keys typed (Qt::Key) ------------------------------------------------
     // Digits and Backspace only: the genre code, the EX TIPI code, the CEST

@@ -9,10 +9,16 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 
+class TColCSOSNPorProduto;
+class TColCodigobeneficio;
 class TColProdunid;
 class TColTributIcmsEmpresa;
 class TSQLConnection;
+class TJSONRetornoPesquisa;
+class TProduto;
+struct TNatReceita;
 namespace grades {
 class TColProdgrade;
 }
@@ -220,4 +226,32 @@ public:
     // modally: the code and description chosen, none when the user gives up.
     virtual std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() = 0;
     virtual std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() = 0;
+    // ---- the tax pages' dialogs
+
+    // "CSOSN por Produto" (TFrmCSOSNPorProduto) modally on a copy of Lista
+    // (the product's stored rows when Lista is null) and the code, editable
+    // or read-only; VinculadoPerfil: the product has tax profiles linked on
+    // the form. On OK the list it leaves (null when the profile gives the
+    // CSOSN and no row was shown); nothing when cancelled.
+    virtual std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(
+        const TColCSOSNPorProduto* Lista, const QString& CodProd, bool Editavel, bool VinculadoPerfil) = 0;
+    // "Pesquisa de Natureza da Receita " (TFPesqNatReceita), made for the
+    // call and shown modally: the nature chosen, nothing when none.
+    virtual std::optional<TNatReceita> PesquisarNatReceita() = 0;
+    // "Cadastro de Código de Benefício" (TfrmCodigoBeneficio) modally on the
+    // product alone, the form's benefit-code list, which it fills on
+    // "&Gravar", and the mode letter ("C" and "P" only show the codes).
+    virtual void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista,
+                                         const QString& Opcao) = 0;
+    // "Pesquisa de Perfil de Imposto" (TfrmPerfilImpostoPesq), made for the
+    // call and shown modally: the id and description chosen, nothing when
+    // none.
+    virtual std::optional<std::pair<int, QString>> PesquisarPerfilImposto() = 0;
+    // The profile screen (TfrmPerfilImposto), the program's one instance,
+    // created when missing: on that profile for consultation, or as it
+    // stands for 0.
+    virtual void MostrarPerfilImposto(int Id) = 0;
+    // "Pesquisa de produtos" (TfrmExibeTributacoes) modally on the partner's
+    // products: the index of the one picked, nothing when abandoned.
+    virtual std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) = 0;
 };

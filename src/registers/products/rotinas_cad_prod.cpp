@@ -601,7 +601,10 @@ void TRotinasCadProd::PFechaAplicacoes() { m_.Aplicacoes().PFechaAplicacoes(); }
 QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
 void TRotinasCadProd::PReiniciaIndiceGrade() {}
 void TRotinasCadProd::PLiberaGradeGravacao() {}
-void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
+void TRotinasCadProd::PCarregaTributosCopia(const QString& CodProdCopiado)
+{
+    m_.Federais().PCarregaTributosCopia(CodProdCopiado);
+}
 void TRotinasCadProd::DefinirGradeAlterada() {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return m_.Porta().LocalizarGrupo(); }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante()
@@ -638,19 +641,28 @@ bool TRotinasCadProd::ValidaMarca() { return m_.Porta().ValidarMarca(); }
 bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
 bool TRotinasCadProd::ValidaFornecedor() { return m_.Porta().ValidarFornecedorPrincipal(); }
 
-// The window's dialogs of the tax pages (CSOSN per product, revenue nature
-// search, benefit codes, tax-profile search
-// and register, partner product choice): as the user giving up.
-std::optional<std::unique_ptr<TColCSOSNPorProduto>> TRotinasCadProd::MostrarCSOSNPorProduto(const TColCSOSNPorProduto*,
-                                                                                            const QString&, bool)
+// The window's dialogs of the tax pages: the CSOSN per product, the revenue
+// nature search, the benefit codes, the tax-profile search and register and
+// the partner product choice.
+std::optional<std::unique_ptr<TColCSOSNPorProduto>> TRotinasCadProd::MostrarCSOSNPorProduto(
+    const TColCSOSNPorProduto* Lista, const QString& CodProd, bool Editavel)
 {
-    return std::nullopt;
+    return m_.Porta().MostrarCSOSNPorProduto(Lista, CodProd, Editavel, m_.PerfisImposto().PossuiPerfilVinculado());
 }
-std::optional<TNatReceita> TRotinasCadProd::PesquisarNatReceita() { return std::nullopt; }
-void TRotinasCadProd::MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) {}
-std::optional<std::pair<int, QString>> TRotinasCadProd::PesquisarPerfilImposto() { return std::nullopt; }
-void TRotinasCadProd::MostrarPerfilImposto(int) {}
-std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPesquisa&) { return std::nullopt; }
+std::optional<TNatReceita> TRotinasCadProd::PesquisarNatReceita() { return m_.Porta().PesquisarNatReceita(); }
+void TRotinasCadProd::MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista, const QString& Opcao)
+{
+    m_.Porta().MostrarCodigosBeneficio(Produto, Lista, Opcao);
+}
+std::optional<std::pair<int, QString>> TRotinasCadProd::PesquisarPerfilImposto()
+{
+    return m_.Porta().PesquisarPerfilImposto();
+}
+void TRotinasCadProd::MostrarPerfilImposto(int Id) { m_.Porta().MostrarPerfilImposto(Id); }
+std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos)
+{
+    return m_.Porta().EscolherProdutoParceiro(Produtos);
+}
 
 // The prices typed in the grid of prices per grade, written in the
 // confirmation's transaction: a failure rolls the whole product back.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "registers/products/porta_cad_prod.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "registers/taxes/icms_por_empresa.h"
 #include "registers/taxes/servico_atividade_bo.h"
+#include "registers/taxes/natreceita_dao.h"
 
 #include <QHash>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +200,37 @@ public:
     bool fornecedorValido = true;
     std::optional<TCodigoDescricaoCadProd> grupoEscolhido;
     std::optional<TCodigoDescricaoCadProd> fabricanteEscolhido;
+    // The tax pages' dialogs: each recorded with what it was given; the
+    // answers are the test's (by default the user gives up).
+    std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(const TColCSOSNPorProduto* Lista,
+                                                                               const QString& CodProd, bool Editavel,
+                                                                               bool VinculadoPerfil) override
+    {
+        anota(u"MostrarCSOSNPorProduto %1 %2 %3 %4"_s.arg(CodProd, Editavel ? u"editável"_s : u"leitura"_s,
+                                                          VinculadoPerfil ? u"perfil"_s : u"sem-perfil"_s,
+                                                          QString::number(Lista ? Lista->Count() : -1)));
+        if (!aoMostrarCsosn)
+            return std::nullopt;
+        return aoMostrarCsosn(Lista);
+    }
+    std::optional<TNatReceita> PesquisarNatReceita() override { return anota(u"PesquisarNatReceita"_s), natureza; }
+    void MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString& Opcao) override
+    {
+        anota(u"MostrarCodigosBeneficio "_s + Opcao);
+    }
+    std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override
+    {
+        return anota(u"PesquisarPerfilImposto"_s), perfilEscolhido;
+    }
+    void MostrarPerfilImposto(int Id) override { anota(u"MostrarPerfilImposto "_s + QString::number(Id)); }
+    std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa&) override
+    {
+        return anota(u"EscolherProdutoParceiro"_s), produtoParceiro;
+    }
+    std::function<std::optional<std::unique_ptr<TColCSOSNPorProduto>>(const TColCSOSNPorProduto*)> aoMostrarCsosn;
+    std::optional<TNatReceita> natureza;
+    std::optional<std::pair<int, QString>> perfilEscolhido;
+    std::optional<int> produtoParceiro;
 
     void anota(const QString& O) { pedidos << O; }
 

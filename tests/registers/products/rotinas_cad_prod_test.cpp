@@ -2,13 +2,21 @@
 // database: what the confirmation asks of the grades reaches PRODGRADE; the
 // window's frames and searches answer the topics that ask them; the lists
 // the window loads and closes.
+#include "access/sessao/sessao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/sessao/valores_login.h"
+#include "model/impostos/beneficios/codigobeneficio.h"
+#include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "params/parametros_bo.h"
 #include "registers/products/aplicacoes_cad_prod.h"
 #include "registers/products/confirmacao_cad_prod.h"
 #include "registers/products/estado_cad_prod.h"
+#include "registers/products/federais_cad_prod.h"
+#include "registers/products/gravacao_cad_prod.h"
 #include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/leiaute_cad_prod.h"
+#include "registers/products/modos_cad_prod.h"
 #include "registers/products/verificacao_cad_prod.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/porta_cad_prod_falsa.h"
@@ -29,7 +37,11 @@ protected:
         TesteComConexao::SetUp();
         TParametrosBO::destruirInstancia();
     }
-    void TearDown() override { TParametrosBO::destruirInstancia(); }
+    void TearDown() override
+    {
+        TParametrosBO::destruirInstancia();
+        TSessao::destruirInstancia();
+    }
 
     VisaoCadProdFalsa visao;
     PortaCadProdFalsa porta;
@@ -158,6 +170,54 @@ TEST_F(RotinasCadProd, ListasDaJanelaCarregadasEFechadas)
     ASSERT_TRUE(aplicacoes.ListaAberta());
     ASSERT_EQ(visao.Linhas(u"dbgAplicacoes"_s).size(), 1);
     EXPECT_EQ(visao.Linhas(u"dbgAplicacoes"_s).at(0).value(TAplicacoesCadProd::ColunaMarcada), u"N"_s);
+}
+
+// A copied product's CSOSN rows and its benefit codes for the logged
+// branch's state become the new product's lists, and the save writes them
+// under the new code; the copied product keeps its own rows.
+TEST_F(RotinasCadProd, CopiaLevaCsosnsECodigosDeBeneficioAoNovoProduto)
+{
+    ValoresLogin().FilialLogada = u"01"_s;
+    banco.executar(u"UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'PR') MATCHING (CODEMPRESA)"_s);
+    TSessao::get()->DefineFilial(u"01"_s);
+    for (const char* linha : {"'000123', '0101', 0, 0, 1", "'000123', '0500', 1, 1, 0", "'000999', '0900', 0, 0, 1"})
+        banco.executar(u"INSERT INTO CSOSN_PROD (CODPROD, CODCSOSN, OPERACAO, TIPOPESSOA, PADRAO) VALUES (%1)"_s.arg(
+            QLatin1String(linha)));
+    for (const char* linha : {"'PR', '000123', '20', 0, 'PR800001'", "'SP', '000123', '20', 0, 'SP000001'"})
+        banco.executar(u"INSERT INTO CODIGOBENEFICIO (UF, CODPROD, CODIGOTRIBUTARIO, TIPOCODTRIBUTARIO, "
+                       u"CODIGOBENEFICIO) VALUES (%1)"_s.arg(QLatin1String(linha)));
+
+    TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+    TMotorCadProd motor(visao, porta, conexao);
+    dynamic_cast<IRotinasModosCadProd&>(motor.Rotinas()).PCarregaTributosCopia(u"000123"_s);
+
+    const TColCSOSNPorProduto* csosns = motor.Federais().ListaCSOSN();
+    ASSERT_NE(csosns, nullptr);
+    QStringList codigos;
+    for (const TCSOSNPorProduto* linha : csosns->Itens())
+        codigos << linha->GetCodcsosn();
+    codigos.sort();
+    EXPECT_EQ(codigos, (QStringList{u"0101"_s, u"0500"_s}));
+    const TColCodigobeneficio* beneficios = motor.Federais().CodigosBeneficio();
+    ASSERT_NE(beneficios, nullptr);
+    ASSERT_EQ(beneficios->Count(), 1);
+    EXPECT_EQ(beneficios->GetItem(0)->GetCodigobeneficio(), u"PR800001"_s);
+
+    auto& gravacao = dynamic_cast<IRotinasGravacaoCadProd&>(motor.Rotinas());
+    conexao->ExecutarEmTransacao([&] {
+        gravacao.PGravaCSOSNProduto(u"000124"_s);
+        gravacao.PGravaCodigosBeneficio(u"000124"_s);
+    });
+
+    const auto lista = [&](const QString& Sql) { return banco.valor(Sql).toString(); };
+    EXPECT_EQ(lista(u"SELECT LIST(L, ',') FROM (SELECT CODCSOSN || '/' || OPERACAO || TIPOPESSOA || PADRAO AS L "
+                    u"FROM CSOSN_PROD WHERE CODPROD = '000124' ORDER BY CODCSOSN)"_s),
+              u"0101/001,0500/110"_s);
+    EXPECT_EQ(lista(u"SELECT LIST(UF || CODIGOTRIBUTARIO || CODIGOBENEFICIO) FROM CODIGOBENEFICIO "
+                    u"WHERE CODPROD = '000124'"_s),
+              u"PR20PR800001"_s);
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CSOSN_PROD WHERE CODPROD = '000123'"_s).toInt(), 2);
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CODIGOBENEFICIO WHERE CODPROD = '000123'"_s).toInt(), 2);
 }
 
 }  // namespace teste_registers_products_rotinas_cad_prod_test

@@ -48,6 +48,7 @@
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/fcad_icms_produto_empresa.h"
 #include "registers/taxes/screens/frm_aliquota_fcp.h"
+#include "registers/taxes/screens/frm_codigo_beneficio.h"
 #include "registers/taxes/icms_por_empresa.h"
 #include "registers/taxes/screens/f_servico_atividade.h"
 #include "registers/taxes/screens/frm_tribut_servico.h"
@@ -160,6 +161,9 @@ TFCdProd::~TFCdProd()
     FecharSelecaoProdutos();
     if (fornecedores_)
         fornecedores_->close();
+    if (perfilImposto_)
+        perfilImposto_->Fechar();
+    TfrmCodigoBeneficio::Liberar();
     InstalarRodaComoSetas(false);
     if (esperando_)
         CursorEspera(false);

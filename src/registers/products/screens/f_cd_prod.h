@@ -171,6 +171,14 @@ public:
     bool ValidarFornecedorPrincipal() override;
     std::optional<TCodigoDescricaoCadProd> LocalizarGrupo() override;
     std::optional<TCodigoDescricaoCadProd> LocalizarFabricante() override;
+    std::optional<std::unique_ptr<TColCSOSNPorProduto>> MostrarCSOSNPorProduto(const TColCSOSNPorProduto* Lista,
+                                                                               const QString& CodProd, bool Editavel,
+                                                                               bool VinculadoPerfil) override;
+    std::optional<TNatReceita> PesquisarNatReceita() override;
+    void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista, const QString& Opcao) override;
+    std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override;
+    void MostrarPerfilImposto(int Id) override;
+    std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) override;
 
     // The register as the product dialogs see it.
     TDialogosCadProd& Dialogos() { return *dialogos_; }
@@ -237,6 +245,9 @@ private:
     // "Cadastro de serviço X código de atividade": a window of its own,
     // released with the register.
     std::unique_ptr<TFServicoAtividade> servicoAtividade_;
+    // The tax-profile screen when this window created it: it goes with the
+    // window.
+    QPointer<TFrmChildBasico> perfilImposto_;
     // Shows a child window of the register in the main window.
     void mostrarFilha(QWidget* Janela);
 };

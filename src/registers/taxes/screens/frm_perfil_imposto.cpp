@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -101,6 +102,18 @@ void TfrmPerfilImposto::AbrePerfil(int Codigo)
     if (!instancia_)
         return;
     instancia_->protegido([&] { instancia_->motor_->AbrePerfil(Codigo); });
+    instancia_->show();
+    instancia_->activateWindow();
+}
+
+void TfrmPerfilImposto::Abrir()
+{
+    if (!instancia_)
+        AbrirTelaMenu(kItemMenuPerfilImposto);
+    if (!instancia_)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(instancia_->parentWidget()))
+        sub->showNormal();
     instancia_->show();
     instancia_->activateWindow();
 }

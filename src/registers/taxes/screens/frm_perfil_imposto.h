@@ -39,6 +39,9 @@ public:
     // profile of that code for consultation; the product register calls it
     // from beside its tax-profile field.
     static void AbrePerfil(int Codigo);
+    // Shows the window as it stands (the one instance, created when
+    // missing).
+    static void Abrir();
     // The open window, or nullptr.
     static TfrmPerfilImposto* Instancia() { return instancia_; }
 
