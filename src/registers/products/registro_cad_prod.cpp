@@ -551,7 +551,7 @@ void TRegistroCadProd::PMostraDados()
         v.DefinirTexto(u"CodTipoServico"_s, tipo);
     }
 
-    gradeLida_ = p.GetGrade();
+    r_.DefinirGradeLida(p.GetGrade());
     r_.PCarregaAplicacoes();
     gradesBaixar_.DefinirConexao(c_.Conexao);
     gradesBaixar_.Limpa();
@@ -1141,6 +1141,12 @@ void TRegistroCadProd::LeTipoDiversos(const QString& TipoDiversos)
 {
     for (const auto& [caixa, digito] : kTiposDiversosCadProd)
         c_.Visao.DefinirTexto(QString::fromUtf16(caixa), marcaCadProd(TipoDiversos.contains(QChar(digito))));
+}
+
+bool TRegistroCadProd::FTemProdGrade() const
+{
+    const QString codigo = c_.Visao.Texto(u"CodProd"_s).trimmed();
+    return !codigo.isEmpty() && grades::TProdgradeDaoImpl(c_.Conexao).RetornaGradesProduto(codigo) != nullptr;
 }
 
 void TRegistroCadProd::PLimpaEstado()

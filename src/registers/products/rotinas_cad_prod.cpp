@@ -275,7 +275,7 @@ void TRotinasCadProd::DesmarcarTipoGrade(int Tipo)
 
 // ---- grades
 
-void TRotinasCadProd::PLimpaGradesBaixar() { esvazia(m_.Unidades().GradesBaixar()); }
+void TRotinasCadProd::PLimpaGradesBaixar() { m_.Registro().GradesBaixar().Limpa(); }
 
 bool TRotinasCadProd::MostrarGradesProduto(TListasGradeCadProd&, bool Composta)
 {
@@ -406,6 +406,8 @@ bool TRotinasCadProd::FValidaPercDiferimento() { return m_.Verificacao().FValida
 int TRotinasCadProd::TipoGrade() { return m_.Grades().TipoMarcado(); }
 QStringList TRotinasCadProd::GradesEscolhidas() { return m_.Grades().Listas().GradesProduto; }
 bool TRotinasCadProd::PermiteGradeBaixar() { return m_.Leiaute().PermiteGradeBaixar(); }
+TColProdGrade& TRotinasCadProd::GradesBaixar() { return m_.Registro().GradesBaixar(); }
+void TRotinasCadProd::DefinirGradeLida(int Grade) { m_.Grades().DefinirGradeLida(Grade); }
 
 // ---- the confirmation's checks
 
@@ -542,30 +544,31 @@ bool TRotinasCadProd::FValidaDadosECommerce() { return m_.DadosAdicEcom().FValid
 // ---- routines whose topics the register does not hold yet
 //
 // The online store, the service activities, the brand, supplier and
-// packaging frames, the grade write-off relation, the pending sale units and
-// the window's lookups of other registers. Each does nothing; a check passes
-// as the confirmation passes with that page absent; a question answers what
-// a product with nothing of that topic has.
+// packaging frames and the window's lookups of other registers. Each does
+// nothing; a check passes as the confirmation passes with that page absent;
+// a question answers what a product with nothing of that topic has. The
+// grade write-off relation, the grade marks and the pending sale units
+// listed among them are handed to their topics.
 
 void TRotinasCadProd::PHabilitaCamposAnvisa() {}
 void TRotinasCadProd::PRecarregaMarcas() {}
 void TRotinasCadProd::PFechaAplicacoes() {}
-QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
-void TRotinasCadProd::PReiniciaIndiceGrade() {}
-void TRotinasCadProd::PLiberaGradeGravacao() {}
+QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return m_.Unidades().UnidadesPendentes(); }
+void TRotinasCadProd::PReiniciaIndiceGrade() { m_.Grades().DefinirGradeLida(-1); }
+void TRotinasCadProd::PLiberaGradeGravacao() { m_.Grades().PLiberaGradeGravacao(); }
 void TRotinasCadProd::PCarregaTributosCopia(const QString&) {}
 void TRotinasCadProd::PCopiaAtividadeServico() {}
-void TRotinasCadProd::DefinirGradeAlterada() {}
+void TRotinasCadProd::DefinirGradeAlterada() { m_.Grades().DefinirGradeAlterada(); }
 void TRotinasCadProd::PCarregaServicoAtividade(const QString&, bool) {}
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return std::nullopt; }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante() { return std::nullopt; }
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return true; }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
-void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
+void TRotinasCadProd::GravaGradesBaixar(const QString& CodProd) { m_.Unidades().GravaGradesBaixar(CodProd); }
 void TRotinasCadProd::AtualizaCustoLista(const QString&) {}
 void TRotinasCadProd::GravaServicoAtividade(const QString&) {}
-bool TRotinasCadProd::FTemProdGrade() { return false; }
+bool TRotinasCadProd::FTemProdGrade() { return m_.Registro().FTemProdGrade(); }
 QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
 void TRotinasCadProd::PGravaLogPrecosUnidade(const QString&, const QString&, const std::array<double, 4>&) {}
 void TRotinasCadProd::PAbreListaTipoServico(bool) {}
@@ -585,7 +588,7 @@ bool TRotinasCadProd::ValidaMarca() { return true; }
 bool TRotinasCadProd::FUtilizaNFSe() { return false; }
 bool TRotinasCadProd::PossuiAtividadeNFSe() { return false; }
 bool TRotinasCadProd::FValidaTipoServico() { return true; }
-bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
+bool TRotinasCadProd::FValidaGradesBaixar() { return m_.Unidades().FValidaGradesBaixar(); }
 bool TRotinasCadProd::ValidaFornecedor() { return true; }
 
 // The window's dialogs of the tax pages (CSOSN per product, revenue nature

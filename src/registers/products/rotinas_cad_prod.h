@@ -163,6 +163,7 @@ public:
     void PAcrescentaGradeProduto(const grades::TProdgrade& Grade) override;
     QStringList CodigosGradesProduto() const override;
     void DefinirGradeAlterada() override;
+    void DefinirGradeLida(int Grade) override;
     void PCarregaServicoAtividade(const QString& CodProd, bool Copiando) override;
     void cbxTipoRedBaseDifalChange() override;
     void PCarregaSTPorUF(const QString& CodProd) override;
@@ -301,6 +302,7 @@ public:
     int TipoGrade() override;
     QStringList GradesEscolhidas() override;
     bool PermiteGradeBaixar() override;
+    TColProdGrade& GradesBaixar() override;
 
     // ---- the confirmation's checks
     bool FCSTObrigatorioAliquota() override;
