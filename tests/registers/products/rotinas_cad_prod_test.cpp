@@ -4,6 +4,7 @@
 // the dialog to the save; the pending sale units are the form's own.
 #include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
+#include "core/funcoes/relogio.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/unidades/produnid.h"
@@ -71,6 +72,7 @@ protected:
     void TearDown() override
     {
         motor.reset();
+        relogio::fixar({});
         TSessao::destruirInstancia();
         TabelaAcessos().Limpar();
         ValoresLogin() = TValoresLogin{};
@@ -135,10 +137,9 @@ TEST_F(RotinasCadProd, OsPrecosDaGradeDigitadosVaoParaCadaGradeDoProduto)
     EXPECT_DOUBLE_EQ(preco("000124", "0001"), 1.0);
 }
 
-// The relation the dialog hands back is the one the save writes, inside the
-// confirmation's transaction; the next display loads it and gives it to the
-// dialog again.
-TEST_F(RelacaoGradesBaixar, RelacaoEditadaNoDialogoEGravadaEMostradaDeNovo)
+// The relation the dialog hands back is the one OK saves with the product;
+// the next display loads it and gives it to the dialog again.
+TEST_F(RelacaoGradesBaixar, RelacaoEditadaNoDialogoGravadaComOProdutoEMostradaDeNovo)
 {
     mostrar();
     EXPECT_THAT(relacaoNaTela(), ::testing::IsEmpty());
@@ -148,19 +149,8 @@ TEST_F(RelacaoGradesBaixar, RelacaoEditadaNoDialogoEGravadaEMostradaDeNovo)
     motor->Unidades().btGradeBaixarClick();
     EXPECT_THAT(porta.abertas, ::testing::Contains(u"TFGradeBaixar:1:0001,0002:000200:000100"_s));
     EXPECT_THAT(relacaoNaTela(), ::testing::ElementsAre(u"0001->0003"_s, u"0002->0001"_s));
-
-    EXPECT_TRUE(verificacao().FValidaGradesBaixar());
-    cn->ExecutarEmTransacao([&] { confirmacao().GravaGradesBaixar(u"000100"_s); });
-    EXPECT_THAT(relacaoGravada(), ::testing::ElementsAre(u"0001->0003"_s, u"0002->0001"_s));
-
-    // A fault later in the same save leaves the stored relation as it was.
-    porta.relacaoEditada = QList<QPair<QString, QString>>{{u"0001"_s, u"0002"_s}, {u"0002"_s, u"0002"_s}};
-    motor->Unidades().btGradeBaixarClick();
-    EXPECT_THROW(cn->ExecutarEmTransacao([&] {
-        confirmacao().GravaGradesBaixar(u"000100"_s);
-        throw std::runtime_error("falha depois da relação");
-    }),
-                 std::exception);
+    dialogos.limpar();
+    EXPECT_TRUE(motor->Confirmacao().Confirma()) << dialogos.textos().join(u" | "_s).toStdString();
     EXPECT_THAT(relacaoGravada(), ::testing::ElementsAre(u"0001->0003"_s, u"0002->0001"_s));
 
     motor->Modos().PCamposLimpa();
@@ -171,6 +161,25 @@ TEST_F(RelacaoGradesBaixar, RelacaoEditadaNoDialogoEGravadaEMostradaDeNovo)
     motor->Unidades().btGradeBaixarClick();
     ASSERT_EQ(porta.relacaoRecebida.size(), 2);
     EXPECT_EQ(porta.relacaoRecebida.at(0).CodGradeBaixar, u"0003"_s);
+}
+
+// A fault later in the same confirmation (the description history) leaves
+// the stored relation as it was.
+TEST_F(RelacaoGradesBaixar, FalhaDepoisNaConfirmacaoDeixaARelacaoComoEstava)
+{
+    relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    banco.executar(u"UPDATE PRODGRADE SET CODGRADEBAIXAR = CODGRADE WHERE CODPROD = '000100'"_s);
+    banco.executar(u"CREATE EXCEPTION E_FALHA 'historico recusado'"_s);
+    banco.executar(u"CREATE TRIGGER T_FALHA FOR REGISTRO_0205 BEFORE INSERT AS BEGIN EXCEPTION E_FALHA; END"_s);
+    mostrar();
+    porta.relacaoEditada = QList<QPair<QString, QString>>{{u"0001"_s, u"0002"_s}, {u"0002"_s, u"0003"_s}};
+    motor->Unidades().btGradeBaixarClick();
+    visao.DefinirTexto(u"Descricao"_s, u"CAMISA LISA"_s);
+    dialogos.limpar();
+    EXPECT_FALSE(motor->Confirmacao().Confirma());
+    EXPECT_TRUE(dialogos.textos().join(u" "_s).contains(u"historico recusado"_s))
+        << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_THAT(relacaoGravada(), ::testing::ElementsAre(u"0001->0001"_s, u"0002->0002"_s));
 }
 
 // OK refuses a relation that leaves a chosen grade without its pair; with
