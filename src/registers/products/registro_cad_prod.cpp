@@ -771,7 +771,7 @@ void TRegistroCadProd::mostrarDerivado(const Leitura& l)
     bool habilita = tipoGradeRegistro(v) >= 0 && !r_.GradesProduto().isEmpty() && c_.Estado.Alteracao()
                     && !v.Texto(u"CodProdBaixa"_s).trimmed().isEmpty();
     if (habilita) {
-        if (!grades::TProdgradeDaoImpl(c_.Conexao).RetornaGradesProduto(p.GetCodprod())) {
+        if (!FTemProdGrade()) {
             r_.DefinirGradeAlterada();
             habilita = false;
         }
