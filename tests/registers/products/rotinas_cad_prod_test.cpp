@@ -48,7 +48,7 @@ protected:
 // A product of grade kind "Comum" (0001, 0002) that writes off the stock of
 // another "Comum" product (0001, 0002, 0003), with grade-to-grade write-off
 // on, shown for an alteration by the whole engine.
-class RelacaoGradesBaixar : public RotinasCadProd {
+class CadProdComDerivado : public RotinasCadProd {
 protected:
     void SetUp() override
     {
@@ -57,7 +57,9 @@ protected:
         ValoresLogin().FilialLogada = u"01"_s;
         TabelaAcessos().Limpar();
         TabelaAcessos().Adicionar(u"FCDPROD"_s, u"3"_s);
+        banco.executar(u"INSERT INTO CADUSUA (USUARIO, PERMISSAOABAPRECO) VALUES ('ANA', 1)"_s);
         TSessao::get()->DefineFilial(u"01"_s);
+        TSessao::get()->DefineUsuario(u"ANA"_s);
         banco.executar(u"UPDATE PARACAD SET GRAVARRECEITAS = 'P', DADOSOFTALMOLOGICOSCLI = 'S'"_s);
         banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODPRODBAIXA, FATORCONVBAIXA, "
                        u"MULTDIVBAIXA) VALUES ('000100', 'CAMISA', 1, '000200', 1, 'M')"_s);
@@ -139,7 +141,7 @@ TEST_F(RotinasCadProd, OsPrecosDaGradeDigitadosVaoParaCadaGradeDoProduto)
 
 // The relation the dialog hands back is the one OK saves with the product;
 // the next display loads it and gives it to the dialog again.
-TEST_F(RelacaoGradesBaixar, RelacaoEditadaNoDialogoGravadaComOProdutoEMostradaDeNovo)
+TEST_F(CadProdComDerivado, RelacaoEditadaNoDialogoGravadaComOProdutoEMostradaDeNovo)
 {
     mostrar();
     EXPECT_THAT(relacaoNaTela(), ::testing::IsEmpty());
@@ -165,7 +167,7 @@ TEST_F(RelacaoGradesBaixar, RelacaoEditadaNoDialogoGravadaComOProdutoEMostradaDe
 
 // A fault later in the same confirmation (the description history) leaves
 // the stored relation as it was.
-TEST_F(RelacaoGradesBaixar, FalhaDepoisNaConfirmacaoDeixaARelacaoComoEstava)
+TEST_F(CadProdComDerivado, FalhaDepoisNaConfirmacaoDeixaARelacaoComoEstava)
 {
     relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
     banco.executar(u"UPDATE PRODGRADE SET CODGRADEBAIXAR = CODGRADE WHERE CODPROD = '000100'"_s);
@@ -184,7 +186,7 @@ TEST_F(RelacaoGradesBaixar, FalhaDepoisNaConfirmacaoDeixaARelacaoComoEstava)
 
 // OK refuses a relation that leaves a chosen grade without its pair; with
 // "Especial" ticked every grade is related to the derived "0000".
-TEST_F(RelacaoGradesBaixar, RelacaoIncompletaRecusadaEEspecialBaixaNaGradePadrao)
+TEST_F(CadProdComDerivado, RelacaoIncompletaRecusadaEEspecialBaixaNaGradePadrao)
 {
     mostrar();
     porta.relacaoEditada = QList<QPair<QString, QString>>{{u"0001"_s, u"0003"_s}};
@@ -202,7 +204,7 @@ TEST_F(RelacaoGradesBaixar, RelacaoIncompletaRecusadaEEspecialBaixaNaGradePadrao
 
 // A display that finds no grade row for a product with grades counts the
 // grades as touched: "Grade Baixar" stays closed afterwards.
-TEST_F(RelacaoGradesBaixar, SemLinhasDeGradeAsGradesContamComoTocadas)
+TEST_F(CadProdComDerivado, SemLinhasDeGradeAsGradesContamComoTocadas)
 {
     mostrar();
     EXPECT_FALSE(motor->Grades().GradeAlterada());
@@ -216,7 +218,7 @@ TEST_F(RelacaoGradesBaixar, SemLinhasDeGradeAsGradesContamComoTocadas)
 
 // The display gives the grade topic the stored kind; showing the form and
 // starting an inclusion bring it back to -1.
-TEST_F(RelacaoGradesBaixar, TipoDeGradeLidoVaiParaAsGrades)
+TEST_F(CadProdComDerivado, TipoDeGradeLidoVaiParaAsGrades)
 {
     mostrar();
     EXPECT_EQ(motor->Grades().GradeLida(), 1);
@@ -253,6 +255,24 @@ TEST_F(RotinasCadProd, UnidadesPendentesSaoAsDoFormulario)
               1);
     EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM PRODUNID WHERE CODPROD = '' AND UNIDADE = 'PC'"_s).toInt(), 1);
     EXPECT_TRUE(motor.Rotinas().UnidadesPendentes().isEmpty());
+}
+
+// Abandoning an inclusion drops the units typed in it; the row another form
+// left without a code with the same unit and branch stays.
+TEST_F(CadProdComDerivado, AbandonarInclusaoDescartaSoAsUnidadesDoFormulario)
+{
+    banco.executar(u"INSERT INTO PRODUNID (CODPROD, UNIDADE, CODEMPRESA) VALUES ('', 'CX', '01')"_s);
+    motor->BtIncClick();
+    ASSERT_EQ(motor->Estado().Opcao, u"I"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    auto* caixa = new TProdunid;
+    caixa->SetUnidade(u"CX"_s);
+    caixa->SetCodempresa(u"01"_s);
+    motor->Unidades().UnidadesVenda().Adicionar(caixa);
+    dialogos.responder(true);
+    motor->BtCancelarClick();
+    EXPECT_EQ(motor->Estado().Opcao, QString());
+    EXPECT_EQ(motor->Unidades().UnidadesVenda().Count(), 0);
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM PRODUNID WHERE CODPROD = '' AND UNIDADE = 'CX'"_s).toInt(), 1);
 }
 
 }  // namespace teste_registers_products_rotinas_cad_prod_test
