@@ -76,6 +76,12 @@ public:
     bool DialogoGradeAberto() const { return dialogoGradeAberto_; }
     bool ListaGradesAlterada() const { return listaGradesAlterada_; }
     bool RecarregarPrecosGrade() const { return recarregarPrecosGrade_; }
+    // The grades count as touched: the display found no PRODGRADE row for
+    // a product with grades.
+    void DefinirGradeAlterada() { gradeAlterada_ = true; }
+    // The save builds its grade rows from the lists: abandoning the
+    // operation empties them.
+    void PLiberaGradeGravacao() { listas_.Limpar(); }
     // The alteration starts: the touched and changed marks are cleared.
     void IniciaAlteracao();
     // The fields are cleared: the lists emptied, the dialog mark cleared.

@@ -13,15 +13,13 @@
 
 class TColCSOSNPorProduto;
 class TColCodigobeneficio;
+class TColProdGrade;
 class TColProdunid;
 class TColTributIcmsEmpresa;
-class TSQLConnection;
 class TJSONRetornoPesquisa;
 class TProduto;
+class TSQLConnection;
 struct TNatReceita;
-namespace grades {
-class TColProdgrade;
-}
 
 // What the product register asks of its window beyond the named controls:
 // the window's own geometry and life, the keyboard walk, the open lists,
@@ -162,7 +160,7 @@ public:
     virtual bool PesquisarProdutoBaixar(QString& CodProd, QString& Descricao) = 0;
     // The grade-to-grade dialog ("Cadastro Relação Grade X Grade Baixar"),
     // modal, over the relation it edits in place.
-    virtual void AbrirGradeBaixar(grades::TColProdgrade& Relacao, int TipoGrade, const QStringList& Grades,
+    virtual void AbrirGradeBaixar(TColProdGrade& Relacao, int TipoGrade, const QStringList& Grades,
                                   const QString& CodProdBaixa, const QString& CodProd) = 0;
     // The stock windows of the product, each modal, freed after use:
     // "Estoque Mínimo/Máximo por Filial"; "Estoque por Local" (TFEstporLocal)

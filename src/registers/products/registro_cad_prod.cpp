@@ -551,7 +551,7 @@ void TRegistroCadProd::PMostraDados()
         v.DefinirTexto(u"CodTipoServico"_s, tipo);
     }
 
-    gradeLida_ = p.GetGrade();
+    r_.DefinirGradeLida(p.GetGrade());
     r_.PCarregaAplicacoes();
     gradesBaixar_.DefinirConexao(c_.Conexao);
     gradesBaixar_.Limpa();
@@ -771,7 +771,7 @@ void TRegistroCadProd::mostrarDerivado(const Leitura& l)
     bool habilita = tipoGradeRegistro(v) >= 0 && !r_.GradesProduto().isEmpty() && c_.Estado.Alteracao()
                     && !v.Texto(u"CodProdBaixa"_s).trimmed().isEmpty();
     if (habilita) {
-        if (!grades::TProdgradeDaoImpl(c_.Conexao).RetornaGradesProduto(p.GetCodprod())) {
+        if (!FTemProdGrade()) {
             r_.DefinirGradeAlterada();
             habilita = false;
         }
@@ -1141,6 +1141,12 @@ void TRegistroCadProd::LeTipoDiversos(const QString& TipoDiversos)
 {
     for (const auto& [caixa, digito] : kTiposDiversosCadProd)
         c_.Visao.DefinirTexto(QString::fromUtf16(caixa), marcaCadProd(TipoDiversos.contains(QChar(digito))));
+}
+
+bool TRegistroCadProd::FTemProdGrade() const
+{
+    const QString codigo = c_.Visao.Texto(u"CodProd"_s).trimmed();
+    return !codigo.isEmpty() && grades::TProdgradeDaoImpl(c_.Conexao).RetornaGradesProduto(codigo) != nullptr;
 }
 
 void TRegistroCadProd::PLimpaEstado()

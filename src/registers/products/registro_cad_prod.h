@@ -66,6 +66,9 @@ public:
     virtual QStringList GradesProduto() const = 0;
     virtual bool GradeAlterada() const = 0;
     virtual void DefinirGradeAlterada() = 0;
+    // The kind the grade lists belong to: PRODUTO.GRADE of the product
+    // shown.
+    virtual void DefinirGradeLida(int Grade) = 0;
 
     // --- tax pages ---------------------------------------------------------
     // The service-activity list emptied, told whether a copy is loading and
@@ -158,10 +161,12 @@ public:
     double CustoLido() const { return custoLido_; }
     int IdNatReceita() const { return idNatReceita_; }
     void DefinirIdNatReceita(int Id) { idNatReceita_ = Id; }
-    int GradeLida() const { return gradeLida_; }
-    void DefinirGradeLida(int Grade) { gradeLida_ = Grade; }
     bool PossuiPerfilImposto() const { return possuiPerfilImposto_; }
+    // The relation of the product's grades to the derived product's: loaded
+    // here, edited by the derived-product topic, written by the save.
     TColProdGrade& GradesBaixar() { return gradesBaixar_; }
+    // The product on screen has PRODGRADE rows.
+    bool FTemProdGrade() const;
     TColTributIcmsEmpresa* TributIcmsEmpresa() const { return tributIcmsEmpresa_.get(); }
     // The code of the branch row shown (empty when the branch has none).
     const QString& CodGradeEstoqueLido() const { return codGradeEstoque_; }
@@ -192,7 +197,6 @@ private:
     QString descricaoLida_;
     double custoLido_ = 0;
     int idNatReceita_ = 0;
-    int gradeLida_ = -1;
     bool possuiPerfilImposto_ = false;
     QString codGradeEstoque_;
     TColProdGrade gradesBaixar_;

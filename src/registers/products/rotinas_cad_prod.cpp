@@ -278,7 +278,7 @@ void TRotinasCadProd::DesmarcarTipoGrade(int Tipo)
 
 // ---- grades
 
-void TRotinasCadProd::PLimpaGradesBaixar() { esvazia(m_.Unidades().GradesBaixar()); }
+void TRotinasCadProd::PLimpaGradesBaixar() { m_.Registro().GradesBaixar().Limpa(); }
 
 bool TRotinasCadProd::MostrarGradesProduto(TListasGradeCadProd&, bool Composta)
 {
@@ -409,6 +409,8 @@ bool TRotinasCadProd::FValidaPercDiferimento() { return m_.Verificacao().FValida
 int TRotinasCadProd::TipoGrade() { return m_.Grades().TipoMarcado(); }
 QStringList TRotinasCadProd::GradesEscolhidas() { return m_.Grades().Listas().GradesProduto; }
 bool TRotinasCadProd::PermiteGradeBaixar() { return m_.Leiaute().PermiteGradeBaixar(); }
+TColProdGrade& TRotinasCadProd::GradesBaixar() { return m_.Registro().GradesBaixar(); }
+void TRotinasCadProd::DefinirGradeLida(int Grade) { m_.Grades().DefinirGradeLida(Grade); }
 
 // ---- the confirmation's checks
 
@@ -583,29 +585,24 @@ void TRotinasCadProd::PExcluiAtividadesServico()
     m_.Porta().GravarServicoAtividade(m_.Contexto().Visao.Texto(u"CodProd"_s).trimmed(), m_.Contexto().Conexao);
 }
 
-// ---- routines whose topics the register does not hold yet
+// ---- the other topics and the window
 //
-// The online store, the grade write-off relation and the pending sale
-// units. Each does nothing; a check passes as the confirmation passes with
-// that page absent; a question answers what a product with nothing of that
-// topic has. Among them stand routines already handed to their owners: the
-// prices' (the markup switch, the sale units' price log, the cost of the
-// products made from this one, the two price calculation dialogs), the
-// brand and main-supplier frames' (the window's, through its port), the
-// group and manufacturer searches, the packaging list, the ANVISA enabling
-// and the applications list closed.
+// Handed to the topic or to the window that owns each. Only the online
+// store's three (its screens, its warning on a parent product's active
+// state, whether the branch uses it) do nothing yet: the register shows no
+// store control until those screens are part of the program.
 
 void TRotinasCadProd::PHabilitaCamposAnvisa() { m_.Habilitacao().PHabilitaCamposAnvisa(); }
 void TRotinasCadProd::PRecarregaMarcas() { m_.Porta().CarregarMarcas(); }
 void TRotinasCadProd::PFechaAplicacoes() { m_.Aplicacoes().PFechaAplicacoes(); }
-QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return {}; }
-void TRotinasCadProd::PReiniciaIndiceGrade() {}
-void TRotinasCadProd::PLiberaGradeGravacao() {}
+QList<TUnidadePendenteCadProd> TRotinasCadProd::UnidadesPendentes() { return m_.Unidades().UnidadesPendentes(); }
+void TRotinasCadProd::PReiniciaIndiceGrade() { m_.Grades().DefinirGradeLida(-1); }
+void TRotinasCadProd::PLiberaGradeGravacao() { m_.Grades().PLiberaGradeGravacao(); }
 void TRotinasCadProd::PCarregaTributosCopia(const QString& CodProdCopiado)
 {
     m_.Federais().PCarregaTributosCopia(CodProdCopiado);
 }
-void TRotinasCadProd::DefinirGradeAlterada() {}
+void TRotinasCadProd::DefinirGradeAlterada() { m_.Grades().DefinirGradeAlterada(); }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaGrupo() { return m_.Porta().LocalizarGrupo(); }
 std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante()
 {
@@ -614,9 +611,9 @@ std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante()
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return m_.Porta().ValidarFornecedorPrincipal(); }
 void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
 QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
-void TRotinasCadProd::GravaGradesBaixar(const QString&) {}
+void TRotinasCadProd::GravaGradesBaixar(const QString& CodProd) { m_.Unidades().GravaGradesBaixar(CodProd); }
 void TRotinasCadProd::AtualizaCustoLista(const QString& CodProd) { m_.Precos().AtualizaCustoLista(CodProd); }
-bool TRotinasCadProd::FTemProdGrade() { return false; }
+bool TRotinasCadProd::FTemProdGrade() { return m_.Registro().FTemProdGrade(); }
 QString TRotinasCadProd::CodFornecedorPrincipal() const { return m_.Contexto().Visao.Texto(u"edCodFornec"_s).trimmed(); }
 void TRotinasCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QString& Unidade,
                                              const std::array<double, 4>& Precos)
@@ -638,7 +635,7 @@ std::optional<TPrecoCustoVendaCalculado> TRotinasCadProd::MostrarCalculoCustoVen
     return m_.Porta().MostrarCalculoCustoVenda(CodProd, Descricao);
 }
 bool TRotinasCadProd::ValidaMarca() { return m_.Porta().ValidarMarca(); }
-bool TRotinasCadProd::FValidaGradesBaixar() { return true; }
+bool TRotinasCadProd::FValidaGradesBaixar() { return m_.Unidades().FValidaGradesBaixar(); }
 bool TRotinasCadProd::ValidaFornecedor() { return m_.Porta().ValidarFornecedorPrincipal(); }
 
 // The window's dialogs of the tax pages: the CSOSN per product, the revenue

@@ -55,9 +55,9 @@ public:
 // The engine's answer to what each topic of the register asks of another:
 // each routine handed to the topic that owns it (the engine's topics, read
 // through the engine given at construction; none is called before the
-// engine has created them all). A routine whose topic is not part of the
-// register yet is listed at the end of the source: it does nothing and
-// answers as a product with nothing of that topic would.
+// engine has created them all). The online store's routines do nothing and
+// answer as a product without store data would, until the store's screens
+// are part of the program.
 class TRotinasCadProd : public TPonteModosCadProd,
                         public TPonteRegistroCadProd,
                         public TPonteIdentificacaoCadProd,
@@ -163,6 +163,7 @@ public:
     void PAcrescentaGradeProduto(const grades::TProdgrade& Grade) override;
     QStringList CodigosGradesProduto() const override;
     void DefinirGradeAlterada() override;
+    void DefinirGradeLida(int Grade) override;
     void PCarregaServicoAtividade(const QString& CodProd, bool Copiando) override;
     void cbxTipoRedBaseDifalChange() override;
     void PCarregaSTPorUF(const QString& CodProd) override;
@@ -301,6 +302,7 @@ public:
     int TipoGrade() override;
     QStringList GradesEscolhidas() override;
     bool PermiteGradeBaixar() override;
+    TColProdGrade& GradesBaixar() override;
 
     // ---- the confirmation's checks
     bool FCSTObrigatorioAliquota() override;

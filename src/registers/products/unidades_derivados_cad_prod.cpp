@@ -157,17 +157,16 @@ bool TUnidadesDerivadosCadProd::recusarCampo(const QString& Campo, const QString
 
 void TUnidadesDerivadosCadProd::limparGradesBaixar()
 {
-    while (gradesBaixar_.Count() > 0)
-        gradesBaixar_.Remover(gradesBaixar_.Count() - 1);
+    rotinas_.GradesBaixar().Limpa();
 }
 
 void TUnidadesDerivadosCadProd::relacionar(const QString& CodGrade, const QString& CodGradeBaixar)
 {
-    auto* item = new grades::TProdgrade;
-    item->SetCodprod(codigo());
-    item->SetCodgrade(CodGrade);
-    item->SetCodgradebaixar(CodGradeBaixar);
-    gradesBaixar_.Adicionar(item);
+    TProdGrade item;
+    item.CodProd = codigo();
+    item.CodGrade = CodGrade;
+    item.CodGradeBaixar = CodGradeBaixar;
+    rotinas_.GradesBaixar().Adiciona(item);
 }
 
 void TUnidadesDerivadosCadProd::CodProdBaixaChange()
@@ -417,7 +416,7 @@ void TUnidadesDerivadosCadProd::btGradeBaixarClick()
 {
     if (!CodProdBaixaExit2())
         return;
-    porta_.AbrirGradeBaixar(gradesBaixar_, rotinas_.TipoGrade(), rotinas_.GradesEscolhidas(), codigoBaixa(),
+    porta_.AbrirGradeBaixar(rotinas_.GradesBaixar(), rotinas_.TipoGrade(), rotinas_.GradesEscolhidas(), codigoBaixa(),
                             codigo());
 }
 
@@ -438,6 +437,38 @@ void TUnidadesDerivadosCadProd::PRelacionaGradeEspecialBaixar()
     limparGradesBaixar();
     for (const QString& g : rotinas_.GradesEscolhidas())
         relacionar(g, kDerivadosGradeSemGrade);
+}
+
+bool TUnidadesDerivadosCadProd::FValidaGradesBaixar()
+{
+    if (codigoBaixa().isEmpty())
+        return true;
+    if (ctx_.Visao.Habilitado(u"btGradeBaixar"_s)
+        && rotinas_.GradesEscolhidas().size() != rotinas_.GradesBaixar().Count()) {
+        TMessageUtil::MostrarAlerta(
+            u"Existem grades do produto que não foram relacionadas com grades do produto a baixar."_s);
+        return false;
+    }
+    if (rotinas_.TipoGrade() == 2)
+        PRelacionaGradeEspecialBaixar();
+    return true;
+}
+
+void TUnidadesDerivadosCadProd::GravaGradesBaixar(const QString& CodProd)
+{
+    TColProdGrade& relacao = rotinas_.GradesBaixar();
+    relacao.DefinirConexao(ctx_.Conexao);
+    relacao.DefineCodProd(CodProd);
+    relacao.GravaTodas();
+}
+
+QList<TUnidadePendenteCadProd> TUnidadesDerivadosCadProd::UnidadesPendentes() const
+{
+    QList<TUnidadePendenteCadProd> pendentes;
+    for (const TProdunid* u : unidadesVenda_.Itens())
+        if (u->GetCodprod().trimmed().isEmpty())
+            pendentes << TUnidadePendenteCadProd{u->GetUnidade(), u->GetCodempresa()};
+    return pendentes;
 }
 
 void TUnidadesDerivadosCadProd::BtEstoquePorFilialClick()

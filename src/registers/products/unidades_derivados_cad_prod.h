@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/produto/grades/prodgrade.h"
+#include "model/produto/grades/col_prod_grade.h"
 #include "model/produto/unidades/produnid.h"
+#include "registers/products/rotinas_modos_cad_prod.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,10 @@ public:
     // ("CODPRODBAIXA").
     virtual bool FValidaProdutoBaixado(const QString& Origem) = 0;
     virtual bool FValidaControles(const QString& Origem) = 0;
+    // The relation of the product's grades to the derived product's, kept
+    // with the product on screen: what the display loaded, the dialog
+    // edits and the save writes.
+    virtual TColProdGrade& GradesBaixar() = 0;
 };
 
 // The first tab's other sale units, derived product ("Produto Baixar") and
@@ -50,10 +55,13 @@ public:
     // The product's other sale units, as the display loads them and the
     // dialog edits them; the save writes them.
     TColProdunid& UnidadesVenda() { return unidadesVenda_; }
+    // The sale units typed in this form that have no product code yet (an
+    // inclusion not saved), by unit and branch: the save gives them the new
+    // code, abandoning the operation drops them. Rows without code of other
+    // forms are none of them.
+    QList<TUnidadePendenteCadProd> UnidadesPendentes() const;
     // The product's PRODUNID rows counted by VerificaUnidades.
     int QuantidadeUnidades() const { return quantidadeUnidades_; }
-    // Each grade of the product related to a grade of the derived product.
-    grades::TColProdgrade& GradesBaixar() { return gradesBaixar_; }
 
     void BtUnidSaidaClick();
     void VerificaUnidades();
@@ -74,6 +82,13 @@ public:
     void btGradeBaixarClick();
     void PCarregaGradesBaixar(const QString& CodProdBaixa);
     void PRelacionaGradeEspecialBaixar();
+    // OK, with grade-to-grade write-off: with a derived code and "Grade
+    // Baixar" enabled every chosen grade needs its pair; with "Especial"
+    // ticked every chosen grade is then related to the derived "0000".
+    bool FValidaGradesBaixar();
+    // The relation written to PRODGRADE.CODGRADEBAIXAR for the product's
+    // code, inside the confirmation's transaction.
+    void GravaGradesBaixar(const QString& CodProd);
 
     bool FEhKit(const QString& Codigo);
     bool FEhKitCabecalho(const QString& Codigo);
@@ -98,5 +113,4 @@ private:
     IRotinasUnidadesDerivadosCadProd& rotinas_;
     TColProdunid unidadesVenda_;
     int quantidadeUnidades_ = 0;
-    grades::TColProdgrade gradesBaixar_;
 };

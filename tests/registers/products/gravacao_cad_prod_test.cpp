@@ -148,6 +148,7 @@ public:
     QStringList GradesProduto() const override { return {}; }
     bool GradeAlterada() const override { return false; }
     void DefinirGradeAlterada() override {}
+    void DefinirGradeLida(int) override {}
     void PCarregaServicoAtividade(const QString&, bool) override {}
     void cbxTipoRedBaseDifalChange() override {}
     void PCarregaSTPorUF(const QString&) override {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/produto/grades/col_prod_grade.h"
 #include "registers/products/porta_cad_prod.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "registers/taxes/icms_por_empresa.h"
@@ -48,10 +49,20 @@ public:
         Descricao = descricaoEscolhida;
         return true;
     }
-    void AbrirGradeBaixar(grades::TColProdgrade&, int TipoGrade, const QStringList& Grades, const QString& CodProdBaixa,
+    // The relation dialog records what it was given and, when the test
+    // scripted the pairs the user leaves with (grade, grade to write off),
+    // hands them back as OK does.
+    void AbrirGradeBaixar(TColProdGrade& Relacao, int TipoGrade, const QStringList& Grades, const QString& CodProdBaixa,
                           const QString& CodProd) override
     {
         abertas << u"TFGradeBaixar:%1:%2:%3:%4"_s.arg(TipoGrade).arg(Grades.join(u','), CodProdBaixa, CodProd);
+        relacaoRecebida = Relacao.Itens();
+        if (!relacaoEditada)
+            return;
+        QList<TProdGrade> itens;
+        for (const auto& [grade, baixar] : *relacaoEditada)
+            itens << TProdGrade{CodProd, grade, QString(), baixar};
+        Relacao.DefinirItens(itens);
     }
     void AbrirEstoquePorFilial(const QString& CodProd) override { abertas << u"TFEstoquePorFilial:"_s + CodProd; }
     void AbrirEstoquePorLocal(const QString& CodProd, const QString& CodEmpresa) override
@@ -76,6 +87,8 @@ public:
     QByteArray fotoEscolhida;
     QString produtoEscolhido;
     QString descricaoEscolhida;
+    std::optional<QList<QPair<QString, QString>>> relacaoEditada;
+    QList<TProdGrade> relacaoRecebida;
     std::function<void()> falhaLocalizacoes;
     QStringList abertas;
 

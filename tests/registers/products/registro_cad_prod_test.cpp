@@ -40,6 +40,7 @@ public:
     bool perfilNaTela = false;
     bool stPorUF = false;
     bool gradeAlterada = false;
+    int gradeLida = -1;
     QStringList grades;
     std::array<double, 4> markupsGrupo{};
     int unidades = -1;
@@ -76,6 +77,7 @@ public:
     QStringList GradesProduto() const override { return grades; }
     bool GradeAlterada() const override { return gradeAlterada; }
     void DefinirGradeAlterada() override { gradeAlterada = true; }
+    void DefinirGradeLida(int Grade) override { gradeLida = Grade; }
     void PCarregaServicoAtividade(const QString& CodProd, bool) override
     {
         chamadas << u"PCarregaServicoAtividade "_s + CodProd;
@@ -251,7 +253,7 @@ TEST_F(RegistroCadProd, ShowsEveryPageOfAProductWithItsSatellites)
     EXPECT_EQ(r->DescricaoLida(), u"PARAFUSO"_s);
     EXPECT_EQ(r->CustoLido(), 8);
     EXPECT_EQ(r->IdNatReceita(), 9);
-    EXPECT_EQ(r->GradeLida(), 2);
+    EXPECT_EQ(rotinas.gradeLida, 2);
     EXPECT_THAT(rotinas.grades, ElementsAre(u"0001:S"_s, u"0002:S"_s));
     // "Especial": both active grades with the branch's first cost.
     const auto linhas = v.linhas.value(u"GridCustos"_s);

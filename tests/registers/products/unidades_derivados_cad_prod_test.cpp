@@ -34,12 +34,14 @@ public:
     bool FPossuiMovimentacao() override { return movimentado; }
     bool FValidaProdutoBaixado(const QString& Origem) override { return chamadas << Origem, true; }
     bool FValidaControles(const QString& Origem) override { return chamadas << Origem, true; }
+    TColProdGrade& GradesBaixar() override { return gradesBaixar; }
 
     int tipoGrade = 0;
     QStringList grades;
     bool permiteGradeBaixar = false;
     bool movimentado = false;
     QStringList chamadas;
+    TColProdGrade gradesBaixar;
 };
 
 class UnidadesDerivadosCadProd : public TesteComBanco {
@@ -94,8 +96,8 @@ protected:
     QStringList relacao()
     {
         QStringList r;
-        for (const grades::TProdgrade* g : derivados.GradesBaixar().Itens())
-            r << g->GetCodgrade() + u"->"_s + g->GetCodgradebaixar();
+        for (const TProdGrade& g : rotinas.gradesBaixar)
+            r << g.CodGrade + u"->"_s + g.CodGradeBaixar;
         return r;
     }
 

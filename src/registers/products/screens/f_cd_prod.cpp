@@ -1094,28 +1094,11 @@ bool TFCdProd::PesquisarProdutoBaixar(QString& CodProd, QString& Descricao)
     return true;
 }
 
-void TFCdProd::AbrirGradeBaixar(grades::TColProdgrade& Relacao, int TipoGrade, const QStringList& Grades,
+void TFCdProd::AbrirGradeBaixar(TColProdGrade& Relacao, int TipoGrade, const QStringList& Grades,
                                 const QString& CodProdBaixa, const QString& CodProd)
 {
-    // The dialog edits pairs of grade and grade to write off; the register
-    // keeps them as its PRODGRADE rows.
-    TColProdGrade pares(ConexaoPrincipal());
-    for (int i = 0; i < Relacao.Count(); ++i) {
-        const grades::TProdgrade* g = Relacao.GetItem(i);
-        pares.Adiciona(TProdGrade{g->GetCodprod(), g->GetCodgrade(), g->GetCodbarra(), g->GetCodgradebaixar()});
-    }
     TFGradeBaixar dialogo(this);
-    dialogo.FRelacionarGrades(ConexaoPrincipal(), pares, TipoGrade, Grades, CodProdBaixa, CodProd);
-    while (Relacao.Count() > 0)
-        Relacao.Remover(0);
-    for (const TProdGrade& p : pares.Itens()) {
-        auto* g = new grades::TProdgrade;
-        g->SetCodprod(p.CodProd);
-        g->SetCodgrade(p.CodGrade);
-        g->SetCodbarra(p.CodBarra);
-        g->SetCodgradebaixar(p.CodGradeBaixar);
-        Relacao.Adicionar(g);
-    }
+    dialogo.FRelacionarGrades(ConexaoPrincipal(), Relacao, TipoGrade, Grades, CodProdBaixa, CodProd);
 }
 
 void TFCdProd::AbrirEstoquePorLocal(const QString& CodProd, const QString& CodEmpresa)

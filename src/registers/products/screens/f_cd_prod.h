@@ -128,7 +128,7 @@ public:
     void AbrirRelacaoProdutoUnidade(TColProdunid& Unidades, const QString& CodProd, const QString& Unidade,
                                     bool PrecoPorFilial, const QString& Descricao) override;
     bool PesquisarProdutoBaixar(QString& CodProd, QString& Descricao) override;
-    void AbrirGradeBaixar(grades::TColProdgrade& Relacao, int TipoGrade, const QStringList& Grades,
+    void AbrirGradeBaixar(TColProdGrade& Relacao, int TipoGrade, const QStringList& Grades,
                           const QString& CodProdBaixa, const QString& CodProd) override;
     void AbrirEstoquePorLocal(const QString& CodProd, const QString& CodEmpresa) override;
     void AbrirReservasProduto(const QString& CodEmpresa, const QString& CodProd) override;

@@ -9,6 +9,8 @@
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/tabela_acessos.h"
+#include "model/produto/grades/screens/grade_baixar.h"
+#include "registers/products/registro_cad_prod.h"
 #include "registers/products/controles_cad_prod.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/taxes/screens/f_servico_atividade.h"
@@ -347,6 +349,50 @@ TEST_F(CadProdPeloMenu, OsBotoesAbremOsDialogosDoProduto)
     EXPECT_THAT(janelas, testing::Not(testing::Contains(u"Cadastro de Relação de Fornecedores"_s)));
     EXPECT_THAT(dialogos.textos(), testing::Contains(u"Para incluir demais fornecedores deste produto o registro deve "
                                                      u"estar gravado e ser alterado."_s));
+}
+
+// "Grade Baixar" of a stored product in alteration opens the relation dialog
+// over the pairs the display loaded; the pairs it is left with are the
+// register's.
+TEST_F(CadProdPeloMenu, GradeBaixarAbreARelacaoDoProdutoEFicaComOQueEleDevolve)
+{
+    banco.executar(u"UPDATE PARACAD SET GRAVARRECEITAS = 'P', DADOSOFTALMOLOGICOSCLI = 'S'"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA) "
+                   u"VALUES ('000100', 'CAMISA', 1, '000200', 1, 'M')"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000200', 'TECIDO', 1)"_s);
+    for (const char* g : {"('000100', '0001', '0003')", "('000100', '0002', '0001')", "('000200', '0001', NULL)",
+                          "('000200', '0002', NULL)", "('000200', '0003', NULL)"})
+        banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODGRADEBAIXAR) VALUES "_s + QLatin1String(g));
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    auto clica = [tela](const QString& Botao) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(tela->Controles().Controle(Botao)), Qt::LeftButton);
+    };
+    clica(u"BtCons"_s);
+    auto* codigo = static_cast<QLineEdit*>(tela->Controles().Controle(u"CodProd"_s));
+    codigo->setFocus();
+    QTest::keyClicks(codigo, u"000100"_s);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    clica(u"BtAlt"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"A"_s);
+    ASSERT_TRUE(tela->Controles().Controle(u"btGradeBaixar"_s)->isEnabled())
+        << dialogos.textos().join(u" | "_s).toStdString();
+
+    int paresMostrados = -1;
+    Registro<dialogoModal::Executor>::registrar([&paresMostrados](QDialog& d) {
+        auto& dialogo = dynamic_cast<TFGradeBaixar&>(d);
+        paresMostrados = dialogo.Relacoes().Count();
+        // The first pair undone, the dialog left with OK.
+        dialogo.GridDuploClique(0);
+        dialogo.btRetornaItemClick();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    clica(u"btGradeBaixar"_s);
+    EXPECT_EQ(paresMostrados, 2);
+    const TColProdGrade& relacao = tela->Motor().Registro().GradesBaixar();
+    ASSERT_EQ(relacao.Count(), 1);
+    EXPECT_EQ(relacao.at(0).CodGrade, u"0002"_s);
+    EXPECT_EQ(relacao.at(0).CodGradeBaixar, u"0001"_s);
 }
 
 TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
