@@ -765,6 +765,8 @@ bool TIdentificacaoCadProd::FValidaFamilia()
     if (!codigo.isEmpty()) {
         codigo = FStrZero(codigo, 2);
         v.DefinirTexto(u"CodFamilia"_s, codigo);
+        // The code goes to the lookup as a value: a quote typed into it is
+        // only a code no family has.
         if (!consultas_.ExisteFamilia(codigo))
             return recusar(u"CodFamilia"_s, u"Família não cadastrada."_s, true);
         return true;
@@ -1299,20 +1301,22 @@ bool TIdentificacaoCadProd::TeclaF2(const QString& Campo)
     return true;
 }
 
+// Each register opens under its form name, as the main window keeps it: one
+// instance, a child window that outlives the product form.
 void TIdentificacaoCadProd::IncluiCadastroClick(const QString& Botao)
 {
     if (Botao == u"BtIncluiGrupo"_s)
-        rotinas_.AbrirCadastro(u"TFCdGrupo"_s);
+        rotinas_.AbrirCadastro(u"FCdGrupo"_s);
     else if (Botao == u"BtIncluiSubGrupo"_s)
-        rotinas_.AbrirCadastro(u"TFCdProSG"_s);
+        rotinas_.AbrirCadastro(u"FCdProSG"_s);
     else if (Botao == u"btIncluiFamilia"_s)
-        rotinas_.AbrirCadastro(u"TFormFamiliasProdutos"_s);
+        rotinas_.AbrirCadastro(u"FormFamiliasProdutos"_s);
     else if (Botao == u"BtIncluiFabric"_s)
         rotinas_.AbrirCadastro(u"FCdFabri"_s);
     else if (Botao == u"btnIncluirLocal"_s)
-        rotinas_.AbrirCadastro(identContEstoqueLocal(ctx_.Conexao) > 0 ? u"TCdLocalProd"_s : u"TCdLocProd"_s);
+        rotinas_.AbrirCadastro(identContEstoqueLocal(ctx_.Conexao) > 0 ? u"CdLocalProd"_s : u"CdLocProd"_s);
     else if (Botao == u"btIncluiFornece"_s)
-        rotinas_.AbrirCadastro(u"Fornec"_s);
+        rotinas_.AbrirCadastro(u"FCdForne"_s);
 }
 
 // ---------------------------------------------------------------- suppliers

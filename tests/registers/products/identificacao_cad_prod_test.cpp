@@ -494,6 +494,13 @@ TEST_F(IdentificacaoCadProd, GrupoSubgrupoEFamiliaCompletadosEConferidos)
         if (c.mensagem)
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
     }
+    // A quote typed into the family code is only a code no family has.
+    visao.DefinirTexto(u"CodFamilia"_s, u"1'"_s);
+    dialogos.limpar();
+    EXPECT_FALSE(campos().FValidaFamilia());
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Família não cadastrada."_s));
+    EXPECT_EQ(visao.Texto(u"CodFamilia"_s), QString());
+    EXPECT_EQ(visao.Focado(), u"CodFamilia"_s);
     visao.DefinirTexto(u"CodGrupo"_s, u"7"_s);
     visao.DefinirTexto(u"CodSubGrupo"_s, u"1"_s);
     visao.DefinirTexto(u"CodFamilia"_s, u"1"_s);
@@ -732,11 +739,11 @@ TEST_F(IdentificacaoCadProd, BotoesDeCadastroPorF2)
     EXPECT_TRUE(campos().TeclaF2(u"CodLocal"_s));
     EXPECT_FALSE(campos().TeclaF2(u"Descricao"_s));
     EXPECT_THAT(visao.cliques, ElementsAre(u"BtIncluiFabric"_s, u"btnIncluirLocal"_s));
-    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"AbrirCadastro FCdFabri"_s, u"AbrirCadastro TCdLocProd"_s));
+    EXPECT_THAT(rotinas.chamadas, ElementsAre(u"AbrirCadastro FCdFabri"_s, u"AbrirCadastro CdLocProd"_s));
     // With the stock kept by place the same button opens the places.
     parametro("PARATLM", "CONTESTOQUELOCAL = 1");
     campos().IncluiCadastroClick(u"btnIncluirLocal"_s);
-    EXPECT_EQ(rotinas.chamadas.last(), u"AbrirCadastro TCdLocalProd"_s);
+    EXPECT_EQ(rotinas.chamadas.last(), u"AbrirCadastro CdLocalProd"_s);
 }
 
 // The lookups beside the codes: typing moves the lookup to the code, a
