@@ -4,14 +4,16 @@
 // checked through the real edit.
 #include "access/sessao/sessao.h"
 #include "core/sessao/valores_login.h"
+#include "model/produto/cadastro/screens/pesquisa_fornecedor.h"
 #include "model/produto/locais/screens/cd_loc_prod.h"
+#include "model/produto/locais/screens/cd_local_prod.h"
 #include "model/produto/screens/telas_cadastro_produto.h"
 #include "model/produto/tabelas/screens/cad_grupo.h"
+#include "params/parametros_bo.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "shell/menu/screens/menu_itens.h"
-#include "model/produto/cadastro/screens/pesquisa_fornecedor.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -142,6 +144,21 @@ TEST_F(CadProdCadastros, OsBotoesAoLadoDosCodigosAbremCadaCadastroUmaVez)
     QApplication::processEvents();
     EXPECT_EQ(aberta<TFCdProd>(), nullptr);
     EXPECT_THAT(janelas(), testing::Contains(u"Cadastro de Fornecedores"_s));
+}
+
+// Where the stock is kept by place the same button opens the stock places.
+TEST_F(CadProdCadastros, ComEstoquePorLocalOBotaoAbreOsLocais)
+{
+    if (banco.valor(u"SELECT COUNT(*) FROM PARATLM"_s).toInt() == 0)
+        banco.executar(u"INSERT INTO PARATLM DEFAULT VALUES"_s);
+    banco.executar(u"UPDATE PARATLM SET CONTESTOQUELOCAL = 1"_s);
+    TParametrosBO::destruirInstancia();
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    clica(tela, u"btnIncluirLocal"_s);
+    EXPECT_THAT(dialogos.textos(), testing::IsEmpty());
+    EXPECT_NE(aberta<TCdLocalProd>(), nullptr);
+    EXPECT_EQ(aberta<TCdLocProd>(), nullptr);
 }
 
 // A quote typed into the family code breaks nothing: the code is unknown,
