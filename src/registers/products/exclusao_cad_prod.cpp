@@ -9,6 +9,7 @@
 #include "model/impostos/codigos/situacoes/csosn_por_produto_dao.h"
 #include "model/impostos/difal/st_por_uf_dao.h"
 #include "model/impostos/perfil/perfilimposto_controller.h"
+#include "model/pedidos/itens/servicos/servico_codatividade.h"
 #include "model/pedidos/kits/kitpadrao_dao.h"
 #include "model/produto/cadastro/aplicacoes/prodaplic_dao.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
@@ -169,6 +170,9 @@ void TExclusaoCadProd::exclui(const QString& CodProd)
         TCompprodDaoImpl(cn).ExcluirDoProduto(CodProd);
         TSTPorUFDao(cn).ExcluirDoProduto(CodProd);
         TTiposervicoprodutoDao(cn).ExcluirDoProduto(CodProd);
+        // The service's activity links too: left behind, a later product
+        // of the same code would take them over.
+        TServico_codatividadeDao(cn).ExcluirDoProduto(CodProd);
         if (chaves.precoPorFilial)
             TPrecofilialDaoImpl(cn).Excluir(CodProd, ValoresLogin().FilialLogada);
         if (chaves.icmsEmpresa)

@@ -803,6 +803,18 @@ void TFederaisCadProd::MostraTipoSevicoClick()
         ctx_.Visao.DefinirTexto(u"CodTipoServico"_s, chavesTipoServico_.at(i));
 }
 
+void TFederaisCadProd::MostraTipoSevicoKeyDown(int Tecla)
+{
+    if ((Tecla == Qt::Key_Up || Tecla == Qt::Key_Down) && rotinas_.ListaAberta() == u"MostraTipoSevico")
+        MostraTipoSevicoClick();
+}
+
+void TFederaisCadProd::MostraTipoSevicoEnter()
+{
+    if (ctx_.Estado.SaiuComEnter() && texto(u"CodTipoServico"_s).trimmed().isEmpty())
+        rotinas_.AbrirLista(u"MostraTipoSevico"_s);
+}
+
 bool TFederaisCadProd::FValidaTipoServico()
 {
     IVisaoCadProd& v = ctx_.Visao;
@@ -858,6 +870,27 @@ bool TFederaisCadProd::CFOPForaUFExit(int UltimaTecla)
 
 // --- benefit codes ----------------------------------------------------------------------
 
+std::unique_ptr<TProduto> TFederaisCadProd::produtoParaBeneficio() const
+{
+    auto produto = std::make_unique<TProduto>();
+    const QString codigo = texto(u"CodProd"_s).trimmed();
+    const QString descricao = texto(u"Descricao"_s).trimmed();
+    if (ctx_.Estado.Inclusao()) {
+        produto->SetCodprod(codigo.isEmpty() ? u"-"_s : codigo);
+        produto->SetDescricao(descricao.isEmpty() ? u"Produto em processo de inclusão"_s : descricao);
+    } else {
+        // Outside inclusion the codes belong to a product that exists.
+        if (codigo.isEmpty())
+            return nullptr;
+        produto->SetCodprod(codigo);
+        produto->SetDescricao(descricao);
+        produto->SetDescricao2(texto(u"Descricao2"_s).trimmed());
+        produto->SetDescricao3(texto(u"Descricao3"_s).trimmed());
+    }
+    produto->SetReferencia(texto(u"Referencia"_s).trimmed());
+    return produto;
+}
+
 void TFederaisCadProd::BtnCadCodBeneficioClick()
 {
     rotinas_.PCursorEspera(true);
@@ -865,19 +898,12 @@ void TFederaisCadProd::BtnCadCodBeneficioClick()
         IRotinasFederaisCadProd& r;
         ~Cursor() { r.PCursorEspera(false); }
     } cursor{rotinas_};
-    TProduto produto;
-    const QString codigo = texto(u"CodProd"_s).trimmed();
-    const QString descricao = texto(u"Descricao"_s).trimmed();
-    if (ctx_.Estado.Inclusao()) {
-        produto.SetCodprod(codigo.isEmpty() ? u"-"_s : codigo);
-        produto.SetDescricao(descricao.isEmpty() ? u"Produto em processo de inclusão"_s : descricao);
-    } else {
-        produto.SetCodprod(codigo);
-        produto.SetDescricao(descricao);
-        produto.SetDescricao2(texto(u"Descricao2"_s).trimmed());
-        produto.SetDescricao3(texto(u"Descricao3"_s).trimmed());
+    const std::unique_ptr<TProduto> produto = produtoParaBeneficio();
+    if (!produto) {
+        TMessageUtil::MostrarAlerta(u"Não foi possível carregar os dados do produto para acessar a rotina de Cadastro "
+                                    u"de Código de Benefício."_s);
+        return;
     }
-    produto.SetReferencia(texto(u"Referencia"_s).trimmed());
     if (!beneficios_)
         beneficios_ = std::make_unique<TColCodigobeneficio>();
     // The list is this product's: its rows (those of a copied product, or
@@ -885,8 +911,8 @@ void TFederaisCadProd::BtnCadCodBeneficioClick()
     // it would add a second row per tax code, which the save could not
     // write.
     for (TCodigobeneficio* linha : beneficios_->Itens())
-        linha->SetCodprod(produto.GetCodprod());
-    rotinas_.MostrarCodigosBeneficio(produto, *beneficios_, ctx_.Estado.Opcao);
+        linha->SetCodprod(produto->GetCodprod());
+    rotinas_.MostrarCodigosBeneficio(*produto, *beneficios_, ctx_.Estado.Opcao);
 }
 
 void TFederaisCadProd::PLimpaCodigosBeneficio()
@@ -903,6 +929,9 @@ void TFederaisCadProd::PGravaCodigosBeneficio(const QString& CodProd)
     try {
         TCodigoBeneficioController::getInstancia()->GravarCodigosBeneficio(beneficios_.get(), false);
     } catch (const std::exception& e) {
-        throw Exception(u"Falha ao gravar o cadastro de código de benefício. Motivo: \r"_s + MensagemDe(e));
+        // The controller's failures already carry the prefix.
+        const QString prefixo = u"Falha ao gravar o cadastro de código de benefício. Motivo: \r"_s;
+        const QString motivo = MensagemDe(e);
+        throw Exception(motivo.startsWith(prefixo) ? motivo : prefixo + motivo);
     }
 }

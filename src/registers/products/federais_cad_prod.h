@@ -59,6 +59,10 @@ public:
     // name.
     virtual void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio& Lista,
                                          const QString& Opcao) = 0;
+    // The lookup whose list is open (empty when none), and dropping a
+    // lookup's list.
+    virtual QString ListaAberta() = 0;
+    virtual void AbrirLista(const QString& Controle) = 0;
 };
 
 // The federal and classification data of the product (page "Dados
@@ -185,18 +189,26 @@ public:
     bool CodTipoServicoExit();
     // A service type chosen in its lookup (or left with Enter).
     void MostraTipoSevicoClick();
+    // While the lookup's list is open, Up and Down copy its key into the
+    // code (Tecla a Qt::Key).
+    void MostraTipoSevicoKeyDown(int Tecla);
+    // Entered after Enter with an empty code: its list drops.
+    void MostraTipoSevicoEnter();
     void BtAtividadeNFSeClick();
     // Leaving CFOPForaUF: UltimaTecla is the last key pressed (Qt::Key).
     bool CFOPForaUFExit(int UltimaTecla);
 
     // --- benefit codes ----------------------------------------------------------
+    // The benefit-code dialog on the product the form holds; without one
+    // (no code outside inclusion), "Não foi possível carregar os dados do
+    // produto para acessar a rotina de Cadastro de Código de Benefício.".
     void BtnCadCodBeneficioClick();
     // The form's benefit-code list (nullptr until first used).
     TColCodigobeneficio* CodigosBeneficio() const { return beneficios_.get(); }
     void PLimpaCodigosBeneficio();
     // The save: the list's rows take the code and are written; a failure
     // raises "Falha ao gravar o cadastro de código de benefício. Motivo: \r"
-    // and the reason. Nothing without rows.
+    // and the reason, the prefix once. Nothing without rows.
     void PGravaCodigosBeneficio(const QString& CodProd);
 
 private:
@@ -204,6 +216,7 @@ private:
     double numero(const QString& Controle) const;
     void numeroEm(const QString& Controle, double Valor, int Casas);
     bool okFocado() const;
+    std::unique_ptr<TProduto> produtoParaBeneficio() const;
     void mostrarPrincipais();
     bool considerarCsosnPerfil() const;
     bool filialSimples() const;

@@ -9,6 +9,7 @@
 #include "model/impostos/codigos/tabmens_dao.h"
 #include "params/faturamento/paranf.h"
 #include "params/parametros_bo.h"
+#include "registers/products/consultas_produtos_icms.h"
 #include "registers/products/estado_cad_prod.h"
 #include "registers/products/leiaute_cad_prod.h"
 #include "registers/products/porta_cad_prod.h"
@@ -380,13 +381,16 @@ void TIcmsCadProd::PFiltraMotivosDesoneracao(int Regime, const QString& Cst)
     QString cst = Cst.trimmed();
     if (cst.size() < 3)
         cst = FStrZero(cst, 3);
-    const QString digitos = cst.mid(1, 2);
+    // The blank row and the motives whose CST list holds the CST's last two
+    // characters; the pattern goes to the server as a value.
+    const QSet<int> oferecidos =
+        TConsultasProdutosIcms(ctx_.Conexao).MotivosDoCst(u"%"_s + cst.mid(1, 2) + u"%"_s);
     const QString combo = icmsNome(kIcmsRegimes[Regime].Motivo);
     const QList<TMotivoDesoneracaoCadProd>& motivos = rotinas_.MotivosDesoneracao();
     for (int i = 0; i < motivos.size(); ++i) {
-        const TMotivoDesoneracaoCadProd& m = motivos[i];
-        const bool branco = m.Codigo.trimmed().isEmpty() || m.Codigo.trimmed() == u"0";
-        ctx_.Visao.HabilitarItem(combo, i, branco || m.Cst.contains(digitos));
+        const QString codigo = motivos[i].Codigo.trimmed();
+        const bool branco = codigo.isEmpty() || codigo == u"0";
+        ctx_.Visao.HabilitarItem(combo, i, branco || oferecidos.contains(codigo.toInt()));
     }
 }
 
@@ -487,33 +491,37 @@ void TIcmsCadProd::BaseICMSExit(const QString& Edit)
         FValidaBaseICMS(Edit, false);
 }
 
-bool TIcmsCadProd::validaAliquota(const QString& Edit, const QString& Regiao, bool Avisa)
+bool TIcmsCadProd::validaAliquota(const QString& Edit, const QString& Aviso, bool Avisa)
 {
     if (numero(Edit) <= 100.001)
         return true;
     if (Avisa)
-        TMessageUtil::MostrarAlerta(u"Foi informado uma alíquota de ICMS acima de 100%\rpara "_s + Regiao + u"."_s);
+        TMessageUtil::MostrarAlerta(Aviso);
     return false;
 }
 
 bool TIcmsCadProd::FValidaAliqICMSReg00(bool Avisa)
 {
-    return validaAliquota(u"AliqICMSReg00"_s, u"a região 00"_s, Avisa);
+    return validaAliquota(u"AliqICMSReg00"_s, u"Foi informado uma alíquota de ICMS acima de 100%\rpara a região 00."_s,
+                          Avisa);
 }
 
 bool TIcmsCadProd::FValidaAliqICMSReg01(bool Avisa)
 {
-    return validaAliquota(u"AliqICMSReg01"_s, u"a região 01"_s, Avisa);
+    return validaAliquota(u"AliqICMSReg01"_s, u"Foi informado uma alíquota de ICMS acima de 100%\rpara a região 01."_s,
+                          Avisa);
 }
 
 bool TIcmsCadProd::FValidaAliqICMSReg02(bool Avisa)
 {
-    return validaAliquota(u"AliqICMSReg02"_s, u"a região 02"_s, Avisa);
+    return validaAliquota(u"AliqICMSReg02"_s, u"Foi informado uma alíquota de ICMS acima de 100%\rpara a região 02."_s,
+                          Avisa);
 }
 
 bool TIcmsCadProd::FValidaAliqICMSPdv(bool Avisa)
 {
-    return validaAliquota(u"AliqICMSPdv"_s, u"a Alíquota de ICMS do ECF"_s, Avisa);
+    return validaAliquota(u"AliqICMSPdv"_s,
+                          u"Foi informado uma alíquota de ICMS acima de 100%\rpara a Alíquota de ICMS do ECF."_s, Avisa);
 }
 
 void TIcmsCadProd::AliqICMSExit(const QString& Edit)

@@ -126,7 +126,7 @@ private:
     bool FCstRegiaoExit2(int Regime);
     void cstRegiaoExit(int Regime);
     bool cstObrigatorioVazio(int Regime);
-    bool validaAliquota(const QString& Edit, const QString& Regiao, bool Avisa);
+    bool validaAliquota(const QString& Edit, const QString& Aviso, bool Avisa);
     bool recusa(const QString& Mensagem, const QString& Foco, const QString& Pagina = QString());
     double numero(const QString& Controle) const;
     bool podeFocar(const QString& Controle) const;

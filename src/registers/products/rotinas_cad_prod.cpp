@@ -18,6 +18,7 @@
 #include "registers/products/identificacao_cad_prod.h"
 #include "registers/products/porta_cad_prod.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
+#include "registers/products/visao_cad_prod.h"
 
 using namespace Qt::StringLiterals;
 

@@ -87,6 +87,12 @@ protected:
                  u"INSERT INTO DADOSADICECOM (CODPROD, NOMEPROD) VALUES ('000010', 'CANETA AZUL')"_s,
                  u"INSERT INTO IMGPRODECOMMERCE (CODPROD, URLIMAGEM, POSICAO) VALUES ('000010', 'a.png', 1)"_s,
                  u"INSERT INTO CATEGORIASPRODUTOECOM (CODPROD, CODCATEGORIA) VALUES ('000010', '7')"_s,
+                 u"INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE) "
+                 u"VALUES ('000010', '4106902', '0107')"_s,
+                 u"INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE) "
+                 u"VALUES ('000010', '3550308', '0108')"_s,
+                 u"INSERT INTO SERVICO_CODATIVIDADE (CODPROD, CODMUNICIPIO, CODIGOATIVIDADE) "
+                 u"VALUES ('000011', '4106902', '0107')"_s,
              })
             banco.executar(sql);
     }
@@ -96,7 +102,8 @@ protected:
         QList<int> n;
         for (const char* t : {"PRODUTO", "PRODUNID", "PRODUTODETALHE", "COMPPROD", "STNASAIDAPORUF",
                               "TIPOSERVICOPRODUTO", "PRECOFILIAL", "PRODAPLIC", "CSOSN_PROD", "PRODGRADE",
-                              "CODIGOBENEFICIO", "DADOSADICECOM", "IMGPRODECOMMERCE", "CATEGORIASPRODUTOECOM"})
+                              "CODIGOBENEFICIO", "DADOSADICECOM", "IMGPRODECOMMERCE", "CATEGORIASPRODUTOECOM",
+                              "SERVICO_CODATIVIDADE"})
             n << conta(u"SELECT COUNT(*) FROM %1 WHERE CODPROD = '000010'"_s.arg(QLatin1String(t)));
         n << conta(u"SELECT COUNT(*) FROM KITPADRAO WHERE CODKIT = '000010'"_s);
         return n;
@@ -213,7 +220,9 @@ TEST_F(ExclusaoCadProd, ExclusaoRemoveOsDadosDoProduto)
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Confirma a exclusão deste produto?"_s))
         << dialogos.textos().join(u'|').toStdString();
     // PRECOFILIAL of branch 02 and CODIGOBENEFICIO of MG stay.
-    EXPECT_EQ(linhasDoProduto(), (QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(linhasDoProduto(), (QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
+    // Another product's activity link stays.
+    EXPECT_EQ(conta(u"SELECT COUNT(*) FROM SERVICO_CODATIVIDADE WHERE CODPROD = '000011'"_s), 1);
     EXPECT_EQ(banco.valor(u"SELECT CODEMPRESA FROM PRECOFILIAL"_s).toString(), u"02"_s);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'PRODUTO' AND CHAVE = '000010' AND ACAO = 'Exclusão'"_s), 1);
     ASSERT_NE(exclusao->CodigosBeneficio(), nullptr);
@@ -226,19 +235,28 @@ TEST_F(ExclusaoCadProd, ExclusaoRemoveOsDadosDoProduto)
 TEST_F(ExclusaoCadProd, FalhaNaExclusaoDesfazTudo)
 {
     satelites();
-    banco.executar(u"CREATE EXCEPTION E_COMPPROD_PRESO 'estoque preso'"_s);
-    banco.executar(u"CREATE TRIGGER COMPPROD_PRESO FOR COMPPROD BEFORE DELETE AS BEGIN EXCEPTION E_COMPPROD_PRESO; END"_s);
+    banco.executar(u"CREATE EXCEPTION E_PRODUTO_PRESO 'estoque preso'"_s);
     const QList<int> antes = linhasDoProduto();
+    // Early (the complements) and late (the product row itself, after the
+    // activity links went).
+    for (const char* tabela : {"COMPPROD", "PRODUTO"}) {
+        SCOPED_TRACE(tabela);
+        dialogos.limpar();
+        rotinas.chamadas.clear();
+        banco.executar(u"CREATE OR ALTER TRIGGER PRODUTO_PRESO FOR %1 BEFORE DELETE AS BEGIN EXCEPTION "
+                       u"E_PRODUTO_PRESO; END"_s.arg(QLatin1String(tabela)));
 
-    dialogos.responder(true);
-    exclusao->PExclui();
+        dialogos.responder(true);
+        exclusao->PExclui();
 
-    ASSERT_EQ(dialogos.mensagens().size(), 2);
-    EXPECT_EQ(dialogos.mensagens()[1].tipo, TipoMensagem::Alerta);
-    EXPECT_TRUE(dialogos.mensagens()[1].texto.startsWith(u"Ocorreu um erro durante a desativação do produto:\r"_s));
-    EXPECT_TRUE(dialogos.mensagens()[1].texto.contains(u"estoque preso"_s));
-    EXPECT_EQ(linhasDoProduto(), antes);
-    EXPECT_THAT(rotinas.chamadas, IsEmpty());
+        ASSERT_EQ(dialogos.mensagens().size(), 2);
+        EXPECT_EQ(dialogos.mensagens()[1].tipo, TipoMensagem::Alerta);
+        EXPECT_TRUE(dialogos.mensagens()[1].texto.startsWith(u"Ocorreu um erro durante a desativação do produto:\r"_s));
+        EXPECT_TRUE(dialogos.mensagens()[1].texto.contains(u"estoque preso"_s));
+        EXPECT_EQ(linhasDoProduto(), antes);
+        EXPECT_THAT(rotinas.chamadas, IsEmpty());
+        banco.executar(u"DROP TRIGGER PRODUTO_PRESO"_s);
+    }
 }
 
 // A database that cannot answer the technical-sheet check deletes nothing

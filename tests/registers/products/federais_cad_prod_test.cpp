@@ -5,6 +5,8 @@
 #include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
+#include "model/impostos/beneficios/codigobeneficio.h"
+#include "model/produto/cadastro/produto.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "params/parametros_bo.h"
 #include "registers/products/estado_cad_prod.h"
@@ -57,8 +59,14 @@ public:
     }
     QString ExibirTributacaoServico() override { return {}; }
     void MostrarAtividadeServico(const QString&, const QString&, const QString&, const QString&) override {}
-    void MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) override {}
+    void MostrarCodigosBeneficio(const TProduto& Produto, TColCodigobeneficio&, const QString& Opcao) override
+    {
+        dialogos << u"benefício %1 %2"_s.arg(Produto.GetCodprod(), Opcao);
+    }
+    QString ListaAberta() override { return listaAberta; }
+    void AbrirLista(const QString& Controle) override { dialogos << u"lista "_s + Controle; }
     QStringList dialogos;
+    QString listaAberta;
     int idNatReceita = 0;
     std::optional<TNatReceita> naturezaEscolhida;
 };
@@ -546,6 +554,98 @@ TEST_F(FederaisCadProd, TipoDeServicoPelaListaDeClassificacoes)
     // Closed, the list has no item.
     federais.PAbreListaTipoServico(false);
     EXPECT_THAT(visao.Itens(u"MostraTipoSevico"_s), IsEmpty());
+}
+
+// The arrows copy the lookup's key only while its own list is open; entering
+// the lookup after Enter with no code drops its list.
+TEST_F(FederaisCadProd, SetasDaListaDeTiposDeServico)
+{
+    banco.executar(u"INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000101', 'PINTURA')"_s);
+    banco.executar(u"INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000202', 'ELETRICA')"_s);
+    federais.PAbreListaTipoServico(true);
+    struct Caso {
+        const char* aberta;
+        int tecla;
+        int indice;
+        const char* codigo;
+    };
+    const Caso casos[] = {
+        {"MostraTipoSevico", Qt::Key_Down, 1, "000101"},
+        {"MostraTipoSevico", Qt::Key_Up, 0, "000202"},
+        {"MostraTipoSevico", Qt::Key_Left, 1, ""},
+        {"", Qt::Key_Down, 1, ""},
+        {"MostraTipoProduto", Qt::Key_Down, 1, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.aberta) + " " + std::to_string(c.tecla));
+        visao.DefinirTexto(u"CodTipoServico"_s, QString());
+        rotinas.listaAberta = QLatin1String(c.aberta);
+        visao.DefinirIndice(u"MostraTipoSevico"_s, c.indice);
+        visao.DefinirTexto(u"MostraTipoSevico"_s, visao.Itens(u"MostraTipoSevico"_s).at(c.indice));
+        federais.MostraTipoSevicoKeyDown(c.tecla);
+        EXPECT_EQ(t(u"CodTipoServico"_s), QLatin1String(c.codigo));
+    }
+
+    struct Entrada {
+        int tecla;
+        const char* codigo;
+        bool abre;
+    };
+    for (const Entrada& e : {Entrada{Qt::Key_Return, "", true}, Entrada{Qt::Key_Return, "000101", false},
+                             Entrada{Qt::Key_Tab, "", false}}) {
+        SCOPED_TRACE(e.codigo);
+        rotinas.dialogos.clear();
+        estado.TeclaPressionada = e.tecla;
+        visao.DefinirTexto(u"CodTipoServico"_s, QLatin1String(e.codigo));
+        federais.MostraTipoSevicoEnter();
+        EXPECT_EQ(rotinas.dialogos, e.abre ? QStringList{u"lista MostraTipoSevico"_s} : QStringList{});
+    }
+}
+
+// The benefit-code dialog needs a product: outside inclusion, one with a
+// code. A failed save names its cause once.
+TEST_F(FederaisCadProd, CodigosDeBeneficio)
+{
+    const QString aviso = u"Não foi possível carregar os dados do produto para acessar a rotina de Cadastro de Código "
+                          u"de Benefício."_s;
+    struct Caso {
+        const char* opcao;
+        const char* codigo;
+        const char* aberto;  // empty: warned
+    };
+    for (const Caso& c : {Caso{"A", "000123", "benefício 000123 A"}, Caso{"I", "", "benefício - I"},
+                          Caso{"C", "", ""}}) {
+        SCOPED_TRACE(c.opcao);
+        dialogos.limpar();
+        rotinas.dialogos.clear();
+        estado.Opcao = QLatin1String(c.opcao);
+        visao.DefinirTexto(u"CodProd"_s, QLatin1String(c.codigo));
+        federais.BtnCadCodBeneficioClick();
+        if (*c.aberto) {
+            EXPECT_EQ(rotinas.dialogos, QStringList{QString::fromUtf8(c.aberto)});
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        } else {
+            EXPECT_THAT(rotinas.dialogos, IsEmpty());
+            EXPECT_THAT(dialogos.textos(), ElementsAre(aviso));
+        }
+    }
+
+    ASSERT_NE(federais.CodigosBeneficio(), nullptr);
+    auto linha = std::make_unique<TCodigobeneficio>();
+    linha->SetUf(u"PR"_s);
+    linha->SetCodigotributario(u"20"_s);
+    linha->SetCodigobeneficio(QString(200, u'X'));
+    federais.CodigosBeneficio()->Add(std::move(linha));
+    const QString prefixo = u"Falha ao gravar o cadastro de código de benefício. Motivo: \r"_s;
+    try {
+        federais.PGravaCodigosBeneficio(u"000123"_s);
+        ADD_FAILURE() << "a code too long was saved";
+    } catch (const std::exception& e) {
+        const QString m = QString::fromUtf8(e.what());
+        EXPECT_TRUE(m.startsWith(prefixo)) << e.what();
+        EXPECT_EQ(m.count(u"Falha ao gravar"_s), 1) << e.what();
+    }
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM CODIGOBENEFICIO"_s).toInt(), 0);
 }
 
 }  // namespace teste_registers_products_federais_cad_prod_test

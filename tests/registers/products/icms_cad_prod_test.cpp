@@ -254,18 +254,52 @@ TEST_F(IcmsCadProd, LimitesDeBaseEAliquota)
     EXPECT_EQ(visao.AbaAtual(u"DadosTrib"_s), u"SubstTribut"_s);
     EXPECT_EQ(visao.Focado(), u"PercBaseSubsTribSaida"_s);
 
-    // Rates: 100 passes, 100,01 fails, warned only when asked to.
+}
+
+TEST_F(IcmsCadProd, LimiteDeAliquota)
+{
+    using Valida = bool (TIcmsCadProd::*)(bool);
+    struct Caso {
+        const char* controle;
+        Valida valida;
+        const char* valor;
+        const char16_t* aviso;  // null: accepted
+    };
+    const Caso casos[] = {
+        {"AliqICMSReg00", &TIcmsCadProd::FValidaAliqICMSReg00, "100,00", nullptr},
+        {"AliqICMSReg00", &TIcmsCadProd::FValidaAliqICMSReg00, "100,001", nullptr},
+        {"AliqICMSReg00", &TIcmsCadProd::FValidaAliqICMSReg00, "100,01",
+         u"Foi informado uma alíquota de ICMS acima de 100%\rpara a região 00."},
+        {"AliqICMSReg01", &TIcmsCadProd::FValidaAliqICMSReg01, "100,002",
+         u"Foi informado uma alíquota de ICMS acima de 100%\rpara a região 01."},
+        {"AliqICMSReg02", &TIcmsCadProd::FValidaAliqICMSReg02, "250",
+         u"Foi informado uma alíquota de ICMS acima de 100%\rpara a região 02."},
+        {"AliqICMSReg02", &TIcmsCadProd::FValidaAliqICMSReg02, "", nullptr},
+        {"AliqICMSPdv", &TIcmsCadProd::FValidaAliqICMSPdv, "101",
+         u"Foi informado uma alíquota de ICMS acima de 100%\rpara a Alíquota de ICMS do ECF."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.controle) + " " + c.valor);
+        const QString controle = QLatin1String(c.controle);
+        campo(controle, QString::fromUtf8(c.valor));
+        // The confirmation asks without the warning and gathers the regions itself.
+        dialogos.limpar();
+        EXPECT_EQ((icms.*c.valida)(false), c.aviso == nullptr);
+        EXPECT_THAT(dialogos.textos(), IsEmpty());
+        // Leaving the field with Enter warns and keeps the value.
+        icms.AliqICMSExit(controle);
+        if (c.aviso)
+            EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf16(c.aviso)));
+        else
+            EXPECT_THAT(dialogos.textos(), IsEmpty());
+        EXPECT_EQ(texto(controle), QString::fromUtf8(c.valor));
+    }
+    // Leaving with Tab checks nothing.
     dialogos.limpar();
-    campo(u"AliqICMSReg00"_s, u"100,00"_s);
-    EXPECT_TRUE(icms.FValidaAliqICMSReg00(true));
-    campo(u"AliqICMSReg01"_s, u"100,01"_s);
-    EXPECT_FALSE(icms.FValidaAliqICMSReg01(false));
+    tecla(Qt::Key_Tab);
+    campo(u"AliqICMSReg00"_s, u"150"_s);
+    icms.AliqICMSExit(u"AliqICMSReg00"_s);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
-    campo(u"AliqICMSPdv"_s, u"101"_s);
-    icms.AliqICMSExit(u"AliqICMSPdv"_s);
-    EXPECT_EQ(texto(u"AliqICMSPdv"_s), u"101"_s);
-    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Foi informado uma alíquota de ICMS acima de 100%\rpara a Alíquota "
-                                               u"de ICMS do ECF."_s));
 }
 
 TEST_F(IcmsCadProd, ZeraCstIsento)
@@ -298,9 +332,18 @@ TEST_F(IcmsCadProd, ZeraCstIsento)
 TEST_F(IcmsCadProd, FiltroDeMotivosDesoneracao)
 {
     rotinas.motivos = {{QString(), QString(), QString()},
-                       {u"3"_s, u"USO AGROPECUARIO"_s, u"020,030"_s},
-                       {u"9"_s, u"OUTROS"_s, u"040"_s},
-                       {u"12"_s, u"FOMENTO"_s, u"000,090"_s}};
+                       {u"903"_s, u"USO AGROPECUARIO"_s, u"020,030"_s},
+                       {u"909"_s, u"OUTROS"_s, u"040"_s},
+                       {u"912"_s, u"FOMENTO"_s, u"000,090"_s},
+                       {u"915"_s, u"ASPAS"_s, u"0'1"_s}};
+    // The register's own motives come with the database; these join them.
+    for (int i = 1; i < rotinas.motivos.size(); ++i) {
+        const TMotivoDesoneracaoCadProd& m = rotinas.motivos[i];
+        db::ExecutarSql(contexto.Conexao,
+                     u"INSERT INTO MOTIVO_DESONERACAO (CODIGO_MOTIVO, DESCRICAO_MOTIVO, CODIGOS_TRIBUTARIOS) "
+                     u"VALUES (:C, :D, :T)"_s,
+                     {{u"C"_s, m.Codigo.toInt()}, {u"D"_s, m.Descricao}, {u"T"_s, m.Cst}});
+    }
     const QString combo = u"cmbMotivoDesoneracao01"_s;
     const auto habilitados = [&] {
         QList<int> l;
@@ -309,12 +352,25 @@ TEST_F(IcmsCadProd, FiltroDeMotivosDesoneracao)
                 l << i;
         return l;
     };
-    icms.PFiltraMotivosDesoneracao(1, u"20"_s);
-    EXPECT_THAT(habilitados(), ElementsAre(0, 1));
-    icms.PFiltraMotivosDesoneracao(1, QString());
-    EXPECT_THAT(habilitados(), ElementsAre(0, 3));
+    struct Caso {
+        const char* cst;
+        QList<int> itens;
+    };
+    const Caso casos[] = {
+        {"20", {0, 1}},      // padded to 020: motives holding "20"
+        {"", {0, 3}},        // padded to 000: motives holding "00"
+        {"040", {0, 2}},
+        {"0'1", {0, 4}},     // a quote is a value like any other
+        {"''", {0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cst);
+        icms.PFiltraMotivosDesoneracao(1, QString::fromUtf8(c.cst));
+        EXPECT_EQ(habilitados(), c.itens);
+    }
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 
-    campo(combo, u"3"_s);
+    campo(combo, u"903"_s);
     icms.CodTributChange(1);
     EXPECT_EQ(texto(combo), u"0"_s);
 }

@@ -257,6 +257,8 @@ TEST_F(PerfisImpostoCadProd, CsosnDispensadoComPerfilVinculado)
         QString ExibirTributacaoServico() override { return {}; }
         void MostrarAtividadeServico(const QString&, const QString&, const QString&, const QString&) override {}
         void MostrarCodigosBeneficio(const TProduto&, TColCodigobeneficio&, const QString&) override {}
+        QString ListaAberta() override { return {}; }
+        void AbrirLista(const QString&) override {}
     } semDialogos;
     TFederaisCadProd federais{contexto, perfis, semDialogos};
     estado.UsaNFe = true;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class TSQLConnection;
+class TSQLQuery;
 
 namespace grades {
 

@@ -22,6 +22,7 @@
 #include "registers/products/substituicao_cad_prod.h"
 #include "registers/products/unidades_derivados_cad_prod.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -466,6 +467,21 @@ void TFCdProd::ligarEventos()
     saida(u"CodTipoServico"_s, [&fe] { fe.CodTipoServicoExit(); });
     clique(u"MostraTipoSevico"_s, [&fe] { fe.MostraTipoSevicoClick(); });
     saida(u"MostraTipoSevico"_s, comEnter([&fe] { fe.MostraTipoSevicoClick(); }));
+    entrada(u"MostraTipoSevico"_s, [&fe] { fe.MostraTipoSevicoEnter(); });
+    // The arrows move in the open list (its view has the keys): the row
+    // they reach is the lookup's, whose key the code takes.
+    if (auto* tipos = qobject_cast<QComboBox*>(controles_.Controle(u"MostraTipoSevico"_s))) {
+        new FiltroEventosCadProd(tipos->view(), [this, &fe, tipos](QEvent* Evento) {
+            if (Evento->type() != QEvent::KeyRelease || encerrando_)
+                return false;
+            const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+            if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
+                tipos->setCurrentIndex(tipos->view()->currentIndex().row());
+                protegido([&] { fe.MostraTipoSevicoKeyDown(tecla); });
+            }
+            return false;
+        });
+    }
     clique(u"BtAtividadeNFSe"_s, [&fe] { fe.BtAtividadeNFSeClick(); });
     clique(u"btTributacao"_s, [&fe] { fe.BtTributacaoClick(); });
     clique(u"btnCadCodBeneficio"_s, [&fe] { fe.BtnCadCodBeneficioClick(); });

@@ -7,7 +7,9 @@
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/screens/janela_registros_teste.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -222,6 +224,32 @@ TEST_F(CadProdEventos, PaginaDeAplicacoesCarregaAListaAoSerMostrada)
     EXPECT_EQ(grade->currentRow(), 1);
     QTest::keyClick(grade, Qt::Key_Space);
     EXPECT_EQ(marcas(), u"NS"_s);
+}
+
+// A service's type list: the arrows moving in its open list set the code
+// to the key of the row they reach.
+TEST_F(CadProdEventos, SetasNaListaDeTiposDeServico)
+{
+    banco.executar(u"INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000101', 'PINTURA')"_s);
+    banco.executar(u"INSERT INTO CLASTIPOSERVICO (CODTIPOSERVICO, DESCRICAO) VALUES ('000202', 'ELETRICA')"_s);
+    // Products may carry the ISS base: the type is offered on inclusion.
+    banco.executar(u"UPDATE PARANF SET PERMITEPRODBASEISSQN = 'S'"_s);
+    TFCdProd* tela = abreIncluindo();
+    ASSERT_NE(tela, nullptr);
+    auto* tipos = static_cast<QComboBox*>(tela->Controles().Controle(u"MostraTipoSevico"_s));
+    ASSERT_TRUE(tipos->isEnabled()) << dialogos.textos().join('\n').toStdString();
+    ASSERT_EQ(tipos->count(), 2);
+
+    tipos->showPopup();
+    ASSERT_TRUE(tipos->view()->isVisible());
+    tipos->view()->setCurrentIndex(tipos->model()->index(0, 0));
+    QTest::keyClick(tipos->view(), Qt::Key_Down);
+    EXPECT_EQ(tela->Texto(u"CodTipoServico"_s), u"000101"_s);
+    QTest::keyClick(tipos->view(), Qt::Key_Up);
+    EXPECT_EQ(tela->Texto(u"CodTipoServico"_s), u"000202"_s);
+    tipos->hidePopup();
+    dialogos.responder(true);
+    tela->close();
 }
 
 }  // namespace teste_registers_products_screens_f_cd_prod_eventos_test

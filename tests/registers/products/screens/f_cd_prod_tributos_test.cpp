@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
@@ -268,6 +270,54 @@ TEST_F(CadProdTributos, UmaSoTelaDePerfilDeImposto)
         ASSERT_EQ(aberta<TFCdProd>(), nullptr);
         EXPECT_EQ(telasDePerfil(), doMenu ? 1 : 0);
     }
+}
+
+// The tax pages' captions and hints, as the register lays them out.
+TEST_F(CadProdTributos, LegendasEDicasDasPaginasTributarias)
+{
+    ASSERT_NE(abre(), nullptr);
+    enum Propriedade { Texto, Dica };
+    struct Caso {
+        const char* controle;
+        Propriedade propriedade;
+        const char16_t* esperado;
+    };
+    const Caso casos[] = {
+        {"SubsTribSaidaReg1", Texto, u"ICMS ST Saída Reg. 01"},
+        {"SubsTribSaidaReg2", Texto, u"ICMS ST Saída Reg. 02"},
+        {"SubsTribSaidaPF", Texto, u"ICMS ST Saída (PF)"},
+        {"SubsTribSaidaPFFora", Texto, u"ICMS ST Saída (PF)"},
+        {"LbAliqInternaIcmLucro", Texto, u"Aliq Interna (ICMS s/lucro):"},
+        {"GbTipoRedBaseDifal", Texto, u"Tipo de produto para redução da base ICMS conforme convênio ICMS 52/91"},
+        {"ckIncidenciaMp", Texto, u"Produto sob a incidência da MP do bem"},
+        {"chkTributacaoMonofasica", Texto, u"Produto sujeito à tributação monofásica"},
+        {"CkConsRedBsICMSFrete", Texto, u"Considerar redução em 20% na base de cálculo do ICMS sobre o frete."},
+        {"CodGeneroItem", Dica, u"Este campo será preenchido automaticamente após selecionar um NCM válido"},
+        {"MostraNBSCodigo", Dica, u"Nomenclatura Brasileira de Serviços"},
+        {"MostraNBSDescricao", Dica, u"Nomenclatura Brasileira de Serviços"},
+        {"BtOutrasTribut", Dica, u"Outras Tributações para seguimento específico"},
+        {"btnCadCodBeneficio", Dica,
+         u"Rotina para realizar o cadastro dos códigos de benefícios vinculando os \r\nprodutos ao estado (UF), CST e "
+         u"aos códigos de benefício."},
+    };
+    for (const Caso& c : casos) {
+        const QString nome = QLatin1String(c.controle);
+        SCOPED_TRACE(c.controle);
+        QWidget* w = tela->Controles().Controle(nome);
+        ASSERT_NE(w, nullptr);
+        QString visto;
+        if (c.propriedade == Dica)
+            visto = w->toolTip();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            visto = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            visto = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            visto = g->title();
+        EXPECT_EQ(visto, QString::fromUtf16(c.esperado));
+    }
+    tela->close();
+    descarta();
 }
 
 // Where the branch's state asks for benefit codes, the button opens
