@@ -5,6 +5,7 @@
 #include "registers/products/consultas_produtos_identificacao.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,6 +20,7 @@ class TColTributIcmsEmpresa;
 class TJSONRetornoPesquisa;
 class TProduto;
 class TSQLConnection;
+struct TInconsistenciaCadProd;
 struct TNatReceita;
 
 // What the product register asks of its window beyond the named controls:
@@ -252,4 +254,11 @@ public:
     // "Pesquisa de produtos" (TfrmExibeTributacoes) modally on the partner's
     // products: the index of the one picked, nothing when abandoned.
     virtual std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) = 0;
+
+    // ---- the confirmation's question over its inconsistencies
+
+    // The shared list window (TfrmListaGenerica) over Linhas as a question:
+    // Pergunta above the rows, "&Sim" and "&Não", modally; true for "&Sim".
+    // The list is emptied and freed afterwards, also after an error.
+    virtual bool PerguntarInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas) = 0;
 };

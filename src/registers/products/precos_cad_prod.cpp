@@ -161,11 +161,17 @@ bool TPrecosCadProd::precoExit2(int n)
     const auto p = parafat();
     const QString regra[4] = {p->GetPrecoproduto1(), p->GetPrecoproduto2(), p->GetPrecoproduto3(),
                               p->GetPrecoproduto4()};
-    const QString qual = n == 1 ? QString() : u" %1"_s.arg(n);
+    // "0": a zero price is refused; "1": it is let through with a notice.
+    static const char16_t* const recusas[4] = {
+        u"Preço de venda não pode ser zero.", u"Preço de venda 2 não pode ser zero.",
+        u"Preço de venda 3 não pode ser zero.", u"Preço de venda 4 não pode ser zero."};
+    static const char16_t* const avisos[4] = {u"Atenção: Preço de venda é zero.", u"Atenção: Preço de venda 2 é zero.",
+                                              u"Atenção: Preço de venda 3 é zero.",
+                                              u"Atenção: Preço de venda 4 é zero."};
     if (regra[n - 1] == u"0")
-        return recusaPreco(n, u"Preço de venda%1 não pode ser zero."_s.arg(qual));
+        return recusaPreco(n, QString::fromUtf16(recusas[n - 1]));
     if (regra[n - 1] == u"1")
-        TMessageUtil::MostrarInformacao(u"Atenção: Preço de venda%1 é zero."_s.arg(qual));
+        TMessageUtil::MostrarInformacao(QString::fromUtf16(avisos[n - 1]));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "registers/products/rotinas_cad_prod.h"
 
+#include "core/db/erro_banco.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
@@ -461,12 +463,9 @@ bool TRotinasCadProd::SegmentoIcmDiversoExit2() { return m_.Icms().SegmentoIcmDi
 bool TRotinasCadProd::SegmentoIcmLucroExit2() { return m_.Substituicao().SegmentoIcmLucroExit2(); }
 void TRotinasCadProd::PZeraICMSCSTIsento() { m_.Icms().PZeraICMSCSTIsento(); }
 
-bool TRotinasCadProd::PerguntaInconsistencias(const QList<TInconsistenciaCadProd>& Linhas)
+bool TRotinasCadProd::PerguntaInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas)
 {
-    QStringList texto;
-    for (const TInconsistenciaCadProd& l : Linhas)
-        texto << l.Problema + u" - "_s + l.Recomendacao;
-    return TMessageUtil::Perguntar(texto.join(u'\n'));
+    return m_.Porta().PerguntarInconsistencias(Pergunta, Linhas);
 }
 
 // ---- federal data and tax profiles
@@ -663,10 +662,16 @@ std::optional<int> TRotinasCadProd::EscolherProdutoParceiro(const TJSONRetornoPe
 }
 
 // The prices typed in the grid of prices per grade, written in the
-// confirmation's transaction: a failure rolls the whole product back.
+// confirmation's transaction: a failure rolls the whole product back, with
+// the reason given.
 void TRotinasCadProd::FGravaPrecosGrade(const QString& CodProd)
 {
-    grades::TGradesProdutoDao dao(m_.Contexto().Conexao);
-    for (const auto& [grade, preco] : m_.Grades().PrecosGradeParaGravar())
-        dao.AtualizaPrecoGrade(CodProd, grade, preco);
+    try {
+        grades::TGradesProdutoDao dao(m_.Contexto().Conexao);
+        for (const auto& [grade, preco] : m_.Grades().PrecosGradeParaGravar())
+            dao.AtualizaPrecoGrade(CodProd, grade, preco);
+    } catch (const std::exception& e) {
+        db::RelancarComMensagem(
+            u"Ocorreu um erro ao gravar os dados dos preços das grades!\rMotivo: "_s + MensagemDe(e), e);
+    }
 }

@@ -362,7 +362,7 @@ public:
     bool SegmentoIcmLucroExit2() override;
     void PZeraICMSCSTIsento() override;
     bool FValidaDadosECommerce() override;
-    bool PerguntaInconsistencias(const QList<TInconsistenciaCadProd>& Linhas) override;
+    bool PerguntaInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas) override;
 
     // ---- federal data
     bool FValidaEnquadramentoIPI() override;

@@ -320,7 +320,10 @@ bool TVerificacaoCadProd::cadeia()
         rotinas_.PZeraICMSCSTIsento();
     if (semPerfil)
         PAvisaAliquotaICMS();
-    if (!inconsistencias_.isEmpty() && !rotinas_.PerguntaInconsistencias(inconsistencias_))
+    if (!inconsistencias_.isEmpty()
+        && !rotinas_.PerguntaInconsistencias(u"Foram encontradas as seguintes inconsistências no cadastro do produto. "
+                                             u"Deseja continuar mesmo assim?"_s,
+                                             inconsistencias_))
         return false;
     if (e.Alteracao() && !rotinas_.FValidaDadosECommerce())
         return false;

@@ -123,9 +123,9 @@ public:
     // The e-commerce grade attributes and the additional data written.
     virtual bool FValidaDadosECommerce() = 0;
 
-    // The window: the inconsistency list as a Yes/No question (true: go
-    // on).
-    virtual bool PerguntaInconsistencias(const QList<TInconsistenciaCadProd>& Linhas) = 0;
+    // The window: the inconsistency list shown under the question Pergunta,
+    // answered "&Sim" or "&Não" (true: go on).
+    virtual bool PerguntaInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas) = 0;
 };
 
 // The chain of checks OK runs over the whole product register before

@@ -2,6 +2,7 @@
 
 #include "model/produto/grades/col_prod_grade.h"
 #include "registers/products/porta_cad_prod.h"
+#include "registers/products/verificacao_cad_prod.h"
 #include "model/impostos/codigos/situacoes/csosn_por_produto.h"
 #include "registers/taxes/icms_por_empresa.h"
 #include "registers/taxes/servico_atividade_bo.h"
@@ -240,6 +241,17 @@ public:
     {
         return anota(u"EscolherProdutoParceiro"_s), produtoParceiro;
     }
+    // The question over the inconsistencies: recorded with its rows and
+    // answered from continuarInconsistencias.
+    bool PerguntarInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas) override
+    {
+        anota(u"PerguntarInconsistencias "_s + Pergunta);
+        linhasInconsistencias << Linhas;
+        return continuarInconsistencias;
+    }
+    QList<QList<TInconsistenciaCadProd>> linhasInconsistencias;
+    bool continuarInconsistencias = true;
+
     std::function<std::optional<std::unique_ptr<TColCSOSNPorProduto>>(const TColCSOSNPorProduto*)> aoMostrarCsosn;
     std::optional<TNatReceita> natureza;
     std::optional<std::pair<int, QString>> perfilEscolhido;

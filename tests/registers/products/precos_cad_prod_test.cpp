@@ -171,8 +171,9 @@ TEST_F(PrecosCadProd, PrecoDaBase)
     EXPECT_EQ(visao.Texto(u"Preco"_s), u"9"_s);
 }
 
-// Zero prices: refused, noticed or let through by setting; "Aceita preço
-// zero" ticked passes silently; with e-commerce price 1 is "Preço Por".
+// Zero prices, each of the four by its own setting: refused ("0"), noticed
+// ("1") or let through; "Aceita preço zero" ticked passes silently; with
+// e-commerce price 1 is "Preço Por".
 TEST_F(PrecosCadProd, PrecoZero)
 {
     struct Caso {
@@ -185,8 +186,14 @@ TEST_F(PrecosCadProd, PrecoZero)
         QStringList mensagens;
     };
     const Caso casos[] = {
-        {"refused", 1, "0", false, false, false, {u"Preço de venda não pode ser zero."_s}},
-        {"noticed", 2, "1", false, false, true, {u"Atenção: Preço de venda 2 é zero."_s}},
+        {"1 refused", 1, "0", false, false, false, {u"Preço de venda não pode ser zero."_s}},
+        {"2 refused", 2, "0", false, false, false, {u"Preço de venda 2 não pode ser zero."_s}},
+        {"3 refused", 3, "0", false, false, false, {u"Preço de venda 3 não pode ser zero."_s}},
+        {"4 refused", 4, "0", false, false, false, {u"Preço de venda 4 não pode ser zero."_s}},
+        {"1 noticed", 1, "1", false, false, true, {u"Atenção: Preço de venda é zero."_s}},
+        {"2 noticed", 2, "1", false, false, true, {u"Atenção: Preço de venda 2 é zero."_s}},
+        {"3 noticed", 3, "1", false, false, true, {u"Atenção: Preço de venda 3 é zero."_s}},
+        {"4 noticed", 4, "1", false, false, true, {u"Atenção: Preço de venda 4 é zero."_s}},
         {"silent", 3, "2", false, false, true, {}},
         {"accepts zero", 4, "0", true, false, true, {}},
         {"e-commerce", 1, "2", false, true, false, {u"\"Preço Por\" não pode ser zero."_s}},

@@ -103,8 +103,9 @@ public:
     bool FValidaBaseICMS() override { return r(u"FValidaBaseICMS"_s); }
     void PZeraICMSCSTIsento() override { r(u"PZeraICMSCSTIsento"_s); }
     bool FValidaDadosECommerce() override { return r(u"FValidaDadosECommerce"_s); }
-    bool PerguntaInconsistencias(const QList<TInconsistenciaCadProd>& Linhas) override
+    bool PerguntaInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas) override
     {
+        perguntas << Pergunta;
         inconsistencias << Linhas;
         return continuar;
     }
@@ -117,6 +118,7 @@ public:
     bool continuar = true;
     QSet<QString> falham;
     QStringList chamadas;
+    QStringList perguntas;
     QList<QList<TInconsistenciaCadProd>> inconsistencias;
 
 private:
@@ -391,6 +393,8 @@ TEST_F(VerificacaoCadProd, InconsistenciasPerguntadasUmaVez)
     rotinas.continuar = false;
     EXPECT_FALSE(ok());
     ASSERT_EQ(rotinas.inconsistencias.size(), 1);
+    EXPECT_THAT(rotinas.perguntas, ElementsAre(u"Foram encontradas as seguintes inconsistências no cadastro do "
+                                               u"produto. Deseja continuar mesmo assim?"_s));
     const QList<TInconsistenciaCadProd>& linhas = rotinas.inconsistencias.first();
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(linhas[0].Codigo, u"000123"_s);

@@ -10,7 +10,9 @@
 #include "model/produto/grades/screens/grade_baixar.h"
 #include "model/produto/unidades/produnid.h"
 #include "shell/pesquisa/screens/frm_local_produto.h"
+#include "core/screens/dialogo_modal.h"
 #include "core/screens/funcoes_tela.h"
+#include "core/screens/lista_generica.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "model/produto/cadastro/screens/busca_produto.h"
@@ -44,6 +46,7 @@
 #include "registers/products/precos_cad_prod.h"
 #include "registers/products/substituicao_cad_prod.h"
 #include "registers/products/unidades_derivados_cad_prod.h"
+#include "registers/products/verificacao_cad_prod.h"
 #include "registers/products/screens/montador_cad_prod.h"
 #include "registers/taxes/screens/cd_men_tb.h"
 #include "registers/taxes/screens/fcad_icms_produto_empresa.h"
@@ -1203,4 +1206,19 @@ void TFCdProd::AbrirFornecedoresProduto()
     }
     fornecedores_ = new TFCdPrFor;
     mostrarFilha(fornecedores_);
+}
+
+bool TFCdProd::PerguntarInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas)
+{
+    // The shared window may still hold another screen's rows; whatever the
+    // answer (or an error), it is emptied and freed.
+    struct Liberar {
+        ~Liberar() { TfrmListaGenerica::Destruir(); }
+    } liberar;
+    TfrmListaGenerica::Limpar();
+    for (const TInconsistenciaCadProd& l : Linhas)
+        TfrmListaGenerica::Adicionar(l.Codigo, l.Descricao, l.Problema, l.Recomendacao, 1);
+    TfrmListaGenerica::PrepararConfirmacao(false, Pergunta);
+    TfrmListaGenerica* lista = TfrmListaGenerica::frmListaGenerica();
+    return !lista || dialogoModal::executar(*lista) == QDialog::Accepted;
 }

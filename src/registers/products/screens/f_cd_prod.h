@@ -179,6 +179,7 @@ public:
     std::optional<std::pair<int, QString>> PesquisarPerfilImposto() override;
     void MostrarPerfilImposto(int Id) override;
     std::optional<int> EscolherProdutoParceiro(const TJSONRetornoPesquisa& Produtos) override;
+    bool PerguntarInconsistencias(const QString& Pergunta, const QList<TInconsistenciaCadProd>& Linhas) override;
 
     // The register as the product dialogs see it.
     TDialogosCadProd& Dialogos() { return *dialogos_; }

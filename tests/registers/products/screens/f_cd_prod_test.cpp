@@ -5,6 +5,7 @@
 #include "access/sessao/sessao.h"
 #include "core/funcoes/excecao.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/lista_generica.h"
 #include "registers/products/motor_cad_prod.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
@@ -30,7 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -156,6 +159,30 @@ TEST_F(CadProdPeloMenu, CadaControleDaTabelaEUmWidgetDoTipoCerto)
     // The command panel's hints, the buttons that start disabled or hidden.
     EXPECT_EQ(c.Controle(u"BtPesq"_s)->toolTip(), u"F8 - Pesquisa. Botão direito mouse configura"_s);
     EXPECT_EQ(c.Controle(u"BtProcura"_s)->toolTip(), u"F7 - Seleção de Produtos"_s);
+    // Captions (of labels, check boxes) and hints (of buttons) by control.
+    const struct {
+        const char16_t* controle;
+        const char16_t* legenda;
+        bool dica;
+    } legendas[] = {
+        {u"lblMarkup", u"Markup por grupo de produtos", false},
+        {u"BtUnidSaida", u"Disponibiliza outras unidades de venda p/ o produto na Nota Fiscal", true},
+        {u"SubsTribSaidaReg1", u"ICMS ST Saída Reg. 01", false},
+        {u"SubsTribSaidaReg2", u"ICMS ST Saída Reg. 02", false},
+        {u"SubsTribSaidaPF", u"ICMS ST Saída (PF)", false},
+        {u"SubsTribSaidaPFFora", u"ICMS ST Saída (PF)", false},
+    };
+    for (const auto& l : legendas) {
+        QWidget* w = c.Controle(QString::fromUtf16(l.controle));
+        QString visto = w->toolTip();
+        if (!l.dica) {
+            if (auto* rotulo = qobject_cast<QLabel*>(w))
+                visto = rotulo->text();
+            else if (auto* botao = qobject_cast<QAbstractButton*>(w))
+                visto = botao->text();
+        }
+        EXPECT_EQ(visto, QString::fromUtf16(l.legenda)) << QString::fromUtf16(l.controle).toStdString();
+    }
     for (const char16_t* n : {u"BtProximo", u"BtAnterior", u"btExportar", u"BtRepetir"})
         EXPECT_FALSE(tela->Habilitado(QString::fromUtf16(n))) << QString::fromUtf16(n).toStdString();
     EXPECT_FALSE(tela->Visivel(u"btExportar"_s));
@@ -484,6 +511,80 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
     EXPECT_THAT(dialogos.textos(), testing::Contains(u"Confirma a exclusão deste produto?"_s));
     EXPECT_EQ(banco.valor(u"select count(*) from PRODUTO where CODPROD = '000001'"_s).toInt(), 0)
         << dialogos.textos().join(u" | "_s).toStdString();
+}
+
+// A stored product altered to CST 060 without entry ST or CEST: OK puts
+// the findings to the user in the shared list window as one question,
+// "&Sim" or "&Não"; "&Não" leaves the product as stored, the window freed.
+TEST_F(CadProdPeloMenu, InconsistenciasNaListaComoPerguntaENaoNaoGrava)
+{
+    banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
+    banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
+    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
+    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
+    banco.executar(u"UPDATE PARACAD SET ICMSPORREGIAO = 'N'"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, GRADE, TIPOPROD, CODTIPOPRODUTO, UNIDADEENT, "
+                   u"UNIDADESAIDA, CODTRIBUT00, PRECO, PRECO2, PRECO3, PRECO4) VALUES ('000100', 'CAFE', 'S', 0, 'T', "
+                   u"'00', 'UN', 'UN', '000', 12, 12, 12, 12)"_s);
+    banco.executar(u"INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) "
+                   u"VALUES ('000100', '01', '0000', 0, 10)"_s);
+    TFCdProd* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    auto clica = [tela](const QString& Botao) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(tela->Controles().Controle(Botao)), Qt::LeftButton);
+    };
+    auto digita = [tela](const QString& Campo, const QString& Texto) {
+        auto* campo = static_cast<QLineEdit*>(tela->Controles().Controle(Campo));
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, Texto);
+    };
+    clica(u"BtCons"_s);
+    digita(u"CodProd"_s, u"000100"_s);
+    QTest::keyClick(tela->Controles().Controle(u"CodProd"_s), Qt::Key_Return);
+    clica(u"BtAlt"_s);
+    ASSERT_EQ(tela->Motor().Estado().Opcao, u"A"_s) << dialogos.textos().join(u" | "_s).toStdString();
+    digita(u"Descricao"_s, u"CAFE TORRADO"_s);
+    digita(u"CodTribut00"_s, u"060"_s);
+    for (const auto& [campo, texto] : {std::pair{u"CstPis"_s, u"01"_s}, std::pair{u"AliqPis"_s, u"1,65"_s},
+                                       std::pair{u"CstCofins"_s, u"01"_s}, std::pair{u"AliqCofins"_s, u"7,6"_s},
+                                       std::pair{u"CstPisEnt"_s, u"50"_s}, std::pair{u"AliqPisEnt"_s, u"1,65"_s},
+                                       std::pair{u"CstCofinsEnt"_s, u"50"_s},
+                                       std::pair{u"AliqCofinsEnt"_s, u"7,6"_s}})
+        digita(campo, texto);
+    static_cast<QCheckBox*>(tela->Controles().Controle(u"SubsTrib"_s))->setChecked(false);
+
+    struct Vista {
+        QString titulo, pergunta, sim, nao;
+        int linhas = -1;
+        QString problema;
+    } vista;
+    Registro<dialogoModal::Executor>::registrar([&vista](QDialog& d) {
+        if (d.objectName() != u"frmListaGenerica")
+            return static_cast<int>(QDialog::Rejected);
+        vista.titulo = d.windowTitle();
+        vista.pergunta = d.findChild<QLabel*>(u"lblConfirmacao"_s)->text();
+        vista.sim = d.findChild<QPushButton*>(u"btOk"_s)->text();
+        auto* nao = d.findChild<QPushButton*>(u"btNao"_s);
+        vista.nao = nao->text();
+        auto* grade = d.findChild<QTableView*>(u"dbgDados"_s);
+        vista.linhas = grade->model()->rowCount();
+        vista.problema = grade->model()->index(0, TfrmListaGenerica::colMensagem).data().toString();
+        QTest::mouseClick(nao, Qt::LeftButton);
+        return d.result();
+    });
+    clica(u"BtOk"_s);
+    EXPECT_EQ(vista.pergunta, u"Foram encontradas as seguintes inconsistências no cadastro do produto. Deseja "
+                              u"continuar mesmo assim?"_s)
+        << dialogos.textos().join(u" | "_s).toStdString();
+    EXPECT_EQ(vista.sim, u"&Sim"_s);
+    EXPECT_EQ(vista.nao, u"&Não"_s);
+    EXPECT_EQ(vista.linhas, 2);
+    EXPECT_EQ(vista.problema, u"Foi informado o código tributário 060, mas não foi marcado o parâmetro 'ICMS ST "
+                              u"(Entrada)'."_s);
+    EXPECT_EQ(TfrmListaGenerica::frmListaGenerica(), nullptr);
+    EXPECT_EQ(tela->Motor().Estado().Opcao, u"A"_s);
+    EXPECT_EQ(banco.valor(u"select DESCRICAO from PRODUTO where CODPROD = '000100'"_s).toString(), u"CAFE"_s);
 }
 
 // The activity button of a service shown opens the register's activity
