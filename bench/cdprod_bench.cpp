@@ -174,6 +174,7 @@ public:
     }
     bool GradeAlterada() const override { return false; }
     void DefinirGradeAlterada() override {}
+    void DefinirGradeLida(int) override {}
     void PCarregaServicoAtividade(const QString&, bool) override {}
     void cbxTipoRedBaseDifalChange() override {}
     void PCarregaSTPorUF(const QString&) override {}
