@@ -329,6 +329,7 @@ void TFCdProd::montarPaginaTributaria(const QString& Nome, QWidget* P)
              {'/'},
              {'k', u"ckIncidenciaMp", u"Produto sob a incidência da MP do bem"},
              {'k', u"chkTributacaoMonofasica", u"Produto sujeito à tributação monofásica"},
+             {'/'},
              {'b', u"btnCSOSN", u"CSOSN", 0, 0, u"CSOSN por Produto"},
              {'b', u"btnCadCodBeneficio", u"Códigos de &Benefícios", 0, 0,
               u"Rotina para realizar o cadastro dos códigos de benefícios vinculando os \r\nprodutos ao estado (UF), CST "
