@@ -32,7 +32,7 @@
 #include "refdata/grades/subgrade_dao.h"
 #include "sales/prints/consultas_impressao_balcao.h"
 #include "sales/prints/valor_extenso.h"
-#include "sales/quickorder/constantes_lancamento.h"
+#include "sales/prints/constantes_lancamento.h"
 
 #include <QDate>
 #include <QRegularExpression>

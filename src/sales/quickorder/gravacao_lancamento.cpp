@@ -5,7 +5,7 @@
 
 #include "sales/quickorder/complpedido_dao.h"
 #include "sales/quickorder/consultas_lancamento.h"
-#include "sales/quickorder/constantes_lancamento.h"
+#include "sales/prints/constantes_lancamento.h"
 #include "sales/quickorder/dados_lancamento.h"
 #include "sales/quickorder/npdv_dao.h"
 #include "sales/quickorder/saldost_dao.h"

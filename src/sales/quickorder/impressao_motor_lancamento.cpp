@@ -12,7 +12,7 @@
 #include "rotinas/impressao/configura_impressao.h"
 #include "sales/prints/impressao_lancamento.h"
 #include "sales/prints/impressao_lancamento_grafica.h"
-#include "sales/quickorder/constantes_lancamento.h"
+#include "sales/prints/constantes_lancamento.h"
 #include "sales/quickorder/dados_lancamento.h"
 #include "sales/quickorder/motor_lancamento.h"
 

@@ -3,7 +3,7 @@
 #include "sales/quickorder/motor_lancamento.h"
 
 #include "sales/quickorder/consultas_lancamento.h"
-#include "sales/quickorder/constantes_lancamento.h"
+#include "sales/prints/constantes_lancamento.h"
 #include "sales/quickorder/dados_lancamento.h"
 #include "model/pedidos/kits/kitpadrao_dao.h"
 

@@ -5,7 +5,7 @@
 #include "core/validacoes/validacoes.h"
 #include "rotinas/financeiro/rotinas_moeda_juros.h"
 
-#include "sales/quickorder/constantes_lancamento.h"
+#include "sales/prints/constantes_lancamento.h"
 #include "sales/quickorder/dados_lancamento.h"
 
 #include "access/usuarios/cadusua.h"

@@ -12,7 +12,7 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/cdoperc.h"
 #include "sales/quickorder/consultas_totais_lancamento.h"
-#include "sales/quickorder/constantes_lancamento.h"
+#include "sales/prints/constantes_lancamento.h"
 #include "sales/quickorder/planosfinanc_dao.h"
 #include "sales/quickorder/totais_lancamento_linha.h"
 

@@ -12,7 +12,9 @@
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
 #include "sales/exitauth/screens/f_dig_periodo.h"
+#include "sales/exitauth/screens/f_visualiza_aut.h"
 #include "sales/exitauth/screens/pesq_transp.h"
+#include "sales/quickorder/screens/f_lanca.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
@@ -70,6 +72,22 @@ TFSaidaProduto::~TFSaidaProduto()
 void TFSaidaProduto::Registrar()
 {
     RegistrarTelaMenu(u"SaidPed"_s, []() -> QWidget* { return new TFSaidaProduto; });
+    // The counter order's button that shows an order's authorisations. The
+    // viewer lives while it is shown; closing it frees it with the
+    // exit-authorisation screen it opened.
+    Registro<TFLanca::VisualizadorAutorizacoes>::registrar(
+        [](QWidget* Pai, const QString& CodEmpresa, const QString& CodPedido) {
+            auto* visualizador = new TFVisualizaAut(Pai);
+            visualizador->setAttribute(Qt::WA_DeleteOnClose);
+            visualizador->EmpresaConsulta = CodEmpresa;
+            visualizador->PedidoConsulta = CodPedido;
+            if (!visualizador->FMostraPedidos()) {
+                delete visualizador;
+                return false;
+            }
+            dialogoModal::executar(*visualizador);
+            return true;
+        });
 }
 
 void TFSaidaProduto::montarTela()

@@ -7,7 +7,6 @@
 #include "core/screens/rotinas_tela.h"
 #include "printing/screens/tela_imp.h"
 #include "core/sessao/sessao_atual.h"
-#include "sales/exitauth/screens/f_visualiza_aut.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/screens/pesq_cliente.h"
@@ -270,18 +269,13 @@ void TFLanca::btPesqAutClick()
     const QString pedido = Texto(u"CodPedido"_s).trimmed();
     if (pedido.isEmpty())
         return;
-    // The viewer lives while it is shown; closing it frees it with the
-    // exit-authorisation screen it opened.
-    auto* visualizador = new TFVisualizaAut(this);
-    visualizador->setAttribute(Qt::WA_DeleteOnClose);
-    visualizador->EmpresaConsulta = sessaoAtual::codigoFilial();
-    visualizador->PedidoConsulta = pedido;
-    if (!visualizador->FMostraPedidos()) {
-        delete visualizador;
-        TMessageUtil::MostrarAlerta(u"Não há autorizações de saídas do pedido: "_s + pedido);
+    const auto& visualizar = Registro<VisualizadorAutorizacoes>::atual();
+    if (!visualizar) {
+        TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
         return;
     }
-    dialogoModal::executar(*visualizador);
+    if (!visualizar(this, sessaoAtual::codigoFilial(), pedido))
+        TMessageUtil::MostrarAlerta(u"Não há autorizações de saídas do pedido: "_s + pedido);
 }
 
 void TFLanca::ligarEventos()

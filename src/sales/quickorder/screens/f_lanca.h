@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/frm_child_basico.h"
@@ -21,6 +22,12 @@ class TFLanca : public TFrmChildBasico, public TVisaoPorControles<IVisaoLanca> {
 public:
     explicit TFLanca(QWidget* Pai = nullptr);
     ~TFLanca() override;
+
+    // "Visualização de Autorizações" over the window for the branch and
+    // order, modally: registered by the exit-authorisation screens; false,
+    // with nothing shown, when the order has no authorisation.
+    struct VisualizadorAutorizacoes
+        : FuncaoRegistrada<bool(QWidget* Pai, const QString& CodEmpresa, const QString& CodPedido)> {};
 
     // Registers the menu entry and the dialogs the engine opens.
     static void Registrar();

@@ -1,5 +1,6 @@
 #include "sales/quickorder/screens/f_lanca.h"
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
+#include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/exitauth/screens/f_visualiza_aut.h"
 
 #include "../lancamento_teste.h"
@@ -121,10 +122,13 @@ TEST_F(TelaLanca, IncluiPedidoPeloTecladoEEntregaAoFechamento)
     EXPECT_DOUBLE_EQ(fechamento.entrega.TotalVenda, 10);
 }
 
-// F9 lists the exit authorisations of the order on the screen; an order
-// without one is told, naming it, and the viewer never opens.
+// F9 lists the exit authorisations of the order on the screen (the viewer
+// the exit-authorisation screens register); an order without one is told,
+// naming it, and the viewer never opens.
 TEST_F(TelaLanca, F9MostraAsAutorizacoesDoPedido)
 {
+    Registro<TFLanca::VisualizadorAutorizacoes>::Substituicao semVisualizador({});
+    TFSaidaProduto::Registrar();
     QStringList linhas;
     Registro<dialogoModal::Executor>::registrar([&linhas](QDialog& d) {
         auto* grade = d.findChild<QTableWidget*>(u"GridAut"_s);
