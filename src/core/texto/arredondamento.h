@@ -20,3 +20,16 @@ double FArredondaFormato(int Casas, double Valor);
 // Cuts the decimal text of Valor (15 significant digits) after Casas places,
 // towards zero. Values written with an exponent come back unchanged.
 double FTruncaDecimais(int Casas, double Valor);
+
+// One monetary value with the places it must have, given back cut or rounded
+// to them (a station setting chooses which).
+class TValor {
+public:
+    TValor(int Casas, double Valor) : Casas(Casas), Valor(Valor) {}
+
+    double Truncado() const { return FTruncaDecimais(Casas, Valor); }
+    double Arredondado() const { return FArredonda(Casas, Valor); }
+
+    int Casas;
+    double Valor;
+};

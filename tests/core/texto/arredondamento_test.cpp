@@ -136,6 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArredondamento{"Expoente_grande_inalterado", 2, 1.5e20, 1.5e20}),
     nomeCaso);
 
+// A value with its places, cut or rounded as the station chooses.
+TEST(TValorCasas, CortadoOuArredondadoAsSuasCasas)
+{
+    struct Caso {
+        int casas;
+        double valor;
+        double truncado;
+        double arredondado;
+    };
+    for (const Caso& c : {Caso{2, 2.999, 2.99, 3.0}, Caso{0, 2.5, 2.0, 3.0}, Caso{0, -2.5, -2.0, -3.0},
+                          Caso{2, 42.0, 42.0, 42.0}}) {
+        const TValor v(c.casas, c.valor);
+        esperarIgual(v.Truncado(), c.truncado);
+        esperarIgual(v.Arredondado(), c.arredondado);
+    }
+}
+
 }  // namespace
 
 }  // namespace teste_core_texto_arredondamento_test

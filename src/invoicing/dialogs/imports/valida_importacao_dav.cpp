@@ -149,11 +149,12 @@ bool totalPagoDifere(const TVenda& Venda, const TPedidoc& Cab)
                - Venda.vPagamentos->Encerramento().GetCreditoGerado();
     }
     double linhas = 0;
-    if (const auto& itens = Cab.GetItens()) {
+    if (const auto& itens = Cab.GetItens(); itens && itens->Count() > 0) {
+        const bool trunca = TValidaImportacaoDAV::TruncaValores();
         for (int i = 0; i < itens->Count(); ++i) {
             const TPedidoi& it = *itens->GetItem(i);
-            linhas += TValidaImportacaoDAV::TruncaOuArredonda(
-                2, (it.GetPrecounit() - it.GetDescontovlr() + it.GetAcrescimovlr()) * it.GetQuantidade());
+            const TValor valor(2, (it.GetPrecounit() - it.GetDescontovlr() + it.GetAcrescimovlr()) * it.GetQuantidade());
+            linhas += trunca ? valor.Truncado() : valor.Arredondado();
         }
     }
     double total = linhas - Cab.GetDescontovlr() + Cab.GetVlracrescimo();
@@ -371,7 +372,7 @@ bool TValidaImportacaoDAV::SolicitaSenhaAlcada()
     return Registro<IDialogosDigEmNf>::exigido().SenhaAlcada();
 }
 
-double TValidaImportacaoDAV::TruncaOuArredonda(int Casas, double Valor)
+bool TValidaImportacaoDAV::TruncaValores()
 {
     QString modo;
     try {
@@ -382,5 +383,5 @@ double TValidaImportacaoDAV::TruncaOuArredonda(int Casas, double Valor)
                                        "valores.\r")
                         + MensagemDe(e) + kCR + pedidos::ClasseDe(e));
     }
-    return modo == QLatin1String("T") ? FTruncaDecimais(Casas, Valor) : FArredonda(Casas, Valor);
+    return modo == QLatin1String("T");
 }

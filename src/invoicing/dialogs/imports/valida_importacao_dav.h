@@ -54,7 +54,7 @@ public:
 
     // The supervisor release; true when released.
     static bool SolicitaSenhaAlcada();
-    // Cuts (MovantaECF.Ini [LOCALCONFIG] TRUNCARRED "T") or rounds Valor to
-    // Casas decimals.
-    static double TruncaOuArredonda(int Casas, double Valor);
+    // The station truncates values (MovantaECF.Ini, LOCALCONFIG TRUNCARRED
+    // "T") instead of rounding them.
+    static bool TruncaValores();
 };
