@@ -73,6 +73,32 @@ QDateTime dia(const QDate& d)
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
 }
 
+// The four prices with their captions, and their margins as markups or as
+// profits, of the product or of a branch's price row (the same columns).
+template <class Linha>
+void gravacaoPrecosEm(Linha& L, IVisaoCadProd& v, const double (&Precos)[4], const double (&Margens)[4], bool Markup)
+{
+    L.SetDescricaopreco(v.Texto(u"DescricaoPreco"_s));
+    L.SetDescricaopreco2(v.Texto(u"DescricaoPreco2"_s));
+    L.SetDescricaopreco3(v.Texto(u"DescricaoPreco3"_s));
+    L.SetDescricaopreco4(v.Texto(u"DescricaoPreco4"_s));
+    L.SetPreco(Precos[0]);
+    L.SetPreco2(Precos[1]);
+    L.SetPreco3(Precos[2]);
+    L.SetPreco4(Precos[3]);
+    if (Markup) {
+        L.SetMarkuppreco1(Margens[0]);
+        L.SetMarkuppreco2(Margens[1]);
+        L.SetMarkuppreco3(Margens[2]);
+        L.SetMarkuppreco4(Margens[3]);
+    } else {
+        L.SetLucro(Margens[0]);
+        L.SetLucro2(Margens[1]);
+        L.SetLucro3(Margens[2]);
+        L.SetLucro4(Margens[3]);
+    }
+}
+
 }  // namespace
 
 // The branch's settings and the DAOs of one save.
@@ -353,25 +379,7 @@ void TGravacaoCadProd::PGravaDadosProd(TProduto& Produto, bool Existe)
                 margens[i] = 0;
             }
         }
-        Produto.SetDescricaopreco(v.Texto(u"DescricaoPreco"_s));
-        Produto.SetDescricaopreco2(v.Texto(u"DescricaoPreco2"_s));
-        Produto.SetDescricaopreco3(v.Texto(u"DescricaoPreco3"_s));
-        Produto.SetDescricaopreco4(v.Texto(u"DescricaoPreco4"_s));
-        Produto.SetPreco(precos[0]);
-        Produto.SetPreco2(precos[1]);
-        Produto.SetPreco3(precos[2]);
-        Produto.SetPreco4(precos[3]);
-        if (rotinas_.ModoMarkup()) {
-            Produto.SetMarkuppreco1(margens[0]);
-            Produto.SetMarkuppreco2(margens[1]);
-            Produto.SetMarkuppreco3(margens[2]);
-            Produto.SetMarkuppreco4(margens[3]);
-        } else {
-            Produto.SetLucro(margens[0]);
-            Produto.SetLucro2(margens[1]);
-            Produto.SetLucro3(margens[2]);
-            Produto.SetLucro4(margens[3]);
-        }
+        gravacaoPrecosEm(Produto, v, precos, margens, rotinas_.ModoMarkup());
         const double promocional = formatoBR::lerNumero(v.Texto(u"PrecoPromocional"_s)).value_or(0);
         const QString ini = v.Texto(u"DataIniPromocao"_s);
         const QString fim = v.Texto(u"DataFimPromocao"_s);
@@ -466,25 +474,7 @@ void TGravacaoCadProd::gravaPrecoFilial(const QString& CodProd)
         TPrecofilial p;
         p.SetCodempresa(filial);
         p.SetCodprod(CodProd);
-        p.SetDescricaopreco(v.Texto(u"DescricaoPreco"_s));
-        p.SetDescricaopreco2(v.Texto(u"DescricaoPreco2"_s));
-        p.SetDescricaopreco3(v.Texto(u"DescricaoPreco3"_s));
-        p.SetDescricaopreco4(v.Texto(u"DescricaoPreco4"_s));
-        p.SetPreco(precos[0]);
-        p.SetPreco2(precos[1]);
-        p.SetPreco3(precos[2]);
-        p.SetPreco4(precos[3]);
-        if (rotinas_.ModoMarkup()) {
-            p.SetMarkuppreco1(margens[0]);
-            p.SetMarkuppreco2(margens[1]);
-            p.SetMarkuppreco3(margens[2]);
-            p.SetMarkuppreco4(margens[3]);
-        } else {
-            p.SetLucro(margens[0]);
-            p.SetLucro2(margens[1]);
-            p.SetLucro3(margens[2]);
-            p.SetLucro4(margens[3]);
-        }
+        gravacaoPrecosEm(p, v, precos, margens, rotinas_.ModoMarkup());
         p.SetPrecopromo(promocao ? promocional : 0);
         p.SetDatainipromo(promocao ? dia(formatoBR::lerData(ini)) : QDateTime());
         p.SetDatafimpromo(promocao ? dia(formatoBR::lerData(fim)) : QDateTime());
