@@ -17,7 +17,7 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "porta_cad_prod_falsa.h"
-#include "visao_cad_prod_falsa.h"
+#include "motor_cad_prod_no_banco.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -30,42 +30,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class ConfirmacaoNoMotorCadProd : public TesteComConexao {
+class ConfirmacaoNoMotorCadProd : public MotorCadProdNoBanco {
 protected:
-    void SetUp() override
-    {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        ValoresLogin().UsuarioLogado = u"ANA"_s;
-        ValoresLogin().FilialLogada = u"01"_s;
-        ValoresLogin().DataMovimento = u"10/03/2026"_s;
-        relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
-        TabelaAcessos().Limpar();
-        TabelaAcessos().Adicionar(u"FCDPROD"_s, u"3"_s);
-        banco.executar(u"INSERT INTO CADUSUA (USUARIO, PERMISSAOABAPRECO) VALUES ('ANA', 1)"_s);
-        TSessao::get()->DefineFilial(u"01"_s);
-        TSessao::get()->DefineUsuario(u"ANA"_s);
-    }
-    void TearDown() override
-    {
-        motor_.reset();
-        TItemBaixarBO::destruirInstancia();
-        TParametrosBO::destruirInstancia();
-        TabelaAcessos().Limpar();
-        TSessao::destruirInstancia();
-        relogio::fixar({});
-        ValoresLogin() = TValoresLogin{};
-    }
-
-    TMotorCadProd& motor()
-    {
-        if (!motor_) {
-            TParametrosBO::destruirInstancia();
-            motor_ = std::make_unique<TMotorCadProd>(visao, porta, cn.get());
-            motor_->FormCreate();
-        }
-        return *motor_;
-    }
     // The stored product found by its code in a consultation, Antes run on
     // it, then "Alterar" pressed.
     void consultaEAltera(const QString& Codigo, const std::function<void()>& Antes = {})
@@ -84,11 +50,6 @@ protected:
     }
     QString mensagens() const { return dialogos.textos().join(u" | "_s); }
 
-    SessaoDeTeste sessao{u"01"_s, u"ANA"_s};
-    DialogosRoteirizados dialogos;
-    VisaoCadProdFalsa visao;
-    PortaCadProdFalsa porta;
-    std::unique_ptr<TMotorCadProd> motor_;
 };
 
 }  // namespace

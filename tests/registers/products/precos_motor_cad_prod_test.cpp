@@ -19,7 +19,7 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 #include "porta_cad_prod_falsa.h"
-#include "visao_cad_prod_falsa.h"
+#include "motor_cad_prod_no_banco.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,43 +30,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class PrecosNoMotorCadProd : public TesteComConexao {
+class PrecosNoMotorCadProd : public MotorCadProdNoBanco {
 protected:
-    void SetUp() override
-    {
-        TesteComConexao::SetUp();
-        TParametrosBO::destruirInstancia();
-        ValoresLogin().UsuarioLogado = u"ANA"_s;
-        ValoresLogin().FilialLogada = u"01"_s;
-        ValoresLogin().DataMovimento = u"10/03/2026"_s;
-        relogio::fixar(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
-        TabelaAcessos().Limpar();
-        TabelaAcessos().Adicionar(u"FCDPROD"_s, u"3"_s);
-        banco.executar(u"INSERT INTO CADUSUA (USUARIO, PERMISSAOABAPRECO) VALUES ('ANA', 1)"_s);
-        TSessao::get()->DefineFilial(u"01"_s);
-        TSessao::get()->DefineUsuario(u"ANA"_s);
-    }
-    void TearDown() override
-    {
-        motor_.reset();
-        TItemBaixarBO::destruirInstancia();
-        TParametrosBO::destruirInstancia();
-        TabelaAcessos().Limpar();
-        TSessao::destruirInstancia();
-        relogio::fixar({});
-        ValoresLogin() = TValoresLogin{};
-    }
-
-    // The register created on the database as the test left it.
-    TMotorCadProd& motor()
-    {
-        if (!motor_) {
-            TParametrosBO::destruirInstancia();
-            motor_ = std::make_unique<TMotorCadProd>(visao, porta, cn.get());
-            motor_->FormCreate();
-        }
-        return *motor_;
-    }
     // The stored product on screen, to be altered.
     void mostraParaAlterar(const QString& Codigo)
     {
@@ -91,11 +56,6 @@ protected:
     }
     double numero(const QString& Controle) { return visao.Texto(Controle).replace(u',', u'.').toDouble(); }
 
-    SessaoDeTeste sessao{u"01"_s, u"ANA"_s};
-    DialogosRoteirizados dialogos;
-    VisaoCadProdFalsa visao;
-    PortaCadProdFalsa porta;
-    std::unique_ptr<TMotorCadProd> motor_;
 };
 
 }  // namespace
