@@ -59,8 +59,13 @@ protected:
 TEST_F(DialogosTefDedicado, RespostaDigitadaEsperaOTamanhoMinimo)
 {
     operador = [](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), u"TEF Dedicado"_s);
         EXPECT_EQ(controle<QLabel>(d, u"LbTitulo"_s)->text(), u"TEF DEDICADO"_s);
-        EXPECT_EQ(controle<QPlainTextEdit>(d, u"mmoInformacao"_s)->toPlainText(), u"Digite o código\nde autorização"_s);
+        auto* memo = controle<QPlainTextEdit>(d, u"mmoInformacao"_s);
+        EXPECT_EQ(memo->toPlainText(), u"Digite o código\nde autorização"_s);
+        EXPECT_EQ(foco(d), u"EdtResposta"_s);
+        // Reading the request does not take the keys from the answer.
+        memo->setFocus();
         EXPECT_EQ(foco(d), u"EdtResposta"_s);
         auto* ok = controle<QPushButton>(d, u"BtOk"_s);
         digita(d, u"ABC"_s);
@@ -257,6 +262,7 @@ TEST_F(DialogosTefDedicado, TextoLongoMostradoEFechadoComF4)
     const QString texto = u"<b>CONSULTA CDC</b>\r\n"_s + linha + u"\rPARCELAS: 12 X R$ 10,00\r\n"_s + linha;
     bool fechado = false;
     operador = [&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), u"Consulta CDC"_s);
         auto* mensagem = controle<QTextEdit>(d, u"Mensagem"_s);
         EXPECT_EQ(mensagem->toPlainText(), u"<b>CONSULTA CDC</b>\n"_s + linha + u"\nPARCELAS: 12 X R$ 10,00\n"_s + linha);
         EXPECT_EQ(mensagem->font().family(), u"Courier New"_s);
