@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString kNomeBiblioteca = QStringLiteral("CliSiTef32I.DLL");
+const QString kNomeBibliotecaSiTef = QStringLiteral("CliSiTef32I.DLL");
 
-QByteArray texto(const QString& Valor)
+QByteArray textoSiTef(const QString& Valor)
 {
     return plataforma::win1252::codificarComPerda(Valor);
 }
@@ -37,7 +37,7 @@ QString TBibliotecaSiTef::CaminhoConfigurado()
                                     .ReadString(QStringLiteral("TEF_DEDICADO"), QStringLiteral("BIBLIOTECA"))
                                     .trimmed();
     if (configurado.isEmpty())
-        return pasta + kNomeBiblioteca;
+        return pasta + kNomeBibliotecaSiTef;
     if (QDir::isAbsolutePath(configurado))
         return QDir::cleanPath(configurado);
     return QDir::cleanPath(pasta + configurado);
@@ -113,8 +113,8 @@ int TBibliotecaSiTef::ConfiguraIntSiTefInterativoEx(const QString& IPSiTef, cons
                                                     const QString& ParametrosAdicionais)
 {
     exigeCarregada();
-    return configuraEx_(texto(IPSiTef).constData(), texto(Loja).constData(), texto(Terminal).constData(), Reservado,
-                        texto(ParametrosAdicionais).constData());
+    return configuraEx_(textoSiTef(IPSiTef).constData(), textoSiTef(Loja).constData(),
+                        textoSiTef(Terminal).constData(), Reservado, textoSiTef(ParametrosAdicionais).constData());
 }
 
 int TBibliotecaSiTef::IniciaFuncaoSiTefInterativo(int Funcao, const QString& Valor, const QString& Cupom,
@@ -122,15 +122,16 @@ int TBibliotecaSiTef::IniciaFuncaoSiTefInterativo(int Funcao, const QString& Val
                                                   const QString& Restricoes)
 {
     exigeCarregada();
-    return iniciaFuncao_(Funcao, texto(Valor).constData(), texto(Cupom).constData(), texto(Data).constData(),
-                         texto(Hora).constData(), texto(Operador).constData(), texto(Restricoes).constData());
+    return iniciaFuncao_(Funcao, textoSiTef(Valor).constData(), textoSiTef(Cupom).constData(),
+                         textoSiTef(Data).constData(), textoSiTef(Hora).constData(), textoSiTef(Operador).constData(),
+                         textoSiTef(Restricoes).constData());
 }
 
 int TBibliotecaSiTef::ContinuaFuncaoSiTefInterativo(TPasso& Passo, QString& Buffer, int Continua)
 {
     exigeCarregada();
     QByteArray dados(TamanhoBuffer, '\0');
-    const QByteArray entrada = texto(Buffer).left(TamanhoBuffer - 1);
+    const QByteArray entrada = textoSiTef(Buffer).left(TamanhoBuffer - 1);
     std::copy(entrada.cbegin(), entrada.cend(), dados.begin());
     const int resultado = continuaFuncao_(&Passo.Comando, &Passo.TipoCampo, &Passo.TamMinimo, &Passo.TamMaximo,
                                           dados.data(), TamanhoBuffer, Continua);
@@ -144,11 +145,12 @@ int TBibliotecaSiTef::FinalizaTransacaoSiTefInterativo(int Confirma, const QStri
                                                        const QString& Hora)
 {
     exigeCarregada();
-    return finalizaTransacao_(Confirma, texto(Cupom).constData(), texto(Data).constData(), texto(Hora).constData());
+    return finalizaTransacao_(Confirma, textoSiTef(Cupom).constData(), textoSiTef(Data).constData(),
+                              textoSiTef(Hora).constData());
 }
 
 int TBibliotecaSiTef::EscreveMensagemPermanentePinPad(const QString& Mensagem)
 {
     exigeCarregada();
-    return escreveMensagem_(texto(Mensagem).constData());
+    return escreveMensagem_(textoSiTef(Mensagem).constData());
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-int resultado(int Modal, QString& Resposta)
+int resultadoTefDedicado(int Modal, QString& Resposta)
 {
     if (Modal == IDialogosTefDedicado::ResultadoOk || Modal == IDialogosTefDedicado::ResultadoVoltar)
         return Modal;
@@ -27,13 +27,14 @@ int TDialogosTefDedicadoTela::FExecutaInfTefDedicado(const QString& Titulo, cons
                                                      int Comando, int TamMinimo, int TamMaximo, QString& Resposta)
 {
     TFInfTefDedicadoECF form;
-    return resultado(form.FExecuta(Titulo, Texto, TipoCampo, Comando, TamMinimo, TamMaximo, Resposta), Resposta);
+    const int modal = form.FExecuta(Titulo, Texto, TipoCampo, Comando, TamMinimo, TamMaximo, Resposta);
+    return resultadoTefDedicado(modal, Resposta);
 }
 
 int TDialogosTefDedicadoTela::FExecutaConsultaCheque(const QString& Titulo, QString& Resposta)
 {
     TFInfConsultaChequeTEF form;
-    return resultado(form.FExecuta(Titulo, Resposta), Resposta);
+    return resultadoTefDedicado(form.FExecuta(Titulo, Resposta), Resposta);
 }
 
 void TDialogosTefDedicadoTela::PExecutaConsultaCDC(const QString& Texto)

@@ -14,8 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kPixelsPorCaractere = 14;
-constexpr int kMargem = 10;
+constexpr int kPixelsPorCaractereCheque = 14;
+constexpr int kMargemChequeTef = 10;
 
 }  // namespace
 
@@ -27,9 +27,9 @@ TFInfConsultaChequeTEF::TFInfConsultaChequeTEF(QWidget* Pai) : TFrmBasico(Pai)
     setWindowTitle(u"Consulta de Cheques - TEF Dedicado"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    int x = kMargem;
+    int x = kMargemChequeTef;
     for (const consultaChequeTef::TCampo& c : consultaChequeTef::Campos()) {
-        const int largura = std::max(40, c.Largura * kPixelsPorCaractere + 12);
+        const int largura = std::max(40, c.Largura * kPixelsPorCaractereCheque + 12);
         auto* rotulo = new QLabel(c.Rotulo, this);
         rotulo->setGeometry(x, 50, std::max(largura, rotulo->sizeHint().width()), 18);
         auto* edit = new QLineEdit(this);
@@ -40,7 +40,7 @@ TFInfConsultaChequeTEF::TFInfConsultaChequeTEF(QWidget* Pai) : TFrmBasico(Pai)
         campos_ << edit;
         x += std::max(largura, rotulo->sizeHint().width()) + 8;
     }
-    const int larguraForm = x + kMargem - 8;
+    const int larguraForm = x + kMargemChequeTef - 8;
 
     LbTitulo = new QLabel(this);
     LbTitulo->setObjectName(u"LbTitulo"_s);
@@ -58,7 +58,7 @@ TFInfConsultaChequeTEF::TFInfConsultaChequeTEF(QWidget* Pai) : TFrmBasico(Pai)
     BtCanc->setObjectName(u"BtCanc"_s);
     BtVoltar = new QPushButton(u"&Voltar"_s, this);
     BtVoltar->setObjectName(u"BtVoltar"_s);
-    int xb = larguraForm - kMargem - 3 * 110 - 2 * 10;
+    int xb = larguraForm - kMargemChequeTef - 3 * 110 - 2 * 10;
     for (QPushButton* b : {BtOk, BtCanc, BtVoltar}) {
         b->setAutoDefault(false);
         b->setGeometry(xb, 110, 110, 30);

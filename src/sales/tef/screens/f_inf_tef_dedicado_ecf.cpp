@@ -16,12 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kLargura = 560;
-constexpr int kTopoMemo = 50;
-constexpr int kAlturaResposta = 60;
-constexpr int kAlturaBotoes = 32;
+constexpr int kLarguraInfTef = 560;
+constexpr int kTopoMemoInfTef = 50;
+constexpr int kAlturaRespostaInfTef = 60;
+constexpr int kAlturaBotoesInfTef = 32;
 
-QFont fontePixels(const QWidget* W, int Pixels, bool Negrito = false)
+QFont fontePixelsInfTef(const QWidget* W, int Pixels, bool Negrito = false)
 {
     QFont f = W->font();
     f.setPixelSize(Pixels);
@@ -30,7 +30,7 @@ QFont fontePixels(const QWidget* W, int Pixels, bool Negrito = false)
 }
 
 // Centred on the screen the form stands on.
-void centralizaNaTela(QWidget* Form)
+void centralizaInfTefNaTela(QWidget* Form)
 {
     if (const QScreen* tela = Form->screen())
         Form->move(tela->availableGeometry().center() - Form->rect().center());
@@ -49,14 +49,14 @@ TFInfTefDedicadoECF::TFInfTefDedicadoECF(QWidget* Pai) : TFrmBasico(Pai)
     LbTitulo = new QLabel(this);
     LbTitulo->setObjectName(u"LbTitulo"_s);
     LbTitulo->setAlignment(Qt::AlignCenter);
-    LbTitulo->setFont(fontePixels(this, 21, true));
+    LbTitulo->setFont(fontePixelsInfTef(this, 21, true));
     LbTitulo->setStyleSheet(u"background-color: #9AA9C8; color: white;"_s);
-    LbTitulo->setGeometry(0, 0, kLargura, 40);
+    LbTitulo->setGeometry(0, 0, kLarguraInfTef, 40);
 
     mmoInformacao = new QPlainTextEdit(this);
     mmoInformacao->setObjectName(u"mmoInformacao"_s);
     mmoInformacao->setReadOnly(true);
-    mmoInformacao->setFont(fontePixels(this, 19));
+    mmoInformacao->setFont(fontePixelsInfTef(this, 19));
     mmoInformacao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     TabControl1 = new QFrame(this);
@@ -64,8 +64,8 @@ TFInfTefDedicadoECF::TFInfTefDedicadoECF(QWidget* Pai) : TFrmBasico(Pai)
     TabControl1->setFrameShape(QFrame::StyledPanel);
     LbResposta = new QLabel(TabControl1);
     LbResposta->setObjectName(u"LbResposta"_s);
-    LbResposta->setFont(fontePixels(this, 32));
-    LbResposta->setGeometry(8, 4, kLargura - 36, kAlturaResposta - 8);
+    LbResposta->setFont(fontePixelsInfTef(this, 32));
+    LbResposta->setGeometry(8, 4, kLarguraInfTef - 36, kAlturaRespostaInfTef - 8);
 
     // The input controls take the keys from outside the visible area.
     PainelControle = new QFrame(this);
@@ -113,17 +113,17 @@ TFInfTefDedicadoECF::~TFInfTefDedicadoECF() = default;
 void TFInfTefDedicadoECF::crescer(int Pixels)
 {
     alturaMemo_ += Pixels;
-    mmoInformacao->setGeometry(10, kTopoMemo, kLargura - 20, alturaMemo_);
-    const int topoResposta = kTopoMemo + alturaMemo_ + 10;
-    TabControl1->setGeometry(10, topoResposta, kLargura - 20, kAlturaResposta);
-    const int topoBotoes = topoResposta + kAlturaResposta + 10;
-    const int larguraBotao = (kLargura - 50) / 4;
+    mmoInformacao->setGeometry(10, kTopoMemoInfTef, kLarguraInfTef - 20, alturaMemo_);
+    const int topoResposta = kTopoMemoInfTef + alturaMemo_ + 10;
+    TabControl1->setGeometry(10, topoResposta, kLarguraInfTef - 20, kAlturaRespostaInfTef);
+    const int topoBotoes = topoResposta + kAlturaRespostaInfTef + 10;
+    const int larguraBotao = (kLarguraInfTef - 50) / 4;
     int x = 10;
     for (QPushButton* b : {BtOk, BtCanc, BtVoltar, BtMenuFiscal}) {
-        b->setGeometry(x, topoBotoes, larguraBotao, kAlturaBotoes);
+        b->setGeometry(x, topoBotoes, larguraBotao, kAlturaBotoesInfTef);
         x += larguraBotao + 10;
     }
-    setFixedSize(kLargura, topoBotoes + kAlturaBotoes + 10);
+    setFixedSize(kLarguraInfTef, topoBotoes + kAlturaBotoesInfTef + 10);
 }
 
 int TFInfTefDedicadoECF::FExecuta(const QString& Titulo, const QString& Texto, int TipoCampo, int Comando,
@@ -234,7 +234,7 @@ bool TFInfTefDedicadoECF::eventFilter(QObject* Objeto, QEvent* Evento)
 void TFInfTefDedicadoECF::showEvent(QShowEvent* Evento)
 {
     TFrmBasico::showEvent(Evento);
-    centralizaNaTela(this);
+    centralizaInfTefNaTela(this);
     if (motor_ && motor_->EntradaMonetaria())
         ValorMonetario->setFocus();
     else

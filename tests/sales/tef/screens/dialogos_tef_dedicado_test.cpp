@@ -156,7 +156,8 @@ TEST_F(DialogosTefDedicado, SenhaDoSupervisorConfereComAConfiguracao)
         EXPECT_EQ(eco->text(), u"****"_s);
         tecla(d, Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(memo->toPlainText(), u"\nSenha do supervisor não cadastrada !\nVerificar cadastro na configuração do ECF"_s);
+        EXPECT_EQ(memo->toPlainText(),
+                  u"\nSenha do supervisor não cadastrada !\nVerificar cadastro na configuração do ECF"_s);
 
         pasta.escrever(u"MovantaTEF.Ini"_s, u"[TEF_DEDICADO]\r\nSENHASUPERVISOR=4321\r\n"_s);
         edit->clear();
@@ -264,7 +265,8 @@ TEST_F(DialogosTefDedicado, TextoLongoMostradoEFechadoComF4)
     operador = [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), u"Consulta CDC"_s);
         auto* mensagem = controle<QTextEdit>(d, u"Mensagem"_s);
-        EXPECT_EQ(mensagem->toPlainText(), u"<b>CONSULTA CDC</b>\n"_s + linha + u"\nPARCELAS: 12 X R$ 10,00\n"_s + linha);
+        EXPECT_EQ(mensagem->toPlainText(),
+                  u"<b>CONSULTA CDC</b>\n"_s + linha + u"\nPARCELAS: 12 X R$ 10,00\n"_s + linha);
         EXPECT_EQ(mensagem->font().family(), u"Courier New"_s);
         mensagem->setFocus();
         tecla(d, Qt::Key_Return);
