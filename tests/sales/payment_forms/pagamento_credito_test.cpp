@@ -3,6 +3,7 @@
 #include "sales/payment_forms/pagamento_credito.h"
 
 #include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 #include "core/interface/pesquisa/client_data_set.h"
 #include "model/pagamentos/titulos/creditos.h"
 #include "params/parametros_bo.h"
@@ -123,6 +124,19 @@ TEST_F(PagamentoCredito, SemSelecaoNaoConfirma)
     auto p = abrir(50);
     EXPECT_FALSE(p->Confirmar());
     EXPECT_EQ(utilizado(*p->RetirarCreditos(), u"00000010"_s), 0);
+}
+
+// Credits that cannot be read stop the dialog before it shows, with the
+// lookup's own cause under the dialog's prefix.
+TEST_F(PagamentoCredito, FalhaAoCarregarImpedeODialogo)
+{
+    banco.executar(u"DROP TABLE CREDITOS"_s);
+    try {
+        abrir(50);
+        FAIL() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(MensagemDe(e).startsWith(u"Erro ao criar formulário de crédito.\r"_s)) << MensagemDe(e).toStdString();
+    }
 }
 
 // With the credits of every branch in use, the other branch's credit is
