@@ -1,7 +1,10 @@
 #include "sales/screens/registro_telas_sales.h"
 
 #include "sales/cancelform/screens/f_canc_fat.h"
+#include "sales/dialogs/screens/f_pede_ven_pdv.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
+#include "sales/payment_forms/screens/frm_detalhamento_parcelas.h"
+#include "sales/payment_forms/screens/frm_pagamento_credito.h"
 #include "sales/quickorder/screens/f_lanca.h"
 #include "sales/tef/screens/dialogos_tef_dedicado_tela.h"
 
@@ -15,4 +18,9 @@ void registrarTelasSales()
     TFLanca::Registrar();
     // The operator's forms of the dedicated TEF driver.
     TDialogosTefDedicadoTela::Registrar();
+    // The installment detail, the credit payment and the seller prompt that
+    // the payment-forms and exchange screens open.
+    TfrmDetalhamentoParcelas::Registrar();
+    TfrmPagamentoCredito::Registrar();
+    TFPedeVenPdv::Registrar();
 }
