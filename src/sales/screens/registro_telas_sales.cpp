@@ -3,6 +3,8 @@
 #include "sales/cancelform/screens/f_canc_fat.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/tef/screens/f_form_message.h"
+#include "sales/tef/screens/janela_mensagem_tef.h"
 
 void registrarTelasSales()
 {
@@ -12,4 +14,7 @@ void registrarTelasSales()
     TFSaidaProduto::Registrar();
     // "Lançamentos" and the searches its engine opens.
     TFLanca::Registrar();
+    // The card-payment message box and the operator's timed message window.
+    TFFormMessage::Registrar();
+    TJanelaMensagemTefTela::Registrar();
 }
