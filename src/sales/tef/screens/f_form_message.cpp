@@ -18,6 +18,8 @@ constexpr int kLarguraProjeto = 178;
 constexpr int kAlturaProjeto = 81;
 constexpr int kLarguraBotao = 75;
 constexpr int kAlturaBotao = 25;
+// So that the box fits a screen of 1366 x 768.
+constexpr int kLarguraMaximaTexto = 1200;
 }  // namespace
 
 TFFormMessage::TFFormMessage(QWidget* Pai) : TFrmBasico(Pai)
@@ -82,6 +84,12 @@ void TFFormMessage::SetMensagem(const QString& Texto)
     texto.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     VpLabel->setText(texto);
     VpLabel->adjustSize();
+    // A text wider than the screen breaks into lines.
+    if (VpLabel->width() > kLarguraMaximaTexto) {
+        VpLabel->setWordWrap(true);
+        VpLabel->setFixedWidth(kLarguraMaximaTexto);
+        VpLabel->setFixedHeight(VpLabel->heightForWidth(kLarguraMaximaTexto));
+    }
     int largura = width();
     int altura = height();
     if (VpLabel->width() + 70 >= largura)

@@ -78,8 +78,8 @@ TEST_F(FormMessage, KeysAnswerTheBox)
     }
 }
 
-// The box grows to hold a long message and keeps its design width for a
-// short one.
+// The box grows to hold a long message, within the screen, and keeps its
+// design width for a short one.
 TEST_F(FormMessage, LongMessageWidensTheBox)
 {
     TFFormMessage curta;
@@ -91,6 +91,11 @@ TEST_F(FormMessage, LongMessageWidensTheBox)
     EXPECT_GT(longa.width(), 178);
     EXPECT_EQ(longa.width(), rotulo->width() + 70);
     EXPECT_GE(longa.height(), rotulo->height() + 100);
+    TFFormMessage enorme;
+    enorme.SetMensagem(QStringList(300, u"palavra"_s).join(u' '));
+    EXPECT_LE(enorme.width(), 1366);
+    EXPECT_LE(enorme.height(), 768);
+    EXPECT_GT(enorme.findChild<QLabel*>(u"VpLabel"_s)->height(), rotulo->height()) << "the text breaks into lines";
 }
 
 // After a card sale the message shows in a window that takes no input and
