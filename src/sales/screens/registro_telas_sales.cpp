@@ -7,6 +7,8 @@
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
 #include "sales/quickorder/screens/f_lanca.h"
 #include "sales/tef/screens/dialogos_tef_dedicado_tela.h"
+#include "sales/tef/screens/f_form_message.h"
+#include "sales/tef/screens/janela_mensagem_tef.h"
 
 void registrarTelasSales()
 {
@@ -23,4 +25,7 @@ void registrarTelasSales()
     TfrmDetalhamentoParcelas::Registrar();
     TfrmPagamentoCredito::Registrar();
     TFPedeVenPdv::Registrar();
+    // The card-payment message box and the operator's timed message window.
+    TFFormMessage::Registrar();
+    TJanelaMensagemTefTela::Registrar();
 }
