@@ -1,6 +1,8 @@
 #include "sales/screens/registro_telas_sales.h"
 
 #include "sales/cancelform/screens/f_canc_fat.h"
+#include "sales/dialogs/screens/f_altera_kit.h"
+#include "sales/dialogs/screens/sel_grupo.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/quickorder/screens/f_lanca.h"
 
@@ -12,4 +14,8 @@ void registrarTelasSales()
     TFSaidaProduto::Registrar();
     // "Lançamentos" and the searches its engine opens.
     TFLanca::Registrar();
+    // "Componentes do Kit" of the invoice entry form.
+    TFAlteraKit::RegistrarDigEmNf();
+    // "Seleção de Grupos/Subgrupos" for the sales report by customer.
+    TSelGrupo::Registrar();
 }
