@@ -47,6 +47,9 @@ QList<TColunaBuscaKit> ColunasDasChaves(const QString& Chave1, const QString& Ch
         else if (c == u"Referência Fabricante"_s)
             colunas << TColunaBuscaKit::RefFabricante;
     }
+    // Keys that name no column leave the product's code.
+    if (colunas.isEmpty())
+        colunas << TColunaBuscaKit::CodProd;
     return colunas;
 }
 

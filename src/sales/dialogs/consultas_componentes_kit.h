@@ -13,7 +13,7 @@ class TCustomConnection;
 enum class TColunaBuscaKit { CodProd, Referencia, RefFabricante };
 
 // The columns of the three keys, in order; a key holding none of the three
-// names gives no column and is skipped.
+// names gives no column and is skipped. Without any, the product's code.
 QList<TColunaBuscaKit> ColunasDasChaves(const QString& Chave1, const QString& Chave2, const QString& Chave3);
 
 // The facts of a product that decide whether it may be a kit's component.

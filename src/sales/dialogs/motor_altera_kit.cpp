@@ -116,14 +116,10 @@ bool TMotorAlteraKit::checaProduto(int Linha, const QString& Codigo, TProdutoCom
     const auto parapesq = TParametrosBO::getInstancia()->RetornaParapesq();
     QList<TColunaBuscaKit> colunas = parapesq ? ColunasDasChaves(parapesq->GetChave1(), parapesq->GetChave2(),
                                                                  parapesq->GetChave3())
-                                              : QList<TColunaBuscaKit>{TColunaBuscaKit::CodProd};
+                                              : ColunasDasChaves({}, {}, {});
     // A row already filled is looked up by its code first.
-    if (!grade_[Linha][ColDescricao].trimmed().isEmpty()) {
-        if (colunas.isEmpty())
-            colunas << TColunaBuscaKit::CodProd;
-        else
-            colunas[0] = TColunaBuscaKit::CodProd;
-    }
+    if (!grade_[Linha][ColDescricao].trimmed().isEmpty())
+        colunas[0] = TColunaBuscaKit::CodProd;
     std::optional<TProdutoComponenteKit> achado;
     for (TColunaBuscaKit coluna : colunas) {
         achado = consultas_.ProdutoAtivo(coluna, coluna == TColunaBuscaKit::CodProd ? FStrZero(Codigo, 6)

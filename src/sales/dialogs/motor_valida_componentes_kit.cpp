@@ -77,7 +77,7 @@ bool TMotorValidaComponentesKit::Escanear(QString& Produto)
     const auto parapesq = TParametrosBO::getInstancia()->RetornaParapesq();
     const QList<TColunaBuscaKit> colunas =
         parapesq ? ColunasDasChaves(parapesq->GetChave1(), parapesq->GetChave2(), parapesq->GetChave3())
-                 : QList<TColunaBuscaKit>{TColunaBuscaKit::CodProd};
+                 : ColunasDasChaves({}, {}, {});
     for (TColunaBuscaKit coluna : colunas) {
         const auto achado = consultas_.CodigoDoProduto(
             coluna, coluna == TColunaBuscaKit::CodProd ? FPreenche(digitado, u"0"_s, 6, true) : digitado);

@@ -102,6 +102,18 @@ TEST_F(ValidaComponentesKit, SairLimparERemover)
     EXPECT_EQ(componentes.size(), 1);
 }
 
+// Search keys that name no column leave the code: a scan still counts.
+TEST_F(ValidaComponentesKit, ChavesSemColunaProcuramPeloCodigo)
+{
+    for (const QString& chave : {u"CHAVE1"_s, u"CHAVE2"_s, u"CHAVE3"_s})
+        parametro(u"PARAPESQ"_s, chave, u"''"_s);
+    ASSERT_TRUE(preparar(u"000010"_s, 1));
+    escanear(u"2"_s);
+    escanear(u"REF-CAFE"_s);
+    EXPECT_EQ(quantidade(u"000002"_s), 1);
+    EXPECT_EQ(quantidade(u"000001"_s), 0);
+}
+
 // Nothing to validate: the switch off, or a kit without standard rows.
 TEST_F(ValidaComponentesKit, SemValidacao)
 {
