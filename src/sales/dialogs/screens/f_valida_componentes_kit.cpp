@@ -106,8 +106,10 @@ bool TFValidaComponentesKit::Validar(const QString& CodKit, TTabelaValidacaoKit 
 {
     QList<TComponenteValidado> semLista;
     motor_ = std::make_unique<TMotorValidaComponentesKit>(ConexaoPrincipal(), Componentes ? *Componentes : semLista);
-    if (!motor_->Preparar(CodKit, Tabela, Quantidade))
+    if (!motor_->Preparar(CodKit, Tabela, Quantidade)) {
+        motor_.reset();
         return true;
+    }
     findChild<QLineEdit*>(u"EdtQuantidade"_s)->setText(formatoBR::numero(motor_->QuantidadeKit(), 2));
     findChild<QLineEdit*>(u"EdtUnidade"_s)->setText(motor_->UnidadeKit());
     findChild<QLineEdit*>(u"EdtDescricao"_s)->setText(motor_->DescricaoKit());
