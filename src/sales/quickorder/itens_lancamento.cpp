@@ -412,14 +412,19 @@ double TMotorLancamento::FValorKit(const QString& CodKit)
 
 bool TMotorLancamento::FConfirmaComponentesKit(const QString& CodKit, double Quantidade)
 {
-    const auto confirmados = Registro<IDialogosLanca>::exigido().ValidaComponentesKit(CodKit, Quantidade);
+    QList<QPair<QString, double>> escaneados;
+    for (const Componente& c : componentesKit_)
+        if (c.CodKit == CodKit.trimmed())
+            escaneados.append({c.Codigo, c.Quantidade});
+    const auto confirmados =
+        Registro<IDialogosLanca>::exigido().ValidaComponentesKit(CodKit, Quantidade, escaneados);
+    componentesKit_.erase(std::remove_if(componentesKit_.begin(), componentesKit_.end(),
+                                         [&](const Componente& c) { return c.CodKit == CodKit.trimmed(); }),
+                          componentesKit_.end());
     if (!confirmados) {
         coluna_ = 3;
         return false;
     }
-    componentesKit_.erase(std::remove_if(componentesKit_.begin(), componentesKit_.end(),
-                                         [&](const Componente& c) { return c.CodKit == CodKit.trimmed(); }),
-                          componentesKit_.end());
     for (const auto& [codigo, quantidade] : *confirmados)
         componentesKit_ << Componente{CodKit.trimmed(), codigo.trimmed(), quantidade};
     return true;

@@ -79,11 +79,13 @@ public:
     virtual std::optional<QString> PesquisaProduto() { registroDetalhe::naoImplementada(); }
     // The customer search; code and name, none when cancelled.
     virtual std::optional<QPair<QString, QString>> PesquisaCliente() { registroDetalhe::naoImplementada(); }
-    // The kit quantities dialog: confirmed (component, quantity) pairs, none
-    // when refused.
-    virtual std::optional<QList<QPair<QString, double>>> ValidaComponentesKit(const QString& CodKit, double Quantidade)
+    // The kit quantities dialog over the (component, quantity) pairs
+    // scanned so far for the kit: the kit's pairs when it may be accepted,
+    // none when the clerk left without validating (its scans are dropped).
+    virtual std::optional<QList<QPair<QString, double>>> ValidaComponentesKit(
+        const QString& CodKit, double Quantidade, const QList<QPair<QString, double>>& Escaneados)
     {
-        (void)CodKit, (void)Quantidade;
+        (void)CodKit, (void)Quantidade, (void)Escaneados;
         registroDetalhe::naoImplementada();
     }
     // The kit's components edited ("Componentes do Kit"): the edited

@@ -1,6 +1,7 @@
 #include "sales/quickorder/totais_lancamento_bo.h"
 
 #include "access/usuarios/cadusua_dao.h"
+#include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/tabela_acessos.h"
@@ -165,7 +166,7 @@ QList<QPair<QString, bool>> TUsuariosSomatoriaBO::CarregarUsuarios(TSQLConnectio
             usuarios.append({usuario.trimmed(), acesso == 1});
         return usuarios;
     } catch (const std::exception& E) {
-        throw EMovanta(Mensagem(u"Houve um problema ao listar os usuários dessa filial."_s, E));
+        db::RelancarComMensagem(Mensagem(u"Houve um problema ao listar os usuários dessa filial."_s, E), E);
     }
 }
 
@@ -177,6 +178,6 @@ void TUsuariosSomatoriaBO::GravarUsuarios(TSQLConnection* Conexao, const QList<Q
         for (const auto& [usuario, marcado] : Usuarios)
             usuarios.AtualizaAcessoSomatoria(usuario, marcado ? 1 : 0);
     } catch (const std::exception& E) {
-        throw EMovanta(Mensagem(u"Houve um problema ao gravar os usuários autorizados a acessar a somatória."_s, E));
+        db::RelancarComMensagem(Mensagem(u"Houve um problema ao gravar os usuários autorizados a acessar a somatória."_s, E), E);
     }
 }

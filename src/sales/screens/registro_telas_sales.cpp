@@ -2,6 +2,8 @@
 
 #include "sales/cancelform/screens/f_canc_fat.h"
 #include "sales/dialogs/screens/f_pede_ven_pdv.h"
+#include "sales/dialogs/screens/f_altera_kit.h"
+#include "sales/dialogs/screens/sel_grupo.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/payment_forms/screens/frm_detalhamento_parcelas.h"
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
@@ -28,4 +30,8 @@ void registrarTelasSales()
     // The card-payment message box and the operator's timed message window.
     TFFormMessage::Registrar();
     TJanelaMensagemTefTela::Registrar();
+    // "Componentes do Kit" of the invoice entry form.
+    TFAlteraKit::RegistrarDigEmNf();
+    // "Seleção de Grupos/Subgrupos" for the sales report by customer.
+    TSelGrupo::Registrar();
 }

@@ -70,6 +70,7 @@ const QMap<QString, QString> kAguardando = {
     {"TFCdProd::AbridorEtiquetasProduto", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
+    {"TSenhaGerenteKit", "the manager password prompt of the release dialogs"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

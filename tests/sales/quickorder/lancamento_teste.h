@@ -85,8 +85,10 @@ public:
     }
     std::optional<QString> PesquisaProduto() override { return produto; }
     std::optional<QPair<QString, QString>> PesquisaCliente() override { return cliente; }
-    std::optional<QList<QPair<QString, double>>> ValidaComponentesKit(const QString&, double) override
+    std::optional<QList<QPair<QString, double>>> ValidaComponentesKit(const QString&, double,
+                                                                      const QList<QPair<QString, double>>& E) override
     {
+        escaneados = E;
         return componentes;
     }
     std::optional<QString> AlteraObservacao(const QString&) override { return observacao; }
@@ -107,6 +109,7 @@ public:
     std::optional<QString> produto;
     std::optional<QPair<QString, QString>> cliente;
     std::optional<QList<QPair<QString, double>>> componentes;
+    QList<QPair<QString, double>> escaneados;  // the kit's scans handed to the dialog
     std::optional<QString> observacao;
     QList<qsizetype> kitsEditados;
     std::optional<QList<TComponente>> kitEditado;

@@ -213,6 +213,23 @@ TEST_F(LancamentoTeste, KitComQuantidadeConfirmadaDiferenteBloqueia)
                                                "inválida!\rFavor validar os componentes do kit."_s));
 }
 
+// The validation gets the kit's scans so far; leaving it without
+// validating drops them, so the kit no longer passes.
+TEST_F(LancamentoTeste, KitValidacaoAbandonadaDescartaLeituras)
+{
+    parametro(u"PARAPED"_s, u"VALIDACOMPONENTESKIT"_s, u"'S'"_s);
+    cria();
+    const QList<QPair<QString, double>> lidos{{u"000001"_s, 2}, {u"000002"_s, 1}};
+    dlg.componentes = lidos;
+    ASSERT_TRUE(motor->FConfirmaComponentesKit(u"000010"_s, 1));
+    EXPECT_TRUE(dlg.escaneados.isEmpty());
+    EXPECT_TRUE(motor->FValidaQtdeComponentesKit(u"000010"_s, 1));
+    dlg.componentes.reset();
+    EXPECT_FALSE(motor->FConfirmaComponentesKit(u"000010"_s, 1));
+    EXPECT_EQ(dlg.escaneados, lidos);
+    EXPECT_FALSE(motor->FValidaQtdeComponentesKit(u"000010"_s, 1));
+}
+
 // --- F12 -----------------------------------------------------------------------------
 
 TEST_F(LancamentoTeste, F12SemDescricaoAvisaQueNaoHaProdutos)

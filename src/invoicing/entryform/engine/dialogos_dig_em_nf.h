@@ -765,3 +765,10 @@ public:
         registroDetalhe::naoImplementada();
     }
 };
+
+// "Componentes do Kit" as the sales dialogs show it for the entry form:
+// the bundle's AlteraKit forwards here. With none registered it raises
+// "Rotina não implementada!".
+struct TAlteraKitDigEmNf
+    : FuncaoRegistrada<std::optional<QList<IDialogosDigEmNf::TComponenteKit>>(
+          const QString& CodKit, const QList<IDialogosDigEmNf::TComponenteKit>& Componentes, bool Editavel)> {};

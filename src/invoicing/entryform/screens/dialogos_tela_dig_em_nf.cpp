@@ -186,3 +186,12 @@ void TDialogosTelaDigEmNf::BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, co
     TFBaixaLotesConsignacao caixa(Lotes, Produto, Editavel);
     dialogoModal::executar(caixa);
 }
+
+std::optional<QList<IDialogosDigEmNf::TComponenteKit>> TDialogosTelaDigEmNf::AlteraKit(
+    const QString& CodKit, const QList<TComponenteKit>& Componentes, bool Editavel)
+{
+    const auto& dialogo = Registro<TAlteraKitDigEmNf>::atual();
+    if (!dialogo)
+        registroDetalhe::naoImplementada();
+    return dialogo(CodKit, Componentes, Editavel);
+}

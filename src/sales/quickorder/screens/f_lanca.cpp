@@ -6,6 +6,8 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "printing/screens/tela_imp.h"
+#include "sales/dialogs/screens/f_altera_kit.h"
+#include "sales/dialogs/screens/f_valida_componentes_kit.h"
 #include "core/sessao/sessao_atual.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -30,9 +32,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace lancaTelaDetalhe {
 
-// The searches and the observation dialog the engine opens from the
-// screen; the release password and the kit dialogs belong to the sale
-// closing and stay unregistered here.
+// The searches, the kit dialogs and the observation dialog the engine
+// opens from the screen; the release password belongs to the sale closing
+// and stays unregistered here.
 class TDialogosLancaTela : public IDialogosLanca {
 public:
     std::optional<QString> PesquisaProduto() override
@@ -65,6 +67,35 @@ public:
         tela->OpcaoMenu = u"FLanca"_s;
         tela->BloqueiaConfiguracao = Bandeja;
         return tela->Executar();
+    }
+    std::optional<QList<QPair<QString, double>>> ValidaComponentesKit(
+        const QString& CodKit, double Quantidade, const QList<QPair<QString, double>>& Escaneados) override
+    {
+        QList<TComponenteValidado> componentes;
+        for (const auto& [codigo, quantidade] : Escaneados)
+            componentes << TComponenteValidado{CodKit.trimmed(), codigo, {}, quantidade};
+        TFValidaComponentesKit dialogo(QApplication::activeWindow());
+        dialogo.Componentes = &componentes;
+        if (!dialogo.Validar(CodKit, TTabelaValidacaoKit::ParaPed, Quantidade))
+            return std::nullopt;
+        QList<QPair<QString, double>> confirmados;
+        for (const TComponenteValidado& c : componentes)
+            if (c.CodKit == CodKit.trimmed())
+                confirmados.append({c.Codigo, c.Quantidade});
+        return confirmados;
+    }
+    std::optional<QList<TComponente>> AlteraKit(const QString& CodKit, const QList<TComponente>& Componentes) override
+    {
+        QList<TComponenteAlteraKit> atuais;
+        for (const TComponente& c : Componentes)
+            atuais << TComponenteAlteraKit{c.CodProd, c.Quantidade, c.PrecoUnit};
+        const auto editados = TFAlteraKit::Abrir(CodKit, atuais, true, 0);
+        if (!editados)
+            return std::nullopt;
+        QList<TComponente> lista;
+        for (const TComponenteAlteraKit& c : *editados)
+            lista << TComponente{c.CodProd, c.Quantidade, c.PrecoUnit};
+        return lista;
     }
     std::optional<QString> SenhaGerente() override
     {

@@ -1,5 +1,6 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
+#include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
@@ -410,6 +411,8 @@ bool TFLancaToDia::protegido(const std::function<void()>& Acao)
 
 TfrmUsuSomatoria::TfrmUsuSomatoria(QWidget* Pai) : TFrmBasico(Pai)
 {
+    // Shown modally on the caller's stack: closing it must not free it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(u"frmUsuSomatoria"_s);
     setWindowTitle(u"Usuários autorizados a acessar a somatória"_s);
     auto* v = new QVBoxLayout(this);
@@ -451,7 +454,7 @@ void TfrmUsuSomatoria::Executar(TSQLConnection* Conexao)
             usuarios.append({dialogo.lista_->item(i)->text(), dialogo.lista_->item(i)->checkState() == Qt::Checked});
         TUsuariosSomatoriaBO::GravarUsuarios(Conexao, usuarios);
     } catch (const std::exception& E) {
-        throw EMovanta(
-            TUsuariosSomatoriaBO::Mensagem(u"Houve um problema ao mostrar os usuários com acesso a somatória."_s, E));
+        db::RelancarComMensagem(
+            TUsuariosSomatoriaBO::Mensagem(u"Houve um problema ao mostrar os usuários com acesso a somatória."_s, E), E);
     }
 }

@@ -122,6 +122,43 @@ TEST_F(TelaLanca, IncluiPedidoPeloTecladoEEntregaAoFechamento)
     EXPECT_DOUBLE_EQ(fechamento.entrega.TotalVenda, 10);
 }
 
+// A kit typed with validation on opens "Validação de Componentes do Kit":
+// its components scanned and confirmed there, the kit line passes.
+TEST_F(TelaLanca, KitDigitadoAbreAValidacaoDosComponentes)
+{
+    parametro(u"PARAPED"_s, u"VALIDACOMPONENTESKIT"_s, u"'S'"_s);
+    regDialogos.reset();
+    TFLanca::Registrar();
+    QStringList abertos;
+    Registro<dialogoModal::Executor>::registrar([&abertos](QDialog& d) {
+        abertos << d.objectName();
+        auto* produto = d.findChild<QLineEdit*>(u"EdtProduto"_s);
+        if (!produto)
+            return int(QDialog::Rejected);
+        for (const QString& codigo : {u"1"_s, u"1"_s, u"2"_s}) {
+            produto->setFocus();
+            produto->setText(codigo);
+            QTest::keyClick(produto, Qt::Key_Return);
+        }
+        QTest::mouseClick(d.findChild<QPushButton*>(u"BtnOk"_s), Qt::LeftButton);
+        return d.result();
+    });
+    tecla(Qt::Key_F2);
+    campo(u"CodVendedor"_s)->setText(u"1"_s);
+    grade()->setFocus();
+    grade()->setCurrentCell(0, 0);
+    grade()->item(0, 0)->setText(u"000010"_s);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    grade()->item(0, 3)->setText(u"1"_s);
+    QTest::keyClick(grade(), Qt::Key_Return);
+    QApplication::processEvents();
+    Registro<dialogoModal::Executor>::registrar({});
+    RemoverTelaMenu(u"Lanca"_s);
+    EXPECT_THAT(abertos, ElementsAre(u"FValidaComponentesKit"_s));
+    EXPECT_FALSE(dialogos.textos().contains(u"O componente '000001' está com a quantidade inválida!"_s));
+    EXPECT_TRUE(tela->Motor().FValidaQtdeComponentesKit(u"000010"_s, 1));
+}
+
 // F9 lists the exit authorisations of the order on the screen (the viewer
 // the exit-authorisation screens register); an order without one is told,
 // naming it, and the viewer never opens.

@@ -1,6 +1,7 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "../lancamento_teste.h"
+#include "core/db/erro_banco.h"
 #include "core/screens/dialogo_modal.h"
 #include "printing/screens/tela_imp.h"
 #include "support/tela_ativa.h"
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace teste_sales_quickorder_screens_f_lanca_to_dia_test {
@@ -175,6 +177,53 @@ TEST_F(TelaTotaisLancamento, UsuariosDaSomatoria)
     TfrmUsuSomatoria::Executar(cn.get());
     EXPECT_EQ(banco.valor("SELECT ACESSASOMATORIATREVALONS FROM CADUSUA WHERE USUARIO = 'JOAO'").toInt(), 1);
     EXPECT_EQ(banco.valor("SELECT ACESSASOMATORIATREVALONS FROM CADUSUA WHERE USUARIO = 'ANA'").toInt(), 0);
+}
+
+// A failure while saving stops at the failing user, those before it
+// written and the rest as they were; it reaches the screen as a database
+// error with both prefixes and its kind.
+TEST_F(TelaTotaisLancamento, FalhaAoGravarUsuarios)
+{
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME, ACESSASOMATORIATREVALONS) VALUES ('ANA', 'ANA', 1)");
+    banco.executar("INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('ZECA', 'ZECA')");
+    banco.executar("CREATE EXCEPTION E_SOMATORIA_TESTE 'JOAO travado'");
+    banco.executar("CREATE TRIGGER T_SOMATORIA_TESTE FOR CADUSUA BEFORE UPDATE AS BEGIN "
+                   "IF (NEW.USUARIO = 'JOAO') THEN EXCEPTION E_SOMATORIA_TESTE; END");
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        auto* lista = d.findChild<QListWidget*>(u"chklbUsuAutSomat"_s);
+        lista->item(1)->setCheckState(Qt::Unchecked);
+        lista->item(3)->setCheckState(Qt::Checked);
+        QTest::mouseClick(d.findChild<QPushButton*>(u"btnOk"_s), Qt::LeftButton);
+        return d.result();
+    });
+    try {
+        TfrmUsuSomatoria::Executar(cn.get());
+        ADD_FAILURE() << "no failure raised";
+    } catch (const db::EDatabaseError& e) {
+        const QStringList partes = e.Message().split(u'\r');
+        ASSERT_GE(partes.size(), 4);
+        EXPECT_EQ(partes[0], u"Houve um problema ao mostrar os usuários com acesso a somatória."_s);
+        EXPECT_EQ(partes[1], u"Houve um problema ao gravar os usuários autorizados a acessar a somatória."_s);
+        EXPECT_EQ(partes.last(), u"EDatabaseError"_s);
+    }
+    EXPECT_EQ(banco.valor("SELECT ACESSASOMATORIATREVALONS FROM CADUSUA WHERE USUARIO = 'ANA'").toInt(), 0);
+    EXPECT_NE(banco.valor("SELECT ACESSASOMATORIATREVALONS FROM CADUSUA WHERE USUARIO = 'ZECA'").toInt(), 1);
+}
+
+// Run by its own event loop, as in the program, the dialog closes and
+// the call returns (the dialog lives on the caller's stack).
+TEST_F(TelaTotaisLancamento, UsuariosDaSomatoriaNoLacoProprio)
+{
+    Registro<dialogoModal::Executor>::registrar({});
+    QTimer::singleShot(0, [] {
+        auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        QTest::mouseClick(dialogo->findChild<QPushButton*>(u"btnSair"_s), Qt::LeftButton);
+    });
+    TfrmUsuSomatoria::Executar(cn.get());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
