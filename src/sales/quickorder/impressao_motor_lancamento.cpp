@@ -1,5 +1,6 @@
 // The counter order's print from its screen: the destination, the reprint
 // release and the copies.
+#include "core/db/sql_connection.h"
 #include "core/funcoes/registro.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
