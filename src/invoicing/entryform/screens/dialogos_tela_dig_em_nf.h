@@ -22,4 +22,7 @@ public:
     bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura) override;
     std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota) override;
     std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura) override;
+    bool Medidas(const QString& Unidade, double& Pecas, double& Comprimento, double& Largura,
+                 double& Espessura) override;
+    bool ControleReceituario(QList<TReceituarioItem>& Lista) override;
 };
