@@ -142,6 +142,13 @@ TEST_F(CapturaCheque, RecusasDaConfirmacao)
     chequeAnterior(u"01"_s, u"000012"_s);
     naCaptura = [&](TFCapturaChRec& t) {
         t.CodBarra->setText(kLinha);
+        // A blank entry date is refused as it is left with Enter, not with Tab.
+        ASSERT_EQ(t.focusWidget(), t.Dt_Entrada);
+        QTest::keyClick(t.Dt_Entrada, Qt::Key_Tab);
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+        t.Dt_Entrada->setFocus();
+        QTest::keyClick(t.Dt_Entrada, Qt::Key_Return);
+        EXPECT_EQ(t.focusWidget(), t.Dt_Entrada);
         digitarData(t.Dt_Entrada, u"01/06/2025"_s);
         t.BtOk->click();
         digitarData(t.Dt_Entrada, u"20/06/2025"_s);
@@ -155,7 +162,8 @@ TEST_F(CapturaCheque, RecusasDaConfirmacao)
     };
     EXPECT_FALSE(capturar());
     EXPECT_THAT(dialogos.textos(),
-                ElementsAre(u"Data emissão: não pode ser maior que data entrada:."_s,
+                ElementsAre(u"Data de entrada inválida!"_s,
+                            u"Data emissão: não pode ser maior que data entrada:."_s,
                             u"O valor do cheque não pode ser menor ou igual a zero."_s,
                             u"Atenção!!! Este cheque já está cadastrado para a empresa 01."_s));
 }
