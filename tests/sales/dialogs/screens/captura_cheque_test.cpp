@@ -195,6 +195,23 @@ TEST_F(CapturaCheque, BancoSemConfiguracao)
                             DialogosRoteirizados::Mensagem(TipoMensagem::Pergunta, pergunta, u"Configuração"_s)));
 }
 
+// A bank row whose position is no number: the line is refused with the
+// reader's warning and the screen cleared.
+TEST_F(CapturaCheque, LeituraInvalidaLimpaATela)
+{
+    banco.executar(u"INSERT INTO CONFLEITOR VALUES ('0237', '7', 'X')"_s);
+    naCaptura = [&](TFCapturaChRec& t) {
+        t.CodBarra->setText(kLinha);
+        EXPECT_TRUE(t.CodBarra->text().isEmpty());
+        EXPECT_TRUE(t.CodBanco->text().isEmpty());
+        t.BtSair->click();
+    };
+    EXPECT_FALSE(capturar());
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"A leitora não enviou os dados corretos do cheque. Favor passar novamente o cheque para "
+                            "que o sistema possa continuar a operação."_s));
+}
+
 // With PARABAN asking for the drawer, an empty name blocks the OK; a
 // manager may open the configuration.
 TEST_F(CapturaCheque, SacadoExigidoEGerenteConfigura)
