@@ -11,13 +11,13 @@ namespace {
 
 // The place of the account of the configuration dialog, kept between its
 // openings.
-int inicioConta = kInicioContaPadrao;
-int digitosConta = kDigitosContaPadrao;
+int inicioContaLeitora = kInicioContaPadrao;
+int digitosContaLeitora = kDigitosContaPadrao;
 
 // A larger piece shown when a button took the account to nothing.
-constexpr int kTrechoLargo = 15;
+constexpr int kTrechoLargoConta = 15;
 
-int numero(const QString& Texto)
+int numeroDaConfiguracao(const QString& Texto)
 {
     bool ok = false;
     const int n = Texto.trimmed().toInt(&ok);
@@ -43,7 +43,7 @@ TCamposFixos CamposFixos(const QString& Linha, int TamanhoAgencia)
 
 QString ContaConfigurada(const QString& Linha, const QString& InicioConta, const QString& NumDigConta)
 {
-    return Trecho(Linha, numero(InicioConta), numero(NumDigConta));
+    return Trecho(Linha, numeroDaConfiguracao(InicioConta), numeroDaConfiguracao(NumDigConta));
 }
 
 int PosicaoDaConta(const QString& Linha, const QString& Conta)
@@ -57,48 +57,48 @@ int PosicaoDaConta(const QString& Linha, const QString& Conta)
 
 QString TAjusteConta::Reiniciar(const QString& Linha)
 {
-    inicioConta = kInicioContaPadrao;
-    digitosConta = kDigitosContaPadrao;
-    return Trecho(Linha, inicioConta, digitosConta);
+    inicioContaLeitora = kInicioContaPadrao;
+    digitosContaLeitora = kDigitosContaPadrao;
+    return Trecho(Linha, inicioContaLeitora, digitosContaLeitora);
 }
 
 QString TAjusteConta::MenosEsquerda(const QString& Linha)
 {
-    const int antes = digitosConta;
-    ++inicioConta;
-    --digitosConta;
-    return Trecho(Linha, inicioConta, antes == 1 ? kTrechoLargo : digitosConta);
+    const int antes = digitosContaLeitora;
+    ++inicioContaLeitora;
+    --digitosContaLeitora;
+    return Trecho(Linha, inicioContaLeitora, antes == 1 ? kTrechoLargoConta : digitosContaLeitora);
 }
 
 QString TAjusteConta::MaisEsquerda(const QString& Linha)
 {
-    const int antes = digitosConta;
-    --inicioConta;
-    ++digitosConta;
-    return Trecho(Linha, inicioConta, antes == -1 ? kTrechoLargo : digitosConta);
+    const int antes = digitosContaLeitora;
+    --inicioContaLeitora;
+    ++digitosContaLeitora;
+    return Trecho(Linha, inicioContaLeitora, antes == -1 ? kTrechoLargoConta : digitosContaLeitora);
 }
 
 QString TAjusteConta::MenosDireita(const QString& Linha)
 {
-    --digitosConta;
-    return Trecho(Linha, inicioConta, digitosConta);
+    --digitosContaLeitora;
+    return Trecho(Linha, inicioContaLeitora, digitosContaLeitora);
 }
 
 QString TAjusteConta::MaisDireita(const QString& Linha, const QString& ContaExibida)
 {
     if (!ContaExibida.contains(u'Ç'))
-        ++digitosConta;
-    return Trecho(Linha, inicioConta, digitosConta);
+        ++digitosContaLeitora;
+    return Trecho(Linha, inicioContaLeitora, digitosContaLeitora);
 }
 
 int TAjusteConta::Inicio() const
 {
-    return inicioConta;
+    return inicioContaLeitora;
 }
 
 int TAjusteConta::Digitos() const
 {
-    return digitosConta;
+    return digitosContaLeitora;
 }
 
 }  // namespace leituraCheque

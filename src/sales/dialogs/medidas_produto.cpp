@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-double& valorDe(TMedidasProduto::Campo Qual, TMedidasProduto::TValores& V)
+double& valorDaMedida(TMedidasProduto::Campo Qual, TMedidasProduto::TValores& V)
 {
     switch (Qual) {
     case TMedidasProduto::Campo::NumPecas: return V.NumPecas;
@@ -17,13 +17,13 @@ double& valorDe(TMedidasProduto::Campo Qual, TMedidasProduto::TValores& V)
     return V.Largura;
 }
 
-struct TTextosCampo {
+struct TTextosMedida {
     QString Zero;
     QString Negativo;
     QString Excesso;
 };
 
-TTextosCampo textosDe(TMedidasProduto::Campo Qual)
+TTextosMedida textosDaMedida(TMedidasProduto::Campo Qual)
 {
     const QString excesso = u"A quantidade ultrapassou o valor máximo de 999.999,999."_s;
     switch (Qual) {
@@ -63,12 +63,12 @@ QString TMedidasProduto::TextoQuantidade(const TValores& V) const
 
 std::optional<TMedidasProduto::TRecusa> TMedidasProduto::Verificar(Campo Qual, TValores& V) const
 {
-    double& valor = valorDe(Qual, V);
+    double& valor = valorDaMedida(Qual, V);
     if (Qual == Campo::Espessura && !EspessuraVisivel()) {
         valor = 1;
         return std::nullopt;
     }
-    const TTextosCampo textos = textosDe(Qual);
+    const TTextosMedida textos = textosDaMedida(Qual);
     if (valor == 0)
         return TRecusa{textos.Zero, false, false};
     if (valor < 0)

@@ -1,6 +1,5 @@
 #include "sales/dialogs/screens/captura_ch_rec.h"
 
-#include "core/datas/datas.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
@@ -37,7 +36,7 @@ const QString kMensagemLeitura =
 const QString kRotuloEmissao = u"Data Emissão:"_s;
 const QString kRotuloEntrada = u"Data Entrada:"_s;
 
-bool dataEmBranco(const QString& Texto)
+bool dataChequeEmBranco(const QString& Texto)
 {
     QString t = Texto;
     t.remove(u'/');
@@ -264,7 +263,7 @@ bool TFCapturaChRec::edtCnpjCpfExit()
 
 bool TFCapturaChRec::DT_EmissaoExit2()
 {
-    if (dataEmBranco(Dt_Emissao->text())) {
+    if (dataChequeEmBranco(Dt_Emissao->text())) {
         TMessageUtil::MostrarAlerta(u"A data de emissão não pode ficar em branco."_s, Dt_Emissao);
         return false;
     }
@@ -279,7 +278,7 @@ bool TFCapturaChRec::DT_EmissaoExit2()
 
 bool TFCapturaChRec::DT_EntradaExit2()
 {
-    if (dataEmBranco(Dt_Entrada->text())) {
+    if (dataChequeEmBranco(Dt_Entrada->text())) {
         TMessageUtil::MostrarAlerta(u"Data de entrada inválida!"_s, Dt_Entrada);
         return false;
     }

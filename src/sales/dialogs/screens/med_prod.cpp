@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const std::initializer_list<TMedidasProduto::Campo> kCampos{
+const std::initializer_list<TMedidasProduto::Campo> kCamposMedidas{
     TMedidasProduto::Campo::NumPecas, TMedidasProduto::Campo::Comprimento, TMedidasProduto::Campo::Espessura,
     TMedidasProduto::Campo::Largura};
 
@@ -173,7 +173,7 @@ bool TFMedProd::recusa(TMedidasProduto::Campo Qual, const TMedidasProduto::TRecu
 
 bool TFMedProd::VerificaCampo(TNumEdit* Campo)
 {
-    for (TMedidasProduto::Campo c : kCampos) {
+    for (TMedidasProduto::Campo c : kCamposMedidas) {
         if (campoDe(c) != Campo)
             continue;
         TMedidasProduto::TValores v = valores();
@@ -187,7 +187,7 @@ bool TFMedProd::VerificaCampo(TNumEdit* Campo)
 
 void TFMedProd::BtOkClick()
 {
-    for (TMedidasProduto::Campo c : kCampos)
+    for (TMedidasProduto::Campo c : kCamposMedidas)
         if (!VerificaCampo(campoDe(c)))
             return;
     accept();
