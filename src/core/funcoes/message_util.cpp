@@ -63,6 +63,11 @@ bool TMessageUtil::Perguntar(const QString& Msg)
     return mostrarPeloApresentador(TipoMensagem::Pergunta, Msg, nullptr);
 }
 
+bool TMessageUtil::Perguntar(const QString& Msg, const QString& Titulo)
+{
+    return mostrarPeloApresentador(TipoMensagem::Pergunta, Msg, nullptr, Titulo);
+}
+
 bool TMessageUtil::PerguntarPadraoNao(const QString& Msg, const QString& Titulo)
 {
     return mostrarPeloApresentador(TipoMensagem::PerguntaNao, Msg, nullptr, Titulo);

@@ -30,6 +30,8 @@ public:
     static bool Confirmar(const QString& Msg, QWidget* Controle = nullptr);
     // Question with Yes and No buttons; true when answered Yes.
     static bool Perguntar(const QString& Msg);
+    // The same question in a box with its own caption.
+    static bool Perguntar(const QString& Msg, const QString& Titulo);
     // A question in a box with its own caption whose default button is No,
     // so that Enter alone never confirms (deletions); true when answered Yes.
     static bool PerguntarPadraoNao(const QString& Msg, const QString& Titulo);

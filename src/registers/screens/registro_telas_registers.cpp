@@ -21,6 +21,7 @@
 #include "registers/taxes/screens/frm_cnae_filial.h"
 #include "registers/taxes/screens/frm_perfil_imposto.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
+#include "sales/dialogs/screens/frm_informativo_ajuda.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -43,6 +44,8 @@ void registrarTelasRegisters()
     RegistrarTelaForm(TFNatReceita::NomeForm(), [] { return new TFNatReceita; });
     // Sale types: opened by the entry form's button, under its form name.
     RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
+    // Its progressive discount's help notice.
+    Registro<TFCadTipoVenda::InformativoAjuda>::registrar(&TFrmInformativoAjuda::Mostrar);
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();

@@ -4,6 +4,9 @@
 #include "sales/dialogs/screens/f_pede_ven_pdv.h"
 #include "sales/dialogs/screens/f_altera_kit.h"
 #include "sales/dialogs/screens/sel_grupo.h"
+#include "sales/dialogs/screens/captura_ch_rec.h"
+#include "sales/dialogs/screens/controle_receituario.h"
+#include "sales/dialogs/screens/med_prod.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/payment_forms/screens/frm_detalhamento_parcelas.h"
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
@@ -34,4 +37,9 @@ void registrarTelasSales()
     TFAlteraKit::RegistrarDigEmNf();
     // "Seleção de Grupos/Subgrupos" for the sales report by customer.
     TSelGrupo::Registrar();
+    // The cheque reader's capture the payment screens call, and the entry
+    // form's measures and prescriptions.
+    TFCapturaChRec::Registrar();
+    TFMedProd::Registrar();
+    TFControleReceituario::Registrar();
 }

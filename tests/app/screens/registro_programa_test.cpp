@@ -65,7 +65,6 @@ const QMap<QString, QString> kAguardando = {
     {"IDialogosEtiqueta", "the label layouts register"},
     {"IPlanoContas", "the chart of accounts"},
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
-    {"TFCadTipoVenda::InformativoAjuda", "the payment forms"},
     {"ILiquidacaoIndividual", "the individual settlement screen"},
     {"TFCdProd::AbridorEtiquetasProduto", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},

@@ -1058,7 +1058,8 @@ bool TQuadroDigEmNf::PInformaMedidas()
     TMotorDigEmNf::TMedidaItem medida = guardada != m_.MedidasItens().end()
                                             ? *guardada
                                             : TMotorDigEmNf::TMedidaItem{produto, grade, m_.Itens().IdItemAtual()};
-    if (!TMotorDigEmNf::Dialogos().Medidas(medida.NumPecas, medida.Comprimento, medida.Largura, medida.Espessura))
+    if (!TMotorDigEmNf::Dialogos().Medidas(unidade, medida.NumPecas, medida.Comprimento, medida.Largura,
+                                           medida.Espessura))
         return true;
     const double quantidade = medida.NumPecas * medida.Comprimento * medida.Largura * medida.Espessura;
     if (quantidade > 0)

@@ -710,9 +710,12 @@ public:
 
     // --- measures -------------------------------------------------------------
     // "Medidas" (F11): pieces, length, width and thickness of an item sold by
-    // area or volume, the kept values offered; false when cancelled.
-    virtual bool Medidas(double& Pecas, double& Comprimento, double& Largura, double& Espessura)
+    // area or volume in Unidade ("M2" asks no thickness), the kept values
+    // offered; false when cancelled.
+    virtual bool Medidas(const QString& Unidade, double& Pecas, double& Comprimento, double& Largura,
+                         double& Espessura)
     {
+        (void)Unidade;
         (void)Pecas;
         (void)Comprimento;
         (void)Largura;

@@ -6,6 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/rotinas_tela.h"
+#include "invoicing/entryform/engine/dialogos_vendas_dig_em_nf.h"
 #include "invoicing/entryform/items/screens/baixa_lotes_consignacao.h"
 #include "model/estoque/lotes/digitacao_nota_lotes.h"
 #include "model/estoque/lotes/lotes_selecionados.h"
@@ -194,4 +195,21 @@ std::optional<QList<IDialogosDigEmNf::TComponenteKit>> TDialogosTelaDigEmNf::Alt
     if (!dialogo)
         registroDetalhe::naoImplementada();
     return dialogo(CodKit, Componentes, Editavel);
+}
+
+bool TDialogosTelaDigEmNf::Medidas(const QString& Unidade, double& Pecas, double& Comprimento, double& Largura,
+                                   double& Espessura)
+{
+    const auto& medidas = Registro<TDialogoMedidasDigEmNf>::atual();
+    if (!medidas)
+        registroDetalhe::naoImplementada();
+    return medidas(Unidade, Pecas, Comprimento, Largura, Espessura);
+}
+
+bool TDialogosTelaDigEmNf::ControleReceituario(QList<TReceituarioItem>& Lista)
+{
+    const auto& receituario = Registro<TDialogoReceituarioDigEmNf>::atual();
+    if (!receituario)
+        registroDetalhe::naoImplementada();
+    return receituario(Lista);
 }

@@ -24,4 +24,7 @@ public:
     std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura) override;
     std::optional<QList<TComponenteKit>> AlteraKit(const QString& CodKit, const QList<TComponenteKit>& Componentes,
                                                    bool Editavel) override;
+    bool Medidas(const QString& Unidade, double& Pecas, double& Comprimento, double& Largura,
+                 double& Espessura) override;
+    bool ControleReceituario(QList<TReceituarioItem>& Lista) override;
 };

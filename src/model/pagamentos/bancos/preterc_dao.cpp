@@ -48,6 +48,29 @@ std::unique_ptr<TColPreterc> TPretercDaoImpl::RetornarPorDocOrigem(const QString
     return lista(TCondicaoSQL(QStringLiteral("NUMDOCORIG = :NUMDOCORIG"), {{QStringLiteral("NUMDOCORIG"), NumDocOrig}}));
 }
 
+std::unique_ptr<TPreterc> TPretercDaoImpl::UltimoDaConta(const QString& CodBanco, const QString& CodAgen,
+                                                         const QString& Conta)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODBANCO = :PCODBANCO AND CODAGEN = :PCODAGEN AND CONTA = :PCONTA"),
+                                 {{QStringLiteral("PCODBANCO"), CodBanco},
+                                  {QStringLiteral("PCODAGEN"), CodAgen},
+                                  {QStringLiteral("PCONTA"), Conta}}),
+                    QStringLiteral("DT_EMISSAO DESC"));
+}
+
+bool TPretercDaoImpl::ExisteCheque(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                                   const QString& Conta, const QString& NumCheque)
+{
+    return Primeiro(TCondicaoSQL(QStringLiteral("CODEMPRESA = :PCODEMPRESA AND CODBANCO = :PCODBANCO AND CODAGEN = "
+                                                ":PCODAGEN AND CONTA = :PCONTA AND NUMCHEQUE = :PNUMCHEQUE"),
+                                 {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                                  {QStringLiteral("PCODBANCO"), CodBanco},
+                                  {QStringLiteral("PCODAGEN"), CodAgen},
+                                  {QStringLiteral("PCONTA"), Conta},
+                                  {QStringLiteral("PNUMCHEQUE"), NumCheque}}))
+           != nullptr;
+}
+
 std::unique_ptr<TPreterc> TPretercDaoImpl::CriarPreterc(TSQLQuery& Query)
 {
     return Ler(Query, db::ColunaAusente::ExigirTodas);

@@ -33,6 +33,13 @@ public:
     void AbreChequesDoPeriodo(TSQLQuery& Cheques, const QString& CodEmpresa, const QDateTime& Inicio,
                               const QDateTime& Fim, bool SoPdv);
 
+    // The latest cheque (by issue date) of the account, of any branch, or
+    // nullptr: the cheque capture prefills the drawer from it.
+    std::unique_ptr<TPreterc> UltimoDaConta(const QString& CodBanco, const QString& CodAgen, const QString& Conta);
+    // Whether the branch already holds that cheque.
+    bool ExisteCheque(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                      const QString& Conta, const QString& NumCheque);
+
     // How many cheques of the origin document are not posted yet.
     int ChequesNaoLancados(const QString& NumDocOrig, const QString& CodEmpresa);
 

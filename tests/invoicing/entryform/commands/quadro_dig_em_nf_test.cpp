@@ -12,6 +12,7 @@
 
 namespace teste_invoicing_entryform_commands_quadro_dig_em_nf_test {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -662,8 +663,10 @@ namespace {
 // The measures window answers with the values it is given plus these.
 class MedidasInformadas : public IDialogosDigEmNf {
 public:
-    bool Medidas(double& Pecas, double& Comprimento, double& Largura, double& Espessura) override
+    bool Medidas(const QString& Unidade, double& Pecas, double& Comprimento, double& Largura,
+                 double& Espessura) override
     {
+        unidades << Unidade;
         oferecidas << Pecas;
         if (!aceitar)
             return false;
@@ -676,6 +679,7 @@ public:
     bool aceitar = true;
     double pecas = 3;
     QList<double> oferecidas;
+    QStringList unidades;
 };
 
 }  // namespace
@@ -709,6 +713,7 @@ TEST_F(QuadroDigEmNf, MedidasDoItemPorF11)
     janela.aceitar = false;
     EXPECT_TRUE(quadro().TeclaFuncao(122));
     EXPECT_THAT(janela.oferecidas, ElementsAre(0, 3, 0));
+    EXPECT_THAT(janela.unidades, Each(QStringLiteral("M2")));
     EXPECT_EQ(motor->MedidasItens().size(), 1);
 
     banco.executar("UPDATE PARANF SET EXIBETELADEMEDIDA = 'N'");

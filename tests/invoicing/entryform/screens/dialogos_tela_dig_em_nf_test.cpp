@@ -3,6 +3,7 @@
 #include "access/biometria/screens/fsenha_biometrica.h"
 #include "access/liberacao/screens/senha_alcada.h"
 #include "core/screens/dialogo_modal.h"
+#include "invoicing/entryform/engine/dialogos_vendas_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
 #include "support/banco_teste.h"
@@ -48,6 +49,35 @@ TEST_F(DialogosTelaDigEmNf, AlcadaEBiometriaPelasJanelas)
     EXPECT_EQ(janelas, (QStringList{QStringLiteral("TFSenhaAlcada"), QStringLiteral("TFSenhaAlcada"),
                                     QStringLiteral("TFSenhaBiometrica")}));
     EXPECT_EQ(esperado, QStringLiteral("00000123"));
+}
+
+// The measures and the prescriptions go to the sales dialogs registered
+// for them, with the values in and out; none registered, the call says
+// "Rotina não implementada!".
+TEST_F(DialogosTelaDigEmNf, MedidasEReceituarioPeloSlotDeVendas)
+{
+    double pecas = 1, comprimento = 2, largura = 3, espessura = 4;
+    QList<TReceituarioItem> lista{{QStringLiteral("000001"), QStringLiteral("A"), {}}};
+    EXPECT_ANY_THROW(TMotorDigEmNf::Dialogos().Medidas(QStringLiteral("M2"), pecas, comprimento, largura, espessura));
+    EXPECT_ANY_THROW(TMotorDigEmNf::Dialogos().ControleReceituario(lista));
+
+    QString unidade;
+    const Registro<TDialogoMedidasDigEmNf>::Substituicao medidas{
+        [&](const QString& Unidade, double& P, double& C, double& L, double& E) {
+            unidade = Unidade;
+            EXPECT_EQ(QList<double>({P, C, L, E}), QList<double>({1, 2, 3, 4}));
+            P = 5, C = 6, L = 7, E = 8;
+            return true;
+        }};
+    const Registro<TDialogoReceituarioDigEmNf>::Substituicao receituario{[](QList<TReceituarioItem>& L) {
+        L.first().NumReceituario = QStringLiteral("99");
+        return false;
+    }};
+    EXPECT_TRUE(TMotorDigEmNf::Dialogos().Medidas(QStringLiteral("M3"), pecas, comprimento, largura, espessura));
+    EXPECT_EQ(unidade, QStringLiteral("M3"));
+    EXPECT_EQ(QList<double>({pecas, comprimento, largura, espessura}), QList<double>({5, 6, 7, 8}));
+    EXPECT_FALSE(TMotorDigEmNf::Dialogos().ControleReceituario(lista));
+    EXPECT_EQ(lista.first().NumReceituario, QStringLiteral("99"));
 }
 
 // The release password is typed in the program's masked password box.
