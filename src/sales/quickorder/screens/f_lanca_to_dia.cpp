@@ -1,6 +1,7 @@
 #include "sales/quickorder/screens/f_lanca_to_dia.h"
 
 #include "core/db/erro_banco.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/rede/thread_data_analytics_rest.h"
