@@ -5,7 +5,10 @@
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
+#include "invoicing/issuing/money/liberacao_pedido.h"
 #include "printing/screens/tela_imp.h"
+#include "sales/release/screens/f_inf_senha.h"
+#include "sales/release/screens/f_senha_gerente.h"
 #include "core/sessao/sessao_atual.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -30,9 +33,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace lancaTelaDetalhe {
 
-// The searches and the observation dialog the engine opens from the
-// screen; the release password and the kit dialogs belong to the sale
-// closing and stay unregistered here.
+// The searches, the observation dialog and the password prompts the engine
+// opens from the screen; the kit dialogs belong to the sale closing and stay
+// unregistered here.
 class TDialogosLancaTela : public IDialogosLanca {
 public:
     std::optional<QString> PesquisaProduto() override
@@ -66,12 +69,11 @@ public:
         tela->BloqueiaConfiguracao = Bandeja;
         return tela->Executar();
     }
-    std::optional<QString> SenhaGerente() override
+    bool SenhaGerente(const QString& Senha) override { return TFSenhaGerente::FSolicitaSenha(Senha); }
+    // Requests go through the issuing form while one is open.
+    bool FInfSenha(const QString& CodigoLiberacao) override
     {
-        QString senha;
-        if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
-            return std::nullopt;
-        return senha;
+        return TFInfSenha::Executar(CodigoLiberacao, Registro<ILiberacaoPedido>::atual());
     }
 };
 
