@@ -101,6 +101,9 @@ TEST_F(LiberacaoSenha, RequisicaoAprovadaPorOutraEstacaoLiberaUmaVez)
 
     QString erro;
     ASSERT_EQ(aprovarRequisicao(banco.caminho(), cn.get(), u"1"_s, &erro), 0) << erro.toStdString();
+    // Only a pending request is approved.
+    EXPECT_EQ(aprovarRequisicao(banco.caminho(), cn.get(), u"1"_s), 1);
+    EXPECT_EQ(aprovarRequisicao(banco.caminho(), cn.get(), u"x"_s), 1);
     dialogos.limpar();
     EXPECT_TRUE(motor.BtOkClick({}));
     EXPECT_TRUE(fatura->liberada);
