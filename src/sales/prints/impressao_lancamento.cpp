@@ -183,13 +183,8 @@ QString TImpressaoLancamento::EscolheDestino(TSQLConnection* Conexao, int VezesI
     if (VezesImpresso < 1 || Reimprime)
         return Perguntas.Destino(Bandeja);
     // A second print needs the manager's release password.
-    std::optional<QString> digitada = Perguntas.SenhaGerente();
     const auto paracad = TParametrosBO::getInstancia(Conexao)->RetornaParacad();
-    const bool liberado =
-        digitada && paracad && senha::iguaisTempoConstante(digitada->toUtf8(), paracad->GetSenhalib().toUtf8());
-    if (digitada)
-        digitada->fill(u' ');
-    if (liberado)
+    if (paracad && Perguntas.SenhaGerente(paracad->GetSenhalib()))
         return Perguntas.Destino(Bandeja);
     TMessageUtil::MostrarAlerta(Recusa);
     return u"C"_s;

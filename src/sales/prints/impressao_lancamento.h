@@ -34,10 +34,11 @@ struct TParcelaLancamento {
 };
 
 // What a print asks before it starts: the destination ("I", "V", "C"; Bandeja
-// greys out the tray printer's set-up) and the manager's password.
+// greys out the tray printer's set-up) and the manager's password, which
+// answers whether the password expected (Senha) was typed.
 struct TPerguntasImpressao {
     std::function<QString(bool Bandeja)> Destino;
-    std::function<std::optional<QString>()> SenhaGerente;
+    std::function<bool(const QString& Senha)> SenhaGerente;
 };
 
 // The counter order (TABPDV) or the exit authorisation (TABULAPD) printed on

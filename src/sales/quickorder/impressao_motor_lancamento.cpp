@@ -30,7 +30,7 @@ void TMotorLancamento::PImprimePedido()
     const QString destino = TImpressaoLancamento::EscolheDestino(
         conexao_, vezes.toInt(), parametros.GetReimprimepedido().trimmed() == u"S"_s, bandeja,
         {[&dialogos](bool Bandeja) { return dialogos.DestinoImpressao(Bandeja); },
-         [&dialogos] { return dialogos.SenhaGerente(); }},
+         [&dialogos](const QString& Senha) { return dialogos.SenhaGerente(Senha); }},
         u"Não é permitido reimprimir esse pedido."_s);
     if (destino == u"C"_s)
         return;

@@ -114,8 +114,13 @@ public:
         (void)Bandeja;
         registroDetalhe::naoImplementada();
     }
-    // The manager's password typed for a release; none when cancelled.
-    virtual std::optional<QString> SenhaGerente() { registroDetalhe::naoImplementada(); }
+    // The manager's password prompt for the password expected (Senha);
+    // true when it was typed, three tries at most.
+    virtual bool SenhaGerente(const QString& Senha)
+    {
+        (void)Senha;
+        registroDetalhe::naoImplementada();
+    }
 };
 
 // The product row the grid and the saving read (FMontaSqlProduto).

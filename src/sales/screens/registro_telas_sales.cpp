@@ -1,16 +1,21 @@
 #include "sales/screens/registro_telas_sales.h"
 
+#include "core/funcoes/registro.h"
+#include "core/seguranca/hash_senha.h"
 #include "sales/cancelform/screens/f_canc_fat.h"
-#include "sales/dialogs/screens/f_pede_ven_pdv.h"
-#include "sales/dialogs/screens/f_altera_kit.h"
-#include "sales/dialogs/screens/sel_grupo.h"
+#include "sales/dialogs/motor_valida_componentes_kit.h"
 #include "sales/dialogs/screens/captura_ch_rec.h"
 #include "sales/dialogs/screens/controle_receituario.h"
+#include "sales/dialogs/screens/f_altera_kit.h"
+#include "sales/dialogs/screens/f_pede_ven_pdv.h"
 #include "sales/dialogs/screens/med_prod.h"
+#include "sales/dialogs/screens/sel_grupo.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/payment_forms/screens/frm_detalhamento_parcelas.h"
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/release/screens/f_inf_senha.h"
+#include "sales/release/screens/f_senha_gerente.h"
 #include "sales/tef/screens/dialogos_tef_dedicado_tela.h"
 #include "sales/tef/screens/f_form_message.h"
 #include "sales/tef/screens/janela_mensagem_tef.h"
@@ -42,4 +47,13 @@ void registrarTelasSales()
     TFCapturaChRec::Registrar();
     TFMedProd::Registrar();
     TFControleReceituario::Registrar();
+    // "Informa a senha" of the issuing form.
+    TFInfSenha::Registrar();
+    // A kit component priced at zero is let in by the release password
+    // typed in "Liberação".
+    Registro<TSenhaGerenteKit>::registrar([](const QString& SenhaEsperada) {
+        QString digitada;
+        TFSenhaLib::PedeSenha(digitada);
+        return senha::iguaisTempoConstante(digitada.toUtf8(), SenhaEsperada.toUtf8());
+    });
 }

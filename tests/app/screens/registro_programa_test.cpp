@@ -48,6 +48,7 @@ const QMap<QString, QString> kProprios = {
 const QMap<QString, QString> kDuranteExecucao = {
     {"ISessaoAtual", "the login"},
     {"IFonteDadosContabil", "each billing run, while it runs"},
+    {"ILiberacaoPedido", "the issuing form, while it is open"},
 };
 
 // Waiting for a part of the program not built yet; what is asked of them
@@ -69,7 +70,6 @@ const QMap<QString, QString> kAguardando = {
     {"TFCdProd::AbridorEtiquetasProduto", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
-    {"TSenhaGerenteKit", "the manager password prompt of the release dialogs"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

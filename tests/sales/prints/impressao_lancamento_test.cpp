@@ -239,7 +239,7 @@ TEST_F(ImpressaoLancamento, AutorizacaoDeSaidaComCopias)
                                             ++destinos;
                                             return u"C"_s;
                                         },
-                                        [] { return std::optional<QString>(u"errada"_s); }};
+                                        [](const QString&) { return false; }};
     EXPECT_FALSE(bo.PImprimePedido(u"00000050"_s, u"00000050"_s, {}, perguntas));
     EXPECT_EQ(destinos, 1);
     banco.executar("UPDATE PEDIDOC SET VEZESIMPRESSO = 1 WHERE TIPOPEDIDO = '66'");

@@ -164,7 +164,7 @@ TEST_F(ImpressaoSaidaPedido, ImpressoraDeBandejaPeloLeiauteDaPagina)
         return q.Fields(0).AsInteger();
     };
     QString destino = u"I"_s;
-    const TPerguntasImpressao perguntas{[&destino](bool) { return destino; }, [] { return std::nullopt; }};
+    const TPerguntasImpressao perguntas{[&destino](bool) { return destino; }, [](const QString&) { return false; }};
     TSaidaPedidosBO bo(cn.get());
     bo.PCarregaParametros();
     EXPECT_THROW(bo.PImprimePedido(u"00000007"_s, {}, {}, perguntas), std::exception);

@@ -102,7 +102,8 @@ public:
         destinos << Bandeja;
         return destino;
     }
-    std::optional<QString> SenhaGerente() override { return senhaGerente; }
+    // The prompt as a clerk who types senhaGerente (none: cancels) answers.
+    bool SenhaGerente(const QString& Senha) override { return senhaGerente && *senhaGerente == Senha; }
 
     QStringList codigos;
     bool senha = false;

@@ -194,3 +194,7 @@ public:
         registroDetalhe::naoImplementada();
     }
 };
+
+// "Informa a senha" as the sales library builds it, registered at start-up:
+// the bundle's TFInfSenha forwards to it.
+struct TDialogoInfSenhaFatura : FuncaoRegistrada<void(const QString& CodSenha, ILiberacaoPedido& Liberacao)> {};

@@ -146,9 +146,20 @@ QString lancamentoAvulso(bool GeraReceber, const QString& Termo)
 
 // ---------------------------------------------------------------- load
 
-TFinanceiroFatura::TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor) {}
+// While the issuing form is open, the release dialog opened by a screen
+// without requests of its own (the counter order) writes its requests on the
+// form's behalf.
+TFinanceiroFatura::TFinanceiroFatura(TMotorFatura& Motor) : m_(Motor)
+{
+    if (!Registro<ILiberacaoPedido>::atual())
+        Registro<ILiberacaoPedido>::registrar(this);
+}
 
-TFinanceiroFatura::~TFinanceiroFatura() = default;
+TFinanceiroFatura::~TFinanceiroFatura()
+{
+    if (Registro<ILiberacaoPedido>::atual() == this)
+        Registro<ILiberacaoPedido>::registrar(nullptr);
+}
 
 void TFinanceiroFatura::DefinirFormaPagamento(std::unique_ptr<TFormaPagamentoMovanta> Valor)
 {

@@ -14,7 +14,6 @@
 #include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/money/financeiro_fatura_comum.h"
 #include "invoicing/issuing/base/unidade_faturamento.h"
-#include "invoicing/issuing/money/liberapedido_dao.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "model/impostos/motor/venda_nf.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
@@ -23,6 +22,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
+#include "model/pedidos/liberacao/requisicao_liberacao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/paranf.h"
@@ -49,7 +49,7 @@ QString numeroLivre(double Valor)
 QString esquerda(const QString& Texto, int Largura) { return Texto.leftJustified(Largura, QLatin1Char(' ')); }
 QString direita(const QString& Texto, int Largura) { return Texto.rightJustified(Largura, QLatin1Char(' ')); }
 
-QString numeroRequisicao(int Numero) { return QStringLiteral("%1").arg(Numero, 8, 10, QLatin1Char('0')); }
+QString numeroRequisicao(int Numero) { return requisicaoLiberacao::Numero(Numero); }
 
 }  // namespace
 
@@ -229,13 +229,11 @@ int TFinanceiroFatura::GravaRequisicaoLiberacao(const QString& CodSenha)
         throw EMovanta(prefixo + QStringLiteral("Existe uma gravação em andamento."));
     const int anterior = numeroLiberacao_;
     try {
-        m_.Conexao()->ExecutarEmTransacao([&] {
-            TLiberapedidoDao requisicoes(m_.Conexao());
-            numeroLiberacao_ = requisicoes.MaiorCodigo() + 1;
-            const QString numero = numeroRequisicao(numeroLiberacao_);
-            const QDateTime dia = relogio::agora().date().startOfDay();
-            requisicoes.InsereRequisicao(numero, TMotorFatura::Filial(), dia, FMontaDadosRequis(), CodSenha);
-        });
+        numeroLiberacao_ = requisicaoLiberacao::Gravar(m_.Conexao(), requisicaoLiberacao::kTipoFatura,
+                                                       TMotorFatura::Filial(), CodSenha, [this](int Numero) {
+                                                           numeroLiberacao_ = Numero;
+                                                           return FMontaDadosRequis();
+                                                       });
     } catch (const std::exception& e) {
         numeroLiberacao_ = anterior;
         throw EMovanta(prefixo + MensagemDe(e));
@@ -245,9 +243,13 @@ int TFinanceiroFatura::GravaRequisicaoLiberacao(const QString& CodSenha)
 
 bool TFinanceiroFatura::LiberacaoRemotaAprovada()
 {
-    if (numeroLiberacao_ <= 0)
+    if (!requisicaoLiberacao::Aprovada(m_.Conexao(), numeroLiberacao_, requisicaoLiberacao::kTipoFatura,
+                                       TMotorFatura::Filial()))
         return false;
-    return TLiberapedidoDao(m_.Conexao()).RequisicaoAprovada(numeroRequisicao(numeroLiberacao_));
+    // An approval releases once: a later release of the form needs a
+    // request of its own.
+    numeroLiberacao_ = 0;
+    return true;
 }
 
 QString TFinanceiroFatura::FMontaDadosRequis()

@@ -15,6 +15,7 @@
 #include "sales/exitauth/screens/f_visualiza_aut.h"
 #include "sales/exitauth/screens/pesq_transp.h"
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/release/screens/f_senha_gerente.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
@@ -411,12 +412,7 @@ void TFSaidaProduto::PExecutaOpcao(const QString& Opcao, const QString& Status)
                  tela->BloqueiaConfiguracao = Bandeja;
                  return tela->Executar();
              },
-             []() -> std::optional<QString> {
-                 QString senha;
-                 if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
-                     return std::nullopt;
-                 return senha;
-             }},
+             [](const QString& Senha) { return TFSenhaGerente::FSolicitaSenha(Senha); }},
             empresaPedidoAnterior_, controles_.Texto(u"CodEmpresa"_s));
         if (!impresso) {
             show();

@@ -5,9 +5,12 @@
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
+#include "invoicing/issuing/money/liberacao_pedido.h"
 #include "printing/screens/tela_imp.h"
 #include "sales/dialogs/screens/f_altera_kit.h"
 #include "sales/dialogs/screens/f_valida_componentes_kit.h"
+#include "sales/release/screens/f_inf_senha.h"
+#include "sales/release/screens/f_senha_gerente.h"
 #include "core/sessao/sessao_atual.h"
 #include "shell/pesquisa/pesquisa_cliente.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -32,9 +35,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace lancaTelaDetalhe {
 
-// The searches, the kit dialogs and the observation dialog the engine
-// opens from the screen; the release password belongs to the sale closing
-// and stays unregistered here.
+// The searches, the kit dialogs, the observation dialog and the password
+// prompts the engine opens from the screen.
 class TDialogosLancaTela : public IDialogosLanca {
 public:
     std::optional<QString> PesquisaProduto() override
@@ -97,12 +99,11 @@ public:
             lista << TComponente{c.CodProd, c.Quantidade, c.PrecoUnit};
         return lista;
     }
-    std::optional<QString> SenhaGerente() override
+    bool SenhaGerente(const QString& Senha) override { return TFSenhaGerente::FSolicitaSenha(Senha); }
+    // Requests go through the issuing form while one is open.
+    bool FInfSenha(const QString& CodigoLiberacao) override
     {
-        QString senha;
-        if (!FInputSenha(u"Senha do Gerente"_s, u"Senha:"_s, senha))
-            return std::nullopt;
-        return senha;
+        return TFInfSenha::Executar(CodigoLiberacao, Registro<ILiberacaoPedido>::atual());
     }
 };
 

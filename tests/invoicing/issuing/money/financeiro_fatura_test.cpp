@@ -663,6 +663,19 @@ TEST_F(LimiteCredito, ARequestIsRecordedAndItsApprovalReleases)
     EXPECT_TRUE(motor->Financeiro().SenhaConfere(QStringLiteral("LIBERA")));
 }
 
+// While the form is open a screen without requests of its own (the
+// counter order's release) reaches the form's; the request is committed at
+// once, seen from another attachment.
+TEST_F(LimiteCredito, TheOpenFormKeepsTheRequestsOfOtherScreens)
+{
+    EXPECT_EQ(Registro<ILiberacaoPedido>::atual(), &fatura(0));
+    EXPECT_EQ(Registro<ILiberacaoPedido>::atual()->GravaRequisicaoLiberacao(QStringLiteral("10")), 1);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT CODLIBERACAO || STATUS || CODSENHA FROM LIBERAPEDIDO")).toString(),
+              QStringLiteral("00000001R10"));
+    motor.reset();
+    EXPECT_EQ(Registro<ILiberacaoPedido>::atual(), nullptr);
+}
+
 TEST_F(LimiteCredito, NoRequestIsWrittenWhileTheRunHoldsTheTransaction)
 {
     TFinanceiroFatura& f = fatura(0);

@@ -106,6 +106,14 @@ QString TDialogosTelaFatura::DestinoImpressao(const QString& OpcaoMenu)
     return tela->Executar();
 }
 
+void TDialogosTelaFatura::TFInfSenha(const QString& CodSenha, ILiberacaoPedido& Liberacao)
+{
+    const auto& dialogo = Registro<TDialogoInfSenhaFatura>::atual();
+    if (!dialogo)
+        registroDetalhe::naoImplementada();
+    dialogo(CodSenha, Liberacao);
+}
+
 void TDialogosTelaFatura::TFrmMVAbast(TSelecaoAbastecimentos& Selecao)
 {
     ::TFrmMVAbast janela(Selecao);

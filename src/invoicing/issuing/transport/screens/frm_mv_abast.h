@@ -44,4 +44,5 @@ public:
     bool SenhaAlcadaDevolucao() override;
     int FinanceiroDevolucao(const QString& CodEmpresa, const QString& CodCliente, double Valor,
                             const QString& CodPedido, const QString& TipoPedido) override;
+    void TFInfSenha(const QString& CodSenha, ILiberacaoPedido& Liberacao) override;
 };

@@ -2,6 +2,7 @@
 // the invoice by "Gravar".
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_child_basico.h"
+#include "invoicing/issuing/money/liberacao_pedido.h"
 #include "invoicing/issuing/transport/abastecimentos_fatura.h"
 #include "invoicing/issuing/transport/screens/frm_mv_abast.h"
 #include "support/banco_teste.h"
@@ -68,6 +69,31 @@ TEST_F(FrmMVAbastTela, AbreNoMeioDaJanelaPrincipal)
     janela.show();
     EXPECT_EQ(janela.pos(), principal.mapToGlobal(TFrmChildBasico::PosicaoNaJanela(principal, janela.size())));
     EXPECT_GT(janela.pos().x(), principal.mapToGlobal(QPoint(0, 0)).x());
+}
+
+// "Informa a senha" is the sales library's: the bundle forwards to the one
+// in its slot, and with none says the routine is not built.
+TEST(DialogosTelaFatura, InformaASenhaVaiAoDialogoDoSlot)
+{
+    struct : ILiberacaoPedido {
+        QString FMontaDadosRequis() override { return {}; }
+        int NumeroLiberacao() const override { return 0; }
+        bool SenhaLiberada() const override { return false; }
+        void DefinirSenhaLiberada(bool) override {}
+        int GravaRequisicaoLiberacao(const QString&) override { return 0; }
+        bool LiberacaoRemotaAprovada() override { return false; }
+        bool SenhaConfere(const QString&) const override { return false; }
+    } liberacao;
+    {
+        Registro<TDialogoInfSenhaFatura>::Substituicao vazio({});
+        EXPECT_THROW(TDialogosTelaFatura().TFInfSenha(u"08"_s, liberacao), std::exception);
+    }
+    QStringList chamadas;
+    Registro<TDialogoInfSenhaFatura>::Substituicao dialogo([&](const QString& CodSenha, ILiberacaoPedido& L) {
+        chamadas << CodSenha + (&L == &liberacao ? u"+"_s : u"-"_s);
+    });
+    TDialogosTelaFatura().TFInfSenha(u"05"_s, liberacao);
+    EXPECT_EQ(chamadas, QStringList{u"05+"_s});
 }
 
 }  // namespace
