@@ -186,3 +186,11 @@ void TDialogosTelaDigEmNf::BaixaLotesConsignacao(TEscolhaLotesDigEmNf& Lotes, co
     TFBaixaLotesConsignacao caixa(Lotes, Produto, Editavel);
     dialogoModal::executar(caixa);
 }
+
+bool TDialogosTelaDigEmNf::InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens)
+{
+    const auto& tela = Registro<TTelaDescontoGrupoDigEmNf>::atual();
+    if (!tela)
+        registroDetalhe::naoImplementada();
+    return tela(Itens);
+}

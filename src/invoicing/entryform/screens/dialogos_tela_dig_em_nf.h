@@ -22,4 +22,6 @@ public:
     bool ReservaSeriais(QList<TSerialSelecionado>& Seriais, const TAberturaReservaSeriais& Abertura) override;
     std::unique_ptr<lotesSelecionados::TColProdsLotes> InformaLotesImportados(IDigitacaoNotaLotes& Nota) override;
     std::shared_ptr<TColItens> DetalhamentoDeKit(std::unique_ptr<TKitcab>& Kit, const TAberturaKit& Abertura) override;
+    // Through the sale closing's registered dialog.
+    bool InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens) override;
 };
