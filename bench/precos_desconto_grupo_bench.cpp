@@ -51,15 +51,22 @@ int main(int argc, char** argv)
                                       "VALUES ('%1', 'GRUPO', %2)")
                            .arg(g, 3, 10, QLatin1Char('0'))
                            .arg(g));
-    banco.executar(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, PRECO, PRECO2, CODGRUPO, ATIVO) VALUES (LPAD(:I, 6, '0'), "
-        "'PRODUTO', 1, :I, :I * 2, LPAD(MOD(:I, 10) + 1, 3, '0'), 'S'); "
-        "INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES (LPAD(:I, 6, '0'), '01', "
-        "'0001', 10, :I / 2); "
-        "INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE, ATIVA) VALUES (LPAD(:I, 6, '0'), '0001', 0, 'S'); "
-        "I = I + 1; END END")
-                       .arg(kLinhas));
+    for (int i = 1; i <= kLinhas; ++i) {
+        const QString cod = codigo(i);
+        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, PRECO, PRECO2, CODGRUPO, ATIVO) "
+                                      "VALUES ('%1', 'PRODUTO', 1, %2, %3, '%4', 'S')")
+                           .arg(cod)
+                           .arg(i)
+                           .arg(2 * i)
+                           .arg(i % 10 + 1, 3, 10, QLatin1Char('0')));
+        banco.executar(QStringLiteral("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) "
+                                      "VALUES ('%1', '01', '0001', 10, %2)")
+                           .arg(cod)
+                           .arg(i / 2.0));
+        banco.executar(QStringLiteral("INSERT INTO PRODGRADE (CODPROD, CODGRADE, PRECOGRADE, ATIVA) "
+                                      "VALUES ('%1', '0001', 0, 'S')")
+                           .arg(cod));
+    }
     TParametrosBO::destruirInstancia();
 
     TPrecoBO precos(TConexao::getInstancia()->GetConexao(), QStringLiteral("01"), 8);
@@ -80,6 +87,7 @@ int main(int argc, char** argv)
                 t.comandos, t.preparos);
     bool dentro = t.mediana < kLimitePrecosMs;
     std::printf("  limite %.0f ms: %s\n", kLimitePrecosMs, dentro ? "dentro" : "FORA");
+    imprimirMaisExecutados("preços", 6, precosPedidos);
 
     TColItens itens(nullptr);
     for (int i = 1; i <= kLinhas; ++i) {

@@ -6,7 +6,6 @@
 #include "model/produto/cadastro/produto.h"
 #include "sales/dialogs/grupo_produto_bo.h"
 
-#include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,14 +75,13 @@ TColProdutoSimplificado TDescontoGrupoBO::ValidaDescontoItens(const TColItens& I
         linhas.Add(l);
     }
     RateiaDescontoDocumento(linhas, DescontoDocumento);
-    // A document may carry the same product on many lines: its group is
-    // read once.
-    QHash<QString, double> maximos;
+    // Each product's group is read once, however many lines carry it.
+    QStringList produtos;
+    for (const TProdutoSimplificado& l : linhas)
+        produtos << l.CodProd;
+    const QHash<QString, double> maximos = TGrupoProdutoBO::getInstancia()->RetornaDescontosMaximos(produtos);
     for (const TProdutoSimplificado& l : linhas) {
-        auto m = maximos.find(l.CodProd);
-        if (m == maximos.end())
-            m = maximos.insert(l.CodProd, TGrupoProdutoBO::getInstancia()->RetornaDescontoMaximo(l.CodProd));
-        const double limite = m.value() * l.PrecoVenda * l.Quantidade / 100;
+        const double limite = maximos.value(l.CodProd) * l.PrecoVenda * l.Quantidade / 100;
         if (limite != 0 && FArredondaPar(2, limite) < FArredondaPar(2, l.Desconto))
             acima.Add(l);
     }

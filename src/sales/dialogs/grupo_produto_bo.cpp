@@ -31,3 +31,20 @@ double TGrupoProdutoBO::RetornaDescontoMaximo(const QString& Produto)
         TGruprodDao(conexao()).RetornaGruprodDoProduto(TFuncoes::PreencherZerosEsquerda(Produto, 6));
     return grupo ? grupo->GetDescontoMaximoGrupo() : 0;
 }
+
+QHash<QString, double> TGrupoProdutoBO::RetornaDescontosMaximos(const QStringList& Produtos)
+{
+    QHash<QString, double> maximos;
+    if (RegraDescontoMaximoGrupo() == 0) {
+        for (const QString& p : Produtos)
+            maximos.insert(p, 0);
+        return maximos;
+    }
+    TGruprodDao grupos(conexao());
+    for (const QString& p : Produtos)
+        if (!maximos.contains(p)) {
+            const auto grupo = grupos.RetornaGruprodDoProduto(TFuncoes::PreencherZerosEsquerda(p, 6));
+            maximos.insert(p, grupo ? grupo->GetDescontoMaximoGrupo() : 0);
+        }
+    return maximos;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class TSQLConnection;
 
@@ -15,6 +17,9 @@ public:
     // rule is off (nothing is read then) or the product has no group. The
     // code is left-padded with zeros to 6 characters.
     double RetornaDescontoMaximo(const QString& Produto);
+    // The same for several products at once, by code as given; one reader
+    // serves them all.
+    QHash<QString, double> RetornaDescontosMaximos(const QStringList& Produtos);
     // Whether the rule is on: PARAFAT.UltrapassarDescontoMaximoGrupo not 0.
     int RegraDescontoMaximoGrupo();
 

@@ -52,6 +52,29 @@ TPrecoBO::TPrecoBO(TSQLConnection* Conexao, const QString& CodEmpresa, int Orige
 {
 }
 
+TPrecoBO::~TPrecoBO() = default;
+
+grades::TProdgradeDaoImpl& TPrecoBO::grades()
+{
+    if (!grades_)
+        grades_ = std::make_unique<grades::TProdgradeDaoImpl>(conexao_);
+    return *grades_;
+}
+
+TTipovendaDao& TPrecoBO::tipos()
+{
+    if (!tipos_)
+        tipos_ = std::make_unique<TTipovendaDao>(conexao_);
+    return *tipos_;
+}
+
+TProdunidDao& TPrecoBO::unidades()
+{
+    if (!unidades_)
+        unidades_ = std::make_unique<TProdunidDao>(conexao_);
+    return *unidades_;
+}
+
 void TPrecoBO::Registrar()
 {
     Registro<precoBO::Fabrica>::registrar([](const QString& CodEmpresa, int Origem) -> std::unique_ptr<IPrecoBO> {
@@ -66,8 +89,7 @@ std::unique_ptr<TPreco> TPrecoBO::RetornaPreco(const QString& CodProd, const QSt
         const std::unique_ptr<TProduto> produto = TItemBO::getInstancia(conexao_, codEmpresa_)
                                                       ->RetornaProdutoComEstoque(CodProd, codEmpresa_, CodigoExato,
                                                                                  false, false, false, false);
-        const std::unique_ptr<grades::TProdgrade> grade =
-            grades::TProdgradeDaoImpl(conexao_).RetornaGrade(CodProd, CodGrade);
+        const std::unique_ptr<grades::TProdgrade> grade = grades().RetornaGrade(CodProd, CodGrade);
         if (!produto)
             return nullptr;
 
@@ -134,7 +156,7 @@ double TPrecoBO::RetornaPrecoTipoVenda(int& UsarPreco, const QString& CodTVenda,
 {
     (void)PreferirPromocional;
     try {
-        const std::unique_ptr<TTipovenda> tipo = TTipovendaDao(conexao_).RetornaTipovenda(CodTVenda, false);
+        const std::unique_ptr<TTipovenda> tipo = tipos().RetornaTipovenda(CodTVenda, false);
         if (!tipo)
             return 0;
         const std::unique_ptr<TPreco> preco = RetornaPreco(CodProd, CodGrade, false);
@@ -179,7 +201,7 @@ double TPrecoBO::RetornaPrecoTipoVenda(int& UsarPreco, const QString& CodTVenda,
 double TPrecoBO::RetornaPrecoUnidade(int ListaPreco, const QString& CodProd, const QString& Unidade)
 {
     const std::unique_ptr<TProdunid> unidade =
-        TProdunidDao(conexao_).RetornaProdunid(CodProd, Unidade, ValoresLogin().FilialLogada, true);
+        unidades().RetornaProdunid(CodProd, Unidade, ValoresLogin().FilialLogada, true);
     if (unidade) {
         double preco = 0;
         switch (ListaPreco) {

@@ -6,7 +6,12 @@
 #include <QString>
 #include <memory>
 
+class TProdunidDao;
 class TSQLConnection;
+class TTipovendaDao;
+namespace grades {
+class TProdgradeDaoImpl;
+}
 
 // What a product costs right now for a price list, a sale type, a grade, a
 // sale unit or a customer, for the sale screens of the other subsystems.
@@ -19,6 +24,7 @@ class TSQLConnection;
 class TPrecoBO : public IPrecoBO {
 public:
     TPrecoBO(TSQLConnection* Conexao, const QString& CodEmpresa, int Origem);
+    ~TPrecoBO() override;
 
     // Registers the factory the other subsystems reach through
     // precoBO::getInstancia.
@@ -41,7 +47,16 @@ public:
     int GetOrigem() const { return origem_; }
 
 private:
+    grades::TProdgradeDaoImpl& grades();
+    TTipovendaDao& tipos();
+    TProdunidDao& unidades();
+
     TSQLConnection* conexao_;
     QString codEmpresa_;
     int origem_;
+    // A screen asks many prices in a row: each reader prepares its
+    // statements once per object.
+    std::unique_ptr<grades::TProdgradeDaoImpl> grades_;
+    std::unique_ptr<TTipovendaDao> tipos_;
+    std::unique_ptr<TProdunidDao> unidades_;
 };
