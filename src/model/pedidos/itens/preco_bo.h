@@ -23,7 +23,7 @@ public:
     virtual double RetornaPrecoAtual(int ListaPreco, const QString& CodProd, const QString& CodGrade, bool CodigoExato,
                                      bool UsaPrecoGrade) = 0;
     // The price under the sale type's rule; UsarPreco receives the rule's
-    // number (1 to 8). PreferirPromocional plays no part in the result.
+    // number (1 to 8). PreferirPromocional does not change the result.
     virtual double RetornaPrecoTipoVenda(int& UsarPreco, const QString& CodTVenda, const QString& CodProd,
                                          const QString& CodGrade, bool PreferirPromocional, bool UsaPrecoGrade) = 0;
     // The price of the product in a sale unit of the logged branch at list
