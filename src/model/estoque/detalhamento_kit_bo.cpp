@@ -259,8 +259,8 @@ double TDetalhamentoKitBO::PrecoEspecial(QString& Legenda, const QString& Grade,
             return 0;
         auto precos = precoBO::getInstancia(filial_, 1);
         const double especial =
-            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(), Legenda, *Especiais,
-                                         TipoVenda, cliente ? cliente->GetCodclascli() : QString());
+            precos->RetornaPrecoEspecial(Grade, cliente ? cliente->GetCodcliente() : QString(),
+                                         cliente ? cliente->GetCodclascli() : QString(), TipoVenda, Especiais, Legenda);
         if (especial > 0 && PrecoEspecialComoDesconto() == 1 && TipoPrecoKit == 1)
             return Preco;
         return especial;
@@ -328,9 +328,9 @@ double TDetalhamentoKitBO::PrecoComponente(IPrecoBO& Precos, int Nivel, bool Por
     const QString grade = LoteOuSerie ? QStringLiteral("0000") : Componente.GetCodgrade();
     if (PorTipoVenda) {
         int nivel = Nivel;
-        return Precos.RetornaPrecoTipoVenda(nivel, TipoVenda, true, grade, Componente.GetCodprod());
+        return Precos.RetornaPrecoTipoVenda(nivel, TipoVenda, Componente.GetCodprod(), grade, true, true);
     }
-    return Precos.RetornaPreco(Nivel, Componente.GetCodprod(), true, false, grade);
+    return Precos.RetornaPrecoAtual(Nivel, Componente.GetCodprod(), grade, false, true);
 }
 
 TDetalhamentoKitBO::TPrecoDav TDetalhamentoKitBO::PrecoDav(double Precounit, const QString& Legenda, int Nivel,

@@ -10,6 +10,7 @@
 #include "sales/dialogs/screens/f_pede_ven_pdv.h"
 #include "sales/dialogs/screens/med_prod.h"
 #include "sales/dialogs/screens/sel_grupo.h"
+#include "sales/dialogs/screens/valida_desconto_grupo_view.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/payment_forms/screens/frm_detalhamento_parcelas.h"
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
@@ -56,4 +57,6 @@ void registrarTelasSales()
         TFSenhaLib::PedeSenha(digitada);
         return senha::iguaisTempoConstante(digitada.toUtf8(), SenhaEsperada.toUtf8());
     });
+    // "Inconsistências no Desconto Máximo por Grupo" for the entry form.
+    TValidaDescontoGrupoView::Registrar();
 }

@@ -60,8 +60,6 @@ const QMap<QString, QString> kAguardando = {
     {"IFechamentoLanca", "the sale closing screen"},
     {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
-    {"IDescontoGrupoDigEmNf", "the discount groups register"},
-    {"precoBO::Fabrica", "the special prices register"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},
     {"IPlanoContas", "the chart of accounts"},

@@ -105,10 +105,14 @@ TEST_F(DetalhamentoKitBO, KitOperacaoEPrecosEspeciaisDoDia)
 // The price service's answer: 80 under "PROMO".
 class PrecoEspecialFixo : public IPrecoBO {
 public:
-    double RetornaPreco(int, const QString&, bool, bool, const QString&) override { return 0; }
-    double RetornaPrecoTipoVenda(int&, const QString&, bool, const QString&, const QString&) override { return 0; }
-    double RetornaPrecoEspecial(const QString&, const QString&, QString& Legenda, const TColPrecosespeciais&,
-                                const QString&, const QString&) override
+    double RetornaPrecoAtual(int, const QString&, const QString&, bool, bool) override { return 0; }
+    double RetornaPrecoTipoVenda(int&, const QString&, const QString&, const QString&, bool, bool) override
+    {
+        return 0;
+    }
+    double RetornaPrecoUnidade(int, const QString&, const QString&) override { return 0; }
+    double RetornaPrecoEspecial(const QString&, const QString&, const QString&, const QString&,
+                                const TColPrecosespeciais*, QString& Legenda) override
     {
         Legenda = QStringLiteral("PROMO");
         return 80;

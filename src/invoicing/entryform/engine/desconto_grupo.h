@@ -1,37 +1,28 @@
 #pragma once
 
 #include "core/funcoes/registro.h"
+#include "invoicing/entryform/engine/produto_simplificado.h"
 
-#include <QList>
 #include <QString>
-#include <memory>
 
 class TColItens;
-class TItem;
 
 // The maximum discount per product group, kept by the sale closing: which
 // items of a sale go beyond their group's limit once the document's
 // discount is spread. The sale closing registers it
 // (Registro<IDescontoGrupoDigEmNf>); while none is registered, a check that
 // needs it raises "Rotina não implementada!".
-// The item being confirmed as the group check sees it.
-struct TProdutoSimplificado {
-    QString CodProd;
-    QString Descricao;
-    double Quantidade = 0;
-    QString Grade;  // as the grade box shows it
-    double PrecoVenda = 0;
-};
-
 class IDescontoGrupoDigEmNf {
 public:
     virtual ~IDescontoGrupoDigEmNf() = default;
-    virtual QList<std::shared_ptr<TItem>> ValidaDescontoItens(const TColItens& Itens, double DescontoDocumento) = 0;
-    // Whether the item sold at PrecoLiquido stays within its group's limit.
-    virtual bool DescontoPermitido(const TProdutoSimplificado& Produto, double PrecoLiquido)
+    // The lines of the items that go beyond their group's limit once the
+    // document's discount is spread over them; none for no items.
+    virtual TColProdutoSimplificado ValidaDescontoItens(const TColItens& Itens, double DescontoDocumento) = 0;
+    // Whether the line sold at PrecoFinal stays within its group's limit.
+    virtual bool ValidaDescontoItem(const TProdutoSimplificado& Produto, double PrecoFinal)
     {
         (void)Produto;
-        (void)PrecoLiquido;
+        (void)PrecoFinal;
         registroDetalhe::naoImplementada();
     }
 };

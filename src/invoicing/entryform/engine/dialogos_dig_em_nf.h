@@ -23,6 +23,7 @@ class TColRestituicaoicmsstdev;
 class TColItens;
 class TColPedidoidevolucao;
 class TColPedidoIRelacionado;
+class TColProdutoSimplificado;
 class TItem;
 class TKitcab;
 class TVendaNF;
@@ -738,7 +739,7 @@ public:
     // "Inconsistências no Desconto Máximo por Grupo" (sale closing): lists
     // the items beyond their group's limit; true when a supervisor's
     // authorisation ("Senha Alçada") lets billing go on, false on OK.
-    virtual bool InconsistenciasDescontoGrupo(const QList<std::shared_ptr<TItem>>& Itens)
+    virtual bool InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens)
     {
         (void)Itens;
         registroDetalhe::naoImplementada();
@@ -775,3 +776,7 @@ public:
 struct TAlteraKitDigEmNf
     : FuncaoRegistrada<std::optional<QList<IDialogosDigEmNf::TComponenteKit>>(
           const QString& CodKit, const QList<IDialogosDigEmNf::TComponenteKit>& Componentes, bool Editavel)> {};
+
+// The dialog behind IDialogosDigEmNf::InconsistenciasDescontoGrupo: the sale
+// closing registers it; the entry form's dialogs forward to it.
+struct TTelaDescontoGrupoDigEmNf : FuncaoRegistrada<bool(const TColProdutoSimplificado& Itens)> {};

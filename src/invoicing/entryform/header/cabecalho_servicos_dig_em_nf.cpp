@@ -599,8 +599,8 @@ bool TCabecalhoDigEmNf::FVerificaPedidoEmUso(bool Mostra)
                                         + u".\rA operação será cancelada."_s);
         }
         return false;
-    } catch (const EMovanta& e) {
-        TMessageUtil::MostrarErro(u"Erro ao gravar os dados de uso do pedido.\rMotivo: "_s + e.Message());
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(u"Erro ao gravar os dados de uso do pedido.\rMotivo: "_s + MensagemDe(e));
         return false;
     }
 }

@@ -183,11 +183,21 @@ void TGravacaoCabecalhoDigEmNf::PMostraDadosCab()
     // Keys wait while the header is filled.
     mostrandoCabecalho_ = true;
     const std::shared_ptr<void> fim(nullptr, [this](void*) { mostrandoCabecalho_ = false; });
-    if (!controle.MarcaEmUso()) {
-        TStatusPedido status;
-        controle.RetornaStatus(status);
-        TMessageUtil::MostrarAlerta(QStringLiteral("O pedido selecionado está em uso pelo usuário ") +
-                                    status.UsadoPor.trimmed() + QStringLiteral(".\rA operação será cancelada."));
+    bool marcado = false;
+    try {
+        marcado = controle.MarcaEmUso();
+        if (!marcado) {
+            TStatusPedido status;
+            controle.RetornaStatus(status);
+            TMessageUtil::MostrarAlerta(QStringLiteral("O pedido selecionado está em uso pelo usuário ") +
+                                        status.UsadoPor.trimmed() + QStringLiteral(".\rA operação será cancelada."));
+        }
+    } catch (const std::exception& e) {
+        // The mark could not be read or written: the order is not shown.
+        TMessageUtil::MostrarErro(QStringLiteral("Erro ao gravar os dados de uso do pedido.\rMotivo: ")
+                                  + MensagemDe(e));
+    }
+    if (!marcado) {
         PCamposLimpaCab();
         for (const QString& campo : cab::kCamposCabecalho)
             v.Habilitar(campo, false);

@@ -308,7 +308,8 @@ bool TGravacaoItemDigEmNf::verificaDescontoMaximoGrupo(Contexto& C)
             registroDetalhe::naoImplementada();
         return true;
     }
-    if (grupos->DescontoPermitido(FProdutoSimplificadoItem(), valor(QStringLiteral("PrecoNf")) - valor(QStringLiteral("DescVlr"))))
+    if (grupos->ValidaDescontoItem(FProdutoSimplificadoItem(),
+                                   valor(QStringLiteral("PrecoNf")) - valor(QStringLiteral("DescVlr"))))
         return true;
     if (regra == 1) {
         TMessageUtil::MostrarAlerta(QStringLiteral("O limite máximo de desconto do grupo deste produto foi excedido!"));

@@ -213,3 +213,11 @@ bool TDialogosTelaDigEmNf::ControleReceituario(QList<TReceituarioItem>& Lista)
         registroDetalhe::naoImplementada();
     return receituario(Lista);
 }
+
+bool TDialogosTelaDigEmNf::InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens)
+{
+    const auto& tela = Registro<TTelaDescontoGrupoDigEmNf>::atual();
+    if (!tela)
+        registroDetalhe::naoImplementada();
+    return tela(Itens);
+}

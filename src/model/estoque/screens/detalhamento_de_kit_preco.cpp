@@ -33,9 +33,9 @@ double TFrmDetalhamentoDeKit::precoKitNivel(int& Nivel)
 {
     auto precos = precoBO::getInstancia(filial(), args_.TelaOrigem);
     if (!args_.TipoVenda.trimmed().isEmpty())
-        return precos->RetornaPrecoTipoVenda(Nivel, args_.TipoVenda, false, QStringLiteral("0000"),
-                                             kit_->GetCodprod());
-    return precos->RetornaPreco(Nivel, kit_->GetCodprod(), false, false, QStringLiteral("0000"));
+        return precos->RetornaPrecoTipoVenda(Nivel, args_.TipoVenda, kit_->GetCodprod(), QStringLiteral("0000"),
+                                             false, false);
+    return precos->RetornaPrecoAtual(Nivel, kit_->GetCodprod(), QStringLiteral("0000"), false, false);
 }
 
 void TFrmDetalhamentoDeKit::PRateiaPreco(int Nivel, double Acrescimo, double Desconto, double Preco)

@@ -7,10 +7,14 @@ namespace {
 class PrecoNaoImplementado : public IPrecoBO {
 public:
     [[noreturn]] static void falhar() { throw Exception(QStringLiteral("Rotina não implementada!")); }
-    double RetornaPreco(int, const QString&, bool, bool, const QString&) override { falhar(); }
-    double RetornaPrecoTipoVenda(int&, const QString&, bool, const QString&, const QString&) override { falhar(); }
-    double RetornaPrecoEspecial(const QString&, const QString&, QString&, const TColPrecosespeciais&, const QString&,
-                                const QString&) override
+    double RetornaPrecoAtual(int, const QString&, const QString&, bool, bool) override { falhar(); }
+    double RetornaPrecoTipoVenda(int&, const QString&, const QString&, const QString&, bool, bool) override
+    {
+        falhar();
+    }
+    double RetornaPrecoUnidade(int, const QString&, const QString&) override { falhar(); }
+    double RetornaPrecoEspecial(const QString&, const QString&, const QString&, const QString&,
+                                const TColPrecosespeciais*, QString&) override
     {
         falhar();
     }

@@ -17,19 +17,24 @@ class IPrecoBO {
 public:
     virtual ~IPrecoBO() = default;
 
-    // The product's price at level 0 to 3 (price 1 to 4) for the grade; 0
-    // when there is none.
-    virtual double RetornaPreco(int Nivel, const QString& Codprod, bool UsaPrecoDoItem, bool CarregaEstoque,
-                                const QString& Grade) = 0;
-    // The product's price under the sale type's rule; Nivel receives the
-    // rule's number (1 to 8).
-    virtual double RetornaPrecoTipoVenda(int& Nivel, const QString& TipoVenda, bool UsaPrecoDoItem,
-                                         const QString& Grade, const QString& Codprod) = 0;
+    // The current price at list 0 to 3 (price 1 to 4): the grade's own
+    // price when asked and above 0, else a promotion in force, else the
+    // list's price; 0 when the product is missing.
+    virtual double RetornaPrecoAtual(int ListaPreco, const QString& CodProd, const QString& CodGrade, bool CodigoExato,
+                                     bool UsaPrecoGrade) = 0;
+    // The price under the sale type's rule; UsarPreco receives the rule's
+    // number (1 to 8). PreferirPromocional does not change the result.
+    virtual double RetornaPrecoTipoVenda(int& UsarPreco, const QString& CodTVenda, const QString& CodProd,
+                                         const QString& CodGrade, bool PreferirPromocional, bool UsaPrecoGrade) = 0;
+    // The price of the product in a sale unit of the logged branch at list
+    // 0 to 3; the current price of grade "0000" when the unit has none.
+    virtual double RetornaPrecoUnidade(int ListaPreco, const QString& CodProd, const QString& Unidade) = 0;
     // The first special price of the list that applies to the grade, the
-    // customer, its class or the sale type, with its legend; 0 when none.
-    virtual double RetornaPrecoEspecial(const QString& Grade, const QString& Codcliente, QString& Legenda,
-                                        const TColPrecosespeciais& Lista, const QString& TipoVenda,
-                                        const QString& Codclascli) = 0;
+    // customer, its class or the sale type, with the text that says why; 0
+    // and an empty text when none (or no list).
+    virtual double RetornaPrecoEspecial(const QString& CodGrade, const QString& CodCliente,
+                                        const QString& Classificacao, const QString& TipoVenda,
+                                        const TColPrecosespeciais* Lista, QString& Mensagem) = 0;
 };
 
 namespace precoBO {

@@ -33,7 +33,13 @@ bool TClassControlePedido::MarcaEmUso()
         marcados = TPedidocDaoImpl(conexao_).MarcaUso(dados_.CodEmpresa, dados_.TipoPedido, dados_.CodPedido,
                                                       dados_.CodCliente, dados_.Usuario);
     });
-    return marcados > 0;
+    if (marcados > 0)
+        return true;
+    // Nothing written: either another user holds the order, or there is no
+    // such order any more, and then there is nothing to mark.
+    TStatusPedido status;
+    RetornaStatus(status);
+    return status.RegistroEmUso.isEmpty() && status.UsadoPor.isEmpty();
 }
 
 void TClassControlePedido::LiberaRegistrosUsuario(const QString& Usuario, TSQLConnection* Conexao)

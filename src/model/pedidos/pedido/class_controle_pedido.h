@@ -44,8 +44,9 @@ public:
     // Takes the mark for the user when the order is free (REGISTROEMUSO
     // null or other than "S") or already theirs, in one conditional update,
     // so two stations asking for a free order at the same moment cannot
-    // both get it. False when another user holds it (or there is no such
-    // order): nothing is written, and RetornaStatus names the holder.
+    // both get it. False when another user holds it: nothing is written,
+    // and RetornaStatus names the holder. An order that is not there (gone
+    // since it was listed) has nothing to mark: true, nothing written.
     // Database failures pass unchanged, with nothing written.
     bool MarcaEmUso();
 

@@ -246,8 +246,8 @@ TEST_F(ConfirmacaoItem, ValorFcpStContaComoPreenchidoAcimaDeUmMilesimo)
 // The group limits: the item as the check sees it and its net price.
 class GruposDoItem : public IDescontoGrupoDigEmNf {
 public:
-    QList<std::shared_ptr<TItem>> ValidaDescontoItens(const TColItens&, double) override { return {}; }
-    bool DescontoPermitido(const TProdutoSimplificado& Produto, double PrecoLiquido) override
+    TColProdutoSimplificado ValidaDescontoItens(const TColItens&, double) override { return {}; }
+    bool ValidaDescontoItem(const TProdutoSimplificado& Produto, double PrecoLiquido) override
     {
         vistos << Produto.CodProd + QLatin1Char('|') + Produto.Grade + QLatin1Char('|') +
                       QString::number(Produto.Quantidade) + QLatin1Char('|') + QString::number(PrecoLiquido);

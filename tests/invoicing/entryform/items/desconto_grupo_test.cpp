@@ -16,11 +16,17 @@ namespace {
 
 class GruposFalsos : public IDescontoGrupoDigEmNf {
 public:
-    QList<std::shared_ptr<TItem>> ValidaDescontoItens(const TColItens& Itens, double DescontoDocumento) override
+    TColProdutoSimplificado ValidaDescontoItens(const TColItens& Itens, double DescontoDocumento) override
     {
         ++vezes;
         desconto = DescontoDocumento;
-        return acima ? QList<std::shared_ptr<TItem>>{Itens.Itens().first()} : QList<std::shared_ptr<TItem>>{};
+        TColProdutoSimplificado linhas;
+        if (acima) {
+            TProdutoSimplificado linha;
+            linha.PrecoVenda = Itens.Itens().first()->GetPrecoVenda();
+            linhas.Add(linha);
+        }
+        return linhas;
     }
     bool acima = false;
     int vezes = 0;
@@ -29,9 +35,9 @@ public:
 
 class JanelaFalsa : public IDialogosDigEmNf {
 public:
-    bool InconsistenciasDescontoGrupo(const QList<std::shared_ptr<TItem>>& Itens) override
+    bool InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens) override
     {
-        mostrados = Itens.size();
+        mostrados = Itens.Count();
         return autoriza;
     }
     bool autoriza = false;

@@ -6,7 +6,9 @@
 #include "invoicing/entryform/engine/dialogos_vendas_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
 #include "invoicing/screens/registro_telas_invoicing.h"
+#include "invoicing/entryform/engine/produto_simplificado.h"
 #include "support/banco_teste.h"
+#include "support/falha.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,27 @@ TEST_F(DialogosTelaDigEmNf, SenhaDeLiberacaoNaCaixaDeSenha)
                                                        QStringLiteral("Senha:"), senha));
     EXPECT_EQ(titulo, QStringLiteral("Informe a Senha de Liberação"));
     EXPECT_EQ(senha, QStringLiteral("123"));
+}
+
+// The items beyond their group's limit go to the sale closing's dialog;
+// without it the entry form is told the routine is missing.
+TEST_F(DialogosTelaDigEmNf, DescontoGrupoPeloDialogoRegistrado)
+{
+    TProdutoSimplificado linha;
+    linha.CodProd = QStringLiteral("000001");
+    linha.Item = 3;
+    TColProdutoSimplificado linhas;
+    linhas.Add(linha);
+    EXPECT_EQ(falha([&] { TMotorDigEmNf::Dialogos().InconsistenciasDescontoGrupo(linhas); }),
+              QStringLiteral("Rotina não implementada!"));
+    QList<int> vistos;
+    Registro<TTelaDescontoGrupoDigEmNf>::Substituicao tela([&](const TColProdutoSimplificado& Itens) {
+        for (const TProdutoSimplificado& l : Itens)
+            vistos << l.Item;
+        return true;
+    });
+    EXPECT_TRUE(TMotorDigEmNf::Dialogos().InconsistenciasDescontoGrupo(linhas));
+    EXPECT_EQ(vistos, QList<int>{3});
 }
 
 }  // namespace

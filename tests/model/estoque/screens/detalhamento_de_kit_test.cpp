@@ -62,17 +62,19 @@ namespace {
 class PrecosFixos : public IPrecoBO {
 public:
     explicit PrecosFixos(QMap<QString, double> Precos) : precos_(std::move(Precos)) {}
-    double RetornaPreco(int, const QString& Codprod, bool, bool, const QString&) override
+    double RetornaPrecoAtual(int, const QString& Codprod, const QString&, bool, bool) override
     {
         return precos_.value(Codprod);
     }
-    double RetornaPrecoTipoVenda(int& Nivel, const QString&, bool, const QString&, const QString& Codprod) override
+    double RetornaPrecoTipoVenda(int& Nivel, const QString&, const QString& Codprod, const QString&, bool,
+                                 bool) override
     {
         Nivel = 1;
         return precos_.value(Codprod);
     }
-    double RetornaPrecoEspecial(const QString&, const QString&, QString&, const TColPrecosespeciais&, const QString&,
-                                const QString&) override
+    double RetornaPrecoUnidade(int, const QString& Codprod, const QString&) override { return precos_.value(Codprod); }
+    double RetornaPrecoEspecial(const QString&, const QString&, const QString&, const QString&,
+                                const TColPrecosespeciais*, QString&) override
     {
         return 0;
     }

@@ -74,8 +74,11 @@ TEST_F(ControlePedido, FreeOwnOrForeignMark)
     const TStatusPedido nenhum = status(QStringLiteral("01"), QStringLiteral("99999999"));
     EXPECT_TRUE(nenhum.RegistroEmUso.isEmpty());
     EXPECT_TRUE(nenhum.UsadoPor.isEmpty());
-    EXPECT_FALSE(TClassControlePedido(dados(QStringLiteral("ANA"), QStringLiteral("99999999")), estacaoA.get())
-                     .MarcaEmUso());
+    // An order that is not there holds no mark: the caller goes on, and
+    // nothing is written.
+    EXPECT_TRUE(TClassControlePedido(dados(QStringLiteral("ANA"), QStringLiteral("99999999")), estacaoA.get())
+                    .MarcaEmUso());
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO = '99999999'").toInt(), 0);
 }
 
 TEST_F(ControlePedido, TwoStationsThatBothReadTheOrderFreeCannotBothTakeIt)
