@@ -1,6 +1,7 @@
 #include "core/screens/dialogo_modal.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <utility>
 
 namespace dialogoModal {
@@ -22,7 +23,19 @@ int executar(QDialog& Dialogo)
         Dialogo.hide();
         return resultado;
     }
-    return Dialogo.exec();
+    // A form that frees itself on close is freed once its caller is done
+    // with it, not by the modal loop on the way out: the caller reads it
+    // after the call and often holds it on its own stack, whose end takes
+    // the pending deletion away with the form.
+    const bool liberaAoFechar = Dialogo.testAttribute(Qt::WA_DeleteOnClose);
+    Dialogo.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPointer<QDialog> vivo(&Dialogo);
+    const int resultado = Dialogo.exec();
+    if (liberaAoFechar && vivo) {
+        Dialogo.setAttribute(Qt::WA_DeleteOnClose, true);
+        Dialogo.deleteLater();
+    }
+    return resultado;
 }
 
 }  // namespace dialogoModal

@@ -14,7 +14,8 @@ namespace dialogoModal {
 struct Executor : FuncaoRegistrada<int(QDialog& Dialogo)> {};
 
 // Shows the dialog modally and answers its result (QDialog::Accepted,
-// QDialog::Rejected or the value given to done()).
+// QDialog::Rejected or the value given to done()). A dialog that frees
+// itself on close stays alive until control returns to the event loop.
 int executar(QDialog& Dialogo);
 
 
