@@ -57,7 +57,6 @@ const QMap<QString, QString> kAguardando = {
     {"ICancelamentoFaturamento", "the billing cancellation"},
     {"TFabricaCancelaFatur", "the billing cancellation"},
     {"IFechamentoLanca", "the sale closing screen"},
-    {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"IDescontoGrupoDigEmNf", "the discount groups register"},
     {"precoBO::Fabrica", "the special prices register"},

@@ -194,3 +194,11 @@ public:
         registroDetalhe::naoImplementada();
     }
 };
+
+// "Formas de Pagamento" of the issuing form: the payment-forms screen that
+// sales registers at start-up, to which the screens' bundle forwards
+// IDialogosFatura::TFrmFormaPagamento. Unregistered: "Rotina não
+// implementada!".
+struct TTelaFormasPagamentoFatura
+    : FuncaoRegistrada<IDialogosFatura::TRetornoFormasPagamento(
+          TFormaPagamentoMovanta& Forma, const IDialogosFatura::TAberturaFormasPagamento& Abertura)> {};

@@ -44,4 +44,6 @@ public:
     bool SenhaAlcadaDevolucao() override;
     int FinanceiroDevolucao(const QString& CodEmpresa, const QString& CodCliente, double Valor,
                             const QString& CodPedido, const QString& TipoPedido) override;
+    TRetornoFormasPagamento TFrmFormaPagamento(TFormaPagamentoMovanta& Forma,
+                                               const TAberturaFormasPagamento& Abertura) override;
 };
