@@ -144,7 +144,8 @@ void TMotorFormaPagamento::PCarregaFormaPagamento(TFormaPagamentoMovanta& Forma)
     FCodClienteDoc = Forma.CodCliente.trimmed();
     PCarregaClienteOperacao(Forma);
     FCodPedidoDoc = Forma.CodPedido.trimmed();
-    v_.DefinirTexto(u"edtDinheiro"_s, formatoBR::numero(Forma.ValorDinheiro, 2));
+    // The cash box takes digits and the comma only: no thousands dots.
+    v_.DefinirTexto(u"edtDinheiro"_s, formatoBR::numero(Forma.ValorDinheiro, 2, false));
     convenio_->Carregar(Forma);
     convenio_->MostrarGrade();
     receber_->Carregar(Forma);

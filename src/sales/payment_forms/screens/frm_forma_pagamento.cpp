@@ -167,9 +167,8 @@ void TFrmFormaPagamento::montarTela()
         }
     }
     auto* edtDinheiro = static_cast<QLineEdit*>(controles_.Controle(u"edtDinheiro"_s));
-    // Cash takes digits, the comma and backspace only.
-    edtDinheiro->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*,?[0-9]{0,2}"_s), edtDinheiro));
+    // Its keys are filtered by the form (eventFilter).
+    edtDinheiro->installEventFilter(this);
     connect(edtDinheiro, &QLineEdit::editingFinished, this, [this] { protegido([this] { motor_->edtDinheiroExit(); }); });
     colunaPagamento->addStretch();
     meio->addWidget(pagamento);
@@ -578,6 +577,14 @@ void TFrmFormaPagamento::PBloqueiaBotaoDireito()
 
 bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    // The cash box takes digits, the comma and backspace only.
+    if (Evento->type() == QEvent::KeyPress && Objeto == controles_.Controle(u"edtDinheiro"_s)) {
+        const auto* tecla = static_cast<QKeyEvent*>(Evento);
+        const QString digitado = tecla->text();
+        if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !digitado.isEmpty() && digitado.at(0).isPrint() && !digitado.at(0).isDigit() &&
+            digitado.at(0) != QLatin1Char(','))
+            return true;
+    }
     if (Evento->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(Objeto)) {
         const auto botao = static_cast<QMouseEvent*>(Evento)->button();
         // The right button, and the middle one that pastes the selection on

@@ -82,6 +82,23 @@ TEST_F(TelaFormaPagamento, TemOsControlesDoMotorECabeNaTela)
     EXPECT_LE(tela.frameGeometry().height(), 768);
 }
 
+// The deposit's agency and account take digits and a capital X only; the
+// cash box digits and the comma.
+TEST_F(TelaFormaPagamento, FiltroDeTeclasDosCampos)
+{
+    TEntradaFormaPagamento e;
+    e.Conexao = cn.get();
+    TFrmFormaPagamento tela(e);
+    for (const auto& [campo, digitado, fica] :
+         {std::tuple{"CodAgenDep", "a0xX1-", "0X1"}, {"ContaDep", "12 X3y", "12X3"}, {"edtDinheiro", "1a2-", "12"}}) {
+        auto* e = tela.findChild<QLineEdit*>(QString::fromLatin1(campo));
+        e->setEnabled(true);
+        e->clear();
+        QTest::keyClicks(e, QString::fromLatin1(digitado));
+        EXPECT_EQ(e->text(), QString::fromLatin1(fica)) << campo;
+    }
+}
+
 // The issuing form's slot opens the screen: the TEF button is hidden,
 // F6 to F12 pick the pages, Ctrl+V, Shift+Insert and the right button
 // are refused with the clipboard emptied, and OK hands the cash back.
