@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 TAbaEntrada::TAbaEntrada(TMotorFormaPagamento& Motor, TConfig Config)
@@ -57,6 +59,23 @@ void TAbaEntrada::MostrarGrade()
     if (!linhas.isEmpty())
         v_.DefinirLinhaAtual(c_.Grade, std::clamp(atual, 0, static_cast<int>(linhas.size()) - 1));
     PHabilitaAlteracao();
+}
+
+void TAbaEntrada::POrdenaPorColuna(int Coluna)
+{
+    if (Coluna < 0 || Coluna >= c_.Colunas.size() || !m_.Operacao().isEmpty())
+        return;
+    const QString campo = c_.Colunas.at(Coluna);
+    const bool numero = c_.Dinheiro.contains(campo);
+    const bool data = c_.Datas.contains(campo);
+    std::stable_sort(linhas_.begin(), linhas_.end(), [&](const TLinhaGrade& A, const TLinhaGrade& B) {
+        if (numero)
+            return A.value(campo).toDouble() < B.value(campo).toDouble();
+        if (data)
+            return A.value(campo).toDate() < B.value(campo).toDate();
+        return A.value(campo).toString().localeAwareCompare(B.value(campo).toString()) < 0;
+    });
+    MostrarGrade();
 }
 
 void TAbaEntrada::PHabilitaAlteracao()

@@ -63,6 +63,8 @@ public:
     // and no tab is edited.
     void PHabilitaAlteracao();
     void PHabilitaCampos(bool Sim);
+    // A click on a grid title: the rows ordered by that column.
+    void POrdenaPorColuna(int Coluna);
 
     // The composite's entries of the tab into its rows, and back.
     virtual void Carregar(const TFormaPagamentoMovanta& Forma) = 0;

@@ -258,6 +258,13 @@ TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
     EXPECT_TRUE(motor->Operacao().isEmpty());
     EXPECT_EQ(texto("edtBancos"), u"37,50"_s);
 
+    // A title click orders the rows by its column: by value, then back by bank.
+    motor->Banco().POrdenaPorColuna(6);
+    EXPECT_EQ(visao.grades.value(u"DBGridBanco"_s).at(0).at(6), u"7,50"_s);
+    motor->Banco().POrdenaPorColuna(0);
+    EXPECT_EQ(visao.grades.value(u"DBGridBanco"_s).at(0).at(0), u"001"_s);
+    visao.linhas[u"DBGridBanco"_s] = 1;
+
     // F4: the question, and the row deleted on Yes.
     dialogos.limpar();
     dialogos.responder(true);

@@ -478,6 +478,9 @@ void TFrmFormaPagamento::ligarAba(TAbaEntrada& Aba)
     auto* g = static_cast<QTableWidget*>(controles_.Controle(c.Grade));
     // A change of the current row enables the alteration and exclusion again.
     connect(g, &QTableWidget::currentCellChanged, this, [this, &Aba] { protegido([&Aba] { Aba.PHabilitaAlteracao(); }); });
+    // A click on a title orders the rows by that column.
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, &Aba](int Coluna) { protegido([&Aba, Coluna] { Aba.POrdenaPorColuna(Coluna); }); });
 }
 
 // ---------------------------------------------------------------- the view
