@@ -63,7 +63,7 @@ void TAbaEntrada::MostrarGrade()
 
 void TAbaEntrada::POrdenaPorColuna(int Coluna)
 {
-    if (Coluna < 0 || Coluna >= c_.Colunas.size() || !m_.Operacao().isEmpty())
+    if (Coluna < 0 || Coluna >= c_.Colunas.size() || m_.EmEdicao())
         return;
     const QString campo = c_.Colunas.at(Coluna);
     const bool numero = c_.Dinheiro.contains(campo);
@@ -80,7 +80,7 @@ void TAbaEntrada::POrdenaPorColuna(int Coluna)
 
 void TAbaEntrada::PHabilitaAlteracao()
 {
-    const bool sim = !linhas_.isEmpty() && m_.Operacao().isEmpty();
+    const bool sim = !linhas_.isEmpty() && !m_.EmEdicao();
     v_.Habilitar(c_.BtAlteracao, sim);
     v_.Habilitar(c_.BtExclusao, sim);
 }
@@ -117,7 +117,7 @@ void TAbaEntrada::PInclusao()
 void TAbaEntrada::PAlteracao()
 {
     const int linha = v_.LinhaAtual(c_.Grade);
-    if (linha < 0 || linha >= linhas_.size() || !m_.Operacao().isEmpty())
+    if (linha < 0 || linha >= linhas_.size() || m_.EmEdicao())
         return;
     linhaAlterada_ = linha;
     entraEmEdicao(u"A"_s, 2);
@@ -127,7 +127,7 @@ void TAbaEntrada::PAlteracao()
 void TAbaEntrada::PExclusao()
 {
     const int linha = v_.LinhaAtual(c_.Grade);
-    if (linha < 0 || linha >= linhas_.size() || !m_.Operacao().isEmpty())
+    if (linha < 0 || linha >= linhas_.size() || m_.EmEdicao())
         return;
     m_.PMostraOperacao(3);
     if (TMessageUtil::Confirmar(c_.PerguntaExclusao)) {
@@ -158,7 +158,7 @@ bool TAbaEntrada::chaveRepetida(const TLinhaGrade& Linha) const
 
 void TAbaEntrada::POk()
 {
-    if (m_.Operacao() != QLatin1String("I") && m_.Operacao() != QLatin1String("A"))
+    if (!m_.EmEdicao())
         return;
     if (!FValidaDados())
         return;
@@ -170,14 +170,16 @@ void TAbaEntrada::POk()
             v_.Focar(c_.Campos.first().first);
         return;
     }
-    if (m_.Operacao() == QLatin1String("A") && linhaAlterada_ >= 0 && linhaAlterada_ < linhas_.size())
+    int alvo = linhaAlterada_;
+    if (m_.Operacao() == QLatin1String("A") && linhaAlterada_ >= 0 && linhaAlterada_ < linhas_.size()) {
         linhas_[linhaAlterada_] = linha;
-    else
+    } else {
         linhas_.append(linha);
+        alvo = static_cast<int>(linhas_.size()) - 1;
+    }
     PFinalizaEdicao();
     MostrarGrade();
-    v_.DefinirLinhaAtual(c_.Grade, m_.Operacao().isEmpty() && linhaAlterada_ >= 0 ? linhaAlterada_
-                                                                                  : static_cast<int>(linhas_.size()) - 1);
+    v_.DefinirLinhaAtual(c_.Grade, alvo);
     m_.PMostraTotais();
 }
 

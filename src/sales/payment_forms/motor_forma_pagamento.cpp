@@ -244,7 +244,7 @@ void TMotorFormaPagamento::FormShow()
 
 void TMotorFormaPagamento::BtConfirmarClick()
 {
-    if (!FOperacao.isEmpty()) {
+    if (EmEdicao()) {
         const QString ativa = v_.PaginaAtiva(kPaginas);
         if (ativa != FAbaAnterior) {
             PVoltaAbaAnterior();
@@ -368,7 +368,7 @@ void TMotorFormaPagamento::PageControlChange(const QString& Nova)
 {
     if (revertendo_)
         return;
-    if (!FOperacao.isEmpty()) {
+    if (EmEdicao()) {
         if (Nova != FAbaAnterior) {
             PVoltaAbaAnterior();
         }
@@ -403,7 +403,7 @@ void TMotorFormaPagamento::PMostraAba(const QString& Pagina)
 void TMotorFormaPagamento::PMostraAbaReceber(const QString& PaginaInterna)
 {
     const QString anterior = v_.PaginaAtiva(kPaginas);
-    if (!FOperacao.isEmpty() && anterior != u"TabReceber"_s) {
+    if (EmEdicao() && anterior != u"TabReceber"_s) {
         PGuardaAbaAtual(anterior);
         PVoltaAbaAnterior();
         return;
@@ -430,7 +430,7 @@ TAbaEntrada* TMotorFormaPagamento::AbaAtiva()
 void TMotorFormaPagamento::PInclusao()
 {
     TAbaEntrada* aba = AbaAtiva();
-    if (aba && aba != carteira_.get() && FOperacao.isEmpty())
+    if (aba && aba != carteira_.get() && !EmEdicao())
         aba->PInclusao();
 }
 
@@ -483,7 +483,7 @@ TMotorFormaPagamento::TAcaoTecla TMotorFormaPagamento::FormKeyDown(int Tecla)
         return TAcaoTecla::Anterior;
     }
     case kEsc:
-        if (!FOperacao.isEmpty() && AbaAtiva() == convenio_.get()) {
+        if (EmEdicao() && AbaAtiva() == convenio_.get()) {
             convenio_->PCancelar();
             return TAcaoTecla::Tratada;
         }

@@ -71,6 +71,9 @@ public:
     // --- pages and the edit protocol
     QString Operacao() const { return FOperacao; }
     void DefinirOperacao(const QString& Operacao) { FOperacao = Operacao; }
+    // A tab is being included into or altered ("I", "A"); after a tab's
+    // "&Cancelar" ("C") the screen is idle again.
+    bool EmEdicao() const { return FOperacao == QLatin1String("I") || FOperacao == QLatin1String("A"); }
     // Enables or disables every main page but Pagina, and the cash box.
     void PHabilitaAbas(const QString& Pagina, bool Sim);
     void PMostraOperacao(int Tipo);

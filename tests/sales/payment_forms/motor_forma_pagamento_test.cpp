@@ -233,7 +233,7 @@ TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Banco, agência e conta já foram informados."_s));
     motor->Banco().PCancelar();
     EXPECT_EQ(motor->Operacao(), u"C"_s);
-    motor->DefinirOperacao({});
+    EXPECT_TRUE(visao.Habilitado(u"BtConfirmar"_s));
     dialogos.limpar();
 
     deposito("002", "0002", "9", "5,00");
