@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -142,6 +143,52 @@ TEST_F(TelaFormaPagamento, PeloFormularioDeEmissaoTeclasEColar)
     EXPECT_THAT(dialogos.textos(), ElementsAre(colar, colar, colar));
     EXPECT_EQ(retorno.Forma, nullptr);
     EXPECT_EQ(forma.ValorDinheiro, 100);
+}
+
+// A deposit through the bank tab's widgets: F2 starts it with the other
+// pages closed, a page asked for meanwhile is refused and the bank page
+// stays, its OK stores the row and the totals follow.
+TEST_F(TelaFormaPagamento, DepositoPelosControles)
+{
+    QString status, focoInicial, paginaAposF8, bancos, restante;
+    bool chequeAberto = true;
+    int linhas = -1;
+    roteiro = [&](TFrmFormaPagamento& t) {
+        tecla(t, Qt::Key_F2);
+        status = t.Status();
+        focoInicial = t.Focado();
+        auto* abas = t.findChild<QTabWidget*>(u"PageControl"_s);
+        chequeAberto = abas->isTabEnabled(1);
+        tecla(t, Qt::Key_F8);
+        paginaAposF8 = pagina(t, "PageControl");
+        for (const auto& [campo, valor] : {std::pair{"CodBancoDep", "001"}, {"CodAgenDep", "0001"},
+                                           {"ContaDep", "123"}, {"ValorDeposito", "30,00"}}) {
+            auto* e = t.findChild<QLineEdit*>(QString::fromLatin1(campo));
+            e->setFocus();
+            e->setText(QString::fromLatin1(valor));
+        }
+        QTest::mouseClick(t.findChild<QPushButton*>(u"btOkBanco"_s), Qt::LeftButton);
+        linhas = t.findChild<QTableWidget*>(u"DBGridBanco"_s)->rowCount();
+        bancos = t.findChild<QLineEdit*>(u"edtBancos"_s)->text();
+        restante = t.findChild<QLineEdit*>(u"ValorRestante"_s)->text();
+        QTest::mouseClick(t.findChild<QPushButton*>(u"BtConfirmar"_s), Qt::LeftButton);
+    };
+    IDialogosFatura::TAberturaFormasPagamento abertura;
+    abertura.ValorAPagar = 100;
+    Registro<TTelaFormasPagamentoFatura>::atual()(forma, abertura);
+    EXPECT_EQ(status, u"Inclusão"_s);
+    EXPECT_EQ(focoInicial, u"CodBancoDep"_s);
+    EXPECT_FALSE(chequeAberto);
+    EXPECT_EQ(paginaAposF8, u"TabBanco"_s);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(bancos, u"30,00"_s);
+    EXPECT_EQ(restante, u"70,00"_s);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Confirme a gravação das informações na aba selecionada."_s,
+                            u"Atenção: O valor das formas de pagamento deverá ser igual ao valor total da nota fiscal."_s));
+    ASSERT_EQ(forma.Bancos().Count(), 1);
+    EXPECT_EQ(forma.Bancos().GetItem(0)->GetConta(), u"123"_s);
+    EXPECT_EQ(forma.Bancos().GetItem(0)->GetValorMov(), 30);
 }
 
 // The several-orders screen's call: Esc leaves the composite as it came.
