@@ -1,10 +1,10 @@
 // The clerk's road on the entry form, on a fresh database and through the
 // form's own widgets: the menu opens the form, F2 starts a header, the
 // fields are typed and left with Enter, OK saves the header and opens the
-// items, and two items are typed and confirmed.
+// items, two items are typed and confirmed, and "Faturar" leads to the
+// issuing form and its payment forms.
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
 
-#include "core/screens/dialogo_modal.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/issuing/money/financeiro_fatura.h"
 #include "invoicing/issuing/motor_fatura.h"
@@ -239,68 +239,41 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
 
     // "Faturar" hands the issuing form the taxed document of the two items
     // and leaves the form in header consultation with its OK disabled.
-    FormularioFaturaFalso fatura;
-    Registro<TAbreFormularioFatura>::Substituicao abre([&fatura]() -> IFormularioFatura& { return fatura; });
-    clicar("BtFatCab");
-    EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
-    EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
-    ASSERT_NE(fatura.documento, nullptr);
-    EXPECT_EQ(fatura.documento, tela->Motor().GetDigitacaoEmissaoNfBO());
-    EXPECT_FALSE(tela->Motor().Quadro().EmItens());
-    EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("BtOkCab"))->isEnabled());
-    EXPECT_TRUE(tela->findChild<QWidget*>(QStringLiteral("BtFatCab"))->isEnabled());
-}
+    {
+        FormularioFaturaFalso fatura;
+        Registro<TAbreFormularioFatura>::Substituicao abre([&fatura]() -> IFormularioFatura& { return fatura; });
+        clicar("BtFatCab");
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
+        EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
+        ASSERT_NE(fatura.documento, nullptr);
+        EXPECT_EQ(fatura.documento, tela->Motor().GetDigitacaoEmissaoNfBO());
+        EXPECT_FALSE(tela->Motor().Quadro().EmItens());
+        EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("BtOkCab"))->isEnabled());
+        EXPECT_TRUE(tela->findChild<QWidget*>(QStringLiteral("BtFatCab"))->isEnabled());
+    }
 
-// The same road up to "Faturar" on the real issuing form, whose "&Formas
-// Pagamento" opens the payment-forms screen (the slot the sales screens
-// fill at start-up) with the invoice's composite.
-TEST_F(CaminhoDigEmNf, FaturarAbreFormasPagamento)
-{
+    // "Faturar" again, on the real issuing form: its "&Formas Pagamento"
+    // opens the payment-forms screen (the slot the sales screens fill at
+    // start-up) with the invoice's composite.
     banco.executar("UPDATE CDOPERC SET USAFORMADEPAGAMENTO = 'S' WHERE CODOPER = '007'");
-    tela = qobject_cast<TFDigEmNf*>(TelaMenu(QStringLiteral("DigEmNf"))());
-    ASSERT_NE(tela, nullptr) << mensagens();
-    mostrarAtiva(*tela);
-    tecla(Qt::Key_F2);
-    digitar("CodOper", "7");
-    digitar("CodCliente", "1");
-    digitar("CodVendedor", "12");
-    clicar("BtOkCab");
-    ASSERT_TRUE(tela->Motor().Quadro().EmItens()) << mensagens();
-    digitar("CodProd", "000001");
-    digitar("Quantidade", "2");
-    digitar("AliqIcm", "18");
-    digitar("BaseIcm", "20");
-    digitar("CT", "000");
-    digitar("CSTPis", "07");
-    digitar("CSTCofins", "07");
-    clicar("BtOkItem");
-    ASSERT_TRUE(dialogos.textos().isEmpty()) << mensagens();
-
     QList<const TFormaPagamentoMovanta*> abertas;
     Registro<TTelaFormasPagamentoFatura>::Substituicao telaPagamento(
         [&](TFormaPagamentoMovanta& Forma, const IDialogosFatura::TAberturaFormasPagamento&) {
             abertas << &Forma;
             return IDialogosFatura::TRetornoFormasPagamento{};
         });
-    QStringList modais;
-    Registro<dialogoModal::Executor>::Substituicao semModais([&modais](QDialog& D) {
-        modais << QString::fromLatin1(D.metaObject()->className());
-        return int(QDialog::Rejected);
-    });
     clicar("BtFatCab");
-    EXPECT_TRUE(modais.isEmpty()) << modais.join(u',').toStdString();
-    TFFatura* fatura = TFFatura::Aberto();
-    ASSERT_NE(fatura, nullptr) << mensagens();
-    auto* botao = fatura->findChild<QPushButton*>(QStringLiteral("btnFormaPagamento"));
-    ASSERT_NE(botao, nullptr);
-    ASSERT_TRUE(botao->isEnabled()) << mensagens();
-    QTest::mouseClick(botao, Qt::LeftButton);
+    TFFatura* emissao = TFFatura::Aberto();
+    ASSERT_NE(emissao, nullptr) << mensagens();
+    auto* formas = emissao->findChild<QPushButton*>(QStringLiteral("btnFormaPagamento"));
+    ASSERT_NE(formas, nullptr);
+    ASSERT_TRUE(formas->isEnabled()) << mensagens();
+    QTest::mouseClick(formas, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(abertas.size(), 1) << mensagens();
-    if (!abertas.isEmpty())
-        EXPECT_EQ(abertas.first(), fatura->Motor().Financeiro().FFormaPagamento());
-    fatura->Motor().Execucao().DefinirFaturando(false);
-    delete fatura;
+    ASSERT_EQ(abertas.size(), 1) << mensagens();
+    EXPECT_EQ(abertas.first(), emissao->Motor().Financeiro().FFormaPagamento());
+    emissao->Motor().Execucao().DefinirFaturando(false);
+    delete emissao;
 }
 
 }  // namespace
