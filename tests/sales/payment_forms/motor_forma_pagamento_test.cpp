@@ -368,6 +368,62 @@ TEST_F(MotorFormaPagamento, CpfCnpjDoCheque)
     }
 }
 
+// A branch in the presumed-profit cash regime offers neither bank, cheque
+// nor wallet pages, says so, and hands back none of the cheques, deposits
+// or credit the composite held.
+TEST_F(MotorFormaPagamento, RegimeDeCaixa)
+{
+    banco.executar("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, REGIMETRIBUTARIO, FORMAAPURACAOLPRESUMIDO) "
+                   "VALUES ('01', 'P', 0) MATCHING (CODEMPRESA)");
+    auto* cheque = new TFormaCheque;
+    cheque->SetVlrCheque(20);
+    forma.Cheques().Adicionar(cheque);
+    forma.ValorCredito = 15;
+    abre(100);
+    for (const char* p : {"TabBanco", "TabCheque", "tabCartDigital"})
+        EXPECT_FALSE(visao.Visivel(QString::fromLatin1(p))) << p;
+    EXPECT_TRUE(visao.Visivel(u"TabConvenio"_s));
+    EXPECT_TRUE(visao.Visivel(u"MsgReceber"_s));
+    EXPECT_EQ(texto("MsgReceber"), u"A filial utilizada possui configuração de lucro presumido em regime de caixa. "
+                                   "Somente ficarão disponíveis as formas de pagamento Convênio, Dinheiro, "
+                                   "Financiamento e Receber."_s);
+    EXPECT_EQ(texto("ValorRestante"), u"100,00"_s);
+    motor->BtConfirmarClick();
+    dialogos.limpar();
+    motor->PConcluiEdicao(forma);
+    EXPECT_EQ(forma.Cheques().Count(), 0);
+    EXPECT_EQ(forma.ValorCredito, 0);
+}
+
+// Receivables only: the other pages and the cash box are closed, the term
+// and installments open as the caller allows.
+TEST_F(MotorFormaPagamento, SomenteReceber)
+{
+    struct Caso {
+        bool prazo, parcelas;
+        bool paginaParcelas, codPrazo, valorRec, detalhe;
+    } casos[] = {{false, false, false, false, false, false},
+                 {true, false, false, true, false, true},
+                 {false, true, true, true, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.prazo << c.parcelas);
+        visao = VisaoFormaPagamentoFalsa();
+        abre(100, [&c](TEntradaFormaPagamento& e) {
+            e.ApenasReceber = true;
+            e.PermitePrazo = c.prazo;
+            e.PermiteParcelas = c.parcelas;
+        });
+        EXPECT_EQ(visao.paginas.value(u"PageControl"_s), u"TabReceber"_s);
+        for (const char* p : {"TabBanco", "TabCheque", "TabConvenio", "TabFinanciamento", "tabCartDigital"})
+            EXPECT_FALSE(visao.Visivel(QString::fromLatin1(p))) << p;
+        EXPECT_FALSE(visao.Habilitado(u"edtDinheiro"_s));
+        EXPECT_EQ(visao.Visivel(u"TabParcelas"_s), c.paginaParcelas);
+        EXPECT_EQ(visao.Habilitado(u"CodPrazo"_s), c.codPrazo);
+        EXPECT_EQ(visao.Habilitado(u"ValorRec"_s), c.valorRec);
+        EXPECT_EQ(visao.Habilitado(u"btnDetalheParcelas"_s), c.detalhe);
+    }
+}
+
 }  // namespace
 
 }  // namespace teste_sales_payment_forms_motor_forma_pagamento_test
