@@ -10,6 +10,7 @@
 #include "printing/impressao_desenhada.h"
 #include "printing/motor_impressao_print_fast.h"
 #include "printing/print_fast.h"
+#include "core/db/sql_connection.h"
 #include "rotinas/impressao/configura_impressao.h"
 #include "sales/prints/impressao_lancamento.h"
 #include "sales/prints/impressao_lancamento_grafica.h"

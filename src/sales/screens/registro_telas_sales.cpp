@@ -13,6 +13,7 @@
 #include "sales/dialogs/screens/valida_desconto_grupo_view.h"
 #include "sales/exitauth/screens/f_saida_produto.h"
 #include "sales/payment_forms/screens/frm_detalhamento_parcelas.h"
+#include "sales/payment_forms/screens/frm_forma_pagamento.h"
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
 #include "sales/quickorder/screens/f_lanca.h"
 #include "sales/release/screens/f_inf_senha.h"
@@ -59,4 +60,6 @@ void registrarTelasSales()
     });
     // "Inconsistências no Desconto Máximo por Grupo" for the entry form.
     TValidaDescontoGrupoView::Registrar();
+    // "Formas de Pagamento" of the issuing and several-orders invoices.
+    TFrmFormaPagamento::Registrar();
 }

@@ -58,7 +58,6 @@ const QMap<QString, QString> kAguardando = {
     {"ICancelamentoFaturamento", "the billing cancellation"},
     {"TFabricaCancelaFatur", "the billing cancellation"},
     {"IFechamentoLanca", "the sale closing screen"},
-    {"TTelaFormasPagamentoNfVarPed", "the shared payment-forms screen of the sale closing"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},

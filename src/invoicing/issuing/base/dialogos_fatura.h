@@ -198,3 +198,11 @@ public:
 // "Informa a senha" as the sales library builds it, registered at start-up:
 // the bundle's TFInfSenha forwards to it.
 struct TDialogoInfSenhaFatura : FuncaoRegistrada<void(const QString& CodSenha, ILiberacaoPedido& Liberacao)> {};
+
+// "Formas de Pagamento" of the issuing form: the payment-forms screen that
+// sales registers at start-up, to which the screens' bundle forwards
+// IDialogosFatura::TFrmFormaPagamento. Unregistered: "Rotina não
+// implementada!".
+struct TTelaFormasPagamentoFatura
+    : FuncaoRegistrada<IDialogosFatura::TRetornoFormasPagamento(
+          TFormaPagamentoMovanta& Forma, const IDialogosFatura::TAberturaFormasPagamento& Abertura)> {};

@@ -1,8 +1,16 @@
 // The clerk's road on the entry form, on a fresh database and through the
 // form's own widgets: the menu opens the form, F2 starts a header, the
 // fields are typed and left with Enter, OK saves the header and opens the
-// items, and two items are typed and confirmed.
+// items, two items are typed and confirmed, and "Faturar" leads to the
+// issuing form and its payment forms.
 #include "invoicing/entryform/screens/f_dig_em_nf.h"
+
+#include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/issuing/money/financeiro_fatura.h"
+#include "invoicing/issuing/motor_fatura.h"
+#include "invoicing/issuing/run/execucao_fatura.h"
+#include "invoicing/issuing/screens/f_fatura.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
 
 #include "access/sessao/sessao.h"
 #include "core/funcoes/relogio.h"
@@ -231,16 +239,41 @@ TEST_F(CaminhoDigEmNf, CabecalhoEDoisItensPelosControles)
 
     // "Faturar" hands the issuing form the taxed document of the two items
     // and leaves the form in header consultation with its OK disabled.
-    FormularioFaturaFalso fatura;
-    Registro<TAbreFormularioFatura>::Substituicao abre([&fatura]() -> IFormularioFatura& { return fatura; });
+    {
+        FormularioFaturaFalso fatura;
+        Registro<TAbreFormularioFatura>::Substituicao abre([&fatura]() -> IFormularioFatura& { return fatura; });
+        clicar("BtFatCab");
+        EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
+        EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
+        ASSERT_NE(fatura.documento, nullptr);
+        EXPECT_EQ(fatura.documento, tela->Motor().GetDigitacaoEmissaoNfBO());
+        EXPECT_FALSE(tela->Motor().Quadro().EmItens());
+        EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("BtOkCab"))->isEnabled());
+        EXPECT_TRUE(tela->findChild<QWidget*>(QStringLiteral("BtFatCab"))->isEnabled());
+    }
+
+    // "Faturar" again, on the real issuing form: its "&Formas Pagamento"
+    // opens the payment-forms screen (the slot the sales screens fill at
+    // start-up) with the invoice's composite.
+    banco.executar("UPDATE CDOPERC SET USAFORMADEPAGAMENTO = 'S' WHERE CODOPER = '007'");
+    QList<const TFormaPagamentoMovanta*> abertas;
+    Registro<TTelaFormasPagamentoFatura>::Substituicao telaPagamento(
+        [&](TFormaPagamentoMovanta& Forma, const IDialogosFatura::TAberturaFormasPagamento&) {
+            abertas << &Forma;
+            return IDialogosFatura::TRetornoFormasPagamento{};
+        });
     clicar("BtFatCab");
-    EXPECT_TRUE(dialogos.textos().isEmpty()) << mensagens();
-    EXPECT_THAT(fatura.chamadas, ElementsAre(QStringLiteral("PDefineDocumento"), QStringLiteral("Show")));
-    ASSERT_NE(fatura.documento, nullptr);
-    EXPECT_EQ(fatura.documento, tela->Motor().GetDigitacaoEmissaoNfBO());
-    EXPECT_FALSE(tela->Motor().Quadro().EmItens());
-    EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("BtOkCab"))->isEnabled());
-    EXPECT_TRUE(tela->findChild<QWidget*>(QStringLiteral("BtFatCab"))->isEnabled());
+    TFFatura* emissao = TFFatura::Aberto();
+    ASSERT_NE(emissao, nullptr) << mensagens();
+    auto* formas = emissao->findChild<QPushButton*>(QStringLiteral("btnFormaPagamento"));
+    ASSERT_NE(formas, nullptr);
+    ASSERT_TRUE(formas->isEnabled()) << mensagens();
+    QTest::mouseClick(formas, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(abertas.size(), 1) << mensagens();
+    EXPECT_EQ(abertas.first(), emissao->Motor().Financeiro().FFormaPagamento());
+    emissao->Motor().Execucao().DefinirFaturando(false);
+    delete emissao;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "invoicing/issuing/screens/f_fatura.h"
+#include "invoicing/screens/dialogos_invoicing_fatura.h"
 
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
@@ -466,6 +467,24 @@ TEST_F(TelaFatura, ThePaymentFormsOpenWithTheOrderAndFollowTheInvoiceValue)
     QTest::mouseClick(w("btnFormaPagamento"), Qt::LeftButton);
     EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Rotina não implementada!")));
     EXPECT_EQ(tela->Motor().Financeiro().FFormaPagamento(), forma);
+
+    // The screens' bundle hands the button to the payment screen's slot,
+    // with the form's composite and the invoice value.
+    TDialogosInvoicingFatura bundle;
+    Registro<IDialogosFatura>::Substituicao comBundle(&bundle);
+    QList<const TFormaPagamentoMovanta*> abertas;
+    double aPagar = 0;
+    Registro<TTelaFormasPagamentoFatura>::Substituicao telaPagamento(
+        [&](TFormaPagamentoMovanta& Forma, const IDialogosFatura::TAberturaFormasPagamento& Abertura) {
+            abertas << &Forma;
+            aPagar = Abertura.ValorAPagar;
+            return IDialogosFatura::TRetornoFormasPagamento{};
+        });
+    dialogos.limpar();
+    QTest::mouseClick(w("btnFormaPagamento"), Qt::LeftButton);
+    EXPECT_THAT(dialogos.textos(), ::testing::IsEmpty());
+    EXPECT_THAT(abertas, ElementsAre(forma));
+    EXPECT_EQ(aPagar, 20);
 }
 
 // Both memos offer "Configurar": the default texts' dialog, then the texts

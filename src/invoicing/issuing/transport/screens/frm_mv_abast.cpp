@@ -126,3 +126,12 @@ std::shared_ptr<TInfoExportacaoNFE> TDialogosTelaFatura::InformarExportacaoNFE(T
 {
     return TFInfoExportacaoNFe::Executar(Conexao, CodOper, std::move(Dados));
 }
+
+IDialogosFatura::TRetornoFormasPagamento TDialogosTelaFatura::TFrmFormaPagamento(
+    TFormaPagamentoMovanta& Forma, const TAberturaFormasPagamento& Abertura)
+{
+    const auto& tela = Registro<TTelaFormasPagamentoFatura>::atual();
+    if (!tela)
+        registroDetalhe::naoImplementada();
+    return tela(Forma, Abertura);
+}

@@ -45,4 +45,6 @@ public:
     int FinanceiroDevolucao(const QString& CodEmpresa, const QString& CodCliente, double Valor,
                             const QString& CodPedido, const QString& TipoPedido) override;
     void TFInfSenha(const QString& CodSenha, ILiberacaoPedido& Liberacao) override;
+    TRetornoFormasPagamento TFrmFormaPagamento(TFormaPagamentoMovanta& Forma,
+                                               const TAberturaFormasPagamento& Abertura) override;
 };

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariantHash>
+
+class IVisaoFormaPagamento;
+class TFormaPagamentoMovanta;
+class TMotorFormaPagamento;
+
+// One row of a tab's in-memory table, by the table's field names.
+using TLinhaGrade = QVariantHash;
+
+// An entry tab of the payment-forms screen (bank, cheque, convênio, digital
+// wallet): its rows and the edit protocol the tabs share. "&Inclusão" and
+// "&Alteração" put the tab in edit mode ("I", "A") with every other page
+// disabled, "&Exclusão" deletes the current row after the tab's question,
+// the tab's "&OK" stores the fields as a row once the tab's checks pass and
+// no other row holds the same key, "&Cancelar" ends edit mode unstored.
+class TAbaEntrada {
+public:
+    struct TConfig {
+        QString Pagina, Grade, BtInclusao, BtAlteracao, BtExclusao, BtOk, BtCancelar;
+        // Control and table field of each field of the tab, the first one
+        // focused when an edit starts.
+        QList<QPair<QString, QString>> Campos;
+        // Table fields shown in the grid, in order; the money ones.
+        QStringList Colunas;
+        QStringList Dinheiro;
+        QStringList Datas;
+        // Table fields a second row may not repeat, and the refusal.
+        QStringList Chave;
+        QString MensagemChave;
+        QString PerguntaExclusao;
+        // The field summed in the tab's total.
+        QString CampoValor;
+        // "&Cancelar" leaves the mode letter "C" (bank and cheque tabs).
+        bool CancelarMarcaC = false;
+    };
+
+    TAbaEntrada(TMotorFormaPagamento& Motor, TConfig Config);
+    virtual ~TAbaEntrada();
+
+    const TConfig& Config() const { return c_; }
+    const QList<TLinhaGrade>& Linhas() const { return linhas_; }
+    void AdicionarLinha(const TLinhaGrade& Linha);
+    void Limpar();
+    // The sum of the money field over every row.
+    double Total() const;
+    void MostrarGrade();
+
+    void PInclusao();
+    void PAlteracao();
+    void PExclusao();
+    void POk();
+    void PCancelar();
+    // Edit mode ends: fields cleared and disabled, buttons idle, the other
+    // pages enabled again.
+    void PFinalizaEdicao();
+    // "&Alteração" and "&Exclusão" enabled exactly while the grid has rows
+    // and no tab is edited.
+    void PHabilitaAlteracao();
+    void PHabilitaCampos(bool Sim);
+    // A click on a grid title: the rows ordered by that column.
+    void POrdenaPorColuna(int Coluna);
+
+    // The composite's entries of the tab into its rows, and back.
+    virtual void Carregar(const TFormaPagamentoMovanta& Forma) = 0;
+    virtual void Devolver(TFormaPagamentoMovanta& Forma) const = 0;
+
+protected:
+    // The tab's own checks before a row is stored.
+    virtual bool FValidaDados() { return true; }
+    virtual TLinhaGrade LinhaDosCampos() const;
+    virtual void CamposDaLinha(const TLinhaGrade& Linha);
+    static QString Texto(const TLinhaGrade& Linha, const QString& Campo);
+    static double Numero(const TLinhaGrade& Linha, const QString& Campo);
+
+    TMotorFormaPagamento& m_;
+    IVisaoFormaPagamento& v_;
+
+private:
+    void entraEmEdicao(const QString& Operacao, int Tipo);
+    bool chaveRepetida(const TLinhaGrade& Linha) const;
+
+    TConfig c_;
+    QList<TLinhaGrade> linhas_;
+    int linhaAlterada_ = -1;
+};
+
+// "&Banco F7": the bank deposits (cdsGridBanco).
+class TAbaBanco : public TAbaEntrada {
+public:
+    explicit TAbaBanco(TMotorFormaPagamento& Motor);
+    void Carregar(const TFormaPagamentoMovanta& Forma) override;
+    void Devolver(TFormaPagamentoMovanta& Forma) const override;
+};
+
+// "C&heque F8": the cheques (cdsGridCheque).
+class TAbaCheque : public TAbaEntrada {
+public:
+    explicit TAbaCheque(TMotorFormaPagamento& Motor);
+    void Carregar(const TFormaPagamentoMovanta& Forma) override;
+    void Devolver(TFormaPagamentoMovanta& Forma) const override;
+    // The CPF/CNPJ of the cheque: empty or valid passes; otherwise the
+    // warning, the field cleared and focused on the cheque page.
+    bool FValidaCPFCNPJCheque();
+};
+
+// "Con&vênio F9": convênio and card-operator entries (cdsGridConvenio).
+class TAbaConvenio : public TAbaEntrada {
+public:
+    explicit TAbaConvenio(TMotorFormaPagamento& Motor);
+    void Carregar(const TFormaPagamentoMovanta& Forma) override;
+    void Devolver(TFormaPagamentoMovanta& Forma) const override;
+};
+
+// "Cart. &Digital F6": the digital-wallet payments (cdsGridCartDigital).
+class TAbaCarteiraDigital : public TAbaEntrada {
+public:
+    explicit TAbaCarteiraDigital(TMotorFormaPagamento& Motor);
+    void Carregar(const TFormaPagamentoMovanta& Forma) override;
+    void Devolver(TFormaPagamentoMovanta& Forma) const override;
+};

@@ -1,0 +1,647 @@
+#include "sales/payment_forms/screens/frm_forma_pagamento.h"
+
+#include "core/funcoes/excecao.h"
+#include "core/funcoes/message_util.h"
+#include "core/funcoes/relogio.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/num_edit.h"
+#include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
+#include "model/pagamentos/formas/condicao_pagamento.h"
+#include "model/pagamentos/formas/forma_pagamento_movanta.h"
+#include "sales/payment_forms/abas_forma_pagamento.h"
+#include "sales/payment_forms/financiamento_forma_pagamento.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QTableWidget* grade(QWidget* Dono, const QString& Nome, const QStringList& Titulos)
+{
+    auto* g = new QTableWidget(0, static_cast<int>(Titulos.size()), Dono);
+    g->setObjectName(Nome);
+    g->setHorizontalHeaderLabels(Titulos);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A hand over the titles.
+    g->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+    return g;
+}
+
+TNumEdit* dinheiro(QWidget* Dono)
+{
+    auto* e = new TNumEdit(Dono);
+    e->SetDecimals(2);
+    e->SetShowSeparator(true);
+    return e;
+}
+
+}  // namespace
+
+TFrmFormaPagamento::TFrmFormaPagamento(const TEntradaFormaPagamento& Entrada, QWidget* Pai)
+    : TFrmBasico(Pai), TVisaoPorControles<IVisaoFormaPagamento>(controles_, *this)
+{
+    setObjectName(u"FrmFormaPagamento"_s);
+    setWindowTitle(u"Formas de Pagamento"_s);
+    // A fixed dialog with its system menu only.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    // Made on the stack for each call: closing must not free it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    montarTela();
+    setFixedSize(1000, 600);
+    motor_ = std::make_unique<TMotorFormaPagamento>(*this, Entrada);
+    motor_->Create();
+    for (TAbaEntrada* aba : {static_cast<TAbaEntrada*>(&motor_->Banco()), static_cast<TAbaEntrada*>(&motor_->Cheque()),
+                             static_cast<TAbaEntrada*>(&motor_->Convenio()),
+                             static_cast<TAbaEntrada*>(&motor_->CarteiraDigital())})
+        ligarAba(*aba);
+}
+
+TFrmFormaPagamento::~TFrmFormaPagamento() = default;
+
+TFormaPagamentoMovanta& TFrmFormaPagamento::FEditaFormaPagamento(TFormaPagamentoMovanta& Forma)
+{
+    motor_->PPreparaEdicao(Forma);
+    paginaAtual_ = PaginaAtiva(u"PageControl"_s);
+    dialogoModal::executar(*this);
+    motor_->PConcluiEdicao(Forma);
+    return Forma;
+}
+
+void TFrmFormaPagamento::Registrar()
+{
+    Registro<TTelaFormasPagamentoFatura>::registrar(
+        [](TFormaPagamentoMovanta& Forma, const IDialogosFatura::TAberturaFormasPagamento& Abertura) {
+            TEntradaFormaPagamento e;
+            e.Conexao = TFrmBasico::ConexaoPrincipal();
+            e.EmiteNF = Abertura.EmitirNF;
+            e.TodasFinanceiras = Abertura.DAV;
+            e.ValorTotal = Abertura.ValorAPagar;
+            e.ValorRetencao = Abertura.ValorRetencoes;
+            e.TipoItens = Abertura.TipoItens;
+            e.DtEmissao = Abertura.DtMovimento.isValid() ? Abertura.DtMovimento : relogio::hoje();
+            e.ApenasReceber = Abertura.ApenasReceber;
+            e.VariosPedidos = Abertura.VariosPedidos;
+            e.RetencaoPendente = Forma.RatearRetencao && !Forma.RetencaoRateada;
+            TFrmFormaPagamento tela(e, QApplication::activeWindow());
+            tela.FEditaFormaPagamento(Forma);
+            IDialogosFatura::TRetornoFormasPagamento retorno;
+            if (tela.Motor().Confirmado())
+                retorno.CodPrazoInformado = Forma.GetCondicao().GetCodPrazo();
+            return retorno;
+        });
+    Registro<TTelaFormasPagamentoNfVarPed>::registrar(
+        [](std::shared_ptr<TFormaPagamentoMovanta> Forma, const TAberturaFormasPagamentoNfVarPed& Abertura) {
+            TEntradaFormaPagamento e;
+            e.Conexao = Abertura.Conexao ? Abertura.Conexao : TFrmBasico::ConexaoPrincipal();
+            e.EmiteNF = Abertura.EmitirNF;
+            e.ValorTotal = Abertura.ValorNota;
+            e.ValorRetencao = Abertura.TotalRetido;
+            e.DtEmissao = Forma->DataMovimento.isValid() ? Forma->DataMovimento : relogio::hoje();
+            e.ApenasReceber = Abertura.ApenasReceber;
+            e.PermitePrazo = Abertura.PrazoPermitido;
+            e.PermiteParcelas = true;
+            e.VariosPedidos = true;
+            TFrmFormaPagamento tela(e, QApplication::activeWindow());
+            tela.FEditaFormaPagamento(*Forma);
+            return Forma;
+        });
+}
+
+// ---------------------------------------------------------------- layout
+
+void TFrmFormaPagamento::montarTela()
+{
+    auto* geral = new QVBoxLayout(this);
+    {
+        TLinhaControles topo(this, controles_, geral);
+        topo.rotulo(u"Cliente:"_s).campo(u"CodCliente"_s, 80).campo(u"MostraCliente"_s, 360);
+        topo.rotulo(u"Valor total"_s).junta(dinheiro(this), u"ValorTotal"_s, 110);
+        topo.rotulo(u"Valor restante"_s).junta(dinheiro(this), u"ValorRestante"_s, 110);
+        for (const char* n : {"CodCliente", "MostraCliente", "ValorTotal", "ValorRestante"}) {
+            auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)));
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+
+    auto* meio = new QHBoxLayout;
+    auto* pagamento = new QGroupBox(u"Pagamento"_s, this);
+    pagamento->setFixedWidth(230);
+    auto* colunaPagamento = new QVBoxLayout(pagamento);
+    const QList<QPair<const char*, QString>> totais{
+        {"edtDinheiro", u"Dinheiro"_s},           {"edtConvenio", u"Convênio"_s},
+        {"edtCheque", u"Cheque"_s},               {"edtReceber", u"Receber"_s},
+        {"edtFinanciamento", u"Financiamento"_s}, {"edtBancos", u"Banco"_s},
+        {"edtAprCredito", u"Aproveitamento de crédito"_s}, {"edtCartDigital", u"Cart. Digital"_s}};
+    for (const auto& [nome, rotulo] : totais) {
+        colunaPagamento->addWidget(new QLabel(rotulo, pagamento));
+        TNumEdit* e = dinheiro(pagamento);
+        e->setObjectName(QString::fromLatin1(nome));
+        controles_.Registrar(e);
+        colunaPagamento->addWidget(e);
+        if (qstrcmp(nome, "edtDinheiro") != 0) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    auto* edtDinheiro = static_cast<QLineEdit*>(controles_.Controle(u"edtDinheiro"_s));
+    // Its keys are filtered by the form (eventFilter).
+    edtDinheiro->installEventFilter(this);
+    connect(edtDinheiro, &QLineEdit::editingFinished, this, [this] { protegido([this] { motor_->edtDinheiroExit(); }); });
+    colunaPagamento->addStretch();
+    meio->addWidget(pagamento);
+
+    paginas_ = new QTabWidget(this);
+    paginas_->setObjectName(u"PageControl"_s);
+    controles_.Registrar(paginas_);
+    paginas_->addTab(paginaBanco(), u"&Banco F7"_s);
+    paginas_->addTab(paginaCheque(), u"C&heque F8"_s);
+    paginas_->addTab(paginaConvenio(), u"Con&vênio F9"_s);
+    paginas_->addTab(paginaFinanciamento(), u"Fi&nanciamento F10"_s);
+    paginas_->addTab(paginaReceber(), u"&Receber (Parcelas F11 / Prazo F12)"_s);
+    paginas_->addTab(paginaCarteira(), u"Cart. &Digital F6"_s);
+    for (int i = 0; i < paginas_->count(); ++i)
+        controles_.Registrar(paginas_->widget(i));
+    connect(paginas_, &QTabWidget::currentChanged, this, [this](int Indice) {
+        const QString nova = Indice >= 0 ? paginas_->widget(Indice)->objectName() : QString();
+        const QString anterior = paginaAtual_;
+        paginaAtual_ = nova;
+        if (!motor_)
+            return;
+        protegido([&] {
+            motor_->PGuardaAbaAtual(anterior);
+            motor_->PageControlChange(nova);
+        });
+    });
+    meio->addWidget(paginas_, 1);
+    geral->addLayout(meio, 1);
+
+    auto* msg = new QLabel(u"Atenção: O tipo de operação escolhido, não gera contas a receber."_s, this);
+    msg->setObjectName(u"MsgReceber"_s);
+    msg->setStyleSheet(u"color: red"_s);
+    msg->setWordWrap(true);
+    controles_.Registrar(msg);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(msg, 1);
+    auto* ok = new QPushButton(u"&OK"_s, this);
+    ok->setObjectName(u"BtConfirmar"_s);
+    auto* sair = new QPushButton(u"&Sair"_s, this);
+    sair->setObjectName(u"BtCancelar"_s);
+    for (QPushButton* b : {ok, sair}) {
+        b->setAutoDefault(false);
+        controles_.Registrar(b);
+        rodape->addWidget(b);
+    }
+    connect(ok, &QPushButton::clicked, this, [this] { protegido([this] { motor_->BtConfirmarClick(); }); });
+    connect(sair, &QPushButton::clicked, this, [this] { protegido([this] { motor_->PSair(); }); });
+    geral->addLayout(rodape);
+
+    status_ = new QStatusBar(this);
+    status_->setObjectName(u"BarraStatus"_s);
+    status_->setSizeGripEnabled(false);
+    auto* painel0 = new QLabel(status_);
+    painel0->setObjectName(u"BarraStatusPainel0"_s);
+    painel0->setFixedWidth(150);
+    auto* painel1 = new QLabel(status_);
+    painel1->setFixedWidth(50);
+    status_->addWidget(painel0);
+    status_->addWidget(painel1);
+    geral->addWidget(status_);
+}
+
+namespace {
+
+// The edit buttons of an entry tab, in a row of their own.
+void botoesEdicao(TLinhaControles& Linha, const QString& Sufixo, const QString& Prefixo = u"bt"_s)
+{
+    Linha.botao(Prefixo + u"Inclusao"_s + Sufixo, u"&Inclusão"_s)
+        .botao(Prefixo + u"Alteracao"_s + Sufixo, u"&Alteração"_s)
+        .botao(Prefixo + u"Exclusao"_s + Sufixo, u"&Exclusão"_s)
+        .botao(Prefixo + u"Ok"_s + Sufixo, u"&OK"_s)
+        .botao(Prefixo + u"Cancelar"_s + Sufixo, u"&Cancelar"_s);
+}
+
+}  // namespace
+
+QWidget* TFrmFormaPagamento::paginaBanco()
+{
+    auto* p = new QWidget;
+    p->setObjectName(u"TabBanco"_s);
+    auto* c = new QVBoxLayout(p);
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Banco:"_s).campo(u"CodBancoDep"_s, 60).lista(u"MostraBancoDep"_s, 220, false);
+        l.rotulo(u"Agência:"_s).campo(u"CodAgenDep"_s, 70).lista(u"MostraAgenciaDep"_s, 200, false);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Conta:"_s).campo(u"ContaDep"_s, 120).lista(u"MostraContaDep"_s, 140, false);
+        l.rotulo(u"Documento:"_s).campo(u"NumDoc"_s, 120);
+        l.rotulo(u"Valor:"_s).junta(dinheiro(p), u"ValorDeposito"_s, 100);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Histórico:"_s).campo(u"Historico"_s, 500);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        botoesEdicao(l, u"Banco"_s);
+    }
+    // Agency and account take digits and a capital X only.
+    for (const char* n : {"CodAgenDep", "ContaDep"}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)));
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9X]*"_s), e));
+    }
+    static_cast<QLineEdit*>(controles_.Controle(u"Historico"_s))->setMaxLength(100);
+    QTableWidget* g = grade(p, u"DBGridBanco"_s,
+                            {u"Banco"_s, u"Nome"_s, u"Agência"_s, u"Nome agência"_s, u"Conta"_s, u"Documento"_s,
+                             u"Valor"_s, u"Histórico"_s});
+    controles_.Registrar(g);
+    c->addWidget(g, 1);
+    return p;
+}
+
+QWidget* TFrmFormaPagamento::paginaCheque()
+{
+    auto* p = new QWidget;
+    p->setObjectName(u"TabCheque"_s);
+    auto* c = new QVBoxLayout(p);
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Emissão:"_s).campo(u"Dt_Emissao"_s, 90).rotulo(u"Bom para:"_s).campo(u"Dt_Entrada"_s, 90);
+        l.rotulo(u"CPF/CNPJ:"_s).campo(u"CGCCPFcli"_s, 140).rotulo(u"Emitente:"_s).campo(u"Sacado"_s, 200);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Banco:"_s).campo(u"CodBanco"_s, 60).campo(u"NomeBanco"_s, 180);
+        l.rotulo(u"Agência:"_s).campo(u"CodAgen"_s, 70).rotulo(u"Conta:"_s).campo(u"Conta"_s, 110);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Número:"_s).campo(u"NumCheque"_s, 110).rotulo(u"Valor:"_s).junta(dinheiro(p), u"ValorCh"_s, 100);
+        l.botao(u"btChequeLegal"_s, u"Cheque Legal"_s);
+    }
+    for (const char* n : {"Dt_Emissao", "Dt_Entrada"})
+        static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)))->setInputMask(u"00/00/0000;_"_s);
+    auto* legal = controles_.Controle(u"btChequeLegal"_s);
+    legal->setToolTip(u"Consulta de cheque através do site 'Cheque Legal"_s);
+    connect(static_cast<QPushButton*>(legal), &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->FAbrirChequeLegal(); }); });
+    {
+        TLinhaControles l(p, controles_, c);
+        botoesEdicao(l, u"Cheque"_s);
+    }
+    QTableWidget* g = grade(p, u"DBGridCheque"_s,
+                            {u"Emissão"_s, u"Bom para"_s, u"CPF/CNPJ"_s, u"Emitente"_s, u"Banco"_s, u"Nome"_s,
+                             u"Agência"_s, u"Conta"_s, u"Número"_s, u"Valor"_s});
+    controles_.Registrar(g);
+    c->addWidget(g, 1);
+    return p;
+}
+
+QWidget* TFrmFormaPagamento::paginaConvenio()
+{
+    auto* p = new QWidget;
+    p->setObjectName(u"TabConvenio"_s);
+    auto* c = new QVBoxLayout(p);
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Convênio:"_s).campo(u"CodConvenio"_s, 60).lista(u"MostraConvenio"_s, 260, false);
+        l.botao(u"btTEF"_s, u"TEF"_s);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Matrícula:"_s).campo(u"Matricula"_s, 150).rotulo(u"Conveniado:"_s).campo(u"Conveniado"_s, 250);
+        l.rotulo(u"Valor:"_s).junta(dinheiro(p), u"ValorConv"_s, 100);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Autorização:"_s).campo(u"CodAutorizacao"_s, 150);
+        l.rotulo(u"Documento:"_s).campo(u"DoctoAutorizacao"_s, 150);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        botoesEdicao(l, u"Convenio"_s);
+    }
+    QTableWidget* g = grade(p, u"DBGridConvenio"_s,
+                            {u"Código"_s, u"Descrição"_s, u"Matrícula"_s, u"Conveniado"_s, u"Valor"_s, u"Prazo"_s});
+    controles_.Registrar(g);
+    c->addWidget(g, 1);
+    return p;
+}
+
+QWidget* TFrmFormaPagamento::paginaFinanciamento()
+{
+    auto* p = new QWidget;
+    p->setObjectName(u"TabFinanciamento"_s);
+    auto* c = new QVBoxLayout(p);
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Financeira:"_s).campo(u"CodFinanc"_s, 50).lista(u"MostraFinanc"_s, 260, false);
+        l.rotulo(u"Plano:"_s).lista(u"MostraPlano"_s, 200, false);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Valor a financiar:"_s).junta(dinheiro(p), u"VlrFinanciar"_s, 100);
+        l.rotulo(u"Parcelas:"_s).campo(u"NumParc"_s, 50);
+        l.rotulo(u"Mensalidade:"_s).junta(dinheiro(p), u"Mensalidade"_s, 100);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.caixa(u"Seguro"_s, u"Seguro"_s).junta(dinheiro(p), u"VlrSeguro"_s, 100);
+        l.botao(u"btnLimparFinanciamento"_s, u"&Limpar"_s);
+    }
+    // The form of the financing: carnê, cheque or card; its index is the
+    // control's text.
+    auto* forma = new QComboBox(p);
+    forma->setObjectName(u"rgFormaPgto"_s);
+    forma->addItem(u"Carnê"_s, u"0"_s);
+    forma->addItem(u"Cheque"_s, u"1"_s);
+    forma->addItem(u"Cartão"_s, u"2"_s);
+    controles_.Registrar(forma);
+    c->addWidget(forma);
+    c->addStretch();
+    return p;
+}
+
+QWidget* TFrmFormaPagamento::paginaReceber()
+{
+    auto* p = new QWidget;
+    p->setObjectName(u"TabReceber"_s);
+    auto* c = new QVBoxLayout(p);
+    paginasReceber_ = new QTabWidget(p);
+    paginasReceber_->setObjectName(u"PageControlReceber"_s);
+    controles_.Registrar(paginasReceber_);
+    auto* branco = new QWidget;
+    branco->setObjectName(u"TabBrancoReceber"_s);
+    auto* parcelas = new QWidget;
+    parcelas->setObjectName(u"TabParcelas"_s);
+    auto* prazo = new QWidget;
+    prazo->setObjectName(u"TabPrazo"_s);
+    paginasReceber_->addTab(branco, QString());
+    paginasReceber_->addTab(parcelas, u"&Parcelas F11"_s);
+    paginasReceber_->addTab(prazo, u"Pra&zo Pagamento F12"_s);
+    paginasReceber_->setTabEnabled(0, false);
+    for (QWidget* w : {branco, parcelas, prazo})
+        controles_.Registrar(w);
+
+    auto* cp = new QVBoxLayout(parcelas);
+    {
+        TLinhaControles l(parcelas, controles_, cp);
+        l.rotulo(u"Valor:"_s).junta(dinheiro(parcelas), u"ValorReceberParcela"_s, 100);
+        l.rotulo(u"Valor do juros"_s).junta(dinheiro(parcelas), u"TotalJuros"_s, 100);
+    }
+    auto* g = new QTableWidget(25, 3, parcelas);
+    g->setObjectName(u"StrGrdRec"_s);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    controles_.Registrar(g);
+    cp->addWidget(g, 1);
+
+    auto* cz = new QVBoxLayout(prazo);
+    {
+        TLinhaControles l(prazo, controles_, cz);
+        l.rotulo(u"Prazo:"_s, u"lblPrazo"_s).campo(u"CodPrazo"_s, 50).lista(u"MostraPrazo"_s, 260, false);
+        l.botao(u"btnLimparPrazo"_s, u"&Limpar"_s).botao(u"btnDetalheParcelas"_s, u"Detalhar"_s);
+    }
+    {
+        TLinhaControles l(prazo, controles_, cz);
+        l.rotulo(u"Tipo documento:"_s).campo(u"TipoDocto"_s, 50).lista(u"MostraTipoDoc"_s, 220, false);
+    }
+    {
+        TLinhaControles l(prazo, controles_, cz);
+        l.rotulo(u"Conta caixa:"_s).campo(u"ContaCxa"_s, 100).lista(u"MostraContaCxa"_s, 220, false);
+    }
+    {
+        TLinhaControles l(prazo, controles_, cz);
+        l.rotulo(u"Valor:"_s, u"lblValorRec"_s).junta(dinheiro(prazo), u"ValorRec"_s, 100);
+    }
+    cz->addStretch();
+    c->addWidget(paginasReceber_);
+    return p;
+}
+
+QWidget* TFrmFormaPagamento::paginaCarteira()
+{
+    auto* p = new QWidget;
+    p->setObjectName(u"tabCartDigital"_s);
+    auto* c = new QVBoxLayout(p);
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Carteira:"_s).lista(u"MostraCartDigital"_s, 260, false);
+        l.rotulo(u"Valor:"_s).junta(dinheiro(p), u"ValorCartDigital"_s, 100);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        botoesEdicao(l, u"CartDigital"_s, u"btn"_s);
+    }
+    QTableWidget* g = grade(p, u"DBGridCartDigital"_s, {u"Carteira"_s, u"Valor"_s, u"Situação"_s});
+    controles_.Registrar(g);
+    c->addWidget(g, 1);
+    return p;
+}
+
+void TFrmFormaPagamento::ligarAba(TAbaEntrada& Aba)
+{
+    const TAbaEntrada::TConfig& c = Aba.Config();
+    const auto liga = [this](const QString& Botao, std::function<void()> Acao) {
+        connect(static_cast<QPushButton*>(controles_.Controle(Botao)), &QPushButton::clicked, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    liga(c.BtInclusao, [&Aba] { Aba.PInclusao(); });
+    liga(c.BtAlteracao, [&Aba] { Aba.PAlteracao(); });
+    liga(c.BtExclusao, [&Aba] { Aba.PExclusao(); });
+    liga(c.BtOk, [&Aba] { Aba.POk(); });
+    liga(c.BtCancelar, [&Aba] { Aba.PCancelar(); });
+    auto* g = static_cast<QTableWidget*>(controles_.Controle(c.Grade));
+    // A change of the current row enables the alteration and exclusion again.
+    connect(g, &QTableWidget::currentCellChanged, this, [this, &Aba] { protegido([&Aba] { Aba.PHabilitaAlteracao(); }); });
+    // A click on a title orders the rows by that column.
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this, &Aba](int Coluna) { protegido([&Aba, Coluna] { Aba.POrdenaPorColuna(Coluna); }); });
+}
+
+// ---------------------------------------------------------------- the view
+
+void TFrmFormaPagamento::DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas)
+{
+    auto* g = qobject_cast<QTableWidget*>(controles_.Controle(Controle));
+    const QSignalBlocker bloqueio(g);
+    controles_.DefinirGrade(Controle, Linhas);
+    if (Controle == QLatin1String("StrGrdRec") && g) {
+        // The titles and the installment numbers are not typed in.
+        for (int l = 0; l < g->rowCount(); ++l)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (QTableWidgetItem* item = g->item(l, c); item && (l == 0 || c == 0))
+                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    }
+}
+
+QList<QStringList> TFrmFormaPagamento::Grade(const QString& Controle) const { return controles_.Grade(Controle); }
+
+int TFrmFormaPagamento::LinhaAtual(const QString& Controle) const
+{
+    auto* g = qobject_cast<QTableWidget*>(controles_.Controle(Controle));
+    return g ? g->currentRow() : -1;
+}
+
+void TFrmFormaPagamento::DefinirLinhaAtual(const QString& Controle, int Linha)
+{
+    if (auto* g = qobject_cast<QTableWidget*>(controles_.Controle(Controle)))
+        g->setCurrentCell(Linha, 0);
+}
+
+void TFrmFormaPagamento::DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Lista)
+{
+    controles_.DefinirLista(Controle, Lista);
+}
+
+void TFrmFormaPagamento::MostrarPagina(const QString& Paginas, const QString& Pagina)
+{
+    controles_.MostrarPagina(Paginas, Pagina);
+}
+
+QString TFrmFormaPagamento::PaginaAtiva(const QString& Paginas) const
+{
+    auto* abas = qobject_cast<QTabWidget*>(controles_.Controle(Paginas));
+    return abas && abas->currentWidget() ? abas->currentWidget()->objectName() : QString();
+}
+
+void TFrmFormaPagamento::DefinirStatus(const QString& Texto)
+{
+    findChild<QLabel*>(u"BarraStatusPainel0"_s)->setText(Texto);
+}
+
+QString TFrmFormaPagamento::Status() const { return findChild<QLabel*>(u"BarraStatusPainel0"_s)->text(); }
+
+void TFrmFormaPagamento::LimparAreaTransferencia()
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->clear();
+}
+
+void TFrmFormaPagamento::Fechar()
+{
+    if (motor_ && motor_->Confirmado())
+        accept();
+    else
+        reject();
+}
+
+// ---------------------------------------------------------------- events
+
+void TFrmFormaPagamento::protegido(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
+}
+
+void TFrmFormaPagamento::showEvent(QShowEvent* Evento)
+{
+    TFrmBasico::showEvent(Evento);
+    PBloqueiaBotaoDireito();
+    protegido([this] { motor_->FormShow(); });
+}
+
+void TFrmFormaPagamento::PBloqueiaBotaoDireito()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        // No context menu offers a paste either.
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->removeEventFilter(this);
+        e->installEventFilter(this);
+    }
+}
+
+bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    // The cash box takes digits, the comma and backspace only.
+    if (Evento->type() == QEvent::KeyPress && Objeto == controles_.Controle(u"edtDinheiro"_s)) {
+        const auto* tecla = static_cast<QKeyEvent*>(Evento);
+        const QString digitado = tecla->text();
+        if (!(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !digitado.isEmpty() && digitado.at(0).isPrint() && !digitado.at(0).isDigit() &&
+            digitado.at(0) != QLatin1Char(','))
+            return true;
+    }
+    if (Evento->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(Objeto)) {
+        const auto botao = static_cast<QMouseEvent*>(Evento)->button();
+        // The right button, and the middle one that pastes the selection on
+        // this desktop, are refused.
+        if (botao == Qt::RightButton || botao == Qt::MiddleButton) {
+            protegido([this] { motor_->NaoClicarMouseDireito(); });
+            return true;
+        }
+    }
+    return TFrmBasico::eventFilter(Objeto, Evento);
+}
+
+void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
+{
+    if (Campo == QLatin1String("CGCCPFcli"))
+        motor_->Cheque().FValidaCPFCNPJCheque();
+    else if (Campo == QLatin1String("CodFinanc"))
+        motor_->Financiamento().FValidaFinanceira();
+}
+
+bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
+{
+    int tecla = CodigoTecla(Evento);
+    if (Evento->key() == Qt::Key_Insert)
+        tecla = 45;
+    else if (Evento->key() == Qt::Key_V)
+        tecla = 'V';
+    const Qt::KeyboardModifiers mods = Evento->modifiers() & ~Qt::KeypadModifier;
+    bool tratada = false;
+    protegido([&] {
+        if (motor_->FBloqueiaColar(tecla, mods == Qt::ControlModifier, mods == Qt::ShiftModifier)) {
+            tratada = true;
+            return;
+        }
+        UltimaTecla = tecla;
+        const QString campo = Focado();
+        switch (motor_->FormKeyDown(tecla)) {
+        case TMotorFormaPagamento::TAcaoTecla::Proximo: {
+            saiDoCampo(campo);
+            if (Focado() == campo)
+                FocaProximo(true);
+            tratada = true;
+            break;
+        }
+        case TMotorFormaPagamento::TAcaoTecla::Anterior:
+            FocaProximo(false);
+            tratada = true;
+            break;
+        case TMotorFormaPagamento::TAcaoTecla::Tratada:
+            tratada = true;
+            break;
+        case TMotorFormaPagamento::TAcaoTecla::Segue:
+            break;
+        }
+    });
+    return tratada;
+}

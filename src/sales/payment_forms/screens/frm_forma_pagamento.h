@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/screens/controles_nomeados.h"
+#include "core/screens/frm_basico.h"
+#include "core/screens/visao_por_controles.h"
+#include "sales/payment_forms/motor_forma_pagamento.h"
+#include "sales/payment_forms/visao_forma_pagamento.h"
+
+#include <functional>
+#include <memory>
+
+class QStatusBar;
+class QTabWidget;
+class TFormaPagamentoMovanta;
+
+// "Formas de Pagamento": the clerk splits an invoice's total over cash,
+// credit, convênio, cheques, deposits, financing, receivables and digital
+// wallets; OK hands the composite back rewritten. Every slot is a short
+// call into the engine.
+class TFrmFormaPagamento : public TFrmBasico, public TVisaoPorControles<IVisaoFormaPagamento> {
+    Q_OBJECT
+public:
+    TFrmFormaPagamento(const TEntradaFormaPagamento& Entrada, QWidget* Pai = nullptr);
+    ~TFrmFormaPagamento() override;
+
+    // Loads Forma, shows the screen modally and rewrites Forma when the
+    // clerk confirmed; the same object is returned.
+    TFormaPagamentoMovanta& FEditaFormaPagamento(TFormaPagamentoMovanta& Forma);
+    // Puts the screen in the slots of the two invoicing screens.
+    static void Registrar();
+
+    TMotorFormaPagamento& Motor() { return *motor_; }
+
+    // --- IVisaoFormaPagamento
+    void DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas) override;
+    QList<QStringList> Grade(const QString& Controle) const override;
+    int LinhaAtual(const QString& Controle) const override;
+    void DefinirLinhaAtual(const QString& Controle, int Linha) override;
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& CodigosDescricoes) override;
+    void MostrarPagina(const QString& Paginas, const QString& Pagina) override;
+    QString PaginaAtiva(const QString& Paginas) const override;
+    void DefinirStatus(const QString& Texto) override;
+    QString Status() const override;
+    bool ListaAberta() const override { return TFrmBasico::ListaAberta(); }
+    void LimparAreaTransferencia() override;
+    void Fechar() override;
+
+protected:
+    bool FormKeyDown(QKeyEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
+
+private:
+    void montarTela();
+    QWidget* paginaBanco();
+    QWidget* paginaCheque();
+    QWidget* paginaConvenio();
+    QWidget* paginaFinanciamento();
+    QWidget* paginaReceber();
+    QWidget* paginaCarteira();
+    void ligarAba(TAbaEntrada& Aba);
+    // Runs an engine step; a failure is shown and the screen stays open.
+    void protegido(const std::function<void()>& Acao);
+    // The right-button handler on every edit and money box.
+    void PBloqueiaBotaoDireito();
+    void saiDoCampo(const QString& Campo);
+
+    TControlesNomeados controles_;
+    std::unique_ptr<TMotorFormaPagamento> motor_;
+    QTabWidget* paginas_ = nullptr;
+    QTabWidget* paginasReceber_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    QString paginaAtual_;
+};
