@@ -21,6 +21,7 @@
 #include "sales/tef/screens/dialogos_tef_dedicado_tela.h"
 #include "sales/tef/screens/f_form_message.h"
 #include "sales/tef/screens/janela_mensagem_tef.h"
+#include "sales/tef/screens/janela_mensagem_tef_dedicado.h"
 
 void registrarTelasSales()
 {
@@ -40,6 +41,8 @@ void registrarTelasSales()
     // The card-payment message box and the operator's timed message window.
     TFFormMessage::Registrar();
     TJanelaMensagemTefTela::Registrar();
+    // The dedicated TEF driver's window for the card library's messages.
+    TJanelaMensagemTefDedicadoTela::Registrar();
     // "Componentes do Kit" of the invoice entry form.
     TFAlteraKit::RegistrarDigEmNf();
     // "Seleção de Grupos/Subgrupos" for the sales report by customer.
