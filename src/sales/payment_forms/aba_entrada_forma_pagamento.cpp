@@ -112,6 +112,7 @@ void TAbaEntrada::PInclusao()
     for (const auto& [controle, campo] : c_.Campos)
         v_.DefinirTexto(controle, {});
     entraEmEdicao(u"I"_s, 1);
+    PEdicaoIniciada(u"I"_s);
 }
 
 void TAbaEntrada::PAlteracao()
@@ -119,9 +120,12 @@ void TAbaEntrada::PAlteracao()
     const int linha = v_.LinhaAtual(c_.Grade);
     if (linha < 0 || linha >= linhas_.size() || m_.EmEdicao())
         return;
+    if (!FPodeAlterar(linhas_.at(linha)))
+        return;
     linhaAlterada_ = linha;
     entraEmEdicao(u"A"_s, 2);
     CamposDaLinha(linhas_.at(linha));
+    PEdicaoIniciada(u"A"_s);
 }
 
 void TAbaEntrada::PExclusao()
@@ -197,6 +201,7 @@ void TAbaEntrada::PFinalizaEdicao()
     for (const auto& [controle, campo] : c_.Campos)
         v_.DefinirTexto(controle, {});
     PHabilitaCampos(false);
+    PEdicaoFinalizada();
     v_.Habilitar(c_.BtInclusao, true);
     v_.Habilitar(c_.BtOk, false);
     v_.Habilitar(c_.BtCancelar, false);

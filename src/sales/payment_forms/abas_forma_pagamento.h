@@ -75,6 +75,15 @@ protected:
     virtual bool FValidaDados() { return true; }
     virtual TLinhaGrade LinhaDosCampos() const;
     virtual void CamposDaLinha(const TLinhaGrade& Linha);
+    // Whether the row may be altered at all (asked before edit mode starts).
+    virtual bool FPodeAlterar(const TLinhaGrade& Linha)
+    {
+        (void)Linha;
+        return true;
+    }
+    // Edit mode has started ("I" or "A", fields already filled) or ended.
+    virtual void PEdicaoIniciada(const QString& Operacao) { (void)Operacao; }
+    virtual void PEdicaoFinalizada() {}
     static QString Texto(const TLinhaGrade& Linha, const QString& Campo);
     static double Numero(const TLinhaGrade& Linha, const QString& Campo);
 
@@ -115,6 +124,57 @@ public:
     explicit TAbaConvenio(TMotorFormaPagamento& Motor);
     void Carregar(const TFormaPagamentoMovanta& Forma) override;
     void Devolver(TFormaPagamentoMovanta& Forma) const override;
+
+    // A TEF is configured on this computer: TIPOTEF of section [TEF] of
+    // MovantaECF.Ini in the program folder above zero (no file, no key: 0).
+    static bool FUsaTEF();
+    // The authorization boxes, their labels and notice shown or hidden; the
+    // grid shorter while they show.
+    void PMostraAutorizacao(bool Mostrar);
+    void CodAutorizacaoChange();
+    // Every change of the code box: the lookup follows it and the
+    // authorization boxes show for a card operator under card
+    // reconciliation.
+    void CodConvenioChange();
+    // A pick in the lookup copies its code into the code box.
+    void MostraConvenioClick();
+    // Enter on the lookup with a blank code: the first covenant taken.
+    void MostraConvenioEnter();
+    // The code may be used (include mode: present, registered, its client
+    // fit for an NF-e 4.00; every mode: its term allowed by the sale type).
+    bool FValidaConvenio();
+    // The card administrator's client under an NF-e 4.00.
+    bool FValidaAdministradoraCartao();
+    // Leaving the value box: on to the authorization code or the tab's OK.
+    void ValorConvExit();
+    // One approved card of a card transaction, stored as its own processed
+    // row of kind 3 "Cartão - TEF" (every card a row, whatever its key).
+    struct TCartaoAprovado {
+        QString CodConvenio, CodAutorizacao, DoctoAutorizacao;
+        double Valor = 0;
+        int ModeloCartao = -1;
+    };
+    void PGravaCartaoTef(const TCartaoAprovado& Cartao);
+
+protected:
+    bool FValidaDados() override;
+    TLinhaGrade LinhaDosCampos() const override;
+    void CamposDaLinha(const TLinhaGrade& Linha) override;
+    bool FPodeAlterar(const TLinhaGrade& Linha) override;
+    void PEdicaoIniciada(const QString& Operacao) override;
+    void PEdicaoFinalizada() override;
+
+private:
+    QString codigo() const;
+    bool layout400() const;
+    bool FUsaConciliacaoCartao() const;
+    int FTipoCartCon(const QString& Codigo) const;
+    QString FCodPrazoCartCon(const QString& Codigo) const;
+    void PDestacaCampo(const QString& Controle);
+    void recusa(const QString& Mensagem, bool Informacao, bool LimpaCodigo, const QString& Foco);
+
+    int FTipoPagamentoConvenio = 2;
+    bool FProcessadoConvenio = false;
 };
 
 // "Cart. &Digital F6": the digital-wallet payments (cdsGridCartDigital).

@@ -88,7 +88,10 @@ TAbaEntrada::TConfig configConvenio()
                 {u"CodAutorizacao"_s, u"CodAutorizacao"_s},
                 {u"DoctoAutorizacao"_s, u"DoctoAutorizacao"_s}};
     c.Colunas = {u"CodConvenio"_s, u"Descricao"_s, u"Matricula"_s, u"Conveniado"_s, u"ValorConv"_s, u"CodPrazo"_s};
+    c.Colunas << u"CodAutorizacao"_s << u"DoctoAutorizacao"_s;
     c.Dinheiro = {u"ValorConv"_s};
+    c.Chave = {u"CodConvenio"_s, u"Matricula"_s};
+    c.MensagemChave = u"O convênio já foi informado."_s;
     c.PerguntaExclusao = u"Confirma a exclusão deste convênio?"_s;
     c.CampoValor = u"ValorConv"_s;
     return c;
@@ -212,7 +215,7 @@ void TAbaConvenio::Carregar(const TFormaPagamentoMovanta& Forma)
                         {u"Descricao"_s, m_.FDescricaoConvenio(c->GetCodConvenio())},
                         {u"Matricula"_s, c->GetMatricula()},
                         {u"Conveniado"_s, c->GetConveniado()},
-                        {u"ValorConv"_s, c->GetValor()},
+                        {u"ValorConv"_s, c->GetValorTotal()},
                         {u"CodPrazo"_s, c->GetCodPrazo()},
                         {u"CodAutorizacao"_s, c->GetCodAutorizacao()},
                         {u"DoctoAutorizacao"_s, c->GetDoctoAutorizacao()},

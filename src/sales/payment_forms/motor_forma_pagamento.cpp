@@ -21,6 +21,7 @@
 #include "sales/payment_forms/abas_forma_pagamento.h"
 #include "sales/payment_forms/creditos_forma_pagamento.h"
 #include "sales/payment_forms/financiamento_forma_pagamento.h"
+#include "sales/payment_forms/formas_liberadas_forma_pagamento.h"
 #include "sales/payment_forms/receber_forma_pagamento.h"
 #include "sales/payment_forms/totais_forma_pagamento.h"
 #include "sales/payment_forms/visao_forma_pagamento.h"
@@ -66,7 +67,7 @@ TMotorFormaPagamento::~TMotorFormaPagamento() = default;
 void TMotorFormaPagamento::Create()
 {
     // PAbreTabelas: the lookups, in the order the screen opens them.
-    cartCon_ = consultas_.CartCon(false);
+    cartCon_ = consultas_.CartCon(TAbaConvenio::FUsaTEF());
     v_.DefinirLista(u"MostraConvenio"_s, cartCon_);
     v_.DefinirLista(u"MostraPrazo"_s, consultas_.CondPag());
     v_.DefinirLista(u"MostraTipoDoc"_s, consultas_.TiposDocumento());
@@ -90,6 +91,8 @@ void TMotorFormaPagamento::Create()
         v_.Habilitar(aba->Config().BtOk, false);
         v_.Habilitar(aba->Config().BtCancelar, false);
     }
+    convenio_->PMostraAutorizacao(false);
+    v_.Habilitar(u"MostraConvenio"_s, false);
 }
 
 void TMotorFormaPagamento::PCarregaParametros()
@@ -254,6 +257,8 @@ void TMotorFormaPagamento::BtConfirmarClick()
     if (!receber_->FValidaValoresParcelas())
         return;
     if (!financiamento_->FValidaFinanceira())
+        return;
+    if (!TFormasLiberadasFormaPagamento::FValidaFormasLiberadas(*this))
         return;
     receber_->PSomaParcelasDigitadas();
     FConfirmado = true;

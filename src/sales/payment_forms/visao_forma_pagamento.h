@@ -28,5 +28,8 @@ public:
     // Whether a lookup list of the screen is dropped down.
     virtual bool ListaAberta() const = 0;
     virtual void LimparAreaTransferencia() = 0;
+    // The height of a control in pixels; the background colour of a box.
+    virtual void DefinirAltura(const QString& Controle, int Altura) = 0;
+    virtual void DefinirFundo(const QString& Controle, const QColor& Cor) = 0;
     virtual void Fechar() = 0;
 };

@@ -45,6 +45,18 @@ public:
     bool ListaAberta() const override { return false; }
     void LimparAreaTransferencia() override { areaLimpa = true; }
     void Fechar() override { fechada = true; }
+    void DefinirAltura(const QString& C, int A) override
+    {
+        Texto(C);
+        alturas[C] = A;
+    }
+    void DefinirFundo(const QString& C, const QColor& Cor) override
+    {
+        Texto(C);
+        fundos[C] = Cor;
+    }
+    QHash<QString, int> alturas;
+    QHash<QString, QColor> fundos;
 
     QHash<QString, QList<QStringList>> grades;
     QHash<QString, int> linhas;

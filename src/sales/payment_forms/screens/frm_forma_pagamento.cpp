@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -339,18 +340,55 @@ QWidget* TFrmFormaPagamento::paginaConvenio()
     }
     {
         TLinhaControles l(p, controles_, c);
-        l.rotulo(u"Autorização:"_s).campo(u"CodAutorizacao"_s, 150);
-        l.rotulo(u"Documento:"_s).campo(u"DoctoAutorizacao"_s, 150);
+        l.rotulo(u"Cód. Autorização"_s, u"Label30"_s).campo(u"CodAutorizacao"_s, 150);
+        l.rotulo(u"Docto. Autorização"_s, u"Label31"_s).campo(u"DoctoAutorizacao"_s, 150);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"------> OBS.:"_s, u"Label34"_s);
+        l.rotulo(u"Caso seja operadora Cielo, favor informar este campo."_s, u"Label35"_s);
     }
     {
         TLinhaControles l(p, controles_, c);
         botoesEdicao(l, u"Convenio"_s);
     }
     QTableWidget* g = grade(p, u"DBGridConvenio"_s,
-                            {u"Código"_s, u"Descrição"_s, u"Matrícula"_s, u"Conveniado"_s, u"Valor"_s, u"Prazo"_s});
+                            {u"Código"_s, u"Descrição Convênio"_s, u"Matrícula"_s, u"Conveniado"_s, u"Valor"_s,
+                             u"CodPrazo"_s, u"Cód. Autorização"_s, u"Docto. Autorização"_s});
+    g->setColumnHidden(5, true);
     controles_.Registrar(g);
-    c->addWidget(g, 1);
+    c->addWidget(g);
+    c->addStretch();
+    ligarConvenio();
     return p;
+}
+
+void TFrmFormaPagamento::ligarConvenio()
+{
+    const auto edit = [this](const char* Nome) {
+        return static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(Nome)));
+    };
+    QLineEdit* codigo = edit("CodConvenio");
+    codigo->setMaxLength(4);
+    codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), codigo));
+    for (const auto& [nome, tamanho] : {std::pair{"Matricula", 20}, std::pair{"Conveniado", 50},
+                                        std::pair{"CodAutorizacao", 20}, std::pair{"DoctoAutorizacao", 20}})
+        edit(nome)->setMaxLength(tamanho);
+    // Matrícula and holder are typed in upper case.
+    for (const char* nome : {"Matricula", "Conveniado"}) {
+        QLineEdit* e = edit(nome);
+        connect(e, &QLineEdit::textEdited, e, [e](const QString& Texto) {
+            const int cursor = e->cursorPosition();
+            e->setText(Texto.toUpper());
+            e->setCursorPosition(cursor);
+        });
+    }
+    connect(codigo, &QLineEdit::textChanged, this, [this] { protegido([this] { motor_->Convenio().CodConvenioChange(); }); });
+    connect(edit("CodAutorizacao"), &QLineEdit::textChanged, this,
+            [this] { protegido([this] { motor_->Convenio().CodAutorizacaoChange(); }); });
+    auto* lista = static_cast<QComboBox*>(controles_.Controle(u"MostraConvenio"_s));
+    connect(lista, &QComboBox::activated, this,
+            [this] { protegido([this] { motor_->Convenio().MostraConvenioClick(); }); });
 }
 
 QWidget* TFrmFormaPagamento::paginaFinanciamento()
@@ -537,6 +575,19 @@ void TFrmFormaPagamento::DefinirStatus(const QString& Texto)
 
 QString TFrmFormaPagamento::Status() const { return findChild<QLabel*>(u"BarraStatusPainel0"_s)->text(); }
 
+void TFrmFormaPagamento::DefinirAltura(const QString& Controle, int Altura)
+{
+    controles_.Controle(Controle)->setFixedHeight(Altura);
+}
+
+void TFrmFormaPagamento::DefinirFundo(const QString& Controle, const QColor& Cor)
+{
+    QWidget* w = controles_.Controle(Controle);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Cor);
+    w->setPalette(p);
+}
+
 void TFrmFormaPagamento::LimparAreaTransferencia()
 {
     if (QClipboard* c = QGuiApplication::clipboard())
@@ -603,7 +654,16 @@ bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
 
 void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
 {
-    if (Campo == QLatin1String("CGCCPFcli"))
+    if (Campo == QLatin1String("CodConvenio"))
+        motor_->Convenio().FValidaConvenio();
+    else if (Campo == QLatin1String("MostraConvenio")) {
+        if (Texto(u"CodConvenio"_s).trimmed().isEmpty())
+            motor_->Convenio().MostraConvenioEnter();
+        else
+            motor_->Convenio().FValidaConvenio();
+    } else if (Campo == QLatin1String("ValorConv"))
+        motor_->Convenio().ValorConvExit();
+    else if (Campo == QLatin1String("CGCCPFcli"))
         motor_->Cheque().FValidaCPFCNPJCheque();
     else if (Campo == QLatin1String("CodFinanc"))
         motor_->Financiamento().FValidaFinanceira();

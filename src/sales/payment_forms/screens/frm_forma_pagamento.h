@@ -43,6 +43,8 @@ public:
     QString Status() const override;
     bool ListaAberta() const override { return TFrmBasico::ListaAberta(); }
     void LimparAreaTransferencia() override;
+    void DefinirAltura(const QString& Controle, int Altura) override;
+    void DefinirFundo(const QString& Controle, const QColor& Cor) override;
     void Fechar() override;
 
 protected:
@@ -59,6 +61,8 @@ private:
     QWidget* paginaReceber();
     QWidget* paginaCarteira();
     void ligarAba(TAbaEntrada& Aba);
+    // The convênio boxes: their lengths and input, and their change handlers.
+    void ligarConvenio();
     // Runs an engine step; a failure is shown and the screen stays open.
     void protegido(const std::function<void()>& Acao);
     // The right-button handler on every edit and money box.
