@@ -409,6 +409,8 @@ QWidget* TFrmFormaPagamento::paginaReceber()
     for (QWidget* w : {branco, parcelas, prazo})
         controles_.Registrar(w);
 
+    // Its show event (eventFilter) gives the first date its default.
+    parcelas->installEventFilter(this);
     auto* cp = new QVBoxLayout(parcelas);
     {
         TLinhaControles l(parcelas, controles_, cp);
@@ -519,10 +521,8 @@ QWidget* TFrmFormaPagamento::paginaReceber()
     connect(paginasReceber_, &QTabWidget::currentChanged, this, [this](int Indice) {
         if (!motor_ || Indice < 0)
             return;
-        protegido([this, Indice] {
+        protegido([this] {
             motor_->Receber().PHabilitaParcelas();
-            if (paginasReceber_->widget(Indice)->objectName() == QLatin1String("TabParcelas"))
-                motor_->Receber().TabParcelasShow();
             motor_->Receber().FAtivaAbaReceber(true);
         });
     });
@@ -677,6 +677,8 @@ bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
             digitado.at(0) != QLatin1Char(','))
             return true;
     }
+    if (Evento->type() == QEvent::Show && motor_ && Objeto == controles_.Controle(u"TabParcelas"_s))
+        protegido([this] { motor_->Receber().TabParcelasShow(); });
     // Entering the term value offers what is left to pay.
     if (Evento->type() == QEvent::FocusIn && motor_ && Objeto == controles_.Controle(u"ValorRec"_s))
         protegido([this] { motor_->Receber().ValorRecEnter(); });
@@ -757,7 +759,7 @@ bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
 bool TFrmFormaPagamento::teclaNaGradeParcelas(QKeyEvent* Evento)
 {
     auto* g = qobject_cast<QTableWidget*>(controles_.Controle(u"StrGrdRec"_s));
-    QWidget* foco = QApplication::focusWidget();
+    QWidget* foco = focusWidget();
     if (!g || !foco || (foco != g && !g->isAncestorOf(foco)))
         return false;
     if (Evento->key() == Qt::Key_Tab) {

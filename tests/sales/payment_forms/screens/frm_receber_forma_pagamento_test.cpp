@@ -83,7 +83,7 @@ TEST_F(TelaReceberFormaPagamento, GeraEditaEDevolveAsParcelas)
         // Enter on a value cell rewrites it and selects the next row's date.
         g->setFocus();
         g->setCurrentCell(1, 2);
-        tecla(g, Qt::Key_Return);
+        tecla(t.focusWidget() ? t.focusWidget() : g, Qt::Key_Return);
         linhaAposEnter = g->currentRow();
         colunaAposEnter = g->currentColumn();
         QTest::mouseClick(t.findChild<QPushButton*>(u"BtConfirmar"_s), Qt::LeftButton);
