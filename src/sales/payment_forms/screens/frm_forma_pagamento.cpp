@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,6 +50,23 @@ QTableWidget* grade(QWidget* Dono, const QString& Nome, const QStringList& Titul
     g->horizontalHeader()->setCursor(Qt::PointingHandCursor);
     return g;
 }
+
+// The installment grid's editors: the due date through the date mask, the
+// value with digits and the comma only.
+class TEditorGradeParcelas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override
+    {
+        auto* e = new QLineEdit(Pai);
+        if (Indice.column() == 1)
+            e->setInputMask(u"00/00/0000;_"_s);
+        else if (Indice.column() == 2)
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9,]*"_s), e));
+        (void)Opcao;
+        return e;
+    }
+};
 
 TNumEdit* dinheiro(QWidget* Dono)
 {
@@ -435,6 +453,7 @@ QWidget* TFrmFormaPagamento::paginaReceber()
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    g->setItemDelegate(new TEditorGradeParcelas(g));
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     controles_.Registrar(g);
     // The installment number is not typed: its cell hands over to the date.
