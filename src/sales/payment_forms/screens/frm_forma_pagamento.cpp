@@ -531,6 +531,20 @@ QWidget* TFrmFormaPagamento::paginaReceber()
     }
     connect(static_cast<QLineEdit*>(controles_.Controle(u"ValorRec"_s)), &QLineEdit::editingFinished, this,
             [this] { protegido([this] { motor_->PAtualizaTotais(); }); });
+    // Each code box and its lookup follow each other.
+    for (const auto& [campo, lista] : {std::pair{"CodPrazo", "MostraPrazo"}, {"TipoDocto", "MostraTipoDoc"},
+                                       {"ContaCxa", "MostraContaCxa"}}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(campo)));
+        auto* l = static_cast<QComboBox*>(controles_.Controle(QString::fromLatin1(lista)));
+        connect(e, &QLineEdit::textChanged, l, [l](const QString& Texto) {
+            const QSignalBlocker bloqueio(l);
+            l->setCurrentIndex(l->findData(QString(Texto).remove(QLatin1Char('.')).trimmed()));
+        });
+        connect(l, &QComboBox::activated, e, [e, l](int Indice) {
+            if (Indice >= 0 && l->itemData(Indice).isValid())
+                e->setText(l->itemData(Indice).toString());
+        });
+    }
     auto* detalhe = static_cast<QPushButton*>(controles_.Controle(u"btnDetalheParcelas"_s));
     detalhe->setToolTip(u"Exibe detalhamento de parcelas"_s);
     connect(detalhe, &QPushButton::clicked, this,
@@ -723,8 +737,10 @@ void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
         motor_->Receber().FValidaPrazo();
     else if (Campo == QLatin1String("TipoDocto") || Campo == QLatin1String("MostraTipoDoc"))
         motor_->Receber().FValidaTipoDocto();
-    else if (Campo == QLatin1String("ContaCxa") || Campo == QLatin1String("MostraContaCxa"))
+    else if (Campo == QLatin1String("ContaCxa"))
         motor_->Receber().FValidaContaCxa();
+    else if (Campo == QLatin1String("MostraContaCxa") && motor_->Receber().FValidaContaCxa())
+        controles_.Controle(u"BtConfirmar"_s)->setFocus();
     else if (Campo == QLatin1String("DataInicial"))
         motor_->Receber().FValidaDataInicial();
     else if (Campo == QLatin1String("Entrada"))

@@ -11,6 +11,7 @@
 #include "sales/payment_forms/forma_pagamento_teste.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -105,6 +106,37 @@ TEST_F(TelaReceberFormaPagamento, GeraEditaEDevolveAsParcelas)
     ASSERT_EQ(parcelas->Count(), 3);
     EXPECT_EQ(parcelas->Itens().at(2)->GetVencimento(), QDate(2025, 9, 29));
     EXPECT_DOUBLE_EQ(parcelas->Itens().at(2)->GetValor(), 33.34);
+}
+
+// The term code typed and left with Enter is padded and its lookup follows;
+// a choice in the lookup fills the box.
+TEST_F(TelaReceberFormaPagamento, CodigoDoPrazoESuaLista)
+{
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('002', '30 DIAS')");
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('003', '60 DIAS')");
+    QString codigo, lista, escolhido;
+    roteiro = [&](TFrmFormaPagamento& t) {
+        tecla(t.focusWidget() ? t.focusWidget() : &t, Qt::Key_F12);
+        auto* e = t.findChild<QLineEdit*>(u"CodPrazo"_s);
+        auto* l = t.findChild<QComboBox*>(u"MostraPrazo"_s);
+        e->setFocus();
+        QTest::keyClicks(e, u"2"_s);
+        tecla(e, Qt::Key_Return);
+        codigo = e->text();
+        lista = l->currentData().toString();
+        const int i = l->findData(u"003"_s);
+        l->setCurrentIndex(i);
+        emit l->activated(i);
+        escolhido = e->text();
+        QTest::mouseClick(t.findChild<QPushButton*>(u"BtCancelar"_s), Qt::LeftButton);
+    };
+    IDialogosFatura::TAberturaFormasPagamento abertura;
+    abertura.ValorAPagar = 100;
+    Registro<TTelaFormasPagamentoFatura>::atual()(forma, abertura);
+    EXPECT_EQ(codigo, u"002"_s);
+    EXPECT_EQ(lista, u"002"_s);
+    EXPECT_EQ(escolhido, u"003"_s);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
 }  // namespace
