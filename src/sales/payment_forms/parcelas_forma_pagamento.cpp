@@ -171,7 +171,7 @@ void TReceberFormaPagamento::PCalculaParcelas()
         return;
     const double financiado = total - entrada;
     mostraValor("ParcelaFix", financiado / n);
-    // The end-of-period payment of the financed part at the monthly rate.
+    // The end-of-period payment of the financed amount at the monthly rate.
     mostraValor("ParJuros", taxa == 0 ? financiado / n : financiado * taxa / (1 - std::pow(1 + taxa, -n)));
     const double parcela = valor("ParJuros");
     mostraValor("TotalParcelas", taxa == 0 ? 0 : n * parcela - financiado);
