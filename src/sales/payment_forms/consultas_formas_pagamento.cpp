@@ -113,3 +113,10 @@ bool TConsultasFormasPagamento::PrazoDoTipoVenda(const QString& CodTVenda, const
     return db::ExisteLinha(conexao_, u"SELECT 1 FROM PRAZOSTIPOVENDA WHERE CODTVENDA = :T AND CODPRAZO = :P"_s,
                            {{u"T"_s, CodTVenda}, {u"P"_s, CodPrazo}});
 }
+
+bool TConsultasFormasPagamento::PrazoAtivo(const QString& CodPrazo)
+{
+    return db::ExisteLinha(conexao_,
+                           u"SELECT 1 FROM CONDPAG WHERE CODPRAZO = :P AND COALESCE(DESATIVADO, 'N') <> 'S'"_s,
+                           {{u"P"_s, CodPrazo}});
+}

@@ -53,6 +53,8 @@ public:
     QString TipoVendaPedido(const QString& CodEmpresa, const QString& CodPedido);
     bool ValidaPrazoFinanceira(const QString& CodTVenda);
     bool PrazoDoTipoVenda(const QString& CodTVenda, const QString& CodPrazo);
+    // A payment term of CONDPAG that is not deactivated.
+    bool PrazoAtivo(const QString& CodPrazo);
 
 private:
     TSQLConnection* conexao_;

@@ -117,5 +117,16 @@ inline constexpr std::string_view Nomes[] = {
     "ValorTotal",
     "VlrFinanciar",
     "VlrSeguro",
+    "BtGeraParcela",
+    "btnLimparParcelas",
+    "DataInicial",
+    "DtEntrada",
+    "Entrada",
+    "NeIntervalo",
+    "ParcelaFix",
+    "ParJuros",
+    "QuantParc",
+    "TotalParcelas",
+    "TxJuros",
 };
 }  // namespace controlesFormaPagamento

@@ -170,6 +170,7 @@ void TMotorFormaPagamento::PCarregaClienteOperacao(const TFormaPagamentoMovanta&
     v_.DefinirTexto(u"CodCliente"_s, FCodClienteDoc);
     v_.DefinirTexto(u"MostraCliente"_s, cliente.Nome);
     FPrazosPermitidos = cliente.PrazoPgtoLiberado;
+    receber_->PFiltraPrazosPermitidos();
     v_.DefinirTexto(u"ValorTotal"_s, formatoBR::numero(e_.ValorTotal, 2));
 
     TParametrosBO* p = TParametrosBO::getInstancia(e_.Conexao);
@@ -258,9 +259,12 @@ void TMotorFormaPagamento::BtConfirmarClick()
         return;
     if (!financiamento_->FValidaFinanceira())
         return;
+    if (!receber_->FValidaReceberPrazo())
+        return;
+    if (!receber_->FValidaParcelas())
+        return;
     if (!TFormasLiberadasFormaPagamento::FValidaFormasLiberadas(*this))
         return;
-    receber_->PSomaParcelasDigitadas();
     FConfirmado = true;
     v_.Fechar();
 }
@@ -385,6 +389,8 @@ void TMotorFormaPagamento::PageControlChange(const QString& Nova)
             v_.Focar(aba->Config().BtInclusao);
     } else if (Nova == QLatin1String("TabFinanciamento")) {
         v_.Focar(u"CodFinanc"_s);
+    } else if (Nova == QLatin1String("TabReceber")) {
+        receber_->FAtivaAbaReceber(false);
     }
 }
 

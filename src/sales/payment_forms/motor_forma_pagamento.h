@@ -102,6 +102,9 @@ public:
     QString FCodEmpresa() const { return FCodEmpresaDoc; }
     QString FCodPedido() const { return FCodPedidoDoc; }
     QDate FDataEmissao() const { return FDataEmissaoDoc; }
+    QString CodOper() const { return FCodOper; }
+    // The client's allowed payment terms (CLIENTE.PrazoPgtoLiberado).
+    QString PrazosPermitidos() const { return FPrazosPermitidos; }
     bool FGeraReceber() const { return geraReceber_; }
     double ValorTroco() const { return FValorTroco; }
     bool RegimeCaixa() const { return regimeCaixa_; }

@@ -25,8 +25,10 @@ void TReceberFormaPagamento::PIniciaGrade()
 {
     QList<QStringList> linhas{{u"Parcela"_s, u"Vencimento"_s, u"Valor"_s}};
     for (int i = 1; i <= LinhasParcelas; ++i)
-        linhas << QStringList{QString::number(i), QString(), QString()};
+        linhas << QStringList{QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), QString(), QString()};
     m_.Visao().DefinirGrade(kGrade, linhas);
+    // Typed into only once "Gerar" ran or stored installments were shown.
+    m_.Visao().Habilitar(kGrade, false);
     parcelasGeradas_ = false;
 }
 
@@ -81,8 +83,10 @@ void TReceberFormaPagamento::Carregar(const TFormaPagamentoMovanta& Forma)
             if (linha > LinhasParcelas)
                 break;
             DefinirParcela(linha++, p->GetVencimento().isValid() ? formatoBR::data(p->GetVencimento()) : QString(),
-                           formatoBR::numero(p->GetValor(), 2));
+                           formatoBR::numero(p->GetValor(), 2, false));
         }
+        v.DefinirTexto(u"QuantParc"_s, QString::number(parcelas->Count()));
+        v.Habilitar(kGrade, true);
         DefinirValorReceberParcela(parcelas->ValorTotal());
         v.DefinirTexto(u"ValorRec"_s, formatoBR::numero(0, 2));
     } else {

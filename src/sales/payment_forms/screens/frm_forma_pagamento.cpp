@@ -11,6 +11,7 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "sales/payment_forms/abas_forma_pagamento.h"
 #include "sales/payment_forms/financiamento_forma_pagamento.h"
+#include "sales/payment_forms/receber_forma_pagamento.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,6 +51,23 @@ QTableWidget* grade(QWidget* Dono, const QString& Nome, const QStringList& Titul
     g->horizontalHeader()->setCursor(Qt::PointingHandCursor);
     return g;
 }
+
+// The installment grid's editors: the due date through the date mask, the
+// value with digits and the comma only.
+class TEditorGradeParcelas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override
+    {
+        auto* e = new QLineEdit(Pai);
+        if (Indice.column() == 1)
+            e->setInputMask(u"00/00/0000;_"_s);
+        else if (Indice.column() == 2)
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9,]*"_s), e));
+        (void)Opcao;
+        return e;
+    }
+};
 
 TNumEdit* dinheiro(QWidget* Dono)
 {
@@ -446,38 +465,138 @@ QWidget* TFrmFormaPagamento::paginaReceber()
     for (QWidget* w : {branco, parcelas, prazo})
         controles_.Registrar(w);
 
+    // Its show event (eventFilter) gives the first date its default.
+    parcelas->installEventFilter(this);
     auto* cp = new QVBoxLayout(parcelas);
     {
         TLinhaControles l(parcelas, controles_, cp);
-        l.rotulo(u"Valor:"_s).junta(dinheiro(parcelas), u"ValorReceberParcela"_s, 100);
-        l.rotulo(u"Valor do juros"_s).junta(dinheiro(parcelas), u"TotalJuros"_s, 100);
+        l.rotulo(u"Valor receber"_s).junta(dinheiro(parcelas), u"ValorReceberParcela"_s, 100);
+        l.rotulo(u"Taxa de juros (%)"_s).junta(dinheiro(parcelas), u"TxJuros"_s, 70);
+        l.rotulo(u"Entrada"_s).campo(u"DtEntrada"_s, 90);
+        l.rotulo(u"Valor entrada"_s).junta(dinheiro(parcelas), u"Entrada"_s, 100);
     }
+    auto* grupo = new QGroupBox(parcelas);
+    auto* cg = new QVBoxLayout(grupo);
+    {
+        TLinhaControles l(grupo, controles_, cg);
+        l.rotulo(u"Número parcelas"_s).campo(u"QuantParc"_s, 40);
+        l.rotulo(u"Data inicial"_s).campo(u"DataInicial"_s, 90);
+        l.rotulo(u"Intervalo"_s).campo(u"NeIntervalo"_s, 40);
+        l.botao(u"BtGeraParcela"_s, u"Gerar"_s);
+    }
+    cp->addWidget(grupo);
+    auto* meioParcelas = new QHBoxLayout;
     auto* g = new QTableWidget(25, 3, parcelas);
     g->setObjectName(u"StrGrdRec"_s);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    g->setItemDelegate(new TEditorGradeParcelas(g));
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
     controles_.Registrar(g);
-    cp->addWidget(g, 1);
+    // The installment number is not typed: its cell hands over to the date.
+    connect(g, &QTableWidget::currentCellChanged, this, [g](int Linha, int Coluna) {
+        if (Linha > 0 && Coluna == 0)
+            g->setCurrentCell(Linha, 1);
+    });
+    meioParcelas->addWidget(g, 1);
+    auto* resultados = new QVBoxLayout;
+    for (const auto& [nome, rotulo] : QList<QPair<const char*, QString>>{
+             {"ParcelaFix", u"Parcelas fixas sem juros"_s},
+             {"ParJuros", u"Parcela com juros"_s},
+             {"TotalParcelas", u"Valor do juros"_s},
+             {"TotalJuros", u"Total com juros"_s}}) {
+        resultados->addWidget(new QLabel(rotulo, parcelas));
+        TNumEdit* e = dinheiro(parcelas);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        controles_.Registrar(e);
+        resultados->addWidget(e);
+    }
+    auto* limparParcelas = new QPushButton(u"&Limpar"_s, parcelas);
+    limparParcelas->setObjectName(u"btnLimparParcelas"_s);
+    limparParcelas->setAutoDefault(false);
+    controles_.Registrar(limparParcelas);
+    resultados->addWidget(limparParcelas);
+    resultados->addStretch();
+    meioParcelas->addLayout(resultados);
+    cp->addLayout(meioParcelas, 1);
+    auto* dicaGrade = new QLabel(u"Tecla <TAB> finaliza digitação das parcelas"_s, parcelas);
+    dicaGrade->setObjectName(u"lblInfoTabGridReceber"_s);
+    cp->addWidget(dicaGrade);
+    for (const char* n : {"DtEntrada", "DataInicial"})
+        static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)))->setInputMask(u"00/00/0000;_"_s);
+    for (const char* n : {"QuantParc", "NeIntervalo"}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)));
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,2}"_s), e));
+    }
+    static_cast<QLineEdit*>(controles_.Controle(u"NeIntervalo"_s))->setText(u"30"_s);
+    connect(static_cast<QPushButton*>(controles_.Controle(u"BtGeraParcela"_s)), &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Receber().BtGeraParcelaClick(); }); });
+    connect(limparParcelas, &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Receber().btnLimparParcelasClick(); }); });
 
     auto* cz = new QVBoxLayout(prazo);
     {
         TLinhaControles l(prazo, controles_, cz);
-        l.rotulo(u"Prazo:"_s, u"lblPrazo"_s).campo(u"CodPrazo"_s, 50).lista(u"MostraPrazo"_s, 260, false);
-        l.botao(u"btnLimparPrazo"_s, u"&Limpar"_s).botao(u"btnDetalheParcelas"_s, u"Detalhar"_s);
+        l.rotulo(u"Prazo pagamento"_s, u"lblPrazo"_s).campo(u"CodPrazo"_s, 50).lista(u"MostraPrazo"_s, 260, false);
+        l.botao(u"btnLimparPrazo"_s, u"&Limpar"_s).botao(u"btnDetalheParcelas"_s, u"..."_s);
     }
     {
         TLinhaControles l(prazo, controles_, cz);
-        l.rotulo(u"Tipo documento:"_s).campo(u"TipoDocto"_s, 50).lista(u"MostraTipoDoc"_s, 220, false);
+        l.rotulo(u"Tipo de documento"_s).campo(u"TipoDocto"_s, 50).lista(u"MostraTipoDoc"_s, 220, false);
     }
     {
         TLinhaControles l(prazo, controles_, cz);
-        l.rotulo(u"Conta caixa:"_s).campo(u"ContaCxa"_s, 100).lista(u"MostraContaCxa"_s, 220, false);
+        l.rotulo(u"Conta caixa"_s).campo(u"ContaCxa"_s, 100).lista(u"MostraContaCxa"_s, 220, false);
     }
     {
         TLinhaControles l(prazo, controles_, cz);
-        l.rotulo(u"Valor:"_s, u"lblValorRec"_s).junta(dinheiro(prazo), u"ValorRec"_s, 100);
+        l.rotulo(u"Valor"_s, u"lblValorRec"_s).junta(dinheiro(prazo), u"ValorRec"_s, 100);
     }
     cz->addStretch();
+    {
+        auto* codPrazo = static_cast<QLineEdit*>(controles_.Controle(u"CodPrazo"_s));
+        codPrazo->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,3}"_s), codPrazo));
+        auto* tipo = static_cast<QLineEdit*>(controles_.Controle(u"TipoDocto"_s));
+        tipo->setMaxLength(2);
+        connect(tipo, &QLineEdit::textEdited, tipo, [tipo](const QString& T) {
+            if (T != T.toUpper())
+                tipo->setText(T.toUpper());
+        });
+        static_cast<QLineEdit*>(controles_.Controle(u"ContaCxa"_s))->setInputMask(u"99.99.999;_"_s);
+    }
+    connect(static_cast<QLineEdit*>(controles_.Controle(u"ValorRec"_s)), &QLineEdit::editingFinished, this,
+            [this] { protegido([this] { motor_->PAtualizaTotais(); }); });
+    // Each code box and its lookup follow each other.
+    for (const auto& [campo, lista] : {std::pair{"CodPrazo", "MostraPrazo"}, {"TipoDocto", "MostraTipoDoc"},
+                                       {"ContaCxa", "MostraContaCxa"}}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(campo)));
+        auto* l = static_cast<QComboBox*>(controles_.Controle(QString::fromLatin1(lista)));
+        connect(e, &QLineEdit::textChanged, l, [l](const QString& Texto) {
+            const QSignalBlocker bloqueio(l);
+            l->setCurrentIndex(l->findData(QString(Texto).remove(QLatin1Char('.')).trimmed()));
+        });
+        connect(l, &QComboBox::activated, e, [e, l](int Indice) {
+            if (Indice >= 0 && l->itemData(Indice).isValid())
+                e->setText(l->itemData(Indice).toString());
+        });
+    }
+    auto* detalhe = static_cast<QPushButton*>(controles_.Controle(u"btnDetalheParcelas"_s));
+    detalhe->setToolTip(u"Exibe detalhamento de parcelas"_s);
+    connect(detalhe, &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Receber().btnDetalhamentoParcelasClick(); }); });
+    connect(static_cast<QPushButton*>(controles_.Controle(u"btnLimparPrazo"_s)), &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Receber().BtLimparClick(); }); });
+    connect(paginasReceber_, &QTabWidget::currentChanged, this, [this](int Indice) {
+        if (!motor_ || Indice < 0)
+            return;
+        protegido([this] {
+            motor_->Receber().PHabilitaParcelas();
+            motor_->Receber().FAtivaAbaReceber(true);
+        });
+    });
     c->addWidget(paginasReceber_);
     return p;
 }
@@ -535,6 +654,8 @@ void TFrmFormaPagamento::DefinirGrade(const QString& Controle, const QList<QStri
             for (int c = 0; c < g->columnCount(); ++c)
                 if (QTableWidgetItem* item = g->item(l, c); item && (l == 0 || c == 0))
                     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                else if (item && c == 2)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -640,6 +761,11 @@ bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
             digitado.at(0) != QLatin1Char(','))
             return true;
     }
+    if (Evento->type() == QEvent::Show && motor_ && Objeto == controles_.Controle(u"TabParcelas"_s))
+        protegido([this] { motor_->Receber().TabParcelasShow(); });
+    // Entering the term value offers what is left to pay.
+    if (Evento->type() == QEvent::FocusIn && motor_ && Objeto == controles_.Controle(u"ValorRec"_s))
+        protegido([this] { motor_->Receber().ValorRecEnter(); });
     if (Evento->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(Objeto)) {
         const auto botao = static_cast<QMouseEvent*>(Evento)->button();
         // The right button, and the middle one that pastes the selection on
@@ -667,6 +793,20 @@ void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
         motor_->Cheque().FValidaCPFCNPJCheque();
     else if (Campo == QLatin1String("CodFinanc"))
         motor_->Financiamento().FValidaFinanceira();
+    else if (Campo == QLatin1String("CodPrazo") || Campo == QLatin1String("MostraPrazo"))
+        motor_->Receber().FValidaPrazo();
+    else if (Campo == QLatin1String("TipoDocto") || Campo == QLatin1String("MostraTipoDoc"))
+        motor_->Receber().FValidaTipoDocto();
+    else if (Campo == QLatin1String("ContaCxa"))
+        motor_->Receber().FValidaContaCxa();
+    else if (Campo == QLatin1String("MostraContaCxa") && motor_->Receber().FValidaContaCxa())
+        controles_.Controle(u"BtConfirmar"_s)->setFocus();
+    else if (Campo == QLatin1String("DataInicial"))
+        motor_->Receber().FValidaDataInicial();
+    else if (Campo == QLatin1String("Entrada"))
+        motor_->Receber().EntradaExit();
+    else if (Campo == QLatin1String("DtEntrada"))
+        motor_->Receber().DtEntradaExit();
 }
 
 bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
@@ -684,6 +824,10 @@ bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
             return;
         }
         UltimaTecla = tecla;
+        if (teclaNaGradeParcelas(Evento)) {
+            tratada = true;
+            return;
+        }
         const QString campo = Focado();
         switch (motor_->FormKeyDown(tecla)) {
         case TMotorFormaPagamento::TAcaoTecla::Proximo: {
@@ -705,4 +849,32 @@ bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
         }
     });
     return tratada;
+}
+
+bool TFrmFormaPagamento::teclaNaGradeParcelas(QKeyEvent* Evento)
+{
+    auto* g = qobject_cast<QTableWidget*>(controles_.Controle(u"StrGrdRec"_s));
+    QWidget* foco = focusWidget();
+    if (!g || !foco || (foco != g && !g->isAncestorOf(foco)))
+        return false;
+    if (Evento->key() == Qt::Key_Tab) {
+        controles_.Controle(u"BtConfirmar"_s)->setFocus();
+        return true;
+    }
+    if (Evento->key() != Qt::Key_Return && Evento->key() != Qt::Key_Enter)
+        return false;
+    // The cell being typed is committed when its editor loses the focus.
+    g->setFocus();
+    int linha = g->currentRow();
+    int coluna = g->currentColumn();
+    if (linha < 1)
+        return true;
+    TReceberFormaPagamento& r = motor_->Receber();
+    const bool segue = coluna == 1 ? r.EnterVencimento(linha, coluna) : coluna == 2 && r.EnterValor(linha, coluna);
+    if (segue)
+        g->setCurrentCell(linha, coluna);
+    else
+        g->setCurrentCell(g->currentRow(), coluna == 2 ? 2 : 1);
+    g->setFocus();
+    return true;
 }

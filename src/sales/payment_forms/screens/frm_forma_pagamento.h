@@ -68,6 +68,8 @@ private:
     // The right-button handler on every edit and money box.
     void PBloqueiaBotaoDireito();
     void saiDoCampo(const QString& Campo);
+    // Enter and Tab in the installment grid; true when taken.
+    bool teclaNaGradeParcelas(QKeyEvent* Evento);
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorFormaPagamento> motor_;
