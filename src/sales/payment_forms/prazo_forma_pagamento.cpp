@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kPaginasReceber = u"PageControlReceber"_s;
+const QString kPaginasReceberPrazo = u"PageControlReceber"_s;
 
 }  // namespace
 
@@ -287,9 +287,9 @@ bool TReceberFormaPagamento::FAtivaAbaReceber(bool Avisar)
                                     u"Atenção"_s);
         return false;
     }
-    QString pagina = v.PaginaAtiva(kPaginasReceber);
+    QString pagina = v.PaginaAtiva(kPaginasReceberPrazo);
     if (pagina.isEmpty() || pagina == QLatin1String("TabBrancoReceber")) {
-        v.MostrarPagina(kPaginasReceber, u"TabParcelas"_s);
+        v.MostrarPagina(kPaginasReceberPrazo, u"TabParcelas"_s);
         pagina = u"TabParcelas"_s;
     }
     if (pagina == QLatin1String("TabParcelas")) {
