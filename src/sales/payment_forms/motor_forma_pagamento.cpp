@@ -21,7 +21,6 @@
 #include "sales/payment_forms/abas_forma_pagamento.h"
 #include "sales/payment_forms/creditos_forma_pagamento.h"
 #include "sales/payment_forms/financiamento_forma_pagamento.h"
-#include "sales/payment_forms/formas_liberadas_forma_pagamento.h"
 #include "sales/payment_forms/receber_forma_pagamento.h"
 #include "sales/payment_forms/totais_forma_pagamento.h"
 #include "sales/payment_forms/visao_forma_pagamento.h"
@@ -129,6 +128,7 @@ void TMotorFormaPagamento::PPreparaEdicao(TFormaPagamentoMovanta& Forma)
 {
     FSomenteReceber = e_.ApenasReceber;
     PCarregaFormaPagamento(Forma);
+    codClienteLiberacao_ = Forma.CodCliente.trimmed();
     v_.MostrarPagina(kPaginas, u"TabBanco"_s);
     FAbaAnterior = u"TabBanco"_s;
     if (regimeCaixa_)
@@ -146,6 +146,7 @@ void TMotorFormaPagamento::PCarregaFormaPagamento(TFormaPagamentoMovanta& Forma)
     FCodEmpresaDoc = Forma.CodEmpresa.trimmed();
     FCodClienteDoc = Forma.CodCliente.trimmed();
     PCarregaClienteOperacao(Forma);
+    creditos_->FCreditoUtilizado = false;
     FCodPedidoDoc = Forma.CodPedido.trimmed();
     // The cash box takes digits and the comma only: no thousands dots.
     v_.DefinirTexto(u"edtDinheiro"_s, formatoBR::numero(Forma.ValorDinheiro, 2, false));
@@ -231,6 +232,8 @@ void TMotorFormaPagamento::PModoSomenteReceber()
 void TMotorFormaPagamento::FormShow()
 {
     PMostraTotais();
+    if (!regimeCaixa_ && !FSomenteReceber)
+        creditos_->POfereceCredito();
     if (regimeCaixa_) {
         v_.Mostrar(u"MsgReceber"_s, true);
         v_.DefinirTexto(u"MsgReceber"_s,
@@ -263,7 +266,7 @@ void TMotorFormaPagamento::BtConfirmarClick()
         return;
     if (!receber_->FValidaParcelas())
         return;
-    if (!TFormasLiberadasFormaPagamento::FValidaFormasLiberadas(*this))
+    if (!FValidaFormasLiberadas())
         return;
     FConfirmado = true;
     v_.Fechar();
@@ -286,20 +289,14 @@ void TMotorFormaPagamento::PConcluiEdicao(TFormaPagamentoMovanta& Forma)
         TMessageUtil::MostrarAlerta(
             u"Atenção: O valor das formas de pagamento deverá ser igual ao valor total da nota fiscal."_s, nullptr,
             u"Atenção"_s);
+    if (regimeCaixa_)
+        PValidaRegimeTributario(Forma);
 }
 
 void TMotorFormaPagamento::PLimpaResultado(TFormaPagamentoMovanta& Forma)
 {
     Forma.GetCondicao().SetParcelas(nullptr);
-    const auto esvazia = [](auto& Lista) {
-        while (Lista.Count() > 0)
-            Lista.Remover(0);
-    };
-    esvazia(Forma.Convenios());
-    esvazia(Forma.Bancos());
-    esvazia(Forma.Cheques());
-    esvazia(Forma.CarteiraDigital());
-    TFinanciamentoFormaPagamento::PLimpa(Forma.Financiamento());
+    PLimpaFormasPagamento(Forma);
 }
 
 void TMotorFormaPagamento::PPreencheFormaPagamento(TFormaPagamentoMovanta& Forma)

@@ -112,6 +112,24 @@ public:
     TConsultasFormasPagamento& Consultas() { return consultas_; }
     const TConsultasFormasPagamento::TLista& CartCon() const { return cartCon_; }
 
+    // The operation allows paying with the customer's credit.
+    bool OfereceCredito() const { return FOfereceCredito; }
+    // The customer whose permitted payment forms the OK checks.
+    QString FCodClienteLiberacao() const { return codClienteLiberacao_; }
+
+    // --- a stored payment around the screen
+    // The composite's covenant, cheque, bank and digital lists emptied and
+    // the financing's company, plan, form text and numbers cleared (its
+    // form code and coefficient stay).
+    static void PLimpaFormasPagamento(TFormaPagamentoMovanta& Forma);
+    // True when each form paid with one real or more is one the customer
+    // may use (a customer without such a list may use all); otherwise the
+    // refused forms' totals are cleared, named in a warning, and false.
+    bool FValidaFormasLiberadas();
+    // The presumed-profit cash-regime check of the payment handed back; it
+    // warns by itself and decides nothing here.
+    void PValidaRegimeTributario(const TFormaPagamentoMovanta& Forma);
+
     // Menu of the page indices: "TabBanco" 0 .. "tabCartDigital" 5.
     static const QStringList& Paginas();
 
@@ -153,4 +171,5 @@ private:
     double FValorTroco = 0;
     int FDiasSegurancaBloqCheque = 0;
     QString FRetencaoLimiteAlemMaximo;
+    QString codClienteLiberacao_;
 };
