@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -114,6 +115,14 @@ void PRestauraCorControle(QWidget* Controle)
 {
     if (Controle && destacavel(Controle))
         pintarFundo(Controle, Qt::white);
+}
+
+QWidget* FControleDoFoco(QWidget* Widget)
+{
+    for (QWidget* w = Widget ? Widget->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* lookup = qobject_cast<QComboBox*>(w))
+            return lookup;
+    return Widget;
 }
 
 void PFocaControle(QWidget* Controle)

@@ -57,6 +57,10 @@ bool FDestacaControle(QWidget* Controle, bool Focar);
 void PRestauraCorControle(QWidget* Controle);
 // Focuses the control when it can take the focus.
 void PFocaControle(QWidget* Controle);
+// The control the focus stands in: the list a lookup drops down lives in a
+// window of its own and counts as the lookup itself, so its opening and
+// closing neither leave nor enter a field.
+QWidget* FControleDoFoco(QWidget* Widget);
 
 // The postal-code mask "99999-999": 8 digits; the edit's text carries the
 // hyphen, so readers keep its digits only.

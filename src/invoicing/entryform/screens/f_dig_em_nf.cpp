@@ -8,6 +8,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/controles_nomeados.h"
+#include "core/screens/rotinas_tela.h"
 #include "core/sessao/tabela_acessos.h"
 #include "invoicing/entryform/imports/importacao_dig_em_nf.h"
 #include "invoicing/entryform/motor_dig_em_nf.h"
@@ -37,6 +38,7 @@
 #include "invoicing/entryform/items/descontos_dig_em_nf.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -751,7 +753,8 @@ void TFDigEmNf::ligarCamposCabecalho(TQuadroDigEmNf& q)
     connect(tipoVenda, &QComboBox::activated, this,
             [this] { protegido([this] { TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaClick(); }); });
     entradas_.insert(QStringLiteral("MostraTipoVenda"), [this, tipoVenda] {
-        if (TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaEnter() && tipoVenda->count() > 0 && tipoVenda->isVisible())
+        if (TCamposCabecalhoDigEmNf(*motor_).MostraTipoVendaEnter() && tipoVenda->count() > 0 && tipoVenda->isVisible()
+            && !tipoVenda->view()->isVisible())
             tipoVenda->showPopup();
     });
 }
@@ -795,7 +798,7 @@ void TFDigEmNf::ligarEventosCabecalho()
              {"MostraPrazo", [&cab] { return cab.MostraPrazoEnter(); }}}) {
         auto* lista = static_cast<QComboBox*>(controle(QLatin1String(nome)));
         entradas_.insert(QLatin1String(nome), [lista, entrada] {
-            if (entrada() && lista->count() > 0 && lista->isVisible())
+            if (entrada() && lista->count() > 0 && lista->isVisible() && !lista->view()->isVisible())
                 lista->showPopup();
         });
     }
@@ -832,7 +835,7 @@ void TFDigEmNf::ligarSaidasCampos()
             return;
         if (combo->currentIndex() < 0)
             combo->setCurrentIndex(0);
-        if (combo->isVisible())
+        if (combo->isVisible() && !combo->view()->isVisible())
             combo->showPopup();
     });
     for (const char* nome : {"Lista1", "Lista2"}) {
@@ -908,7 +911,7 @@ void TFDigEmNf::ligarListasETributos(TTributosItemDigEmNf& tributos)
             });
         });
         entradas_.insert(QLatin1String(nome), [lista, entrada] {
-            if (entrada() && lista->count() > 0 && lista->isVisible())
+            if (entrada() && lista->count() > 0 && lista->isVisible() && !lista->view()->isVisible())
                 lista->showPopup();
         });
     }
@@ -1206,6 +1209,8 @@ void TFDigEmNf::focoMudou(QWidget* Antes, QWidget* Depois)
 {
     if (motor_->Quadro().FormFechando())
         return;
+    Antes = FControleDoFoco(Antes);
+    Depois = FControleDoFoco(Depois);
     const QString saiu = Antes && isAncestorOf(Antes) ? nomeControle(Antes) : QString();
     const QString entrou = Depois && isAncestorOf(Depois) ? nomeControle(Depois) : QString();
     if (saiu == entrou)
