@@ -31,6 +31,8 @@ public:
 
     TMotorFormaPagamento& Motor() { return *motor_; }
 
+    // A masked box emptied takes what is typed next from its start.
+    void DefinirTexto(const QString& Controle, const QString& Valor) override;
     // --- IVisaoFormaPagamento
     void DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas) override;
     QList<QStringList> Grade(const QString& Controle) const override;
@@ -64,6 +66,8 @@ private:
     // The right-button handler on every edit and money box.
     void PBloqueiaBotaoDireito();
     void saiDoCampo(const QString& Campo);
+    // A cheque box left with Enter; false when its check refused.
+    bool saiDoCampoCheque(const QString& Campo);
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorFormaPagamento> motor_;
