@@ -64,6 +64,11 @@ protected:
     }
 };
 
+// F8 then F2: the capture opens up, the issue date brings the document's
+// date, an entry date before the sale is refused with the focus kept, a
+// good one gives the term; the capture fills the boxes, the site button
+// opens the configured address, and the page's OK stores the cheque that
+// the screen's OK hands back.
 TEST_F(TelaChequeFormaPagamento, ChequePelosControles)
 {
     Registro<TCapturaChequeLeitor>::Substituicao captura([] {
@@ -87,7 +92,7 @@ TEST_F(TelaChequeFormaPagamento, ChequePelosControles)
     PastaProgramaTemporaria programa;
     programa.escrever(u"MovantaECF.Ini"_s, u"[LOCALCONFIG]\nSITECONSULTACHEQUE=https://cheques.example/consulta\n"_s);
 
-    QString emissaoAoEntrar, focoAposRecusa, prazo, pagamento, focoAposCaptura, cheques;
+    QString emissaoAoEntrar, focoAposRecusa, prazo, pagamento, focoAposCaptura, focoAposValor, cheques;
     bool capturarAntes = true, capturarEditando = false;
     int linhas = -1;
     roteiro = [&](TFrmFormaPagamento& t) {
@@ -110,6 +115,10 @@ TEST_F(TelaChequeFormaPagamento, ChequePelosControles)
 
         QTest::mouseClick(t.findChild<QPushButton*>(u"btCapturar"_s), Qt::LeftButton);
         focoAposCaptura = t.Focado();
+        // Enter on the value goes to the page's OK.
+        campo(t, "ValorCh")->setFocus();
+        tecla(t, Qt::Key_Return);
+        focoAposValor = t.Focado();
         QTest::mouseClick(t.findChild<QPushButton*>(u"btChequeLegal"_s), Qt::LeftButton);
         QTest::mouseClick(t.findChild<QPushButton*>(u"btOkCheque"_s), Qt::LeftButton);
         linhas = t.findChild<QTableWidget*>(u"DBGridCheque"_s)->rowCount();
@@ -129,6 +138,7 @@ TEST_F(TelaChequeFormaPagamento, ChequePelosControles)
     EXPECT_EQ(prazo, u"030 DIAS."_s);
     EXPECT_EQ(pagamento, u"A PRAZO"_s);
     EXPECT_EQ(focoAposCaptura, u"btOkCheque"_s);
+    EXPECT_EQ(focoAposValor, u"btOkCheque"_s);
     EXPECT_THAT(abertos, ElementsAre(u"https://cheques.example/consulta"_s));
     EXPECT_EQ(linhas, 1);
     EXPECT_EQ(cheques, u"100,00"_s);
