@@ -116,6 +116,54 @@ public:
     // The CPF/CNPJ of the cheque: empty or valid passes; otherwise the
     // warning, the field cleared and focused on the cheque page.
     bool FValidaCPFCNPJCheque();
+
+    // When the screen is created: the overdue and blocked-cheque parameters
+    // read, the capture idle.
+    void Create();
+    // A cheque edit starts or ends: "Ca&pturar" answers only while a cheque
+    // is edited, and the term boxes start empty.
+    void PModoEdicao(bool Editando);
+    // "Ca&pturar": a cheque confirmed in the reader's capture replaces the
+    // boxes; the focus goes to the page's "&OK".
+    void PCapturaCheque();
+    // Entering the issue date while it is blank: the document's date.
+    void Dt_EmissaoEnter();
+    // Leaving the value box, unless upwards: the page's "&OK".
+    void ValorChExit(bool ParaCima);
+    // The date checks run when the box is left with Enter and again by the
+    // page's "&OK"; a refused date is cleared and focused.
+    bool FValidaDtEmissaoCheque();
+    bool FValidaDtEntradaCheque();
+    // "Prazo" and "Pagamento" from the two dates; a post-dated cheque goes
+    // through the overdue check when VerificaAtraso.
+    bool FCalculaPrazoCheque(bool VerificaAtraso);
+    // The overdue-client rule of the billing parameters; the release
+    // password granted once holds for the rest of the screen.
+    bool FVerificaAtraso();
+    bool FClienteEmAtraso(const QString& CodCliente);
+    // The client has returned or unsettled cheques older than the safety
+    // days of the parameters.
+    bool FChequesBloqueados(const QString& CodCliente);
+    bool LiberadoAtraso() const { return FLiberadoAtraso; }
+
+protected:
+    bool FValidaDados() override;
+    TLinhaGrade LinhaDosCampos() const override;
+    void CamposDaLinha(const TLinhaGrade& Linha) override;
+
+private:
+    // The warning, the box cleared and focused on the cheque page.
+    bool recusa(const QString& Controle, const QString& Mensagem, bool Limpa = true);
+    // The text of a date box ready for completion; empty when blank.
+    QString textoData(const QString& Controle) const;
+    bool chaveDeOutroCheque() const;
+
+    int FClienteAtrasoNF = 0;
+    bool FAtrasoTodasFiliais = false;
+    int FDiasSegurancaBloqCheque = 0;
+    bool FLiberadoAtraso = false;
+    // The key of the cheque being altered, which it may keep.
+    QStringList chaveAlterada_;
 };
 
 // "Con&vênio F9": convênio and card-operator entries (cdsGridConvenio).

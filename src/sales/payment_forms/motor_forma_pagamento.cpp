@@ -82,6 +82,7 @@ void TMotorFormaPagamento::Create()
         contas.append({c.CodBanco + c.CodAgen + c.Conta, c.Conta});
     v_.DefinirLista(u"MostraContaDep"_s, contas);
     PCarregaParametros();
+    cheque_->Create();
     receber_->PIniciaGrade();
     for (TAbaEntrada* aba : {static_cast<TAbaEntrada*>(banco_.get()), static_cast<TAbaEntrada*>(cheque_.get()),
                              static_cast<TAbaEntrada*>(convenio_.get()), static_cast<TAbaEntrada*>(carteira_.get())}) {
@@ -338,6 +339,9 @@ void TMotorFormaPagamento::PHabilitaAbas(const QString& Pagina, bool Sim)
         if (p != Pagina)
             v_.Habilitar(p, Sim);
     v_.Habilitar(u"edtDinheiro"_s, Sim && !e_.ApenasReceber);
+    // The other pages close while a cheque is edited, and open again after.
+    if (Pagina == QLatin1String("TabCheque"))
+        cheque_->PModoEdicao(!Sim);
 }
 
 void TMotorFormaPagamento::PMostraOperacao(int Tipo)

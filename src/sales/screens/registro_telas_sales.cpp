@@ -16,6 +16,7 @@
 #include "sales/payment_forms/screens/frm_forma_pagamento.h"
 #include "sales/payment_forms/screens/frm_pagamento_credito.h"
 #include "sales/quickorder/screens/f_lanca.h"
+#include "sales/release/dialogo_liberacao_senha.h"
 #include "sales/release/screens/f_inf_senha.h"
 #include "sales/release/screens/f_senha_gerente.h"
 #include "sales/tef/screens/dialogos_tef_dedicado_tela.h"
@@ -54,6 +55,8 @@ void registrarTelasSales()
     TFControleReceituario::Registrar();
     // "Informa a senha" of the issuing form.
     TFInfSenha::Registrar();
+    // ... and of the payment-forms screen's overdue-client check.
+    Registro<TDialogoLiberacaoSenha>::registrar(&TFInfSenha::Executar);
     // A kit component priced at zero is let in by the release password
     // typed in "Liberação".
     Registro<TSenhaGerenteKit>::registrar([](const QString& SenhaEsperada) {

@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
@@ -311,21 +312,52 @@ QWidget* TFrmFormaPagamento::paginaCheque()
     auto* c = new QVBoxLayout(p);
     {
         TLinhaControles l(p, controles_, c);
-        l.rotulo(u"Emissão:"_s).campo(u"Dt_Emissao"_s, 90).rotulo(u"Bom para:"_s).campo(u"Dt_Entrada"_s, 90);
-        l.rotulo(u"CPF/CNPJ:"_s).campo(u"CGCCPFcli"_s, 140).rotulo(u"Emitente:"_s).campo(u"Sacado"_s, 200);
+        l.rotulo(u"Emissão"_s).campo(u"Dt_Emissao"_s, 90).rotulo(u"Entrada"_s).campo(u"Dt_Entrada"_s, 90);
+        l.rotulo(u"Prazo"_s).campo(u"Prazo"_s, 90).rotulo(u"Pagamento"_s).campo(u"Pagamento"_s, 80);
+        l.botao(u"btCapturar"_s, u"Ca&pturar"_s);
     }
     {
         TLinhaControles l(p, controles_, c);
-        l.rotulo(u"Banco:"_s).campo(u"CodBanco"_s, 60).campo(u"NomeBanco"_s, 180);
-        l.rotulo(u"Agência:"_s).campo(u"CodAgen"_s, 70).rotulo(u"Conta:"_s).campo(u"Conta"_s, 110);
+        l.rotulo(u"CPF / CNPJ"_s).campo(u"CGCCPFcli"_s, 140).rotulo(u"Emitente"_s).campo(u"Sacado"_s, 330);
     }
     {
         TLinhaControles l(p, controles_, c);
-        l.rotulo(u"Número:"_s).campo(u"NumCheque"_s, 110).rotulo(u"Valor:"_s).junta(dinheiro(p), u"ValorCh"_s, 100);
+        l.rotulo(u"Código banco"_s).campo(u"CodBanco"_s, 50).rotulo(u"Nome do banco"_s).campo(u"NomeBanco"_s, 180);
+        l.rotulo(u"Código agência"_s).campo(u"CodAgen"_s, 60);
+    }
+    {
+        TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Conta"_s).campo(u"Conta"_s, 130).rotulo(u"Número do cheque"_s).campo(u"NumCheque"_s, 90);
+        l.rotulo(u"Valor"_s).junta(dinheiro(p), u"ValorCh"_s, 100);
         l.botao(u"btChequeLegal"_s, u"Cheque Legal"_s);
     }
     for (const char* n : {"Dt_Emissao", "Dt_Entrada"})
         static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)))->setInputMask(u"00/00/0000;_"_s);
+    // The term and the kind of payment are results of the two dates.
+    for (const char* n : {"Prazo", "Pagamento"}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    // Digits only where the cheque has numbers; names in capitals.
+    for (const auto& [nome, tamanho] : {std::pair{"CGCCPFcli", 14}, {"CodBanco", 4}, {"CodAgen", 5}, {"Conta", 15},
+                                        {"NumCheque", 9}}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(nome)));
+        e->setMaxLength(tamanho);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), e));
+    }
+    for (const auto& [nome, tamanho] : {std::pair{"Sacado", 45}, {"NomeBanco", 20}}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(nome)));
+        e->setMaxLength(tamanho);
+        TFuncoesTela::ManterMaiusculas(e);
+    }
+    static_cast<QLineEdit*>(controles_.Controle(u"ValorCh"_s))->setMaxLength(11);
+    // The cheque reader types into the capture's field.
+    auto* capturar = static_cast<QPushButton*>(controles_.Controle(u"btCapturar"_s));
+    capturar->setToolTip(u"Captura dados a partir do leitor de cheques"_s);
+    connect(capturar, &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Cheque().PCapturaCheque(); }); });
+    controles_.Controle(u"Dt_Emissao"_s)->installEventFilter(this);
     auto* legal = controles_.Controle(u"btChequeLegal"_s);
     legal->setToolTip(u"Consulta de cheque através do site 'Cheque Legal"_s);
     connect(static_cast<QPushButton*>(legal), &QPushButton::clicked, this,
@@ -335,8 +367,8 @@ QWidget* TFrmFormaPagamento::paginaCheque()
         botoesEdicao(l, u"Cheque"_s);
     }
     QTableWidget* g = grade(p, u"DBGridCheque"_s,
-                            {u"Emissão"_s, u"Bom para"_s, u"CPF/CNPJ"_s, u"Emitente"_s, u"Banco"_s, u"Nome"_s,
-                             u"Agência"_s, u"Conta"_s, u"Número"_s, u"Valor"_s});
+                            {u"Emissão"_s, u"Entrada"_s, u"CPF/CNPJ"_s, u"Sacado"_s, u"Cód.banco"_s, u"Nome banco"_s,
+                             u"Agência"_s, u"Conta"_s, u"Número cheque"_s, u"Valor cheque"_s});
     controles_.Registrar(g);
     c->addWidget(g, 1);
     return p;
@@ -659,6 +691,15 @@ void TFrmFormaPagamento::DefinirGrade(const QString& Controle, const QList<QStri
     }
 }
 
+void TFrmFormaPagamento::DefinirTexto(const QString& Controle, const QString& Valor)
+{
+    TVisaoPorControles<IVisaoFormaPagamento>::DefinirTexto(Controle, Valor);
+    if (!Valor.isEmpty())
+        return;
+    if (auto* e = findChild<QLineEdit*>(Controle); e && !e->inputMask().isEmpty())
+        e->setCursorPosition(0);
+}
+
 QList<QStringList> TFrmFormaPagamento::Grade(const QString& Controle) const { return controles_.Grade(Controle); }
 
 int TFrmFormaPagamento::LinhaAtual(const QString& Controle) const
@@ -766,6 +807,9 @@ bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
     // Entering the term value offers what is left to pay.
     if (Evento->type() == QEvent::FocusIn && motor_ && Objeto == controles_.Controle(u"ValorRec"_s))
         protegido([this] { motor_->Receber().ValorRecEnter(); });
+    // Entering the cheque's issue date blank brings the document's date.
+    if (Evento->type() == QEvent::FocusIn && Objeto == controles_.Controle(u"Dt_Emissao"_s) && motor_)
+        protegido([this] { motor_->Cheque().Dt_EmissaoEnter(); });
     if (Evento->type() == QEvent::MouseButtonPress && qobject_cast<QLineEdit*>(Objeto)) {
         const auto botao = static_cast<QMouseEvent*>(Evento)->button();
         // The right button, and the middle one that pastes the selection on
@@ -776,6 +820,20 @@ bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
         }
     }
     return TFrmBasico::eventFilter(Objeto, Evento);
+}
+
+bool TFrmFormaPagamento::saiDoCampoCheque(const QString& Campo)
+{
+    TAbaCheque& cheque = motor_->Cheque();
+    if (Campo == QLatin1String("Dt_Emissao"))
+        return cheque.FValidaDtEmissaoCheque();
+    if (Campo == QLatin1String("Dt_Entrada"))
+        return cheque.FValidaDtEntradaCheque();
+    if (Campo == QLatin1String("CGCCPFcli"))
+        return cheque.FValidaCPFCNPJCheque();
+    if (Campo == QLatin1String("ValorCh"))
+        cheque.ValorChExit(false);
+    return true;
 }
 
 void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
@@ -789,8 +847,6 @@ void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
             motor_->Convenio().FValidaConvenio();
     } else if (Campo == QLatin1String("ValorConv"))
         motor_->Convenio().ValorConvExit();
-    else if (Campo == QLatin1String("CGCCPFcli"))
-        motor_->Cheque().FValidaCPFCNPJCheque();
     else if (Campo == QLatin1String("CodFinanc"))
         motor_->Financiamento().FValidaFinanceira();
     else if (Campo == QLatin1String("CodPrazo") || Campo == QLatin1String("MostraPrazo"))
@@ -831,6 +887,11 @@ bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
         const QString campo = Focado();
         switch (motor_->FormKeyDown(tecla)) {
         case TMotorFormaPagamento::TAcaoTecla::Proximo: {
+            // A cheque box whose check refused keeps the focus.
+            if (!saiDoCampoCheque(campo)) {
+                tratada = true;
+                break;
+            }
             saiDoCampo(campo);
             if (Focado() == campo)
                 FocaProximo(true);

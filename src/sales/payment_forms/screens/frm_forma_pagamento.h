@@ -31,6 +31,8 @@ public:
 
     TMotorFormaPagamento& Motor() { return *motor_; }
 
+    // A masked box emptied takes what is typed next from its start.
+    void DefinirTexto(const QString& Controle, const QString& Valor) override;
     // --- IVisaoFormaPagamento
     void DefinirGrade(const QString& Controle, const QList<QStringList>& Linhas) override;
     QList<QStringList> Grade(const QString& Controle) const override;
@@ -70,6 +72,8 @@ private:
     void saiDoCampo(const QString& Campo);
     // Enter and Tab in the installment grid; true when taken.
     bool teclaNaGradeParcelas(QKeyEvent* Evento);
+    // A cheque box left with Enter; false when its check refused.
+    bool saiDoCampoCheque(const QString& Campo);
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorFormaPagamento> motor_;
