@@ -28,5 +28,7 @@ public:
     // Whether a lookup list of the screen is dropped down.
     virtual bool ListaAberta() const = 0;
     virtual void LimparAreaTransferencia() = 0;
+    // A picture box shows the picture stored as Dados (empty: none).
+    virtual void DefinirImagem(const QString& Controle, const QString& Dados) = 0;
     virtual void Fechar() = 0;
 };

@@ -43,6 +43,7 @@ public:
     QString Status() const override;
     bool ListaAberta() const override { return TFrmBasico::ListaAberta(); }
     void LimparAreaTransferencia() override;
+    void DefinirImagem(const QString& Controle, const QString& Dados) override;
     void Fechar() override;
 
 protected:
@@ -59,6 +60,7 @@ private:
     QWidget* paginaReceber();
     QWidget* paginaCarteira();
     void ligarAba(TAbaEntrada& Aba);
+    void ligarDepositoECarteira();
     // Runs an engine step; a failure is shown and the screen stays open.
     void protegido(const std::function<void()>& Acao);
     // The right-button handler on every edit and money box.
