@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"
 #include "core/screens/dialogo_modal.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
@@ -479,6 +480,18 @@ QWidget* TFrmFormaPagamento::paginaCarteira()
 
 void TFrmFormaPagamento::ligarDepositoECarteira()
 {
+    // The deposit's boxes hold what their registers hold: a bank of four
+    // digits, an agency of five and an account of twenty, a document of ten
+    // in upper case, a history of 85.
+    const auto caixa = [this](const char* Nome) {
+        return static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(Nome)));
+    };
+    caixa("CodBancoDep")->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_s), this));
+    caixa("CodAgenDep")->setMaxLength(5);
+    caixa("ContaDep")->setMaxLength(20);
+    caixa("NumDoc")->setMaxLength(10);
+    TFuncoesTela::ManterMaiusculas(caixa("NumDoc"));
+    caixa("Historico")->setMaxLength(85);
     TAbaBanco& banco = motor_->Banco();
     const auto digitado = [this](const char* Caixa, std::function<void()> Acao) {
         connect(static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(Caixa))), &QLineEdit::textEdited, this,

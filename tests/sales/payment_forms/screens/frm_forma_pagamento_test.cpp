@@ -88,15 +88,17 @@ TEST_F(TelaFormaPagamento, TemOsControlesDoMotorECabeNaTela)
     EXPECT_LE(tela.frameGeometry().height(), 768);
 }
 
-// The deposit's agency and account take digits and a capital X only; the
-// cash box digits and the comma.
+// The deposit's agency and account take digits and a capital X only, its
+// bank four digits, its document ten characters in upper case; the cash box
+// digits and the comma.
 TEST_F(TelaFormaPagamento, FiltroDeTeclasDosCampos)
 {
     TEntradaFormaPagamento e;
     e.Conexao = cn.get();
     TFrmFormaPagamento tela(e);
     for (const auto& [campo, digitado, fica] :
-         {std::tuple{"CodAgenDep", "a0xX1-", "0X1"}, {"ContaDep", "12 X3y", "12X3"}, {"edtDinheiro", "1a2-", "12"}}) {
+         {std::tuple{"CodAgenDep", "a0xX1-", "0X1"}, {"ContaDep", "12 X3y", "12X3"}, {"edtDinheiro", "1a2-", "12"},
+          {"CodBancoDep", "1a2345", "1234"}, {"NumDoc", "ab12345678901", "AB12345678"}}) {
         auto* e = tela.findChild<QLineEdit*>(QString::fromLatin1(campo));
         e->setEnabled(true);
         e->clear();
