@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sales/payment_forms/consultas_formas_pagamento.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -51,18 +53,18 @@ public:
     double Total() const;
     void MostrarGrade();
 
-    void PInclusao();
-    void PAlteracao();
-    void PExclusao();
-    void POk();
-    void PCancelar();
+    virtual void PInclusao();
+    virtual void PAlteracao();
+    virtual void PExclusao();
+    virtual void POk();
+    virtual void PCancelar();
     // Edit mode ends: fields cleared and disabled, buttons idle, the other
     // pages enabled again.
-    void PFinalizaEdicao();
+    virtual void PFinalizaEdicao();
     // "&Alteração" and "&Exclusão" enabled exactly while the grid has rows
     // and no tab is edited.
     void PHabilitaAlteracao();
-    void PHabilitaCampos(bool Sim);
+    virtual void PHabilitaCampos(bool Sim);
     // A click on a grid title: the rows ordered by that column.
     void POrdenaPorColuna(int Coluna);
 
@@ -86,6 +88,7 @@ protected:
     virtual void PEdicaoFinalizada() {}
     static QString Texto(const TLinhaGrade& Linha, const QString& Campo);
     static double Numero(const TLinhaGrade& Linha, const QString& Campo);
+    QList<TLinhaGrade>& LinhasEditaveis() { return linhas_; }
 
     TMotorFormaPagamento& m_;
     IVisaoFormaPagamento& v_;
@@ -105,6 +108,51 @@ public:
     explicit TAbaBanco(TMotorFormaPagamento& Motor);
     void Carregar(const TFormaPagamentoMovanta& Forma) override;
     void Devolver(TFormaPagamentoMovanta& Forma) const override;
+
+    // The banks, agencies and accounts the deposit is checked against.
+    void PAbreRegistros();
+    void PInclusao() override;
+    void PAlteracao() override;
+    void PFinalizaEdicao() override;
+    void PHabilitaCampos(bool Sim) override;
+    // A typed change: the lookup follows the box, and the lookups below it
+    // offer every row again; a click in a lookup puts its key in the box.
+    void CodBancoDepChange();
+    void CodAgenDepChange();
+    void ContaDepChange();
+    void MostraBancoDepClick();
+    void MostraAgenciaDepClick();
+    void MostraContaDepClick();
+    // The name of a registered bank, of an agency of a bank; empty when
+    // not registered.
+    QString FNomeBanco(const QString& CodBanco) const;
+    QString FNomeAgencia(const QString& CodBanco, const QString& CodAgen) const;
+    // The typed bank, agency and account checked against the registers:
+    // blank passes; the bank and agency are zero-padded (4 and 5), the
+    // account taken as typed; found, the lookup shows it and the focus goes
+    // on; not found, the warning, the box cleared and focused.
+    bool FValidaBancoDep();
+    bool FValidaAgenciaDep();
+    bool FValidaContaDep();
+    // Leaving a box: the lookup below it offers the rows of what was typed.
+    void CodBancoDepExit(bool PorEnter);
+    void CodAgenDepExit(bool PorEnter);
+    void ContaDepExit(bool PorEnter);
+    // The agencies of the typed bank; the accounts of the typed bank and
+    // agency that belong to the document's branch or to every branch.
+    void PFiltraAgencias();
+    void PFiltraContas();
+
+protected:
+    bool FValidaDados() override;
+    TLinhaGrade LinhaDosCampos() const override;
+
+private:
+    bool alerta(const QString& Mensagem, const QString& Controle, bool Limpar);
+
+    QList<QPair<QString, QString>> bancos_;
+    QList<TConsultasFormasPagamento::TAgencia> agencias_;
+    QList<TConsultasFormasPagamento::TConta> contas_;
 };
 
 // "C&heque F8": the cheques (cdsGridCheque).
@@ -231,4 +279,29 @@ public:
     explicit TAbaCarteiraDigital(TMotorFormaPagamento& Motor);
     void Carregar(const TFormaPagamentoMovanta& Forma) override;
     void Devolver(TFormaPagamentoMovanta& Forma) const override;
+
+    // The wallets configured for the logged branch and offered on invoices,
+    // one row each by the configuration's field names.
+    void PCarregaCarteirasDigitais();
+    const QList<TLinhaGrade>& Carteiras() const { return carteiras_; }
+    // The name of the configured wallet Id (empty when not configured).
+    QString FDescricaoCarteira(int Id) const;
+    // The chosen wallet's key type, key and QR-code picture shown.
+    void MostraCartDigitalClick();
+    void PInclusao() override;
+    void PAlteracao() override;
+    void PExclusao() override;
+    void POk() override;
+    void PCancelar() override;
+    void PFinalizaEdicao() override;
+    void PHabilitaCampos(bool Sim) override;
+    bool FValidaCartDigital();
+
+private:
+    const TLinhaGrade* carteiraEscolhida() const;
+    void PMostraQRCode();
+    void PLimpaCamposCartDigital();
+
+    QList<TLinhaGrade> carteiras_;
+    int alterada_ = -1;
 };

@@ -126,7 +126,9 @@ void TAbaBanco::Carregar(const TFormaPagamentoMovanta& Forma)
     Limpar();
     for (const TFormaBanco* b : Forma.Bancos().Itens())
         AdicionarLinha({{u"CodBanco"_s, b->GetCodBanco()},
+                        {u"NomeBanco"_s, FNomeBanco(b->GetCodBanco())},
                         {u"CodAgen"_s, b->GetCodAgen()},
+                        {u"NomeAgen"_s, FNomeAgencia(b->GetCodBanco(), b->GetCodAgen())},
                         {u"Conta"_s, b->GetConta()},
                         {u"NumDoc"_s, b->GetNumDoc()},
                         {u"ValorDep"_s, b->GetValorMov()},
@@ -249,7 +251,8 @@ void TAbaCarteiraDigital::Carregar(const TFormaPagamentoMovanta& Forma)
 {
     Limpar();
     for (const TPagamentoDigital* p : Forma.CarteiraDigital().Itens())
-        AdicionarLinha({{u"ID_DAVPV"_s, p->GetID_DAVPV()},
+        AdicionarLinha({{u"DESCRICAO"_s, FDescricaoCarteira(p->GetIdConfigCarteiraDigital())},
+                        {u"ID_DAVPV"_s, p->GetID_DAVPV()},
                         {u"TIPOPEDIDO"_s, p->GetTipoPedido()},
                         {u"CODPEDIDO"_s, p->GetCodPedido()},
                         {u"CODEMPRESA"_s, p->GetCodEmpresa()},

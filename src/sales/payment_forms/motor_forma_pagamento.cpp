@@ -81,6 +81,8 @@ void TMotorFormaPagamento::Create()
     for (const auto& c : consultas_.Contas())
         contas.append({c.CodBanco + c.CodAgen + c.Conta, c.Conta});
     v_.DefinirLista(u"MostraContaDep"_s, contas);
+    banco_->PAbreRegistros();
+    carteira_->PCarregaCarteirasDigitais();
     PCarregaParametros();
     cheque_->Create();
     receber_->PIniciaGrade();

@@ -31,5 +31,7 @@ public:
     // The height of a control in pixels; the background colour of a box.
     virtual void DefinirAltura(const QString& Controle, int Altura) = 0;
     virtual void DefinirFundo(const QString& Controle, const QColor& Cor) = 0;
+    // A picture box shows the picture stored as Dados (empty: none).
+    virtual void DefinirImagem(const QString& Controle, const QString& Dados) = 0;
     virtual void Fechar() = 0;
 };

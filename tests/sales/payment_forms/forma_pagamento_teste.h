@@ -44,6 +44,11 @@ public:
     QString Status() const override { return status; }
     bool ListaAberta() const override { return false; }
     void LimparAreaTransferencia() override { areaLimpa = true; }
+    void DefinirImagem(const QString& C, const QString& D) override
+    {
+        Texto(C);
+        imagens[C] = D;
+    }
     void Fechar() override { fechada = true; }
     void DefinirAltura(const QString& C, int A) override
     {
@@ -62,6 +67,7 @@ public:
     QHash<QString, int> linhas;
     QHash<QString, QList<QPair<QString, QString>>> listas;
     QHash<QString, QString> paginas;
+    QHash<QString, QString> imagens;
     QString status;
     bool areaLimpa = false;
     bool fechada = false;

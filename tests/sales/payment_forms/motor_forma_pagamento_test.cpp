@@ -59,7 +59,20 @@ protected:
         visao.textos[u"CodAgenDep"_s] = QString::fromLatin1(Agencia);
         visao.textos[u"ContaDep"_s] = QString::fromLatin1(Conta);
         visao.textos[u"ValorDeposito"_s] = QString::fromLatin1(Valor);
+        visao.textos[u"NumDoc"_s] = u"DOC1"_s;
         motor->Banco().POk();
+    }
+    // Two banks with one agency and one account of branch "01" each.
+    void registrosBancarios()
+    {
+        banco.executar("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0001', 'BANCO UM')");
+        banco.executar("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0002', 'BANCO DOIS')");
+        banco.executar("INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0001', '0001X', 'CENTRO')");
+        banco.executar("INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0002', '00002', 'NORTE')");
+        banco.executar("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                       "VALUES ('0001', '0001X', '123', '01')");
+        banco.executar("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) "
+                       "VALUES ('0002', '00002', '9', 'ZZ')");
     }
 };
 
@@ -199,6 +212,7 @@ TEST_F(MotorFormaPagamento, ComposicaoIdaEVolta)
 // for while editing is refused.
 TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
 {
+    registrosBancarios();
     abre(100);
     // F3 on an empty grid does nothing.
     tecla(114);
@@ -221,6 +235,7 @@ TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
     visao.textos[u"CodAgenDep"_s] = u"0001X"_s;
     visao.textos[u"ContaDep"_s] = u"123"_s;
     visao.textos[u"ValorDeposito"_s] = u"30,00"_s;
+    visao.textos[u"NumDoc"_s] = u"DOC1"_s;
     motor->Banco().POk();
     EXPECT_TRUE(motor->Operacao().isEmpty());
     EXPECT_TRUE(visao.status.isEmpty());
@@ -242,13 +257,13 @@ TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
     visao.linhas[u"DBGridBanco"_s] = 1;
     tecla(114);
     ASSERT_EQ(motor->Operacao(), u"A"_s);
-    EXPECT_EQ(texto("CodBancoDep"), u"002"_s);
+    EXPECT_EQ(texto("CodBancoDep"), u"0002"_s);
     visao.textos[u"CodBancoDep"_s] = u"001"_s;
     visao.textos[u"CodAgenDep"_s] = u"0001X"_s;
     visao.textos[u"ContaDep"_s] = u"123"_s;
     motor->Banco().POk();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Banco, agência e conta já foram informados."_s));
-    EXPECT_EQ(motor->Banco().Linhas().at(1).value(u"CodBanco"_s).toString(), u"002"_s);
+    EXPECT_EQ(motor->Banco().Linhas().at(1).value(u"CodBanco"_s).toString(), u"0002"_s);
     // Its own key it keeps.
     visao.textos[u"CodBancoDep"_s] = u"002"_s;
     visao.textos[u"CodAgenDep"_s] = u"0002"_s;
@@ -262,7 +277,7 @@ TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
     motor->Banco().POrdenaPorColuna(6);
     EXPECT_EQ(visao.grades.value(u"DBGridBanco"_s).at(0).at(6), u"7,50"_s);
     motor->Banco().POrdenaPorColuna(0);
-    EXPECT_EQ(visao.grades.value(u"DBGridBanco"_s).at(0).at(0), u"001"_s);
+    EXPECT_EQ(visao.grades.value(u"DBGridBanco"_s).at(0).at(0), u"0001"_s);
     visao.linhas[u"DBGridBanco"_s] = 1;
 
     // F4: the question, and the row deleted on Yes.

@@ -21,11 +21,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -98,6 +100,7 @@ TFrmFormaPagamento::TFrmFormaPagamento(const TEntradaFormaPagamento& Entrada, QW
                              static_cast<TAbaEntrada*>(&motor_->Convenio()),
                              static_cast<TAbaEntrada*>(&motor_->CarteiraDigital())})
         ligarAba(*aba);
+    ligarDepositoECarteira();
 }
 
 TFrmFormaPagamento::~TFrmFormaPagamento() = default;
@@ -645,12 +648,59 @@ QWidget* TFrmFormaPagamento::paginaCarteira()
     }
     {
         TLinhaControles l(p, controles_, c);
+        l.rotulo(u"Tipo de Chave"_s, u"lblTipoChave"_s).rotulo(u"Chave PIX"_s, u"lblChavePIX"_s);
+        auto* qr = new QLabel(p);
+        qr->setFixedSize(120, 120);
+        qr->setScaledContents(true);
+        l.junta(qr, u"imgQRCode"_s, 120);
+    }
+    for (const char* rotulo : {"lblTipoChave", "lblChavePIX"})
+        controles_.Controle(QString::fromLatin1(rotulo))->hide();
+    {
+        TLinhaControles l(p, controles_, c);
         botoesEdicao(l, u"CartDigital"_s, u"btn"_s);
     }
     QTableWidget* g = grade(p, u"DBGridCartDigital"_s, {u"Carteira"_s, u"Valor"_s, u"Situação"_s});
     controles_.Registrar(g);
     c->addWidget(g, 1);
     return p;
+}
+
+void TFrmFormaPagamento::ligarDepositoECarteira()
+{
+    // The deposit's boxes hold what their registers hold: a bank of four
+    // digits, an agency of five and an account of twenty, a document of ten
+    // in upper case, a history of 85.
+    const auto caixa = [this](const char* Nome) {
+        return static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(Nome)));
+    };
+    caixa("CodBancoDep")->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_s), this));
+    caixa("CodAgenDep")->setMaxLength(5);
+    caixa("ContaDep")->setMaxLength(20);
+    caixa("NumDoc")->setMaxLength(10);
+    TFuncoesTela::ManterMaiusculas(caixa("NumDoc"));
+    caixa("Historico")->setMaxLength(85);
+    TAbaBanco& banco = motor_->Banco();
+    const auto digitado = [this](const char* Caixa, std::function<void()> Acao) {
+        connect(static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(Caixa))), &QLineEdit::textEdited, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    digitado("CodBancoDep", [&banco] { banco.CodBancoDepChange(); });
+    digitado("CodAgenDep", [&banco] { banco.CodAgenDepChange(); });
+    digitado("ContaDep", [&banco] { banco.ContaDepChange(); });
+    const auto escolhido = [this](const char* Lista, std::function<void()> Acao) {
+        connect(static_cast<QComboBox*>(controles_.Controle(QString::fromLatin1(Lista))), &QComboBox::activated, this,
+                [this, Acao] { protegido(Acao); });
+    };
+    escolhido("MostraBancoDep", [&banco] { banco.MostraBancoDepClick(); });
+    escolhido("MostraAgenciaDep", [&banco] { banco.MostraAgenciaDepClick(); });
+    escolhido("MostraContaDep", [&banco] { banco.MostraContaDepClick(); });
+    TAbaCarteiraDigital& carteira = motor_->CarteiraDigital();
+    escolhido("MostraCartDigital", [&carteira] { carteira.MostraCartDigitalClick(); });
+    // Leaving the bank or agency box by mouse or Tab still narrows the
+    // lookups below it.
+    for (const char* caixa : {"CodBancoDep", "CodAgenDep"})
+        controles_.Controle(QString::fromLatin1(caixa))->installEventFilter(this);
 }
 
 void TFrmFormaPagamento::ligarAba(TAbaEntrada& Aba)
@@ -750,6 +800,19 @@ void TFrmFormaPagamento::DefinirFundo(const QString& Controle, const QColor& Cor
     w->setPalette(p);
 }
 
+void TFrmFormaPagamento::DefinirImagem(const QString& Controle, const QString& Dados)
+{
+    auto* l = qobject_cast<QLabel*>(controles_.Controle(Controle));
+    if (!l)
+        return;
+    // The picture as the configuration stored it: its bytes, or the same
+    // bytes in base 64.
+    QImage imagem;
+    if (!Dados.isEmpty() && !imagem.loadFromData(Dados.toLatin1()))
+        imagem.loadFromData(QByteArray::fromBase64(Dados.toLatin1()));
+    l->setPixmap(imagem.isNull() ? QPixmap() : QPixmap::fromImage(imagem));
+}
+
 void TFrmFormaPagamento::LimparAreaTransferencia()
 {
     if (QClipboard* c = QGuiApplication::clipboard())
@@ -794,6 +857,12 @@ void TFrmFormaPagamento::PBloqueiaBotaoDireito()
 
 bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (Evento->type() == QEvent::FocusOut && UltimaTecla != 13) {
+        if (Objeto == controles_.Controle(u"CodBancoDep"_s))
+            protegido([this] { motor_->Banco().PFiltraAgencias(); });
+        else if (Objeto == controles_.Controle(u"CodAgenDep"_s))
+            protegido([this] { motor_->Banco().PFiltraContas(); });
+    }
     // The cash box takes digits, the comma and backspace only.
     if (Evento->type() == QEvent::KeyPress && Objeto == controles_.Controle(u"edtDinheiro"_s)) {
         const auto* tecla = static_cast<QKeyEvent*>(Evento);
@@ -847,6 +916,12 @@ void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
             motor_->Convenio().FValidaConvenio();
     } else if (Campo == QLatin1String("ValorConv"))
         motor_->Convenio().ValorConvExit();
+    else if (Campo == QLatin1String("CodBancoDep") || Campo == QLatin1String("MostraBancoDep"))
+        motor_->Banco().CodBancoDepExit(true);
+    else if (Campo == QLatin1String("CodAgenDep") || Campo == QLatin1String("MostraAgenciaDep"))
+        motor_->Banco().CodAgenDepExit(true);
+    else if (Campo == QLatin1String("ContaDep") || Campo == QLatin1String("MostraContaDep"))
+        motor_->Banco().ContaDepExit(true);
     else if (Campo == QLatin1String("CodFinanc"))
         motor_->Financiamento().FValidaFinanceira();
     else if (Campo == QLatin1String("CodPrazo") || Campo == QLatin1String("MostraPrazo"))

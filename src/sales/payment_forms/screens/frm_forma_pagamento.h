@@ -47,6 +47,7 @@ public:
     void LimparAreaTransferencia() override;
     void DefinirAltura(const QString& Controle, int Altura) override;
     void DefinirFundo(const QString& Controle, const QColor& Cor) override;
+    void DefinirImagem(const QString& Controle, const QString& Dados) override;
     void Fechar() override;
 
 protected:
@@ -65,6 +66,7 @@ private:
     void ligarAba(TAbaEntrada& Aba);
     // The convênio boxes: their lengths and input, and their change handlers.
     void ligarConvenio();
+    void ligarDepositoECarteira();
     // Runs an engine step; a failure is shown and the screen stays open.
     void protegido(const std::function<void()>& Acao);
     // The right-button handler on every edit and money box.

@@ -6,13 +6,18 @@
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
+#include "model/pagamentos/digital/pagamento_digital.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "sales/payment_forms/controles_forma_pagamento.h"
 #include "sales/payment_forms/forma_pagamento_teste.h"
 #include "support/tabela_controles_tela.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -83,15 +88,17 @@ TEST_F(TelaFormaPagamento, TemOsControlesDoMotorECabeNaTela)
     EXPECT_LE(tela.frameGeometry().height(), 768);
 }
 
-// The deposit's agency and account take digits and a capital X only; the
-// cash box digits and the comma.
+// The deposit's agency and account take digits and a capital X only, its
+// bank four digits, its document ten characters in upper case; the cash box
+// digits and the comma.
 TEST_F(TelaFormaPagamento, FiltroDeTeclasDosCampos)
 {
     TEntradaFormaPagamento e;
     e.Conexao = cn.get();
     TFrmFormaPagamento tela(e);
     for (const auto& [campo, digitado, fica] :
-         {std::tuple{"CodAgenDep", "a0xX1-", "0X1"}, {"ContaDep", "12 X3y", "12X3"}, {"edtDinheiro", "1a2-", "12"}}) {
+         {std::tuple{"CodAgenDep", "a0xX1-", "0X1"}, {"ContaDep", "12 X3y", "12X3"}, {"edtDinheiro", "1a2-", "12"},
+          {"CodBancoDep", "1a2345", "1234"}, {"NumDoc", "ab12345678901", "AB12345678"}}) {
         auto* e = tela.findChild<QLineEdit*>(QString::fromLatin1(campo));
         e->setEnabled(true);
         e->clear();
@@ -150,7 +157,10 @@ TEST_F(TelaFormaPagamento, PeloFormularioDeEmissaoTeclasEColar)
 // stays, its OK stores the row and the totals follow.
 TEST_F(TelaFormaPagamento, DepositoPelosControles)
 {
-    QString status, focoInicial, paginaAposF8, bancos, restante;
+    banco.executar("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0001', 'BANCO UM')");
+    banco.executar("INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0001', '00001', 'CENTRO')");
+    banco.executar("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA) VALUES ('0001', '00001', '123', '01')");
+    QString status, focoInicial, paginaAposF8, bancos, restante, bancoDigitado, bancoMostrado, focoAposBanco;
     bool chequeAberto = true;
     int linhas = -1;
     roteiro = [&](TFrmFormaPagamento& t) {
@@ -161,8 +171,16 @@ TEST_F(TelaFormaPagamento, DepositoPelosControles)
         chequeAberto = abas->isTabEnabled(1);
         tecla(t, Qt::Key_F8);
         paginaAposF8 = pagina(t, "PageControl");
-        for (const auto& [campo, valor] : {std::pair{"CodBancoDep", "001"}, {"CodAgenDep", "0001"},
-                                           {"ContaDep", "123"}, {"ValorDeposito", "30,00"}}) {
+        // Enter in the bank box pads and checks the code.
+        auto* codBanco = t.findChild<QLineEdit*>(u"CodBancoDep"_s);
+        codBanco->setFocus();
+        QTest::keyClicks(codBanco, u"1"_s);
+        tecla(t, Qt::Key_Return);
+        bancoDigitado = codBanco->text();
+        bancoMostrado = t.findChild<QComboBox*>(u"MostraBancoDep"_s)->currentText();
+        focoAposBanco = t.Focado();
+        for (const auto& [campo, valor] : {std::pair{"CodAgenDep", "0001"}, {"ContaDep", "123"},
+                                           {"NumDoc", "DOC1"}, {"ValorDeposito", "30,00"}}) {
             auto* e = t.findChild<QLineEdit*>(QString::fromLatin1(campo));
             e->setFocus();
             e->setText(QString::fromLatin1(valor));
@@ -180,6 +198,9 @@ TEST_F(TelaFormaPagamento, DepositoPelosControles)
     EXPECT_EQ(focoInicial, u"CodBancoDep"_s);
     EXPECT_FALSE(chequeAberto);
     EXPECT_EQ(paginaAposF8, u"TabBanco"_s);
+    EXPECT_EQ(bancoDigitado, u"0001"_s);
+    EXPECT_EQ(bancoMostrado, u"BANCO UM"_s);
+    EXPECT_EQ(focoAposBanco, u"CodAgenDep"_s);
     EXPECT_EQ(linhas, 1);
     EXPECT_EQ(bancos, u"30,00"_s);
     EXPECT_EQ(restante, u"70,00"_s);
@@ -189,6 +210,60 @@ TEST_F(TelaFormaPagamento, DepositoPelosControles)
     ASSERT_EQ(forma.Bancos().Count(), 1);
     EXPECT_EQ(forma.Bancos().GetItem(0)->GetConta(), u"123"_s);
     EXPECT_EQ(forma.Bancos().GetItem(0)->GetValorMov(), 30);
+}
+
+// The digital-wallet tab through its widgets: the inclusion starts on the
+// first wallet with its key shown, a wallet chosen in the lookup shows its
+// key and its stored QR-code picture, and OK's row goes back as an offline
+// payment.
+TEST_F(TelaFormaPagamento, CarteiraPelosControles)
+{
+    QImage qr(8, 8, QImage::Format_RGB32);
+    qr.fill(Qt::black);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    qr.save(&buffer, "PNG");
+    banco.executar(u"INSERT INTO CONFIGCARTEIRADIGITAL (ID, CODEMPRESA, BANCO, AGENCIA, CONTA, DESCRICAOCARTEIRA, "
+                   "TIPOCHAVEPIX, CHAVEPIX, NFE, IDCARTEIRADIGITAL) VALUES (3, '01', '0001', '00001', '1', "
+                   "'PIX LOJA', 4, 'abc', 1, 7)"_s);
+    banco.executar(u"INSERT INTO CONFIGCARTEIRADIGITAL (ID, CODEMPRESA, BANCO, AGENCIA, CONTA, DESCRICAOCARTEIRA, "
+                   "TIPOCHAVEPIX, CHAVEPIX, IMAGEMQRCODEPIX, NFE, IDCARTEIRADIGITAL) VALUES (5, '01', '0001', "
+                   "'00001', '1', 'PIX CPF', 1, '12345678909', '"_s +
+                   QString::fromLatin1(png.toBase64()) + u"', 1, 8)"_s);
+    QString chaveInicial, tipoEscolhido, chaveEscolhida;
+    bool rotuloVisivel = false, comImagem = false;
+    int linhas = -1;
+    roteiro = [&](TFrmFormaPagamento& t) {
+        tecla(t, Qt::Key_F6);
+        QTest::mouseClick(t.findChild<QPushButton*>(u"btnInclusaoCartDigital"_s), Qt::LeftButton);
+        chaveInicial = t.findChild<QLabel*>(u"lblTipoChave"_s)->text();
+        rotuloVisivel = t.findChild<QLabel*>(u"lblChavePIX"_s)->isVisibleTo(&t);
+        auto* lista = t.findChild<QComboBox*>(u"MostraCartDigital"_s);
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QApplication::processEvents();
+        tipoEscolhido = t.findChild<QLabel*>(u"lblTipoChave"_s)->text();
+        chaveEscolhida = t.findChild<QLabel*>(u"lblChavePIX"_s)->text();
+        comImagem = !t.findChild<QLabel*>(u"imgQRCode"_s)->pixmap().isNull();
+        t.findChild<QLineEdit*>(u"ValorCartDigital"_s)->setText(u"25,00"_s);
+        QTest::mouseClick(t.findChild<QPushButton*>(u"btnOkCartDigital"_s), Qt::LeftButton);
+        linhas = t.findChild<QTableWidget*>(u"DBGridCartDigital"_s)->rowCount();
+        QTest::mouseClick(t.findChild<QPushButton*>(u"BtConfirmar"_s), Qt::LeftButton);
+    };
+    IDialogosFatura::TAberturaFormasPagamento abertura;
+    abertura.ValorAPagar = 25;
+    Registro<TTelaFormasPagamentoFatura>::atual()(forma, abertura);
+    EXPECT_EQ(chaveInicial, u"Tipo de chave: Aleatória"_s);
+    EXPECT_TRUE(rotuloVisivel);
+    EXPECT_EQ(tipoEscolhido, u"Tipo de chave: CPF"_s);
+    EXPECT_EQ(chaveEscolhida, u"12345678909"_s);
+    EXPECT_TRUE(comImagem);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    ASSERT_EQ(forma.CarteiraDigital().Count(), 1);
+    EXPECT_EQ(forma.CarteiraDigital().GetItem(0)->GetIdConfigCarteiraDigital(), 5);
+    EXPECT_EQ(forma.CarteiraDigital().GetItem(0)->GetPixOffline(), 1);
 }
 
 // The several-orders screen's call: Esc leaves the composite as it came.
