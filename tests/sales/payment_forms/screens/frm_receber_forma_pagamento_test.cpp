@@ -6,6 +6,7 @@
 
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
+#include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "sales/payment_forms/forma_pagamento_teste.h"
