@@ -102,6 +102,8 @@ public:
     QString FCodEmpresa() const { return FCodEmpresaDoc; }
     QString FCodPedido() const { return FCodPedidoDoc; }
     QDate FDataEmissao() const { return FDataEmissaoDoc; }
+    QString FCodOperacao() const { return FCodOper; }
+    QString RetencaoLimiteAlemMaximo() const { return FRetencaoLimiteAlemMaximo; }
     bool FGeraReceber() const { return geraReceber_; }
     double ValorTroco() const { return FValorTroco; }
     bool RegimeCaixa() const { return regimeCaixa_; }
