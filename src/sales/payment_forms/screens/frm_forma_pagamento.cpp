@@ -413,6 +413,9 @@ void TFrmFormaPagamento::paginaCoeficientes(QWidget* Pagina, QVBoxLayout* Coluna
         e->setFocusPolicy(Qt::NoFocus);
     }
     static_cast<QLineEdit*>(controles_.Controle(u"CodFinanc"_s))->setMaxLength(2);
+    // The insurance value is typed only once the box is marked.
+    controles_.Habilitar(u"VlrSeguro"_s, false);
+    controles_.Habilitar(u"LVlrSeguro"_s, false);
 
     // One page per range of days to the first due date; each item of its
     // group shows the plan's coefficient beside it.
