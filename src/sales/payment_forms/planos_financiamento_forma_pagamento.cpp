@@ -122,7 +122,8 @@ bool TFinanciamentoFormaPagamento::PCarregaPlanoFinanciamento()
     if (!p)
         return false;
     IVisaoFormaPagamento& v = m_.Visao();
-    const int forma = p->DescFormaPgto == QLatin1String("Carnet") ? 0 : (p->DescFormaPgto == QLatin1String("Cheque") ? 1 : 2);
+    const QString& desc = p->DescFormaPgto;
+    const int forma = desc == QLatin1String("Carnet") ? 0 : (desc == QLatin1String("Cheque") ? 1 : 2);
     v.DefinirTexto(u"rgFormaPgto"_s, QString::number(forma));
     for (const auto& item : ItensCoeficientes())
         v.DefinirTexto(TextoCoeficiente(item.Dias), formatoBR::numero(p->Coeficiente(item.Dias), 4));
@@ -268,8 +269,8 @@ bool TFinanciamentoFormaPagamento::coeficienteRecusado()
     const double produto = FCoeficienteSelecionado() * p->NumParc;
     if (produto == 0 || produto >= 1)
         return false;
-    TMessageUtil::MostrarAlerta(u"O coeficiente escolhido, multiplicado pelo número de parcelas do plano, é menor que "
-                                "1 e daria uma retenção negativa. Escolha outro coeficiente."_s);
+    TMessageUtil::MostrarAlerta(u"O coeficiente escolhido, multiplicado pelo número de parcelas do plano, é menor "
+                                "que 1 e daria uma retenção negativa. Escolha outro coeficiente."_s);
     PSelecionaCoeficiente(coeficienteAnterior_);
     return true;
 }

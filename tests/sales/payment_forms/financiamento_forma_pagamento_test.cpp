@@ -142,8 +142,8 @@ TEST_F(FinanciamentoFormaPagamento, CoeficienteAbaixoDeUmRecusado)
     coeficiente("rgCoeficientesX", 3);
     coeficiente("rgCoeficientesX", 0);
     EXPECT_THAT(dialogos.textos(),
-                ElementsAre(u"O coeficiente escolhido, multiplicado pelo número de parcelas do plano, é menor que 1 e "
-                            "daria uma retenção negativa. Escolha outro coeficiente."_s));
+                ElementsAre(u"O coeficiente escolhido, multiplicado pelo número de parcelas do plano, é menor que "
+                            "1 e daria uma retenção negativa. Escolha outro coeficiente."_s));
     EXPECT_EQ(texto("rgCoeficientesX"), u"3"_s);
     EXPECT_EQ(texto("Retencao"), u"166,66"_s);
     EXPECT_EQ(texto("Mensalidade"), u"83,33"_s);

@@ -372,7 +372,8 @@ QWidget* TFrmFormaPagamento::paginaFinanciamento()
     }
     {
         TLinhaControles l(p, controles_, c);
-        l.caixa(u"Seguro"_s, u"Seguro"_s).rotulo(u"...valor"_s, u"LVlrSeguro"_s).junta(dinheiro(p), u"VlrSeguro"_s, 100);
+        l.caixa(u"Seguro"_s, u"Seguro"_s).rotulo(u"...valor"_s, u"LVlrSeguro"_s);
+        l.junta(dinheiro(p), u"VlrSeguro"_s, 100);
         l.botao(u"btnLimparFinanciamento"_s, u"&Limpar"_s);
     }
     // The form of the financing: carnê, cheque or card; its index is the
@@ -490,8 +491,12 @@ void TFrmFormaPagamento::ligarFinanciamento()
         connect(static_cast<QComboBox*>(controles_.Controle(nome)), &QComboBox::activated, this,
                 [this, nome] { protegido([this, nome] { motor_->Financiamento().rgCoeficientesClick(nome); }); });
     }
-    connect(static_cast<QCheckBox*>(controles_.Controle(u"Seguro"_s)), &QCheckBox::clicked, this,
-            [this] { protegido([this] { motor_->Financiamento().ChSeguroClick(); }); });
+    // The box changes the total, which recalculates the plan when one is
+    // chosen (the insurance counts then).
+    connect(static_cast<QCheckBox*>(controles_.Controle(u"Seguro"_s)), &QCheckBox::clicked, this, [this, recalcula] {
+        protegido([this] { motor_->Financiamento().ChSeguroClick(); });
+        recalcula();
+    });
     // A typed amount or insurance changes the total, which recalculates the
     // plan when one is chosen.
     for (const char* n : {"VlrFinanciar", "VlrSeguro"})

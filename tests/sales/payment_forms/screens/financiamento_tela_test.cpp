@@ -10,6 +10,7 @@
 #include "sales/payment_forms/forma_pagamento_teste.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,7 +82,8 @@ protected:
 
 TEST_F(TelaFinanciamento, PlanoECoeficientePelosControles)
 {
-    QString coeficiente, retencao, mensalidade, totalParc, tac, semPlanos;
+    QString coeficiente, retencao, mensalidade, totalParc, tac, semPlanos, totalComSeguro;
+    bool seguroFechado = false;
     bool cabe = false;
     roteiro = [&](TFrmFormaPagamento& t) {
         cabe = t.width() <= 1366 && t.height() <= 768;
@@ -96,6 +98,12 @@ TEST_F(TelaFinanciamento, PlanoECoeficientePelosControles)
         retencao = texto(t, "Retencao");
         mensalidade = texto(t, "Mensalidade");
         totalParc = texto(t, "TotalParc");
+        // The insurance is typed once the box is marked, and the plan
+        // recalculated with it.
+        seguroFechado = !t.findChild<QLineEdit*>(u"VlrSeguro"_s)->isEnabled();
+        QTest::mouseClick(t.findChild<QCheckBox*>(u"Seguro"_s), Qt::LeftButton);
+        digita(t, "VlrSeguro", "20,00");
+        totalComSeguro = texto(t, "TotalFinanc");
         QTest::mouseClick(t.findChild<QPushButton*>(u"BtConfirmar"_s), Qt::LeftButton);
     };
     IDialogosFatura::TAberturaFormasPagamento abertura;
@@ -109,10 +117,13 @@ TEST_F(TelaFinanciamento, PlanoECoeficientePelosControles)
     EXPECT_EQ(retencao, u"166,66"_s);
     EXPECT_EQ(mensalidade, u"83,33"_s);
     EXPECT_EQ(totalParc, u"999,96"_s);
+    EXPECT_TRUE(seguroFechado);
+    EXPECT_EQ(totalComSeguro, u"1.020,00"_s);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(forma.Financiamento().GetCodPlano(), u"1"_s);
     EXPECT_DOUBLE_EQ(forma.Financiamento().GetValorRetencao(), 166.66);
     EXPECT_EQ(forma.Financiamento().GetCoeficiente(), u"00"_s);
+    EXPECT_EQ(forma.Financiamento().GetSeguroFinanciamento(), 20);
 }
 
 }  // namespace
