@@ -25,6 +25,7 @@ void TFinanciamentoFormaPagamento::AbrirFinanceiras(bool Todas)
     for (const auto& f : financeiras_)
         lista.append({f.CodFinanceira, f.Descricao});
     m_.Visao().DefinirLista(u"MostraFinanc"_s, lista);
+    AbrirPlanos();
 }
 
 double TFinanciamentoFormaPagamento::VlrFinanciar() const { return numero(m_.Visao(), u"VlrFinanciar"_s); }
@@ -40,6 +41,7 @@ void TFinanciamentoFormaPagamento::Carregar(const TFormaPagamentoMovanta& Forma)
     v.DefinirTexto(u"Mensalidade"_s, formatoBR::numero(f.GetValorMensalidade(), 2));
     v.DefinirTexto(u"VlrSeguro"_s, formatoBR::numero(f.GetSeguroFinanciamento(), 2));
     v.DefinirTexto(u"Seguro"_s, f.GetSeguroFinanciamento() > 0 ? u"S"_s : u"N"_s);
+    PCarregaFinanciamento(f);
 }
 
 void TFinanciamentoFormaPagamento::PLimpa(TFormaFinanciamento& F)
@@ -81,6 +83,11 @@ void TFinanciamentoFormaPagamento::Devolver(TFormaPagamentoMovanta& Forma) const
     f.SetDataEntrada(m_.FDataEmissao());
     f.SetSeguroFinanciamento(v.Texto(u"Seguro"_s) == QLatin1String("S") ? numero(v, u"VlrSeguro"_s) : 0);
     f.SetNumPrestacoes(v.Texto(u"NumParc"_s).trimmed().toInt());
+    f.SetValorEntrada(numero(v, u"EntradaF"_s));
+    f.SetTac(numero(v, u"Tac"_s));
+    f.SetTacLoja(numero(v, u"TacLoja"_s));
+    f.SetValorRetencao(numero(v, u"Retencao"_s));
+    f.SetCoeficiente(FNomeCoeficiente());
     f.SetValorReceber(valor + f.GetTacLoja() - f.GetValorRetencao());
 }
 

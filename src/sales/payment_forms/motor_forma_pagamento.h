@@ -105,6 +105,8 @@ public:
     QString CodOper() const { return FCodOper; }
     // The client's allowed payment terms (CLIENTE.PrazoPgtoLiberado).
     QString PrazosPermitidos() const { return FPrazosPermitidos; }
+    QString FCodOperacao() const { return FCodOper; }
+    QString RetencaoLimiteAlemMaximo() const { return FRetencaoLimiteAlemMaximo; }
     bool FGeraReceber() const { return geraReceber_; }
     double ValorTroco() const { return FValorTroco; }
     bool RegimeCaixa() const { return regimeCaixa_; }

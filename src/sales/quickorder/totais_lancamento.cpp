@@ -13,7 +13,7 @@
 #include "params/faturamento/cdoperc.h"
 #include "sales/quickorder/consultas_totais_lancamento.h"
 #include "sales/prints/constantes_lancamento.h"
-#include "sales/quickorder/planosfinanc_dao.h"
+#include "model/pagamentos/formas/planosfinanc_dao.h"
 #include "sales/quickorder/totais_lancamento_linha.h"
 
 #include <QDateTime>

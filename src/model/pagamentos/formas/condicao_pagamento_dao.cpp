@@ -16,6 +16,9 @@
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condpag_dao.h"
 #include "model/pagamentos/formas/parcpedc_dao.h"
+#include "model/pagamentos/formas/financeira.h"
+#include "model/pagamentos/formas/financeira_dao.h"
+#include "model/pagamentos/formas/planosfinanc_dao.h"
 #include "model/pagamentos/titulos/docupag_dao.h"
 #include "model/pagamentos/titulos/docurec_dao.h"
 #include "model/pagamentos/falha_escrita.h"
@@ -384,6 +387,35 @@ void TCondicaoPagamentoDAO::GerarParcelas(TCondicaoPagamento& Condicao, int Quan
         if (parcela->GetValor() > 0)
             Condicao.GetParcelas()->Adicionar(parcela.release());
     }
+}
+
+void TCondicaoPagamentoDAO::PrepararCondicao(TCondicaoPagamento& Condicao)
+{
+    iniciar(Condicao);
+    Estado& e = *estado_;
+    e.Tipo = 2;
+    Condicao.SetParcelas(std::make_unique<TColParcelas>());
+    const auto plano = TPlanosfinancDao(conexao_).Plano(Condicao.GetCodVinculo(), Condicao.GetCodFormaVinculo(),
+                                                        Condicao.GetCodPlanoVinculo());
+    if (!plano || !(Condicao.GetValorTotal() > 0))
+        return;
+    if (const auto financeira = TFinanceiraDaoImpl(conexao_).RetornarFinanceira(Condicao.GetCodVinculo())) {
+        e.FinCodCliente = financeira->GetCodcliente();
+        e.FinCodPrazo = financeira->GetCodprazo();
+        e.FinDiasCompensacao = financeira->GetDiascompensacao();
+        e.FinContaCxFinanc = financeira->GetContacxfinanc();
+        e.FinGeraRec = financeira->GetGerarec() == kS;
+        e.FinCodEmpresaRec = financeira->GetCodempresarec();
+    }
+    e.FinNumParc = plano->NumParc;
+    e.FinEntrada = plano->Entrada == kS;
+    e.FinTaxaRetencao = plano->TaxaRetencao;
+    TaxaRetencao = plano->TaxaRetencao;
+    if (!e.FinCodCliente.isEmpty())
+        Condicao.SetCodCliente(e.FinCodCliente);
+    Condicao.SetCodPrazo(e.FinCodPrazo);
+    CarregarPrazo(e.FinCodPrazo);
+    GerarParcelas(Condicao, std::max(1, quantidadeParcelas()), 0);
 }
 
 bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int SequenciaInicial)

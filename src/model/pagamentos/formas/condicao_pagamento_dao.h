@@ -71,6 +71,12 @@ public:
     // from its term, card contract or financing plan, writing nothing; false
     // when there is nothing to generate.
     bool PrepararGeracao(TCondicaoPagamento& Condicao, int SequenciaInicial);
+    // A financing condition (generation kind 2) split in memory, writing
+    // nothing: the finance company's customer and term and its plan (the
+    // condition's linked party, form and plan) give the installments, each
+    // with the plan's retention as its discount. Without the plan the
+    // condition is left without installments.
+    void PrepararCondicao(TCondicaoPagamento& Condicao);
     // Appends Quantidade installments built from the loaded term, card
     // contract or plan, numbered from SequenciaInicial + 1.
     void GerarParcelas(TCondicaoPagamento& Condicao, int Quantidade, int SequenciaInicial);

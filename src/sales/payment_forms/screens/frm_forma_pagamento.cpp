@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -463,7 +464,8 @@ QWidget* TFrmFormaPagamento::paginaFinanciamento()
     }
     {
         TLinhaControles l(p, controles_, c);
-        l.caixa(u"Seguro"_s, u"Seguro"_s).junta(dinheiro(p), u"VlrSeguro"_s, 100);
+        l.caixa(u"Seguro"_s, u"Seguro"_s).rotulo(u"...valor"_s, u"LVlrSeguro"_s);
+        l.junta(dinheiro(p), u"VlrSeguro"_s, 100);
         l.botao(u"btnLimparFinanciamento"_s, u"&Limpar"_s);
     }
     // The form of the financing: carnê, cheque or card; its index is the
@@ -475,8 +477,128 @@ QWidget* TFrmFormaPagamento::paginaFinanciamento()
     forma->addItem(u"Cartão"_s, u"2"_s);
     controles_.Registrar(forma);
     c->addWidget(forma);
+    paginaCoeficientes(p, c);
     c->addStretch();
+    ligarFinanciamento();
     return p;
+}
+
+void TFrmFormaPagamento::paginaCoeficientes(QWidget* Pagina, QVBoxLayout* Coluna)
+{
+    {
+        TLinhaControles l(Pagina, controles_, Coluna);
+        l.rotulo(u"TAC:"_s).junta(dinheiro(Pagina), u"Tac"_s, 90);
+        l.rotulo(u"TAC loja:"_s).junta(dinheiro(Pagina), u"TacLoja"_s, 90);
+        l.rotulo(u"Total financiado:"_s).junta(dinheiro(Pagina), u"TotalFinanc"_s, 100);
+        l.rotulo(u"Retenção:"_s).junta(dinheiro(Pagina), u"Retencao"_s, 100);
+    }
+    auto* mensalidade = new QGroupBox(u"Mensalidade"_s, Pagina);
+    auto* cm = new QVBoxLayout(mensalidade);
+    {
+        TLinhaControles l(mensalidade, controles_, cm);
+        l.rotulo(u"Entrada:"_s).campo(u"EntradaF"_s, 40);
+        l.rotulo(u"Total das parcelas:"_s).junta(dinheiro(mensalidade), u"TotalParc"_s, 110);
+    }
+    Coluna->addWidget(mensalidade);
+    for (const char* n : {"Tac", "TacLoja", "TotalFinanc", "NumParc", "Mensalidade", "EntradaF", "TotalParc"}) {
+        auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    static_cast<QLineEdit*>(controles_.Controle(u"CodFinanc"_s))->setMaxLength(2);
+    // The insurance value is typed only once the box is marked.
+    controles_.Habilitar(u"VlrSeguro"_s, false);
+    controles_.Habilitar(u"LVlrSeguro"_s, false);
+
+    // One page per range of days to the first due date; each item of its
+    // group shows the plan's coefficient beside it.
+    auto* paginas = new QTabWidget(Pagina);
+    paginas->setObjectName(u"PageCoeficientes"_s);
+    controles_.Registrar(paginas);
+    const QList<QPair<QString, QString>> grupos{{u"X"_s, u"De (-15) a (+40)"_s},
+                                                {u"Y"_s, u"De (+45) a (+100)"_s},
+                                                {u"Z"_s, u"De (+105) a (+150)"_s}};
+    for (const auto& [letra, titulo] : grupos) {
+        auto* aba = new QWidget;
+        aba->setObjectName(u"TabCoeficientes"_s + letra);
+        auto* caixa = new QGroupBox(u"Coeficientes usados para cálculo do financiamento"_s, aba);
+        auto* grade = new QGridLayout(caixa);
+        auto* grupo = new QComboBox(caixa);
+        grupo->setObjectName(u"rgCoeficientes"_s + letra);
+        grade->addWidget(grupo, 0, 0, 1, 8);
+        int item = 0;
+        for (const auto& i : TFinanciamentoFormaPagamento::ItensCoeficientes()) {
+            if (i.Grupo != grupo->objectName())
+                continue;
+            const QString legenda = i.Dias == 0 ? u"( 00 Dias):"_s
+                                                : u"("_s + (i.Dias > 0 ? u"+"_s : QString()) + QString::number(i.Dias) +
+                                                      u" Dias):"_s;
+            grupo->addItem(legenda, QString::number(item));
+            auto* texto = new QLineEdit(caixa);
+            texto->setObjectName(TFinanciamentoFormaPagamento::TextoCoeficiente(i.Dias));
+            texto->setReadOnly(true);
+            texto->setFocusPolicy(Qt::NoFocus);
+            texto->setFixedWidth(80);
+            controles_.Registrar(texto);
+            grade->addWidget(new QLabel(legenda, caixa), 1 + item / 4, (item % 4) * 2);
+            grade->addWidget(texto, 1 + item / 4, (item % 4) * 2 + 1);
+            ++item;
+        }
+        // Group X starts on "( 00 Dias):"; the others without a choice.
+        grupo->setCurrentIndex(letra == QLatin1String("X") ? 3 : -1);
+        controles_.Registrar(grupo);
+        auto* ca = new QVBoxLayout(aba);
+        ca->addWidget(caixa);
+        controles_.Registrar(aba);
+        paginas->addTab(aba, titulo);
+    }
+    Coluna->addWidget(paginas);
+}
+
+void TFrmFormaPagamento::ligarFinanciamento()
+{
+    auto* codigo = static_cast<QLineEdit*>(controles_.Controle(u"CodFinanc"_s));
+    connect(codigo, &QLineEdit::textEdited, this, [this](const QString& Texto) {
+        protegido([this, Texto] {
+            controles_.DefinirTexto(u"MostraFinanc"_s, Texto);
+            motor_->Financiamento().PFiltraPlanos();
+        });
+    });
+    auto* financeira = static_cast<QComboBox*>(controles_.Controle(u"MostraFinanc"_s));
+    connect(financeira, &QComboBox::activated, this, [this] {
+        protegido([this] {
+            controles_.DefinirTexto(u"CodFinanc"_s, controles_.Texto(u"MostraFinanc"_s));
+            motor_->Financiamento().PFiltraPlanos();
+        });
+    });
+    const auto recalcula = [this] {
+        protegido([this] {
+            if (!controles_.Texto(u"MostraPlano"_s).trimmed().isEmpty())
+                motor_->Financiamento().PRecalculaFinanciamento();
+        });
+    };
+    connect(static_cast<QComboBox*>(controles_.Controle(u"MostraPlano"_s)), &QComboBox::activated, this, recalcula);
+    for (const char* n : {"rgCoeficientesX", "rgCoeficientesY", "rgCoeficientesZ"}) {
+        const QString nome = QString::fromLatin1(n);
+        connect(static_cast<QComboBox*>(controles_.Controle(nome)), &QComboBox::activated, this,
+                [this, nome] { protegido([this, nome] { motor_->Financiamento().rgCoeficientesClick(nome); }); });
+    }
+    // The box changes the total, which recalculates the plan when one is
+    // chosen (the insurance counts then).
+    connect(static_cast<QCheckBox*>(controles_.Controle(u"Seguro"_s)), &QCheckBox::clicked, this, [this, recalcula] {
+        protegido([this] { motor_->Financiamento().ChSeguroClick(); });
+        recalcula();
+    });
+    // A typed amount or insurance changes the total, which recalculates the
+    // plan when one is chosen.
+    for (const char* n : {"VlrFinanciar", "VlrSeguro"})
+        connect(static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n))), &QLineEdit::textEdited, this,
+                [this, recalcula] {
+                    protegido([this] { motor_->Financiamento().PAtualizaTotalFinanc(); });
+                    recalcula();
+                });
+    connect(static_cast<QPushButton*>(controles_.Controle(u"btnLimparFinanciamento"_s)), &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Financiamento().btnLimparFinanciamentoClick(); }); });
 }
 
 QWidget* TFrmFormaPagamento::paginaReceber()
@@ -938,6 +1060,8 @@ void TFrmFormaPagamento::saiDoCampo(const QString& Campo)
         motor_->Receber().EntradaExit();
     else if (Campo == QLatin1String("DtEntrada"))
         motor_->Receber().DtEntradaExit();
+    else if (Campo == QLatin1String("VlrFinanciar"))
+        motor_->Financiamento().FValidaValorFinanciar();
 }
 
 bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)

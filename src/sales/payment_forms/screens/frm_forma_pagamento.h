@@ -11,6 +11,7 @@
 
 class QStatusBar;
 class QTabWidget;
+class QVBoxLayout;
 class TFormaPagamentoMovanta;
 
 // "Formas de Pagamento": the clerk splits an invoice's total over cash,
@@ -61,6 +62,8 @@ private:
     QWidget* paginaCheque();
     QWidget* paginaConvenio();
     QWidget* paginaFinanciamento();
+    void paginaCoeficientes(QWidget* Pagina, QVBoxLayout* Coluna);
+    void ligarFinanciamento();
     QWidget* paginaReceber();
     QWidget* paginaCarteira();
     void ligarAba(TAbaEntrada& Aba);
