@@ -6,6 +6,7 @@
 #include "core/texto/formato_br.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/condicao_pagamento_dao.h"
+#include "model/pagamentos/formas/condpag_dao.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,7 +63,11 @@ bool TDetalhamentoParcelas::Calcular(TCondicaoPagamento& Condicao)
         // The generator refuses a blank customer only in a writing
         // generation; the detail of such a condition is refused all the same,
         // since no receivable could ever come of it.
-        if (!Condicao.GetCodCliente().trimmed().isEmpty()) {
+        // A term that does not exist gives nothing to show either, though the
+        // generator would make one installment of the whole value for it.
+        const QString prazo = Condicao.GetCodPrazo().trimmed();
+        const bool prazoExiste = prazo.isEmpty() || TCondpagDaoImpl(conexao_).ExistePrazo(prazo, false);
+        if (!Condicao.GetCodCliente().trimmed().isEmpty() && prazoExiste) {
             TCondicaoPagamentoDAO gerador(conexao_);
             gerou = gerador.PrepararGeracao(Condicao, 0);
         }

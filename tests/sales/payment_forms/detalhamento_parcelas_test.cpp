@@ -97,6 +97,7 @@ TEST_F(DetalhamentoParcelas, SemParcelasNaoHaoQueMostrar)
     } casos[] = {
         {"cliente em branco", u"  "_s, u"003"_s, u"001"_s, 100},
         {"nada a receber", u"00000001"_s, u"003"_s, u"001"_s, 0},
+        {"prazo inexistente", u"00000001"_s, u"999"_s, u"001"_s, 100},
     };
     TDetalhamentoParcelas detalhe(cn.get());
     auto c = condicao(u"00000001"_s, u"003"_s, u"001"_s, 100);
