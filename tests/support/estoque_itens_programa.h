@@ -2,7 +2,8 @@
 
 // While it lives, order items reach the stock and the tax engine as the
 // program's do (the process's stock object, the tax rules); the item
-// singletons it leaves are freed when it goes.
+// singletons an earlier test left (on its own, gone database) are freed
+// before, and the ones it leaves when it goes.
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/impostos/motor/imposto_bo.h"
 #include "model/impostos/motor/impostos_pedido.h"
@@ -15,6 +16,7 @@ class EstoqueItensDoPrograma {
 public:
     EstoqueItensDoPrograma()
     {
+        liberarSingletons();
         TItemBO::DefinirEstoque([](TSQLConnection* Conexao) {
             return std::shared_ptr<IEstoquePedido>(TEstoqueBO::getInstancia(Conexao), [](IEstoquePedido*) {});
         });
@@ -24,11 +26,17 @@ public:
     {
         TItemBO::DefinirEstoque({});
         TItemBO::DefinirImpostos(nullptr);
+        liberarSingletons();
+    }
+    EstoqueItensDoPrograma(const EstoqueItensDoPrograma&) = delete;
+    EstoqueItensDoPrograma& operator=(const EstoqueItensDoPrograma&) = delete;
+
+private:
+    static void liberarSingletons()
+    {
         TImpostoBO::destruirInstancia();
         TVendaBC::destruirInstancia();
         TItemBO::destruirInstancia();
         TEstoqueBO::destruirInstancia();
     }
-    EstoqueItensDoPrograma(const EstoqueItensDoPrograma&) = delete;
-    EstoqueItensDoPrograma& operator=(const EstoqueItensDoPrograma&) = delete;
 };
