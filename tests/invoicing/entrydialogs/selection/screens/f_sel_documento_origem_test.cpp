@@ -53,6 +53,10 @@ protected:
 
     void SetUp() override
     {
+        // The product and stock objects an earlier test left hold its own,
+        // gone database.
+        TProdutoBO::destruirInstancia();
+        TEstoqueBO::destruirInstancia();
         banco.executar("UPDATE FILIAIS SET CGC = '11222333000181' WHERE CODEMPRESA = '01'");
         TSessao::getInstancia()->DefineFilial(u"01"_s);
         banco.executar("UPDATE PARATLM SET DEVOLSEMPRECREDITO = 'N', DECIMAISQTDEDIGNF = 2");
