@@ -1,9 +1,13 @@
 #include "sales/tef/motor_tef.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/arredondamento.h"
 #include "platform/ini_file.h"
 #include "platform/pasta_programa.h"
+#include "printing/motor_impressao_print_fast.h"
+#include "printing/print_fast.h"
+#include "rotinas/impressao/configura_impressao.h"
 #include "sales/tef/tef.h"
 #include "sales/tef/tef_dedicado.h"
 #include "sales/tef/tef_discado.h"
@@ -30,7 +34,7 @@ TConfiguracaoTef PLeConfiguracaoTef()
 
 TMotorTef::TMotorTef(IVisaoTef& Visao, TSQLConnection* Conexao, TColCartoes& Cartoes, const QString& Cupom,
                      double Valor)
-    : v_(Visao), consultas_(Conexao), cartoes_(Cartoes), cupom_(Cupom), Restante_(Valor)
+    : v_(Visao), conexao_(Conexao), consultas_(Conexao), cartoes_(Cartoes), cupom_(Cupom), Restante_(Valor)
 {
 }
 
@@ -148,6 +152,7 @@ void TMotorTef::btOkClick()
             // uncharged: it is undone like any other failure.
             if (!tef->FConfirmaTransacao(bandeira))
                 throw std::runtime_error("A confirmação da transação não foi aceita pelo gerenciador.");
+            PImprimeComprovante(c.Comprovante);
         } catch (const std::exception& e) {
             v_.ProcessarEventos();
             TMessageUtil::MostrarInformacao(
@@ -181,6 +186,18 @@ void TMotorTef::PProximoCartao(const TTef& Driver)
         return;
     }
     v_.Fechar();
+}
+
+void TMotorTef::PImprimeComprovante(const QStringList& Linhas)
+{
+    TPrintFast motor;
+    motor.Preview = true;
+    TMotorImpressaoPrintFast adaptador(motor);
+    if (!FConfiguraImpressaoSimples(adaptador, u"FrmTEF"_s, conexao_) || !motor.IniciaImpressao())
+        return;
+    for (const QString& linha : Linhas)
+        motor.ImprimeTexto(QString(), linha, 0, true);
+    motor.FinalizaImpressao();
 }
 
 void TMotorTef::btCancClick()

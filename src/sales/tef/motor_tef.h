@@ -6,6 +6,7 @@
 #include "sales/tef/tef.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -72,8 +73,11 @@ private:
     // After a transaction: on with what remains, or closed.
     void PProximoCartao(const TTef& Driver);
     void habilitaEntrada(bool Sim);
+    // The receipt's lines printed, one a line from the first column.
+    void PImprimeComprovante(const QStringList& Linhas);
 
     IVisaoTef& v_;
+    TSQLConnection* conexao_;
     TConsultasTef consultas_;
     TColCartoes& cartoes_;
     QString cupom_;
