@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -209,7 +210,10 @@ void TFrmTEF::AbrirAdministradoras()
 
 void TFrmTEF::ProcessarEventos()
 {
-    QApplication::processEvents();
+    // The waits of a transaction pass here: the window keeps painting
+    // without spinning the processor.
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
 }
 
 void TFrmTEF::Fechar()
