@@ -161,6 +161,29 @@ TEST_F(MotorTef, FalhaAposAprovacaoDesfazOCartao)
     EXPECT_FALSE(ultimoPedido(u"NCN"_s).isEmpty());
 }
 
+// A manager that is not running changes nothing and draws no number; a
+// refused sale leaves the screen open for the same amount, its number spent.
+TEST_F(MotorTef, GerenciadorInativoOuVendaRecusada)
+{
+    struct Caso {
+        const char* modo;
+        int numero;
+    };
+    for (const Caso& c : {Caso{"inativo", 41}, Caso{"recusa", 42}}) {
+        SCOPED_TRACE(c.modo);
+        iniciaGerenciador(QString::fromLatin1(c.modo));
+        abre(100);
+        paga(u"7"_s, 60);
+        paraGerenciador();
+        EXPECT_EQ(cartoes.Count(), 0);
+        EXPECT_DOUBLE_EQ(motor->Restante(), 100);
+        EXPECT_DOUBLE_EQ(visao.valor, c.numero == 41 ? 60 : 100);
+        EXPECT_FALSE(visao.fechada);
+        EXPECT_TRUE(visao.habilitados.value(u"btOk"_s, true));
+        EXPECT_EQ(banco.valor("SELECT GEN_ID(G_NUMIDENTTEF, 0) FROM RDB$DATABASE").toInt(), c.numero);
+    }
+}
+
 // Only kinds 1 and 2 have a driver: any other is refused before a driver or
 // an identification number is taken.
 TEST_F(MotorTef, TipoTefSemDriverRecusado)
