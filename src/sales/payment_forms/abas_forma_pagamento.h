@@ -251,6 +251,10 @@ public:
         int ModeloCartao = -1;
     };
     void PGravaCartaoTef(const TCartaoAprovado& Cartao);
+    // The TEF button: the remaining amount paid by card on "Transação TEF"
+    // (PAcionarTEF), each approved card a row; nothing owed, a notice.
+    void btnTEFClick();
+    void PAcionarTEF();
 
 protected:
     bool FValidaDados() override;

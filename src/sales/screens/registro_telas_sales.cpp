@@ -21,6 +21,7 @@
 #include "sales/release/screens/f_senha_gerente.h"
 #include "sales/tef/screens/dialogos_tef_dedicado_tela.h"
 #include "sales/tef/screens/f_form_message.h"
+#include "sales/tef/screens/frm_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef_dedicado.h"
 
@@ -44,6 +45,8 @@ void registrarTelasSales()
     TJanelaMensagemTefTela::Registrar();
     // The dedicated TEF driver's window for the card library's messages.
     TJanelaMensagemTefDedicadoTela::Registrar();
+    // "Transação TEF" of the payment-forms screen's TEF button.
+    TFrmTEF::Registrar();
     // "Componentes do Kit" of the invoice entry form.
     TFAlteraKit::RegistrarDigEmNf();
     // "Seleção de Grupos/Subgrupos" for the sales report by customer.

@@ -41,6 +41,12 @@ public:
     // Raises "List index out of bounds (n)" outside 0..Count()-1.
     TCartao* Items(int Indice) const;
     int Count() const { return static_cast<int>(linhas_.size()); }
+    // The last line taken out again (nothing when the list is empty).
+    void RemoveUltimo()
+    {
+        if (!linhas_.empty())
+            linhas_.pop_back();
+    }
 
 private:
     std::vector<std::unique_ptr<TCartao>> linhas_;

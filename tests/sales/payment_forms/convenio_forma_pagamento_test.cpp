@@ -8,6 +8,8 @@
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "sales/payment_forms/abas_forma_pagamento.h"
 #include "sales/payment_forms/forma_pagamento_teste.h"
+#include "sales/tef/cartao.h"
+#include "sales/tef/motor_tef.h"
 #include "support/pasta_temporaria.h"
 
 #include <gmock/gmock.h>
@@ -448,5 +450,39 @@ TEST_F(AbaConvenio, FormasLiberadasDoCliente)
 }
 
 }  // namespace
+
+}  // namespace teste_sales_payment_forms_convenio_forma_pagamento_test
+
+namespace teste_sales_payment_forms_convenio_forma_pagamento_test {
+
+// The TEF button pays what remains on the TEF transaction screen and records
+// every card it approved as its own row; with nothing owed it only tells so.
+TEST_F(AbaConvenio, BotaoTefGravaCadaCartao)
+{
+    abre(100);
+    QList<double> pedidos;
+    Registro<TTelaTef>::Substituicao tela{
+        [&pedidos](TColCartoes& Cartoes, TSQLConnection*, const QString& Cupom, double Valor) {
+            pedidos << Valor;
+            EXPECT_TRUE(Cupom.isEmpty());
+            for (const auto& [valor, aut] : {std::pair{60.0, u"A1"_s}, std::pair{40.0, u"A2"_s}}) {
+                TCartao* c = Cartoes.Add();
+                c->Codigo = u"0020"_s;
+                c->Valor = valor;
+                c->CodigoAutorizacao = aut;
+                c->NumeroComprovante = u"D"_s + aut;
+            }
+        }};
+    motor->Convenio().btnTEFClick();
+    EXPECT_THAT(pedidos, ElementsAre(100.0));
+    ASSERT_EQ(motor->Convenio().Linhas().size(), 2);
+    EXPECT_EQ(motor->Convenio().Linhas().at(1).value(u"CodAutorizacao"_s).toString(), u"A2"_s);
+    EXPECT_EQ(motor->Convenio().Linhas().at(1).value(u"FormaPagto"_s).toInt(), 3);
+    EXPECT_EQ(texto("ValorRestante"), u"0,00"_s);
+
+    motor->Convenio().btnTEFClick();
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Valor restante igual a zero."_s));
+}
 
 }  // namespace teste_sales_payment_forms_convenio_forma_pagamento_test

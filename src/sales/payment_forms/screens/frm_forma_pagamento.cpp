@@ -415,6 +415,8 @@ QWidget* TFrmFormaPagamento::paginaConvenio()
     c->addWidget(g);
     c->addStretch();
     ligarConvenio();
+    connect(static_cast<QPushButton*>(controles_.Controle(u"btTEF"_s)), &QPushButton::clicked, this,
+            [this] { protegido([this] { motor_->Convenio().btnTEFClick(); }); });
     return p;
 }
 

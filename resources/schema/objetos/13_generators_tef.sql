@@ -1,0 +1,3 @@
+-- The identification number of each card transaction the TEF screen sends
+-- to the manager (ten digits, zero-padded by the program).
+CREATE SEQUENCE G_NUMIDENTTEF;
