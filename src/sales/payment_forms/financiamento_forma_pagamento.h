@@ -65,6 +65,11 @@ public:
     // plan's payments is below 1 would give a negative retention: it is
     // refused and the former choice comes back.
     void rgCoeficientesClick(const QString& Grupo);
+    // A coefficient group entered (last key Enter or none, Shift not held
+    // alone) while the screen's active control is still its OK: the group of
+    // the coefficient page on display takes its first item when it had none.
+    // True when the focus is to move on.
+    bool PSelecionaPrimeiroCoeficiente(int UltimaTecla, bool SoShift);
     void ChSeguroClick();
     // TotalFinanc := VlrFinanciar + Tac + TacLoja.
     void PAtualizaTotalFinanc();

@@ -113,6 +113,10 @@ public:
     // The receivables page shown (Avisar: a page change of the inner
     // control, refused while an entry tab is being edited).
     bool FAtivaAbaReceber(bool Avisar);
+    // The inner page control leaves page PaginaDeixada: the installment
+    // controls are re-enabled and the focus goes to the first box of the
+    // page being left.
+    void PageControlReceberChanging(const QString& PaginaDeixada);
     // Set while OK puts the focus on the grid.
     void DefinirFocoGrade(bool Sim) { focoGrade_ = Sim; }
 

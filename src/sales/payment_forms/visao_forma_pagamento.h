@@ -27,6 +27,9 @@ public:
     virtual QString Status() const = 0;
     // Whether a lookup list of the screen is dropped down.
     virtual bool ListaAberta() const = 0;
+    // The screen's active control: while the focus is entering a control,
+    // still the one it comes from.
+    virtual QString ControleAtivo() const = 0;
     virtual void LimparAreaTransferencia() = 0;
     // The height of a control in pixels; the background colour of a box.
     virtual void DefinirAltura(const QString& Controle, int Altura) = 0;

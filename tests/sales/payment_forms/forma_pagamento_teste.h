@@ -43,6 +43,7 @@ public:
     void DefinirStatus(const QString& T) override { status = T; }
     QString Status() const override { return status; }
     bool ListaAberta() const override { return false; }
+    QString ControleAtivo() const override { return controleAtivo; }
     void LimparAreaTransferencia() override { areaLimpa = true; }
     void DefinirImagem(const QString& C, const QString& D) override
     {
@@ -69,6 +70,7 @@ public:
     QHash<QString, QString> paginas;
     QHash<QString, QString> imagens;
     QString status;
+    QString controleAtivo;
     bool areaLimpa = false;
     bool fechada = false;
 };

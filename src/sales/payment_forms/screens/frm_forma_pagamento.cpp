@@ -102,6 +102,7 @@ TFrmFormaPagamento::TFrmFormaPagamento(const TEntradaFormaPagamento& Entrada, QW
                              static_cast<TAbaEntrada*>(&motor_->CarteiraDigital())})
         ligarAba(*aba);
     ligarDepositoECarteira();
+    ligarListas();
 }
 
 TFrmFormaPagamento::~TFrmFormaPagamento() = default;
@@ -749,10 +750,12 @@ QWidget* TFrmFormaPagamento::paginaReceber()
     connect(static_cast<QPushButton*>(controles_.Controle(u"btnLimparPrazo"_s)), &QPushButton::clicked, this,
             [this] { protegido([this] { motor_->Receber().BtLimparClick(); }); });
     connect(paginasReceber_, &QTabWidget::currentChanged, this, [this](int Indice) {
+        const QString deixada = paginaReceberAtual_;
+        paginaReceberAtual_ = Indice >= 0 ? paginasReceber_->widget(Indice)->objectName() : QString();
         if (!motor_ || Indice < 0)
             return;
-        protegido([this] {
-            motor_->Receber().PHabilitaParcelas();
+        protegido([this, deixada] {
+            motor_->Receber().PageControlReceberChanging(deixada);
             motor_->Receber().FAtivaAbaReceber(true);
         });
     });
@@ -981,6 +984,7 @@ void TFrmFormaPagamento::PBloqueiaBotaoDireito()
 
 bool TFrmFormaPagamento::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    eventoLista(Objeto, Evento);
     if (Evento->type() == QEvent::FocusOut && UltimaTecla != 13) {
         if (Objeto == controles_.Controle(u"CodBancoDep"_s))
             protegido([this] { motor_->Banco().PFiltraAgencias(); });
@@ -1088,6 +1092,11 @@ bool TFrmFormaPagamento::FormKeyDown(QKeyEvent* Evento)
         const QString campo = Focado();
         switch (motor_->FormKeyDown(tecla)) {
         case TMotorFormaPagamento::TAcaoTecla::Proximo: {
+            // A blank code passes its check; the lookup's own is run on leaving it.
+            if (codigoParaLista(campo)) {
+                tratada = true;
+                break;
+            }
             // A cheque box whose check refused keeps the focus.
             if (!saiDoCampoCheque(campo)) {
                 tratada = true;

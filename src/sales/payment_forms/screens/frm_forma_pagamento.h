@@ -6,9 +6,12 @@
 #include "sales/payment_forms/motor_forma_pagamento.h"
 #include "sales/payment_forms/visao_forma_pagamento.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QStatusBar;
 class QTabWidget;
 class QVBoxLayout;
@@ -45,6 +48,7 @@ public:
     void DefinirStatus(const QString& Texto) override;
     QString Status() const override;
     bool ListaAberta() const override { return TFrmBasico::ListaAberta(); }
+    QString ControleAtivo() const override;
     void LimparAreaTransferencia() override;
     void DefinirAltura(const QString& Controle, int Altura) override;
     void DefinirFundo(const QString& Controle, const QColor& Cor) override;
@@ -79,6 +83,27 @@ private:
     bool teclaNaGradeParcelas(QKeyEvent* Evento);
     // A cheque box left with Enter; false when its check refused.
     bool saiDoCampoCheque(const QString& Campo);
+    // The lookups from the keyboard (listas_forma_pagamento.cpp): entered
+    // with Enter and no code they drop their list down; their list closed
+    // with a key other than Enter or Esc moves on and checks the field.
+    struct TListaTela {
+        QString Codigo;
+        std::function<void()> Entrada;
+        std::function<void()> Verificacao;
+    };
+    void ligarListas();
+    void focoMudouListas(QWidget* Antes, QWidget* Depois);
+    void entrarLista(QComboBox* Lista);
+    bool eventoLista(QObject* Objeto, QEvent* Evento);
+    void listaFechada(QComboBox* Lista, int Tecla);
+    // Enter in a blank code box goes to its lookup, which drops down.
+    bool codigoParaLista(const QString& Campo);
+    QHash<QComboBox*, TListaTela> listas_;
+    int teclaLista_ = 0;
+    QComboBox* listaMostrada_ = nullptr;
+    QString controleAnterior_;
+    bool entrando_ = false;
+    QString paginaReceberAtual_;
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorFormaPagamento> motor_;
