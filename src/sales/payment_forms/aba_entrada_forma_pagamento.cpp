@@ -134,7 +134,7 @@ void TAbaEntrada::PExclusao()
     if (linha < 0 || linha >= linhas_.size() || m_.EmEdicao())
         return;
     m_.PMostraOperacao(3);
-    if (TMessageUtil::Confirmar(c_.PerguntaExclusao)) {
+    if (TMessageUtil::Perguntar(c_.PerguntaExclusao, u"Confirmação"_s)) {
         linhas_.removeAt(linha);
         MostrarGrade();
         m_.PMostraTotais();

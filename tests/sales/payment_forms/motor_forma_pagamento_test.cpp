@@ -285,6 +285,8 @@ TEST_F(MotorFormaPagamento, ProtocoloDeEdicaoDoBanco)
     dialogos.responder(true);
     tecla(115);
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Confirma a exclusão deste depósito?"_s));
+    ASSERT_EQ(dialogos.mensagens().size(), 1);
+    EXPECT_EQ(dialogos.mensagens().at(0).titulo, u"Confirmação"_s);
     EXPECT_EQ(motor->Banco().Linhas().size(), 1);
     EXPECT_EQ(texto("edtBancos"), u"30,00"_s);
     EXPECT_TRUE(visao.status.isEmpty());
