@@ -68,6 +68,10 @@ public:
             e->setInputMask(u"00/00/0000;_"_s);
         else if (Indice.column() == 2)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9,]*"_s), e));
+        // The cell's editor refuses a paste with the mouse as every box of
+        // the screen does.
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->installEventFilter(Pai->window());
         (void)Opcao;
         return e;
     }

@@ -129,6 +129,12 @@ TEST_F(TelaFormaPagamento, PeloFormularioDeEmissaoTeclasEColar)
         area = QApplication::clipboard()->text();
         tecla(t, Qt::Key_Insert, Qt::ShiftModifier);
         QTest::mouseClick(dinheiro, Qt::RightButton);
+        // An installment cell's editor refuses it as well.
+        auto* grade = t.findChild<QTableWidget*>(u"StrGrdRec"_s);
+        grade->setEnabled(true);
+        grade->edit(grade->model()->index(1, 2));
+        if (auto* celula = grade->viewport()->findChild<QLineEdit*>())
+            QTest::mouseClick(celula, Qt::RightButton);
         QTest::mouseClick(dinheiro, Qt::LeftButton);
         dinheiro->setText(u"100,00"_s);
         QTest::mouseClick(t.findChild<QPushButton*>(u"BtConfirmar"_s), Qt::LeftButton);
@@ -147,7 +153,7 @@ TEST_F(TelaFormaPagamento, PeloFormularioDeEmissaoTeclasEColar)
     EXPECT_TRUE(area.isEmpty());
     const QString colar =
         u"Não é permitido fazer uso da função colar (Ctrl + V, Shift + Insert ou botão direito do mouse)."_s;
-    EXPECT_THAT(dialogos.textos(), ElementsAre(colar, colar, colar));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(colar, colar, colar, colar));
     EXPECT_EQ(retorno.Forma, nullptr);
     EXPECT_EQ(forma.ValorDinheiro, 100);
 }
