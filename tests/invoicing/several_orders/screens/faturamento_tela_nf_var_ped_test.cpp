@@ -16,9 +16,9 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
+#include "support/dois_pedidos_teste.h"
 #include "support/sessao_teste.h"
 #include "support/tela_ativa.h"
-#include "support/venda_impostos_teste.h"
 
 #include "../travas_teste.h"
 
@@ -72,37 +72,7 @@ protected:
         ValoresLogin().UsuarioLogado = QStringLiteral("JOAO");
         ValoresLogin().FilialLogada = QStringLiteral("01");
         ValoresLogin().DataMovimento = QStringLiteral("19/12/2026");
-        vendaImpostos::CenarioImpostos cenario;
-        cenario.operacao = {{QStringLiteral("ATUALEST"), QStringLiteral("'S'")},
-                            {QStringLiteral("TPOPERACAO"), QStringLiteral("'2'")},
-                            {QStringLiteral("GERAREC"), QStringLiteral("'S'")},
-                            {QStringLiteral("NOP"), QStringLiteral("'5102/6102'")}};
-        vendaImpostos::gravarCadastros(banco, cenario);
-        vendaImpostos::gravarProduto(banco, vendaImpostos::ProdutoImpostos());
-        for (const char* sql :
-             {"INSERT INTO NUMERNF (CODEMPRESA, NUMNF) VALUES ('01', 0)", "UPDATE PARAFAT SET TIPODOCTONF = 'DP'",
-              "UPDATE CIDADES SET CODMUNICIPIO = '3550308'",
-              "INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-01-01', '2026-12-31')",
-              "UPDATE FILIAIS SET ABERTOINIFISC = '2026-12-01', ABERTOFIMFISC = '2026-12-31'",
-              "UPDATE FILIAIS SET CGC = '11222333000181', INSCMUNICIPAL = '123', REGIMETRIBUTARIO = 'N', ESTADO = 'SP', "
-              "CODCIDADE = "
-              "(SELECT FIRST 1 CODCIDADE FROM CIDADES) WHERE CODEMPRESA = '01'",
-              "UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('JOAO', 'JOAO') MATCHING (USUARIO)"})
-            banco.executar(QString::fromLatin1(sql));
-        for (const auto& [codigo, quantidade] : {std::pair{"00000001", 1}, std::pair{"00000002", 2}}) {
-            banco.executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
-                                          "CODGRADE, SEQUENCIA, ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) "
-                                          "VALUES ('01', '51', '%1', '00000001', '000001', '0000', 1, 1, %2, 10, %3, "
-                                          "'N')")
-                               .arg(QLatin1String(codigo))
-                               .arg(quantidade)
-                               .arg(quantidade * 10));
-            banco.executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                                          "DATAPEDIDO, TOTALPEDIDO, FATURADO, TIPOFRETE) VALUES ('01', '51', '%1', "
-                                          "'00000001', '500', '2026-12-18', %2, 'S', '6')")
-                               .arg(QLatin1String(codigo))
-                               .arg(quantidade * 10));
-        }
+        doisPedidos::gravar(banco);
         TParametrosBO::destruirInstancia();
         registrarTelasInvoicing();
         tela = qobject_cast<TFNfVarPed*>(TelaMenu(QStringLiteral("EmisNf"))());

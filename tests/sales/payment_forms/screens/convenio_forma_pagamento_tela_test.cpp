@@ -6,7 +6,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
-#include "sales/payment_forms/forma_pagamento_teste.h"
+#include "sales/payment_forms/screens/tela_forma_pagamento_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,37 +25,17 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class TelaConvenio : public FormaPagamentoTeste {
+class TelaConvenio : public TelaFormaPagamentoTeste {
 protected:
-    TFormaPagamentoMovanta forma;
-    std::function<void(TFrmFormaPagamento&)> roteiro;
-
     void SetUp() override
     {
-        FormaPagamentoTeste::SetUp();
+        TelaFormaPagamentoTeste::SetUp();
         banco.executar("INSERT INTO CARTCON (CODIGO, TIPO, NOME, CODPRAZO, DESATIVADO) VALUES ('0012', 1, "
                        "'ACME CONVENIO', '030', 'N')");
         banco.executar("INSERT INTO CARTCON (CODIGO, TIPO, NOME, DESATIVADO) VALUES ('0020', 2, 'BANDEIRA CARTOES', "
                        "'N')");
         banco.executar("DELETE FROM PARAMECF");
         banco.executar("INSERT INTO PARAMECF (CODEMPRESA, USACONCILIACAOCARTAO) VALUES ('01', 'S')");
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
-        forma.CodEmpresa = u"01"_s;
-        forma.CodCliente = u"00000001"_s;
-        forma.CodOper = u"001"_s;
-        TFrmFormaPagamento::Registrar();
-        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
-            if (auto* tela = qobject_cast<TFrmFormaPagamento*>(&d); tela && roteiro)
-                roteiro(*tela);
-            return d.result();
-        });
-    }
-    void TearDown() override
-    {
-        Registro<dialogoModal::Executor>::registrar({});
-        Registro<TTelaFormasPagamentoFatura>::registrar({});
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
-        FormaPagamentoTeste::TearDown();
     }
     static void tecla(TFrmFormaPagamento& Tela, Qt::Key Tecla)
     {

@@ -7,7 +7,7 @@
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
-#include "sales/payment_forms/forma_pagamento_teste.h"
+#include "sales/payment_forms/screens/tela_forma_pagamento_teste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,38 +26,17 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class TelaFinanciamento : public FormaPagamentoTeste {
+class TelaFinanciamento : public TelaFormaPagamentoTeste {
 protected:
-    TFormaPagamentoMovanta forma;
-    std::function<void(TFrmFormaPagamento&)> roteiro;
-
     void SetUp() override
     {
-        FormaPagamentoTeste::SetUp();
+        TelaFormaPagamentoTeste::SetUp();
         banco.executar("UPDATE PARAPDV SET RETENCAOLIMITEALEMMAXIMO = 'S'");
         banco.executar("INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, CODCLIENTE) VALUES ('01', 'FINAN', "
                        "'00000001')");
         banco.executar("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, DESCFORMAPGTO, NUMPARC, "
                        "ENTRADA, TAXARETENCAO, RETENCAOLIMITEALEMMAXIMO, TAC, TACLOJA, COEFICIENTE00) VALUES ('01', "
                        "'01', 1, 'Carnet', 12, 'N', 5, 50, 10, 5, 0.1)");
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
-        forma.CodEmpresa = u"01"_s;
-        forma.CodCliente = u"00000001"_s;
-        forma.CodOper = u"001"_s;
-        TFrmFormaPagamento::Registrar();
-        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
-            if (auto* tela = qobject_cast<TFrmFormaPagamento*>(&d); tela && roteiro)
-                roteiro(*tela);
-            return d.result();
-        });
-    }
-    void TearDown() override
-    {
-        Registro<dialogoModal::Executor>::registrar({});
-        Registro<TTelaFormasPagamentoFatura>::registrar({});
-        Registro<TTelaFormasPagamentoNfVarPed>::registrar({});
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
-        FormaPagamentoTeste::TearDown();
     }
     static void digita(TFrmFormaPagamento& Tela, const char* Campo, const char* Texto)
     {

@@ -8,7 +8,7 @@
 #include "invoicing/issuing/base/dialogos_fatura.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "sales/dialogs/captura_cheque.h"
-#include "sales/payment_forms/forma_pagamento_teste.h"
+#include "sales/payment_forms/screens/tela_forma_pagamento_teste.h"
 #include "support/pasta_temporaria.h"
 
 #include <QApplication>
@@ -26,32 +26,8 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class TelaChequeFormaPagamento : public FormaPagamentoTeste {
+class TelaChequeFormaPagamento : public TelaFormaPagamentoTeste {
 protected:
-    TFormaPagamentoMovanta forma;
-    std::function<void(TFrmFormaPagamento&)> roteiro;
-
-    void SetUp() override
-    {
-        FormaPagamentoTeste::SetUp();
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
-        forma.CodEmpresa = u"01"_s;
-        forma.CodCliente = u"00000001"_s;
-        forma.CodOper = u"001"_s;
-        TFrmFormaPagamento::Registrar();
-        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
-            if (auto* tela = qobject_cast<TFrmFormaPagamento*>(&d); tela && roteiro)
-                roteiro(*tela);
-            return d.result();
-        });
-    }
-    void TearDown() override
-    {
-        Registro<dialogoModal::Executor>::registrar({});
-        Registro<TTelaFormasPagamentoFatura>::registrar({});
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
-        FormaPagamentoTeste::TearDown();
-    }
     static void tecla(TFrmFormaPagamento& Tela, Qt::Key Tecla)
     {
         QWidget* alvo = Tela.focusWidget() ? Tela.focusWidget() : &Tela;

@@ -9,7 +9,7 @@
 #include "invoicing/several_orders/closing/formas_pagamento_nf_var_ped.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
-#include "sales/payment_forms/forma_pagamento_teste.h"
+#include "sales/payment_forms/screens/tela_forma_pagamento_teste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,33 +28,8 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class TelaReceberFormaPagamento : public FormaPagamentoTeste {
+class TelaReceberFormaPagamento : public TelaFormaPagamentoTeste {
 protected:
-    TFormaPagamentoMovanta forma;
-    std::function<void(TFrmFormaPagamento&)> roteiro;
-
-    void SetUp() override
-    {
-        FormaPagamentoTeste::SetUp();
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
-        forma.CodEmpresa = u"01"_s;
-        forma.CodCliente = u"00000001"_s;
-        forma.CodOper = u"001"_s;
-        TFrmFormaPagamento::Registrar();
-        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
-            if (auto* tela = qobject_cast<TFrmFormaPagamento*>(&d); tela && roteiro)
-                roteiro(*tela);
-            return d.result();
-        });
-    }
-    void TearDown() override
-    {
-        Registro<dialogoModal::Executor>::registrar({});
-        Registro<TTelaFormasPagamentoFatura>::registrar({});
-        Registro<TTelaFormasPagamentoNfVarPed>::registrar({});
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
-        FormaPagamentoTeste::TearDown();
-    }
     static void tecla(QWidget* Alvo, Qt::Key Tecla)
     {
         QTest::keyClick(Alvo, Tecla);
