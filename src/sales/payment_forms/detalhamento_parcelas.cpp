@@ -1,6 +1,7 @@
 #include "sales/payment_forms/detalhamento_parcelas.h"
 
 #include "access/sessao/sessao.h"
+#include "core/db/sql_connection.h"
 #include "core/interface/pesquisa/client_data_set.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/formato_br.h"

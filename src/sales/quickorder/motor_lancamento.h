@@ -172,6 +172,11 @@ public:
 
     static constexpr int kColunas = 7;
 
+    // The screen and the attachment, for the sale closing that drives the
+    // counter order from F12 on.
+    IVisaoLanca& Visao() { return visao_; }
+    TSQLConnection* Conexao() const { return conexao_; }
+
     // --- creation, activation
     void FormCreate();
     void FormShow();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+// Every control of the sale-closing screen (TFPDVEnc) that its engine
+// (TMotorPDVEnc) reads, writes, enables, shows, focuses or clicks, by
+// object name, sorted. The screen test holds the table against the real
+// form, the engine tests' fake view refuses a name outside it, and
+// scripts/check-controles the names written out in the engine's sources.
+namespace controlesPDVEnc {
+inline constexpr std::string_view Nomes[] = {
+    "Acrescimo",
+    "BtCheque",
+    "BtConvenio",
+    "BtDeposito",
+    "btFinanciamento",
+    "BtLimpar",
+    "BtOkEncerra",
+    "btProposta",
+    "BtReceber",
+    "BtTroca",
+    "DataEntrega",
+    "Desconto",
+    "Entrada",
+    "HoraEntrega",
+    "LabelTroco",
+    "LbSenha",
+    "LCodPedido",
+    "Lucro",
+    "Observacao",
+    "PageEnc",
+    "PanelBot",
+    "TabCheque",
+    "TabConvenio",
+    "TabDeposito",
+    "TabEncerra",
+    "TabFinanciamento",
+    "TabProposta",
+    "TabReceber",
+    "TotalGeral",
+    "TotalVenda",
+    "Troco",
+    "ValorPago",
+};
+}  // namespace controlesPDVEnc
