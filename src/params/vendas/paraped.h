@@ -43,6 +43,9 @@ class TParaped {
     MOVANTA_COLUNA_F(QString, Precokitsomacomponentes, {}, "nova")
     MOVANTA_COLUNA_F(QString, Alteracomponenteskit, {}, "nova")
     MOVANTA_COLUNA_F(QString, Validacomponenteskit, {}, "nova")
+    // The monthly interest rate (%) the installments screen of a counter
+    // sale starts with; 0 where the table has no such column.
+    MOVANTA_COLUNA_F(double, Txjuros, 0, "nova")
 };
 
 // Reads PARAPED on the connection given (not owned), in the caller's

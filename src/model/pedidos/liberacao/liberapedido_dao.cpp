@@ -48,3 +48,17 @@ bool TLiberapedidoDao::RequisicaoAprovada(const QString& CodLiberacao, const QSt
     q.Open();
     return !q.IsEmpty();
 }
+
+bool TLiberapedidoDao::RequisicaoAprovada(const QString& CodLiberacao, const QString& TipoPedido,
+                                          const QString& CodEmpresa, const QString& CodSenha)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT FIRST 1 1 FROM LIBERAPEDIDO WHERE CODLIBERACAO = :L AND TIPOPEDIDO = :T AND "
+                              "CODEMPRESA = :E AND STATUS = 'A' AND CODSENHA = :S");
+    q.ParamByName(QStringLiteral("L")).SetAsString(CodLiberacao);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoPedido);
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("S")).SetAsString(CodSenha);
+    q.Open();
+    return !q.IsEmpty();
+}

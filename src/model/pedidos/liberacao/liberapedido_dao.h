@@ -23,6 +23,9 @@ public:
     // Whether the request of that number, kind and branch was approved
     // (status 'A').
     bool RequisicaoAprovada(const QString& CodLiberacao, const QString& TipoPedido, const QString& CodEmpresa);
+    // The same for a request of one release reason (CODSENHA) only.
+    bool RequisicaoAprovada(const QString& CodLiberacao, const QString& TipoPedido, const QString& CodEmpresa,
+                            const QString& CodSenha);
 
 private:
     TSQLConnection* conexao_;

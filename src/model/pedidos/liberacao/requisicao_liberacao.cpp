@@ -54,4 +54,17 @@ bool Aprovada(TSQLConnection* Conexao, int Numero, const QString& TipoPedido, co
     return aprovada;
 }
 
+bool Aprovada(TSQLConnection* Conexao, int Numero, const QString& TipoPedido, const QString& CodEmpresa,
+              const QString& CodSenha)
+{
+    if (Numero <= 0 || CodSenha.isEmpty())
+        return false;
+    bool aprovada = false;
+    Conexao->ExecutarEmTransacaoPropria([&] {
+        aprovada = TLiberapedidoDao(Conexao).RequisicaoAprovada(requisicaoLiberacao::Numero(Numero), TipoPedido,
+                                                                CodEmpresa, CodSenha);
+    });
+    return aprovada;
+}
+
 }  // namespace requisicaoLiberacao

@@ -31,5 +31,9 @@ int Gravar(TSQLConnection* Conexao, const QString& TipoPedido, const QString& Co
 // Whether the request of that number, kind and branch was approved, as
 // committed by the other stations.
 bool Aprovada(TSQLConnection* Conexao, int Numero, const QString& TipoPedido, const QString& CodEmpresa);
+// The same for a request of the release reason CodSenha only; an empty
+// reason (the approval already used) matches nothing.
+bool Aprovada(TSQLConnection* Conexao, int Numero, const QString& TipoPedido, const QString& CodEmpresa,
+              const QString& CodSenha);
 
 }  // namespace requisicaoLiberacao
