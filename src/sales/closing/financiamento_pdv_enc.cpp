@@ -38,7 +38,7 @@ constexpr int kFinancEsc = 27;
 // rgCoeficientes starts on the coefficient of 0 days.
 constexpr int kFinancItemPadrao = 3;
 
-QString dataMovimento()
+QString financDataMovimento()
 {
     const QString d = ValoresLogin().DataMovimento;
     return d.isEmpty() ? formatoBR::data(relogio::hoje()) : d;
@@ -163,6 +163,7 @@ void TFinanciamentoPDVEnc::btFinanciamentoClick()
         TMessageUtil::MostrarAlerta(u"Valor pago maior ou igual ao total da venda."_s);
         return;
     }
+    v.DefinirLista(u"MostraFinanc"_s, TConsultasFinanciamentoPDVEnc(m_.Conexao()).Financeiras());
     PLimpaAbaFinanciamento();
     if (m_.Estado().FinanciamentoInformado) {
         v.DefinirTexto(u"CodFinanc"_s, financ_.CodFinanceira);
@@ -400,7 +401,7 @@ void TFinanciamentoPDVEnc::PGravaFinanciamento()
             return;
         dao.ExcluirFinanciamentoVenda(filial, pedido, kFinancTipoVenda);
     }
-    const QDate data = formatoBR::lerData(dataMovimento());
+    const QDate data = formatoBR::lerData(financDataMovimento());
     static const QStringList formas{u"Carnet"_s, u"Cheque_Pre_Datado"_s, u"Cartão"_s};
     TFormaFinanciamentoDAO::TFinanciamentoVenda linha;
     linha.CodEmpresa = filial;
@@ -449,7 +450,7 @@ void TFinanciamentoPDVEnc::gravaMovimento(const QString& NumOrd, const QString& 
 
 void TFinanciamentoPDVEnc::PGravaCaixaFinanciamento(bool Entrada)
 {
-    const QString dataMov = dataMovimento();
+    const QString dataMov = financDataMovimento();
     double valorMov = 0;
     QString data = dataMov;
     if (Entrada) {

@@ -134,6 +134,8 @@ TEST_F(FinanciamentoPDVEnc, AbrePropondoORestoDaVenda)
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(visaoEnc.pagina, u"TabFinanciamento"_s);
     EXPECT_EQ(visaoEnc.foco, u"CodFinanc"_s);
+    EXPECT_THAT(visaoEnc.listas.value(u"MostraFinanc"_s),
+                ElementsAre(QPair{u"02"_s, u"FINANCEIRA DOIS"_s}, QPair{u"01"_s, u"FINANCEIRA UM"_s}));
     EXPECT_EQ(tela("VlrFinanciar"), u"75,00"_s);
     EXPECT_EQ(tela("CodPlano"), QString());
     EXPECT_EQ(tela("rgCoeficientes"), u"3"_s);
@@ -291,6 +293,24 @@ TEST_F(FinanciamentoPDVEnc, FechamentoGravaFinanciamentoECaixa)
                                      u"11/12|1.01|6.11|Ref. Financ. Pedido 00000001|5500000001|01C"_s));
     EXPECT_NEAR(fin().FValorLiquidoFinanciamento(), 116.774 + 91.219 - 100, 0.01);
     EXPECT_DOUBLE_EQ(fin().FValorLiquidoFinanciamento(true), 13);
+}
+
+// With integration on for the counter's sales, the financing and each of
+// its cash rows are journaled.
+TEST_F(FinanciamentoPDVEnc, IntegracaoDoFinanciamentoEDoCaixa)
+{
+    parametro(u"PARACAD"_s, u"USARINTEG"_s, u"'S'"_s);
+    banco.executar(u"CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))"_s);
+    banco.executar(u"INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')"_s);
+    aceita();
+    vende();
+    ASSERT_TRUE(fecha()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'FINANCIAMENTO' AND ACAO = 'I' AND "
+                     "CHAVE = '01;00000001;55'"_s),
+              1);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MVINTEG I JOIN MOVIMEN M ON M.NUMORD = I.CHAVE "
+                     "WHERE I.TABELA = 'MOVIMEN' AND I.ACAO = 'I'"_s),
+              3);
 }
 
 struct CasoSpread {
