@@ -59,3 +59,39 @@ double TFormaFinanciamentoDAO::SomaFinanciadaDaVenda(const QString& CodVenda)
     q.Open();
     return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
 }
+
+void TFormaFinanciamentoDAO::InserirFinanciamentoVenda(const TFinanciamentoVenda& F)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "INSERT INTO FINANCIAMENTO (CODEMPRESA, CODVENDA, TIPOVENDA, CODFINANCEIRA, CODPLANO, VALORFINANCIADO, "
+        "VALORENTRADA, VALORMENSALIDADE, DATAFINANCIAMENTO, DATAENTRADA, SEGUROFINANCIAMENTO, DESCFORMAPGTO) "
+        "VALUES (:PCODEMPRESA, :PCODVENDA, :PTIPOVENDA, :PCODFINANCEIRA, :PCODPLANO, :PVALORFINANCIADO, "
+        ":PVALORENTRADA, :PVALORMENSALIDADE, :PDATAFINANCIAMENTO, :PDATAENTRADA, :PSEGUROFINANCIAMENTO, "
+        ":PDESCFORMAPGTO)");
+    q.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(F.CodEmpresa);
+    q.ParamByName(QStringLiteral("PCODVENDA")).SetAsString(F.CodVenda);
+    q.ParamByName(QStringLiteral("PTIPOVENDA")).SetAsString(F.TipoVenda);
+    q.ParamByName(QStringLiteral("PCODFINANCEIRA")).SetAsString(F.CodFinanceira);
+    q.ParamByName(QStringLiteral("PCODPLANO")).SetAsString(F.CodPlano);
+    q.ParamByName(QStringLiteral("PVALORFINANCIADO")).SetAsFloat(F.ValorFinanciado);
+    q.ParamByName(QStringLiteral("PVALORENTRADA")).SetAsFloat(F.ValorEntrada);
+    q.ParamByName(QStringLiteral("PVALORMENSALIDADE")).SetAsFloat(F.ValorMensalidade);
+    q.ParamByName(QStringLiteral("PDATAFINANCIAMENTO")).SetAsDateTime(QDateTime(F.DataFinanciamento, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("PDATAENTRADA")).SetAsDateTime(QDateTime(F.DataEntrada, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("PSEGUROFINANCIAMENTO")).SetAsFloat(F.SeguroFinanciamento);
+    q.ParamByName(QStringLiteral("PDESCFORMAPGTO")).SetAsString(F.DescFormaPgto);
+    q.ExecSQL();
+}
+
+void TFormaFinanciamentoDAO::ExcluirFinanciamentoVenda(const QString& CodEmpresa, const QString& CodVenda,
+                                                       const QString& TipoVenda)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral(
+        "DELETE FROM FINANCIAMENTO WHERE CODEMPRESA = :E AND CODVENDA = :C AND TIPOVENDA = :T");
+    q.ParamByName(QStringLiteral("E")).SetAsString(CodEmpresa);
+    q.ParamByName(QStringLiteral("C")).SetAsString(CodVenda);
+    q.ParamByName(QStringLiteral("T")).SetAsString(TipoVenda);
+    q.ExecSQL();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -26,6 +27,18 @@ public:
     // without one.
     std::optional<std::pair<QString, QString>> FinanciamentoDaVenda(const QString& CodEmpresa, const QString& CodVenda,
                                                                     const QString& TipoVenda);
+
+    // The financing a counter sale's closing records, column by column.
+    struct TFinanciamentoVenda {
+        QString CodEmpresa, CodVenda, TipoVenda, CodFinanceira, CodPlano, DescFormaPgto;
+        double ValorFinanciado = 0, ValorEntrada = 0, ValorMensalidade = 0, SeguroFinanciamento = 0;
+        QDate DataFinanciamento, DataEntrada;
+    };
+    // Inserts that row as it is (the amount already gross). Failures pass
+    // unchanged.
+    void InserirFinanciamentoVenda(const TFinanciamentoVenda& Financiamento);
+    // Deletes the financing of the sale, if any.
+    void ExcluirFinanciamentoVenda(const QString& CodEmpresa, const QString& CodVenda, const QString& TipoVenda);
 
 private:
     TSQLConnection* conexao_;
