@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/relogio.h"
 #include "core/sessao/sessao_atual.h"
