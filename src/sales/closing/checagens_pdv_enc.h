@@ -1,8 +1,15 @@
 #pragma once
 
+#include "core/funcoes/registro.h"
+
 #include <QString>
 
 class TMotorPDVEnc;
+
+// The supervisor's authorisation of the closing ("Senha Alçada"), shown
+// modally; true when an authoriser released. With none registered it
+// raises "Rotina não implementada!".
+struct TSenhaAlcadaPDVEnc : FuncaoRegistrada<bool()> {};
 
 // The checks and field routines of the sale closing: overdue clients and
 // the terms they may use, the term surcharge, the client lock, the
@@ -29,6 +36,22 @@ public:
     void PLimpaDados();
     // "Captura Che&ques": the cheque fields from the reader's line.
     void btCapturaClick();
+
+    // --- the document type of the receivables page and its lookup
+    // The lookup's rows from the document-type table.
+    void PCarregaTiposDocto();
+    void TipoDoctoChange();
+    // The field left; false when it stays focused.
+    bool TipoDoctoExit();
+    // True when the form is to drop the lookup's list down (entered with
+    // Enter and no code typed).
+    bool MostraTipoDocEnter();
+    void MostraTipoDocClick();
+    void MostraTipoDocCloseUp();
+
+    // --- lookup clicks of the convênio and receivables pages
+    void MostraConvenioClick();
+    void MostraPrazoClick();
 
 private:
     TMotorPDVEnc& m_;
