@@ -27,17 +27,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kTipoPedidoCredito = u"55"_s;
+const QString kTipoPedidoCreditoPdvEnc = u"55"_s;
 
 // The movement date of the session as the day the rows carry.
-QDateTime dataMovimentoCredito()
+QDateTime dataMovimentoCreditoPdvEnc()
 {
     return QDateTime(formatoBR::lerData(ValoresLogin().DataMovimento), QTime(0, 0));
 }
 
 // The document types of a list as typed ("'55','56'" or 55,56): each one
 // without its quotes and blanks.
-QStringList tiposDaListaCredito(const QString& Lista)
+QStringList tiposDaListaCreditoPdvEnc(const QString& Lista)
 {
     QStringList tipos;
     for (QString t : Lista.split(u',', Qt::SkipEmptyParts)) {
@@ -65,7 +65,7 @@ bool TCreditoPDVEnc::FLocalizaCreditos(const QString& /*CodEmpresa*/, const QStr
     // document types of the list are bound one by one, never pasted in.
     const QString filial = ValoresLogin().FilialLogada;
     TCondicaoSQL filtro(u"(CODEMPRESA = :PCODEMPRESA)"_s, {{u"PCODEMPRESA"_s, filial}});
-    const QStringList tipos = tiposDaListaCredito(TiposDocumento);
+    const QStringList tipos = tiposDaListaCreditoPdvEnc(TiposDocumento);
     if (!tipos.isEmpty()) {
         QStringList marcas;
         for (int i = 0; i < tipos.size(); ++i) {
@@ -204,9 +204,9 @@ void TCreditoPDVEnc::PGravaCredito()
                 uso.SetDocumento(c->GetDocumento());
                 uso.SetCodcliente(cliente);
                 uso.SetTiporegistro(u"M"_s);
-                uso.SetTipodocumentobaixa(kTipoPedidoCredito);
+                uso.SetTipodocumentobaixa(kTipoPedidoCreditoPdvEnc);
                 uso.SetDocumentobaixa(pedido);
-                uso.SetDatamovimento(dataMovimentoCredito());
+                uso.SetDatamovimento(dataMovimentoCreditoPdvEnc());
                 uso.SetValormovimento(d);
                 uso.SetValoraproveitado(0);
                 uso.SetCodEmpresaOrigem(c->GetCodEmpresaOrigem());
@@ -223,11 +223,11 @@ void TCreditoPDVEnc::PGravaCredito()
         TPedidocDaoImpl pedidos(m_.Conexao());
         TPedidoc cabecalho;
         cabecalho.SetCodempresa(filial);
-        cabecalho.SetTipopedido(kTipoPedidoCredito);
+        cabecalho.SetTipopedido(kTipoPedidoCreditoPdvEnc);
         cabecalho.SetCodpedido(pedido);
-        cabecalho.SetDesccredito(dao.SomaUsadosNoDocumento(filial, clientePedido, kTipoPedidoCredito, pedido));
+        cabecalho.SetDesccredito(dao.SomaUsadosNoDocumento(filial, clientePedido, kTipoPedidoCreditoPdvEnc, pedido));
         pedidos.AtualizaColunas(cabecalho, {u"DESCCREDITO"_s});
-        pedidos.TotalizaPedido(filial, kTipoPedidoCredito, pedido, clientePedido);
+        pedidos.TotalizaPedido(filial, kTipoPedidoCreditoPdvEnc, pedido, clientePedido);
     } catch (const std::exception& x) {
         throw Exception(u"Ocorreu um erro durante a gravação dos créditos:\r"_s + MensagemDe(x));
     }
@@ -239,13 +239,13 @@ void TCreditoPDVEnc::PGeraCreditoDoDesconto()
     propria->SetCodempresa(ValoresLogin().FilialLogada);
     TCreditos novo;
     novo.SetFilial(propria);
-    novo.SetTipodocumento(kTipoPedidoCredito);
+    novo.SetTipodocumento(kTipoPedidoCreditoPdvEnc);
     novo.SetDocumento(FStrZero(codPedido(), 8));
     novo.SetCodcliente(clienteLanca());
     novo.SetTiporegistro(u"C"_s);
     novo.SetTipodocumentobaixa(u"0"_s);
     novo.SetDocumentobaixa(u"00000000"_s);
-    novo.SetDatamovimento(dataMovimentoCredito());
+    novo.SetDatamovimento(dataMovimentoCreditoPdvEnc());
     novo.SetValormovimento(m_.Valor(u"Troco"_s));
     novo.SetValoraproveitado(0);
     novo.SetUsuarioinc(ValoresLogin().UsuarioLogado);

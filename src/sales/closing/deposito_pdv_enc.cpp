@@ -15,16 +15,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kPaginaDeposito = u"TabDeposito"_s;
-const QString kHistoricoPadraoDeposito = u"REF. PAGAMENTO VIA BANCO "_s;
+const QString kPaginaDepositoPdvEnc = u"TabDeposito"_s;
+const QString kHistoricoDepositoPdvEnc = u"REF. PAGAMENTO VIA BANCO "_s;
 
 // Money compared to the cent, so the dust of earlier sums never decides.
-qint64 centavosDeposito(double Valor)
+qint64 centavosDepositoPdvEnc(double Valor)
 {
     return std::llround(Valor * 100.0);
 }
 
-QString tipoLanDeposito(TSQLConnection* Conexao)
+QString tipoLanDepositoPdvEnc(TSQLConnection* Conexao)
 {
     const auto parafat = TParametrosBO::getInstancia(Conexao)->RetornaParafat();
     return parafat ? parafat->GetTipolandepositopdv().trimmed() : QString();
@@ -38,7 +38,7 @@ TDepositoPDVEnc::~TDepositoPDVEnc() = default;
 
 void TDepositoPDVEnc::BtDepositoClick()
 {
-    const QString tipoLan = tipoLanDeposito(m_.Conexao());
+    const QString tipoLan = tipoLanDepositoPdvEnc(m_.Conexao());
     if (tipoLan.isEmpty()) {
         alerta(u"O tipo de lançamento não está configurado para depósito. Favor configurar na opção de "
                "configuração do PDV."_s,
@@ -53,24 +53,24 @@ void TDepositoPDVEnc::BtDepositoClick()
     }
     const double pago = m_.Valor(u"ValorPago"_s);
     const double venda = m_.Valor(u"TotalVenda"_s);
-    if (centavosDeposito(pago) >= centavosDeposito(venda)) {
+    if (centavosDepositoPdvEnc(pago) >= centavosDepositoPdvEnc(venda)) {
         alerta(u"Valor pago maior ou igual ao total da venda."_s, {}, false);
         return;
     }
-    if (centavosDeposito(m_.Valor(u"ValorDeposito"_s)) == 0)
+    if (centavosDepositoPdvEnc(m_.Valor(u"ValorDeposito"_s)) == 0)
         m_.DefinirValor(u"ValorDeposito"_s, venda - pago + m_.Valor(u"Acrescimo"_s));
     carregar();
     m_.Visao().DefinirLista(u"MostraBancoDep"_s, bancos_);
     filtrarAgencias(true);
     filtrarContas(true);
     TabDepositoShow();
-    m_.Visao().MostrarPagina(kPaginaDeposito);
+    m_.Visao().MostrarPagina(kPaginaDepositoPdvEnc);
     m_.Visao().Focar(u"CodBancoDep"_s);
 }
 
 void TDepositoPDVEnc::TabDepositoShow()
 {
-    m_.Visao().DefinirTexto(u"Historico"_s, kHistoricoPadraoDeposito);
+    m_.Visao().DefinirTexto(u"Historico"_s, kHistoricoDepositoPdvEnc);
 }
 
 // --- bank
@@ -242,7 +242,7 @@ void TDepositoPDVEnc::ValorDepositoExit()
 
 bool TDepositoPDVEnc::ValorDepositoExit2()
 {
-    if (centavosDeposito(m_.Valor(u"ValorDeposito"_s)) > 0)
+    if (centavosDepositoPdvEnc(m_.Valor(u"ValorDeposito"_s)) > 0)
         return true;
     TMessageUtil::MostrarAlerta(u"Valor do depósito deve ser maior que zero."_s, nullptr, u"Alerta"_s);
     m_.DefinirValor(u"ValorDeposito"_s, 0);
@@ -285,7 +285,7 @@ void TDepositoPDVEnc::BtCancelarDepositoClick()
     m_.DefinirValor(u"ValorDeposito"_s, 0);
     e.ValorDepositoInformado = 0;
     m_.PValorTroco();
-    m_.Visao().MostrarAba(kPaginaDeposito, false);
+    m_.Visao().MostrarAba(kPaginaDepositoPdvEnc, false);
     m_.Visao().MostrarPagina(u"TabEncerra"_s);
 }
 
@@ -298,7 +298,9 @@ TDepositoPDVEnc::TConta TDepositoPDVEnc::ContaEscolhida() const
                              reduzida);
     if (!conta.CodEmpresa.isEmpty() || reduzida != 0)
         conta.ContaRedu = QString::number(reduzida);
-    conta.DC = TConsultasDepositoPDVEnc(m_.Conexao()).TipoLancamento(tipoLanDeposito(m_.Conexao())).value_or(QString());
+    conta.DC = TConsultasDepositoPDVEnc(m_.Conexao())
+                   .TipoLancamento(tipoLanDepositoPdvEnc(m_.Conexao()))
+                   .value_or(QString());
     return conta;
 }
 

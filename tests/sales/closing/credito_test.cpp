@@ -120,8 +120,8 @@ TEST_F(CreditoPDVEncTeste, ABalanceSpentElsewhereSinceTheOfferFailsTheClosingAnd
 
     EXPECT_FALSE(fechamento.finalizar(*motor, cn.get(), [&] { enc->Credito().PGravaCredito(); }));
     ASSERT_EQ(dialogos.textos().size(), 1);
-    EXPECT_TRUE(dialogos.textos().first().startsWith(
-        u"Ocorreu um erro durante a gravação/faturamento do PDV:\rOcorreu um erro durante a gravação dos créditos:\r"_s))
+    EXPECT_TRUE(dialogos.textos().first().startsWith(u"Ocorreu um erro durante a gravação/faturamento do PDV:\r"
+                                                     "Ocorreu um erro durante a gravação dos créditos:\r"_s))
         << dialogos.textos().first().toStdString();
     EXPECT_EQ(creditos(), QStringList{u"00000101|C|0|00000000|50|40|00000001"_s});
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM PEDIDOC"_s), 0);

@@ -23,7 +23,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A lookup that tells the deposit page when its list drops down.
-class ListaDeposito : public QComboBox {
+class ListaDepositoPdvEnc : public QComboBox {
 public:
     using QComboBox::QComboBox;
     std::function<void()> AoAbrir;
@@ -37,9 +37,9 @@ public:
 
 // Runs an action when the watched widget loses the focus, gets it, or is
 // shown.
-class EventosDeposito : public QObject {
+class EventosDepositoPdvEnc : public QObject {
 public:
-    EventosDeposito(QObject* Dono, QEvent::Type Tipo, std::function<void()> Acao)
+    EventosDepositoPdvEnc(QObject* Dono, QEvent::Type Tipo, std::function<void()> Acao)
         : QObject(Dono), tipo_(Tipo), acao_(std::move(Acao))
     {
     }
@@ -55,9 +55,9 @@ private:
     std::function<void()> acao_;
 };
 
-void ligarEventoDeposito(QWidget* Controle, QEvent::Type Tipo, std::function<void()> Acao)
+void ligarEventoDepositoPdvEnc(QWidget* Controle, QEvent::Type Tipo, std::function<void()> Acao)
 {
-    Controle->installEventFilter(new EventosDeposito(Controle, Tipo, std::move(Acao)));
+    Controle->installEventFilter(new EventosDepositoPdvEnc(Controle, Tipo, std::move(Acao)));
 }
 
 }  // namespace
@@ -71,9 +71,9 @@ QWidget* paginasPDVEnc::Deposito(TFPDVEnc& Tela)
     p->setWindowTitle(u"Depósito em Conta"_s);
     auto* c = new QVBoxLayout(p);
 
-    auto* bancos = new ListaDeposito(p);
-    auto* agencias = new ListaDeposito(p);
-    auto* contas = new ListaDeposito(p);
+    auto* bancos = new ListaDepositoPdvEnc(p);
+    auto* agencias = new ListaDepositoPdvEnc(p);
+    auto* contas = new ListaDepositoPdvEnc(p);
     {
         TLinhaControles l(p, controles, c);
         l.rotulo(u"Banco:"_s).campo(u"CodBancoDep"_s, 60).junta(bancos, u"MostraBancoDep"_s, 220);
@@ -102,7 +102,8 @@ QWidget* paginasPDVEnc::Deposito(TFPDVEnc& Tela)
         TLinhaControles l(p, controles, c);
         l.botao(u"BtOkDeposito"_s, u"Ok"_s, 90).botao(u"BtCancelarDeposito"_s, u"Cancelar"_s, 90);
     }
-    auto* aviso = new QLabel(u"Atenção: Ao encerrar o faturamento, o histórico será gravado com o nº do PDV."_s, p);
+    auto* aviso =
+        new QLabel(u"Atenção: Ao encerrar o faturamento, o histórico será gravado com o nº do PDV."_s, p);
     c->addWidget(aviso);
     auto* obs = new QLabel(u"OBS.:"_s, p);
     c->addWidget(obs);
@@ -136,26 +137,26 @@ QWidget* paginasPDVEnc::Deposito(TFPDVEnc& Tela)
     QObject::connect(caixa("CodAgenDep"), &QLineEdit::textEdited, p, protegido([&dep] { dep.CodAgenDepChange(); }));
 
     // Leaving a field: each exit checks only when left with Enter.
-    ligarEventoDeposito(caixa("CodBancoDep"), QEvent::FocusOut, protegido([&dep] { dep.CodBancoDepExit(); }));
-    ligarEventoDeposito(bancos, QEvent::FocusOut, protegido([&dep] { dep.CodBancoDepExit(); }));
-    ligarEventoDeposito(caixa("CodAgenDep"), QEvent::FocusOut, protegido([&dep] { dep.CodAgenDepExit(); }));
-    ligarEventoDeposito(agencias, QEvent::FocusOut, protegido([&dep] { dep.CodAgenDepExit(); }));
-    ligarEventoDeposito(caixa("ContaDep"), QEvent::FocusOut, protegido([&dep] { dep.ContaDepExit(); }));
-    ligarEventoDeposito(contas, QEvent::FocusOut, protegido([&dep] { dep.ContaDepExit(); }));
-    ligarEventoDeposito(caixa("NumDoc"), QEvent::FocusOut, protegido([&dep] { dep.NumDocExit(); }));
-    ligarEventoDeposito(valor, QEvent::FocusOut, protegido([&dep] { dep.ValorDepositoExit(); }));
+    ligarEventoDepositoPdvEnc(caixa("CodBancoDep"), QEvent::FocusOut, protegido([&dep] { dep.CodBancoDepExit(); }));
+    ligarEventoDepositoPdvEnc(bancos, QEvent::FocusOut, protegido([&dep] { dep.CodBancoDepExit(); }));
+    ligarEventoDepositoPdvEnc(caixa("CodAgenDep"), QEvent::FocusOut, protegido([&dep] { dep.CodAgenDepExit(); }));
+    ligarEventoDepositoPdvEnc(agencias, QEvent::FocusOut, protegido([&dep] { dep.CodAgenDepExit(); }));
+    ligarEventoDepositoPdvEnc(caixa("ContaDep"), QEvent::FocusOut, protegido([&dep] { dep.ContaDepExit(); }));
+    ligarEventoDepositoPdvEnc(contas, QEvent::FocusOut, protegido([&dep] { dep.ContaDepExit(); }));
+    ligarEventoDepositoPdvEnc(caixa("NumDoc"), QEvent::FocusOut, protegido([&dep] { dep.NumDocExit(); }));
+    ligarEventoDepositoPdvEnc(valor, QEvent::FocusOut, protegido([&dep] { dep.ValorDepositoExit(); }));
 
     // Entering a lookup with Enter over an empty code drops its list down;
     // the agency and account lists narrow to the codes typed as they drop.
-    ligarEventoDeposito(bancos, QEvent::FocusIn, protegido([&dep, bancos] {
+    ligarEventoDepositoPdvEnc(bancos, QEvent::FocusIn, protegido([&dep, bancos] {
                             if (dep.MostraBancoDepEnter())
                                 bancos->showPopup();
                         }));
-    ligarEventoDeposito(agencias, QEvent::FocusIn, protegido([&dep, agencias] {
+    ligarEventoDepositoPdvEnc(agencias, QEvent::FocusIn, protegido([&dep, agencias] {
                             if (dep.MostraAgenciaDepEnter())
                                 agencias->showPopup();
                         }));
-    ligarEventoDeposito(contas, QEvent::FocusIn, protegido([&dep, contas] {
+    ligarEventoDepositoPdvEnc(contas, QEvent::FocusIn, protegido([&dep, contas] {
                             if (dep.MostraContaDepEnter())
                                 contas->showPopup();
                         }));
@@ -171,6 +172,6 @@ QWidget* paginasPDVEnc::Deposito(TFPDVEnc& Tela)
                      p, protegido([&dep] { dep.BtCancelarDepositoClick(); }));
 
     // Each time the page is shown, the history starts from its default.
-    ligarEventoDeposito(p, QEvent::Show, protegido([&dep] { dep.TabDepositoShow(); }));
+    ligarEventoDepositoPdvEnc(p, QEvent::Show, protegido([&dep] { dep.TabDepositoShow(); }));
     return p;
 }
