@@ -142,6 +142,26 @@ TEST_F(GravacaoCheques, CadaChequeUmaLinhaDePreDatados)
     EXPECT_EQ(r[1][u"DT_EMISSAO"_s].toDateTime().date(), QDate(2026, 12, 10));
 }
 
+// With the integration of the counter sales on, each cheque and the cash
+// row leave their integration row.
+TEST_F(GravacaoCheques, IntegracaoDosChequesEDoCaixa)
+{
+    caixaAberto();
+    parametro(u"PARACAD"_s, u"USARINTEG"_s, u"'S'"_s);
+    banco.executar("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))");
+    banco.executar("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')");
+    parametro(u"PARAFAT"_s, u"GERARCXAPRE"_s, u"'N'"_s);
+    banco.executar(u"UPDATE CDOPERC SET INTCXA = '2' WHERE CODOPER = '001'"_s);
+    lista({chequeDe(u"10/12/2026"_s, u"10/12/2026"_s, u"1"_s, 100),
+           chequeDe(u"10/12/2026"_s, u"09/01/2027"_s, u"2"_s, 50)});
+    grava();
+    QStringList l;
+    for (const QVariantHash& r : tabela(u"SELECT TABELA, ACAO, CHAVE FROM MVINTEG ORDER BY TABELA, CHAVE"_s))
+        l << r[u"TABELA"_s].toString() + u'|' + r[u"ACAO"_s].toString() + u'|' + r[u"CHAVE"_s].toString();
+    EXPECT_THAT(l, ElementsAre(u"MOVIMEN|I|"_s + enc->Estado().NumOrdCaixa, u"PRETERC|I|01;0001;00123;4567;1"_s,
+                               u"PRETERC|I|01;0001;00123;4567;2"_s));
+}
+
 TEST_F(GravacaoCheques, CaixaForaDoPeriodoFalhaComOTextoDoPeriodo)
 {
     parametro(u"PARAFAT"_s, u"GERARCXAPRE"_s, u"'S'"_s);

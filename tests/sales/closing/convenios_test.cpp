@@ -33,6 +33,7 @@ protected:
 
 struct CasoCartao {
     const char* codigo;
+    const char* esperado;  // the code shown afterwards
     bool aceito;
     const char* mensagem;
 };
@@ -49,7 +50,7 @@ TEST_P(CartaoDoConvenio, CodigoConferidoNoCadastro)
     EXPECT_EQ(cv().CodigoExit2(), c.aceito);
     if (c.aceito) {
         EXPECT_TRUE(dialogos.mensagens().isEmpty());
-        EXPECT_EQ(visaoEnc.textos[u"Codigo"_s], u"0001"_s.left(3) + QString::fromUtf8(c.codigo).right(1));
+        EXPECT_EQ(visaoEnc.textos[u"Codigo"_s], QString::fromUtf8(c.esperado));
         EXPECT_EQ(visaoEnc.foco, u"Matricula"_s);
     } else {
         EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
@@ -59,13 +60,13 @@ TEST_P(CartaoDoConvenio, CodigoConferidoNoCadastro)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CartaoDoConvenio,
-    ::testing::Values(CasoCartao{"1", true, ""}, CasoCartao{"0002", true, ""},
-                      CasoCartao{"3", false,
+    ::testing::Values(CasoCartao{"1", "0001", true, ""}, CasoCartao{"0002", "0002", true, ""},
+                      CasoCartao{"3", "", false,
                                  "Este cartão não tem dia de vencimento nem código de prazo cadastrado.\rFavor colocar "
                                  "o dia de vencimento ou prazo no cadastro de convênios, ou escolher outro cartão."},
-                      CasoCartao{"4", false, "Convênio não cadastrado ou desativado."},
-                      CasoCartao{"9", false, "Convênio não cadastrado ou desativado."},
-                      CasoCartao{"", false, "O código do convênio não pode ficar em branco."}));
+                      CasoCartao{"4", "", false, "Convênio não cadastrado ou desativado."},
+                      CasoCartao{"9", "", false, "Convênio não cadastrado ou desativado."},
+                      CasoCartao{"", "", false, "O código do convênio não pode ficar em branco."}));
 
 #define PAGINA_CONVENIO_ABERTA()                                                 \
     preparaPedido();                                                             \
