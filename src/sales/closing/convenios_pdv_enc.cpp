@@ -83,14 +83,18 @@ bool TConveniosPDVEnc::CodigoExit2()
     return true;
 }
 
-void TConveniosPDVEnc::MostraConvenioCloseUp()
+void TConveniosPDVEnc::MostraConvenioClick()
 {
     IVisaoPDVEnc& v = m_.Visao();
     const QString escolhido = v.Texto(u"MostraConvenio"_s).trimmed();
     if (!escolhido.isEmpty())
         v.DefinirTexto(u"Codigo"_s, escolhido);
+}
+
+void TConveniosPDVEnc::MostraConvenioCloseUp()
+{
     if (m_.UltimaTecla() != 13 && m_.UltimaTecla() != 27)
-        v.FocarProximo();
+        m_.Visao().FocarProximo();
 }
 
 void TConveniosPDVEnc::ValorConvExit()

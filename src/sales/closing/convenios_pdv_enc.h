@@ -16,8 +16,11 @@ public:
     // The plain exit acts only after Enter.
     void CodigoExit();
     bool CodigoExit2();
-    // The lookup closed up: the next control, unless the last key was Enter
-    // or Esc (they move the focus themselves).
+    // A card picked in the lookup: its code goes to `Codigo`.
+    void MostraConvenioClick();
+    // A lookup closed up (this one, and the deposit page's bank, agency and
+    // account): the next control, unless the last key was Enter or Esc
+    // (they move the focus themselves).
     void MostraConvenioCloseUp();
     void ValorConvExit();
     bool FValidaValorConvenio();

@@ -68,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCartao{"9", "", false, "Convênio não cadastrado ou desativado."},
                       CasoCartao{"", "", false, "O código do convênio não pode ficar em branco."}));
 
+// A card picked with the mouse moves on; one picked with Enter or left with
+// Esc leaves the focus to the key.
+TEST_F(PaginaConvenio, CartaoEscolhidoNaListaVaiAoCodigo)
+{
+    preparaPedido();
+    for (const auto& [tecla, movimentos] : {std::pair{0, 1}, {13, 0}, {27, 0}}) {
+        visaoEnc.movimentos.clear();
+        visaoEnc.textos[u"MostraConvenio"_s] = u"0002"_s;
+        enc->Estado().UltimaTecla = tecla;
+        cv().MostraConvenioClick();
+        cv().MostraConvenioCloseUp();
+        EXPECT_EQ(visaoEnc.textos[u"Codigo"_s], u"0002"_s);
+        EXPECT_EQ(visaoEnc.movimentos.size(), movimentos) << tecla;
+    }
+}
+
 #define PAGINA_CONVENIO_ABERTA()                                                 \
     preparaPedido();                                                             \
     FECHAMENTO_OU_ESPERA(enc->DefinirValor(u"TotalVenda"_s, 50));               \

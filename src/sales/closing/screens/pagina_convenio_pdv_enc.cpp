@@ -88,7 +88,10 @@ QWidget* paginasPDVEnc::Convenio(TFPDVEnc& Tela)
             Tela.Protegido([&cv] { cv.CodigoExit(); });
     });
     QObject::connect(lista, &QComboBox::activated, &Tela,
-                     [&Tela, &cv] { Tela.Protegido([&cv] { cv.MostraConvenioCloseUp(); }); });
+                     [&Tela, &cv] { Tela.Protegido([&cv] {
+                         cv.MostraConvenioClick();
+                         cv.MostraConvenioCloseUp();
+                     }); });
     lista->installEventFilter(new TConvenioListaAoEnter(p, codigo));
     QObject::connect(edit(u"ValorConv"_s), &QLineEdit::editingFinished, &Tela, [&Tela, &cv] {
         if (Tela.SaiuComEnter())
