@@ -218,9 +218,7 @@ protected:
 };
 
 #define PAGINA_CHEQUE_ABERTA()                                                   \
-    preparaPedido();                                                             \
-    visao.textos[u"CodCliente"_s] = u"00000001"_s;                               \
-    FECHAMENTO_OU_ESPERA(enc->DefinirValor(u"TotalVenda"_s, 50));               \
+    FECHAMENTO_OU_ESPERA(vendaDe50());                                           \
     FECHAMENTO_OU_ESPERA(ch().BtChequeClick());                                  \
     ASSERT_EQ(visaoEnc.pagina, u"TabCheque"_s) << dialogos.textos().join(u'|').toStdString()
 
@@ -238,7 +236,7 @@ class DatasDoCheque : public PaginaCheque, public ::testing::WithParamInterface<
 TEST_P(DatasDoCheque, PrazoEPagamentoDasDatas)
 {
     const CasoDatas c = GetParam();
-    PAGINA_CHEQUE_ABERTA();
+    FECHAMENTO_OU_ESPERA(vendaDe50());
     visaoEnc.textos[u"Dt_Emissao"_s] = QString::fromUtf8(c.emissao);
     visaoEnc.textos[u"Dt_Entrada"_s] = {};
     const bool emissao = ch().Dt_EmissaoExit2();

@@ -26,6 +26,15 @@ protected:
         visao.textos[QStringLiteral("CodPedido")] = QStringLiteral("00000042");
         visao.textos[QStringLiteral("DataPedido")] = QStringLiteral("10/12/2026");
     }
+    // The closing of a sale of 50 to customer 00000001 (its totals as the
+    // hand-over leaves them).
+    void vendaDe50()
+    {
+        preparaPedido();
+        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        enc->DefinirValor(QStringLiteral("TotalGeral"), 50);
+        enc->DefinirValor(QStringLiteral("TotalVenda"), 50);
+    }
     // The branch's cash is open on the 10th.
     void caixaAberto()
     {

@@ -85,8 +85,7 @@ TEST_F(PaginaConvenio, CartaoEscolhidoNaListaVaiAoCodigo)
 }
 
 #define PAGINA_CONVENIO_ABERTA()                                                 \
-    preparaPedido();                                                             \
-    FECHAMENTO_OU_ESPERA(enc->DefinirValor(u"TotalVenda"_s, 50));               \
+    FECHAMENTO_OU_ESPERA(vendaDe50());                                           \
     FECHAMENTO_OU_ESPERA(cv().BtConvenioClick());                                \
     ASSERT_EQ(visaoEnc.pagina, u"TabConvenio"_s) << dialogos.textos().join(u'|').toStdString()
 

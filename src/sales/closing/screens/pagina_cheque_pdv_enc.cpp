@@ -94,35 +94,35 @@ QWidget* paginasPDVEnc::Cheque(TFPDVEnc& Tela)
         TFuncoesTela::ManterMaiusculas(edit(nome));
     }
 
-    TChequesPDVEnc& ch = Tela.Motor().Cheques();
+    // The engine is made after the pages: each handler reaches it when it runs.
+    const auto ch = [&Tela]() -> TChequesPDVEnc& { return Tela.Motor().Cheques(); };
     const auto aoSair = [&Tela](QLineEdit* Campo, std::function<void()> Acao) {
         QObject::connect(Campo, &QLineEdit::editingFinished, &Tela, [&Tela, Acao] {
             if (Tela.SaiuComEnter())
                 Tela.Protegido(Acao);
         });
     };
-    aoSair(edit(u"Dt_Emissao"_s), [&ch] { ch.Dt_EmissaoExit(); });
-    aoSair(edit(u"Dt_Entrada"_s), [&ch] { ch.Dt_EntradaExit(); });
-    aoSair(edit(u"CodClienteCh"_s), [&ch] { ch.CodClienteChExit(); });
-    aoSair(edit(u"Sacado"_s), [&ch] { ch.SacadoExit(); });
-    aoSair(edit(u"CodBanco"_s), [&ch] { ch.CodBancoExit(); });
-    aoSair(edit(u"Banco"_s), [&ch] { ch.BancoExit(); });
-    aoSair(edit(u"CodAgen"_s), [&ch] { ch.CodAgenExit(); });
-    aoSair(edit(u"Conta"_s), [&ch] { ch.ContaExit(); });
-    aoSair(edit(u"NumCheque"_s), [&ch] { ch.NumChequeExit(); });
-    aoSair(edit(u"ValorCh"_s), [&ch] { ch.ValorChExit(); });
+    aoSair(edit(u"Dt_Emissao"_s), [ch] { ch().Dt_EmissaoExit(); });
+    aoSair(edit(u"Dt_Entrada"_s), [ch] { ch().Dt_EntradaExit(); });
+    aoSair(edit(u"CodClienteCh"_s), [ch] { ch().CodClienteChExit(); });
+    aoSair(edit(u"Sacado"_s), [ch] { ch().SacadoExit(); });
+    aoSair(edit(u"CodBanco"_s), [ch] { ch().CodBancoExit(); });
+    aoSair(edit(u"Banco"_s), [ch] { ch().BancoExit(); });
+    aoSair(edit(u"CodAgen"_s), [ch] { ch().CodAgenExit(); });
+    aoSair(edit(u"Conta"_s), [ch] { ch().ContaExit(); });
+    aoSair(edit(u"NumCheque"_s), [ch] { ch().NumChequeExit(); });
+    aoSair(edit(u"ValorCh"_s), [ch] { ch().ValorChExit(); });
     edit(u"Dt_Emissao"_s)->installEventFilter(
-        new TChequeAoEntrar(p, [&Tela, &ch] { Tela.Protegido([&ch] { ch.Dt_EmissaoEnter(); }); }));
+        new TChequeAoEntrar(p, [&Tela, ch] { Tela.Protegido([ch] { ch().Dt_EmissaoEnter(); }); }));
     edit(u"ValorCh"_s)->installEventFilter(
-        new TChequeAoEntrar(p, [&Tela, &ch] { Tela.Protegido([&ch] { ch.ValorChEnter(); }); }));
+        new TChequeAoEntrar(p, [&Tela, ch] { Tela.Protegido([ch] { ch().ValorChEnter(); }); }));
 
     const auto aoClicar = [&Tela, &ctl](const QString& Botao, std::function<void()> Acao) {
         QObject::connect(static_cast<QPushButton*>(ctl.Controle(Botao)), &QPushButton::clicked, &Tela,
                          [&Tela, Acao] { Tela.Protegido(Acao); });
     };
-    aoClicar(u"BtOkCh"_s, [&ch] { ch.BtOkChClick(); });
-    aoClicar(u"BtCancCh"_s, [&ch] { ch.BtCancChClick(); });
-    TMotorPDVEnc& motor = Tela.Motor();
-    aoClicar(u"btCaptura"_s, [&motor] { motor.Checagens().btCapturaClick(); });
+    aoClicar(u"BtOkCh"_s, [ch] { ch().BtOkChClick(); });
+    aoClicar(u"BtCancCh"_s, [ch] { ch().BtCancChClick(); });
+    aoClicar(u"btCaptura"_s, [&Tela] { Tela.Motor().Checagens().btCapturaClick(); });
     return p;
 }

@@ -79,27 +79,28 @@ QWidget* paginasPDVEnc::Convenio(TFPDVEnc& Tela)
     edit(u"Conveniado"_s)->setMaxLength(50);
     TFuncoesTela::ManterMaiusculas(edit(u"Conveniado"_s));
 
-    TConveniosPDVEnc& cv = Tela.Motor().Convenios();
+    // The engine is made after the pages: each handler reaches it when it runs.
+    const auto cv = [&Tela]() -> TConveniosPDVEnc& { return Tela.Motor().Convenios(); };
     auto* lista = static_cast<QComboBox*>(ctl.Controle(u"MostraConvenio"_s));
     QObject::connect(codigo, &QLineEdit::textChanged, &Tela,
-                     [&Tela, &cv] { Tela.Protegido([&cv] { cv.CodigoChange(); }); });
-    QObject::connect(codigo, &QLineEdit::editingFinished, &Tela, [&Tela, &cv] {
+                     [&Tela, cv] { Tela.Protegido([cv] { cv().CodigoChange(); }); });
+    QObject::connect(codigo, &QLineEdit::editingFinished, &Tela, [&Tela, cv] {
         if (Tela.SaiuComEnter())
-            Tela.Protegido([&cv] { cv.CodigoExit(); });
+            Tela.Protegido([cv] { cv().CodigoExit(); });
     });
     QObject::connect(lista, &QComboBox::activated, &Tela,
-                     [&Tela, &cv] { Tela.Protegido([&cv] {
-                         cv.MostraConvenioClick();
-                         cv.MostraConvenioCloseUp();
+                     [&Tela, cv] { Tela.Protegido([cv] {
+                         cv().MostraConvenioClick();
+                         cv().MostraConvenioCloseUp();
                      }); });
     lista->installEventFilter(new TConvenioListaAoEnter(p, codigo));
-    QObject::connect(edit(u"ValorConv"_s), &QLineEdit::editingFinished, &Tela, [&Tela, &cv] {
+    QObject::connect(edit(u"ValorConv"_s), &QLineEdit::editingFinished, &Tela, [&Tela, cv] {
         if (Tela.SaiuComEnter())
-            Tela.Protegido([&cv] { cv.ValorConvExit(); });
+            Tela.Protegido([cv] { cv().ValorConvExit(); });
     });
     QObject::connect(static_cast<QPushButton*>(ctl.Controle(u"BtOkConv"_s)), &QPushButton::clicked, &Tela,
-                     [&Tela, &cv] { Tela.Protegido([&cv] { cv.BtOkConvClick(); }); });
+                     [&Tela, cv] { Tela.Protegido([cv] { cv().BtOkConvClick(); }); });
     QObject::connect(static_cast<QPushButton*>(ctl.Controle(u"BtCancConv"_s)), &QPushButton::clicked, &Tela,
-                     [&Tela, &cv] { Tela.Protegido([&cv] { cv.BtCancConvClick(); }); });
+                     [&Tela, cv] { Tela.Protegido([cv] { cv().BtCancConvClick(); }); });
     return p;
 }
