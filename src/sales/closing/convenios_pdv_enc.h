@@ -9,10 +9,25 @@ public:
     explicit TConveniosPDVEnc(TMotorPDVEnc& Motor);
     ~TConveniosPDVEnc();
 
+    // F6: the page opened with the value still open and the cards listed.
     void BtConvenioClick();
+    // Typing in `Codigo`: an empty code empties the lookup.
+    void CodigoChange();
+    // The plain exit acts only after Enter.
+    void CodigoExit();
+    bool CodigoExit2();
+    // A card picked in the lookup: its code goes to `Codigo`.
+    void MostraConvenioClick();
+    // A lookup closed up (this one, and the deposit page's bank, agency and
+    // account): the next control, unless the last key was Enter or Esc
+    // (they move the focus themselves).
+    void MostraConvenioCloseUp();
+    void ValorConvExit();
+    bool FValidaValorConvenio();
     void BtOkConvClick();
     void BtCancConvClick();
-    // Step 9.1.5 of the closing, inside its transaction.
+    // The closing, inside its transaction: the order's CONVENCEFAT rows and
+    // the receivables of each entry.
     void PGravaConvenios();
     void Limpar();
 

@@ -4,6 +4,7 @@
 #include "core/seguranca/hash_senha.h"
 #include "sales/cancelform/screens/f_canc_fat.h"
 #include "sales/closing/screens/f_par_lanc.h"
+#include "sales/closing/screens/f_pdv_enc.h"
 #include "sales/closing/screens/senha_alcada_pdv_enc.h"
 #include "sales/dialogs/motor_valida_componentes_kit.h"
 #include "sales/dialogs/screens/captura_ch_rec.h"
@@ -37,6 +38,8 @@ void registrarTelasSales()
     TFLanca::Registrar();
     // The supervisor's authorisation of the sale closing's overdue check.
     senhaAlcadaPDVEnc::Registrar();
+    // "Finalizar Venda", to which the counter order hands its sale.
+    TFPDVEnc::Registrar();
     // The operator's forms of the dedicated TEF driver.
     TDialogosTefDedicadoTela::Registrar();
     // The installment detail, the credit payment and the seller prompt that

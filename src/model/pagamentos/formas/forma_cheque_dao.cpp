@@ -3,6 +3,7 @@
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/texto/preenchimento.h"
@@ -117,4 +118,43 @@ void TFormaChequeDAO::RetornaOrdemServico(const QString& CodEmpresa, const QStri
     const QString id = PRetornaIdOS(conexao_, TipoPedido, CodPedido, CodCliente, CodEmpresa);
     if (!id.isEmpty())
         IdOS = id;
+}
+
+void TFormaChequeDAO::InserirChequeRecebido(const TChequeRecebido& Cheque)
+{
+    const auto data = [](const QDate& D) { return D.isValid() ? QVariant(QDateTime(D, QTime(0, 0))) : QVariant(); };
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, NOMEBANCO, "
+                                   "DT_EMISSAO, DT_ENTRADA, CODCLIENTE, SACADO, CODMOEDA, VLRCHEQUE, HISTORICO, "
+                                   "NUMDOCORIG, LANCADO, USUARIO) VALUES (:PCODEMPRESA, :PCODBANCO, :PCODAGEN, "
+                                   ":PCONTA, :PNUMCHEQUE, :PNOMEBANCO, :PDT_EMISSAO, :PDT_ENTRADA, :PCODCLIENTE, "
+                                   ":PSACADO, :PCODMOEDA, :PVLRCHEQUE, :PHISTORICO, :PNUMDOCORIG, :PLANCADO, "
+                                   ":PUSUARIO)"),
+                    {{QStringLiteral("PCODEMPRESA"), Cheque.CodEmpresa},
+                     {QStringLiteral("PCODBANCO"), Cheque.CodBanco},
+                     {QStringLiteral("PCODAGEN"), Cheque.CodAgen},
+                     {QStringLiteral("PCONTA"), Cheque.Conta},
+                     {QStringLiteral("PNUMCHEQUE"), Cheque.NumCheque},
+                     {QStringLiteral("PNOMEBANCO"), Cheque.NomeBanco},
+                     {QStringLiteral("PDT_EMISSAO"), data(Cheque.DtEmissao)},
+                     {QStringLiteral("PDT_ENTRADA"), data(Cheque.DtEntrada)},
+                     {QStringLiteral("PCODCLIENTE"), Cheque.CodCliente},
+                     {QStringLiteral("PSACADO"), Cheque.Sacado},
+                     {QStringLiteral("PCODMOEDA"), Cheque.CodMoeda},
+                     {QStringLiteral("PVLRCHEQUE"), Cheque.VlrCheque},
+                     {QStringLiteral("PHISTORICO"), Cheque.Historico},
+                     {QStringLiteral("PNUMDOCORIG"), Cheque.NumDocOrig},
+                     {QStringLiteral("PLANCADO"), Cheque.Lancado},
+                     {QStringLiteral("PUSUARIO"), Cheque.Usuario}});
+}
+
+void TFormaChequeDAO::ExcluirCheque(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                                    const QString& Conta, const QString& NumCheque)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM PRETERC WHERE ") + kChaveDoCheque,
+                    {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("PCODBANCO"), CodBanco},
+                     {QStringLiteral("PCODAGEN"), CodAgen},
+                     {QStringLiteral("PCONTA"), Conta},
+                     {QStringLiteral("PNUMCHEQUE"), NumCheque}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class TFormaCheque;
@@ -32,6 +33,21 @@ public:
     // and the branch: IdOS becomes its id, untouched when there is none.
     void RetornaOrdemServico(const QString& CodEmpresa, const QString& TipoPedido, QString& IdOS,
                              const QString& CodCliente, const QString& CodPedido);
+
+    // One cheque received at the counter's sale closing, as it is kept.
+    struct TChequeRecebido {
+        QString CodEmpresa, CodBanco, CodAgen, Conta, NumCheque, NomeBanco;
+        QDate DtEmissao, DtEntrada;
+        QString CodCliente, Sacado, CodMoeda;
+        double VlrCheque = 0;
+        QString Historico, NumDocOrig, Lancado, Usuario;
+    };
+    // Inserts it in the caller's transaction; failures pass unchanged.
+    void InserirChequeRecebido(const TChequeRecebido& Cheque);
+    // Deletes the branch's kept cheque of that bank, agency, account and
+    // number; failures pass unchanged.
+    void ExcluirCheque(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                       const QString& Conta, const QString& NumCheque);
 
 private:
     TSQLConnection* conexao_;

@@ -3,6 +3,7 @@
 #include "core/conexao/conexao.h"
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "model/pagamentos/fechamento/convencefatvarped_dao.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -90,4 +91,21 @@ void TFormaConvenioDAO::GravarConvEncefatVarPed(const QString& CodEmpresa, const
         pagamentos::FalhaComMotivo(QStringLiteral("Falha ao gravar convênio, tabela ConvEnceFatVarPed. Motivo: %s"),
                                    e);
     }
+}
+
+void TFormaConvenioDAO::InserirConvenioPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                              const QString& CodPedido, const QString& Convenio,
+                                              const QString& Matricula, const QString& Conveniado, double Valor)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("INSERT INTO CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, "
+                                   "CONVENIADO, VALOR) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCONVENIO, "
+                                   ":PMATRICULA, :PCONVENIADO, :PVALOR)"),
+                    {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("PTIPOPEDIDO"), TipoPedido},
+                     {QStringLiteral("PCODPEDIDO"), CodPedido},
+                     {QStringLiteral("PCONVENIO"), Convenio},
+                     {QStringLiteral("PMATRICULA"), Matricula},
+                     {QStringLiteral("PCONVENIADO"), Conveniado},
+                     {QStringLiteral("PVALOR"), Valor}});
 }

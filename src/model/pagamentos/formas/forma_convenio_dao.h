@@ -25,6 +25,12 @@ public:
     void GravarConvEncefatVarPed(const QString& CodEmpresa, const QString& NumeroNF, const QString& Serie,
                                  const TFormaConvenio& Forma);
 
+    // One entry of a counter sale's closing as its CONVENCEFAT row, in the
+    // caller's transaction; failures pass unchanged.
+    void InserirConvenioPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
+                               const QString& Convenio, const QString& Matricula, const QString& Conveniado,
+                               double Valor);
+
 private:
     TSQLConnection* conexao_;
 };
