@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "core/seguranca/hash_senha.h"
 #include "sales/cancelform/screens/f_canc_fat.h"
+#include "sales/closing/screens/f_troca_pdv_venda.h"
 #include "sales/dialogs/motor_valida_componentes_kit.h"
 #include "sales/dialogs/screens/captura_ch_rec.h"
 #include "sales/dialogs/screens/controle_receituario.h"
@@ -71,4 +72,6 @@ void registrarTelasSales()
     TValidaDescontoGrupoView::Registrar();
     // "Formas de Pagamento" of the issuing and several-orders invoices.
     TFrmFormaPagamento::Registrar();
+    // "Formulário de Troca" of the sale closing.
+    TFTrocaPdvVenda::Registrar();
 }
