@@ -413,10 +413,11 @@ void TMotorTrocaPdvVenda::StringTrocaKeyDown(int Tecla)
     mostrarGrade();
 }
 
-bool TMotorTrocaPdvVenda::StringTrocaKeyPress(QChar /*Caractere*/)
+bool TMotorTrocaPdvVenda::StringTrocaKeyPress(QChar Caractere)
 {
-    // The price takes no typing unless prices of exchanges may be changed.
-    return !(coluna_ == 4 && trocaParafat(&TParafat::GetMexerprecotroca) == u"N"_s);
+    // The price takes no typing (but "(") while prices of exchanges may
+    // not be changed.
+    return Caractere == u'(' || !(coluna_ == 4 && trocaParafat(&TParafat::GetMexerprecotroca) == u"N"_s);
 }
 
 void TMotorTrocaPdvVenda::enterCodigo()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -34,7 +35,15 @@ public:
     {
         if (!trocaTelaAberta)
             trocaTelaAberta = new TFTrocaPdvVenda(Lancamento, Fechamento);
-        dialogoModal::executar(*trocaTelaAberta);
+        // Freed once shown and closed: the next opening makes a new one.
+        const QPointer<TFTrocaPdvVenda> tela(trocaTelaAberta);
+        tela->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialogoModal::executar(*tela);
+        if (tela) {
+            if (trocaTelaAberta == tela)
+                trocaTelaAberta = nullptr;
+            tela->deleteLater();
+        }
     }
 };
 
