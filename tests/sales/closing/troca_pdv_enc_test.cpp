@@ -112,6 +112,21 @@ TEST_F(TrocaFechamento, LimparDescartaATrocaNaInclusao)
     EXPECT_EQ(motor->Troca().Flag, 0);
 }
 
+// Clearing while an order without an exchange order of its own is altered
+// keeps the exchange and gives its value back to the discount.
+TEST_F(TrocaFechamento, LimparNaAlteracaoDevolveATrocaAoDesconto)
+{
+    motor->BtAltCabClick();
+    ASSERT_EQ(motor->Opcao(), u"A"_s);
+    vendaComTroca(300, 30, 0);
+    visaoEnc.textos[u"Desconto"_s] = u"0,00"_s;
+    visao.textos[u"TotalPedido"_s] = u"270,00"_s;
+    fech->Troca().Limpar();
+    EXPECT_EQ(motor->Troca().Flag, 1);
+    EXPECT_EQ(visaoEnc.textos[u"Desconto"_s], u"30,00"_s);
+    EXPECT_DOUBLE_EQ(motor->Troca().Percentual, 10);  // 30 of 270 + 30
+}
+
 // The exchange order's stock entries are checked as the counter order
 // records it, under the exchange's lines and movement "09".
 TEST_F(TrocaFechamento, ConfereEstoqueDaOrdemDeTroca)

@@ -311,6 +311,75 @@ TEST_F(TrocaPdvVenda, ExcluiLinha)
     EXPECT_DOUBLE_EQ(troca->VlrTroca(), 13);
 }
 
+// A product with grids offers the order's grids in the picker, placed at
+// the line's height; the one picked prices the line from its order line.
+TEST_F(TrocaPdvVenda, SeletorDeGrades)
+{
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO, ATIVO, PRODBLOQUEADO, GRADE) "
+                   "VALUES ('000020', 'CAMISA', 80, 'S', 'N', 1)"_s);
+    for (const char* g : {"('0002', 'AZUL')", "('0001', 'VERDE')", "('0003', 'PRETA')"})
+        banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES "_s + QString::fromUtf8(g));
+    for (const char* g : {"0001", "0002", "0003"})
+        banco.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000020', '%1')"_s.arg(QString::fromUtf8(g)));
+    for (const char* l : {"('0002', 1, 60)", "('0001', 3, 70)"})
+        banco.executar(u"INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                       "QUANTIDADE, PRECOUNIT) VALUES ('01', '55', '00000123', '00000001', '000020', "_s +
+                       QString::fromUtf8(l).mid(1));
+    banco.executar(u"UPDATE PEDIDOC SET DESCONTOVLR = 0"_s);
+    abre();
+    pedido(u"123"_s);
+    enter(0, u"000020"_s);
+    EXPECT_EQ(troca->ColunaAtual(), 2);
+    enter(2);
+    EXPECT_EQ(tela.lista, (QStringList{u"0001 - VERDE"_s, u"0002 - AZUL"_s}));
+    EXPECT_EQ(tela.topo, 20);
+    troca->ListaGradeEscolhe(u"0001 - VERDE"_s);
+    EXPECT_EQ(celula(2, 1), u"0001 - VERDE"_s);
+    EXPECT_EQ(celula(4, 1), u"66,50"_s);  // 70 less 5 %
+    EXPECT_EQ(celula(3, 1), u"3"_s);
+    EXPECT_EQ(troca->ColunaAtual(), 3);
+    EXPECT_FALSE(tela.Visivel(u"ListaGrade"_s));
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+}
+
+// A serial product takes one unit and its serial: empty, typed twice or
+// still in stock it is refused; one that went out with a sale is taken.
+TEST_F(TrocaPdvVenda, NumeroDeSerie)
+{
+    parametro(u"PARAFAT"_s, u"CONTROLESERIE"_s, u"'S'"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO, ATIVO, PRODBLOQUEADO, CONTROLESERIE) "
+                   "VALUES ('000030', 'TV', 900, 'S', 'N', 'S')"_s);
+    for (const char* s : {"('A1', '01')", "('B2', '55')", "('C3', '55')"})
+        banco.executar(u"INSERT INTO CONTSER (NUMSERIE, TIPOMOV, CODPROD, CODEMPRESA, DOCUMENTO, CODIGOAGENTE, "
+                       "MOVATUAL) VALUES "_s +
+                       QString::fromUtf8(s).chopped(1) + u", '000030', '01', '1', '00000001', 'S')"_s);
+    abre();
+    pedido({});
+    enter(0, u"000030"_s);
+    EXPECT_EQ(celula(3, 1), u"1"_s);
+    EXPECT_EQ(troca->ColunaAtual(), 5);
+    struct Caso {
+        QString serie, mensagem;
+    };
+    const Caso casos[] = {
+        {u""_s, u"Nº de série não pode ficar em branco!"_s},
+        {u"A1"_s, u"Este número de série já está em estoque!"_s},
+        {u"B2"_s, {}},
+        {u"B2"_s, u"Nº de série já digitado!"_s},
+        {u"C3"_s, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.serie.toStdString());
+        dialogos.limpar();
+        if (celula(0, troca->LinhaAtual()).isEmpty())
+            enter(0, u"000030"_s);
+        enter(5, c.serie);
+        EXPECT_EQ(dialogos.textos().join(u'|'), c.mensagem);
+    }
+    EXPECT_EQ(troca->Grade().size(), 4);
+    EXPECT_DOUBLE_EQ(troca->VlrTroca(), 1800);
+}
+
 }  // namespace
 
 }  // namespace teste_sales_closing_troca_pdv_venda_test
