@@ -28,13 +28,13 @@ public:
     double TotalVenda() override { return ler(u"TotalVenda"_s); }
     double ValorPago() override { return ler(u"ValorPago"_s); }
     double Desconto() override { return ler(u"Desconto"_s); }
-    void DefinirDesconto(double Valor) override { m_.Visao().DefinirTexto(u"Desconto"_s, formatoBR::numero(Valor, 2)); }
+    void DefinirDesconto(double Valor) override { m_.DefinirValor(u"Desconto"_s, Valor); }
     double CreditoUtilizado() override { return m_.Estado().CreditoUtilizado; }
     void ZerarValorDinheiro() override { m_.Estado().ValorDinheiro = 0; }
     void PValorTroco() override { m_.PValorTroco(); }
 
 private:
-    double ler(const QString& Controle) { return formatoBR::lerNumero(m_.Visao().Texto(Controle)).value_or(0); }
+    double ler(const QString& Controle) { return m_.Valor(Controle); }
     TMotorPDVEnc& m_;
 };
 
@@ -57,7 +57,7 @@ TTrocaPDVEnc::~TTrocaPDVEnc()
 
 double TTrocaPDVEnc::valor(const QString& Controle) const
 {
-    return formatoBR::lerNumero(m_.Visao().Texto(Controle)).value_or(0);
+    return m_.Valor(Controle);
 }
 
 void TTrocaPDVEnc::BtTrocaClick()
