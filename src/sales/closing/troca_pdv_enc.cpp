@@ -43,6 +43,11 @@ private:
 TTrocaPDVEnc::TTrocaPDVEnc(TMotorPDVEnc& Motor)
     : m_(Motor), fechamento_(std::make_unique<TFechamentoDaTroca>(Motor))
 {
+    ligarConferencia();
+}
+
+void TTrocaPDVEnc::ligarConferencia()
+{
     m_.Lancamento().DefinirConfereTroca([this](const QString& CodPedido, const QString& CodCliente) {
         ordemTroca_ = CodPedido;
         clienteTroca_ = CodCliente;
@@ -90,6 +95,8 @@ void TTrocaPDVEnc::PConfereMvGeralTroca()
 
 bool TTrocaPDVEnc::PerguntasAntesDaGravacao()
 {
+    // The closing about to record is the one the counter order calls back.
+    ligarConferencia();
     gerarCredito_ = false;
     const QString cliente = m_.VisaoLanca().Texto(u"CodCliente"_s).trimmed();
     if (cliente.isEmpty() || cliente == u"00000000"_s)

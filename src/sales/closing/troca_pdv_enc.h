@@ -33,6 +33,7 @@ public:
 
 private:
     double valor(const QString& Controle) const;
+    void ligarConferencia();
 
     TMotorPDVEnc& m_;
     std::unique_ptr<IFechamentoTroca> fechamento_;
