@@ -186,6 +186,9 @@ void TGravacaoPDVEnc::BtOkEncerraClick()
         liberarTela();
         return;
     }
+    // The change of an exchange larger than the sale may become the
+    // client's credit too (asked above).
+    creditoDoTroco = creditoDoTroco || m_.Troca().GerarCreditoDoTroco();
     std::optional<bool> respostaCaixa;
     if (lanca.IntCxaOperacao() == u"3"_s) {
         const bool caixaDaVenda = gravarPedido && e.ValorDinheiro - troco > 0;
@@ -260,6 +263,10 @@ void TGravacaoPDVEnc::gravar(bool GravarPedido, bool GerarCreditoDoTroco, std::o
         m_.Checagens().PConfereMvGeralVenda();
     if (e.CreditoAceito)
         m_.Credito().PGravaCredito();
+    // The exchange attached to the sale becomes its exchange order, whether
+    // or not the sale's order was written by this F12.
+    if (lanca.Troca().Flag == 1)
+        lanca.PGravaTroca(false);
     if (GerarCreditoDoTroco && qRound64(troco * 1000) != 0) {
         m_.Credito().PGeraCreditoDoDesconto();
         AvisoCredito = u"Foi gerado um crédito de "_s + formatarMascara(u"#,###,###,##0.00"_s, troco) +

@@ -188,6 +188,7 @@ void TMotorPDVEnc::FormClose()
     convenios_->Limpar();
     deposito_->Limpar();
     financiamento_->Limpar();
+    troca_->Limpar();
     estado_.ReceberInformado = estado_.ChequeInformado = estado_.ConvenioInformado = estado_.DepositoInformado =
         estado_.FinanciamentoInformado = false;
     estado_.ArrayParcelas.clear();
@@ -401,9 +402,10 @@ void TMotorPDVEnc::BtLimparClick()
     financiamento_->Limpar();
     proposta_->Limpar();
     liberacoes_->Limpar();
-    troca_->Limpar();
     credito_->Limpar();
     DefinirValor(u"Desconto"_s, formatoBR::lerNumero(TextoLanca(u"DescVrl"_s)).value_or(0));
+    // An exchange kept by the clearing goes back into the discount just set.
+    troca_->Limpar();
     v_.DefinirTexto(u"Observacao"_s, TextoLanca(u"Observacao"_s));
     v_.DefinirTexto(u"CodCliente"_s, TextoLanca(u"CodCliente"_s));
     v_.DefinirTexto(u"CodPrazo"_s, v_.Habilitado(u"CodPrazo"_s) ? QString() : TextoLanca(u"CodPrazo"_s));

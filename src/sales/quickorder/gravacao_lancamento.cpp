@@ -751,6 +751,8 @@ void TMotorLancamento::PGravaTroca(bool TransacaoPropria)
                                   opcao_.isEmpty() ? u"I"_s : opcao_);
                 }
             }
+            if (confereTroca_)
+                confereTroca_(numero, clientePedido_);
             const double totalVenda = this->numero(texto(u"TotalPedido"_s));
             if (std::round(totalVenda * 1e6) != 0)
                 troca_.Percentual = total * 100 / totalVenda;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -329,6 +330,20 @@ public:
     double AliqIss() const { return aliqIss_; }
 
     // --- for the sale closing
+    // The display masks of quantities and values ("0.00"; "0" without
+    // decimals).
+    QString MascaraQtdePdv() const { return mascaraQuantidade(); }
+    QString MascaraValorPdv() const { return mascaraValor(); }
+    // CODPEDIDOTROCA of the order header shown (the order being altered).
+    QString CodPedidoTroca() const { return codPedidoTroca_; }
+    // Called by PGravaTroca once the exchange order's lines and stock
+    // entries are written, with that order's number and the customer its
+    // header and stock entries carry; a failure fails the recording of the
+    // exchange.
+    void DefinirConfereTroca(std::function<void(const QString& CodPedido, const QString& CodCliente)> Conferir)
+    {
+        confereTroca_ = std::move(Conferir);
+    }
     // The term surcharge the hand-over computed; the closing's clearing
     // zeroes it.
     void DefinirValorAcrescimo(double Valor) { valorAcrescimo_ = Valor; }
@@ -417,4 +432,5 @@ private:
     QString dataEstoque_;
     std::unique_ptr<TDadosLancamento> dados_;
     QString codTribut_;
+    std::function<void(const QString&, const QString&)> confereTroca_;
 };

@@ -5,6 +5,7 @@
 #include "sales/cancelform/screens/f_canc_fat.h"
 #include "sales/closing/screens/f_par_lanc.h"
 #include "sales/closing/screens/f_pdv_enc.h"
+#include "sales/closing/screens/f_troca_pdv_venda.h"
 #include "sales/closing/screens/senha_alcada_pdv_enc.h"
 #include "sales/dialogs/motor_valida_componentes_kit.h"
 #include "sales/dialogs/screens/captura_ch_rec.h"
@@ -80,4 +81,6 @@ void registrarTelasSales()
     TFrmFormaPagamento::Registrar();
     // "Financiamento", the installments of the closing's receivables page.
     TFParLanc::Registrar();
+    // "Formulário de Troca" of the sale closing.
+    TFTrocaPdvVenda::Registrar();
 }
