@@ -339,7 +339,7 @@ void TGravacaoPDVEnc::PGravaEncerra()
         data = formatoBR::lerData(ValoresLogin().DataMovimento);
     r.SetDt_movimento(QDateTime(data, QTime()));
     r.SetCodvendedor(m_.TextoLanca(u"CodVendedor"_s));
-    r.SetVlrbanco(e.DepositoInformado ? m_.Valor(u"ValorDeposito"_s) : 0);
+    r.SetVlrbanco(m_.Valor(u"ValorDeposito"_s));
     r.SetVlrcheque(e.ValorChequeVista);
     r.SetVlrchpredatado(e.ValorChequePre);
     r.SetVlrconvenio(e.ValorConvenio);

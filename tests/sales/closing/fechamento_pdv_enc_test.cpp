@@ -359,6 +359,44 @@ TEST(CodificacaoDoLucro, DigitoIgualAoCodigoFica)
     EXPECT_EQ(TMotorPDVEnc::CodificarLucro(u"-10,05"_s, u"0BCDEFGHIJ.X"_s), u"XB0.0F"_s);
 }
 
+// The buttons the counter screen disables for a blocked client stay
+// disabled when the screen is activated again.
+TEST_F(FechamentoPDVEnc, BotoesDesabilitadosNaEntregaFicamDesabilitados)
+{
+    vende();
+    enc->DesabilitarBotoes({u"F5 &Proposta"_s, u"F8 C&heque"_s, u"F9 &Receber"_s, u"F11 &Bancos"_s, u"F10 &Troca"_s});
+    enc->FormActivate();
+    for (const QString& b : {u"btProposta"_s, u"BtCheque"_s, u"BtReceber"_s, u"BtDeposito"_s, u"BtTroca"_s})
+        EXPECT_TRUE(visaoEnc.desabilitados.contains(b)) << b.toStdString();
+    for (const QString& b : {u"BtConvenio"_s, u"btFinanciamento"_s, u"BtOkEncerra"_s, u"PanelBot"_s})
+        EXPECT_FALSE(visaoEnc.desabilitados.contains(b)) << b.toStdString();
+}
+
+class TravaDoPrazo : public FechamentoPDVEnc, public ::testing::WithParamInterface<double> {};
+
+// A term that already raised the item prices locks the receivables term
+// and value; one that raised nothing leaves them free.
+TEST_P(TravaDoPrazo, PrazoQueAumentouOPrecoFicaTravado)
+{
+    banco.executar(u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, AUMENTOPRECO1) VALUES ('030', '30 DIAS', %1)"_s.arg(
+        GetParam()));
+    cria();
+    enc = std::make_unique<TMotorPDVEnc>(visaoEnc, *motor);
+    regFechamento.emplace(enc.get());
+    visao.textos[u"CodCliente"_s] = u"00000001"_s;
+    ASSERT_TRUE(digita(1, u"000001"_s, u"2"_s));
+    visao.textos[u"CodPrazo"_s] = u"030"_s;
+    // The customer box locked: the client lock of the receivables page
+    // is not asked for.
+    visao.desabilitados.insert(u"CodCliente"_s);
+    ASSERT_TRUE(motor->bbOKPedidoCClick()) << mensagens();
+    EXPECT_EQ(campo(u"CodPrazo"_s), u"030"_s);
+    for (const QString& c : {u"CodPrazo"_s, u"MostraPrazo"_s, u"ValorRec"_s})
+        EXPECT_EQ(visaoEnc.desabilitados.contains(c), GetParam() != 0) << c.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TravaDoPrazo, ::testing::Values(2.0, 0.0));
+
 // F2 empties the payment and brings the counter screen's discount back.
 TEST_F(FechamentoPDVEnc, LimparApagaOPagamento)
 {
