@@ -181,17 +181,22 @@ void TGravacaoPDVEnc::BtOkEncerraClick()
     }
 
     // Every question of the recording is asked before the transaction opens.
-    if (!m_.Cheques().PerguntasAntesDaGravacao() || !m_.ContasReceber().PerguntasAntesDaGravacao() ||
-        !m_.Financiamento().PerguntasAntesDaGravacao() || !m_.Troca().PerguntasAntesDaGravacao()) {
-        liberarTela();
-        return;
-    }
     std::optional<bool> respostaCaixa;
-    if (lanca.IntCxaOperacao() == u"3"_s) {
-        const bool caixaDaVenda = gravarPedido && e.ValorDinheiro - troco > 0;
-        const bool caixaDoCredito = creditoDoTroco && e.ValorDinheiro > 0 && e.ValorDinheiro - troco <= 0;
-        if (caixaDaVenda || caixaDoCredito)
-            respostaCaixa = TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s);
+    try {
+        if (!m_.Cheques().PerguntasAntesDaGravacao() || !m_.ContasReceber().PerguntasAntesDaGravacao() ||
+            !m_.Financiamento().PerguntasAntesDaGravacao() || !m_.Troca().PerguntasAntesDaGravacao()) {
+            liberarTela();
+            return;
+        }
+        if (lanca.IntCxaOperacao() == u"3"_s) {
+            const bool caixaDaVenda = gravarPedido && e.ValorDinheiro - troco > 0;
+            const bool caixaDoCredito = creditoDoTroco && e.ValorDinheiro > 0 && e.ValorDinheiro - troco <= 0;
+            if (caixaDaVenda || caixaDoCredito)
+                respostaCaixa = TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s);
+        }
+    } catch (...) {
+        liberarTela();
+        throw;
     }
 
     const TGravacaoPdvEncTotais totais(e);
