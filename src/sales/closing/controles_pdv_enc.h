@@ -16,6 +16,7 @@ inline constexpr std::string_view Nomes[] = {
     "BtConvenio",
     "BtDeposito",
     "btFinanciamento",
+    "BtLibProposta",
     "BtLimpar",
     "BtOkEncerra",
     "btProposta",
@@ -37,6 +38,8 @@ inline constexpr std::string_view Nomes[] = {
     "HoraEntrega",
     "LabelTroco",
     "LbSenha",
+    "LbSenhaProp",
+    "lbSenhaProposta",
     "LCodPedido",
     "Lucro",
     "Matricula",
@@ -46,6 +49,7 @@ inline constexpr std::string_view Nomes[] = {
     "Observacao",
     "PageEnc",
     "PanelBot",
+    "SenhaProposta",
     "TabCheque",
     "TabConvenio",
     "TabDeposito",
@@ -60,5 +64,6 @@ inline constexpr std::string_view Nomes[] = {
     "ValorDeposito",
     "ValorPago",
     "ValorRec",
+    "VlrProposta",
 };
 }  // namespace controlesPDVEnc

@@ -397,6 +397,69 @@ TEST_P(TravaDoPrazo, PrazoQueAumentouOPrecoFicaTravado)
 
 INSTANTIATE_TEST_SUITE_P(Casos, TravaDoPrazo, ::testing::Values(2.0, 0.0));
 
+struct CasoEsc {
+    const char* pagina;
+    const char* foco;
+    const char* listaAberta;
+    bool grupoSenha;   // the proposal's password group shown
+    const char* clique;  // the button clicked, "" none
+    const char* paginaFinal;
+    const char* focoFinal;
+    bool fechada;
+};
+
+class EscDoFechamento : public FechamentoPDVEnc, public ::testing::WithParamInterface<CasoEsc> {};
+
+// Esc closes the screen from the main page; on the other pages it closes
+// the page, its list or the proposal's password group.
+TEST_P(EscDoFechamento, EscDeCadaPagina)
+{
+    const CasoEsc c = GetParam();
+    vende();
+    visaoEnc.MostrarPagina(QString::fromLatin1(c.pagina));
+    visaoEnc.foco = QString::fromLatin1(c.foco);
+    visaoEnc.listaAberta = QString::fromLatin1(c.listaAberta);
+    if (!c.grupoSenha)
+        visaoEnc.ocultos.insert(u"SenhaProposta"_s);
+    visaoEnc.textos[u"Codigo"_s] = u"07"_s;
+    EXPECT_EQ(enc->FormKeyDown(27), TMotorPDVEnc::TAcaoTecla::Tratada);
+    EXPECT_EQ(visaoEnc.cliques.join(u',').toStdString(), c.clique);
+    EXPECT_EQ(visaoEnc.pagina.toStdString(), c.paginaFinal);
+    EXPECT_EQ(visaoEnc.foco.toStdString(), c.focoFinal);
+    EXPECT_EQ(visaoEnc.fechada, c.fechada);
+    if (std::string(c.pagina) == "TabConvenio") {
+        EXPECT_EQ(campo(u"Codigo"_s), QString());
+        EXPECT_TRUE(visaoEnc.ocultos.contains(u"TabConvenio"_s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscDoFechamento,
+    ::testing::Values(CasoEsc{"TabEncerra", "Entrada", "", false, "", "TabEncerra", "Entrada", true},
+                      CasoEsc{"TabEncerra", "Entrada", "CodPrazo", false, "", "TabEncerra", "Entrada", false},
+                      CasoEsc{"TabCheque", "Entrada", "", false, "", "TabEncerra", "Entrada", false},
+                      CasoEsc{"TabConvenio", "Entrada", "", false, "", "TabEncerra", "Entrada", false},
+                      CasoEsc{"TabReceber", "CodPrazo", "CodPrazo", false, "", "TabReceber", "ValorRec", false},
+                      CasoEsc{"TabFinanciamento", "CodFinanc", "CodFinanc", false, "", "TabFinanciamento",
+                              "CodFinanc", false},
+                      CasoEsc{"TabFinanciamento", "Entrada", "", false, "btCancelFinanc", "TabFinanciamento",
+                              "Entrada", false},
+                      CasoEsc{"TabProposta", "Entrada", "", false, "btCancelarProposta", "TabProposta", "Entrada",
+                              false},
+                      CasoEsc{"TabProposta", "SenhaProposta", "", true, "", "TabProposta", "VlrProposta", false}));
+
+// The Up arrow moves back, as key 12, unless a list is dropped down.
+TEST_F(FechamentoPDVEnc, SetaAcimaVoltaUmControle)
+{
+    vende();
+    EXPECT_EQ(enc->FormKeyDown(38), TMotorPDVEnc::TAcaoTecla::Anterior);
+    EXPECT_EQ(enc->UltimaTecla(), 12);
+    visaoEnc.listaAberta = u"CodPrazo"_s;
+    EXPECT_EQ(enc->FormKeyDown(38), TMotorPDVEnc::TAcaoTecla::Segue);
+    enc->FormKeyUp();
+    EXPECT_EQ(enc->UltimaTecla(), 0);
+}
+
 // F2 empties the payment and brings the counter screen's discount back.
 TEST_F(FechamentoPDVEnc, LimparApagaOPagamento)
 {
