@@ -75,21 +75,58 @@ TEST_F(FechamentoPDVEnc, DinheiroIgualAVendaGravaPedidoResumoECaixa)
     EXPECT_EQ(visao.textos.value(u"CodCliente"_s), QString());
 }
 
-// Change with receivables on the sale is refused before anything is
-// written, and the screen stays open for the clerk.
-TEST_F(FechamentoPDVEnc, TrocoComReceberERecusadoSemGravar)
+struct CasoRecusa {
+    const char* caso;
+    double dinheiro;
+    const char* mensagem;
+};
+
+class RecusaDoFechamento : public FechamentoPDVEnc, public ::testing::WithParamInterface<CasoRecusa> {};
+
+// Change with receivables, a financing or cheques of no client, and cash
+// below the sale, are refused before anything is written; the screen stays
+// open for the clerk, the focus in the cash box.
+TEST_P(RecusaDoFechamento, RecusadoSemGravar)
 {
+    const CasoRecusa c = GetParam();
     vende();
-    enc->Estado().ReceberInformado = true;
-    enc->Estado().ValorReceber = 5;
-    dinheiro(30);
-    EXPECT_EQ(campo(u"Troco"_s), u"10,00"_s);
+    const std::string caso = c.caso;
+    if (caso == "receber") {
+        enc->Estado().ReceberInformado = true;
+        enc->Estado().ValorReceber = 5;
+    } else if (caso == "financiamento")
+        enc->Estado().FinanciamentoInformado = true;
+    else if (caso == "cheque sem cliente") {
+        enc->Estado().ChequeInformado = true;
+        visao.textos[u"CodCliente"_s] = QString();
+    }
+    dinheiro(c.dinheiro);
+    visaoEnc.foco.clear();
     enc->BtOkEncerraClick();
-    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Não pode haver troco."_s));
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
     EXPECT_EQ(gravado().toStdString(), "PEDIDOC=0 PEDIDOI=0 MVGERAL=0 ENCEFAT=0 MOVIMEN=0 MVINTEG=0");
     EXPECT_FALSE(visaoEnc.fechada);
     EXPECT_FALSE(visaoEnc.desabilitados.contains(u"PanelBot"_s));
+    EXPECT_FALSE(enc->Estado().EncerramentoEmAndamento);
     EXPECT_EQ(visaoEnc.foco, u"Entrada"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecusaDoFechamento,
+    ::testing::Values(CasoRecusa{"receber", 30, "Não pode haver troco."},
+                      CasoRecusa{"financiamento", 30, "Não pode haver troco."},
+                      CasoRecusa{"cheque sem cliente", 30, "Não pode haver troco."},
+                      CasoRecusa{"pouco dinheiro", 10, "Total da venda e acréscimo maior que valor pago."}));
+
+// A discount accepted on the proposal page is added to the order's.
+TEST_F(FechamentoPDVEnc, DescontoDaPropostaSomaNoPedido)
+{
+    vende();
+    dinheiro(20);
+    enc->Estado().DescontoProposta = 2.5;
+    enc->BtOkEncerraClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << mensagens();
+    EXPECT_DOUBLE_EQ(banco.valor(u"SELECT DESCONTOVLR FROM PEDIDOC"_s).toDouble(), 2.5);
 }
 
 struct CasoTroco {

@@ -155,7 +155,10 @@ const QList<QPair<QString, QString>>& fPdvEncCamposDasPaginas()
 }  // namespace
 
 TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
-    : TFrmBasico(Pai), TVisaoPorControles(controles_, *this)
+    : TFrmBasico(Pai),
+      TVisaoPorControles(controles_, *this),
+      // Made before the pages, which wire their handlers to its topics.
+      motor_(std::make_unique<TMotorPDVEnc>(*this, Lancamento))
 {
     setObjectName(u"FPDVEnc"_s);
     setWindowTitle(u"Finalizar Venda"_s);
@@ -167,7 +170,6 @@ TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
     setFixedSize(760, 500);
     if (QMainWindow* principal = fPdvEncJanelaPrincipal())
         move(principal->geometry().topLeft() + TFrmChildBasico::PosicaoNaJanela(*principal, size()));
-    motor_ = std::make_unique<TMotorPDVEnc>(*this, Lancamento);
     ligarEventos();
 }
 
