@@ -76,6 +76,7 @@ inline constexpr std::string_view Nomes[] = {
     "LabelTroco",
     "LbSenha",
     "LbSenhaProp",
+    "lbSenhaProposta",
     "LbSenhaRec",
     "LCodPedido",
     "Lucro",

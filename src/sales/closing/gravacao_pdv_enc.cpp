@@ -181,20 +181,25 @@ void TGravacaoPDVEnc::BtOkEncerraClick()
     }
 
     // Every question of the recording is asked before the transaction opens.
-    if (!m_.Cheques().PerguntasAntesDaGravacao() || !m_.ContasReceber().PerguntasAntesDaGravacao() ||
-        !m_.Financiamento().PerguntasAntesDaGravacao() || !m_.Troca().PerguntasAntesDaGravacao()) {
-        liberarTela();
-        return;
-    }
-    // The change of an exchange larger than the sale may become the
-    // client's credit too (asked above).
-    creditoDoTroco = creditoDoTroco || m_.Troca().GerarCreditoDoTroco();
     std::optional<bool> respostaCaixa;
-    if (lanca.IntCxaOperacao() == u"3"_s) {
-        const bool caixaDaVenda = gravarPedido && e.ValorDinheiro - troco > 0;
-        const bool caixaDoCredito = creditoDoTroco && e.ValorDinheiro > 0 && e.ValorDinheiro - troco <= 0;
-        if (caixaDaVenda || caixaDoCredito)
-            respostaCaixa = TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s);
+    try {
+        if (!m_.Cheques().PerguntasAntesDaGravacao() || !m_.ContasReceber().PerguntasAntesDaGravacao() ||
+            !m_.Financiamento().PerguntasAntesDaGravacao() || !m_.Troca().PerguntasAntesDaGravacao()) {
+            liberarTela();
+            return;
+        }
+        // The change of an exchange larger than the sale may become the
+        // client's credit too (asked above).
+        creditoDoTroco = creditoDoTroco || m_.Troca().GerarCreditoDoTroco();
+        if (lanca.IntCxaOperacao() == u"3"_s) {
+            const bool caixaDaVenda = gravarPedido && e.ValorDinheiro - troco > 0;
+            const bool caixaDoCredito = creditoDoTroco && e.ValorDinheiro > 0 && e.ValorDinheiro - troco <= 0;
+            if (caixaDaVenda || caixaDoCredito)
+                respostaCaixa = TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s);
+        }
+    } catch (...) {
+        liberarTela();
+        throw;
     }
 
     const TGravacaoPdvEncTotais totais(e);
@@ -346,7 +351,7 @@ void TGravacaoPDVEnc::PGravaEncerra()
         data = formatoBR::lerData(ValoresLogin().DataMovimento);
     r.SetDt_movimento(QDateTime(data, QTime()));
     r.SetCodvendedor(m_.TextoLanca(u"CodVendedor"_s));
-    r.SetVlrbanco(e.DepositoInformado ? m_.Valor(u"ValorDeposito"_s) : 0);
+    r.SetVlrbanco(m_.Valor(u"ValorDeposito"_s));
     r.SetVlrcheque(e.ValorChequeVista);
     r.SetVlrchpredatado(e.ValorChequePre);
     r.SetVlrconvenio(e.ValorConvenio);

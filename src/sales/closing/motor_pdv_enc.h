@@ -116,6 +116,8 @@ private:
     void criarUmaVez();
     void calcularLucro();
     void travarPrazo();
+    // Esc and Up close the proposal's password group when it is shown.
+    bool fecharGrupoSenhaProposta();
 
     bool aberto_ = false;
     bool liberacaoLimite_ = false;

@@ -23,6 +23,19 @@ QString teclasPdvEncBotao(int Tecla)
 
 }  // namespace
 
+bool TMotorPDVEnc::fecharGrupoSenhaProposta()
+{
+    if (v_.PaginaAtiva() != u"TabProposta"_s || !v_.Visivel(u"SenhaProposta"_s))
+        return false;
+    v_.DefinirTexto(u"SenhaProposta"_s, {});
+    v_.DefinirTexto(u"LbSenhaProp"_s, {});
+    for (const QString& c : {u"lbSenhaProposta"_s, u"SenhaProposta"_s, u"BtLibProposta"_s})
+        v_.Mostrar(c, false);
+    if (v_.Habilitado(u"VlrProposta"_s) && v_.Visivel(u"VlrProposta"_s))
+        v_.Focar(u"VlrProposta"_s);
+    return true;
+}
+
 TMotorPDVEnc::TAcaoTecla TMotorPDVEnc::FormKeyDown(int Tecla)
 {
     estado_.UltimaTecla = Tecla;
@@ -30,6 +43,8 @@ TMotorPDVEnc::TAcaoTecla TMotorPDVEnc::FormKeyDown(int Tecla)
     case 13:
         return TAcaoTecla::Proximo;
     case 27: {
+        if (fecharGrupoSenhaProposta())
+            return TAcaoTecla::Tratada;
         if (!v_.ListaAberta() && v_.PaginaAtiva() == u"TabEncerra"_s) {
             BtLimparClick();
             DefinirValor(u"Desconto"_s, 0);
@@ -60,6 +75,8 @@ TMotorPDVEnc::TAcaoTecla TMotorPDVEnc::FormKeyDown(int Tecla)
         return TAcaoTecla::Tratada;
     }
     case 38:
+        if (fecharGrupoSenhaProposta())
+            return TAcaoTecla::Tratada;
         if (v_.ListaAberta())
             return TAcaoTecla::Segue;
         estado_.UltimaTecla = 12;

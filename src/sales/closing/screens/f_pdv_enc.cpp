@@ -144,7 +144,10 @@ const QList<QPair<QString, QString>>& fPdvEncCamposDasPaginas()
         {u"CodBancoDep"_s, u"TabDeposito"_s},       {u"CodAgenDep"_s, u"TabDeposito"_s},
         {u"ContaDep"_s, u"TabDeposito"_s},          {u"NumDoc"_s, u"TabDeposito"_s},
         {u"Historico"_s, u"TabDeposito"_s},         {u"ValorDeposito"_s, u"TabDeposito"_s},
-        {u"btCancelarProposta"_s, u"TabProposta"_s}, {u"CodFinanc"_s, u"TabFinanciamento"_s},
+        {u"btCancelarProposta"_s, u"TabProposta"_s}, {u"VlrProposta"_s, u"TabProposta"_s},
+        {u"lbSenhaProposta"_s, u"TabProposta"_s},   {u"SenhaProposta"_s, u"TabProposta"_s},
+        {u"BtLibProposta"_s, u"TabProposta"_s},     {u"LbSenhaProp"_s, u"TabProposta"_s},
+        {u"CodFinanc"_s, u"TabFinanciamento"_s},
         {u"btCancelFinanc"_s, u"TabFinanciamento"_s}};
     return campos;
 }
@@ -152,7 +155,10 @@ const QList<QPair<QString, QString>>& fPdvEncCamposDasPaginas()
 }  // namespace
 
 TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
-    : TFrmBasico(Pai), TVisaoPorControles(controles_, *this)
+    : TFrmBasico(Pai),
+      TVisaoPorControles(controles_, *this),
+      // Made before the pages, which wire their handlers to its topics.
+      motor_(std::make_unique<TMotorPDVEnc>(*this, Lancamento))
 {
     setObjectName(u"FPDVEnc"_s);
     setWindowTitle(u"Finalizar Venda"_s);
@@ -164,7 +170,6 @@ TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
     setFixedSize(760, 500);
     if (QMainWindow* principal = fPdvEncJanelaPrincipal())
         move(principal->geometry().topLeft() + TFrmChildBasico::PosicaoNaJanela(*principal, size()));
-    motor_ = std::make_unique<TMotorPDVEnc>(*this, Lancamento);
     ligarEventos();
 }
 
@@ -233,7 +238,7 @@ void TFPDVEnc::completarCamposDasPaginas()
         if (controles_.Tem(nome))
             continue;
         QWidget* dono = controles_.Controle(pagina);
-        QWidget* w = nome.startsWith(u"bt"_s) ? static_cast<QWidget*>(new QPushButton(dono))
+        QWidget* w = nome.startsWith(u"bt"_s, Qt::CaseInsensitive) ? static_cast<QWidget*>(new QPushButton(dono))
                                              : static_cast<QWidget*>(new QLineEdit(dono));
         w->setObjectName(nome);
         w->hide();
