@@ -13,13 +13,29 @@ public:
     explicit TContasReceberPDVEnc(TMotorPDVEnc& Motor);
     ~TContasReceberPDVEnc();
 
+    // F9.
     void BtReceberClick();
+    // Enter on the client box; the buttons call CodClienteExit2 directly.
+    bool CodClienteExit();
     bool CodClienteExit2();
+    // Enter on the term box or its lookup.
+    bool CodPrazoExit();
     bool CodPrazoExit2();
+    // The term's lookup entered with an empty code drops its list down; a
+    // pick with the mouse moves on and checks the term.
+    void MostraPrazoEnter();
+    void MostraPrazoCloseUp(const QString& CodPrazo);
+    // Enter on the document type.
+    bool TipoDoctoExit();
+    void ValorRecEnter();
+    bool ValorRecExit();
     bool FValidaValorReceber();
     void BtOkRecClick();
     void BtCancRecClick();
     void BtParcelasClick();
+    // The release password of the page left: Enter asks the release; any
+    // other exit (not to the request button) hides the field again.
+    void SenhaLibRecExit(const QString& ProximoFoco);
     // Step 9.1.4 of the closing, inside its transaction.
     void PGravaReceber();
     void PGeraIntegracaoReceber(const QString& CodEmpresa, const QString& NumDocOrig);
@@ -28,5 +44,21 @@ public:
     void Limpar();
 
 private:
+    double valor(const QString& Controle) const;
+    void definirValor(const QString& Controle, double Valor);
+    bool senhaLiberacaoConfere() const;
+    // The installments by hand; DoOk: asked by the page's OK (the client is
+    // checked there already).
+    void parcelas(bool DoOk);
+    void gravarCaixa();
+
     TMotorPDVEnc& m_;
+    // CLIENTE.PrazoPgtoLiberado of the client looked up last.
+    QString prazosCliente_;
+    // A remote approval of the credit limit was found: the page is
+    // released once, without the password being put in the field.
+    bool liberadoRemoto_ = false;
+    // The answers the closing step needs, asked before its transaction.
+    bool gerarDocumentos_ = true;
+    bool gerarCaixa_ = false;
 };

@@ -326,6 +326,10 @@ public:
     QString CodTribut() const { return codTribut_; }
     double AliqIss() const { return aliqIss_; }
 
+    // --- for the sale closing
+    // The term surcharge the screen keeps applied (ValorAcrescimo), set.
+    void DefinirValorAcrescimo(double Valor) { valorAcrescimo_ = Valor; }
+
 private:
     // The DAOs and queries of the screen, kept while the engine lives.
     TDadosLancamento& dados() { return *dados_; }
