@@ -476,9 +476,7 @@ bool TContasReceberPDVEnc::PerguntasAntesDaGravacao()
                                                    u"Confirmação"_s);
     // Whether the part paid at once has any amount is known only inside
     // the transaction; the question is asked here for it.
-    if (oper->GetIntcxa() == u"2"_s)
-        gerarCaixa_ = true;
-    else if (oper->GetIntcxa() == u"3"_s)
+    if (oper->GetIntcxa() == u"3"_s)
         gerarCaixa_ = TMessageUtil::Perguntar(u"Deseja gerar caixa para parte a vista?"_s, u"Confirmação"_s);
     return true;
 }
@@ -510,9 +508,11 @@ void TContasReceberPDVEnc::gravarCaixa()
     if (valores.isEmpty())
         return;
     TParametrosBO* bo = TParametrosBO::getInstancia(m_.Conexao());
-    if (!bo->BuscaCdoperc(bo->BuscaParaped()->GetCodoperlanc()))
+    const auto oper = bo->BuscaCdoperc(bo->BuscaParaped()->GetCodoperlanc());
+    if (!oper)
         throw Exception(u"Tipo de Operação não Cadastrado (2)."_s);
-    if (!gerarCaixa_)
+    const QString intCxa = oper->GetIntcxa();
+    if (intCxa != u"2"_s && !(intCxa == u"3"_s && gerarCaixa_))
         return;
     TMotorLancamento& lanca = m_.Lancamento();
     if (!lanca.FPeriodoCaixaValido()) {

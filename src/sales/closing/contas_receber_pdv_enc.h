@@ -58,7 +58,9 @@ private:
     // A remote approval of the credit limit was found: the page is
     // released once, without the password being put in the field.
     bool liberadoRemoto_ = false;
-    // The answers the closing step needs, asked before its transaction.
+    // The answers the closing step needs, asked before its transaction:
+    // receivables for no client or the walk-in client, and the cash rows
+    // of the part paid at once when the operation asks for them.
     bool gerarDocumentos_ = true;
     bool gerarCaixa_ = false;
 };

@@ -286,6 +286,9 @@ TEST_F(ContasReceber, LimiteExcedidoPedeSenhaQueLibera)
 {
     parametro(u"PARAFAT"_s, u"CHECALIMITECLIENTE"_s, u"'S'"_s);
     parametro(u"PARACAD"_s, u"SENHALIB"_s, u"'LIB1'"_s);
+    // The term does not recalculate the counter screen's prices (which
+    // would propose the whole sale again).
+    parametro(u"PARAFAT"_s, u"INFPRAZ"_s, u"'N'"_s);
     banco.executar(u"UPDATE CLIENTE SET LIMITECREDITO = 100 WHERE CODCLIENTE = '00000001'"_s);
     abre(u"500,00"_s);
     visaoEnc.textos[u"CodPrazo"_s] = u"030"_s;
@@ -384,6 +387,67 @@ TEST_F(ContasReceber, IntegracaoDosRecebiveisDaVenda)
     rec().PGeraIntegracaoReceber(u"01"_s, u"5500000007"_s);
     EXPECT_EQ(journal(), u"DOCUREC|01;00000001;DP;000001; MOVIREC|01;DP;000001;00000001;01;000000000004;"_s);
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MVINTEG"_s), 0);
+}
+
+// The closing's step: the receivables of the page, the order's document
+// type and the cash row of a term at sight; for the walk-in client
+// answered No only the cash row; an amount without account is refused
+// with its message.
+TEST_F(ContasReceber, FechamentoGeraRecebiveisTipoDoPedidoECaixa)
+{
+    banco.executar(u"UPDATE CDOPERC SET GERAREC = 'S', INTCXA = '2' WHERE CODOPER = '001'"_s);
+    banco.executar(u"INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')"_s);
+    banco.executar(u"INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDOINICIAL, SALDO) VALUES ('01', '2026-01-01', "
+                   u"'S', 0)"_s);
+    banco.executar(u"INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', '2026-12-31')"_s);
+    parametro(u"PARAFAT"_s, u"TPDOCPDVN"_s, u"'DP'"_s);
+    struct Caso {
+        QString cliente, conta;
+        bool resposta;
+        int documentos, caixa;
+        QString tipoPedido;
+        QStringList avisos;
+    };
+    const QString semConta =
+        u"Esta movimentação não poderá gerar caixa para o valor à vista, pois sua conta de caixa à vista está vazia. "
+        u"Preencha esta conta em Parâmetros/Locais."_s;
+    for (const Caso& c : {Caso{u"00000001"_s, u"'1.01'"_s, true, 1, 1, u"DP"_s, {}},
+                          Caso{u"99999999"_s, u"'1.01'"_s, false, 0, 1, {}, {}},
+                          Caso{u"00000001"_s, u"NULL"_s, true, 1, 0, u"DP"_s, {semConta}}}) {
+        SCOPED_TRACE((c.cliente + u' ' + c.conta).toStdString());
+        for (const char* t : {"DELETE FROM PEDIDOC", "DELETE FROM MOVIMEN", "DELETE FROM MOVIREC", "DELETE FROM DOCUREC"})
+            banco.executar(QString::fromLatin1(t));
+        banco.executar(u"INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, DATAPEDIDO) "
+                       u"VALUES ('01', '55', '00000005', '00000001', '2026-12-10')"_s);
+        parametro(u"PARAPED"_s, u"MERCCONTCX"_s, c.conta);
+        abre(u"100,00"_s);
+        visao.textos[u"CodPedido"_s] = u"00000005"_s;
+        visao.textos[u"DataPedido"_s] = u"10/12/2026"_s;
+        visaoEnc.textos[u"CodCliente"_s] = c.cliente;
+        visaoEnc.textos[u"CodPrazo"_s] = u"000"_s;
+        visaoEnc.textos[u"ValorRec"_s] = u"100,00"_s;
+        visaoEnc.textos[u"TipoDocto"_s] = u"DP"_s;
+        enc->Estado().ReceberInformado = true;
+        enc->Estado().ValorReceber = 100;
+        dialogos.limpar();
+        if (c.cliente == u"99999999"_s)
+            dialogos.responder(c.resposta);
+        ASSERT_TRUE(rec().PerguntasAntesDaGravacao());
+        dialogos.limpar();
+        RECEBER_PASSO(rec().PGravaReceber());
+        EXPECT_EQ(dialogos.textos(), c.avisos);
+        EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG = '5500000005'"_s) > 0, c.documentos > 0);
+        EXPECT_EQ(banco.valor(u"SELECT COALESCE(TIPODOCTO, '') FROM PEDIDOC"_s).toString(), c.tipoPedido);
+        ASSERT_EQ(linhas(u"SELECT COUNT(*) FROM MOVIMEN"_s), c.caixa);
+        if (c.caixa) {
+            EXPECT_EQ(banco.valor(u"SELECT CODEMPRESA || '|' || CONTACX || '|' || DC || '|' || NUMDOCORIG || '|' || "
+                                  u"LANCAVULSO || '|' || CHAR_LENGTH(NUMORD) FROM MOVIMEN"_s)
+                          .toString()
+                          .toStdString(),
+                      "01|1.01|C|5500000005|N|12");
+            EXPECT_DOUBLE_EQ(banco.valor(u"SELECT VALORMOV FROM MOVIMEN"_s).toDouble(), 100);
+        }
+    }
 }
 
 }  // namespace contasReceberFechamento
