@@ -106,8 +106,19 @@ public:
     // "55" and the counter screen's order code: the reference the cash,
     // bank and cheque rows carry.
     QString DocumentoOrigem() const;
+    // The value-limit release the counter screen asked for this sale.
+    bool LiberacaoLimite() const { return liberacaoLimite_; }
+    // The profit text coded by a table of 12 characters: digits 0 to 9 by
+    // characters 1 to 10, "," by the 11th, "-" by the 12th.
+    static QString CodificarLucro(const QString& Texto, const QString& Codigo);
 
 private:
+    void criarUmaVez();
+    void calcularLucro();
+    void travarPrazo();
+
+    bool aberto_ = false;
+    bool liberacaoLimite_ = false;
     IVisaoPDVEnc& v_;
     TMotorLancamento& lanca_;
     TEstadoFechamento estado_;

@@ -652,7 +652,13 @@ QString TMotorLancamento::FDataReceber()
     return data;
 }
 
-void TMotorLancamento::PGeraCxa(double Valor)
+QString TMotorLancamento::IntCxaOperacao() const
+{
+    const TCdoperc* oper = operacaoLanc();
+    return oper ? oper->GetIntcxa() : QString();
+}
+
+void TMotorLancamento::PGeraCxa(double Valor, std::optional<bool> Respondido)
 {
     const QString historico = u"Ref. Doc: "_s + texto(u"CodPedido"_s) + u" de "_s +
                               texto(u"MostraCliente"_s).left(17) + u"-"_s + texto(u"DataPedido"_s);
@@ -661,7 +667,8 @@ void TMotorLancamento::PGeraCxa(double Valor)
     const TCdoperc* oper = operacaoLanc();
     const QString intCxa = oper ? oper->GetIntcxa() : QString();
     if (intCxa != u"2"_s &&
-        !(intCxa == u"3"_s && TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s)))
+        !(intCxa == u"3"_s &&
+          (Respondido ? *Respondido : TMessageUtil::Perguntar(u"Deseja gerar caixa para o valor pago em dinheiro?"_s))))
         return;
     const QString numOrd = QString::number(static_cast<qint64>(dados().Consultas().GeraNumOrd().toDouble()))
                                .rightJustified(12, u'0');

@@ -311,7 +311,9 @@ public:
     void PExcluiBaixas();
     QString FDataEstoque();
     bool FPeriodoCaixaValido();
-    void PGeraCxa(double Valor);
+    // Respondido: the answer to the cash question, when the caller asked it
+    // before (the closing asks before its transaction opens).
+    void PGeraCxa(double Valor, std::optional<bool> Respondido = std::nullopt);
     QString FDataReceber();
     // With integration on, the integration rows of the order's cash-sale
     // receivables ("AV"): each movement, then its document.
@@ -327,8 +329,14 @@ public:
     double AliqIss() const { return aliqIss_; }
 
     // --- for the sale closing
-    // The term surcharge the screen keeps applied (ValorAcrescimo), set.
+    // The term surcharge the hand-over computed; the closing's clearing
+    // zeroes it.
     void DefinirValorAcrescimo(double Valor) { valorAcrescimo_ = Valor; }
+    // IntCxa of the launch operation: "2" the cash row is always written,
+    // "3" the clerk is asked.
+    QString IntCxaOperacao() const;
+    // Integration rows are written for the point of sale's sales.
+    bool IntegracaoPdvLigada() { return integracaoLigada(true); }
 
 private:
     // The DAOs and queries of the screen, kept while the engine lives.

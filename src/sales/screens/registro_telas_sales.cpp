@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 #include "core/seguranca/hash_senha.h"
 #include "sales/cancelform/screens/f_canc_fat.h"
+#include "sales/closing/screens/f_pdv_enc.h"
 #include "sales/dialogs/motor_valida_componentes_kit.h"
 #include "sales/dialogs/screens/captura_ch_rec.h"
 #include "sales/dialogs/screens/controle_receituario.h"
@@ -33,6 +34,8 @@ void registrarTelasSales()
     TFSaidaProduto::Registrar();
     // "Lançamentos" and the searches its engine opens.
     TFLanca::Registrar();
+    // "Finalizar Venda", to which the counter order hands its sale.
+    TFPDVEnc::Registrar();
     // The operator's forms of the dedicated TEF driver.
     TDialogosTefDedicadoTela::Registrar();
     // The installment detail, the credit payment and the seller prompt that

@@ -57,7 +57,6 @@ const QMap<QString, QString> kDuranteExecucao = {
 const QMap<QString, QString> kAguardando = {
     {"ICancelamentoFaturamento", "the billing cancellation"},
     {"TFabricaCancelaFatur", "the billing cancellation"},
-    {"IFechamentoLanca", "the sale closing screen"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},

@@ -82,6 +82,8 @@ protected:
     {
         enc->DefinirValor(QStringLiteral("Entrada"), Valor);
         enc->FormKeyDown(13);
+        // The form moves the focus on before the box sees its Enter.
+        enc->EntradaExit();
         enc->EntradaKeyDown(13);
         enc->FormKeyUp();
     }

@@ -277,6 +277,10 @@ public:
     // the stored one.
     void GravaDesconto(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido, double Valor,
                        double Percentual);
+    // Valor added to the header's discount value (a discount agreed at the
+    // counter's closing).
+    void SomaDescontoVlr(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                         double Valor);
 
     // CODPEDIDOIMPORTADO and TIPOPEDIDOIMPORTADO, as stored, of the order
     // not voided (FATURADO not 'X', NULL as ''); false when there is none.

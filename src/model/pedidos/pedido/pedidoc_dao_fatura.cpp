@@ -120,6 +120,17 @@ void TPedidocDaoImpl::GravaDesconto(const QString& Codempresa, const QString& Ti
                                {QStringLiteral("PED"), Codpedido}});
 }
 
+void TPedidocDaoImpl::SomaDescontoVlr(const QString& Codempresa, const QString& Tipopedido,
+                                      const QString& Codpedido, double Valor)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = COALESCE(DESCONTOVLR, 0) + :VLR WHERE "
+                                             "CODEMPRESA = :EMP AND TIPOPEDIDO = :TIPO AND CODPEDIDO = :PED"),
+                    {{QStringLiteral("VLR"), Valor},
+                     {QStringLiteral("EMP"), Codempresa},
+                     {QStringLiteral("TIPO"), Tipopedido},
+                     {QStringLiteral("PED"), Codpedido}});
+}
+
 bool TPedidocDaoImpl::LeOrigemImportada(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                         QString& CodImportado, QString& TipoImportado)
 {

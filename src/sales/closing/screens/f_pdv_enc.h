@@ -25,6 +25,8 @@ public:
     // Puts the closing in the counter order's slot: the sale handed over
     // makes the screen (once) and shows it.
     static void Registrar();
+    // The screen of the sale being closed; nullptr when none is open.
+    static TFPDVEnc* Atual();
 
     TMotorPDVEnc& Motor() { return *motor_; }
     TControlesNomeados& Controles() { return controles_; }
@@ -47,15 +49,20 @@ public:
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
-    void keyReleaseEvent(QKeyEvent* Evento) override;
-    void showEvent(QShowEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
 
 private:
     void montarTela();
     QWidget* paginaEncerra();
+    QWidget* painelBotoes();
+    void adicionarPagina(const QString& Nome, const QString& Legenda, QWidget* Conteudo);
+    void completarCamposDasPaginas();
+    void ligarEventos();
+    bool focoEmMemo() const;
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorPDVEnc> motor_;
     QTabWidget* paginas_ = nullptr;
+    bool fechando_ = false;
 };
