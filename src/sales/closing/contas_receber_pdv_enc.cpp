@@ -59,18 +59,6 @@ TContasReceberPDVEnc::TContasReceberPDVEnc(TMotorPDVEnc& Motor) : m_(Motor) {}
 
 TContasReceberPDVEnc::~TContasReceberPDVEnc() = default;
 
-double TContasReceberPDVEnc::valor(const QString& Controle) const
-{
-    QString t = m_.Visao().Texto(Controle).trimmed();
-    t.remove(u'.');
-    return formatoBR::lerNumero(t).value_or(0);
-}
-
-void TContasReceberPDVEnc::definirValor(const QString& Controle, double Valor)
-{
-    m_.Visao().DefinirTexto(Controle, formatoBR::numero(Valor, 2, false));
-}
-
 bool TContasReceberPDVEnc::senhaLiberacaoConfere() const
 {
     const QString esperada = TParametrosBO::getInstancia(m_.Conexao())->RetornaParacad()->GetSenhalib();
@@ -88,12 +76,12 @@ void TContasReceberPDVEnc::BtReceberClick()
         v.Focar(u"Entrada"_s);
         return;
     }
-    if (valor(u"ValorPago"_s) >= valor(u"TotalVenda"_s)) {
+    if (m_.Valor(u"ValorPago"_s) >= m_.Valor(u"TotalVenda"_s)) {
         receberAlerta(u"Valor pago maior ou igual ao total da venda."_s);
         return;
     }
-    if (valor(u"ValorRec"_s) == 0) {
-        definirValor(u"ValorRec"_s, valor(u"TotalVenda"_s) - valor(u"ValorPago"_s) + valor(u"Acrescimo"_s));
+    if (m_.Valor(u"ValorRec"_s) == 0) {
+        m_.DefinirValor(u"ValorRec"_s, m_.Valor(u"TotalVenda"_s) - m_.Valor(u"ValorPago"_s) + m_.Valor(u"Acrescimo"_s));
         const QString prazo = v.Texto(u"CodPrazo"_s).trimmed();
         if (!lanca.FIncluiEncargoItem() && !prazo.isEmpty()) {
             const auto condicao = TCondpagDaoImpl(m_.Conexao()).RetornarCondpag(prazo);
@@ -187,8 +175,8 @@ bool TContasReceberPDVEnc::CodClienteExit2()
     if (parafat->GetUsarcredito() == u"S"_s && !m_.Estado().OfertaCreditoFeita) {
         m_.Credito().POfereceCredito(codigo);
         if (m_.Estado().OfertaCreditoFeita) {
-            definirValor(u"ValorRec"_s, valor(u"TotalVenda"_s) - valor(u"ValorPago"_s) + valor(u"Acrescimo"_s));
-            if (valor(u"ValorRec"_s) == 0)
+            m_.DefinirValor(u"ValorRec"_s, m_.Valor(u"TotalVenda"_s) - m_.Valor(u"ValorPago"_s) + m_.Valor(u"Acrescimo"_s));
+            if (m_.Valor(u"ValorRec"_s) == 0)
                 BtCancRecClick();
         }
     }
@@ -228,10 +216,10 @@ bool TContasReceberPDVEnc::CodPrazoExit2()
             lanca.PRecalculaPrecos();
             QString total = m_.VisaoLanca().Texto(u"TotalPedido"_s).trimmed();
             total.remove(u'.');
-            definirValor(u"TotalGeral"_s, formatoBR::lerNumero(total).value_or(0) + valor(u"Desconto"_s));
+            m_.DefinirValor(u"TotalGeral"_s, formatoBR::lerNumero(total).value_or(0) + m_.Valor(u"Desconto"_s));
             lanca.DefinirValorAcrescimo(0);
             m_.PValorTroco();
-            definirValor(u"ValorRec"_s, valor(u"TotalVenda"_s));
+            m_.DefinirValor(u"ValorRec"_s, m_.Valor(u"TotalVenda"_s));
         }
     } else {
         m_.Checagens().PAplicaAcrescimoPrazo();
@@ -265,8 +253,8 @@ bool TContasReceberPDVEnc::TipoDoctoExit()
 
 void TContasReceberPDVEnc::ValorRecEnter()
 {
-    if (valor(u"ValorRec"_s) == 0)
-        definirValor(u"ValorRec"_s, valor(u"TotalVenda"_s) - valor(u"ValorPago"_s));
+    if (m_.Valor(u"ValorRec"_s) == 0)
+        m_.DefinirValor(u"ValorRec"_s, m_.Valor(u"TotalVenda"_s) - m_.Valor(u"ValorPago"_s));
 }
 
 bool TContasReceberPDVEnc::ValorRecExit()
@@ -276,10 +264,10 @@ bool TContasReceberPDVEnc::ValorRecExit()
 
 bool TContasReceberPDVEnc::FValidaValorReceber()
 {
-    if (valor(u"ValorRec"_s) > 0)
+    if (m_.Valor(u"ValorRec"_s) > 0)
         return true;
     receberAlerta(u"Valor a receber não pode ser menor ou igual a 0."_s);
-    definirValor(u"ValorRec"_s, 0);
+    m_.DefinirValor(u"ValorRec"_s, 0);
     m_.Visao().Focar(u"ValorRec"_s);
     return false;
 }
@@ -321,7 +309,7 @@ void TContasReceberPDVEnc::BtOkRecClick()
                 return;
             }
         }
-        if (limite > 0 && valor(u"ValorRec"_s) > credito) {
+        if (limite > 0 && m_.Valor(u"ValorRec"_s) > credito) {
             const QString quem = u"\""_s + cliente + u" - "_s + v.Texto(u"MostraCliente"_s) + u"\"."_s;
             const QString limites = u"Seu limite total é de R$ "_s + formatoBR::numero(limite, 2, false) + u"\r"_s +
                                     u"Seu limite disponivel é de R$ "_s + formatoBR::numero(credito, 2, false) +
@@ -339,7 +327,7 @@ void TContasReceberPDVEnc::BtOkRecClick()
             } else {
                 receberAlerta(u"O valor deste documento ultrapassou o limite de crédito do cliente"_s +
                                             quem + u"\r"_s + limites + u"O sistema não irá gerar este documento."_s);
-                definirValor(u"ValorRec"_s, 0);
+                m_.DefinirValor(u"ValorRec"_s, 0);
                 BtCancRecClick();
                 return;
             }
@@ -358,15 +346,15 @@ void TContasReceberPDVEnc::BtOkRecClick()
     if (!lanca.FIncluiEncargoItem()) {
         const auto tirar = [&](double x) {
             if (x >= 0)
-                definirValor(u"Acrescimo"_s, valor(u"Acrescimo"_s) - x);
+                m_.DefinirValor(u"Acrescimo"_s, m_.Valor(u"Acrescimo"_s) - x);
             else
-                definirValor(u"Desconto"_s, valor(u"Desconto"_s) - std::abs(x));
+                m_.DefinirValor(u"Desconto"_s, m_.Valor(u"Desconto"_s) - std::abs(x));
         };
         const auto por = [&](double x) {
             if (x >= 0)
-                definirValor(u"Acrescimo"_s, valor(u"Acrescimo"_s) + x);
+                m_.DefinirValor(u"Acrescimo"_s, m_.Valor(u"Acrescimo"_s) + x);
             else
-                definirValor(u"Desconto"_s, valor(u"Desconto"_s) + std::abs(x));
+                m_.DefinirValor(u"Desconto"_s, m_.Valor(u"Desconto"_s) + std::abs(x));
         };
         tirar(e.AcrescimoPrazo);
         m_.Checagens().PAplicaAcrescimoPrazo();
@@ -376,11 +364,11 @@ void TContasReceberPDVEnc::BtOkRecClick()
     e.ReceberInformado = true;
     v.MostrarAba(u"TabReceber"_s, false);
     if (!prazo.isEmpty()) {
-        definirValor(u"ValorPago"_s, valor(u"ValorPago"_s) - e.ValorReceber + valor(u"ValorRec"_s));
-        e.ValorReceber = valor(u"ValorRec"_s);
+        m_.DefinirValor(u"ValorPago"_s, m_.Valor(u"ValorPago"_s) - e.ValorReceber + m_.Valor(u"ValorRec"_s));
+        e.ValorReceber = m_.Valor(u"ValorRec"_s);
         m_.PValorTroco();
         v.MostrarPagina(u"TabEncerra"_s);
-        definirValor(u"Entrada"_s, 0);
+        m_.DefinirValor(u"Entrada"_s, 0);
         v.Focar(u"Entrada"_s);
     } else {
         parcelas(true);
@@ -393,7 +381,7 @@ void TContasReceberPDVEnc::BtCancRecClick()
     IVisaoPDVEnc& v = m_.Visao();
     TEstadoFechamento& e = m_.Estado();
     e.ReceberInformado = false;
-    definirValor(u"ValorPago"_s, valor(u"ValorPago"_s) - e.ValorReceber);
+    m_.DefinirValor(u"ValorPago"_s, m_.Valor(u"ValorPago"_s) - e.ValorReceber);
     v.DefinirTexto(u"CodCliente"_s, m_.VisaoLanca().Texto(u"CodCliente"_s));
     v.DefinirTexto(u"CodPrazo"_s, {});
     v.DefinirTexto(u"ValorRec"_s, {});
@@ -413,18 +401,18 @@ void TContasReceberPDVEnc::parcelas(bool DoOk)
     IVisaoPDVEnc& v = m_.Visao();
     if (!DoOk && v.Focado() != u"BtOkRec"_s && !CodClienteExit2())
         return;
-    if (valor(u"ValorRec"_s) <= 0) {
+    if (m_.Valor(u"ValorRec"_s) <= 0) {
         receberAlerta(u"Valor a receber não pode ser inferior ou igual a zero(0)."_s);
         v.Focar(u"ValorRec"_s);
         return;
     }
-    const double receber = FArredondaFormato(2, valor(u"ValorRec"_s));
-    definirValor(u"ValorRec"_s, receber);
-    const double aberto = FArredondaFormato(2, valor(u"TotalGeral"_s) + valor(u"Acrescimo"_s) - valor(u"Desconto"_s) -
-                                                   valor(u"ValorPago"_s));
+    const double receber = FArredondaFormato(2, m_.Valor(u"ValorRec"_s));
+    m_.DefinirValor(u"ValorRec"_s, receber);
+    const double aberto = FArredondaFormato(2, m_.Valor(u"TotalGeral"_s) + m_.Valor(u"Acrescimo"_s) - m_.Valor(u"Desconto"_s) -
+                                                   m_.Valor(u"ValorPago"_s));
     if (aberto < receber) {
         receberAlerta(u"Valor a receber não pode ser superior ao total a pagar."_s);
-        definirValor(u"ValorRec"_s, aberto);
+        m_.DefinirValor(u"ValorRec"_s, aberto);
         v.Focar(u"ValorRec"_s);
         return;
     }

@@ -44,8 +44,6 @@ public:
     void Limpar();
 
 private:
-    double valor(const QString& Controle) const;
-    void definirValor(const QString& Controle, double Valor);
     bool senhaLiberacaoConfere() const;
     // The installments by hand; DoOk: asked by the page's OK (the client is
     // checked there already).

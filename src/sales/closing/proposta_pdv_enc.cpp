@@ -25,28 +25,9 @@ TPropostaPDVEnc::TPropostaPDVEnc(TMotorPDVEnc& Motor) : m_(Motor) {}
 
 TPropostaPDVEnc::~TPropostaPDVEnc() = default;
 
-double TPropostaPDVEnc::valor(const QString& Controle) const
-{
-    QString t = m_.Visao().Texto(Controle).trimmed();
-    t.remove(u'.');
-    return formatoBR::lerNumero(t).value_or(0);
-}
-
-void TPropostaPDVEnc::definirValor(const QString& Controle, double Valor)
-{
-    m_.Visao().DefinirTexto(Controle, formatoBR::numero(Valor, 2, false));
-}
-
 QString TPropostaPDVEnc::TextoLucro(double Percentual, const QString& CodigoLucro)
 {
-    QString texto = formatoBR::numero(Percentual, 2, false);
-    if (CodigoLucro.isEmpty())
-        return texto;
-    const QString origem = u"0123456789,-"_s;
-    for (int i = 0; i < origem.size() && i < CodigoLucro.size(); ++i)
-        if (CodigoLucro[i] != origem[i])
-            texto.replace(origem[i], CodigoLucro[i]);
-    return texto;
+    return TMotorPDVEnc::CodificarLucro(formatoBR::numero(Percentual, 2, false), CodigoLucro);
 }
 
 void TPropostaPDVEnc::mostrarLiberacao(bool Sim)
@@ -71,11 +52,11 @@ void TPropostaPDVEnc::btPropostaClick()
     v.DefinirTexto(u"LbSenhaProp"_s, {});
     v.MostrarPagina(u"TabProposta"_s);
     v.Focar(u"VlrProposta"_s);
-    definirValor(u"VlrPedido"_s, valor(u"TotalVenda"_s));
+    m_.DefinirValor(u"VlrPedido"_s, m_.Valor(u"TotalVenda"_s));
     v.DefinirTexto(u"LucroPedido"_s, {});
     if (TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat()->GetExibirlucropdv() > 0) {
         const double custo = m_.Estado().CustoTotal;
-        const double p = custo > 0 ? (valor(u"TotalGeral"_s) / custo - 1) * 100 : 0;
+        const double p = custo > 0 ? (m_.Valor(u"TotalGeral"_s) / custo - 1) * 100 : 0;
         v.DefinirTexto(u"LucroPedido"_s, TextoLucro(p, m_.Estado().CodigoLucro));
     }
     lucroProposta_ = 0;
@@ -91,18 +72,18 @@ void TPropostaPDVEnc::PGeraProposta()
 {
     IVisaoPDVEnc& v = m_.Visao();
     v.DefinirTexto(u"SenhaProposta"_s, {});
-    const double proposta = valor(u"VlrProposta"_s);
+    const double proposta = m_.Valor(u"VlrProposta"_s);
     if (proposta <= 0) {
         propostaAlerta(kPropostaAviso);
         v.Focar(u"VlrProposta"_s);
         return;
     }
-    const double pedido = valor(u"VlrPedido"_s);
+    const double pedido = m_.Valor(u"VlrPedido"_s);
     const double diferenca = pedido - proposta;
-    definirValor(u"VlrDiferencaP"_s, diferenca);
+    m_.DefinirValor(u"VlrDiferencaP"_s, diferenca);
     // An order of no value has no discount to show (instead of a division
     // by zero).
-    definirValor(u"PercDescontoP"_s, pedido != 0 ? diferenca * 100 / pedido : 0);
+    m_.DefinirValor(u"PercDescontoP"_s, pedido != 0 ? diferenca * 100 / pedido : 0);
     v.DefinirTexto(u"LucroP"_s, {});
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     if (parafat->GetExibirlucropdv() <= 0)
@@ -124,7 +105,7 @@ void TPropostaPDVEnc::PGeraProposta()
 void TPropostaPDVEnc::brPropostaOkClick()
 {
     IVisaoPDVEnc& v = m_.Visao();
-    if (valor(u"VlrProposta"_s) <= 0) {
+    if (m_.Valor(u"VlrProposta"_s) <= 0) {
         propostaAlerta(kPropostaAviso);
         v.Focar(u"VlrProposta"_s);
         return;
@@ -158,11 +139,11 @@ void TPropostaPDVEnc::brPropostaOkClick()
     }
     // The approval is spent on this acceptance.
     liberadaRemota_ = false;
-    valorProposta_ = valor(u"VlrProposta"_s);
-    m_.Estado().DescontoProposta = valor(u"VlrDiferencaP"_s);
-    percDescontoProposta_ = valor(u"PercDescontoP"_s);
-    definirValor(u"Desconto"_s, valor(u"Desconto"_s) + m_.Estado().DescontoProposta);
-    definirValor(u"TotalVenda"_s, valorProposta_);
+    valorProposta_ = m_.Valor(u"VlrProposta"_s);
+    m_.Estado().DescontoProposta = m_.Valor(u"VlrDiferencaP"_s);
+    percDescontoProposta_ = m_.Valor(u"PercDescontoP"_s);
+    m_.DefinirValor(u"Desconto"_s, m_.Valor(u"Desconto"_s) + m_.Estado().DescontoProposta);
+    m_.DefinirValor(u"TotalVenda"_s, valorProposta_);
     v.DefinirTexto(u"Lucro"_s, v.Texto(u"LucroP"_s));
     v.MostrarAba(u"TabProposta"_s, false);
     v.Mostrar(u"lbSenhaProposta"_s, false);
@@ -176,8 +157,8 @@ void TPropostaPDVEnc::btCancelarPropostaClick()
     IVisaoPDVEnc& v = m_.Visao();
     v.DefinirTexto(u"Lucro"_s, v.Texto(u"LucroPedido"_s));
     const double desconto = m_.Estado().DescontoProposta;
-    definirValor(u"Desconto"_s, valor(u"Desconto"_s) - desconto);
-    definirValor(u"TotalVenda"_s, valor(u"TotalVenda"_s) + desconto);
+    m_.DefinirValor(u"Desconto"_s, m_.Valor(u"Desconto"_s) - desconto);
+    m_.DefinirValor(u"TotalVenda"_s, m_.Valor(u"TotalVenda"_s) + desconto);
     valorProposta_ = 0;
     m_.Estado().DescontoProposta = 0;
     percDescontoProposta_ = 0;

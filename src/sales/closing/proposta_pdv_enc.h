@@ -32,8 +32,6 @@ public:
     static QString TextoLucro(double Percentual, const QString& CodigoLucro);
 
 private:
-    double valor(const QString& Controle) const;
-    void definirValor(const QString& Controle, double Valor);
     void mostrarLiberacao(bool Sim);
     bool senhaConfere() const;
 
