@@ -68,12 +68,13 @@ QWidget* paginasPDVEnc::Proposta(TFPDVEnc& Tela)
     for (const QString& n : {u"lbSenhaProposta"_s, u"SenhaProposta"_s, u"BtLibProposta"_s, u"LbSenhaProp"_s})
         c.Controle(n)->setVisible(false);
 
-    TPropostaPDVEnc& proposta = Tela.Motor().Proposta();
+    // The engine is made after the screen's widgets: each handler finds it
+    // when it runs.
     QObject::connect(static_cast<QLineEdit*>(c.Controle(u"VlrProposta"_s)), &QLineEdit::editingFinished, p,
-                     [&Tela, &proposta] { Tela.Protegido([&] { proposta.VlrPropostaExit(); }); });
+                     [&Tela] { Tela.Protegido([&] { Tela.Motor().Proposta().VlrPropostaExit(); }); });
     const auto clique = [&](const QString& Nome, void (TPropostaPDVEnc::*Acao)()) {
         QObject::connect(static_cast<QPushButton*>(c.Controle(Nome)), &QPushButton::clicked, p,
-                         [&Tela, &proposta, Acao] { Tela.Protegido([&] { (proposta.*Acao)(); }); });
+                         [&Tela, Acao] { Tela.Protegido([&] { (Tela.Motor().Proposta().*Acao)(); }); });
     };
     clique(u"brPropostaOk"_s, &TPropostaPDVEnc::brPropostaOkClick);
     clique(u"btCancelarProposta"_s, &TPropostaPDVEnc::btCancelarPropostaClick);

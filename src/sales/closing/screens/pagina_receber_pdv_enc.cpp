@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,37 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+// The focus entering and leaving the page's boxes, as the page's engine
+// reacts to it. Made before the page's widgets, it goes before them when
+// the screen is freed, so no focus change of the freeing reaches the
+// engine.
+class TFocoReceber : public QObject {
+public:
+    TFocoReceber(TFPDVEnc& Tela, QObject* Dono) : QObject(Dono), tela_(Tela) {}
+    QWidget* valor = nullptr;
+    QWidget* prazos = nullptr;
+    QWidget* senha = nullptr;
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override
+    {
+        TFPDVEnc& t = tela_;
+        if (Evento->type() == QEvent::FocusIn && Objeto == valor)
+            t.Protegido([&t] { t.Motor().ContasReceber().ValorRecEnter(); });
+        else if (Evento->type() == QEvent::FocusIn && Objeto == prazos)
+            t.Protegido([&t] { t.Motor().ContasReceber().MostraPrazoEnter(); });
+        else if (Evento->type() == QEvent::FocusOut && Objeto == senha) {
+            QWidget* proximo = QApplication::focusWidget();
+            const QString nome = proximo ? proximo->objectName() : QString();
+            t.Protegido([&t, nome] { t.Motor().ContasReceber().SenhaLibRecExit(nome); });
+        }
+        return false;
+    }
+
+private:
+    TFPDVEnc& tela_;
+};
+
 void receberMaiusculas(QLineEdit* e)
 {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& Texto) {
@@ -32,6 +64,7 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
     TControlesNomeados& c = Tela.Controles();
     auto* p = new QWidget;
     p->setObjectName(u"TabReceber"_s);
+    auto* foco = new TFocoReceber(Tela, p);
     auto* col = new QVBoxLayout(p);
     {
         TLinhaControles l(p, c, col);
@@ -92,33 +125,29 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
                              u"BtLibRec"_s, u"LbSenhaRec"_s})
         c.Controle(n)->setVisible(false);
 
-    TContasReceberPDVEnc& rec = Tela.Motor().ContasReceber();
+    // The engine is made after the screen's widgets: each handler finds it
+    // when it runs.
     const auto saida = [&](const QString& Nome, bool (TContasReceberPDVEnc::*Acao)()) {
         QObject::connect(static_cast<QLineEdit*>(c.Controle(Nome)), &QLineEdit::editingFinished, p,
-                         [&Tela, &rec, Acao] { Tela.Protegido([&] { (void)(rec.*Acao)(); }); });
+                         [&Tela, Acao] { Tela.Protegido([&] { (void)(Tela.Motor().ContasReceber().*Acao)(); }); });
     };
     saida(u"CodCliente"_s, &TContasReceberPDVEnc::CodClienteExit);
     saida(u"CodPrazo"_s, &TContasReceberPDVEnc::CodPrazoExit);
     saida(u"TipoDocto"_s, &TContasReceberPDVEnc::TipoDoctoExit);
     saida(u"ValorRec"_s, &TContasReceberPDVEnc::ValorRecExit);
-    QObject::connect(qApp, &QApplication::focusChanged, p, [&Tela, &rec, &c](QWidget* Antes, QWidget* Agora) {
-        if (Antes && Agora == c.Controle(u"ValorRec"_s))
-            Tela.Protegido([&] { rec.ValorRecEnter(); });
-        if (Agora && Agora == c.Controle(u"MostraPrazo"_s))
-            Tela.Protegido([&] { rec.MostraPrazoEnter(); });
-        if (Antes == c.Controle(u"SenhaLibRec"_s)) {
-            const QString proximo = Agora ? Agora->objectName() : QString();
-            Tela.Protegido([&] { rec.SenhaLibRecExit(proximo); });
-        }
-    });
+    foco->valor = c.Controle(u"ValorRec"_s);
+    foco->prazos = c.Controle(u"MostraPrazo"_s);
+    foco->senha = c.Controle(u"SenhaLibRec"_s);
+    for (QWidget* w : {foco->valor, foco->prazos, foco->senha})
+        w->installEventFilter(foco);
     auto* prazos = static_cast<QComboBox*>(c.Controle(u"MostraPrazo"_s));
-    QObject::connect(prazos, &QComboBox::activated, p, [&Tela, &rec, prazos](int Indice) {
+    QObject::connect(prazos, &QComboBox::activated, p, [&Tela, prazos](int Indice) {
         const QString codigo = prazos->itemData(Indice).toString();
-        Tela.Protegido([&] { rec.MostraPrazoCloseUp(codigo); });
+        Tela.Protegido([&] { Tela.Motor().ContasReceber().MostraPrazoCloseUp(codigo); });
     });
     const auto clique = [&](const QString& Nome, void (TContasReceberPDVEnc::*Acao)()) {
         QObject::connect(static_cast<QPushButton*>(c.Controle(Nome)), &QPushButton::clicked, p,
-                         [&Tela, &rec, Acao] { Tela.Protegido([&] { (rec.*Acao)(); }); });
+                         [&Tela, Acao] { Tela.Protegido([&] { (Tela.Motor().ContasReceber().*Acao)(); }); });
     };
     clique(u"BtOkRec"_s, &TContasReceberPDVEnc::BtOkRecClick);
     clique(u"BtCancRec"_s, &TContasReceberPDVEnc::BtCancRecClick);
