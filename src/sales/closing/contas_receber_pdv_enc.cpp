@@ -229,6 +229,11 @@ bool TContasReceberPDVEnc::CodPrazoExit2()
     return true;
 }
 
+void TContasReceberPDVEnc::CodPrazoChange()
+{
+    m_.Visao().DefinirTexto(u"MostraPrazo"_s, m_.Visao().Texto(u"CodPrazo"_s).trimmed());
+}
+
 void TContasReceberPDVEnc::MostraPrazoEnter()
 {
     // The list itself is dropped down by the screen; the engine fills it.
@@ -247,6 +252,17 @@ void TContasReceberPDVEnc::MostraPrazoCloseUp(const QString& CodPrazo)
 bool TContasReceberPDVEnc::TipoDoctoExit()
 {
     return m_.SaiuComEnter() ? m_.Checagens().FValidaTipoDocto() : true;
+}
+
+void TContasReceberPDVEnc::TipoDoctoChange()
+{
+    m_.Visao().DefinirTexto(u"MostraTipoDoc"_s, m_.Visao().Texto(u"TipoDocto"_s).trimmed());
+}
+
+void TContasReceberPDVEnc::MostraTipoDocClick(const QString& TipoDocto)
+{
+    if (!TipoDocto.isEmpty())
+        m_.Visao().DefinirTexto(u"TipoDocto"_s, TipoDocto);
 }
 
 // --- value -----------------------------------------------------------------------------------

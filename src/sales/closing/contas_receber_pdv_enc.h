@@ -21,12 +21,17 @@ public:
     // Enter on the term box or its lookup.
     bool CodPrazoExit();
     bool CodPrazoExit2();
+    // Typing in the term box: its lookup shows the term typed.
+    void CodPrazoChange();
     // The term's lookup entered with an empty code drops its list down; a
     // pick with the mouse moves on and checks the term.
     void MostraPrazoEnter();
     void MostraPrazoCloseUp(const QString& CodPrazo);
-    // Enter on the document type.
+    // Enter on the document type; typing in it keeps its lookup on the
+    // type typed, and a pick in the lookup fills it.
     bool TipoDoctoExit();
+    void TipoDoctoChange();
+    void MostraTipoDocClick(const QString& TipoDocto);
     void ValorRecEnter();
     bool ValorRecExit();
     bool FValidaValorReceber();

@@ -35,6 +35,8 @@ protected:
             t.Protegido([&t] { t.Motor().ContasReceber().ValorRecEnter(); });
         else if (Evento->type() == QEvent::FocusIn && Objeto == prazos)
             t.Protegido([&t] { t.Motor().ContasReceber().MostraPrazoEnter(); });
+        else if (Evento->type() == QEvent::FocusOut && Objeto == prazos && t.SaiuComEnter())
+            t.Protegido([&t] { t.Motor().ContasReceber().CodPrazoExit2(); });
         else if (Evento->type() == QEvent::FocusOut && Objeto == senha) {
             QWidget* proximo = QApplication::focusWidget();
             const QString nome = proximo ? proximo->objectName() : QString();
@@ -144,6 +146,17 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
     QObject::connect(prazos, &QComboBox::activated, p, [&Tela, prazos](int Indice) {
         const QString codigo = prazos->itemData(Indice).toString();
         Tela.Protegido([&] { Tela.Motor().ContasReceber().MostraPrazoCloseUp(codigo); });
+    });
+    const auto mudanca = [&](const QString& Nome, void (TContasReceberPDVEnc::*Acao)()) {
+        QObject::connect(static_cast<QLineEdit*>(c.Controle(Nome)), &QLineEdit::textEdited, p,
+                         [&Tela, Acao] { Tela.Protegido([&] { (Tela.Motor().ContasReceber().*Acao)(); }); });
+    };
+    mudanca(u"CodPrazo"_s, &TContasReceberPDVEnc::CodPrazoChange);
+    mudanca(u"TipoDocto"_s, &TContasReceberPDVEnc::TipoDoctoChange);
+    auto* tipos = static_cast<QComboBox*>(c.Controle(u"MostraTipoDoc"_s));
+    QObject::connect(tipos, &QComboBox::activated, p, [&Tela, tipos](int Indice) {
+        const QString codigo = tipos->itemData(Indice).toString();
+        Tela.Protegido([&] { Tela.Motor().ContasReceber().MostraTipoDocClick(codigo); });
     });
     const auto clique = [&](const QString& Nome, void (TContasReceberPDVEnc::*Acao)()) {
         QObject::connect(static_cast<QPushButton*>(c.Controle(Nome)), &QPushButton::clicked, p,
