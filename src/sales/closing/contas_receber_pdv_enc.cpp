@@ -65,6 +65,13 @@ bool TContasReceberPDVEnc::senhaLiberacaoConfere() const
     return senha::iguaisTempoConstante(m_.Visao().Texto(u"SenhaLibRec"_s).toUtf8(), esperada.toUtf8());
 }
 
+std::unique_ptr<TCdoperc> TContasReceberPDVEnc::operacao() const
+{
+    TParametrosBO* bo = TParametrosBO::getInstancia(m_.Conexao());
+    const auto paraped = bo->BuscaParaped();
+    return paraped ? bo->BuscaCdoperc(paraped->GetCodoperlanc()) : nullptr;
+}
+
 // --- opening -----------------------------------------------------------------------------------
 
 void TContasReceberPDVEnc::BtReceberClick()
@@ -106,8 +113,7 @@ void TContasReceberPDVEnc::BtReceberClick()
         v.Mostrar(c, false);
     v.DefinirTexto(u"SenhaLibRec"_s, {});
     v.DefinirTexto(u"LbSenhaRec"_s, {});
-    const auto oper = TParametrosBO::getInstancia(m_.Conexao())->BuscaCdoperc(
-        TParametrosBO::getInstancia(m_.Conexao())->BuscaParaped()->GetCodoperlanc());
+    const auto oper = operacao();
     v.Mostrar(u"Obs3"_s, !oper || oper->GetGerarec() != u"S"_s);
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
     const QString tipoPdv = parafat->GetTpdocpdvn().trimmed();
@@ -469,8 +475,7 @@ bool TContasReceberPDVEnc::PerguntasAntesDaGravacao()
     const TEstadoFechamento& e = m_.Estado();
     if (!e.ReceberInformado && e.ValorReceber <= 0)
         return true;
-    TParametrosBO* bo = TParametrosBO::getInstancia(m_.Conexao());
-    const auto oper = bo->BuscaCdoperc(bo->BuscaParaped()->GetCodoperlanc());
+    const auto oper = operacao();
     if (!oper || oper->GetGerarec() != u"S"_s)
         return true;
     const QString cliente = m_.Visao().Texto(u"CodCliente"_s).trimmed();
@@ -488,8 +493,7 @@ bool TContasReceberPDVEnc::PerguntasAntesDaGravacao()
 void TContasReceberPDVEnc::PGravaReceber()
 {
     TParametrosBO* bo = TParametrosBO::getInstancia(m_.Conexao());
-    const auto paraped = bo->BuscaParaped();
-    const auto oper = bo->BuscaCdoperc(paraped->GetCodoperlanc());
+    const auto oper = operacao();
     if (!oper || oper->GetGerarec() != u"S"_s)
         return;
     if (gerarDocumentos_) {
@@ -511,8 +515,7 @@ void TContasReceberPDVEnc::gravarCaixa()
     TColValoresCaixa valores = m_.Documentos().FMontaValoresCaixa();
     if (valores.isEmpty())
         return;
-    TParametrosBO* bo = TParametrosBO::getInstancia(m_.Conexao());
-    const auto oper = bo->BuscaCdoperc(bo->BuscaParaped()->GetCodoperlanc());
+    const auto oper = operacao();
     if (!oper)
         throw Exception(u"Tipo de Operação não Cadastrado (2)."_s);
     const QString intCxa = oper->GetIntcxa();
@@ -531,8 +534,7 @@ void TContasReceberPDVEnc::gravarCaixa()
         data = formatoBR::data(relogio::hoje());
     const QString pedido =
         lanca.CodPedidoGravado().isEmpty() ? m_.VisaoLanca().Texto(u"CodPedido"_s) : lanca.CodPedidoGravado();
-    const bool integra = TParametrosBO::getInstancia(conexao)->RetornaParacad()->GetUsarinteg().trimmed() == u"S"_s &&
-                         parametros::FIntegraPdvNaoFiscal(conexao);
+    const bool integra = lanca.IntegracaoPdvLigada();
     for (const TValoresCaixa& item : valores) {
         if (item.ContaCx.trimmed().isEmpty()) {
             receberAlerta(

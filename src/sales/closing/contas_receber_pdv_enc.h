@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class TCdoperc;
 class TMotorPDVEnc;
 
 // The page "Contas a Receber" (`TabReceber`): client, term, document type,
@@ -50,6 +52,9 @@ public:
 
 private:
     bool senhaLiberacaoConfere() const;
+    // The operation of the counter sale (PARAPED.CodOperLanc); none when
+    // it is not registered.
+    std::unique_ptr<TCdoperc> operacao() const;
     // The installments by hand; DoOk: asked by the page's OK (the client is
     // checked there already).
     void parcelas(bool DoOk);

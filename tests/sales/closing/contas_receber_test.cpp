@@ -41,7 +41,10 @@ protected:
         regParcelas.emplace(&parcelas);
         banco.executar(u"INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, PRAZO1) VALUES ('030', '30 DIAS', 30)"_s);
         banco.executar(u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000003', 'PEDRO', 'N')"_s);
-        // No surcharge step: the prices carry the term's surcharge.
+        // No surcharge step: the prices carry the term's surcharge. With
+        // the counter screen's INFPRAZ "S" a new term recalculates its
+        // prices and proposes the whole sale again, so the tests of a typed
+        // value set it to "N".
         parametro(u"PARAFAT"_s, u"ALTERAPRECOPDV"_s, u"'N'"_s);
     }
     void TearDown() override
@@ -268,6 +271,7 @@ TEST_F(ContasReceber, AberturaRecusadaParaAvulsoOuNadaAPagar)
 TEST_F(ContasReceber, LimiteExcedidoComBloqueioCancelaAPagina)
 {
     parametro(u"PARAFAT"_s, u"CHECALIMITECLIENTE"_s, u"'P'"_s);
+    parametro(u"PARAFAT"_s, u"INFPRAZ"_s, u"'N'"_s);
     banco.executar(u"UPDATE CLIENTE SET LIMITECREDITO = 100 WHERE CODCLIENTE = '00000001'"_s);
     abre(u"500,00"_s);
     visaoEnc.textos[u"CodPrazo"_s] = u"030"_s;
@@ -286,8 +290,6 @@ TEST_F(ContasReceber, LimiteExcedidoPedeSenhaQueLibera)
 {
     parametro(u"PARAFAT"_s, u"CHECALIMITECLIENTE"_s, u"'S'"_s);
     parametro(u"PARACAD"_s, u"SENHALIB"_s, u"'LIB1'"_s);
-    // The term does not recalculate the counter screen's prices (which
-    // would propose the whole sale again).
     parametro(u"PARAFAT"_s, u"INFPRAZ"_s, u"'N'"_s);
     banco.executar(u"UPDATE CLIENTE SET LIMITECREDITO = 100 WHERE CODCLIENTE = '00000001'"_s);
     abre(u"500,00"_s);
