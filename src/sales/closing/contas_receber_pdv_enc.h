@@ -43,7 +43,8 @@ public:
     // The release password of the page left: Enter asks the release; any
     // other exit (not to the request button) hides the field again.
     void SenhaLibRecExit(const QString& ProximoFoco);
-    // Step 9.1.4 of the closing, inside its transaction.
+    // The closing's receivables, inside its transaction: the documents,
+    // their integration rows, the order's document type and the cash rows.
     void PGravaReceber();
     void PGeraIntegracaoReceber(const QString& CodEmpresa, const QString& NumDocOrig);
     // Questions the closing step asks are asked before the transaction.
