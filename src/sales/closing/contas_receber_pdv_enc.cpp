@@ -113,6 +113,7 @@ void TContasReceberPDVEnc::BtReceberClick()
         v.Mostrar(c, false);
     v.DefinirTexto(u"SenhaLibRec"_s, {});
     v.DefinirTexto(u"LbSenhaRec"_s, {});
+    liberadoRemoto_ = false;
     const auto oper = operacao();
     v.Mostrar(u"Obs3"_s, !oper || oper->GetGerarec() != u"S"_s);
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
@@ -460,6 +461,7 @@ void TContasReceberPDVEnc::SenhaLibRecExit(const QString& ProximoFoco)
     if (ProximoFoco == u"BtLibRec"_s)
         return;
     v.DefinirTexto(u"SenhaLibRec"_s, {});
+    liberadoRemoto_ = false;
     v.Mostrar(u"SenhaLibRec"_s, false);
     v.Mostrar(u"lbSenhaLibRec"_s, false);
     v.DefinirTexto(u"LbSenhaRec"_s, {});

@@ -48,6 +48,7 @@ void TPropostaPDVEnc::btPropostaClick()
 {
     IVisaoPDVEnc& v = m_.Visao();
     v.DefinirTexto(u"SenhaProposta"_s, {});
+    liberadaRemota_ = false;
     mostrarLiberacao(false);
     v.DefinirTexto(u"LbSenhaProp"_s, {});
     v.MostrarPagina(u"TabProposta"_s);
@@ -71,7 +72,9 @@ void TPropostaPDVEnc::VlrPropostaExit()
 void TPropostaPDVEnc::PGeraProposta()
 {
     IVisaoPDVEnc& v = m_.Visao();
+    // A new computation drops the password typed and the approval found.
     v.DefinirTexto(u"SenhaProposta"_s, {});
+    liberadaRemota_ = false;
     const double proposta = m_.Valor(u"VlrProposta"_s);
     if (proposta <= 0) {
         propostaAlerta(kPropostaAviso);
