@@ -298,6 +298,7 @@ class TParafat {
     MOVANTA_COLUNA_F(int, UtilizarDescAtcNFe, 1, "nova,coluna=UTILIZAR_DESC_ATC_NFE")
     MOVANTA_COLUNA_F(int, UtilizarDescAtcNFCe, 1, "nova,coluna=UTILIZAR_DESC_ATC_NFCE")
     MOVANTA_COLUNA_F(int, ClonarReferencias, 0, "nova")
+    MOVANTA_COLUNA_F(int, Alteratipodocvenda, 0, "nova")
 };
 
 // Reads the PARAFAT row into a new TParafat and writes a TParafat back over
