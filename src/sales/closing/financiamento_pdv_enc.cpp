@@ -477,6 +477,12 @@ void TFinanciamentoPDVEnc::PGeraReceberFinanciamento()
 {
     QString empresa, documento;
     m_.Documentos().PGeraDocumentos(2, empresa, documento);
+    // The generator writes a financing's documents under the company's
+    // receiving branch and hands the condition back in the logged one: the
+    // documents are journaled where they stand.
+    if (const auto financeira = TFinanceiraDaoImpl(m_.Conexao()).RetornarFinanceira(financ_.CodFinanceira);
+        financeira && !financeira->GetCodempresarec().trimmed().isEmpty())
+        empresa = financeira->GetCodempresarec().trimmed().left(2);
     m_.ContasReceber().PGeraIntegracaoReceber(empresa, documento);
 }
 
@@ -484,9 +490,11 @@ double TFinanciamentoPDVEnc::FValorLiquidoFinanciamento(bool Entrada) const
 {
     if (Entrada)
         return financ_.Mensalidade;
+    // The financed amount and the spread as their cash rows write them: both
+    // over the payments after the entry.
     const double base = PV(taxasAceitas_.TaxaCobrada / 100, periodosFinanciados(), valorMensalidade_) - financ_.Tac;
     if (spread())
-        return PV(taxasAceitas_.TaxaAm / 100, numPeriodos_, valorMensalidade_) + base -
+        return PV(taxasAceitas_.TaxaAm / 100, periodosFinanciados(), valorMensalidade_) + base -
                (financ_.VlrFinanciar + financ_.Tac);
     return base;
 }

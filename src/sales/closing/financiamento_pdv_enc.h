@@ -67,8 +67,9 @@ public:
     void PGravaFinanciamento();
     void PGravaCaixaFinanciamento(bool Entrada);
     void PGeraReceberFinanciamento();
-    // What the finance company pays for the financing; with Entrada the
-    // entry.
+    // What the finance company pays for the financing, the store's spread
+    // included: the sum of the cash rows of the amount financed and of the
+    // spread. With Entrada the entry.
     double FValorLiquidoFinanciamento(bool Entrada) const;
     double FValorLiquidoFinanciamento() const { return FValorLiquidoFinanciamento(false); }
     // The amount of the financing accepted.

@@ -134,21 +134,21 @@ TEST_F(DocumentosFechamento, ConvenioPorEntrada)
     EXPECT_DOUBLE_EQ(soma, 20);
 }
 
-// The financing condition goes to the generator, whose refusal of finance
-// companies reaches the caller with nothing written.
+// The financing condition goes to the generator, which writes the
+// documents against the finance company and its plan.
 TEST_F(DocumentosFechamento, FinanciamentoVaiAoGerador)
 {
+    banco.executar(u"INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERAREC, CODCLIENTE) "
+                   "VALUES ('01', 'FIN', 'S', '00000077')"_s);
+    banco.executar(u"INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, NUMPARC) "
+                   "VALUES ('01', '02', 1, 5)"_s);
     visaoEnc.textos[u"CodFinanc"_s] = u"01"_s;
     visaoEnc.textos[u"CodPlano"_s] = u"0001"_s;
     visaoEnc.textos[u"rgFormaPgto"_s] = u"1"_s;
     visaoEnc.textos[u"VlrFinanciar"_s] = u"300,00"_s;
-    try {
-        gera(2);
-        ADD_FAILURE() << "generated";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Geração de contas a receber por financeira não disponível.");
-    }
-    EXPECT_TRUE(documentos().isEmpty());
+    EXPECT_EQ(gera(2), (QStringList{u"01"_s, u"5500000123"_s}));
+    EXPECT_EQ(documentos(), (QList<QStringList>{{u"5500000123-A"_s, u"FI"_s, u"300"_s, u"5500000123"_s, u"01"_s,
+                                                 u"0001"_s, u"02"_s, u"00000077"_s}}));
 }
 
 // Term "000": the whole value is cash, split into freight and goods when the

@@ -291,7 +291,8 @@ TEST_F(FinanciamentoPDVEnc, FechamentoGravaFinanciamentoECaixa)
     EXPECT_THAT(caixa(), ElementsAre(u"10/12|1.01|13.00|Ref. Entrada Financ. Pedido 00000001|5500000001|01C"_s,
                                      u"11/12|1.01|91.22|Ref. Financ. Pedido 00000001|5500000001|01C"_s,
                                      u"11/12|1.01|6.11|Ref. Financ. Pedido 00000001|5500000001|01C"_s));
-    EXPECT_NEAR(fin().FValorLiquidoFinanciamento(), 116.774 + 91.219 - 100, 0.01);
+    // The net value is what those two rows add up to.
+    EXPECT_NEAR(fin().FValorLiquidoFinanciamento(), 91.22 + 6.11, 0.01);
     EXPECT_DOUBLE_EQ(fin().FValorLiquidoFinanciamento(true), 13);
 }
 
@@ -406,6 +407,112 @@ TEST_F(FinanciamentoPDVEnc, FinanciamentoExistenteSoSubstituidoComSim)
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM FINANCIAMENTO"_s), 1);
     EXPECT_DOUBLE_EQ(banco.valor(u"SELECT VALORMENSALIDADE FROM FINANCIAMENTO"_s).toDouble(), 13);
     EXPECT_EQ(caixa().size(), 3);
+}
+
+// A sale of 20,00 handed over with F12 and paid whole by a financing of
+// company 05, which makes receivables under its receiving branch 02 for
+// its customer 00000123, due after its 30 days, plan 05/carnê/0001 with
+// no entry, 10 payments and a retention of 1 %; the receivables of the
+// point of sale journaled.
+class FinanciamentoNoFechamento : public FechamentoTeste {
+protected:
+    void SetUp() override
+    {
+        FechamentoTeste::SetUp();
+        banco.executar(u"UPDATE CDOPERC SET GERAREC = 'S'"_s);
+        banco.executar(u"INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERACXA, GERAREC, CODEMPRESACXA, "
+                       "CODEMPRESAREC, CODCLIENTE, DIASCOMPENSACAO) "
+                       "VALUES ('05', 'FINANCEIRA RECEBE', 'N', 'S', '01', '02', '00000123', 30)"_s);
+        banco.executar(u"INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, COEFICIENTE00, TAC, "
+                       "ENTRADA, NUMPARC, TAXARETENCAO) VALUES ('05', '01', 1, 0.13, 0, 'N', 10, 1)"_s);
+        parametro(u"PARAPED"_s, u"MERCCONTCX"_s, u"'1.01'"_s);
+        parametro(u"PARACAD"_s, u"USARINTEG"_s, u"'S'"_s);
+        banco.executar(u"CREATE TABLE PARAINT (IMPRECEBER VARCHAR(1))"_s);
+        banco.executar(u"INSERT INTO PARAINT (IMPRECEBER) VALUES ('S')"_s);
+    }
+    TFinanciamentoPDVEnc& fin() { return enc->Financiamento(); }
+    // F7, company 05, carnê, plan 1 left with Enter, and OK.
+    void financia()
+    {
+        fin().btFinanciamentoClick();
+        enc->Estado().UltimaTecla = 13;
+        visaoEnc.textos[u"CodFinanc"_s] = u"5"_s;
+        fin().CodFinancExit();
+        visaoEnc.textos[u"rgFormaPgto"_s] = u"0"_s;
+        visaoEnc.textos[u"CodPlano"_s] = u"1"_s;
+        fin().CodPlanoExit();
+        fin().btOkFinancClick();
+        ASSERT_TRUE(enc->Estado().FinanciamentoInformado) << dialogos.textos().join(u'|').toStdString();
+    }
+    // What the closing left: the documents (branch|customer|type|code|
+    // value|discount), and the journal of receivables.
+    QString documentos() const
+    {
+        return banco
+            .valor(u"SELECT LIST(L, ' ') FROM (SELECT CODEMPRESA || '|' || CODCLIENTE || '|' || TIPODOCTO || '|' || "
+                   "CODDOCTO || '|' || CAST(VALORDOCTO AS NUMERIC(9, 2)) || '|' || CAST(VALORDESC AS NUMERIC(9, 2)) "
+                   "AS L FROM DOCUREC ORDER BY CODDOCTO)"_s)
+            .toString();
+    }
+    QString diario() const
+    {
+        return banco
+            .valor(u"SELECT LIST(L, ' ') FROM (SELECT TABELA || '|' || ACAO || '|' || CHAVE AS L FROM MVINTEG "
+                   "WHERE TABELA IN ('DOCUREC', 'MOVIREC') ORDER BY TABELA, CHAVE)"_s)
+            .toString();
+    }
+};
+
+// F12 writes the financing and its receivables under the company, in the
+// closing's transaction, and journals them where they were written.
+TEST_F(FinanciamentoNoFechamento, F12GeraOsRecebiveisDaFinanceira)
+{
+    venda({{u"000001"_s, u"2"_s}});
+    financia();
+    enc->BtOkEncerraClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(u'|').toStdString();
+    const QString pedido = banco.valor(u"SELECT CODPEDIDO FROM PEDIDOC"_s).toString().trimmed();
+    ASSERT_FALSE(pedido.isEmpty());
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM FINANCIAMENTO"_s), 1);
+    EXPECT_EQ(documentos(), u"02|00000123|FI|55"_s + pedido + u"-A|20.00|0.20"_s);
+    EXPECT_EQ(banco.valor(u"SELECT DT_VENCIMENTO FROM DOCUREC"_s).toDate(), QDate(2027, 1, 9));
+    EXPECT_EQ(banco.valor(u"SELECT NUMDOCORIG || '|' || TIPOVINCULO || '|' || CODVINCULO || '|' || CODFORMAVINCULO "
+                          "FROM DOCUREC"_s)
+                  .toString(),
+              u"55"_s + pedido + u"|F|05|01"_s);
+    const QString numOrd = banco.valor(u"SELECT NUMORD FROM MOVIREC"_s).toString();
+    EXPECT_EQ(diario(), u"DOCUREC|I|02;00000123;FI;55"_s + pedido + u"-A; MOVIREC|I|02;FI;55"_s + pedido +
+                            u"-A;00000123;01;"_s + numOrd + u';');
+    EXPECT_TRUE(visaoEnc.fechada);
+}
+
+// A failure journaling the receivables undoes the documents with the rest
+// of the closing; the second F12 writes them once.
+TEST_F(FinanciamentoNoFechamento, FalhaDepoisDosRecebiveisDesfazTudo)
+{
+    banco.executar(u"CREATE SEQUENCE G_FALHA_FINANC"_s);
+    banco.executar(u"CREATE EXCEPTION E_FALHA_FINANC 'diario do receber indisponivel'"_s);
+    banco.executar(u"CREATE TRIGGER T_FALHA_FINANC FOR MVINTEG BEFORE INSERT AS BEGIN "
+                   "IF (NEW.TABELA = 'MOVIREC' AND GEN_ID(G_FALHA_FINANC, 0) = 0) THEN "
+                   "EXCEPTION E_FALHA_FINANC; END"_s);
+    venda({{u"000001"_s, u"2"_s}});
+    financia();
+    enc->BtOkEncerraClick();
+    // The closing reports a failure of its financing step in its own words.
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].startsWith(u"Ocorreu um erro durante a gravação/faturamento do PDV:"_s))
+        << dialogos.textos()[0].toStdString();
+    for (const char* t : {"PEDIDOC", "FINANCIAMENTO", "DOCUREC", "MOVIREC", "ENCEFAT", "MVINTEG"})
+        EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(t)), 0) << t;
+    EXPECT_FALSE(visaoEnc.fechada);
+
+    dialogos.limpar();
+    banco.executar(u"ALTER SEQUENCE G_FALHA_FINANC RESTART WITH 1"_s);
+    enc->BtOkEncerraClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM FINANCIAMENTO"_s), 1);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM DOCUREC WHERE CODEMPRESA = '02'"_s), 1);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MOVIREC WHERE CODEMPRESA = '02'"_s), 1);
 }
 
 }  // namespace

@@ -462,11 +462,40 @@ bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int Se
             GerarParcelasDoPrazo(Condicao, 0);
         break;
     }
-    case 2:
-        // Financing needs the plans of the financing companies, which this
-        // installation does not keep yet: refused rather than written with a
-        // rate and a count that were never read.
-        throw Exception(QStringLiteral("Geração de contas a receber por financeira não disponível."));
+    case 2: {
+        TipoVinculo = QStringLiteral("F");
+        Condicao.SetTipoDocto(QStringLiteral("FI"));
+        // The finance company with its plan of the condition's form; a
+        // company without that plan reads a rate, a count and an entry of 0.
+        const auto financeira = TFinanceiraDaoImpl(conexao_).RetornarFinanceira(Condicao.GetCodVinculo());
+        if (financeira) {
+            e.FinCodCliente = financeira->GetCodcliente();
+            e.FinContaCxFinanc = financeira->GetContacxfinanc();
+            e.FinCodPrazo = financeira->GetCodprazo();
+            e.FinCodEmpresaRec = financeira->GetCodempresarec();
+            e.FinDiasCompensacao = financeira->GetDiascompensacao();
+            e.FinGeraRec = financeira->GetGerarec() == kS;
+            if (const auto plano = TPlanosfinancDao(conexao_).Plano(
+                    Condicao.GetCodVinculo(), Condicao.GetCodFormaVinculo(), Condicao.GetCodPlanoVinculo())) {
+                e.FinTaxaRetencao = plano->TaxaRetencao;
+                e.FinNumParc = plano->NumParc;
+                e.FinEntrada = plano->Entrada == kS;
+            }
+        }
+        if (!e.FinGeraRec)
+            return false;
+        Condicao.SetValorTotal(Condicao.GetValorTotal() + Condicao.GetValorTacLoja());
+        Condicao.SetCodPrazo(e.FinCodPrazo);
+        Condicao.SetCodCliente(e.FinCodCliente);
+        if (!e.FinCodEmpresaRec.isEmpty())
+            Condicao.SetCodEmpresa(e.FinCodEmpresaRec);
+        if (Condicao.GetContaCxa().isEmpty())
+            Condicao.SetContaCxa(e.FinContaCxFinanc);
+        TaxaRetencao = e.FinTaxaRetencao;
+        if (Condicao.ParcelasInformadas() && Condicao.GetParcelas()->Count() == 0)
+            GerarParcelasDoPrazo(Condicao, 0);
+        break;
+    }
     default: {
         const QDate movimento = TSessao::getInstancia()->RetornaDataMovimento().date();
         TipoVinculo = Condicao.GetDtEmissao() == movimento ? QStringLiteral("N") : QStringLiteral("A");
@@ -488,6 +517,10 @@ bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int Se
 
     if (!Condicao.ParcelasInformadas()) {
         CarregarPrazo(Condicao.GetCodPrazo());
+        // A financing whose term is integrated as a financing sale finances
+        // the insurance and the TAC too.
+        if (e.Tipo == 2 && e.Habilitacamposintegcondpag == kS && e.TipoVenda == 2)
+            Condicao.SetValorTotal(Condicao.GetValorTotal() + Condicao.GetValorSeguro() + Condicao.GetValorTac());
         GerarParcelasDoPrazo(Condicao, SequenciaInicial);
     }
     return true;

@@ -353,4 +353,97 @@ TEST_F(GerarContasReceber, CartaoComParcelasInformadasNaoAsDuplica)
     EXPECT_DOUBLE_EQ(banco.valor("SELECT SUM(VALORDOCTO) FROM DOCUREC").toDouble(), 100);
 }
 
+// A financing writes its documents against the finance company: its
+// customer, its receiving branch and its cash account of financings, type
+// "FI", linked to the company, form and plan, the plan's retention as the
+// rate and the discount, due after the company's clearing days; the store's
+// TAC is financed with the amount. The condition gets its branch back.
+TEST_F(GerarContasReceber, FinanciamentoGeraContraAFinanceira)
+{
+    banco.executar("INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERAREC, CODEMPRESAREC, CODCLIENTE, "
+                   "DIASCOMPENSACAO, CONTACXFINANC) VALUES ('03', 'FIN', 'S', '02', '00000077', 30, '1.09')");
+    banco.executar("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, NUMPARC, ENTRADA, "
+                   "TAXARETENCAO) VALUES ('03', '02', 1, 5, 'N', 2.5)");
+    auto c = condicao("", 300, QDate(2026, 3, 10));
+    c->SetCodCliente(QString());
+    c->SetTipoGeracao(2);
+    c->SetCodVinculo(QStringLiteral("03"));
+    c->SetCodFormaVinculo(QStringLiteral("02"));
+    c->SetCodPlanoVinculo(QStringLiteral("0001"));
+    c->SetValorTacLoja(20);
+    c->SetValorTac(10);
+    c->SetValorSeguro(5);
+    TCondicaoPagamentoDAO dao(cn.get());
+    dao.GerarContasReceber(*c, 0, false);
+
+    EXPECT_TRUE(dao.Concluido());
+    EXPECT_EQ(documentos(), QStringList{"001234-A 320.00 8.00 09/04/2026 1 0.00"});
+    EXPECT_EQ(banco.valor("SELECT CODEMPRESA || '|' || CODCLIENTE || '|' || TIPODOCTO || '|' || CONTACXA || '|' || "
+                          "TIPOVINCULO || '|' || CODVINCULO || '|' || CODFORMAVINCULO || '|' || NUMDOCORIG || '|' || "
+                          "CAST(TAXARETENCAO AS NUMERIC(9, 2)) FROM DOCUREC")
+                  .toString(),
+              QStringLiteral("02|00000077|FI|1.09|F|03|02|0100005678|2.50"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVIREC WHERE CODEMPRESA = '02' AND TIPOMOV = '01' AND "
+                     "CODCLIENTE = '00000077' AND TIPODOCTO = 'FI'"),
+              1);
+    EXPECT_EQ(c->GetCodEmpresa(), QStringLiteral("01"));
+}
+
+// A company's term integrated as a financing sale spreads over the plan's
+// payments, 30 days apart, the entry on the movement day; a sale of kind 2
+// finances the insurance and the TAC too, one of kind 3 does not.
+TEST_F(GerarContasReceber, FinanciamentoComPrazoIntegradoUsaAsParcelasDoPlano)
+{
+    banco.executar("UPDATE PARACAD SET HABILITACAMPOSINTEGCONDPAG = 'S', LIQUIDARDOCAVISTAREC = 'N'");
+    banco.executar("INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERAREC, CODCLIENTE, CODPRAZO) "
+                   "VALUES ('03', 'FIN', 'S', '00000077', '040')");
+    banco.executar("INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, NUMPARC, ENTRADA) "
+                   "VALUES ('03', '01', 2, 4, 'S')");
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, TIPOVENDA, TIPOINTEGRACAO, DIASCOMPENSACAO) "
+                   "VALUES ('040', 'FINANCIADO', 2, 0, 0)");
+    struct Caso {
+        int tipoVenda;
+        QStringList esperado;
+    };
+    for (const Caso& caso :
+         {Caso{2, {"001234-A 80.00 0.00 10/03/2026 1 0.00", "001234-B 80.00 0.00 09/04/2026 1 0.00",
+                   "001234-C 80.00 0.00 09/05/2026 1 0.00", "001234-D 80.00 0.00 08/06/2026 1 0.00"}},
+          Caso{3, {"001234-A 75.00 0.00 10/03/2026 1 0.00", "001234-B 75.00 0.00 09/04/2026 1 0.00",
+                   "001234-C 75.00 0.00 09/05/2026 1 0.00", "001234-D 75.00 0.00 08/06/2026 1 0.00"}}}) {
+        SCOPED_TRACE(caso.tipoVenda);
+        banco.executar("DELETE FROM MOVIREC");
+        banco.executar("DELETE FROM DOCUREC");
+        banco.executar(QStringLiteral("UPDATE CONDPAG SET TIPOVENDA = %1").arg(caso.tipoVenda));
+        auto c = condicao("", 300, QDate(2026, 3, 10));
+        c->SetTipoGeracao(2);
+        c->SetCodVinculo(QStringLiteral("03"));
+        c->SetCodFormaVinculo(QStringLiteral("01"));
+        c->SetCodPlanoVinculo(QStringLiteral("0002"));
+        c->SetValorTac(15);
+        c->SetValorSeguro(5);
+        TCondicaoPagamentoDAO dao(cn.get());
+        dao.GerarContasReceber(*c, 0, false);
+        EXPECT_EQ(documentos(), caso.esperado);
+    }
+}
+
+// A company that generates no receivables, or none of that code, writes
+// nothing and leaves the generation unfinished.
+TEST_F(GerarContasReceber, FinanceiraSemReceberNaoGera)
+{
+    banco.executar("INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERAREC, CODCLIENTE) "
+                   "VALUES ('03', 'FIN', 'N', '00000077')");
+    for (const char* codigo : {"03", "09"}) {
+        SCOPED_TRACE(codigo);
+        auto c = condicao("", 300, QDate(2026, 3, 10));
+        c->SetTipoGeracao(2);
+        c->SetCodVinculo(QLatin1String(codigo));
+        TCondicaoPagamentoDAO dao(cn.get());
+        dao.GerarContasReceber(*c, 0, false);
+        EXPECT_FALSE(dao.Concluido());
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM DOCUREC"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM MOVIREC"), 0);
+    }
+}
+
 }  // namespace teste_model_pagamentos_formas_gerar_contas_receber_test
