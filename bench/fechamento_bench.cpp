@@ -19,7 +19,11 @@
 #include "core/funcoes/relogio.h"
 #include "core/sessao/valores_login.h"
 #include "model/produto/cadastro/complementos/compprod_dao.h"
+#include "sales/closing/cheques_pdv_enc.h"
+#include "sales/closing/contas_receber_pdv_enc.h"
 #include "sales/closing/controles_pdv_enc.h"
+#include "sales/closing/convenios_pdv_enc.h"
+#include "sales/closing/gravacao_pdv_enc.h"
 #include "sales/closing/motor_pdv_enc.h"
 #include "sales/closing/visao_pdv_enc.h"
 #include "sales/quickorder/motor_lancamento.h"
@@ -27,6 +31,7 @@
 #include "support/visao_controles_falsa.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 #include <vector>
 
@@ -77,7 +82,7 @@ public:
     void Mostrar() override {}
 };
 
-// Printing answers with no destination: nothing is printed.
+// The print's destination is cancelled, as a clerk who prints nothing.
 class DialogosLancaBench : public IDialogosLanca {
 public:
     bool FInfSenha(const QString&) override { return false; }
@@ -90,7 +95,7 @@ public:
     }
     std::optional<QString> AlteraObservacao(const QString&) override { return {}; }
     std::optional<QList<TComponente>> AlteraKit(const QString&, const QList<TComponente>&) override { return {}; }
-    QString DestinoImpressao(bool) override { return {}; }
+    QString DestinoImpressao(bool) override { return QStringLiteral("C"); }
     bool SenhaGerente(const QString&) override { return false; }
 };
 
@@ -270,10 +275,12 @@ int main(int argc, char** argv)
     const double razao = f.mediana / g.mediana;
     std::printf("fechamento_bench: venda de balcão de %d itens, 3 cheques, 12 parcelas e 2 convênios\n",
                 kFechamentoItens);
-    std::printf("  gravação do pedido (PGravaPedido): mediana %.1f ms, pior %.1f ms, %.0f comandos (%.0f preparados)\n",
-                g.mediana, g.pior, g.comandos, g.preparos);
-    std::printf("  F12 do fechamento: mediana %.1f ms, pior %.1f ms, %.0f comandos (%.0f preparados)\n", f.mediana,
-                f.pior, f.comandos, f.preparos);
+    std::printf("  gravação do pedido (PGravaPedido): mediana %.1f ms (processador %.1f ms), pior %.1f ms, %.0f comandos "
+                "(%.0f preparados)\n",
+                g.mediana, g.cpu, g.pior, g.comandos, g.preparos);
+    std::printf("  F12 do fechamento: mediana %.1f ms (processador %.1f ms), pior %.1f ms, %.0f comandos (%.0f "
+                "preparados)\n",
+                f.mediana, f.cpu, f.pior, f.comandos, f.preparos);
     std::printf("  razão %.2f (alvo %.2f): %s\n", razao, kFechamentoRazaoAlvo,
                 razao <= kFechamentoRazaoAlvo ? "dentro" : "FORA");
     if (razao > kFechamentoRazaoAlvo || f.preparos > 0) {
@@ -281,6 +288,40 @@ int main(int argc, char** argv)
         imprimirMaisExecutados("gravação do pedido", 10,
                                [&] { banco.cn.ExecutarEmTransacao([&] { motor->PGravaPedido(); }); },
                                prepararGravacao);
+    }
+    // Where the closing's recording spends its statements: each step of
+    // the F12's transaction run alone after the order's save, in the
+    // recording's order, and rolled back.
+    {
+        prepararFechamento();
+        TEstadoFechamento& e = enc->Estado();
+        enc->Cheques().PerguntasAntesDaGravacao();
+        enc->ContasReceber().PerguntasAntesDaGravacao();
+        std::printf("  passos do F12 numa transação (ms, comandos executados, preparados)\n");
+        const auto passo = [](const char* Nome, const std::function<void()>& P) {
+            const quint64 executados = db::Comando::executados();
+            const quint64 preparados = db::Comando::preparados();
+            QElapsedTimer t;
+            t.start();
+            P();
+            std::printf("    %-52s %7.1f %6llu %5llu\n", Nome, t.nsecsElapsed() / 1e6,
+                        static_cast<unsigned long long>(db::Comando::executados() - executados),
+                        static_cast<unsigned long long>(db::Comando::preparados() - preparados));
+        };
+        banco.cn.StartTransaction(banco.cn.DescritorTransacao);
+        try {
+            motor->DefinirFaturando(true);
+            passo("TMotorLancamento::PGravaPedido", [&] { motor->PGravaPedido(); });
+            passo("TGravacaoPDVEnc::PGravaEncerra", [&] { enc->Gravacao().PGravaEncerra(); });
+            passo("TChequesPDVEnc::PGravaPreDatado (3 cheques)", [&] { enc->Cheques().PGravaPreDatado(); });
+            passo("TContasReceberPDVEnc::PGravaReceber (12 parcelas)", [&] { enc->ContasReceber().PGravaReceber(); });
+            passo("TConveniosPDVEnc::PGravaConvenios (2 cartões)", [&] { enc->Convenios().PGravaConvenios(); });
+            e.ValorReceber = e.ValorChequeVista = e.ValorChequePre = e.ValorDinheiro = e.ValorConvenio = 0;
+            passo("TGravacaoPDVEnc::PGeraIntegracaoPdv", [&] { enc->Gravacao().PGeraIntegracaoPdv(); });
+        } catch (const std::exception& ex) {
+            std::printf("    falhou: %s\n", ex.what());
+        }
+        banco.cn.Rollback(banco.cn.DescritorTransacao);
     }
     if (!certo)
         std::printf("  o fechamento não gravou a venda como devia\n");
