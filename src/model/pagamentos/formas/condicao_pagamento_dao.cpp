@@ -582,6 +582,20 @@ void TCondicaoPagamentoDAO::GerarContasReceber(TCondicaoPagamento& Condicao, int
     concluido_ = true;
 }
 
+TDocurecDao& TCondicaoPagamentoDAO::docurec()
+{
+    if (!docurec_)
+        docurec_ = std::make_unique<TDocurecDao>(conexao_);
+    return *docurec_;
+}
+
+TMovirecDao& TCondicaoPagamentoDAO::movirec()
+{
+    if (!movirec_)
+        movirec_ = std::make_unique<TMovirecDao>(conexao_);
+    return *movirec_;
+}
+
 void TCondicaoPagamentoDAO::gravarParcela(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
                                           const QString& TipoDocto, const QString& Situacao)
 {
@@ -628,7 +642,7 @@ void TCondicaoPagamentoDAO::gravarMovirec(const TCondicaoPagamento& Condicao, co
     m.CodCartAt = Condicao.GetCodCart();
     m.SequenciaEnceLiq = Sequencia;
     try {
-        TMovirecDao(conexao_).InserirDaCondicao(m);
+        movirec().InserirDaCondicao(m);
     } catch (const std::exception& ex) {
         pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
     }
@@ -699,7 +713,7 @@ void TCondicaoPagamentoDAO::gravarDocurec(const TCondicaoPagamento& Condicao, co
     d.CodAutorizacao = Condicao.GetCodAutorizacao();
     d.DoctoAutorizacao = Condicao.GetDoctoAutorizacao();
     try {
-        TDocurecDao(conexao_).InserirDaCondicao(d);
+        docurec().InserirDaCondicao(d);
     } catch (const std::exception& ex) {
         pagamentos::FalhaDeEscrita("inserir", "TCondicaoPagamentoDAO", ex);
     }

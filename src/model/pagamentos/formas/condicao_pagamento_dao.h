@@ -10,6 +10,8 @@
 class TColParcelas;
 class TCondicaoPagamento;
 class TCustomConnection;
+class TDocurecDao;
+class TMovirecDao;
 class TParacad;
 class TParcelas;
 class TSQLConnection;
@@ -163,8 +165,15 @@ private:
     void gravarDocurec(const TCondicaoPagamento& Condicao, const TParcelas& Parcela, const QString& TipoDocto,
                        const QString& Situacao);
 
+    // The writers of the documents and their movements, kept for every
+    // installment of every generation (their inserts prepared once).
+    TDocurecDao& docurec();
+    TMovirecDao& movirec();
+
     TSQLConnection* conexao_;
     std::unique_ptr<Estado> estado_;
+    std::unique_ptr<TDocurecDao> docurec_;
+    std::unique_ptr<TMovirecDao> movirec_;
     bool concluido_ = true;
     bool cancelado_ = false;
 };

@@ -638,8 +638,8 @@ void TDocurecDao::PassaDuplicataParaNota(const QString& CodEmpresa, const QStrin
 
 void TDocurecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral(
+    // Prepared once for all the rows a generation writes through this DAO.
+    TSQLQuery& q = Consulta(QStringLiteral(
         "Insert Into DocuRec (CodEmpresa, CodCliente, TipoDocto, CodDocto, Dt_Venda, Dt_Emissao, Dt_Vencimento, "
         "CodMoeda, ValorVenda, ValorDocto, ValorDesc, ValorPago, ValorDevol, NossoNumero, Numord, NumDocOrig, "
         "CodBanco, CodVendedor, CodCart, Comissao, ContaCxa, EmitiuBoleta, Sist_Manu, Situacao, Observacao, CodOper, "
@@ -648,7 +648,7 @@ void TDocurecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
         ":Dt_Venda, :Dt_Emissao, :Dt_Vencimento, :CodMoeda, :ValorVenda, :ValorDocto, :ValorDesc, :ValorPago, 0, "
         ":NossoNumero, :Numord, :NumDocOrig, :CodBanco, :CodVendedor, :CodCart, 0, :ContaCxa, '', 'S', :Situacao, "
         ":Observacao, :CodOper, '1', 0, 0, :TipoVinculo, :CodVinculo, :CodPlanoVinculo, :CodFormaVinculo, "
-        ":TaxaRetencao, :CodProj, :CodAutorizacao, :DoctoAutorizacao)");
+        ":TaxaRetencao, :CodProj, :CodAutorizacao, :DoctoAutorizacao)"), TCondicaoSQL({}, {}));
     q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Linha.CodEmpresa);
     q.ParamByName(QStringLiteral("CodCliente")).SetAsString(Linha.CodCliente);
     q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Linha.TipoDocto);

@@ -257,15 +257,15 @@ void TMovirecDao::PassaDuplicataParaNota(const QString& CodEmpresa, const QStrin
 
 void TMovirecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
 {
-    TSQLQuery q(Conexao());
-    q.SQL() << QStringLiteral(
+    // Prepared once for all the rows a generation writes through this DAO.
+    TSQLQuery& q = Consulta(QStringLiteral(
         "Insert Into MoviRec (CodEmpresa, TipoDocto, CodDocto, CodCliente, TipoMov, NumOrd, ValorMov, ValorDesc, "
         "JurosMulta, Dt_Movimento, Dt_Vencimento, CodBancoPgto, CodFormaPgto, ContaCxa, DataHora, NomeBancoPgto, "
         "NumDocPgto, Sist_Manu, Usuario, CodOper, ContaPgto, CodAgenPgto, Estornado, CodBancoAnt, CodBancoAt, "
         "CodCartAnt, CodCartAt, SequenciaEnceLiq) Values (:CodEmpresa, :TipoDocto, :CodDocto, :CodCliente, "
         ":TipoMov, :NumOrd, :ValorMov, :ValorDesc, 0, :Dt_Movimento, :Dt_Vencimento, '', :CodFormaPgto, :ContaCxa, "
         ":DataHora, '', '', 'S', :Usuario, :CodOper, '', '', 'N', :CodBancoAnt, :CodBancoAt, :CodCartAnt, "
-        ":CodCartAt, :PSeqEnceLiq)");
+        ":CodCartAt, :PSeqEnceLiq)"), TCondicaoSQL({}, {}));
     q.ParamByName(QStringLiteral("CodEmpresa")).SetAsString(Linha.CodEmpresa);
     q.ParamByName(QStringLiteral("TipoDocto")).SetAsString(Linha.TipoDocto);
     q.ParamByName(QStringLiteral("CodDocto")).SetAsString(Linha.CodDocto);
