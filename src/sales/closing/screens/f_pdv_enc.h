@@ -57,7 +57,6 @@ private:
     QWidget* paginaEncerra();
     QWidget* painelBotoes();
     void adicionarPagina(const QString& Nome, const QString& Legenda, QWidget* Conteudo);
-    void completarCamposDasPaginas();
     void ligarEventos();
     bool focoEmMemo() const;
 
