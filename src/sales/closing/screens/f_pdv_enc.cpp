@@ -154,6 +154,13 @@ TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
 
 TFPDVEnc::~TFPDVEnc()
 {
+    // The pages go first, while the engine still stands: hiding the window
+    // and freeing its fields moves the focus, and no field left on the way
+    // out may reach the engine.
+    destruindo_ = true;
+    hide();
+    delete paginas_;
+    paginas_ = nullptr;
     if (fPdvEncInstancia() == this)
         fPdvEncInstancia() = nullptr;
 }
@@ -172,6 +179,8 @@ TFPDVEnc* TFPDVEnc::Atual() { return fPdvEncInstancia().data(); }
 
 void TFPDVEnc::Protegido(const std::function<void()>& Acao)
 {
+    if (destruindo_)
+        return;
     try {
         Acao();
     } catch (const std::exception& e) {
@@ -399,7 +408,7 @@ bool TFPDVEnc::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Evento->type() == QEvent::KeyRelease && Objeto->isWidgetType() &&
         (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto))) && motor_)
         motor_->FormKeyUp();
-    if (Evento->type() == QEvent::FocusOut && motor_ && !fechando_) {
+    if (Evento->type() == QEvent::FocusOut && motor_ && !fechando_ && !destruindo_) {
         const QString nome = Objeto->objectName();
         if (nome == u"Entrada"_s)
             Protegido([this] { motor_->EntradaExit(); });
@@ -432,7 +441,7 @@ void TFPDVEnc::MostrarPagina(const QString& Pagina)
 
 QString TFPDVEnc::PaginaAtiva() const
 {
-    return paginas_->currentWidget() ? paginas_->currentWidget()->objectName() : QString();
+    return paginas_ && paginas_->currentWidget() ? paginas_->currentWidget()->objectName() : QString();
 }
 
 void TFPDVEnc::MostrarAba(const QString& Pagina, bool Sim) { controles_.Mostrar(Pagina, Sim); }

@@ -150,8 +150,8 @@ struct CasoTecla {
 
 class TeclasDoFechamento : public TelaFechamento, public ::testing::WithParamInterface<CasoTecla> {};
 
-// Each F-key of the main page clicks its button: the payment pages still
-// to come answer "Rotina não implementada!", which shows the click arrived.
+// Each F-key of the main page clicks its button; away from it they do
+// nothing.
 TEST_P(TeclasDoFechamento, TeclaClicaOBotao)
 {
     TFPDVEnc* tela = vender();
