@@ -83,6 +83,10 @@ public:
         t.raise();
         t.activateWindow();
         t.Motor().Mostrar();
+        // The box focused before the window became active shows its value
+        // selected, so what the clerk types replaces it.
+        if (auto* caixa = qobject_cast<QLineEdit*>(t.focusWidget()))
+            caixa->selectAll();
     }
     bool Aberto() const override { return aberta() && aberta()->Motor().Aberto(); }
     QString DataEntrega() const override { return aberta() ? aberta()->Motor().DataEntrega() : QString(); }
