@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/registro.h"
 #include "core/screens/frm_child_basico.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/rotinas_tela.h"
 #include "sales/closing/cheques_pdv_enc.h"
@@ -82,6 +83,10 @@ public:
         t.raise();
         t.activateWindow();
         t.Motor().Mostrar();
+        // The box focused before the window became active shows its value
+        // selected, so what the clerk types replaces it.
+        if (auto* caixa = qobject_cast<QLineEdit*>(t.focusWidget()))
+            caixa->selectAll();
     }
     bool Aberto() const override { return aberta() && aberta()->Motor().Aberto(); }
     QString DataEntrega() const override { return aberta() ? aberta()->Motor().DataEntrega() : QString(); }
@@ -130,28 +135,6 @@ TNumEdit* fPdvEncDinheiro(QWidget* Dono, const QString& Nome, bool Editavel)
     return e;
 }
 
-// The controls of the optional pages the frame reads and writes (the
-// hand-over, the summary row, the bank row, Esc), each made hidden on its
-// page when the page does not build it itself.
-const QList<QPair<QString, QString>>& fPdvEncCamposDasPaginas()
-{
-    static const QList<QPair<QString, QString>> campos{
-        {u"CodCliente"_s, u"TabReceber"_s},         {u"MostraCliente"_s, u"TabReceber"_s},
-        {u"CodPrazo"_s, u"TabReceber"_s},           {u"MostraPrazo"_s, u"TabReceber"_s},
-        {u"ValorRec"_s, u"TabReceber"_s},           {u"CodClienteCh"_s, u"TabCheque"_s},
-        {u"Codigo"_s, u"TabConvenio"_s},            {u"Matricula"_s, u"TabConvenio"_s},
-        {u"Conveniado"_s, u"TabConvenio"_s},        {u"ValorConv"_s, u"TabConvenio"_s},
-        {u"CodBancoDep"_s, u"TabDeposito"_s},       {u"CodAgenDep"_s, u"TabDeposito"_s},
-        {u"ContaDep"_s, u"TabDeposito"_s},          {u"NumDoc"_s, u"TabDeposito"_s},
-        {u"Historico"_s, u"TabDeposito"_s},         {u"ValorDeposito"_s, u"TabDeposito"_s},
-        {u"btCancelarProposta"_s, u"TabProposta"_s}, {u"VlrProposta"_s, u"TabProposta"_s},
-        {u"lbSenhaProposta"_s, u"TabProposta"_s},   {u"SenhaProposta"_s, u"TabProposta"_s},
-        {u"BtLibProposta"_s, u"TabProposta"_s},     {u"LbSenhaProp"_s, u"TabProposta"_s},
-        {u"CodFinanc"_s, u"TabFinanciamento"_s},
-        {u"btCancelFinanc"_s, u"TabFinanciamento"_s}};
-    return campos;
-}
-
 }  // namespace
 
 TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
@@ -175,6 +158,13 @@ TFPDVEnc::TFPDVEnc(TMotorLancamento& Lancamento, QWidget* Pai)
 
 TFPDVEnc::~TFPDVEnc()
 {
+    // The pages go first, while the engine still stands: hiding the window
+    // and freeing its fields moves the focus, and no field left on the way
+    // out may reach the engine.
+    destruindo_ = true;
+    hide();
+    delete paginas_;
+    paginas_ = nullptr;
     if (fPdvEncInstancia() == this)
         fPdvEncInstancia() = nullptr;
 }
@@ -193,6 +183,8 @@ TFPDVEnc* TFPDVEnc::Atual() { return fPdvEncInstancia().data(); }
 
 void TFPDVEnc::Protegido(const std::function<void()>& Acao)
 {
+    if (destruindo_)
+        return;
     try {
         Acao();
     } catch (const std::exception& e) {
@@ -216,7 +208,6 @@ void TFPDVEnc::montarTela()
     adicionarPagina(u"TabDeposito"_s, u"Depósito em Conta"_s, paginasPDVEnc::Deposito(*this));
     adicionarPagina(u"TabProposta"_s, u"Proposta"_s, paginasPDVEnc::Proposta(*this));
     adicionarPagina(u"TabFinanciamento"_s, u"Financiamento"_s, paginasPDVEnc::Financiamento(*this));
-    completarCamposDasPaginas();
     geral->addWidget(paginas_, 1);
     geral->addWidget(painelBotoes());
 }
@@ -230,20 +221,6 @@ void TFPDVEnc::adicionarPagina(const QString& Nome, const QString& Legenda, QWid
     l->addWidget(Conteudo);
     paginas_->addTab(pagina, Legenda);
     controles_.Registrar(pagina);
-}
-
-void TFPDVEnc::completarCamposDasPaginas()
-{
-    for (const auto& [nome, pagina] : fPdvEncCamposDasPaginas()) {
-        if (controles_.Tem(nome))
-            continue;
-        QWidget* dono = controles_.Controle(pagina);
-        QWidget* w = nome.startsWith(u"bt"_s, Qt::CaseInsensitive) ? static_cast<QWidget*>(new QPushButton(dono))
-                                             : static_cast<QWidget*>(new QLineEdit(dono));
-        w->setObjectName(nome);
-        w->hide();
-        controles_.Registrar(w);
-    }
 }
 
 QWidget* TFPDVEnc::paginaEncerra()
@@ -309,6 +286,28 @@ QWidget* TFPDVEnc::paginaEncerra()
     controles_.Registrar(hora);
     grade->addWidget(data, 7, 2);
     grade->addWidget(hora, 7, 3);
+
+    // A release group of the page's own that no step shows: only its
+    // password takes part, in the release check.
+    auto* rotuloSenha = new QLabel(u"Senha de liberação"_s, p);
+    rotuloSenha->setObjectName(u"LaSenhaLib"_s);
+    auto* senhaLib = new QLineEdit(p);
+    senhaLib->setObjectName(u"SenhaLib"_s);
+    senhaLib->setMaxLength(8);
+    senhaLib->setEchoMode(QLineEdit::Password);
+    TFuncoesTela::ManterMaiusculas(senhaLib);
+    auto* liberacao = new QPushButton(u"Liberação"_s, p);
+    liberacao->setObjectName(u"BtLiberacao"_s);
+    liberacao->setAutoDefault(false);
+    auto* rotuloLiberado = new QLabel(p);
+    rotuloLiberado->setObjectName(u"LblSenha"_s);
+    int coluna = 0;
+    for (QWidget* w : {static_cast<QWidget*>(rotuloSenha), static_cast<QWidget*>(senhaLib),
+                       static_cast<QWidget*>(liberacao), static_cast<QWidget*>(rotuloLiberado)}) {
+        controles_.Registrar(w);
+        w->hide();
+        grade->addWidget(w, 8, coluna++);
+    }
     grade->setRowStretch(linha, 1);
     return p;
 }
@@ -413,7 +412,7 @@ bool TFPDVEnc::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Evento->type() == QEvent::KeyRelease && Objeto->isWidgetType() &&
         (Objeto == this || isAncestorOf(static_cast<QWidget*>(Objeto))) && motor_)
         motor_->FormKeyUp();
-    if (Evento->type() == QEvent::FocusOut && motor_ && !fechando_) {
+    if (Evento->type() == QEvent::FocusOut && motor_ && !fechando_ && !destruindo_) {
         const QString nome = Objeto->objectName();
         if (nome == u"Entrada"_s)
             Protegido([this] { motor_->EntradaExit(); });
@@ -446,7 +445,7 @@ void TFPDVEnc::MostrarPagina(const QString& Pagina)
 
 QString TFPDVEnc::PaginaAtiva() const
 {
-    return paginas_->currentWidget() ? paginas_->currentWidget()->objectName() : QString();
+    return paginas_ && paginas_->currentWidget() ? paginas_->currentWidget()->objectName() : QString();
 }
 
 void TFPDVEnc::MostrarAba(const QString& Pagina, bool Sim) { controles_.Mostrar(Pagina, Sim); }

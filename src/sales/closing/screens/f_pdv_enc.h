@@ -33,7 +33,7 @@ public:
     // Runs an engine step; a failure is shown and the screen stays open.
     void Protegido(const std::function<void()>& Acao);
     // A field left: its check runs only when the last key was Enter.
-    bool SaiuComEnter() const { return motor_->SaiuComEnter(); }
+    bool SaiuComEnter() const { return !destruindo_ && motor_->SaiuComEnter(); }
 
     // --- IVisaoPDVEnc
     void MostrarPagina(const QString& Pagina) override;
@@ -57,7 +57,6 @@ private:
     QWidget* paginaEncerra();
     QWidget* painelBotoes();
     void adicionarPagina(const QString& Nome, const QString& Legenda, QWidget* Conteudo);
-    void completarCamposDasPaginas();
     void ligarEventos();
     bool focoEmMemo() const;
 
@@ -65,4 +64,6 @@ private:
     std::unique_ptr<TMotorPDVEnc> motor_;
     QTabWidget* paginas_ = nullptr;
     bool fechando_ = false;
+    // Set while the screen is being freed: no handler reaches the engine.
+    bool destruindo_ = false;
 };

@@ -121,6 +121,9 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
     senha->setMaxLength(8);
     senha->setEchoMode(QLineEdit::Password);
     receberMaiusculas(senha);
+    // The notes wrap: on one line they would widen the page past the window.
+    for (const QString& n : {u"Obs1"_s, u"Obs2"_s, u"Obs3"_s})
+        static_cast<QLabel*>(c.Controle(n))->setWordWrap(true);
     c.Controle(u"MostraCliente"_s)->setEnabled(false);
     c.Controle(u"BtParcelas"_s)->setToolTip(u"Informar parcelas"_s);
     for (const QString& n : {u"ContaCxa"_s, u"MostraContaCxa"_s, u"Obs3"_s, u"lbSenhaLibRec"_s, u"SenhaLibRec"_s,

@@ -1,11 +1,6 @@
-#include "sales/closing/screens/f_pdv_enc.h"
+#include "tela_fechamento_teste.h"
 
-#include "../../quickorder/lancamento_teste.h"
-#include "sales/closing/gravacao_pdv_enc.h"
-#include "sales/quickorder/screens/f_lanca.h"
-#include "shell/menu/screens/menu_itens.h"
 #include "support/tabela_controles_tela.h"
-#include "support/tela_ativa.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -29,86 +24,8 @@ inline constexpr std::string_view kControlesDasPaginas[] = {
     "VlrPedido",     "VlrProposta",
 };
 
-// "Lançamentos" from its menu entry with the closing registered as the
-// program registers it; a sale of customer 00000001 typed and F12.
-class PaginasReceberProposta : public LancamentoTeste {
-protected:
-    QPointer<QWidget> lanca;
-
-    void SetUp() override
-    {
-        LancamentoTeste::SetUp();
-        regFechamento.reset();
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(cn.get());
-        parametro(u"PARAPED"_s, u"MERCCONTCX"_s, u"'001'"_s);
-        TFLanca::Registrar();
-        TFPDVEnc::Registrar();
-        regDialogos.emplace(&dlg);
-        lanca = TelaMenu(u"Lanca"_s)();
-        ASSERT_TRUE(lanca);
-        mostrarAtiva(*lanca);
-    }
-    void TearDown() override
-    {
-        delete TFPDVEnc::Atual();
-        delete lanca.data();
-        RemoverTelaMenu(u"Lanca"_s);
-        Registro<IFechamentoLanca>::registrar(nullptr);
-        Registro<TGravacaoPDVEnc::TPerguntaCopias>::registrar({});
-        Registro<TFrmBasico::TConexaoPrincipal>::registrar(nullptr);
-        LancamentoTeste::TearDown();
-    }
-    QLineEdit* campoLanca(const QString& Nome) { return lanca->findChild<QLineEdit*>(Nome); }
-    void tecla(Qt::Key Tecla) { QTest::keyClick(QApplication::focusWidget(), Tecla); }
-    // A key of the closing screen, pressed in its cash box.
-    void teclaFechamento(TFPDVEnc& Tela, Qt::Key Tecla)
-    {
-        QLineEdit* entrada = Tela.findChild<QLineEdit*>(u"Entrada"_s);
-        entrada->setFocus();
-        QTest::keyClick(entrada, Tecla);
-        QApplication::processEvents();
-    }
-    // F2, the walk-in customer, product 000001 twice and F12.
-    TFPDVEnc* vender()
-    {
-        tecla(Qt::Key_F2);
-        campoLanca(u"CodCliente"_s)->setFocus();
-        campoLanca(u"CodCliente"_s)->setText(u"99999999"_s);
-        tecla(Qt::Key_Return);
-        campoLanca(u"NomeCliente"_s)->setText(u"CONSUMIDOR"_s);
-        static_cast<TFLanca*>(lanca.data())->DefinirTexto(u"CBTP"_s, u"F"_s);
-        dialogos.responder(false);
-        QTest::mouseClick(lanca->findChild<QPushButton*>(u"btOkClie"_s), Qt::LeftButton);
-        campoLanca(u"CodVendedor"_s)->setText(u"1"_s);
-        auto* grade = lanca->findChild<QTableWidget*>(u"GridProd"_s);
-        grade->setFocus();
-        grade->setCurrentCell(0, 0);
-        grade->item(0, 0)->setText(u"000001"_s);
-        QTest::keyClick(grade, Qt::Key_Return);
-        QApplication::processEvents();
-        grade->item(0, 3)->setText(u"2"_s);
-        QTest::keyClick(grade, Qt::Key_Return);
-        QApplication::processEvents();
-        tecla(Qt::Key_F12);
-        QApplication::processEvents();
-        return TFPDVEnc::Atual();
-    }
-    template <class W = QLineEdit>
-    W* campo(TFPDVEnc& Tela, const QString& Nome)
-    {
-        return Tela.findChild<W*>(Nome);
-    }
-    // The box focused, its text typed and left with Enter.
-    void digitar(TFPDVEnc& Tela, const QString& Nome, const QString& Texto)
-    {
-        QLineEdit* e = campo(Tela, Nome);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, Texto);
-        QTest::keyClick(e, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-};
+// A sale of the walk-in customer typed and F12.
+class PaginasReceberProposta : public TelaFechamentoTeste {};
 
 TEST_F(PaginasReceberProposta, AsPaginasTemSeusControles)
 {
