@@ -515,6 +515,22 @@ TEST_F(FechamentoPDVEnc, LimparApagaOPagamento)
     EXPECT_EQ(enc->Estado().CodClienteOriginal, u"99999999"_s);
 }
 
+// The creation locks the cheque and receivables clients of a real client
+// only, and lists the document types.
+TEST_F(FechamentoPDVEnc, CriacaoTravaOClienteRealEListaOsTiposDeDocumento)
+{
+    banco.executar(u"INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')"_s);
+    for (const auto& [cliente, trava] : {std::pair{u"00000001"_s, true}, {u"99999999"_s, false}}) {
+        SCOPED_TRACE(cliente.toStdString());
+        visaoEnc.desabilitados.clear();
+        venda({{u"000001"_s, u"2"_s}}, cliente);
+        for (const QString& c : {u"CodClienteCh"_s, u"MostraCliente1"_s, u"CodCliente"_s})
+            EXPECT_EQ(visaoEnc.desabilitados.contains(c), trava) << c.toStdString();
+        EXPECT_EQ(visaoEnc.listas.value(u"MostraTipoDoc"_s),
+                  (QList<QPair<QString, QString>>{{u"DP"_s, u"DUPLICATA"_s}}));
+    }
+}
+
 // An exchange of 150 of customer 00000001's goods attached to a sale of 100
 // to the same customer, its value moved into the discount as the exchange
 // screen's Ok does.
