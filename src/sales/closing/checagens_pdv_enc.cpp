@@ -239,7 +239,7 @@ void TChecagensPDVEnc::MostraPrazoClick()
 void TChecagensPDVEnc::PConfereMvGeralVenda()
 {
     const auto parafat = TParametrosBO::getInstancia(m_.Conexao())->RetornaParafat();
-    if (!parafat || parafat->GetChecagrvestpdv() != u"S"_s)
+    if (!parafat || parafat->GetChecagrvestpdv().trimmed() != u"S"_s)
         return;
     TMotorLancamento& counter = m_.Lancamento();
     QString pedido = counter.CodPedidoGravado();
@@ -316,7 +316,9 @@ void TChecagensPDVEnc::PConfereDescontoTroca()
 
 void TChecagensPDVEnc::PLimpaDados()
 {
-    m_.Visao().Clicar(u"BtLimpar"_s);
+    // The button's own action: its panel is locked while a closing runs,
+    // and a locked button does not answer a click.
+    m_.BtLimparClick();
 }
 
 void TChecagensPDVEnc::btCapturaClick()

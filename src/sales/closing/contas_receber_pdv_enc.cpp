@@ -107,7 +107,6 @@ void TContasReceberPDVEnc::BtReceberClick()
 
     TConsultasFormasPagamento consultas(m_.Conexao());
     v.DefinirLista(u"MostraPrazo"_s, consultas.CondPag());
-    v.DefinirLista(u"MostraTipoDoc"_s, consultas.TiposDocumento());
     v.MostrarPagina(u"TabReceber"_s);
     for (const QString& c : {u"lbSenhaLibRec"_s, u"SenhaLibRec"_s, u"BtLibRec"_s, u"LbSenhaRec"_s})
         v.Mostrar(c, false);
@@ -254,22 +253,6 @@ void TContasReceberPDVEnc::MostraPrazoCloseUp(const QString& CodPrazo)
     m_.Visao().DefinirTexto(u"CodPrazo"_s, CodPrazo);
     m_.Visao().FocarProximo();
     CodPrazoExit2();
-}
-
-bool TContasReceberPDVEnc::TipoDoctoExit()
-{
-    return m_.SaiuComEnter() ? m_.Checagens().FValidaTipoDocto() : true;
-}
-
-void TContasReceberPDVEnc::TipoDoctoChange()
-{
-    m_.Visao().DefinirTexto(u"MostraTipoDoc"_s, m_.Visao().Texto(u"TipoDocto"_s).trimmed());
-}
-
-void TContasReceberPDVEnc::MostraTipoDocClick(const QString& TipoDocto)
-{
-    if (!TipoDocto.isEmpty())
-        m_.Visao().DefinirTexto(u"TipoDocto"_s, TipoDocto);
 }
 
 // --- value -----------------------------------------------------------------------------------

@@ -29,11 +29,6 @@ public:
     // pick with the mouse moves on and checks the term.
     void MostraPrazoEnter();
     void MostraPrazoCloseUp(const QString& CodPrazo);
-    // Enter on the document type; typing in it keeps its lookup on the
-    // type typed, and a pick in the lookup fills it.
-    bool TipoDoctoExit();
-    void TipoDoctoChange();
-    void MostraTipoDocClick(const QString& TipoDocto);
     void ValorRecEnter();
     bool ValorRecExit();
     bool FValidaValorReceber();

@@ -14,6 +14,7 @@
 #include "params/vendas/paraped.h"
 #include "sales/closing/consultas_documentos_pdv_enc.h"
 #include "sales/closing/estado_fechamento.h"
+#include "sales/closing/financiamento_pdv_enc.h"
 #include "sales/closing/motor_pdv_enc.h"
 #include "sales/closing/visao_pdv_enc.h"
 
@@ -154,19 +155,19 @@ void TDocumentosPDVEnc::PPreencheCondicaoConvenio(TCondicaoPagamento& Condicao, 
 
 void TDocumentosPDVEnc::PPreencheCondicaoFinanciamento(TCondicaoPagamento& Condicao)
 {
-    // The financing accepted on its page stands in the page's fields.
-    IVisaoPDVEnc& v = m_.Visao();
+    // The financing as its page accepted it.
+    const DadosFinanc& f = m_.Financiamento().Financ();
     preencheComum(Condicao);
     Condicao.SetTipoGeracao(2);
-    Condicao.SetCodVinculo(v.Texto(u"CodFinanc"_s).trimmed());
-    Condicao.SetCodPlanoVinculo(v.Texto(u"CodPlano"_s).trimmed());
-    Condicao.SetCodFormaVinculo(FStrZero(QString::number(v.Texto(u"rgFormaPgto"_s).toInt() + 1), 2));
+    Condicao.SetCodVinculo(f.CodFinanceira.trimmed());
+    Condicao.SetCodPlanoVinculo(f.CodPlano.trimmed());
+    Condicao.SetCodFormaVinculo(FStrZero(QString::number(f.FormaPgto + 1), 2));
     Condicao.SetNumDocumento(kDocumentosTipoPedido + Condicao.GetCodPedido());
     Condicao.SetContaCxa(contaMercadoria());
     Condicao.SetDtEmissao(Condicao.GetDtMovimento());
-    Condicao.SetValorTotal(documentosNumero(v.Texto(u"VlrFinanciar"_s)));
-    Condicao.SetValorTac(documentosNumero(v.Texto(u"Tac"_s)));
-    Condicao.SetValorSeguro(documentosNumero(v.Texto(u"VlrSeguro"_s)));
+    Condicao.SetValorTotal(f.VlrFinanciar);
+    Condicao.SetValorTac(f.Tac);
+    Condicao.SetValorSeguro(f.VlrSeguro);
 }
 
 double TDocumentosPDVEnc::FValorReceberFrete()

@@ -174,7 +174,7 @@ void TGravacaoPDVEnc::BtOkEncerraClick()
                 TMessageUtil::MostrarAlerta(texto + u"O sistema não irá gravar este pedido."_s);
             else {
                 TMessageUtil::MostrarAlerta(texto + u"O sistema não irá faturar este pedido."_s);
-                m_.BtLimparClick();
+                m_.Checagens().PLimpaDados();
             }
             return;
         }
@@ -263,9 +263,7 @@ void TGravacaoPDVEnc::gravar(bool GravarPedido, bool GerarCreditoDoTroco, std::o
         PGeraIntegracaoPdv();
     }
 
-    const auto parafat = TParametrosBO::getInstancia(cn)->RetornaParafat();
-    if (parafat->GetChecagrvestpdv().trimmed() == u"S"_s)
-        m_.Checagens().PConfereMvGeralVenda();
+    m_.Checagens().PConfereMvGeralVenda();
     if (e.CreditoAceito)
         m_.Credito().PGravaCredito();
     // The exchange attached to the sale becomes its exchange order, whether
@@ -290,8 +288,7 @@ void TGravacaoPDVEnc::gravar(bool GravarPedido, bool GerarCreditoDoTroco, std::o
         m_.Checagens().PConfereTotalPago();
     }
     // The exchange record follows the sale's discount.
-    if (lanca.Troca().Flag == 1)
-        m_.Checagens().PConfereDescontoTroca();
+    m_.Checagens().PConfereDescontoTroca();
 }
 
 void TGravacaoPDVEnc::concluir()
@@ -318,7 +315,7 @@ void TGravacaoPDVEnc::concluir()
     }
     lanca.PCamposLimpa();
     lanca.PExecutaOpcao();
-    m_.BtLimparClick();
+    m_.Checagens().PLimpaDados();
     if (lanca.Opcao() == u"I"_s) {
         lanca.PTestaFoco();
         if (parafat->GetNumerarpdvauto().trimmed() == u"N"_s) {

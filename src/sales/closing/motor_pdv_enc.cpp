@@ -143,6 +143,7 @@ void TMotorPDVEnc::FormCreate()
     estado_.Limpar();
     v_.DefinirTexto(u"LCodPedido"_s, {});
     v_.DefinirTexto(u"LbSenha"_s, {});
+    checagens_->PCarregaTiposDocto();
     v_.DefinirTexto(u"DataEntrega"_s, ValoresLogin().DataMovimento);
     if (lanca_.Opcao() == u"A"_s)
         DefinirValor(u"Acrescimo"_s, TConsultasGravacaoPDVEnc(Conexao()).AcrescimoPedido(
@@ -152,11 +153,7 @@ void TMotorPDVEnc::FormCreate()
         v_.MostrarAba(p, false);
     DefinirValor(u"Troco"_s, 0);
     estado_.CodClienteOriginal = TextoLanca(u"CodCliente"_s).trimmed();
-    // The client lock concerns a real client only.
-    const QString cliente = estado_.CodClienteOriginal;
-    if (VisaoLanca().Habilitado(u"CodCliente"_s) && !cliente.isEmpty() && cliente != u"00000000"_s &&
-        cliente != u"99999999"_s)
-        checagens_->PBloqueiaCliente();
+    checagens_->PBloqueiaCliente();
     travarPrazo();
     estado_.OfertaCreditoFeita = false;
     v_.MostrarPagina(u"TabEncerra"_s);
@@ -183,12 +180,15 @@ void TMotorPDVEnc::FormActivate()
 void TMotorPDVEnc::FormClose()
 {
     liberacoes_->Limpar();
+    proposta_->Limpar();
     receber_->Limpar();
     cheques_->Limpar();
     convenios_->Limpar();
+    credito_->Limpar();
     deposito_->Limpar();
     financiamento_->Limpar();
-    troca_->Limpar();
+    // The screen goes away: nothing goes back into its discount.
+    troca_->Limpar(false);
     estado_.ReceberInformado = estado_.ChequeInformado = estado_.ConvenioInformado = estado_.DepositoInformado =
         estado_.FinanciamentoInformado = false;
     estado_.ArrayParcelas.clear();

@@ -117,7 +117,7 @@ bool TTrocaPDVEnc::PerguntasAntesDaGravacao()
     return true;
 }
 
-void TTrocaPDVEnc::Limpar()
+void TTrocaPDVEnc::Limpar(bool DevolverDesconto)
 {
     gerarCredito_ = false;
     TMotorLancamento& lanca = m_.Lancamento();
@@ -129,6 +129,8 @@ void TTrocaPDVEnc::Limpar()
         troca.Flag = 0;
         return;
     }
+    if (!DevolverDesconto)
+        return;
     // An order without an exchange order of its own being altered keeps the
     // exchange: its value goes back into the discount.
     const double desconto = valor(u"Desconto"_s) + troca.Valor;

@@ -26,7 +26,9 @@ public:
     // The change becomes the customer's credit because of the exchange
     // (the closing's credit decision takes it in).
     bool GerarCreditoDoTroco() const { return gerarCredito_; }
-    void Limpar();
+    // The exchange dropped or kept as the clearing leaves it; a kept one
+    // goes back into the discount when DevolverDesconto.
+    void Limpar(bool DevolverDesconto = true);
 
     // The closing's values as the exchange screen reads and writes them.
     IFechamentoTroca& Fechamento() { return *fechamento_; }

@@ -218,8 +218,8 @@ protected:
 };
 
 #define PAGINA_CHEQUE_ABERTA()                                                   \
-    FECHAMENTO_OU_ESPERA(vendaDe50());                                           \
-    FECHAMENTO_OU_ESPERA(ch().BtChequeClick());                                  \
+    vendaDe50();                                           \
+    ch().BtChequeClick();                                  \
     ASSERT_EQ(visaoEnc.pagina, u"TabCheque"_s) << dialogos.textos().join(u'|').toStdString()
 
 struct CasoDatas {
@@ -236,7 +236,7 @@ class DatasDoCheque : public PaginaCheque, public ::testing::WithParamInterface<
 TEST_P(DatasDoCheque, PrazoEPagamentoDasDatas)
 {
     const CasoDatas c = GetParam();
-    FECHAMENTO_OU_ESPERA(vendaDe50());
+    vendaDe50();
     visaoEnc.textos[u"Dt_Emissao"_s] = QString::fromUtf8(c.emissao);
     visaoEnc.textos[u"Dt_Entrada"_s] = {};
     const bool emissao = ch().Dt_EmissaoExit2();
@@ -280,8 +280,8 @@ TEST_F(PaginaCheque, OkSomaAVistaEAPrazoAoValorPago)
 {
     PAGINA_CHEQUE_ABERTA();
     digita(u"10/12/2026"_s, u"10/12/2026"_s, u"1"_s, 20);
-    FECHAMENTO_OU_ESPERA(ch().BtOkChClick());
-    FECHAMENTO_OU_ESPERA(ch().BtChequeClick());
+    ch().BtOkChClick();
+    ch().BtChequeClick();
     digita(u"10/12/2026"_s, u"09/01/2027"_s, u"2"_s, 30);
     ch().BtOkChClick();
     const TEstadoFechamento& e = enc->Estado();

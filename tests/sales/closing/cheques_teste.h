@@ -4,17 +4,6 @@
 #include "core/db/sql_direto.h"
 #include "core/funcoes/excecao.h"
 
-// A step that reaches a part of the closing not built yet raises "Rotina
-// não implementada!": the test waits for it instead of failing.
-#define FECHAMENTO_OU_ESPERA(Passo)                                                                      \
-    try {                                                                                                \
-        Passo;                                                                                           \
-    } catch (const std::exception& e_) {                                                                 \
-        if (QString::fromUtf8(e_.what()) == QStringLiteral("Rotina não implementada!"))                  \
-            GTEST_SKIP() << "waits for a part of the closing still raising";                             \
-        throw;                                                                                           \
-    }
-
 // The closing engine over the counter screen without the hand-over: order
 // 00000042 of the 10th, for the closing's recording steps.
 class FechamentoSemEntregaTeste : public FechamentoTeste {
@@ -32,6 +21,7 @@ protected:
     {
         preparaPedido();
         visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
+        visao.textos[QStringLiteral("MostraCliente")] = QStringLiteral("MARIA");
         enc->DefinirValor(QStringLiteral("TotalGeral"), 50);
         enc->DefinirValor(QStringLiteral("TotalVenda"), 50);
     }

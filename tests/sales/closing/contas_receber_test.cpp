@@ -11,17 +11,6 @@ using ::testing::ElementsAre;
 
 namespace contasReceberFechamento {
 
-// A step that reaches a routine of the closing not yet in the program
-// ("Rotina não implementada!") leaves the test skipped instead of failed.
-#define RECEBER_PASSO(Passo)                                                                 \
-    try {                                                                                    \
-        Passo;                                                                               \
-    } catch (const Exception& e) {                                                           \
-        if (e.Message() != u"Rotina não implementada!"_s)                                    \
-            throw;                                                                           \
-        GTEST_SKIP() << "waits for a closing routine not yet in the program: " #Passo;       \
-    }
-
 class ParcelasFalsas : public IDialogoParLanc {
 public:
     bool Executar(TMotorPDVEnc&) override { return ++aberturas, true; }
@@ -106,9 +95,7 @@ TEST_F(ContasReceber, ClienteComPrazoPadraoPreencheOPrazo)
     banco.executar(u"UPDATE CLIENTE SET CODPRAZO = '030' WHERE CODCLIENTE = '00000001'"_s);
     abre(u"500,00"_s);
     visaoEnc.textos[u"CodCliente"_s] = u"1"_s;
-    bool aceito = false;
-    RECEBER_PASSO(aceito = rec().CodClienteExit2());
-    EXPECT_TRUE(aceito);
+    EXPECT_TRUE(rec().CodClienteExit2());
     EXPECT_EQ(t(u"CodCliente"_s), u"00000001"_s);
     EXPECT_EQ(t(u"MostraCliente"_s), u"MARIA"_s);
     EXPECT_EQ(t(u"CodPrazo"_s), u"030"_s);
@@ -244,7 +231,7 @@ TEST_F(ContasReceber, AberturaPropoeOValorEmAbertoEOTipoDoPdv)
     parametro(u"PARAFAT"_s, u"TPDOCPDVN"_s, u"'DP'"_s);
     abre(u"500,00"_s, u"120,00"_s);
     visaoEnc.textos[u"Acrescimo"_s] = u"10,00"_s;
-    RECEBER_PASSO(rec().BtReceberClick());
+    rec().BtReceberClick();
     EXPECT_EQ(visaoEnc.pagina, u"TabReceber"_s);
     EXPECT_EQ(t(u"ValorRec"_s), u"390,00"_s);
     EXPECT_EQ(t(u"MostraCliente"_s), u"MARIA"_s);
@@ -258,7 +245,7 @@ TEST_F(ContasReceber, AberturaPropoeOValorEmAbertoEOTipoDoPdv)
 TEST_F(ContasReceber, AberturaRecusadaParaAvulsoOuNadaAPagar)
 {
     abre(u"500,00"_s, u"500,00"_s);
-    RECEBER_PASSO(rec().BtReceberClick());
+    rec().BtReceberClick();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"Valor pago maior ou igual ao total da venda."_s));
     visao.textos[u"CodCliente"_s] = u"99999999"_s;
     dialogos.limpar();
@@ -276,7 +263,7 @@ TEST_F(ContasReceber, LimiteExcedidoComBloqueioCancelaAPagina)
     abre(u"500,00"_s);
     visaoEnc.textos[u"CodPrazo"_s] = u"030"_s;
     visaoEnc.textos[u"ValorRec"_s] = u"150,00"_s;
-    RECEBER_PASSO(rec().BtOkRecClick());
+    rec().BtOkRecClick();
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre(u"O valor deste documento ultrapassou o limite de crédito do cliente\"00000001 - MARIA\"."
                             u"\rSeu limite total é de R$ 100,00\rSeu limite disponivel é de R$ 100,00\rO sistema não "
@@ -295,7 +282,7 @@ TEST_F(ContasReceber, LimiteExcedidoPedeSenhaQueLibera)
     abre(u"500,00"_s);
     visaoEnc.textos[u"CodPrazo"_s] = u"030"_s;
     visaoEnc.textos[u"ValorRec"_s] = u"150,00"_s;
-    RECEBER_PASSO(rec().BtOkRecClick());
+    rec().BtOkRecClick();
     ASSERT_EQ(dialogos.textos().size(), 1);
     EXPECT_EQ(dialogos.textos().first(),
               u"O valor deste documento ultrapassou o limite de crédito do cliente\r\"00000001 - MARIA\".\rSeu limite "
@@ -307,7 +294,7 @@ TEST_F(ContasReceber, LimiteExcedidoPedeSenhaQueLibera)
 
     dialogos.limpar();
     visaoEnc.textos[u"SenhaLibRec"_s] = u"LIB1"_s;
-    RECEBER_PASSO(rec().BtOkRecClick());
+    rec().BtOkRecClick();
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_TRUE(enc->Estado().ReceberInformado);
     EXPECT_DOUBLE_EQ(enc->Estado().ValorReceber, 150);
@@ -322,7 +309,7 @@ TEST_F(ContasReceber, OkDuasVezesGuardaSoOUltimoValorEPrazoSemDiasNaoConfereLimi
     for (const QString& v : {u"200,00"_s, u"300,00"_s}) {
         visaoEnc.textos[u"CodPrazo"_s] = u"000"_s;
         visaoEnc.textos[u"ValorRec"_s] = v;
-        RECEBER_PASSO(rec().BtOkRecClick());
+        rec().BtOkRecClick();
     }
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
     EXPECT_EQ(t(u"ValorPago"_s), u"350,00"_s);
@@ -349,7 +336,7 @@ TEST_F(ContasReceber, AcrescimoDoPrazoEntraUmaVezQuandoOsPrecosNaoOLevam)
         for (int vez = 0; vez < 2; ++vez) {
             visaoEnc.textos[u"CodPrazo"_s] = u"030"_s;
             visaoEnc.textos[u"ValorRec"_s] = u"500,00"_s;
-            RECEBER_PASSO(rec().BtOkRecClick());
+            rec().BtOkRecClick();
         }
         EXPECT_EQ(t(u"Acrescimo"_s), c.acrescimo);
     }
@@ -436,7 +423,7 @@ TEST_F(ContasReceber, FechamentoGeraRecebiveisTipoDoPedidoECaixa)
             dialogos.responder(c.resposta);
         ASSERT_TRUE(rec().PerguntasAntesDaGravacao());
         dialogos.limpar();
-        RECEBER_PASSO(rec().PGravaReceber());
+        rec().PGravaReceber();
         EXPECT_EQ(dialogos.textos(), c.avisos);
         EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM DOCUREC WHERE NUMDOCORIG = '5500000005'"_s) > 0, c.documentos > 0);
         EXPECT_EQ(banco.valor(u"SELECT COALESCE(TIPODOCTO, '') FROM PEDIDOC"_s).toString(), c.tipoPedido);

@@ -85,8 +85,8 @@ TEST_F(PaginaConvenio, CartaoEscolhidoNaListaVaiAoCodigo)
 }
 
 #define PAGINA_CONVENIO_ABERTA()                                                 \
-    FECHAMENTO_OU_ESPERA(vendaDe50());                                           \
-    FECHAMENTO_OU_ESPERA(cv().BtConvenioClick());                                \
+    vendaDe50();                                           \
+    cv().BtConvenioClick();                                \
     ASSERT_EQ(visaoEnc.pagina, u"TabConvenio"_s) << dialogos.textos().join(u'|').toStdString()
 
 TEST_F(PaginaConvenio, AbreComOValorEmAbertoEOsCartoesEmUso)
@@ -166,11 +166,13 @@ TEST_F(PaginaConvenio, CancelarDeixaAsEntradasAceitas)
 // transaction.
 TEST_F(PaginaConvenio, GravacaoUmaLinhaPorEntrada)
 {
+    // The card's receivables are the card holder company's.
+    banco.executar(u"UPDATE CARTCON SET CODCLIENTE = '00000001' WHERE CODIGO = '0001'"_s);
     preparaPedido();
     enc->Estado().ListaConvenios = {TConvenioFechamento{u"0001"_s, u"M1"_s, u"ANA"_s, 25},
                                     TConvenioFechamento{u"0001"_s, u"M2"_s, u"ANA"_s, 5}};
     enc->Estado().ConvenioInformado = true;
-    FECHAMENTO_OU_ESPERA(naTransacao([&] { cv().PGravaConvenios(); }));
+    naTransacao([&] { cv().PGravaConvenios(); });
     const QList<QVariantHash> r = tabela(
         u"SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, CONVENIADO, VALOR FROM CONVENCEFAT "
         "ORDER BY MATRICULA"_s);

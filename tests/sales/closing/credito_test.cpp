@@ -1,4 +1,4 @@
-#include "credito_teste.h"
+#include "fechamento_teste.h"
 
 #include "sales/closing/credito_pdv_enc.h"
 
@@ -173,7 +173,7 @@ protected:
     void SetUp() override
     {
         CreditoPDVEncTeste::SetUp();
-        EXIGE_MOLDURA_DO_FECHAMENTO();
+        cria();
     }
 };
 

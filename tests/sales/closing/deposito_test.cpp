@@ -1,4 +1,4 @@
-#include "credito_teste.h"
+#include "fechamento_teste.h"
 
 #include "sales/closing/deposito_pdv_enc.h"
 
@@ -205,7 +205,7 @@ protected:
     void SetUp() override
     {
         DepositoPDVEncTeste::SetUp();
-        EXIGE_MOLDURA_DO_FECHAMENTO();
+        cria();
     }
     // A sale of 200,00 with 50,00 of cash, the deposit page opened.
     void abre()

@@ -1,7 +1,7 @@
 #include "fechamento_teste.h"
 
-#include "access/sessao/sessao.h"
 #include "sales/closing/documentos_pdv_enc.h"
+#include "sales/closing/financiamento_pdv_enc.h"
 
 #include <gmock/gmock.h>
 
@@ -17,10 +17,6 @@ protected:
     {
         FechamentoTeste::SetUp();
         banco.executar(u"UPDATE CDOPERC SET GERAREC = 'S'"_s);
-        // The generator reads the movement date of the program's session;
-        // the branch and user stay the fixture's.
-        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 10), QTime(0, 0)));
-        Registro<ISessaoAtual>::registrar(&sessao);
         ValoresLogin().FilialLogada = u"01"_s;
         ValoresLogin().UsuarioLogado = u"JOAO"_s;
         ValoresLogin().DataMovimento = u"10/12/2026"_s;
@@ -35,12 +31,6 @@ protected:
         enc = std::make_unique<TMotorPDVEnc>(visaoEnc, *motor);
         visaoEnc.textos[u"CodCliente"_s] = u"00000001"_s;
         visaoEnc.textos[u"TipoDocto"_s] = u"DP"_s;
-    }
-    void TearDown() override
-    {
-        TSessao::destruirInstancia();
-        Registro<ISessaoAtual>::registrar(&sessao);
-        FechamentoTeste::TearDown();
     }
     TDocumentosPDVEnc& docs() { return enc->Documentos(); }
     // The receivables written: document, type, value, reference, link.
@@ -138,17 +128,25 @@ TEST_F(DocumentosFechamento, ConvenioPorEntrada)
 // documents against the finance company and its plan.
 TEST_F(DocumentosFechamento, FinanciamentoVaiAoGerador)
 {
-    banco.executar(u"INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERAREC, CODCLIENTE) "
-                   "VALUES ('01', 'FIN', 'S', '00000077')"_s);
-    banco.executar(u"INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, NUMPARC) "
-                   "VALUES ('01', '02', 1, 5)"_s);
-    visaoEnc.textos[u"CodFinanc"_s] = u"01"_s;
-    visaoEnc.textos[u"CodPlano"_s] = u"0001"_s;
+    banco.executar(u"INSERT INTO FINANCEIRA (CODFINANCEIRA, DESCRICAO, GERACXA, GERAREC, CODEMPRESACXA, CODCLIENTE) "
+                   "VALUES ('01', 'FINANCEIRA UM', 'N', 'S', '01', '00000001')"_s);
+    banco.executar(u"INSERT INTO PLANOSFINANC (CODFINANCEIRA, CODFORMAPGTO, CODPLANO, COEFICIENTE00, TAC, ENTRADA, "
+                   "NUMPARC) VALUES ('01', '02', 2, 0.25, 0, 'N', 5)"_s);
+    visaoEnc.textos[u"TotalVenda"_s] = u"300,00"_s;
+    TFinanciamentoPDVEnc& fin = enc->Financiamento();
+    fin.btFinanciamentoClick();
+    enc->Estado().UltimaTecla = 13;
+    visaoEnc.textos[u"CodFinanc"_s] = u"1"_s;
+    fin.CodFinancExit();
     visaoEnc.textos[u"rgFormaPgto"_s] = u"1"_s;
-    visaoEnc.textos[u"VlrFinanciar"_s] = u"300,00"_s;
+    visaoEnc.textos[u"CodPlano"_s] = u"2"_s;
+    fin.CodPlanoExit();
+    fin.btOkFinancClick();
+    ASSERT_TRUE(enc->Estado().FinanciamentoInformado) << dialogos.textos().join(u'|').toStdString();
+    ASSERT_DOUBLE_EQ(fin.Financ().VlrFinanciar, 300);
     EXPECT_EQ(gera(2), (QStringList{u"01"_s, u"5500000123"_s}));
     EXPECT_EQ(documentos(), (QList<QStringList>{{u"5500000123-A"_s, u"FI"_s, u"300"_s, u"5500000123"_s, u"01"_s,
-                                                 u"0001"_s, u"02"_s, u"00000077"_s}}));
+                                                 u"0002"_s, u"02"_s, u"00000001"_s}}));
 }
 
 // Term "000": the whole value is cash, split into freight and goods when the

@@ -2,6 +2,8 @@
 
 #include "core/db/sql_query.h"
 #include "sales/closing/gravacao_pdv_enc.h"
+#include "sales/closing/motor_troca_pdv_venda.h"
+#include "sales/closing/troca_pdv_enc.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -511,6 +513,120 @@ TEST_F(FechamentoPDVEnc, LimparApagaOPagamento)
     EXPECT_DOUBLE_EQ(enc->Estado().ValorDinheiro, 0);
     EXPECT_FALSE(enc->Estado().ChequeInformado);
     EXPECT_EQ(enc->Estado().CodClienteOriginal, u"99999999"_s);
+}
+
+// The creation locks the cheque and receivables clients of a real client
+// only, and lists the document types.
+TEST_F(FechamentoPDVEnc, CriacaoTravaOClienteRealEListaOsTiposDeDocumento)
+{
+    banco.executar(u"INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')"_s);
+    for (const auto& [cliente, trava] : {std::pair{u"00000001"_s, true}, {u"99999999"_s, false}}) {
+        SCOPED_TRACE(cliente.toStdString());
+        visaoEnc.desabilitados.clear();
+        venda({{u"000001"_s, u"2"_s}}, cliente);
+        for (const QString& c : {u"CodClienteCh"_s, u"MostraCliente1"_s, u"CodCliente"_s})
+            EXPECT_EQ(visaoEnc.desabilitados.contains(c), trava) << c.toStdString();
+        EXPECT_EQ(visaoEnc.listas.value(u"MostraTipoDoc"_s),
+                  (QList<QPair<QString, QString>>{{u"DP"_s, u"DUPLICATA"_s}}));
+    }
+}
+
+// An exchange of 150 of customer 00000001's goods attached to a sale of 100
+// to the same customer, its value moved into the discount as the exchange
+// screen's Ok does.
+class TrocaNoFechamento : public FechamentoPDVEnc {
+protected:
+    void vendaComTroca(const QString& Regra)
+    {
+        parametro(u"PARAFAT"_s, u"TPOPTROCA"_s, u"'001'"_s);
+        parametro(u"PARATLM"_s, u"TROCOTROCAGERACREDITO"_s, u"'"_s + Regra + u"'"_s);
+        venda({{u"000001"_s, u"10"_s}});
+        TRegistroTroca& t = motor->Troca();
+        t.Flag = 1;
+        t.CodCliente = u"00000001"_s;
+        t.Valor = 150;
+        t.Itens = {{u"000001"_s, 15, 10, u"0000"_s}};
+        enc->Troca().Fechamento().DefinirDesconto(enc->Valor(u"Desconto"_s) + 150);
+        enc->PValorTroco();
+    }
+    // count|sum of the customer's credit rows.
+    QString creditos() const
+    {
+        return banco.valor(u"SELECT COUNT(*) || '|' || CAST(COALESCE(SUM(VALORMOVIMENTO), 0) AS NUMERIC(9, 2)) "
+                           "FROM CREDITOS WHERE CODCLIENTE = '00000001'"_s)
+            .toString();
+    }
+};
+
+struct CasoTrocaNoFechamento {
+    const char* regra;
+    std::optional<bool> resposta;  // the question asked, and its answer
+    bool credito;
+};
+
+class CreditoDaTrocaNoFechamento : public TrocaNoFechamento,
+                                   public ::testing::WithParamInterface<CasoTrocaNoFechamento> {};
+
+// The change of 50 left by the exchange: "S" makes it the customer's
+// credit without a question, "X" asks; the exchange order is recorded
+// with the sale either way.
+TEST_P(CreditoDaTrocaNoFechamento, TrocoDaTrocaViraCredito)
+{
+    const CasoTrocaNoFechamento c = GetParam();
+    vendaComTroca(QString::fromUtf8(c.regra));
+    EXPECT_EQ(campo(u"TotalVenda"_s), u"0,00"_s);
+    EXPECT_EQ(campo(u"Troco"_s), u"50,00"_s);
+    EXPECT_EQ(campo(u"LabelTroco"_s), u"Crédito"_s);
+    if (c.resposta)
+        dialogos.responder(*c.resposta);
+    enc->BtOkEncerraClick();
+    QStringList esperadas;
+    if (c.resposta)
+        esperadas << u"O valor da troca é maior do que o valor da venda.\rDeseja gerar crédito para o cliente?"_s;
+    if (c.credito)
+        esperadas << u"Foi gerado um crédito de 50,00 para o cliente 00000001."_s;
+    EXPECT_EQ(dialogos.textos(), esperadas);
+    EXPECT_EQ(creditos(), c.credito ? u"1|50.00"_s : u"0|0.00"_s);
+    EXPECT_DOUBLE_EQ(banco.valor(u"SELECT VLRTROCO FROM ENCEFAT"_s).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(
+        banco.valor(u"SELECT DESCONTOTROCA FROM PEDIDOC WHERE CODPEDIDOTROCA IS NOT NULL AND CODPEDIDOTROCA <> ''"_s)
+            .toDouble(),
+        150);
+    EXPECT_EQ(pedidos(), 2);
+    EXPECT_TRUE(visaoEnc.fechada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regras, CreditoDaTrocaNoFechamento,
+                         ::testing::Values(CasoTrocaNoFechamento{"S", std::nullopt, true},
+                                           CasoTrocaNoFechamento{"X", true, true},
+                                           CasoTrocaNoFechamento{"X", false, false}));
+
+// A recording that fails undoes the sale, the exchange order and the
+// credit together and leaves the exchange attached: the next F12 records
+// it once.
+TEST_F(TrocaNoFechamento, FalhaDesfazTudoEMantemATroca)
+{
+    banco.executar(u"CREATE SEQUENCE G_FALHA_TROCA"_s);
+    banco.executar(u"CREATE EXCEPTION E_FALHA_TROCA 'credito indisponivel'"_s);
+    banco.executar(u"CREATE TRIGGER T_FALHA_TROCA FOR CREDITOS BEFORE INSERT AS BEGIN "
+                   "IF (GEN_ID(G_FALHA_TROCA, 0) = 0) THEN EXCEPTION E_FALHA_TROCA; END"_s);
+    vendaComTroca(u"S"_s);
+    enc->BtOkEncerraClick();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].contains(u"credito indisponivel"_s)) << mensagens();
+    EXPECT_EQ(pedidos(), 0);
+    EXPECT_EQ(creditos(), u"0|0.00"_s);
+    EXPECT_EQ(motor->Troca().Flag, 1);
+    EXPECT_EQ(campo(u"Desconto"_s), u"150,00"_s);
+    EXPECT_FALSE(visaoEnc.fechada);
+
+    dialogos.limpar();
+    banco.executar(u"ALTER SEQUENCE G_FALHA_TROCA RESTART WITH 1"_s);
+    enc->BtOkEncerraClick();
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Foi gerado um crédito de 50,00 para o cliente 00000001."_s});
+    EXPECT_EQ(pedidos(), 2);
+    EXPECT_EQ(creditos(), u"1|50.00"_s);
+    EXPECT_TRUE(visaoEnc.fechada);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../quickorder/lancamento_teste.h"
+#include "access/sessao/sessao.h"
 #include "sales/closing/controles_pdv_enc.h"
 #include "sales/closing/motor_pdv_enc.h"
 #include "sales/closing/visao_pdv_enc.h"
@@ -55,11 +56,17 @@ protected:
     {
         LancamentoTeste::SetUp();
         regFechamento.reset();
+        // The receivables generator reads the movement date of the
+        // program's session; the branch and user stay the fixture's.
+        TSessao::get()->DefineDataMovimento(QDateTime(QDate(2026, 12, 10), QTime(0, 0)));
+        Registro<ISessaoAtual>::registrar(&sessao);
     }
     void TearDown() override
     {
         regFechamento.reset();
         enc.reset();
+        TSessao::destruirInstancia();
+        Registro<ISessaoAtual>::registrar(&sessao);
         LancamentoTeste::TearDown();
     }
     // The counter screen made in the include option, customer Cliente

@@ -127,6 +127,21 @@ TEST_F(TrocaFechamento, LimparNaAlteracaoDevolveATrocaAoDesconto)
     EXPECT_DOUBLE_EQ(motor->Troca().Percentual, 10);  // 30 of 270 + 30
 }
 
+// Closing the window while such an order is altered keeps the exchange
+// as it is: nothing goes back into a discount that goes away.
+TEST_F(TrocaFechamento, FecharNaAlteracaoNaoMexeNoDesconto)
+{
+    motor->BtAltCabClick();
+    ASSERT_EQ(motor->Opcao(), u"A"_s);
+    vendaComTroca(300, 30, 0);
+    visaoEnc.textos[u"Desconto"_s] = u"0,00"_s;
+    motor->Troca().Percentual = 12;
+    fech->FormClose();
+    EXPECT_EQ(motor->Troca().Flag, 1);
+    EXPECT_EQ(visaoEnc.textos[u"Desconto"_s], u"0,00"_s);
+    EXPECT_DOUBLE_EQ(motor->Troca().Percentual, 12);
+}
+
 // The exchange order's stock entries are checked as the counter order
 // records it, under the exchange's lines and movement "09".
 TEST_F(TrocaFechamento, ConfereEstoqueDaOrdemDeTroca)

@@ -1,6 +1,8 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/num_edit.h"
+#include "sales/closing/checagens_pdv_enc.h"
 #include "sales/closing/contas_receber_pdv_enc.h"
+#include "sales/closing/liberacoes_pdv_enc.h"
 #include "sales/closing/screens/f_pdv_enc.h"
 #include "sales/closing/screens/paginas_pdv_enc.h"
 
@@ -138,7 +140,8 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
     };
     saida(u"CodCliente"_s, &TContasReceberPDVEnc::CodClienteExit);
     saida(u"CodPrazo"_s, &TContasReceberPDVEnc::CodPrazoExit);
-    saida(u"TipoDocto"_s, &TContasReceberPDVEnc::TipoDoctoExit);
+    QObject::connect(static_cast<QLineEdit*>(c.Controle(u"TipoDocto"_s)), &QLineEdit::editingFinished, p,
+                     [&Tela] { Tela.Protegido([&] { (void)Tela.Motor().Checagens().TipoDoctoExit(); }); });
     saida(u"ValorRec"_s, &TContasReceberPDVEnc::ValorRecExit);
     foco->valor = c.Controle(u"ValorRec"_s);
     foco->prazos = c.Controle(u"MostraPrazo"_s);
@@ -155,11 +158,14 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
                          [&Tela, Acao] { Tela.Protegido([&] { (Tela.Motor().ContasReceber().*Acao)(); }); });
     };
     mudanca(u"CodPrazo"_s, &TContasReceberPDVEnc::CodPrazoChange);
-    mudanca(u"TipoDocto"_s, &TContasReceberPDVEnc::TipoDoctoChange);
+    QObject::connect(static_cast<QLineEdit*>(c.Controle(u"TipoDocto"_s)), &QLineEdit::textEdited, p,
+                     [&Tela] { Tela.Protegido([&] { Tela.Motor().Checagens().TipoDoctoChange(); }); });
     auto* tipos = static_cast<QComboBox*>(c.Controle(u"MostraTipoDoc"_s));
-    QObject::connect(tipos, &QComboBox::activated, p, [&Tela, tipos](int Indice) {
-        const QString codigo = tipos->itemData(Indice).toString();
-        Tela.Protegido([&] { Tela.Motor().ContasReceber().MostraTipoDocClick(codigo); });
+    QObject::connect(tipos, &QComboBox::activated, p, [&Tela] {
+        Tela.Protegido([&] {
+            Tela.Motor().Checagens().MostraTipoDocClick();
+            Tela.Motor().Checagens().MostraTipoDocCloseUp();
+        });
     });
     const auto clique = [&](const QString& Nome, void (TContasReceberPDVEnc::*Acao)()) {
         QObject::connect(static_cast<QPushButton*>(c.Controle(Nome)), &QPushButton::clicked, p,
@@ -168,5 +174,7 @@ QWidget* paginasPDVEnc::Receber(TFPDVEnc& Tela)
     clique(u"BtOkRec"_s, &TContasReceberPDVEnc::BtOkRecClick);
     clique(u"BtCancRec"_s, &TContasReceberPDVEnc::BtCancRecClick);
     clique(u"BtParcelas"_s, &TContasReceberPDVEnc::BtParcelasClick);
+    QObject::connect(static_cast<QPushButton*>(c.Controle(u"BtLibRec"_s)), &QPushButton::clicked, p,
+                     [&Tela] { Tela.Protegido([&] { Tela.Motor().Liberacoes().BtLibRecClick(); }); });
     return p;
 }
