@@ -222,6 +222,27 @@ QString FInputBox(const QString& Titulo, const QString& Rotulo, const QString& P
     return perguntarTextoTela(Titulo, Rotulo, valor, false) ? valor : Padrao;
 }
 
+void PMostraLinhasGrade(QTableWidget* Grade, const QList<QStringList>& Linhas, int Colunas, int Coluna, int Linha,
+                        const std::function<void(QTableWidgetItem& Celula, int Coluna)>& Formatar)
+{
+    if (!Linhas.isEmpty())
+        Grade->setHorizontalHeaderLabels(Linhas.first());
+    Grade->setRowCount(qMax(1, static_cast<int>(Linhas.size()) - 1));
+    for (int r = 1; r < Linhas.size(); ++r)
+        for (int c = 0; c < Colunas; ++c) {
+            auto* item = Grade->item(r - 1, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                Grade->setItem(r - 1, c, item);
+            }
+            item->setText(Linhas[r].value(c));
+            if (Formatar)
+                Formatar(*item, c);
+        }
+    if (Linha >= 1)
+        Grade->setCurrentCell(Linha - 1, Coluna);
+}
+
 void POrdenaGrade(QTableWidget* Grade, int Coluna, int NumColunas, int Tipo)
 {
     if (!Grade || Grade->rowCount() < 1)

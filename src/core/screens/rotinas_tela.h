@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <functional>
+
 class QAbstractItemView;
 class QCheckBox;
 class QFont;
@@ -21,6 +23,7 @@ class QPushButton;
 class QRect;
 class QTableView;
 class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 class TClientDataSet;
 
@@ -87,6 +90,14 @@ QString FInputBox(const QString& Titulo, const QString& Rotulo, const QString& P
 // ("1.500,00"), 2 a date ("dd/mm/yyyy"); text compared without regard to
 // case. The grid's titles are its header, so every row is data.
 void POrdenaGrade(QTableWidget* Grade, int Coluna, int NumColunas, int Tipo);
+
+// Shows an engine's grid rows in a text grid: the first row is the titles
+// (the header), the others fill columns 0 to Colunas - 1, at least one row
+// shown; Formatar, when given, sets each cell's alignment and flags after
+// its text. The cell (Coluna, Linha) of the engine's rows (1 = first data
+// row) becomes current.
+void PMostraLinhasGrade(QTableWidget* Grade, const QList<QStringList>& Linhas, int Colunas, int Coluna, int Linha,
+                        const std::function<void(QTableWidgetItem& Celula, int Coluna)>& Formatar = {});
 
 // The names of the installed printers.
 void PListaImpressoras(QStringList& Lista);

@@ -179,6 +179,17 @@ bool TMotorTrocaPdvVenda::produtoSerie() const
     return produto_ && produto_->ControleSerie == u"S"_s;
 }
 
+int TMotorTrocaPdvVenda::itemDaLinhaNaVendaAtual(int Linha)
+{
+    const int item = itemVendaAtual(grade_[Linha][0]);
+    if (item < 0) {
+        TMessageUtil::MostrarAlerta(kTrocaNaoExisteNaVenda);
+        grade_[Linha][0].clear();
+        v_.Focar(u"StringTroca"_s);
+    }
+    return item;
+}
+
 int TMotorTrocaPdvVenda::itemVendaAtual(const QString& Codigo) const
 {
     const QList<QStringList>& venda = lanca_.Grade();
@@ -484,13 +495,9 @@ void TMotorTrocaPdvVenda::enterCodigo()
         }
     }
     if (FTrocaVendaAtual()) {
-        const int item = itemVendaAtual(grade_[r][0]);
-        if (item < 0) {
-            TMessageUtil::MostrarAlerta(kTrocaNaoExisteNaVenda);
-            grade_[r][0].clear();
-            v_.Focar(u"StringTroca"_s);
+        const int item = itemDaLinhaNaVendaAtual(r);
+        if (item < 0)
             return;
-        }
         grade_[r][4] = lanca_.Grade()[item].value(4);
     }
 }
@@ -595,13 +602,9 @@ void TMotorTrocaPdvVenda::enterQuantidade()
         return;
     }
     if (FTrocaVendaAtual()) {
-        const int item = itemVendaAtual(grade_[r][0]);
-        if (item < 0) {
-            TMessageUtil::MostrarAlerta(kTrocaNaoExisteNaVenda);
-            grade_[r][0].clear();
-            v_.Focar(u"StringTroca"_s);
+        const int item = itemDaLinhaNaVendaAtual(r);
+        if (item < 0)
             return;
-        }
         if (numeroSemPontos(grade_[r][3]) - numeroSemPontos(lanca_.Grade()[item].value(3)) > 0.005) {
             TMessageUtil::MostrarAlerta(kTrocaQtdeSuperiorVenda);
             grade_[r][3] = u"0,00"_s;

@@ -120,6 +120,9 @@ private:
     bool produtoSerie() const;
     QString textoGrade(const QString& CodGrade, bool* Achou);
     int itemVendaAtual(const QString& Codigo) const;
+    // The current sale's item of the row's product; -1 (the row's code
+    // emptied and refused) when the sale has none.
+    int itemDaLinhaNaVendaAtual(int Linha);
     double preco(double Base) const;
     QString qtde(double Valor) const;
     QString valor(double Valor) const;

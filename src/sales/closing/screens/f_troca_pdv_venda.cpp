@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/num_edit.h"
+#include "core/screens/rotinas_tela.h"
 #include "sales/closing/dialogo_troca_pdv_venda.h"
 
 #include <QApplication>
@@ -306,22 +307,10 @@ void TFTrocaPdvVenda::Fechar()
 void TFTrocaPdvVenda::MostrarGrade(const QList<QStringList>& Linhas, int Coluna, int Linha)
 {
     preenchendo_ = true;
-    if (!Linhas.isEmpty())
-        grade_->setHorizontalHeaderLabels(Linhas.first());
-    grade_->setRowCount(qMax(1, static_cast<int>(Linhas.size()) - 1));
-    for (int r = 1; r < Linhas.size(); ++r)
-        for (int c = 0; c < TMotorTrocaPdvVenda::kColunas; ++c) {
-            auto* item = grade_->item(r - 1, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grade_->setItem(r - 1, c, item);
-            }
-            item->setText(Linhas[r].value(c));
-            if (c == 3 || c == 4)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
-        }
-    if (Linha >= 1)
-        grade_->setCurrentCell(Linha - 1, Coluna);
+    PMostraLinhasGrade(grade_, Linhas, TMotorTrocaPdvVenda::kColunas, Coluna, Linha, [](QTableWidgetItem& Item, int C) {
+        if (C == 3 || C == 4)
+            Item.setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+    });
     preenchendo_ = false;
 }
 

@@ -408,25 +408,13 @@ bool TFLanca::protegido(const std::function<void()>& Acao)
 void TFLanca::MostrarGrade(const QList<QStringList>& Linhas, int Coluna, int Linha)
 {
     preenchendo_ = true;
-    if (!Linhas.isEmpty())
-        grade_->setHorizontalHeaderLabels(Linhas.first());
-    grade_->setRowCount(qMax(1, static_cast<int>(Linhas.size()) - 1));
-    for (int r = 1; r < Linhas.size(); ++r)
-        for (int c = 0; c < TMotorLancamento::kColunas; ++c) {
-            auto* item = grade_->item(r - 1, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grade_->setItem(r - 1, c, item);
-            }
-            item->setText(Linhas[r].value(c));
-            if (c == 5)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // The description, the unit and the row total are never typed.
-            if (c == 1 || c == 2 || c == 6)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        }
-    if (Linha >= 1)
-        grade_->setCurrentCell(Linha - 1, Coluna);
+    PMostraLinhasGrade(grade_, Linhas, TMotorLancamento::kColunas, Coluna, Linha, [](QTableWidgetItem& Item, int C) {
+        if (C == 5)
+            Item.setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The description, the unit and the row total are never typed.
+        if (C == 1 || C == 2 || C == 6)
+            Item.setFlags(Item.flags() & ~Qt::ItemIsEditable);
+    });
     preenchendo_ = false;
 }
 
