@@ -53,7 +53,8 @@ TMotorPDVEnc::TAcaoTecla TMotorPDVEnc::FormKeyDown(int Tecla)
             return TAcaoTecla::Tratada;
         }
         const QString pagina = v_.PaginaAtiva();
-        if (v_.Focado() == u"CodPrazo"_s) {
+        // The term's lookup list (not its code box) gives up its term.
+        if (v_.Focado() == u"MostraPrazo"_s) {
             v_.DefinirTexto(u"CodPrazo"_s, {});
             v_.Focar(u"ValorRec"_s);
         } else if (pagina == u"TabReceber"_s || pagina == u"TabDeposito"_s || pagina == u"TabCheque"_s) {
@@ -65,7 +66,7 @@ TMotorPDVEnc::TAcaoTecla TMotorPDVEnc::FormKeyDown(int Tecla)
             v_.MostrarAba(pagina, false);
             v_.MostrarPagina(u"TabEncerra"_s);
         } else if (pagina == u"TabFinanciamento"_s) {
-            if (v_.ListaAbertaNome() == u"CodFinanc"_s) {
+            if (v_.ListaAbertaNome() == u"MostraFinanc"_s) {
                 v_.DefinirTexto(u"CodFinanc"_s, {});
                 v_.Focar(u"CodFinanc"_s);
             } else

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -255,6 +256,9 @@ QWidget* TFPDVEnc::paginaEncerra()
     auto* pedido = new QLabel(p);
     pedido->setObjectName(u"LCodPedido"_s);
     pedido->setFont(grande);
+    // Room for the order's number from the start, so the money boxes keep
+    // their width when it is shown.
+    pedido->setMinimumWidth(QFontMetrics(grande).horizontalAdvance(u"Pedido Nº.: 00000000"_s));
     controles_.Registrar(pedido);
     grade->addWidget(pedido, 0, 2, 1, 2);
     auto* lucro = new QLabel(p);

@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, PaginaDoFechamento,
                                            CasoPagina{Qt::Key_F5, "TabProposta", "btCancelarProposta", ""},
                                            CasoPagina{Qt::Key_F7, "TabFinanciamento", "btCancelFinanc", ""}));
 
-// Esc in the receivables' term empties it and moves on to the value,
-// the page staying open.
+// Esc in the receivables' term lookup empties the term and moves on to the
+// value, the page staying open; Esc in the term's code box leaves the page.
 TEST_F(PaginasPagamento, EscNoPrazoLimpaEVaiAoValor)
 {
     TFPDVEnc* tela = vender(u"1"_s);
@@ -209,10 +209,16 @@ TEST_F(PaginasPagamento, EscNoPrazoLimpaEVaiAoValor)
     QLineEdit* prazo = campo(*tela, u"CodPrazo"_s);
     ASSERT_TRUE(prazo->hasFocus());
     QTest::keyClicks(prazo, u"000"_s);
+    auto* lista = tela->findChild<QComboBox*>(u"MostraPrazo"_s);
+    ASSERT_TRUE(lista);
+    lista->setFocus();
     tecla(Qt::Key_Escape);
     EXPECT_EQ(prazo->text(), QString());
     EXPECT_TRUE(campo(*tela, u"ValorRec"_s)->hasFocus());
     EXPECT_EQ(tela->PaginaAtiva(), u"TabReceber"_s);
+    prazo->setFocus();
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(tela->PaginaAtiva(), u"TabEncerra"_s);
 }
 
 // Esc cancels an open convênio: its card code is emptied with the page.
