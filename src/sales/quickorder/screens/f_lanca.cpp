@@ -17,6 +17,7 @@
 #include "shell/pesquisa/screens/pesq_cliente.h"
 #include "shell/pesquisa/screens/pesq_produto.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -478,6 +479,17 @@ bool TFLanca::eventFilter(QObject* Objeto, QEvent* Evento)
     if (Objeto == grade_ && Evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(Evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            // A cell being typed in: its editor's text is committed (it
+            // reaches the engine), the editor closed, and the check runs
+            // once, here; the key goes no further.
+            QWidget* editor = QApplication::focusWidget();
+            if (editor && editor != grade_ && grade_->isAncestorOf(editor)) {
+                QAbstractItemDelegate* delegado = grade_->itemDelegate();
+                emit delegado->commitData(editor);
+                emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
+                protegido([this] { motor_->GridProdEnter(); });
+                return true;
+            }
             // The cell's text reaches the engine first, then its check.
             QTimer::singleShot(0, this, [this] { protegido([this] { motor_->GridProdEnter(); }); });
         } else if (tecla == Qt::Key_Insert) {

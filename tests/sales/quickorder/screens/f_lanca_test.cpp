@@ -122,6 +122,37 @@ TEST_F(TelaLanca, IncluiPedidoPeloTecladoEEntregaAoFechamento)
     EXPECT_DOUBLE_EQ(fechamento.entrega.TotalVenda, 10);
 }
 
+// The cells typed as a clerk types them, through the cell's editor: Enter
+// on the product moves to the quantity without a word, Enter on the
+// quantity gives the row's total.
+TEST_F(TelaLanca, CelulasDigitadasNoEditorDaGrade)
+{
+    tecla(Qt::Key_F2);
+    campo(u"CodCliente"_s)->setFocus();
+    campo(u"CodCliente"_s)->setText(u"1"_s);
+    tecla(Qt::Key_Return);
+    campo(u"CodVendedor"_s)->setText(u"1"_s);
+    grade()->setFocus();
+    grade()->setCurrentCell(0, 0);
+    const auto digitar = [this](const QString& Texto) {
+        // The current cell's editor opened, typed in and left with Enter.
+        grade()->editItem(grade()->item(grade()->currentRow(), grade()->currentColumn()));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != grade() && grade()->isAncestorOf(editor));
+        QTest::keyClicks(editor, Texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    dialogos.limpar();
+    digitar(u"000002"_s);
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    EXPECT_EQ(grade()->item(0, 1)->text(), u"AÇÚCAR"_s);
+    EXPECT_EQ(grade()->currentColumn(), 3);
+    digitar(u"2"_s);
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    EXPECT_EQ(grade()->item(0, 6)->text(), u"10,00"_s);
+}
+
 // A kit typed with validation on opens "Validação de Componentes do Kit":
 // its components scanned and confirmed there, the kit line passes.
 TEST_F(TelaLanca, KitDigitadoAbreAValidacaoDosComponentes)
