@@ -63,6 +63,17 @@ int ExecutarSql(TCustomConnection* Conexao, const QString& Sql, const ValoresSql
     return q.RowsAffected();
 }
 
+int ExecutarSql(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores)
+{
+    Query.Close();
+    if (Query.SQL().size() != 1 || Query.SQL().constFirst() != Sql)
+        Query.SQL() = QStringList{Sql};
+    for (const auto& [nome, valor] : Valores)
+        Query.ParamByName(nome).Value = valor;
+    Query.ExecSQL();
+    return Query.RowsAffected();
+}
+
 QList<QVariant> ValoresColuna(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores)
 {
     TSQLQuery q(Conexao);

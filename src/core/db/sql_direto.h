@@ -29,6 +29,10 @@ QVariant PrimeiroValor(TCustomConnection* Conexao, const QString& Sql, const Val
 bool ExisteLinha(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
 // Runs a statement that returns no rows; the rows it changed.
 int ExecutarSql(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
+// The same on a query the caller keeps for a statement it runs row after
+// row: the text is set only when it differs, so the statement is prepared
+// once for the query's life.
+int ExecutarSql(TSQLQuery& Query, const QString& Sql, const ValoresSql& Valores = {});
 // The first column of every row, in the query's order.
 QList<QVariant> ValoresColuna(TCustomConnection* Conexao, const QString& Sql, const ValoresSql& Valores = {});
 // Every row as column -> value, by the columns' upper-case names (a later

@@ -52,11 +52,21 @@ void TConsultasCatalogo::AjustaGerador(TCustomConnection* Conexao, const QString
 int TConsultasCatalogo::ValorGeradorSql(TSQLConnection* Conexao, const QString& Nome, bool SomenteLer)
 {
     TSQLQuery q(Conexao);
-    q.SQL() << QStringLiteral("SELECT GEN_ID(") + db::nomeSql(Nome) + QStringLiteral(", ")
-                   + (SomenteLer ? QStringLiteral("0") : QStringLiteral("1"))
-                   + QStringLiteral(") AS VALOR FROM RDB$DATABASE ");
-    q.Open();
-    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("VALOR")).AsInteger();
+    return ValorGeradorSql(q, Nome, SomenteLer);
+}
+
+int TConsultasCatalogo::ValorGeradorSql(TSQLQuery& Query, const QString& Nome, bool SomenteLer)
+{
+    const QString texto = QStringLiteral("SELECT GEN_ID(") + db::nomeSql(Nome) + QStringLiteral(", ")
+                          + (SomenteLer ? QStringLiteral("0") : QStringLiteral("1"))
+                          + QStringLiteral(") AS VALOR FROM RDB$DATABASE ");
+    Query.Close();
+    if (Query.SQL() != QStringList{texto})
+        Query.SQL() = QStringList{texto};
+    Query.Open();
+    const int valor = Query.IsEmpty() ? 0 : Query.FieldByName(QStringLiteral("VALOR")).AsInteger();
+    Query.Close();
+    return valor;
 }
 
 bool TConsultasCatalogo::ExisteCampo(TSQLConnection* Conexao, const QString& Tabela, const QString& Campo)

@@ -33,6 +33,9 @@ public:
     // GEN_ID of the generator, read (0) or moved by one, as the SQL query of
     // the connection reads it.
     static int ValorGeradorSql(TSQLConnection* Conexao, const QString& Nome, bool SomenteLer);
+    // The same on the caller's query, kept from call to call so a generator
+    // read row after row is prepared once; the query is left closed.
+    static int ValorGeradorSql(TSQLQuery& Query, const QString& Nome, bool SomenteLer);
 
     // The server's moment (CAST('NOW' AS DATE)); none without a row.
     static std::optional<QDateTime> MomentoServidor(TSQLConnection* Conexao);

@@ -10,8 +10,12 @@ void TConsultasIntegracao::AbreLinha(TSQLQuery& Query, const QString& Tabela,
     QStringList condicoes;
     for (const auto& [coluna, valor] : Chave)
         condicoes << coluna + QStringLiteral(" = :") + coluna;
-    Query.SQL() << QStringLiteral("SELECT * FROM ") + Tabela + QStringLiteral(" WHERE ")
-                       + condicoes.join(QStringLiteral(" AND "));
+    const QString texto =
+        QStringLiteral("SELECT * FROM ") + Tabela + QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    Query.Close();
+    // The same text keeps the statement the query already prepared.
+    if (Query.SQL().size() != 1 || Query.SQL().constFirst() != texto)
+        Query.SQL() = QStringList{texto};
     for (const auto& [coluna, valor] : Chave) {
         if (valor.typeId() == QMetaType::Int)
             Query.ParamByName(coluna).SetAsInteger(valor.toInt());

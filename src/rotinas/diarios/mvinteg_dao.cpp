@@ -2,6 +2,10 @@
 
 #include "core/db/sql_query.h"
 
+TMvintegDao::TMvintegDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+TMvintegDao::~TMvintegDao() = default;
+
 void TMvintegDao::InsereTresCampos(const TLinhaMvInteg& Linha)
 {
     TSQLQuery q(conexao_);
@@ -19,11 +23,15 @@ void TMvintegDao::InsereTresCampos(const TLinhaMvInteg& Linha)
 
 void TMvintegDao::InsereCincoCampos(const TLinhaMvInteg& Linha)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
-                              "CAMPO3, CAMPO4, CAMPO5)")
-            << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
-                              ":CAMPO4, :CAMPO5)");
+    if (!cincoCampos_)
+        cincoCampos_ = std::make_unique<TSQLQuery>(conexao_);
+    TSQLQuery& q = *cincoCampos_;
+    q.Close();
+    if (q.SQL().isEmpty())
+        q.SQL() << QStringLiteral("INSERT INTO MVINTEG (DT_MOVIMENTO, ACAO, TABELA, ALIAS, CHAVE, CAMPO1, CAMPO2, "
+                                  "CAMPO3, CAMPO4, CAMPO5)")
+                << QStringLiteral("VALUES (:DATA, :ACAO, :TABELA, :ALIAS, :CHAVE, :CAMPO1, :CAMPO2, :CAMPO3, "
+                                  ":CAMPO4, :CAMPO5)");
     q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(Linha.Data);
     q.ParamByName(QStringLiteral("ACAO")).SetAsString(Linha.Acao);
     q.ParamByName(QStringLiteral("TABELA")).SetAsString(Linha.Tabela);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TCustomConnection;
 class TSQLQuery;
@@ -24,7 +25,8 @@ struct TLinhaMvInteg {
 // the caller unchanged.
 class TMvintegDao {
 public:
-    explicit TMvintegDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
+    explicit TMvintegDao(TCustomConnection* Conexao);
+    ~TMvintegDao();
 
     // The row with three text columns (CAMPO1 to CAMPO3).
     void InsereTresCampos(const TLinhaMvInteg& Linha);
@@ -38,4 +40,7 @@ public:
 
 private:
     TCustomConnection* conexao_;
+    // The five-column insert, kept with the DAO so a run journaling row
+    // after row prepares it once.
+    std::unique_ptr<TSQLQuery> cincoCampos_;
 };

@@ -279,17 +279,37 @@ void PGravaMvIntegLinha(TCustomConnection* Conexao, const QString& Tabela,
                         const QList<QPair<QString, QVariant>>& Chave, const QString& Acao, const QString& Nome,
                         const QString& Sufixo)
 {
-    TSQLQuery origem(Conexao);
-    origem.setObjectName(Tabela);
+    TDiarioMvInteg(Conexao).GravaLinha(Tabela, Chave, Acao, Nome, Sufixo);
+}
+
+TDiarioMvInteg::TDiarioMvInteg(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+TDiarioMvInteg::~TDiarioMvInteg() = default;
+
+void TDiarioMvInteg::GravaLinha(const QString& Tabela, const QList<QPair<QString, QVariant>>& Chave,
+                                const QString& Acao, const QString& Nome, const QString& Sufixo)
+{
+    QStringList colunas{Tabela};
     QStringList valores;
-    for (const auto& [coluna, valor] : Chave)
+    for (const auto& [coluna, valor] : Chave) {
+        colunas << coluna;
         valores << valor.toString();
+    }
+    std::unique_ptr<TSQLQuery>& guardada = origens_[colunas.join(QLatin1Char('|'))];
+    if (!guardada) {
+        guardada = std::make_unique<TSQLQuery>(conexao_);
+        guardada->setObjectName(Tabela);
+    }
+    TSQLQuery& origem = *guardada;
     TConsultasIntegracao::AbreLinha(origem, Tabela, Chave);
     // Journaled as PGravaMvInteg does into a five-column insert (no CAMPO6).
     const QString tabela = Nome.isEmpty() ? Tabela : Nome;
     const QString chave = valores.join(QLatin1Char(';')) + Sufixo;
     verificarOrigem(TipoOrigem::Query, chave, Acao, origem);
     const TCamposMvInteg campos = FCamposMvInteg(origem, 5, false);
-    TMvintegDao(Conexao).InsereCincoCampos(TLinhaMvInteg{relogio::agora(), Acao.toUpper(), tabela.toUpper(),
-                                                         nomeBancoOrigem(origem).toUpper(), chave, campos.Colunas});
+    if (!mvinteg_)
+        mvinteg_ = std::make_unique<TMvintegDao>(conexao_);
+    mvinteg_->InsereCincoCampos(TLinhaMvInteg{relogio::agora(), Acao.toUpper(), tabela.toUpper(),
+                                              nomeBancoOrigem(origem).toUpper(), chave, campos.Colunas});
+    origem.Close();
 }

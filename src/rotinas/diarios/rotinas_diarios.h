@@ -5,11 +5,14 @@
 #include <QString>
 #include <QVariant>
 #include <QStringList>
+#include <map>
+#include <memory>
 
 class TCustomConnection;
 class TSQLConnection;
 class TField;
 class TSQLQuery;
+class TMvintegDao;
 
 // The two journals of what the screens change, written inside the caller's
 // transaction:
@@ -105,3 +108,23 @@ void PGravaMvIntegTableQuery(const QString& Tabela, const QString& Chave, const 
 void PGravaMvIntegLinha(TCustomConnection* Conexao, const QString& Tabela,
                         const QList<QPair<QString, QVariant>>& Chave, const QString& Acao, const QString& Nome = {},
                         const QString& Sufixo = {});
+
+// Journals rows one after another as PGravaMvIntegLinha does, for a run
+// that writes many: the read of each table's row and the journal's insert
+// are prepared once for all the rows it journals. Each row is read afresh.
+class TDiarioMvInteg {
+public:
+    explicit TDiarioMvInteg(TCustomConnection* Conexao);
+    ~TDiarioMvInteg();
+    TDiarioMvInteg(const TDiarioMvInteg&) = delete;
+    TDiarioMvInteg& operator=(const TDiarioMvInteg&) = delete;
+
+    void GravaLinha(const QString& Tabela, const QList<QPair<QString, QVariant>>& Chave, const QString& Acao,
+                    const QString& Nome = {}, const QString& Sufixo = {});
+
+private:
+    TCustomConnection* conexao_;
+    // The reads of the rows, by table and key columns.
+    std::map<QString, std::unique_ptr<TSQLQuery>> origens_;
+    std::unique_ptr<TMvintegDao> mvinteg_;
+};

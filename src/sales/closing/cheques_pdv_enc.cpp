@@ -475,6 +475,7 @@ void TChequesPDVEnc::PGravaPreDatado()
     const bool integra =
         paracad && paracad->GetUsarinteg().trimmed() == u"S"_s && parametros::FIntegraPdvNaoFiscal(conexao);
     TFormaChequeDAO dao(conexao);
+    TDiarioMvInteg diario(conexao);
     for (const TChaveCheque& k : excluir_)
         dao.ExcluirCheque(filial, k.CodBanco, k.CodAgen, k.Conta, k.NumCheque);
 
@@ -511,13 +512,13 @@ void TChequesPDVEnc::PGravaPreDatado()
             r.Usuario = ValoresLogin().UsuarioLogado;
             dao.InserirChequeRecebido(r);
             if (integra)
-                PGravaMvIntegLinha(conexao, u"PreTerc"_s,
-                                   {{u"CODEMPRESA"_s, filial},
-                                    {u"CODBANCO"_s, c.CodBanco},
-                                    {u"CODAGEN"_s, c.CodAgen},
-                                    {u"CONTA"_s, c.Conta},
-                                    {u"NUMCHEQUE"_s, c.NumCheque}},
-                                   u"I"_s);
+                diario.GravaLinha(u"PreTerc"_s,
+                                  {{u"CODEMPRESA"_s, filial},
+                                   {u"CODBANCO"_s, c.CodBanco},
+                                   {u"CODAGEN"_s, c.CodAgen},
+                                   {u"CONTA"_s, c.Conta},
+                                   {u"NUMCHEQUE"_s, c.NumCheque}},
+                                  u"I"_s);
         }
 
         // The cash row of the cheques, written once per closing.
@@ -540,7 +541,7 @@ void TChequesPDVEnc::PGravaPreDatado()
         gravarCaixa(modo, conta, historico);
         caixaGravado = true;
         if (integra)
-            PGravaMvIntegLinha(conexao, u"MOVIMEN"_s, {{u"NUMORD"_s, e.NumOrdCaixa}}, u"I"_s);
+            diario.GravaLinha(u"MOVIMEN"_s, {{u"NUMORD"_s, e.NumOrdCaixa}}, u"I"_s);
     }
 }
 

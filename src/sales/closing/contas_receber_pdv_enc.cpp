@@ -520,6 +520,7 @@ void TContasReceberPDVEnc::gravarCaixa()
     const QString pedido =
         lanca.CodPedidoGravado().isEmpty() ? m_.VisaoLanca().Texto(u"CodPedido"_s) : lanca.CodPedidoGravado();
     const bool integra = lanca.IntegracaoPdvLigada();
+    TDiarioMvInteg diario(conexao);
     for (const TValoresCaixa& item : valores) {
         if (item.ContaCx.trimmed().isEmpty()) {
             receberAlerta(
@@ -533,7 +534,7 @@ void TContasReceberPDVEnc::gravarCaixa()
         PGravaMovimen(filial, data, item.ContaCx, item.Historico, numOrd, u"C"_s, u"55"_s + pedido, u"N"_s,
                       item.Valor, conexao, saldos, filial, u"N"_s, {});
         if (integra)
-            PGravaMvIntegLinha(conexao, u"MOVIMEN"_s, {{u"NUMORD"_s, numOrd}}, u"I"_s);
+            diario.GravaLinha(u"MOVIMEN"_s, {{u"NUMORD"_s, numOrd}}, u"I"_s);
     }
 }
 
@@ -547,20 +548,21 @@ void TContasReceberPDVEnc::PGeraIntegracaoReceber(const QString& CodEmpresa, con
     if (!documentos)
         return;
     TMovirecDao movimentos(conexao);
+    TDiarioMvInteg diario(conexao);
     for (const TDocurec* doc : documentos->Itens()) {
         const QString cliente = doc->GetCliente() ? doc->GetCliente()->GetCodcliente() : doc->GetCodCliente();
         for (const auto& [tipoMov, numOrd] :
              movimentos.MovimentosDoDocumento(doc->GetCodempresa(), doc->GetTipodocto(), doc->GetCoddocto(),
                                              cliente))
-            PGravaMvIntegLinha(conexao, u"MOVIREC"_s,
-                               {{u"CODEMPRESA"_s, doc->GetCodempresa()}, {u"TIPODOCTO"_s, doc->GetTipodocto()},
-                                {u"CODDOCTO"_s, doc->GetCoddocto()}, {u"CODCLIENTE"_s, cliente},
-                                {u"TIPOMOV"_s, tipoMov}, {u"NUMORD"_s, numOrd}},
-                               u"I"_s, {}, u";"_s);
-        PGravaMvIntegLinha(conexao, u"DOCUREC"_s,
-                           {{u"CODEMPRESA"_s, doc->GetCodempresa()}, {u"CODCLIENTE"_s, cliente},
-                            {u"TIPODOCTO"_s, doc->GetTipodocto()}, {u"CODDOCTO"_s, doc->GetCoddocto()}},
-                           u"I"_s, {}, u";"_s);
+            diario.GravaLinha(u"MOVIREC"_s,
+                              {{u"CODEMPRESA"_s, doc->GetCodempresa()}, {u"TIPODOCTO"_s, doc->GetTipodocto()},
+                               {u"CODDOCTO"_s, doc->GetCoddocto()}, {u"CODCLIENTE"_s, cliente},
+                               {u"TIPOMOV"_s, tipoMov}, {u"NUMORD"_s, numOrd}},
+                              u"I"_s, {}, u";"_s);
+        diario.GravaLinha(u"DOCUREC"_s,
+                          {{u"CODEMPRESA"_s, doc->GetCodempresa()}, {u"CODCLIENTE"_s, cliente},
+                           {u"TIPODOCTO"_s, doc->GetTipodocto()}, {u"CODDOCTO"_s, doc->GetCoddocto()}},
+                          u"I"_s, {}, u";"_s);
     }
 }
 

@@ -51,9 +51,19 @@ TDocumentosPDVEnc::TDocumentosPDVEnc(TMotorPDVEnc& Motor) : m_(Motor) {}
 
 TDocumentosPDVEnc::~TDocumentosPDVEnc() = default;
 
+TCondicaoPagamentoDAO& TDocumentosPDVEnc::gerador()
+{
+    TSQLConnection* conexao = m_.Conexao();
+    if (!gerador_ || conexaoGerador_ != conexao) {
+        gerador_ = std::make_unique<TCondicaoPagamentoDAO>(conexao);
+        conexaoGerador_ = conexao;
+    }
+    return *gerador_;
+}
+
 void TDocumentosPDVEnc::PGeraDocumentos(int Tipo, QString& CodEmpresa, QString& NumDocOrig, int Indice)
 {
-    TCondicaoPagamentoDAO gerador(m_.Conexao());
+    TCondicaoPagamentoDAO& gerador = this->gerador();
     auto condicao = std::make_unique<TCondicaoPagamento>();
     std::unique_ptr<TCondicaoPagamento> frete;
     if (Tipo == 1)

@@ -5,7 +5,9 @@
 #include <memory>
 
 class TCondicaoPagamento;
+class TCondicaoPagamentoDAO;
 class TMotorPDVEnc;
+class TSQLConnection;
 struct TParcelaVenda;
 
 // One cash amount of the part of the receivables paid at once.
@@ -47,6 +49,12 @@ private:
     void preencheComum(TCondicaoPagamento& Condicao);
     static void adicionaParcelas(TCondicaoPagamento& Condicao, const QList<TParcelaVenda>& Parcelas);
     QString contaMercadoria();
+    // The condition generator of the engine's connection, kept from one
+    // generation to the next so its statements are prepared once; it reads
+    // its parameters afresh on every generation.
+    TCondicaoPagamentoDAO& gerador();
 
     TMotorPDVEnc& m_;
+    std::unique_ptr<TCondicaoPagamentoDAO> gerador_;
+    TSQLConnection* conexaoGerador_ = nullptr;
 };

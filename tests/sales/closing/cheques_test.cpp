@@ -1,5 +1,6 @@
 #include "cheques_teste.h"
 
+#include "core/db/comando.h"
 #include "sales/closing/cheques_pdv_enc.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +161,32 @@ TEST_F(GravacaoCheques, IntegracaoDosChequesEDoCaixa)
         l << r[u"TABELA"_s].toString() + u'|' + r[u"ACAO"_s].toString() + u'|' + r[u"CHAVE"_s].toString();
     EXPECT_THAT(l, ElementsAre(u"MOVIMEN|I|"_s + enc->Estado().NumOrdCaixa, u"PRETERC|I|01;0001;00123;4567;1"_s,
                                u"PRETERC|I|01;0001;00123;4567;2"_s));
+}
+
+// The cheques' insert and their integration rows are prepared once for all
+// the cheques of a closing: three cheques prepare no more than one.
+TEST_F(GravacaoCheques, ComandosPreparadosUmaVezParaTodosOsCheques)
+{
+    caixaAberto();
+    parametro(u"PARACAD"_s, u"USARINTEG"_s, u"'S'"_s);
+    banco.executar("CREATE TABLE PARAINT (IMPPDVNAOFISCAL VARCHAR(1))");
+    banco.executar("INSERT INTO PARAINT (IMPPDVNAOFISCAL) VALUES ('S')");
+    parametro(u"PARAFAT"_s, u"GERARCXAPRE"_s, u"'N'"_s);
+    banco.executar(u"UPDATE CDOPERC SET INTCXA = '2' WHERE CODOPER = '001'"_s);
+    const auto preparados = [&](const QList<TChequeFechamento>& Cheques) {
+        lista(Cheques);
+        const quint64 antes = db::Comando::preparados();
+        grava();
+        return db::Comando::preparados() - antes;
+    };
+    // The first closing also reads what the program keeps for the session.
+    preparados({chequeDe(u"10/12/2026"_s, u"10/12/2026"_s, u"1"_s, 100)});
+    const quint64 um = preparados({chequeDe(u"10/12/2026"_s, u"10/12/2026"_s, u"2"_s, 100)});
+    const quint64 tres = preparados({chequeDe(u"10/12/2026"_s, u"10/12/2026"_s, u"3"_s, 100),
+                                     chequeDe(u"10/12/2026"_s, u"10/12/2026"_s, u"4"_s, 100),
+                                     chequeDe(u"10/12/2026"_s, u"10/12/2026"_s, u"5"_s, 100)});
+    EXPECT_EQ(tres, um);
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'PRETERC'"_s), 5);
 }
 
 TEST_F(GravacaoCheques, CaixaForaDoPeriodoFalhaComOTextoDoPeriodo)

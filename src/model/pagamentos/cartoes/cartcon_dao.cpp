@@ -22,6 +22,8 @@ TCartconDao::TCartconDao(TCustomConnection* Conexao)
 {
 }
 
+TCartconDao::~TCartconDao() = default;
+
 std::unique_ptr<TCartcon> TCartconDao::RetornarCartcon(const QString& Codigo)
 {
     std::unique_ptr<TCartcon> cartcon;
@@ -37,7 +39,9 @@ std::unique_ptr<TCartcon> TCartconDao::RetornarCartcon(const QString& Codigo)
 
 std::unique_ptr<TColCartconcompl> TCartconDao::RetornarComplementos(const QString& Codigo)
 {
-    std::unique_ptr<TColCartconcompl> lista = TCartconcomplDao(Conexao()).RetornarLista(Codigo);
+    if (!complementos_)
+        complementos_ = std::make_unique<TCartconcomplDao>(Conexao());
+    std::unique_ptr<TColCartconcompl> lista = complementos_->RetornarLista(Codigo);
     return lista ? std::move(lista) : std::make_unique<TColCartconcompl>();
 }
 

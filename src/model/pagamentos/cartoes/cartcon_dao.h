@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class TCartconcomplDao;
+
 // Reads the card administrators and covenants (CARTCON) with their branch
 // rates on the connection given (not owned), in the caller's transaction.
 // Nothing here writes the tables; database errors reach the caller
@@ -12,6 +14,7 @@
 class TCartconDao : public db::TDaoModelo<TCartcon> {
 public:
     explicit TCartconDao(TCustomConnection* Conexao);
+    ~TCartconDao() override;
 
     // The administrator or covenant of that code with its rates; nullptr
     // when the code does not exist.
@@ -31,4 +34,9 @@ public:
     // A new administrator (kind "1") marked as imported.
     void InsereImportado(const QString& Codigo, const QString& Nome, int Bandeira, int NumeroParcelas,
                          const QString& TipoCartao, const QString& CartaoDebito);
+
+private:
+    // The reader of the rates, kept with this DAO so its statement is
+    // prepared once.
+    std::unique_ptr<TCartconcomplDao> complementos_;
 };

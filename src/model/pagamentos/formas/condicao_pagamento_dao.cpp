@@ -4,6 +4,7 @@
 #include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/esquema/consultas_catalogo.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -190,7 +191,7 @@ void TCondicaoPagamentoDAO::iniciar(const TCondicaoPagamento& Condicao)
     e.DtMovimento = Condicao.GetDtMovimento();
     e.Tipo = Condicao.GetTipoGeracao();
     if (!Condicao.GetCodOper().trimmed().isEmpty()) {
-        const auto operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
+        const auto operacao = operacoes().BuscaPorCodigo(Condicao.GetCodOper());
         e.GeraRec = operacao && operacao->GetGerarec() == kS;
         e.GeraPagar = operacao && operacao->GetGerapagar() == kS;
     }
@@ -443,7 +444,7 @@ bool TCondicaoPagamentoDAO::PrepararGeracao(TCondicaoPagamento& Condicao, int Se
             Condicao.SetCodCart(e.Cartcartao);
         if (Condicao.GetTipoDocto().isEmpty())
             Condicao.SetTipoDocto(e.Tpdocpdvcart);
-        TCartconDao contratos(conexao_);
+        TCartconDao& contratos = this->contratos();
         if (const auto contrato = contratos.RetornarCartcon(Condicao.GetCodVinculo())) {
             e.CartCodCliente = contrato->GetCodcliente();
             e.CartCodPrazo = contrato->GetCodprazo();
@@ -540,7 +541,7 @@ void TCondicaoPagamentoDAO::GerarContasReceber(TCondicaoPagamento& Condicao, int
     Estado& e = *estado_;
     std::unique_ptr<TCdoperc> operacao;
     if (!Condicao.GetCodOper().trimmed().isEmpty())
-        operacao = TCdopercDaoImpl(conexao_).BuscaPorCodigo(Condicao.GetCodOper());
+        operacao = operacoes().BuscaPorCodigo(Condicao.GetCodOper());
 
     if (Condicao.GetNumOrd().isEmpty()) {
         QString numOrd;
@@ -548,7 +549,7 @@ void TCondicaoPagamentoDAO::GerarContasReceber(TCondicaoPagamento& Condicao, int
         Condicao.SetNumOrd(numOrd);
     }
 
-    TDocurecDao documentos(conexao_);
+    TDocurecDao& documentos = docurec();
     const TColParcelas& parcelas = *Condicao.GetParcelas();
     for (int i = 0; i < parcelas.Count(); ++i) {
         TParcelas* parcela = parcelas.Itens().at(i);
@@ -596,6 +597,35 @@ TMovirecDao& TCondicaoPagamentoDAO::movirec()
     return *movirec_;
 }
 
+TCdopercDaoImpl& TCondicaoPagamentoDAO::operacoes()
+{
+    if (!operacoes_)
+        operacoes_ = std::make_unique<TCdopercDaoImpl>(conexao_);
+    return *operacoes_;
+}
+
+TCartconDao& TCondicaoPagamentoDAO::contratos()
+{
+    if (!contratos_)
+        contratos_ = std::make_unique<TCartconDao>(conexao_);
+    return *contratos_;
+}
+
+TMovlogDao& TCondicaoPagamentoDAO::movlog()
+{
+    if (!movlog_)
+        movlog_ = std::make_unique<TMovlogDao>(conexao_);
+    return *movlog_;
+}
+
+TSQLQuery& TCondicaoPagamentoDAO::consulta(std::unique_ptr<TSQLQuery>& Consulta)
+{
+    if (!Consulta)
+        Consulta = std::make_unique<TSQLQuery>(conexao_);
+    Consulta->Close();
+    return *Consulta;
+}
+
 void TCondicaoPagamentoDAO::gravarParcela(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
                                           const QString& TipoDocto, const QString& Situacao)
 {
@@ -608,7 +638,8 @@ void TCondicaoPagamentoDAO::baixarParcelaAVista(const TCondicaoPagamento& Condic
 {
     // The movements' failures reach the caller like the document's, so a
     // document is never left without its entry.
-    const int sequencia = TFuncoesBD::ValorGenerator(conexao_, QStringLiteral("G_ENCELIQ"), false);
+    const int sequencia =
+        TConsultasCatalogo::ValorGeradorSql(consulta(sequenciaEnceliq_), QStringLiteral("G_ENCELIQ"), false);
     gravarMovirec(Condicao, Parcela, TipoDocto, QStringLiteral("01"), sequencia);
     if (Situacao == QLatin1String("2")) {
         gravarMovirec(Condicao, Parcela, TipoDocto, QStringLiteral("04"), sequencia);
@@ -655,12 +686,13 @@ void TCondicaoPagamentoDAO::gravarMovirec(const TCondicaoPagamento& Condicao, co
 void TCondicaoPagamentoDAO::gravarEnceliq(const TCondicaoPagamento& Condicao, const TParcelas& Parcela,
                                           const QString& TipoDocto, int Sequencia)
 {
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral(
-        "Insert Into EnceLiq (CodEmpresa, CodPessoa, TipoDocto, Documento, Origem, TelaLiq, DataLiq, VlrDinheiro, "
-        "VlrCartao, VlrCheque, VlrDeposito, VlrCredito, NumOrd, NumOrd2, Sequencia) Values (:PCodEmpresa, "
-        ":PCodPessoa, :PTipoDocto, :PDocumento, 'Receber', '7', :PDataLiq, :PVlrDinheiro, 0, 0, 0, 0, :PNumOrd, '', "
-        ":PSequencia)");
+    TSQLQuery& q = consulta(insercaoEnceliq_);
+    if (q.SQL().isEmpty())
+        q.SQL() << QStringLiteral(
+            "Insert Into EnceLiq (CodEmpresa, CodPessoa, TipoDocto, Documento, Origem, TelaLiq, DataLiq, "
+            "VlrDinheiro, VlrCartao, VlrCheque, VlrDeposito, VlrCredito, NumOrd, NumOrd2, Sequencia) Values "
+            "(:PCodEmpresa, :PCodPessoa, :PTipoDocto, :PDocumento, 'Receber', '7', :PDataLiq, :PVlrDinheiro, 0, 0, "
+            "0, 0, :PNumOrd, '', :PSequencia)");
     q.ParamByName(QStringLiteral("PCodEmpresa")).SetAsString(Condicao.GetCodEmpresa());
     q.ParamByName(QStringLiteral("PCodPessoa")).SetAsString(Condicao.GetCodCliente());
     q.ParamByName(QStringLiteral("PTipoDocto")).SetAsString(TipoDocto);
@@ -748,7 +780,7 @@ void TCondicaoPagamentoDAO::GravarLog(const QString& Tabela, const QString& Chav
     log.SetUsuario(estado_->Usuario);
     log.SetHora(relogio::agora().toString(QStringLiteral("hh:mm:ss")));
     log.SetSistema(estado_->Sistema);
-    TMovlogDao(conexao_).InsereSemObservacao(log);
+    movlog().InsereSemObservacao(log);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,14 +7,18 @@
 #include <optional>
 #include <vector>
 
+class TCartconDao;
+class TCdopercDaoImpl;
 class TColParcelas;
 class TCondicaoPagamento;
 class TCustomConnection;
 class TDocurecDao;
 class TMovirecDao;
+class TMovlogDao;
 class TParacad;
 class TParcelas;
 class TSQLConnection;
+class TSQLQuery;
 
 // What the at-sight test of a sale reads of the sale's payment composite:
 // its receivables condition and the payment term of each of its covenant
@@ -169,11 +173,22 @@ private:
     // installment of every generation (their inserts prepared once).
     TDocurecDao& docurec();
     TMovirecDao& movirec();
+    // Likewise the operations' and card contracts' readers, the log's
+    // writer, and the settlement's sequence and insert.
+    TCdopercDaoImpl& operacoes();
+    TCartconDao& contratos();
+    TMovlogDao& movlog();
+    TSQLQuery& consulta(std::unique_ptr<TSQLQuery>& Consulta);
 
     TSQLConnection* conexao_;
     std::unique_ptr<Estado> estado_;
     std::unique_ptr<TDocurecDao> docurec_;
     std::unique_ptr<TMovirecDao> movirec_;
+    std::unique_ptr<TCdopercDaoImpl> operacoes_;
+    std::unique_ptr<TCartconDao> contratos_;
+    std::unique_ptr<TMovlogDao> movlog_;
+    std::unique_ptr<TSQLQuery> sequenciaEnceliq_;
+    std::unique_ptr<TSQLQuery> insercaoEnceliq_;
     bool concluido_ = true;
     bool cancelado_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/db/field.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
+#include "core/db/sql_query.h"
 #include "core/esquema/funcoes_bd.h"
 #include "core/negocio/ordem_servico.h"
 #include "core/texto/preenchimento.h"
@@ -120,10 +121,21 @@ void TFormaChequeDAO::RetornaOrdemServico(const QString& CodEmpresa, const QStri
         IdOS = id;
 }
 
+TFormaChequeDAO::TFormaChequeDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+TFormaChequeDAO::~TFormaChequeDAO() = default;
+
+TSQLQuery& TFormaChequeDAO::consulta(std::unique_ptr<TSQLQuery>& Consulta)
+{
+    if (!Consulta)
+        Consulta = std::make_unique<TSQLQuery>(conexao_);
+    return *Consulta;
+}
+
 void TFormaChequeDAO::InserirChequeRecebido(const TChequeRecebido& Cheque)
 {
     const auto data = [](const QDate& D) { return D.isValid() ? QVariant(QDateTime(D, QTime(0, 0))) : QVariant(); };
-    db::ExecutarSql(conexao_,
+    db::ExecutarSql(consulta(insercao_),
                     QStringLiteral("INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, NOMEBANCO, "
                                    "DT_EMISSAO, DT_ENTRADA, CODCLIENTE, SACADO, CODMOEDA, VLRCHEQUE, HISTORICO, "
                                    "NUMDOCORIG, LANCADO, USUARIO) VALUES (:PCODEMPRESA, :PCODBANCO, :PCODAGEN, "
@@ -151,7 +163,7 @@ void TFormaChequeDAO::InserirChequeRecebido(const TChequeRecebido& Cheque)
 void TFormaChequeDAO::ExcluirCheque(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
                                     const QString& Conta, const QString& NumCheque)
 {
-    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM PRETERC WHERE ") + kChaveDoCheque,
+    db::ExecutarSql(consulta(exclusao_), QStringLiteral("DELETE FROM PRETERC WHERE ") + kChaveDoCheque,
                     {{QStringLiteral("PCODEMPRESA"), CodEmpresa},
                      {QStringLiteral("PCODBANCO"), CodBanco},
                      {QStringLiteral("PCODAGEN"), CodAgen},

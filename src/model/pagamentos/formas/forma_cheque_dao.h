@@ -2,17 +2,20 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
 class TFormaCheque;
 class TFormaPagamentoMovanta;
 class TSQLConnection;
+class TSQLQuery;
 
 // Stores the cheques of a billed sale into custody (PRETERC) inside the
 // caller's transaction; it keeps the connection it is given and does not
 // own it.
 class TFormaChequeDAO {
 public:
-    explicit TFormaChequeDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TFormaChequeDAO(TSQLConnection* Conexao);
+    ~TFormaChequeDAO();
 
     // Every cheque of the composite, in order, under the document RefTipo +
     // RefCod (Rotulo names it in the history: "Pedido", "NF"). The origin
@@ -51,4 +54,8 @@ public:
 
 private:
     TSQLConnection* conexao_;
+    // The insert and delete of a closing's cheques, kept with the DAO so
+    // each is prepared once for all its cheques.
+    std::unique_ptr<TSQLQuery> insercao_, exclusao_;
+    TSQLQuery& consulta(std::unique_ptr<TSQLQuery>& Consulta);
 };

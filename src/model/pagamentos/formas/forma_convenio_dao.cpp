@@ -4,6 +4,7 @@
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
+#include "core/db/sql_query.h"
 #include "model/pagamentos/fechamento/convencefatvarped_dao.h"
 #include "model/pagamentos/falha_escrita.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
@@ -93,11 +94,17 @@ void TFormaConvenioDAO::GravarConvEncefatVarPed(const QString& CodEmpresa, const
     }
 }
 
+TFormaConvenioDAO::TFormaConvenioDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+TFormaConvenioDAO::~TFormaConvenioDAO() = default;
+
 void TFormaConvenioDAO::InserirConvenioPedido(const QString& CodEmpresa, const QString& TipoPedido,
                                               const QString& CodPedido, const QString& Convenio,
                                               const QString& Matricula, const QString& Conveniado, double Valor)
 {
-    db::ExecutarSql(conexao_,
+    if (!insercaoPedido_)
+        insercaoPedido_ = std::make_unique<TSQLQuery>(conexao_);
+    db::ExecutarSql(*insercaoPedido_,
                     QStringLiteral("INSERT INTO CONVENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CONVENIO, MATRICULA, "
                                    "CONVENIADO, VALOR) VALUES (:PCODEMPRESA, :PTIPOPEDIDO, :PCODPEDIDO, :PCONVENIO, "
                                    ":PMATRICULA, :PCONVENIADO, :PVALOR)"),

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class TFormaConvenio;
 class TSQLConnection;
+class TSQLQuery;
 
 // Stores the covenant and card entries of a billed sale inside the caller's
 // transaction; it keeps the connection it is given and does not own it.
@@ -12,7 +14,8 @@ class TSQLConnection;
 // transaction.
 class TFormaConvenioDAO {
 public:
-    explicit TFormaConvenioDAO(TSQLConnection* Conexao) : conexao_(Conexao) {}
+    explicit TFormaConvenioDAO(TSQLConnection* Conexao);
+    ~TFormaConvenioDAO();
 
     // The entries of one order (CONVENCEFAT), in order: a new covenant and
     // registration inserts its row, one the order already has adds the
@@ -33,4 +36,7 @@ public:
 
 private:
     TSQLConnection* conexao_;
+    // The insert of a closing's entries, kept with the DAO so it is
+    // prepared once for all of them.
+    std::unique_ptr<TSQLQuery> insercaoPedido_;
 };
