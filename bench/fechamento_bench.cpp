@@ -13,6 +13,7 @@
 //   build/bench/fechamento_bench
 #include "sales/quickorder/controles_lancamento.h"
 #include "banco_novo_bench.h"
+#include "pedido_balcao_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
 
@@ -45,16 +46,6 @@ constexpr double kFechamentoTotal = 10100;
 constexpr double kFechamentoCheque = 500;      // each of the 3
 constexpr double kFechamentoConvenio = 300;    // each of the 2
 constexpr double kFechamentoReceber = kFechamentoTotal - 3 * kFechamentoCheque - 2 * kFechamentoConvenio;
-
-class VisaoLancaFechamentoBench : public VisaoControlesFalsa<IVisaoLanca> {
-public:
-    VisaoLancaFechamentoBench() : VisaoControlesFalsa(controlesLancamento::Nomes) {}
-    void MostrarGrade(const QList<QStringList>&, int, int) override {}
-    void DefinirEdicaoGrade(bool) override {}
-    void DefinirStatus(const QString&) override {}
-    void MostrarPedidos(const QList<QStringList>&) override {}
-    void Fechar() override {}
-};
 
 class VisaoPDVEncBench : public VisaoControlesFalsa<IVisaoPDVEnc> {
 public:
@@ -167,14 +158,10 @@ int main(int argc, char** argv)
     banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000050', 'SAUDE', 'S')"));
     banco.executar(QStringLiteral("INSERT INTO CARTCON (CODIGO, NOME, DIAVENCIMENTO, CODPRAZO, DESATIVADO, CODCLIENTE) "
                                   "VALUES ('0001', 'SAUDE', 10, NULL, 'N', '00000050')"));
-    for (int i = 1; i <= kFechamentoItens; ++i)
-        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO) VALUES "
-                                      "('%1', 'PRODUTO %1', 'UN', %2, 'S')")
-                           .arg(i, 6, 10, QLatin1Char('0'))
-                           .arg(i));
+    InserirProdutosBench(banco, kFechamentoItens);
     TParametrosBO::destruirInstancia();
 
-    VisaoLancaFechamentoBench visao;
+    VisaoLancaBench visao;
     VisaoPDVEncBench visaoEnc;
     EntregaSoGravacaoBench soGravacao;
     std::unique_ptr<TMotorLancamento> motor;
@@ -186,19 +173,7 @@ int main(int argc, char** argv)
     // The counter screen made, the 100 rows typed, its F12 pressed: the sale
     // handed to whichever side stands in the closing's slot.
     const auto digitar = [&] {
-        motor->FormCreate();
-        motor->FormShow();
-        motor->FormActivate();
-        motor->BtIncCabClick();
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodVendedor")] = QStringLiteral("0001");
-        QList<QStringList>& grade = motor->Grade();
-        grade = {grade.first()};
-        for (int i = 1; i <= kFechamentoItens; ++i)
-            grade << QStringList{QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("PRODUTO"),
-                                 QStringLiteral("UN"), QStringLiteral("2"), QString::number(i) + QStringLiteral(",00"),
-                                 QStringLiteral("0,00"), QString::number(2 * i) + QStringLiteral(",00")};
-        certo = motor->bbOKPedidoCClick() && certo;
+        certo = DigitarPedidoBench(*motor, visao, kFechamentoItens) && certo;
     };
     const auto prepararGravacao = [&] {
         enc.reset();

@@ -8,10 +8,12 @@
 //   build/bench/lancamento_bench
 #include "sales/quickorder/controles_lancamento.h"
 #include "banco_novo_bench.h"
+#include "pedido_balcao_bench.h"
 #include "medicao_bench.h"
 #include "mensagens_bench.h"
 
 #include "core/sessao/valores_login.h"
+#include "model/produto/cadastro/complementos/compprod_dao.h"
 #include "sales/quickorder/motor_lancamento.h"
 #include "sales/quickorder/totais_lancamento.h"
 #include "support/sessao_teste.h"
@@ -28,16 +30,6 @@ constexpr double kLimiteMs = 1000;
 constexpr int kLancamentos = 3000;
 constexpr double kLimiteTotaisMs = 10000;
 
-class VisaoLancaBench : public VisaoControlesFalsa<IVisaoLanca> {
-public:
-    VisaoLancaBench() : VisaoControlesFalsa(controlesLancamento::Nomes) {}
-    void MostrarGrade(const QList<QStringList>&, int, int) override {}
-    void DefinirEdicaoGrade(bool) override {}
-    void DefinirStatus(const QString&) override {}
-    void MostrarPedidos(const QList<QStringList>&) override {}
-    void Fechar() override {}
-};
-
 class FechamentoBench : public IFechamentoLanca {
 public:
     void DesabilitarBotoes(const QStringList&) override {}
@@ -50,6 +42,8 @@ public:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The stock routines the saving moves the items through, as the program registers them.
+    TCompprodDaoImpl::RegistrarNasRotinas();
     BancoNovoBench banco(QStringLiteral("lancamento_bench.fdb"));
     SessaoDeTeste sessao(QStringLiteral("01"));
     ValoresLogin().FilialLogada = QStringLiteral("01");
@@ -62,11 +56,7 @@ int main(int argc, char** argv)
     banco.executar(QStringLiteral("UPDATE PARAPED SET CODOPERLANC = '001', CASASDECIMAISVALOR = 2"));
     banco.executar(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO) VALUES ('00000001', 'MARIA', 'S')"));
     banco.executar(QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'CARLOS')"));
-    for (int i = 1; i <= kItens; ++i)
-        banco.executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, ATIVO) VALUES "
-                                      "('%1', 'PRODUTO %1', 'UN', %2, 'S')")
-                           .arg(i, 6, 10, QLatin1Char('0'))
-                           .arg(i));
+    InserirProdutosBench(banco, kItens);
     TParametrosBO::destruirInstancia();
 
     VisaoLancaBench visao;
@@ -74,19 +64,7 @@ int main(int argc, char** argv)
     bool certo = true;
     const auto preparar = [&] {
         motor = std::make_unique<TMotorLancamento>(visao, &banco.cn);
-        motor->FormCreate();
-        motor->FormShow();
-        motor->FormActivate();
-        motor->BtIncCabClick();
-        visao.textos[QStringLiteral("CodCliente")] = QStringLiteral("00000001");
-        visao.textos[QStringLiteral("CodVendedor")] = QStringLiteral("0001");
-        QList<QStringList>& grade = motor->Grade();
-        grade = {grade.first()};
-        for (int i = 1; i <= kItens; ++i)
-            grade << QStringList{QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("PRODUTO"),
-                                 QStringLiteral("UN"), QStringLiteral("2"), QString::number(i) + QStringLiteral(",00"),
-                                 QStringLiteral("0,00"), QString::number(2 * i) + QStringLiteral(",00")};
-        certo = motor->bbOKPedidoCClick() && certo;
+        certo = DigitarPedidoBench(*motor, visao, kItens) && certo;
         motor->DefinirFaturando(true);
     };
     const Tempos t = medir(kExecucoes, preparar, [&] {

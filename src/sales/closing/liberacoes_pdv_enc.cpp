@@ -49,35 +49,31 @@ bool TLiberacoesPDVEnc::SenhaLiberacaoConfere(const QString& Digitada) const
 
 void TLiberacoesPDVEnc::BtLibRecClick()
 {
-    if (SolicitouLiberacaoReceber == u"S"_s) {
-        TMessageUtil::MostrarAlerta(u"Já foi solicitado pedido de liberação."_s);
-        return;
-    }
-    IVisaoPDVEnc& v = m_.Visao();
-    v.DefinirTexto(u"SenhaLib"_s, {});
-    LiberadoRemoto = true;
-    CodSenha = kMotivoReceber;
-    PValidaSenha(u"BtLibRec"_s);
-    ChecaLibRemota();
     // The closing page's password stays hidden, and so unfocusable.
-    if (v.Visivel(u"SenhaLib"_s) && v.Habilitado(u"SenhaLib"_s))
-        v.Focar(u"SenhaLib"_s);
+    pedirLiberacao(SolicitouLiberacaoReceber, u"SenhaLib"_s, kMotivoReceber, u"BtLibRec"_s, u"SenhaLib"_s);
 }
 
 void TLiberacoesPDVEnc::BtLibPropostaClick()
 {
-    if (SolicitouLiberacaoProposta == u"S"_s) {
+    pedirLiberacao(SolicitouLiberacaoProposta, u"SenhaProposta"_s, kMotivoProposta, u"BtLibProposta"_s,
+                   u"brPropostaOk"_s);
+}
+
+void TLiberacoesPDVEnc::pedirLiberacao(const QString& Solicitou, const QString& Senha, const QString& Motivo,
+                                       const QString& Botao, const QString& Foco)
+{
+    if (Solicitou == u"S"_s) {
         TMessageUtil::MostrarAlerta(u"Já foi solicitado pedido de liberação."_s);
         return;
     }
     IVisaoPDVEnc& v = m_.Visao();
-    v.DefinirTexto(u"SenhaProposta"_s, {});
+    v.DefinirTexto(Senha, {});
     LiberadoRemoto = true;
-    CodSenha = kMotivoProposta;
-    PValidaSenha(u"BtLibProposta"_s);
+    CodSenha = Motivo;
+    PValidaSenha(Botao);
     ChecaLibRemota();
-    if (v.Visivel(u"brPropostaOk"_s) && v.Habilitado(u"brPropostaOk"_s))
-        v.Focar(u"brPropostaOk"_s);
+    if (v.Visivel(Foco) && v.Habilitado(Foco))
+        v.Focar(Foco);
 }
 
 void TLiberacoesPDVEnc::PValidaSenha(const QString& Botao)

@@ -48,5 +48,11 @@ public:
     QString SolicitouLiberacaoReceber, SolicitouLiberacaoProposta;
 
 private:
+    // A page's request button: refused when the page already asked;
+    // otherwise its password emptied, the request written under Motivo and
+    // looked for at once, and the focus on Foco when it can take it.
+    void pedirLiberacao(const QString& Solicitou, const QString& Senha, const QString& Motivo, const QString& Botao,
+                        const QString& Foco);
+
     TMotorPDVEnc& m_;
 };
