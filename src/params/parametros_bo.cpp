@@ -1,4 +1,5 @@
 #include "params/parametros_bo.h"
+#include "core/db/condicao_sql.h"
 #include "params/faturamento/paranfews.h"
 
 #include "core/db/cache_execucao.h"
@@ -282,6 +283,11 @@ TSQLConnection* TParametrosBO::Conexao() const
 }
 
 // --- Key/value rows ---------------------------------------------------------
+
+QString TParametrosBO::RetornaCampo(const QString& Tabela, const QString& Campo, const TCondicaoSQL& Condicao)
+{
+    return parametros::ValorDaColuna(Conexao(), Tabela, Campo, Condicao);
+}
 
 std::shared_ptr<const TParaDiv> TParametrosBO::RetornaParaDiv(const QString& Chave)
 {

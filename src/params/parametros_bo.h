@@ -13,6 +13,7 @@
 #include <optional>
 
 class TCamposobrigatorios;
+struct TCondicaoSQL;
 class TCdoperc;
 template <class T>
 class TListaDe;
@@ -108,6 +109,11 @@ public:
     // não definida." when there is neither; there is no other connection to
     // fall back on.
     TSQLConnection* Conexao() const;
+
+    // One column of a settings table's first row that Condicao selects, as
+    // text; empty when the table, the column or the row is missing (see
+    // parametros::ValorDaColuna). Read fresh at every call.
+    QString RetornaCampo(const QString& Tabela, const QString& Campo, const TCondicaoSQL& Condicao);
 
     // --- Key/value rows -------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "sales/closing/consultas_deposito_pdv_enc.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_direto.h"
 
 using namespace Qt::Literals::StringLiterals;
