@@ -1,5 +1,7 @@
 #include "model/estoque/entregas/funcoes_entregas.h"
 
+#include "core/funcoes/registro.h"
+
 #include "core/conexao/conexao.h"
 #include "core/datas/datas.h"
 #include "core/funcoes/relogio.h"
@@ -270,3 +272,9 @@ QString PRetornaTipoCampo(const QString& Tabela, const QString& Campo, TCustomCo
 }
 
 }  // namespace entregas
+
+bool FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
+                             TCustomConnection* Conexao)
+{
+    registroDetalhe::naoImplementada();
+}

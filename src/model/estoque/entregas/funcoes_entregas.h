@@ -57,6 +57,12 @@ void PLiberaEntrega(const QString& CodEmpresa, const QString& Documento, const Q
 // changed).
 bool FCancelaLiberacaoEntrega(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
                               TCustomConnection* Conexao = nullptr);
+// Takes the document's delivery back from its release when none of its
+// items is out: false (nothing changed) when one is; else the release and
+// the items' status are emptied, an audit row written, and true. Runs in
+// the caller's transaction on Conexao.
+bool FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
+                             TCustomConnection* Conexao);
 // Whether the release of the document's delivery may be undone.
 bool FPodeCancelarEntrega(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
                           TCustomConnection* Conexao = nullptr);
