@@ -117,6 +117,23 @@ void TCustomConnection::IniciarTransacaoInterna()
     cancelada_ = false;
 }
 
+void TCustomConnection::IniciarTransacaoConjunta(TCustomConnection& Outra)
+{
+    if (&Outra == this) {
+        IniciarTransacaoInterna();
+        return;
+    }
+    if (transacao_ || Outra.transacao_)
+        throw db::EDatabaseError(QStringLiteral("A conexão já está em uma transação."), 0, {});
+    auto [lider, seguidora] = db::Transacao::conjunta(Anexo(), Outra.Anexo());
+    transacao_ = std::move(lider);
+    niveis_ = 1;
+    cancelada_ = false;
+    Outra.transacao_ = std::move(seguidora);
+    Outra.niveis_ = 1;
+    Outra.cancelada_ = false;
+}
+
 void TCustomConnection::JuntarTransacao()
 {
     if (!transacao_)

@@ -60,6 +60,14 @@ public:
     // the last holder rolls back, undoing them.
     void JuntarTransacao();
 
+    // Starts one transaction over this connection's database and Outra's
+    // (each connection its own attachment): their statements run in it, and
+    // the commit of this connection (the last holder's) commits both with
+    // the server's two-phase commit, so neither database keeps a part of
+    // the work. Outra's own commit then only lets go; a rollback of either
+    // undoes both. Refused when either already runs a transaction.
+    void IniciarTransacaoConjunta(TCustomConnection& Outra);
+
     // Runs Trabalho in one transaction: the running one, left to its owner,
     // or else one of its own, committed when Trabalho returns and rolled
     // back when it raises, so that its statements are kept or undone

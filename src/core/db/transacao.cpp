@@ -9,11 +9,12 @@
 
 namespace db {
 
-Transacao::Transacao(Anexo& anexo, Isolamento isolamento) : anexo_(&anexo)
+namespace {
+
+Posse<Firebird::IXpbBuilder> blocoTransacao(Anexo& anexo, Isolamento isolamento)
 {
     Status st;
-    const Posse<Firebird::IXpbBuilder> tpb(
-        cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::TPB, nullptr, 0));
+    Posse<Firebird::IXpbBuilder> tpb(cliente::util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::TPB, nullptr, 0));
     st.verificar();
     tpb->insertTag(st.get(), isolamento == Isolamento::SomenteLeitura ? isc_tpb_read : isc_tpb_write);
     if (isolamento != Isolamento::Snapshot) {
@@ -24,9 +25,46 @@ Transacao::Transacao(Anexo& anexo, Isolamento isolamento) : anexo_(&anexo)
     }
     tpb->insertTag(st.get(), isc_tpb_wait);
     tpb->insertInt(st.get(), isc_tpb_lock_timeout, std::max(1, anexo.opcoes().esperaBloqueioSegundos));
+    st.verificar();
+    return tpb;
+}
+
+}  // namespace
+
+Transacao::Transacao(Anexo& anexo, Isolamento isolamento) : anexo_(&anexo)
+{
+    Status st;
+    const Posse<Firebird::IXpbBuilder> tpb = blocoTransacao(anexo, isolamento);
     tra_.trocar(anexo.handle()->startTransaction(st.get(), tpb->getBufferLength(st.get()), tpb->getBuffer(st.get())));
     st.verificar();
     anexo_->registrar(this);
+}
+
+Transacao::Transacao(Anexo& anexo, std::shared_ptr<Posse<Firebird::ITransaction>> conjunta, bool lider)
+    : anexo_(&anexo), conjunta_(std::move(conjunta)), lider_(lider)
+{
+    anexo_->registrar(this);
+}
+
+std::pair<std::unique_ptr<Transacao>, std::unique_ptr<Transacao>> Transacao::conjunta(Anexo& Principal, Anexo& Outro)
+{
+    Status st;
+    const Posse<Firebird::IXpbBuilder> tpb1 = blocoTransacao(Principal, Isolamento::LeituraConfirmada);
+    const Posse<Firebird::IXpbBuilder> tpb2 = blocoTransacao(Outro, Isolamento::LeituraConfirmada);
+    Firebird::IDtcStart* inicio = cliente::master()->getDtc()->startBuilder(st.get());
+    st.verificar();
+    inicio->addWithTpb(st.get(), Principal.handle(), tpb1->getBufferLength(st.get()), tpb1->getBuffer(st.get()));
+    if (!st.temErro())
+        inicio->addWithTpb(st.get(), Outro.handle(), tpb2->getBufferLength(st.get()), tpb2->getBuffer(st.get()));
+    Firebird::ITransaction* tra = st.temErro() ? nullptr : inicio->start(st.get());
+    // A builder that started its transaction is gone with the start.
+    if (!tra)
+        inicio->dispose();
+    st.verificar();
+    auto compartilhada = std::make_shared<Posse<Firebird::ITransaction>>(tra);
+    std::unique_ptr<Transacao> lider(new Transacao(Principal, compartilhada, true));
+    std::unique_ptr<Transacao> seguidora(new Transacao(Outro, compartilhada, false));
+    return {std::move(lider), std::move(seguidora)};
 }
 
 Transacao::~Transacao()
@@ -36,7 +74,7 @@ Transacao::~Transacao()
 
 void Transacao::invalidar()
 {
-    if (tra_) {
+    if (ativa()) {
         try {
             cancelar();
         } catch (...) {
@@ -59,6 +97,17 @@ void Transacao::soltarCursores()
 
 void Transacao::confirmar()
 {
+    if (conjunta_) {
+        soltarCursores();
+        if (lider_ && *conjunta_) {
+            Status st;
+            (*conjunta_)->commit(st.get());
+            st.verificar();
+            conjunta_->largar();
+        }
+        conjunta_.reset();
+        return;
+    }
     if (!tra_)
         return;
     soltarCursores();
@@ -71,6 +120,20 @@ void Transacao::confirmar()
 
 void Transacao::cancelar()
 {
+    if (conjunta_) {
+        soltarCursores();
+        const std::shared_ptr<Posse<Firebird::ITransaction>> c = std::move(conjunta_);
+        if (*c) {
+            Status st;
+            (*c)->rollback(st.get());
+            if (st.temErro()) {
+                c->largar()->release();
+                st.verificar();
+            }
+            c->largar();
+        }
+        return;
+    }
     if (!tra_)
         return;
     soltarCursores();
@@ -86,10 +149,10 @@ void Transacao::cancelar()
 
 void Transacao::confirmarMantendo()
 {
-    if (!tra_)
+    if (!ativa())
         return;
     Status st;
-    tra_->commitRetaining(st.get());
+    handle()->commitRetaining(st.get());
     st.verificar();
 }
 

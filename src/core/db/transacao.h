@@ -2,7 +2,9 @@
 
 #include "core/db/posse.h"
 
+#include <memory>
 #include <set>
+#include <utility>
 
 namespace db {
 
@@ -23,6 +25,16 @@ class Transacao {
 public:
     explicit Transacao(Anexo& anexo, Isolamento isolamento = Isolamento::LeituraConfirmada);
     ~Transacao();
+
+    // One transaction over two attachments (two databases), read committed:
+    // a statement of either attachment runs in it, and its commit is the
+    // server's two-phase commit, so both databases keep the work or neither
+    // does. The first object leads: its confirmar commits both. The second
+    // follows: its confirmar only lets go (the leader's commit ends it, and
+    // one that comes after that commit finds nothing left to do). A
+    // cancelar of either rolls back both.
+    static std::pair<std::unique_ptr<Transacao>, std::unique_ptr<Transacao>> conjunta(Anexo& Principal,
+                                                                                      Anexo& Outro);
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;
 
@@ -30,10 +42,12 @@ public:
     void cancelar();
     // Commits and keeps the transaction open (used by bulk loops).
     void confirmarMantendo();
-    bool ativa() const { return static_cast<bool>(tra_); }
+    bool ativa() const { return conjunta_ ? static_cast<bool>(*conjunta_) : static_cast<bool>(tra_); }
+    // Part of a transaction over two attachments (see conjunta).
+    bool ehConjunta() const { return static_cast<bool>(conjunta_); }
 
     Anexo& anexo() const { return *anexo_; }
-    Firebird::ITransaction* handle() const { return tra_.get(); }
+    Firebird::ITransaction* handle() const { return conjunta_ ? conjunta_->get() : tra_.get(); }
 
     void registrarCursor(Comando* c) { cursores_.insert(c); }
     void desregistrarCursor(Comando* c) { cursores_.erase(c); }
@@ -41,10 +55,15 @@ public:
     void invalidar();
 
 private:
+    Transacao(Anexo& anexo, std::shared_ptr<Posse<Firebird::ITransaction>> conjunta, bool lider);
     void soltarCursores();
 
     Anexo* anexo_;
     Posse<Firebird::ITransaction> tra_;
+    // The handle both halves of a joint transaction share; the leader
+    // commits it.
+    std::shared_ptr<Posse<Firebird::ITransaction>> conjunta_;
+    bool lider_ = true;
     std::set<Comando*> cursores_;
 };
 
