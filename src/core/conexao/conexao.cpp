@@ -178,6 +178,18 @@ TConexao::Configuracao TConexao::BancoAdicional(const QString& Secao)
     return c;
 }
 
+TConexao::Configuracao TConexao::BancoAdicionalComoGravado(const QString& Secao)
+{
+    if (!TemCaminhoIni())
+        return {};
+    Configuracao c = secaoCaminhoIni(TIniFile(arquivoCaminhoIni()), Secao);
+    c.caminho = c.caminho.trimmed();
+    c.usuario = c.usuario.trimmed();
+    c.senha = c.senha.trimmed();
+    c.origem = Origem::CaminhoIni;
+    return c;
+}
+
 void TConexao::CarregarConfiguracao()
 {
     caminho_.clear();

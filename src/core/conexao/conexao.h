@@ -56,6 +56,9 @@ public:
     // A section's path, user and password (the login unscrambled when not
     // blank); all empty without the file or the section.
     static Configuracao BancoAdicional(const QString& Secao);
+    // The same values as the file holds them, each trimmed, nothing
+    // unscrambled: for the connections that try the stored password first.
+    static Configuracao BancoAdicionalComoGravado(const QString& Secao);
 
     TSQLConnection* GetConexao();
     // A new, open connection that belongs to the caller.

@@ -18,7 +18,16 @@
 #include "sales/billingcancel/receber_cancela_fatur.h"
 #include "sales/billingcancel/reservas_cancela_fatur.h"
 
+#include "access/usuarios/cadusua.h"
+#include "access/usuarios/cadusua_dao.h"
+#include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "model/fiscal/emissao/servicos_emissao_nf.h"
+#include "core/seguranca/criptografia.h"
+#include "core/sessao/sessao_atual.h"
+#include "rotinas/fiscal/configuracoes_fiscais.h"
+
+#include <exception>
 
 TCancelaFatur::TCancelaFatur(TSQLConnection* Conexao, bool AbreBancoNF)
 {
@@ -43,13 +52,50 @@ TCancelaFatur::TCancelaFatur(TSQLConnection* Conexao, bool AbreBancoNF)
     c_.creditos_ = std::make_unique<TCreditosCancelaFatur>(c_);
     c_.nfe_ = std::make_unique<TNFeCancelaFatur>(c_);
     c_.nfse_ = std::make_unique<TNFSeCancelaFatur>(c_);
+
+    try {
+        c_.Usuario = TCadusuaDao(Conexao).BuscaUsuario(sessaoAtual::nomeUsuario());
+    } catch (const std::exception&) {
+        // No one logged in (a background revert): no user's rights to read.
+    }
+    c_.EntregaConfirmada = false;
+    c_.CaixaEncerrado = false;
+    c_.UsaNFe = configuracoesFiscais::FUtilizaNFe(Conexao);
+    c_.UsaREDF = configuracoesFiscais::FUtilizaREDF(Conexao);
 }
 
 TCancelaFatur::~TCancelaFatur() = default;
 
 bool TCancelaFatur::PConectaBancoNF()
 {
-    return false;
+    // The password is tried as the file holds it, then unscrambled: the
+    // installation's other programs keep it in either form. It is never
+    // logged, shown or written back.
+    const TConexao::Configuracao c = TConexao::BancoAdicionalComoGravado(QStringLiteral("DATABASENF"));
+    if (c.caminho.isEmpty())
+        return false;
+    auto conexao = std::make_unique<TSQLConnection>();
+    conexao->ConnectionName = QStringLiteral("IBConnection");
+    conexao->DriverName = QStringLiteral("Interbase");
+    conexao->LoginPrompt = false;
+    conexao->DefinirBanco(c.caminho, c.usuario, c.senha);
+    conexao->SetParamValue(QStringLiteral("ServerCharSet"), QStringLiteral("WIN1252"));
+    try {
+        conexao->Open();
+    } catch (const std::exception&) {
+        const std::exception_ptr primeira = std::current_exception();
+        QString clara;
+        try {
+            clara = FDescriptografa(c.senha);
+        } catch (const std::exception&) {
+            // Not a scrambled password: the first failure stands.
+            std::rethrow_exception(primeira);
+        }
+        conexao->DefinirBanco(c.caminho, c.usuario, clara);
+        conexao->Open();
+    }
+    conexaoNFPropria_ = std::move(conexao);
+    return true;
 }
 
 void TCancelaFatur::PEstornaMvGeral(const QString& CodEmpresa, const QString& TipoMov, const QString& CodGrade,
@@ -70,4 +116,36 @@ QString TCancelaFatur::PRetornaSerieUltimaNF(const QString& CodEmpresa, const QS
     return c_.Checagens().PRetornaSerieUltimaNF(CodEmpresa, TipoPedido, CodPedido);
 }
 
-void TCancelaFatur::RegistrarNasRotinas() {}
+namespace {
+
+// The issuer's revert of a billing that failed half-way: a complete undo
+// asks about a pre-sale and cancels at the authority; an incomplete one
+// gives the number back to its series.
+class TCancelamentoFaturamentoEmissor : public ICancelamentoFaturamento {
+public:
+    bool CancelaFaturamento(TSQLConnection* Conexao, const TCancelamentoFaturamento& C) override
+    {
+        const bool porNota = C.TipoPedido.isEmpty() && C.CodPedido.isEmpty();
+        TOpcoesCancelaFaturamento o;
+        o.PreVenda = C.Completo;
+        o.RetornaNumeracao = !C.Completo;
+        o.SemPermissao = true;
+        o.Regerar = true;
+        o.PorNota = porNota;
+        o.LiquidaAVista = true;
+        TCancelaFatur cancela(Conexao, true);
+        return cancela.FCancelaFaturamento(C.CodEmpresa, C.TipoPedido, C.CodPedido, C.NumNF, C.Serie, C.Motivo, o);
+    }
+};
+
+TCancelamentoFaturamentoEmissor g_cancelamentoEmissor;
+
+}  // namespace
+
+void TCancelaFatur::RegistrarNasRotinas()
+{
+    Registro<TFabricaCancelaFatur>::registrar([](TSQLConnection* Conexao, bool AbreBancoNF) {
+        return std::make_shared<TCancelaFatur>(Conexao, AbreBancoNF);
+    });
+    Registro<ICancelamentoFaturamento>::registrar(&g_cancelamentoEmissor);
+}

@@ -56,6 +56,11 @@ private:
     // Opens the invoice database of caminho.ini [DATABASENF] when it has a
     // path; false when it has none.
     bool PConectaBancoNF();
+    // Ends an invoice replaced in contingency by voiding its number at the
+    // authority. False when the voiding was refused for good (listed for the
+    // user; the caller undoes the run); Falhou when it was refused in a way
+    // that lets the run be kept (the run then answers false).
+    bool PInutilizaContingencia(bool& Falhou);
 
     TContextoCancelaFatur c_;
     std::unique_ptr<TSQLConnection> conexaoNFPropria_;

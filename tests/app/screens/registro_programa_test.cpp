@@ -55,8 +55,6 @@ const QMap<QString, QString> kDuranteExecucao = {
 // answers "Rotina não implementada!" or leaves its option out, as each
 // interface says.
 const QMap<QString, QString> kAguardando = {
-    {"ICancelamentoFaturamento", "the billing cancellation"},
-    {"TFabricaCancelaFatur", "the billing cancellation"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},

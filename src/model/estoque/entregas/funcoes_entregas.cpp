@@ -273,7 +273,7 @@ QString PRetornaTipoCampo(const QString& Tabela, const QString& Campo, TCustomCo
 
 }  // namespace entregas
 
-bool FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
+bool entregas::FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
                              TCustomConnection* Conexao)
 {
     registroDetalhe::naoImplementada();

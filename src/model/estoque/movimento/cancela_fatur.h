@@ -80,8 +80,8 @@ struct TDadosPedidoNF {
 // What the stock rules and the billing screens need of the billing
 // cancellation: reversing the stock movements a billed document left, and
 // undoing a whole billing. The billing cancellation answers it and registers
-// its maker at start-up: with the derived-product object
-// (TItemBaixarBO::DefinirCancelaFatur) and as Registro<TFabricaCancelaFatur>.
+// its maker at start-up as Registro<TFabricaCancelaFatur> (the billing
+// screens and the derived-product write-off make theirs there).
 class ICancelaFatur {
 public:
     virtual ~ICancelaFatur() = default;

@@ -30,7 +30,6 @@
 namespace {
 
 std::unique_ptr<TItemBaixarBO> g_itemBaixarBO;
-TItemBaixarBO::TFabricaCancelaFatur g_fabricaCancelaFatur;
 
 TCondicaoSQL condicaoItemBaixar(const char* Coluna, const QString& Valor)
 {
@@ -74,13 +73,6 @@ void TItemBaixarBO::destruirInstancia()
     g_itemBaixarBO.reset();
 }
 
-void TItemBaixarBO::DefinirCancelaFatur(TFabricaCancelaFatur Fabrica)
-{
-    g_fabricaCancelaFatur = std::move(Fabrica);
-    if (g_itemBaixarBO)
-        g_itemBaixarBO->cancelaFatur_.reset();
-}
-
 TItemBaixarBO::TItemBaixarBO(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
 TItemBaixarBO::~TItemBaixarBO() = default;
@@ -94,8 +86,11 @@ TItemBaixarDAO& TItemBaixarBO::RetornaDao()
 
 ICancelaFatur& TItemBaixarBO::RetornaCancelaFatur()
 {
-    if (!cancelaFatur_ && g_fabricaCancelaFatur)
-        cancelaFatur_ = g_fabricaCancelaFatur(conexao_);
+    // Made on the write-off's own connection, so that the reversal joins the
+    // caller's transaction there.
+    const auto& fabrica = Registro<TFabricaCancelaFatur>::atual();
+    if (!cancelaFatur_ && fabrica)
+        cancelaFatur_ = fabrica(conexao_, false);
     if (!cancelaFatur_)
         throw Exception(QStringLiteral("O cancelamento de faturamento não está disponível: não há como estornar os "
                                        "movimentos de estoque."));

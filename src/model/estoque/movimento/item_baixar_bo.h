@@ -52,7 +52,6 @@ struct TLinhaTroca {
 // database failure keeps its codes).
 class TItemBaixarBO {
 public:
-    using TFabricaCancelaFatur = std::function<std::shared_ptr<ICancelaFatur>(TSQLConnection*)>;
     // An action on the copy of an item made for one component; answers
     // whether it was done.
     using TAcaoComponente = std::function<bool(TItem& Copia, const TItemBaixar& Componente)>;
@@ -61,17 +60,16 @@ public:
     static TItemBaixarBO* get() { return getInstancia(); }
     // Frees the instance (the next getInstancia makes a new one).
     static void destruirInstancia();
-    // Registers how the billing cancellation is made; an empty function
-    // takes the registration back.
-    static void DefinirCancelaFatur(TFabricaCancelaFatur Fabrica);
 
     ~TItemBaixarBO();
     TItemBaixarBO(const TItemBaixarBO&) = delete;
     TItemBaixarBO& operator=(const TItemBaixarBO&) = delete;
 
     TItemBaixarDAO& RetornaDao();
-    // Raises "O cancelamento de faturamento não está disponível: não há
-    // como estornar os movimentos de estoque." when none is registered.
+    // The billing cancellation of Registro<TFabricaCancelaFatur>, made once
+    // for the instance. Raises "O cancelamento de faturamento não está
+    // disponível: não há como estornar os movimentos de estoque." when none
+    // is registered.
     ICancelaFatur& RetornaCancelaFatur();
 
     // --- Queries -----------------------------------------------------------

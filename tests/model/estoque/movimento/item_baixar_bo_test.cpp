@@ -76,7 +76,6 @@ protected:
     {
         TItemBaixarBO::destruirInstancia();
         TEstoqueBO::destruirInstancia();
-        TItemBaixarBO::DefinirCancelaFatur({});
         TSessao::destruirInstancia();
     }
 
@@ -328,7 +327,8 @@ TEST_F(ProdutoDerivado, ReversalsGoThroughTheRegisteredBillingCancellation)
                   semCancelamento);
 
     auto falso = std::make_shared<CancelaFaturFalso>();
-    TItemBaixarBO::DefinirCancelaFatur([&](TSQLConnection*) { return falso; });
+    TItemBaixarBO::destruirInstancia();
+    Registro<TFabricaCancelaFatur>::Substituicao fabrica([&](TSQLConnection*, bool) { return falso; });
     EXPECT_TRUE(bo()->EstornarMvGeralDocumento("01", "51", "NF9"));
     EXPECT_FALSE(bo()->EstornarMvGeralDocumento("01", "51", "NF8"));
     EXPECT_FALSE(bo()->EstornarMvGeralDocumento("01", " ", "NF9"));
