@@ -200,6 +200,18 @@ TEST_F(NFSeCancelaFatur, InvoiceWithoutNFSeNumberIsLeftAlone)
     EXPECT_TRUE(componente.cancelamentos.isEmpty());
 }
 
+// A city the engine's own generator serves is asked through it, also under
+// the restriction when the taker is of the branch's municipality; its
+// failure (here: no signer installed) stops the run and nothing is forced.
+TEST_F(NFSeCancelaFatur, OtherCitiesAreAskedThroughTheirGenerator)
+{
+    executar("UPDATE PARANFSE SET PREFEITURA = 2, RESTRINGECANCNFSE = 'S'");
+    EXPECT_THAT(cancelar().toStdString(), HasSubstr("Não foi possível executar o assinador da NFS-e"));
+    EXPECT_TRUE(componente.cancelamentos.isEmpty());
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+    EXPECT_EQ(status("00000123"), QStringLiteral("5"));
+}
+
 struct CasoComponente {
     const char* erroCancelamento;  // empty: the component cancels
     const char* erroConsulta;      // empty: the consultation succeeds
