@@ -382,3 +382,16 @@ void TCancelaNfEletronica::CancelarNFSePedido(TSQLConnection* Conexao, const QSt
         }
     }
 }
+
+void TClassGerarXmlNfe::PEnviaCancelamentoNFe(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                              const QString& NumNF, const QString& Serie, const QString& CodCliente,
+                                              const QString& Justificativa, QString& Mensagem)
+{
+    Mensagem.clear();
+    try {
+        TCancelaNfEletronica::CancelarNFe(Conexao, CodEmpresa, CodCliente, Justificativa, Serie.trimmed(),
+                                          NumNF.trimmed());
+    } catch (const std::exception& e) {
+        Mensagem = MensagemDe(e);
+    }
+}

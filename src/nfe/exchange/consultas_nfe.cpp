@@ -231,3 +231,12 @@ QString TClassGerarXmlNfe::FSerieCodificada(const QString& Serie)
         return {};
     return Serie.left(1) + QChar(n + 48);
 }
+
+void TClassGerarXmlNfe::PConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, const QString& CodEmpresa,
+                                               const QString& Url, QString& Mensagem)
+{
+    const QString filial = CodEmpresa.trimmed().isEmpty() ? sessaoAtual::codigoFilial() : CodEmpresa;
+    const QString marca =
+        Marca.isEmpty() ? relogio::agora().toString(QStringLiteral("ddMMyyyyhhmmss")) : Marca;
+    FConsultaStatusServico(Conexao, marca, Mensagem, Url, filial);
+}

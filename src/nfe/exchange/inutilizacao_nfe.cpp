@@ -119,3 +119,17 @@ bool TClassGerarXmlNfe::FInutilizarNumeracao(TSQLConnection* Conexao, const QStr
     return FProcessaRetornoInutilizacao(Conexao, CodEmpresa, assinado, retorno, CStat, Status, Retorno, Envio,
                                         Mensagem);
 }
+
+bool TClassGerarXmlNfe::FInutilizaNumeracao(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                            const QString& NumInicial, const QString& NumFinal, const QString& Ano,
+                                            const QString& Serie, const QString& Justificativa, QString& Mensagem,
+                                            QString& XmlEnvio, QString& XmlRetorno, QString& Status, QString& CStat)
+{
+    Mensagem.clear();
+    XmlEnvio.clear();
+    XmlRetorno.clear();
+    Status.clear();
+    CStat.clear();
+    return FInutilizarNumeracao(Conexao, CodEmpresa, CStat, Status, XmlRetorno, XmlEnvio, Mensagem, Justificativa,
+                                Serie, Ano, NumFinal, NumInicial);
+}

@@ -365,4 +365,26 @@ public:
     // authoriser.
     static bool FNotaEmContingenciaSVC(TSQLConnection* Conexao, const QString& NumNF, const QString& CodEmpresa,
                                        const QString& Serie);
+
+    // The cancellation of an NF-e that still has its COMPLNFE row sent at
+    // the authority (nothing when it has none, or when the authority already
+    // reports it cancelled); Mensagem empty when it went through, else what
+    // to show the user. Nothing is raised.
+    static void PEnviaCancelamentoNFe(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumNF,
+                                      const QString& Serie, const QString& CodCliente, const QString& Justificativa,
+                                      QString& Mensagem);
+    // Voids the numbers NumInicial to NumFinal of the series and year at the
+    // authority: the request signed (XmlEnvio), the answer (XmlRetorno), its
+    // status code and Status "A" for 102, else "R"; Mensagem the answer as
+    // shown to the user. False when no answer came (Mensagem says why).
+    static bool FInutilizaNumeracao(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& NumInicial,
+                                    const QString& NumFinal, const QString& Ano, const QString& Serie,
+                                    const QString& Justificativa, QString& Mensagem, QString& XmlEnvio,
+                                    QString& XmlRetorno, QString& Status, QString& CStat);
+    // The authority's service status for the branch (the logged one when
+    // empty), its files stamped with Marca (now when empty); Mensagem as
+    // FConsultaStatusServico gives it. The answer also records the
+    // authority's clock and offset.
+    static void PConsultaStatusServico(TSQLConnection* Conexao, const QString& Marca, const QString& CodEmpresa,
+                                       const QString& Url, QString& Mensagem);
 };

@@ -863,4 +863,45 @@ TEST_F(EnvioA3, WithoutTheCompleteSendTheNoteIsSignedThenSentAsAnyOther)
 
 }  // namespace
 
+namespace {
+
+// The voiding and the status query as the billing cancellation's
+// contingency ending asks for them: the range first to last, the answers in
+// their own outputs, and a refusal reported so that the caller can go on.
+TEST_F(TrocaNFe, BillingCancellationVoidsTheRangeAndAsksTheServiceStatus)
+{
+    const struct {
+        const char* cStat;
+        const char* status;
+    } casos[] = {{"102", "A"}, {"563", "R"}};
+    for (const auto& c : casos) {
+        autoridade_->definirInutilizacao(QString::fromLatin1(c.cStat));
+        QString mensagem, envio, retorno, status, cStat;
+        ASSERT_TRUE(G::FInutilizaNumeracao(cn.get(), QStringLiteral("01"), QStringLiteral("15"), QStringLiteral("17"),
+                                           QStringLiteral("2024"), QStringLiteral("1"),
+                                           QStringLiteral("NF-E NAO CONSTA NA BASE DE DADOS DA SEFAZ"), mensagem, envio,
+                                           retorno, status, cStat))
+            << mensagem.toStdString();
+        EXPECT_EQ(cStat, QString::fromLatin1(c.cStat));
+        EXPECT_EQ(status, QString::fromLatin1(c.status));
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("Status: ") + QString::fromLatin1(c.cStat)))
+            << mensagem.toStdString();
+        EXPECT_TRUE(envio.contains(QStringLiteral("<nNFIni>15</nNFIni><nNFFin>17</nNFFin>")));
+        EXPECT_TRUE(envio.contains(QStringLiteral("</infInut><Signature")));
+        EXPECT_TRUE(retorno.contains(QStringLiteral("<cStat>%1</cStat>").arg(QLatin1String(c.cStat))));
+    }
+
+    // Without a branch the logged one's service is asked.
+    autoridade_->definirStatusServico(QStringLiteral("108"));
+    QString mensagem;
+    G::PConsultaStatusServico(cn.get(), QString(), QString(), QString(), mensagem);
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Status: 108 - "))) << mensagem.toStdString();
+    autoridade_->definirStatusServico(QStringLiteral("107"));
+    G::PConsultaStatusServico(cn.get(), QString(), QString(), QString(), mensagem);
+    EXPECT_EQ(mensagem, QString());
+    EXPECT_EQ(autoridade_->mensagens(QStringLiteral("NFeStatusServico4")).size(), 2);
+}
+
+}  // namespace
+
 }  // namespace teste_nfe_exchange_troca_nfe_test

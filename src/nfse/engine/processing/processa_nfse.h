@@ -42,6 +42,12 @@ public:
     // cancellation, in the caller's transaction. "NFS-e não encontrada ao
     // forçar cancelamento" when no row has those numbers.
     void ForcaCancelamento(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF);
+    // The same, for callers that cancel an NFS-e only in this system (the
+    // city not asked): the billing cancellation.
+    void ForcarCancelamento(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF)
+    {
+        ForcaCancelamento(NumeroNFSe, NumNF, SerieNF);
+    }
     // The same after the city confirmed the cancellation.
     void ProcessaRetornoCancelamento(const QString& NumeroNFSe, const QString& NumNF, const QString& SerieNF);
     // Queues the invoice (Tipo 0 issue, 1 cancellation) for the

@@ -1,0 +1,335 @@
+// The billing cancellation's NF-e step: the cancellation event of each
+// recorded NF-e sent through the signer stand-in to the fake authority, and
+// what is stored of its answer.
+#include "sales/billingcancel/nfe_cancela_fatur.h"
+
+#include "access/sessao/sessao.h"
+#include "core/db/sql_connection.h"
+#include "core/db/sql_query.h"
+#include "core/funcoes/excecao.h"
+#include "nfe/exchange/troca_interna_nfe.h"
+#include "nfe/exchange/troca_nfe.h"
+#include "nfe/generator/gerar_xml_nfe.h"
+#include "nfe/troca_teste.h"
+#include "sales/billingcancel/cancela_fatur_teste.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace teste_sales_billingcancel_nfe_cancela_fatur_test {
+
+namespace {
+
+using G = TClassGerarXmlNfe;
+
+const QString kChave123 = QStringLiteral("35240512345678000195550010000001231000012340");
+const QString kChave124 = QStringLiteral("35240512345678000195550010000001241000012345");
+const QString kMotivo = QStringLiteral("Pedido cancelado pelo cliente");
+
+class NFeCancelaFatur : public CancelaFaturTeste {
+protected:
+    void SetUp() override
+    {
+        CancelaFaturTeste::SetUp();
+        TSessao::get()->DefineFilial(QStringLiteral("01"));
+        executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) "
+                 "VALUES ('00010', 'SAO PAULO', 'SP', '3550308')");
+        executar("UPDATE FILIAIS SET CGC = '12345678000195', ESTADO = 'SP', CODCIDADE = '00010', "
+                 "NUMERO = '120' WHERE CODEMPRESA = '01'");
+        executar("INSERT INTO CLIENTE (CODCLIENTE, NOME, ESTADO, CODCIDADE, CODCIDADEENT, CODPAIS, EMAIL) "
+                 "VALUES ('00000001', 'CLIENTE', 'SP', '00010', '00010', '1058', 'a@b.com')");
+        executar("INSERT INTO COMPCLIE (CODCLIENTE, ENDERECONFE, NUMERONFE) VALUES ('00000001', 'RUA A', '10')");
+        troca_.emplace(cn.get());
+        ASSERT_TRUE(troca_->valido());
+        autoridade_ = &troca_->autoridade();
+        nfeteste::validaComEsquema(cn.get(), QStringLiteral("PCN"), QStringLiteral("envEventoCancNFe_v1.00.xsd"));
+        autorizada(QStringLiteral("00000123"), kChave123);
+        ctx().CodCliente = QStringLiteral("00000001");
+    }
+    void TearDown() override
+    {
+        troca_.reset();
+        trocaNFe::valores() = {};
+        CancelaFaturTeste::TearDown();
+    }
+
+    // The invoice as the send leaves it authorised (series stored padded).
+    void autorizada(const QString& NumNF, const QString& Chave)
+    {
+        G::PCarregaParametrosNFe(cn.get(), QStringLiteral("01"));
+        QString resultado;
+        G::FGravarNFEAssinada(cn.get(), QStringLiteral("01"), NumNF, QStringLiteral("1"), Chave,
+                              QStringLiteral("<NFe/>"), resultado);
+        ASSERT_EQ(resultado, QString());
+        executar(QStringLiteral("UPDATE COMPLNFE SET STATUS = 'A', PROTOCOLO = '1352400000%1', "
+                                "DATAHORAPROTOCOLO = '2024-05-10 10:21:00' WHERE NUMNF = '%2'")
+                     .arg(NumNF.right(5), NumNF));
+    }
+
+    // The step as the run calls it; the exception's text, empty when none.
+    QString cancelar(const QStringList& Numeros = {QStringLiteral("00000123")},
+                     const QStringList& Series = {QStringLiteral("1")})
+    {
+        try {
+            comTransacao([&] { ctx().NFe().PCancelaNFe(QStringLiteral("01"), kMotivo, Numeros, Series); });
+        } catch (const std::exception& e) {
+            return MensagemDe(e);
+        }
+        return {};
+    }
+
+    QString coluna(const QString& NumNF, const char* Coluna)
+    {
+        TSQLQuery q(cn.get());
+        q.SQL() << QStringLiteral("SELECT %1 FROM COMPLNFE WHERE CODEMPRESA = '01' AND NUMNF = :N")
+                       .arg(QLatin1String(Coluna));
+        q.ParamByName(QStringLiteral("N")).SetAsString(NumNF);
+        q.Open();
+        return q.FieldByName(QString::fromLatin1(Coluna)).AsString();
+    }
+    QStringList eventosEnviados() const { return autoridade_->mensagens(QStringLiteral("NFeRecepcaoEvento4")); }
+    QString arquivo(const QString& Nome, const QByteArray& Texto)
+    {
+        const QString caminho = troca_->arquivoXml(Nome);
+        trocaNFe::gravarTexto(caminho, Texto);
+        return caminho;
+    }
+
+    Registro<TEsperaNFe>::Substituicao semEspera{[](int) {}};
+    Registro<TVerificaInternetNFe>::Substituicao comInternet{[](bool) { return true; }};
+    std::optional<nfeteste::AmbienteTroca> troca_;
+    AutoridadeNFeFalsa* autoridade_ = nullptr;
+};
+
+TEST_F(NFeCancelaFatur, EachRecordedNumberGetsItsEventInOrderAndItsAnswerStored)
+{
+    autorizada(QStringLiteral("00000124"), kChave124);
+    // The second one was authorised after the workstation's clock.
+    const QDateTime futuro(QDateTime::currentDateTime().date().addDays(1), QTime(10, 0, 0));
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("UPDATE COMPLNFE SET DATAHORAPROTOCOLO = :P WHERE NUMNF = '00000124'");
+    q.ParamByName(QStringLiteral("P")).SetAsDateTime(futuro);
+    q.ExecSQL();
+
+    ASSERT_EQ(cancelar({QStringLiteral("00000123"), QStringLiteral("00000124")},
+                       {QStringLiteral("1"), QStringLiteral("1")}),
+              QString());
+    const QStringList enviados = eventosEnviados();
+    ASSERT_EQ(enviados.size(), 2);
+    EXPECT_TRUE(enviados.at(0).contains(QStringLiteral("<chNFe>") + kChave123));
+    EXPECT_TRUE(enviados.at(1).contains(QStringLiteral("<chNFe>") + kChave124));
+    EXPECT_TRUE(enviados.at(1).contains(QStringLiteral("<dhEvento>") + futuro.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                        + QStringLiteral("T10:00:01")));
+    EXPECT_TRUE(enviados.at(0).contains(QStringLiteral("<nProt>135240000000123</nProt>")));
+    EXPECT_TRUE(enviados.at(0).contains(QStringLiteral("<cOrgao>35</cOrgao>")));
+    EXPECT_TRUE(enviados.at(0).contains(QStringLiteral("<xJust>") + kMotivo));
+    for (const auto& [numero, chave] : {std::pair{QStringLiteral("00000123"), kChave123},
+                                        std::pair{QStringLiteral("00000124"), kChave124}}) {
+        SCOPED_TRACE(numero.toStdString());
+        EXPECT_TRUE(coluna(numero, "CANCELXML").contains(QStringLiteral("<chNFe>") + chave));
+        const QString proc = coluna(numero, "CANCELASSINADAXML");
+        EXPECT_TRUE(proc.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe  "
+                                                   "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">\r\n"
+                                                   "<evento")))
+            << proc.left(160).toStdString();
+        EXPECT_TRUE(proc.endsWith(QStringLiteral("</retEvento>\r\n</procEventoNFe >")));
+        EXPECT_FALSE(proc.contains(QStringLiteral("</envEvento>")));
+        EXPECT_EQ(coluna(numero, "MOTIVOCANC"), kMotivo);
+        EXPECT_EQ(coluna(numero, "SINCCANCELAMENTO"), QStringLiteral("1"));
+    }
+}
+
+// The authority already has it cancelled: an audit row, nothing sent for
+// this nor the next number, and the run goes on to its commit.
+TEST_F(NFeCancelaFatur, AlreadyCancelledAtTheAuthorityEndsTheStepQuietly)
+{
+    autorizada(QStringLiteral("00000124"), kChave124);
+    for (const char* cStat : {"101", "155"}) {
+        SCOPED_TRACE(cStat);
+        executar("DELETE FROM MOVLOG");
+        autoridade_->definirSituacao(QString::fromLatin1(cStat));
+        EXPECT_EQ(cancelar({QStringLiteral("00000123"), QStringLiteral("00000124")},
+                           {QStringLiteral("1"), QStringLiteral("1")}),
+                  QString());
+        EXPECT_TRUE(eventosEnviados().isEmpty());
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM MOVLOG").toInt(), 1);
+        EXPECT_EQ(valor("SELECT NOMETAB || '|' || TRIM(CHAVE) || '|' || OBSERVACAO FROM MOVLOG").toString(),
+                  QStringLiteral("CANCFAT|01000001231|A nota 00000123/1esta cancelada."));
+        EXPECT_EQ(coluna(QStringLiteral("00000123"), "CANCELXML"), QString());
+    }
+}
+
+TEST_F(NFeCancelaFatur, EventAnswerOtherThanRegisteredRaisesAndStoresNothing)
+{
+    const struct {
+        const char* cStat;
+        bool aceito;
+    } casos[] = {{"135", true}, {"155", true}, {"573", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cStat);
+        executar("UPDATE COMPLNFE SET CANCELXML = NULL, MOTIVOCANC = NULL");
+        autoridade_->definirEvento(QString::fromLatin1(c.cStat));
+        const QString falha = cancelar();
+        EXPECT_EQ(falha.isEmpty(), c.aceito) << falha.toStdString();
+        EXPECT_EQ(coluna(QStringLiteral("00000123"), "MOTIVOCANC").isEmpty(), !c.aceito);
+        if (!c.aceito) {
+            EXPECT_TRUE(falha.contains(QStringLiteral("573"))) << falha.toStdString();
+        }
+    }
+}
+
+TEST_F(NFeCancelaFatur, RefusalsBeforeAnythingIsSent)
+{
+    EXPECT_EQ(cancelar({QStringLiteral("ABC")}, {QStringLiteral("1")}),
+              QStringLiteral("Erro ao selecionar a Nota Fiscal.\rA série da nota fiscal deverá ser \"U\"."));
+    executar("UPDATE COMPLNFE SET PROTOCOLO = NULL");
+    EXPECT_EQ(cancelar(), QStringLiteral("Chave de acesso ou número do protocolo não encontrado. Chave de acesso: ")
+                              + kChave123 + QStringLiteral(", número do protocolo: ."));
+    EXPECT_EQ(cancelar({QStringLiteral("00000999")}, {QStringLiteral("1")}),
+              QStringLiteral("Chave de acesso ou número do protocolo não encontrado. Chave de acesso: , número do "
+                             "protocolo: ."));
+    EXPECT_TRUE(eventosEnviados().isEmpty());
+    // Nothing recorded by the invoice-row step: nothing to do.
+    comTransacao([&] { ctx().NFe().PCancelaNFe(QStringLiteral("01"), kMotivo); });
+    EXPECT_TRUE(eventosEnviados().isEmpty());
+}
+
+// The answer file gone once the event was sent: the step waits its 601
+// pauses of 300 ms (none of them slept here) and gives up.
+TEST_F(NFeCancelaFatur, NoAnswerFileAfterThreeMinutesRaises)
+{
+    QList<int> pausas;
+    Registro<TEsperaNFe>::Substituicao espera{[&](int Ms) {
+        if (eventosEnviados().isEmpty())
+            return;
+        pausas << Ms;
+        // The first pause after the send is the sender's own wait.
+        if (pausas.size() == 2)
+            for (const QString& f : QDir(troca_->pastaXml()).entryList({QStringLiteral("RetCancela*.xml")}))
+                QFile::remove(troca_->arquivoXml(f));
+    }};
+    EXPECT_EQ(cancelar(), QStringLiteral("Foi aguardado 3 minutos, mas sem retorno do arquivo de cancelamento pela "
+                                         "Sefaz, tente novamente dentro de alguns minutos."));
+    EXPECT_EQ(pausas.size(), 1 + 601);
+    EXPECT_EQ(pausas.count(300), pausas.size());
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "MOTIVOCANC"), QString());
+}
+
+// The stored texts: the answer gets the application version it lacks, the
+// signed event loses its declaration, and the processed event joins both.
+TEST_F(NFeCancelaFatur, StoredAnswerAndProcessedEvent)
+{
+    const QString resposta = arquivo(
+        QStringLiteral("RetCancelaTeste.xml"),
+        "<retEnvEvento versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><cStat>128</cStat>\r\n"
+        "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><cStat>135</cStat></infEvento></retEvento>"
+        "</retEnvEvento>");
+    const QString comDeclaracao = arquivo(QStringLiteral("CancAssinadaTeste.xml"),
+                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<envEvento versao=\"1.00\">"
+                                          "<idLote>1</idLote>\r\n<evento versao=\"1.00\"><infEvento Id=\"ID1\"/>"
+                                          "</evento></envEvento>");
+    const QString retEvento = QStringLiteral(
+        "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><cStat>135</cStat></infEvento></retEvento>");
+    const QString inicio = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe  "
+                                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">\r\n");
+    comTransacao([&] {
+        ctx().NFe().PGravaCancelamentoComplNFe(QStringLiteral("01"), QStringLiteral(" 00000123 "), comDeclaracao,
+                                                resposta, kMotivo, QStringLiteral("1"));
+    });
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "CANCELXML"),
+              QStringLiteral("<retEnvEvento versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb>"
+                             "<verAplic>SEF</verAplic><cStat>128</cStat>")
+                  + retEvento + QStringLiteral("</retEnvEvento>"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "CANCELASSINADAXML"),
+              inicio + QStringLiteral("<evento versao=\"1.00\"><infEvento Id=\"ID1\"/></evento>\r\n") + retEvento
+                  + QStringLiteral("\r\n</procEventoNFe >"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "MOTIVOCANC"), kMotivo);
+
+    // An answer with its version keeps it; a signed event without a
+    // declaration keeps its start.
+    const QString comVersao = arquivo(QStringLiteral("RetCancelaVersao.xml"),
+                                      "<retEnvEvento><verAplic>SP_1</verAplic><cStat>128</cStat>" + retEvento.toUtf8()
+                                          + "</retEnvEvento>");
+    const QString semDeclaracao =
+        arquivo(QStringLiteral("CancAssinadaSem.xml"), "<evento versao=\"1.00\"><infEvento Id=\"ID2\"/></evento>");
+    comTransacao([&] {
+        ctx().NFe().PGravaCancelamentoComplNFe(QStringLiteral("01"), QStringLiteral("00000123"), semDeclaracao,
+                                                comVersao, kMotivo, QStringLiteral(" 1"));
+    });
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "CANCELXML"),
+              QStringLiteral("<retEnvEvento><verAplic>SP_1</verAplic><cStat>128</cStat>") + retEvento
+                  + QStringLiteral("</retEnvEvento>"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "CANCELASSINADAXML"),
+              inicio + QStringLiteral("<evento versao=\"1.00\"><infEvento Id=\"ID2\"/></evento>\r\n") + retEvento
+                  + QStringLiteral("\r\n</procEventoNFe >"));
+
+    // An invoice without its complement, or a file that cannot be read.
+    const auto falha = [&](const QString& NumNF, const QString& Resposta) {
+        try {
+            comTransacao([&] {
+                ctx().NFe().PGravaCancelamentoComplNFe(QStringLiteral("01"), NumNF, semDeclaracao, Resposta, kMotivo,
+                                                        QStringLiteral("1"));
+            });
+        } catch (const std::exception& e) {
+            return MensagemDe(e);
+        }
+        return QString();
+    };
+    EXPECT_EQ(falha(QStringLiteral("00000999"), comVersao),
+              QStringLiteral("Erro ao gravar complnfe. Motivo: Nota 00000999 série 1 não encontrada."));
+    EXPECT_TRUE(falha(QStringLiteral("00000123"), troca_->arquivoXml(QStringLiteral("nenhum.xml")))
+                    .startsWith(QStringLiteral("Erro ao gravar complnfe. Motivo: ")));
+}
+
+TEST_F(NFeCancelaFatur, ChaveProtocoloAndTheWaitForTheAnswerFile)
+{
+    QString chave, protocolo;
+    ctx().NFe().PRetornaChaveProtocolo(QStringLiteral(" 01 "), QStringLiteral(" 00000123 "), QStringLiteral(" 1 "),
+                                       chave, protocolo);
+    EXPECT_EQ(chave, kChave123);
+    EXPECT_EQ(protocolo, QStringLiteral("135240000000123"));
+    ctx().NFe().PRetornaChaveProtocolo(QStringLiteral("01"), QStringLiteral("00000999"), QStringLiteral("1"), chave,
+                                       protocolo);
+    EXPECT_EQ(chave + protocolo, QString());
+
+    // The file comes at the fifth test.
+    const QString nome = troca_->arquivoXml(QStringLiteral("RetEspera.xml"));
+    int pausas = 0;
+    Registro<TEsperaNFe>::Substituicao espera{[&](int) {
+        if (++pausas == 5)
+            trocaNFe::gravarTexto(nome, "<ok/>");
+    }};
+    EXPECT_TRUE(ctx().NFe().FAguardaArquivoRetorno(nome));
+    EXPECT_EQ(pausas, 5);
+}
+
+// After the run's commit the engine is asked again only for what still has
+// its complement; an NF-e the authority reports cancelled gives no message.
+TEST_F(NFeCancelaFatur, SendingAfterTheCommit)
+{
+    ctx().Motivo = kMotivo;
+    EXPECT_EQ(ctx().NFe().PEnviaCancelamentoNFe(QStringLiteral("01"), QStringLiteral("00000999"), QStringLiteral("1")),
+              QString());
+    EXPECT_TRUE(autoridade_->mensagens(QStringLiteral("NFeConsultaProtocolo4")).isEmpty());
+    EXPECT_EQ(ctx().NFe().PEnviaCancelamentoNFe(QStringLiteral("01"), QStringLiteral("00000123 "), QStringLiteral("1")),
+              QString());
+    ASSERT_EQ(eventosEnviados().size(), 1);
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "MOTIVOCANC"), kMotivo);
+    autoridade_->definirSituacao(QStringLiteral("101"));
+    EXPECT_EQ(ctx().NFe().PEnviaCancelamentoNFe(QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1")),
+              QString());
+    EXPECT_EQ(eventosEnviados().size(), 1);
+    // A refusal comes back as the text to show, not raised.
+    autoridade_->definirSituacao(QStringLiteral("100"));
+    autoridade_->definirEvento(QStringLiteral("573"));
+    EXPECT_TRUE(ctx().NFe().PEnviaCancelamentoNFe(QStringLiteral("01"), QStringLiteral("00000123"), QStringLiteral("1"))
+                    .contains(QStringLiteral("573")));
+}
+
+}  // namespace
+
+}  // namespace teste_sales_billingcancel_nfe_cancela_fatur_test
