@@ -21,6 +21,9 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/funcoes/relogio.h"
+#include "model/fiscal/certificado/fuso_horario_bo.h"
+#include "nfe/generator/gerar_xml_nfe.h"
 #include "core/interface/impressao/impressora_padrao.h"
 #include "core/interface/relatorios/lista_inconsistencias.h"
 #include "core/negocio/auditoria.h"
@@ -403,7 +406,12 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
     }
     if (c_.UsaNFe || c_.UsaNFSe)
         c_.Passos().PIniciaSincronizacaoNFe();
-    c_.NFSe().PEnviaEmailsPendentes();
+    try {
+        c_.NFSe().PEnviaEmailsPendentes();
+    } catch (const std::exception& e) {
+        // The cancellation stands; only the taker's e-mail did not go.
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
+    }
 
     if (c_.Auditoria) {
         if (c_.Auditoria->Numnf.isEmpty() && !NumNF.isEmpty()) {
@@ -423,5 +431,38 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
 
 bool TCancelaFatur::PInutilizaContingencia(bool& Falhou)
 {
-    registroDetalhe::naoImplementada();
+    const QString justificativa = u"NF-E NAO CONSTA NA BASE DE DADOS DA SEFAZ"_s;
+    QString fuso;
+    if (TFusoHorarioBO::getInstancia(c_.Conexao)->RetornaFusoHorarioDoDia(fuso).isEmpty()) {
+        QString mensagemStatus;
+        TClassGerarXmlNfe::PConsultaStatusServico(c_.Conexao, {}, c_.CodEmpresa, {}, mensagemStatus);
+    }
+    const QString numero = QString::number(c_.NumNF.trimmed().toLongLong());
+    QString mensagem, envio, retorno, status, cstat;
+    const bool respondida = TClassGerarXmlNfe::FInutilizaNumeracao(
+        c_.Conexao, c_.CodEmpresa, numero, numero, relogio::hoje().toString(u"yyyy"_s), c_.Serie, justificativa,
+        mensagem, envio, retorno, status, cstat);
+    if (!respondida) {
+        // No answer: the number was not voided, which the caller is told
+        // by a false result; the undone billing is kept.
+        c_.Log(u"Inutilização da NF %1/%2 sem resposta: %3"_s.arg(c_.NumNF, c_.Serie, mensagem));
+        Falhou = true;
+        return true;
+    }
+    if (status == u"R" && !mensagem.isEmpty()) {
+        Falhou = true;
+        if (cstat == u"563" || cstat == u"241")
+            return true;
+        listaInconsistencias::Adicionar(
+            c_.NumNF + u"/"_s + c_.Serie, u"Não foi possível realizar a inutilização da numeração automaticamente."_s,
+            u"A Nota Fiscal "_s + c_.NumNF + u" série "_s + c_.Serie + u", teve a operação comercial "_s + u"\r"_s
+                + u"correspondente registrada em NF-e emitida em contingência."_s + u"\r"_s
+                + u"Não foi possível realizar a inutilização da numeração automaticamente."_s + u"\r\r"_s + mensagem
+                + u"\r"_s + u"\r"_s + u"Consulte a NF-e para efetuar a adequação da nota fiscal."_s,
+            {}, 2);
+        return false;
+    }
+    if (status == u"A")
+        c_.Numeracao().PGravaInutilizacao(envio, retorno, status, c_.NumNF, c_.Serie, c_.CodEmpresa, justificativa);
+    return true;
 }
