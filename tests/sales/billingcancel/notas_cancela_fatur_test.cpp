@@ -53,6 +53,13 @@ protected:
         executar(u"INSERT INTO NFSAIDCDEDUCAOBASEISS (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000100', '1')"_s);
         executar(u"INSERT INTO NFSAIDCRESSARCIMENTOST (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '00000100', '1')"_s);
     }
+    // A bare invoice header with its carrier row.
+    void outraNota(const QString& Numero, const QString& Serie, const QString& Pedido)
+    {
+        executar(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CANCELADO) "
+                 u"VALUES ('01', '%1', '%2', '51', '%3', '00000001', 'N')"_s.arg(Numero, Serie, Pedido));
+        executar(u"INSERT INTO TRANSPNF (CODEMPRESA, NUMNF, SERIE) VALUES ('01', '%1', '%2')"_s.arg(Numero, Serie));
+    }
     void limpaNotas()
     {
         for (const char* tabela : {"NFSAIDC", "NFSAIDI", "COMPLNF", "TRANSPNF", "COMPLNFE", "NFSAIDCDEDUCAOBASEISS",
@@ -281,6 +288,63 @@ TEST_F(NotasCancelaFatur, FreteNoMesmoEstadoNadaDevolve)
     executar(u"UPDATE NFSAIDC SET CANCELADO = 'N'"_s);
     cancelar();
     EXPECT_NEAR(valor(u"SELECT DESCONTOVLR FROM PEDIDOC"_s).toDouble(), 5.6, 0.001) << "another state";
+}
+
+TEST_F(NotasCancelaFatur, PorNotaTomaAsNotasDeTodosOsPedidosDaNota)
+{
+    // Invoice 100 bills orders 10 and 11; order 11 was also billed by 101.
+    outraNota(u"00000100"_s, u"1"_s, u"00000010"_s);
+    outraNota(u"00000101"_s, u"1"_s, u"00000011"_s);
+    outraNota(u"00000102"_s, u"1"_s, u"00000012"_s);
+    for (const char* ligacao : {"'00000100', '00000010'", "'00000100', '00000011'", "'00000101', '00000011'",
+                                "'00000102', '00000012'"})
+        executar(u"INSERT INTO NFEPEDI (CODEMPRESA, SERIE, TIPOPEDIDO, CODEMPRESAPEDIDO, NUMNF, CODPEDIDO) VALUES "
+                 u"('01', '1', '51', '01', %1)"_s.arg(QLatin1String(ligacao)));
+    for (const char* numero : {"00000100", "00000101"})
+        executar(u"INSERT INTO COMPLNFE (CODEMPRESA, NUMNF, SERIE, STATUS) VALUES ('01', '%1', '1', 'A')"_s.arg(
+            QLatin1String(numero)));
+    ctx().UsaNFe = true;
+    ctx().TipoPedido.clear();
+    ctx().CodPedido.clear();
+    ctx().NumNF = u"00000100"_s;
+    ctx().Serie = u"1"_s;
+    cancelar(false, true);
+    EXPECT_EQ(valor(u"SELECT LIST(NUMNF, ',') FROM (SELECT NUMNF FROM NFSAIDC WHERE CANCELADO = 'S' ORDER BY "
+                    u"NUMNF)"_s).toString(),
+              u"00000100,00000101"_s);
+    EXPECT_THAT(ctx().Notas().NumerosNFe(), ElementsAre(u"00000100"_s, u"00000101"_s)) << "each invoice once";
+    EXPECT_EQ(valor(u"SELECT LIST(NUMNF, ',') FROM (SELECT NUMNF FROM TRANSPNF ORDER BY NUMNF)"_s).toString(),
+              u"00000101,00000102"_s)
+        << "the first invoice's carrier row goes";
+    EXPECT_TRUE(dialogos.textos().isEmpty());
+}
+
+TEST_F(NotasCancelaFatur, NFSeNaoEnviadaApagaANotaEOLoteRps)
+{
+    struct Caso {
+        QString protocolo;
+        bool apaga;
+    };
+    for (const Caso& caso : {Caso{{}, true}, Caso{u"1234"_s, false}}) {
+        SCOPED_TRACE(caso.apaga);
+        limpaNotas();
+        executar(u"DELETE FROM LOTENFSE"_s);
+        executar(u"DELETE FROM COMPLNFSE"_s);
+        outraNota(u"00000100"_s, u"A"_s, u"00000010"_s);
+        executar(u"INSERT INTO LOTENFSE (CODEMPRESA, LOTE, NUMERORPS, SERIERPS, TIPORPS, NUMNF, SERIENF, STATUS) "
+                 u"VALUES ('01', 5, '77', 'A', '1', '00000100', 'A', 0)"_s);
+        executar(u"INSERT INTO COMPLNFSE (CODEMPRESA, LOTE, PROTOCOLO) VALUES ('01', 5, %1)"_s.arg(
+            caso.protocolo.isEmpty() ? u"NULL"_s : u"'%1'"_s.arg(caso.protocolo)));
+        ctx().UsaNFSe = true;
+        cancelar();
+        EXPECT_FALSE(ctx().ReaproveitaNumero) << "a service invoice gives no number back";
+        EXPECT_EQ(conta(u"NFSAIDC"_s), caso.apaga ? 0 : 1);
+        EXPECT_EQ(valor(u"SELECT COUNT(*) FROM LOTENFSE"_s).toInt(), caso.apaga ? 0 : 1);
+        EXPECT_EQ(valor(u"SELECT COUNT(*) FROM COMPLNFSE"_s).toInt(), caso.apaga ? 0 : 1);
+        if (!caso.apaga)
+            EXPECT_EQ(cancelado(), u"S"_s);
+        EXPECT_TRUE(dialogos.textos().isEmpty());
+    }
 }
 
 TEST_F(NotasCancelaFatur, NotaMultiSeriesDaFilialLogada)
