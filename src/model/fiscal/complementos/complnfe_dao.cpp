@@ -1,6 +1,7 @@
 #include "model/fiscal/complementos/complnfe_dao.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "model/pedidos/falha_dao.h"
@@ -632,4 +633,25 @@ QString TComplnfeDao::RetornaChaveAcesso(const QString& CodEmpresa, const QStrin
     const QString chave = q.IsEmpty() ? QString() : q.Fields(0).AsString().trimmed();
     q.Close();
     return chave;
+}
+
+void TComplnfeDao::LimpaVinculoComplemento(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE COMPLNFE SET NUMNFORIGCOMPL = '', MOTIVOENTRCONTING = '' WHERE CODEMPRESA = "
+                                   ":E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+}
+
+int TComplnfeDao::ExcluiNaoFinalizado(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    return db::ExecutarSql(
+        Conexao(),
+        QStringLiteral("DELETE FROM COMPLNFE WHERE CODEMPRESA = :E AND NUMNF = :N AND (SERIE = :S OR SERIE = :S2) "
+                       "AND STATUS IS NOT NULL AND STATUS NOT IN ('A', 'G', 'C', 'D') AND "
+                       "COALESCE(MOTIVOCANC, '') = ''"),
+        {{QStringLiteral("E"), CodEmpresa},
+         {QStringLiteral("N"), NumNF},
+         {QStringLiteral("S"), Serie.trimmed()},
+         {QStringLiteral("S2"), TFuncoes::PreencherZerosEsquerda(Serie.trimmed(), 2)}});
 }

@@ -221,4 +221,14 @@ public:
 
 private:
     TCondicaoSQL chave(const QString& CodEmpresa, const QString& NumNF, const QString& Serie) const;
+
+public:
+    // --- the billing cancellation ------------------------------------------
+    // NUMNFORIGCOMPL and MOTIVOENTRCONTING emptied on the row of that very
+    // series.
+    void LimpaVinculoComplemento(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // Deletes the invoice's row (its series as given or zero-filled to two
+    // digits) unless it is in a final state: a STATUS of NULL, "A", "G",
+    // "C" or "D", or a cancellation reason, keeps it. The rows deleted.
+    int ExcluiNaoFinalizado(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };

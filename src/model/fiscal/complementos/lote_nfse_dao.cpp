@@ -695,3 +695,15 @@ void TLoteNfseDao::GravaNFSeDaNota(const QString& CodEmpresa, const QString& Num
     lote.ParamByName(QStringLiteral("PSERIE")).SetAsString(SerieNF);
     lote.ExecSQL();
 }
+
+void TLoteNfseDao::ExcluiDaNotaNoLote(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF,
+                                      int Lote)
+{
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("DELETE FROM LOTENFSE WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIENF = :S AND "
+                                   "LOTE = :L"),
+                    {{QStringLiteral("E"), CodEmpresa},
+                     {QStringLiteral("N"), NumNF},
+                     {QStringLiteral("S"), SerieNF},
+                     {QStringLiteral("L"), Lote}});
+}

@@ -140,6 +140,10 @@ public:
     // verification code written on the invoice's rows that are not removed.
     void GravaNFSeDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF,
                          const QString& NumeroNFSe, int Status, const QString& CodigoVerificacao);
+
+    // The billing cancellation's statement: the invoice's rows of the batch
+    // deleted.
+    void ExcluiDaNotaNoLote(const QString& CodEmpresa, const QString& NumNF, const QString& SerieNF, int Lote);
 };
 
 // The NFS-e batches (COMPLNFSE) through the generic DAO, as above.

@@ -849,3 +849,22 @@ bool TNfsaidcDao::ClienteSituacaoENop(const QString& CodEmpresa, const QString& 
     Nop = db::comoTexto(nota.value(QStringLiteral("NOP")));
     return !nota.isEmpty();
 }
+
+int TNfsaidcDao::ExcluiNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("DELETE FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                           {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+}
+
+void TNfsaidcDao::MarcaCancelada(const QString& CodEmpresa, const QString& NumNF, const QString& Serie,
+                                 const QDateTime& Data)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE NFSAIDC SET CANCELADO = 'S', DT_CANCELAMENTO = :D WHERE CODEMPRESA = :E AND "
+                                   "NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("D"), Data},
+                     {QStringLiteral("E"), CodEmpresa},
+                     {QStringLiteral("N"), NumNF},
+                     {QStringLiteral("S"), Serie}});
+}

@@ -447,4 +447,11 @@ public:
     // three empty, without one.
     bool ClienteSituacaoENop(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
                              QString& CodCliente, QString& Cancelado, QString& Nop);
+
+public:
+    // --- the billing cancellation ------------------------------------------
+    // Deletes the invoice's header; the rows deleted.
+    int ExcluiNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+    // CANCELADO "S" and DT_CANCELAMENTO = Data on the invoice's header.
+    void MarcaCancelada(const QString& CodEmpresa, const QString& NumNF, const QString& Serie, const QDateTime& Data);
 };

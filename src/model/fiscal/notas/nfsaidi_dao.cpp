@@ -316,3 +316,9 @@ bool TNfsaidiDao::NotaTemItens(const QString& CodEmpresa, const QString& NumNf, 
                            QStringLiteral("SELECT FIRST 1 1 FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                            {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}});
 }
+
+void TNfsaidiDao::ExcluiItensDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+}

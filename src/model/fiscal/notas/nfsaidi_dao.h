@@ -248,4 +248,8 @@ public:
     // The invoice entry form's complements (entryform/specialdocs).
     // Whether the invoice has an item.
     bool NotaTemItens(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
+
+public:
+    // Deletes the items of the invoice (the billing cancellation).
+    void ExcluiItensDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };

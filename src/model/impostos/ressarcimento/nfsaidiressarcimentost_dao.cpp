@@ -1,4 +1,5 @@
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
+#include "core/db/sql_direto.h"
 
 #include "core/db/erro_banco.h"
 #include "core/funcoes/excecao.h"
@@ -69,4 +70,11 @@ QList<TEntradaRessarcimentoST> TNfsaidiressarcimentostDao::RetornaEntradasNota(c
     }
     q.Close();
     return entradas;
+}
+
+void TNfsaidiressarcimentostDao::ExcluiDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM NFSAIDIRESSARCIMENTOST WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
 }

@@ -43,4 +43,8 @@ public:
     // order.
     QList<TEntradaRessarcimentoST> RetornaEntradasNota(const QString& CodEmpresa, const QString& NumNF,
                                                        const QString& Serie);
+
+public:
+    // Deletes the invoice's rows (the billing cancellation).
+    void ExcluiDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };

@@ -1,4 +1,5 @@
 #include "model/pagamentos/caixa/contabilizacaofutura_dao.h"
+#include "core/db/sql_direto.h"
 
 #include "model/produto/comum/falha_produto.h"
 
@@ -20,4 +21,11 @@ bool TContabilizacaofuturaDao::Inserir(const TContabilizacaofutura& Contabilizac
             QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TContabilizacaofuturaDao.\rMotivo: "), e);
     }
     return true;
+}
+
+void TContabilizacaofuturaDao::ExcluiDaOrdem(const QString& CodEmpresa, const QString& NumOrd, const QString& Chave)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM CONTABILIZACAOFUTURA WHERE CODEMPRESA = :E AND NUMORD = :N AND CHAVE = :C"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumOrd}, {QStringLiteral("C"), Chave}});
 }

@@ -23,4 +23,8 @@ public:
     void InsereLancamentoFatura(const QString& CodEmpresa, const QString& Chave, int ContaReduDeb, int ContaReduCred,
                                 const QString& Historico, const QDateTime& DataLancamento, double Valor,
                                 const QString& Usuario, const QString& NumOrd);
+
+    // Deletes the branch's entry of that accounting order number and key
+    // (the billing cancellation).
+    void ExcluiDaOrdem(const QString& CodEmpresa, const QString& NumOrd, const QString& Chave);
 };

@@ -1,4 +1,5 @@
 #include "model/pagamentos/caixa/lancctb_dao.h"
+#include "core/db/sql_direto.h"
 
 #include "model/produto/comum/falha_produto.h"
 
@@ -16,4 +17,9 @@ bool TLancctbDao::Inserir(const TLancctb& Lancctb)
         produto::Falhar(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TLancctbDao.\rMotivo: "), e);
     }
     return true;
+}
+
+void TLancctbDao::ExcluiDaOrdem(const QString& NumOrd)
+{
+    db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM LANCCTB WHERE NUMORD = :N"), {{QStringLiteral("N"), NumOrd}});
 }

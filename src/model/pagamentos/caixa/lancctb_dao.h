@@ -15,4 +15,8 @@ public:
     // inserir os dados da TLancctbDao." + carriage return + "Motivo: " + the
     // cause.
     bool Inserir(const TLancctb& Lancctb);
+
+    // Deletes the lines of that accounting order number, of any branch (the
+    // billing cancellation).
+    void ExcluiDaOrdem(const QString& NumOrd);
 };

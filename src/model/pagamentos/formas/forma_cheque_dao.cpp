@@ -170,3 +170,19 @@ void TFormaChequeDAO::ExcluirCheque(const QString& CodEmpresa, const QString& Co
                      {QStringLiteral("PCONTA"), Conta},
                      {QStringLiteral("PNUMCHEQUE"), NumCheque}});
 }
+
+void TFormaChequeDAO::DevolveChequeAOrigem(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                                           const QString& Conta, const QString& NumCheque, const QString& Historico,
+                                           const QString& Origem)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PRETERC SET HISTORICO = :PHISTORICO, NUMDOCORIG = :PNUMDOCORIG, "
+                                   "NUMDOCORIGPED = '' WHERE ") + kChaveDoCheque,
+                    {{QStringLiteral("PHISTORICO"), Historico},
+                     {QStringLiteral("PNUMDOCORIG"), Origem},
+                     {QStringLiteral("PCODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("PCODBANCO"), CodBanco},
+                     {QStringLiteral("PCODAGEN"), CodAgen},
+                     {QStringLiteral("PCONTA"), Conta},
+                     {QStringLiteral("PNUMCHEQUE"), NumCheque}});
+}

@@ -58,4 +58,12 @@ private:
     // each is prepared once for all its cheques.
     std::unique_ptr<TSQLQuery> insercao_, exclusao_;
     TSQLQuery& consulta(std::unique_ptr<TSQLQuery>& Consulta);
+
+public:
+    // The billing cancellation: the cheque handed back to the document it
+    // came from (NUMDOCORIG = Origem, NUMDOCORIGPED emptied) with its new
+    // history; failures pass unchanged.
+    void DevolveChequeAOrigem(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                              const QString& Conta, const QString& NumCheque, const QString& Historico,
+                              const QString& Origem);
 };

@@ -1,4 +1,5 @@
 #include "model/pagamentos/titulos/creditos_dao.h"
+#include "core/db/sql_direto.h"
 
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
@@ -485,4 +486,21 @@ void TCreditosDaoImpl::PAtualizaValorAproveitado(const QString& CodEmpresa, cons
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("atualizar", kDaoCreditos, e);
     }
+}
+
+int TCreditosDaoImpl::DevolveAproveitamento(const QString& CodEmpresa, const QString& CodEmpresaOrigem,
+                                            bool PorOrigem, const QString& TipoDocumento, const QString& Documento,
+                                            const QString& CodCliente, double Valor)
+{
+    const QString filial = PorOrigem ? QStringLiteral("CODEMPRESAORIGEM = :EMP") : QStringLiteral("CODEMPRESA = :EMP");
+    return db::ExecutarSql(
+        Conexao(),
+        QStringLiteral("UPDATE CREDITOS SET VALORAPROVEITADO = VALORAPROVEITADO - :VALOR WHERE TIPODOCUMENTO = :TIPO "
+                       "AND DOCUMENTO = :DOC AND CODCLIENTE = :CLI AND TIPOREGISTRO = 'C' AND TIPODOCUMENTOBAIXA = '0' "
+                       "AND ") + filial,
+        {{QStringLiteral("VALOR"), Valor},
+         {QStringLiteral("TIPO"), TipoDocumento},
+         {QStringLiteral("DOC"), Documento},
+         {QStringLiteral("CLI"), CodCliente},
+         {QStringLiteral("EMP"), PorOrigem ? CodEmpresaOrigem : CodEmpresa}});
 }

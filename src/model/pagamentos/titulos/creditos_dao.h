@@ -154,4 +154,13 @@ private:
     TCondicaoSQL chaveDoCredito(const TCreditos& Creditos) const;
 
     std::unique_ptr<TFiliaisDao> filiais_;
+
+public:
+    // The billing cancellation: Valor given back to the credit ("C", not yet
+    // written off) of that document type, document and customer, found on
+    // CodEmpresa or, with PorOrigem (credits usable in every branch), by its
+    // origin branch CodEmpresaOrigem. The rows changed.
+    int DevolveAproveitamento(const QString& CodEmpresa, const QString& CodEmpresaOrigem, bool PorOrigem,
+                              const QString& TipoDocumento, const QString& Documento, const QString& CodCliente,
+                              double Valor);
 };

@@ -80,3 +80,8 @@ void TDocupagDao::InserirDaCondicao(const TLinhaCondicao& Linha)
         q.ParamByName(QStringLiteral("Dt_Entrada")).SetAsDateTime(Linha.Dt_Entrada);
     q.ExecSQL();
 }
+
+std::unique_ptr<TDocupag> TDocupagDao::RetornarPrimeiro(const TCondicaoSQL& Condicao)
+{
+    return Primeiro(Condicao);
+}

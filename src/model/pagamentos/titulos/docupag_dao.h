@@ -53,4 +53,8 @@ public:
     };
     // Inserts it (no interest, order 1); failures pass unchanged.
     void InserirDaCondicao(const TLinhaCondicao& Linha);
+
+    // The first payable the condition selects, with every column, or nullptr
+    // (the billing cancellation's look-up by the keys it is given).
+    std::unique_ptr<TDocupag> RetornarPrimeiro(const TCondicaoSQL& Condicao);
 };

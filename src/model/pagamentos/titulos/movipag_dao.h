@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
+#include <vector>
 
 // The movements of payable documents (MOVIPAG), written in the caller's
 // transaction. A failed insert (a second movement of the same document,
@@ -26,4 +28,11 @@ public:
                                    const QString& CodFornec, const QString& NumOrd, const QString& TipoMov,
                                    const QDateTime& Movimento, const QDateTime& Vencimento, double ValorMov,
                                    const QString& NumDocPgto, const QString& Usuario, const QString& DataHora);
+
+    // The billing cancellation: the branch's movements of kind TipoMov paid
+    // by the document NumDocPgto, in the database's order; respectively
+    // deleted.
+    std::vector<std::unique_ptr<TMovipag>> RetornarDoPagamento(const QString& CodEmpresa, const QString& TipoMov,
+                                                               const QString& NumDocPgto);
+    void ExcluiDoPagamento(const QString& CodEmpresa, const QString& TipoMov, const QString& NumDocPgto);
 };

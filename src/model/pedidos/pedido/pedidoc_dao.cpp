@@ -830,3 +830,16 @@ void TPedidocDaoImpl::GravaTransferenciaEstoque(const QString& Codempresa, const
                      {QStringLiteral("T"), Tipopedido},
                      {QStringLiteral("P"), Codpedido}});
 }
+
+void TPedidocDaoImpl::AbateDescontoVlr(const QString& Codempresa, const QString& Tipopedido,
+                                       const QString& Codpedido, double Valor)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET DESCONTOVLR = IIF(DESCONTOVLR - :VLR < 0, 0, DESCONTOVLR - :VLR) "
+                                   "WHERE CODEMPRESA = :EMP AND TIPOPEDIDO = :TIPO AND CODPEDIDO = :PED AND "
+                                   "COALESCE(FATURADO, 'N') <> 'X' AND DESCONTOVLR > 0"),
+                    {{QStringLiteral("VLR"), Valor},
+                     {QStringLiteral("EMP"), Codempresa},
+                     {QStringLiteral("TIPO"), Tipopedido},
+                     {QStringLiteral("PED"), Codpedido}});
+}

@@ -750,4 +750,10 @@ public:
     // 'X', NULL as ' '); none when there is none.
     std::optional<std::pair<double, double>> DescontosDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                                                const QString& Codpedido);
+
+    // The billing cancellation: the ICMS amount a reduced base granted as a
+    // discount taken back from the order not voided (FATURADO not "X", NULL
+    // as "N") whose DESCONTOVLR is above 0; the discount stops at 0.
+    void AbateDescontoVlr(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                          double Valor);
 };

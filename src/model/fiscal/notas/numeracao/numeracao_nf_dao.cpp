@@ -1,4 +1,5 @@
 #include "model/fiscal/notas/numeracao/numeracao_nf_dao.h"
+#include "core/db/sql_direto.h"
 
 #include "core/db/field.h"
 #include "core/db/params.h"
@@ -219,4 +220,18 @@ int TNumernfDao::ValorGeradorNumNF()
     const int valor = q.FieldByName(QStringLiteral("NumNF")).AsInteger();
     q.Close();
     return valor;
+}
+
+void TNfsaidcdeducaobaseissDAO::ExcluiDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM NFSAIDCDEDUCAOBASEISS WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+}
+
+void TNfsaidcressarcimentostDao::ExcluiDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM NFSAIDCRESSARCIMENTOST WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
 }

@@ -131,6 +131,10 @@ public:
     // Whether a service invoice of the branch already names that goods
     // invoice (number and series) as the remittance its deduction refers to.
     bool RemessaReferenciada(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+
+public:
+    // Deletes the invoice's rows (the billing cancellation).
+    void ExcluiDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };
 
 // The ICMS-ST refund header rows, each read with its items.
@@ -145,4 +149,8 @@ public:
 
 private:
     void carregaItens(TNfsaidcressarcimentost& Registro);
+
+public:
+    // Deletes the invoice's rows (the billing cancellation).
+    void ExcluiDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
 };
