@@ -830,3 +830,13 @@ void TPedidocDaoImpl::GravaTransferenciaEstoque(const QString& Codempresa, const
                      {QStringLiteral("T"), Tipopedido},
                      {QStringLiteral("P"), Codpedido}});
 }
+
+void TPedidocDaoImpl::DesmarcaFaturadoTroca(const QString& Codempresa, const QString& Tipopedido,
+                                            const QString& Codpedido, const QString& Codcliente)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                   "AND CODPEDIDO = :P AND CODCLIENTE = :C"),
+                    {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("P"), Codpedido}, {QStringLiteral("C"), Codcliente}});
+}

@@ -750,4 +750,9 @@ public:
     // 'X', NULL as ' '); none when there is none.
     std::optional<std::pair<double, double>> DescontosDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                                                const QString& Codpedido);
+
+public:
+    // The customer's exchange order is no longer billed (FATURADO 'N').
+    void DesmarcaFaturadoTroca(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                               const QString& Codcliente);
 };
