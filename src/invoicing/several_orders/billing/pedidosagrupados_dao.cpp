@@ -2,6 +2,7 @@
 
 #include "core/db/sql_query.h"
 #include "invoicing/issuing/base/consulta_fatura.h"
+#include "core/db/sql_direto.h"
 
 TPedidosagrupadosDao::TPedidosagrupadosDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
@@ -19,4 +20,14 @@ void TPedidosagrupadosDao::Insere(const QString& CodEmpresa, const QString& CodP
         {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODPEDIDOGERADO"), CodPedidoGerado},
          {QStringLiteral("PTIPOPEDIDO"), TipoPedido}, {QStringLiteral("PCODPEDIDO"), CodPedido},
          {QStringLiteral("PCODEMPRESAPEDIDO"), CodEmpresaPedido}});
+}
+
+void TPedidosagrupadosDao::ExcluiDoPedidoGerado(const QString& CodEmpresa, const QString& TipoPedidoGerado,
+                                                const QString& CodPedidoGerado)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM PEDIDOSAGRUPADOS WHERE CODEMPRESA = :E AND CODPEDIDOGERADO = :P "
+                                   "AND TIPOPEDIDOGERADO = :T"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodPedidoGerado},
+                     {QStringLiteral("T"), TipoPedidoGerado}});
 }

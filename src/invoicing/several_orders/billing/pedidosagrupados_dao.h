@@ -22,4 +22,9 @@ public:
 private:
     TCustomConnection* conexao_;
     std::unique_ptr<TSQLQuery> insere_;
+
+public:
+    // Forgets the source orders of the order the branch generated.
+    void ExcluiDoPedidoGerado(const QString& CodEmpresa, const QString& TipoPedidoGerado,
+                              const QString& CodPedidoGerado);
 };

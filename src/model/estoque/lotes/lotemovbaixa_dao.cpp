@@ -9,6 +9,7 @@
 #include "core/funcoes/excecao.h"
 #include "model/estoque/lotes/lotes_dao.h"
 #include "model/pagamentos/falha_escrita.h"
+#include "core/db/sql_direto.h"
 
 namespace {
 
@@ -404,4 +405,14 @@ bool TLotemovbaixaDaoImpl::LoteReservadoNaPreVenda(const QString& CodEmpresa, co
     const bool reservado = !q.Eof() && q.Fields(0).AsFloat() > 0;
     q.Close();
     return reservado;
+}
+
+void TLotemovbaixaDaoImpl::ExcluiDoDocumentoProduto(const QString& CodEmpresa, const QString& TipoMov,
+                                                    const QString& Documento, const QString& CodProd)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+                                   "AND DOCUMENTO = :D AND CODPROD = :P"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoMov},
+                     {QStringLiteral("D"), Documento}, {QStringLiteral("P"), CodProd}});
 }

@@ -115,4 +115,8 @@ public:
     // (QUANTRESERVADA above 0 on its first row) of the product's lot.
     bool LoteReservadoNaPreVenda(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
                                  const QString& CodLote);
+
+    // Removes the lot write-offs of the product in the document.
+    void ExcluiDoDocumentoProduto(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                  const QString& CodProd);
 };

@@ -675,3 +675,15 @@ QVariantHash TLotesDaoImpl::FornecedorEDatasDoLote(const QString& CodEmpresa, co
                               {QStringLiteral("P"), CodProd},
                               {QStringLiteral("L"), CodLote}});
 }
+
+void TLotesDaoImpl::ExcluiLotesDoFornecedor(const QString& CodEmpresa, const QString& CodFornec,
+                                            const QString& CodProd, const QString& Documento)
+{
+    if (Documento.isEmpty())
+        return;
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM LOTES WHERE CODEMPRESA = :E AND CODFORNEC = :F AND CODPROD = :P "
+                                   "AND DOCUMENTO CONTAINING :D"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("F"), CodFornec},
+                     {QStringLiteral("P"), CodProd}, {QStringLiteral("D"), Documento}});
+}

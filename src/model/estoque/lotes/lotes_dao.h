@@ -207,4 +207,9 @@ public:
         double QtdeBaixada = 0;
     };
     QList<TEntradaLote> EntradasDoLote(const QString& CodEmpresa, const QString& CodProd, const QString& CodLote);
+
+    // Removes the supplier's lots of the product that a document created:
+    // those whose DOCUMENTO contains it, in any letter case.
+    void ExcluiLotesDoFornecedor(const QString& CodEmpresa, const QString& CodFornec, const QString& CodProd,
+                                 const QString& Documento);
 };

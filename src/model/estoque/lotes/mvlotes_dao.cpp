@@ -183,3 +183,13 @@ double TMvlotesDao::QuantidadeDosOutrosItens(const QString& CodEmpresa, const QS
     q.Open();
     return q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
 }
+
+void TMvlotesDao::ExcluiDoDocumentoProduto(const QString& CodEmpresa, const QString& TipoMov,
+                                           const QString& Documento, const QString& CodProd)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T "
+                                   "AND DOCUMENTO = :D AND CODPROD = :P"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoMov},
+                     {QStringLiteral("D"), Documento}, {QStringLiteral("P"), CodProd}});
+}

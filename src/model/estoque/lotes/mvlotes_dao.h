@@ -82,4 +82,8 @@ public:
     // of the product's lots; 0 without them.
     double QuantidadeDosOutrosItens(const QString& CodEmpresa, const QString& Documento, const QString& CodProd,
                                     int IdItem);
+
+    // Removes the lot movements of the product in the document.
+    void ExcluiDoDocumentoProduto(const QString& CodEmpresa, const QString& TipoMov, const QString& Documento,
+                                  const QString& CodProd);
 };

@@ -92,3 +92,9 @@ QList<QPair<int, QString>> TConsignacaoDao::ConsignacoesDoAgenteNoDocumento(
     q.Close();
     return consignacoes;
 }
+
+void TConsignacaoDao::Exclui(int IdConsignacao)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM CONSIGNACAO WHERE IDCONSIGNACAO = :I"),
+                    {{QStringLiteral("I"), IdConsignacao}});
+}

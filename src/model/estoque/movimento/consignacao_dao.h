@@ -44,4 +44,6 @@ public:
                                                                const QString& CodigoAgente, const QString& CodProd,
                                                                const QString& CodGrade,
                                                                const std::optional<QString>& Documento);
+
+    void Exclui(int IdConsignacao);
 };

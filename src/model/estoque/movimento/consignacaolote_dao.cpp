@@ -33,3 +33,15 @@ QList<QPair<QString, double>> TConsignacaoloteDao::LotesDaConsignacao(int IdCons
     q.Close();
     return lotes;
 }
+
+void TConsignacaoloteDao::ExcluiDaConsignacao(int IdConsignacao)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :I"),
+                    {{QStringLiteral("I"), IdConsignacao}});
+}
+
+void TMvconsignacaoloteDao::ExcluiDoMovimento(int IdMvConsignacao)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM MVCONSIGNACAOLOTE WHERE IDMVCONSIGNACAO = :I"),
+                    {{QStringLiteral("I"), IdMvConsignacao}});
+}

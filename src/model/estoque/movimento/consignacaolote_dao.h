@@ -22,6 +22,8 @@ public:
     // The invoice entry form's item rules (invoicing/entryform/items).
     // CODLOTE and QUANTIDADE of the consignment's lots, in the server's order.
     QList<QPair<QString, double>> LotesDaConsignacao(int IdConsignacao);
+
+    void ExcluiDaConsignacao(int IdConsignacao);
 };
 
 class TMvconsignacaoloteDao {
@@ -32,4 +34,7 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    void ExcluiDoMovimento(int IdMvConsignacao);
 };

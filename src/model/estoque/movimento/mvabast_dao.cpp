@@ -3,6 +3,7 @@
 #include "core/db/condicao_sql.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
+#include "core/db/sql_direto.h"
 
 TMvabastDao::TMvabastDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
 
@@ -38,4 +39,23 @@ void TMvabastDao::MarcaNota(const QString& NumNF, const QString& Serie, const QS
     q.ParamByName(QStringLiteral("Hora")).SetAsString(Hora);
     q.ParamByName(QStringLiteral("CodBico")).SetAsString(CodBico);
     q.ExecSQL();
+}
+
+void TMvabastDao::LiberaDaNota(const QString& NumNF, const QString& Serie,
+                               const QList<QPair<QString, QString>>& Itens)
+{
+    if (Itens.isEmpty())
+        return;
+    db::ValoresSql valores{{QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}};
+    QStringList itens;
+    for (int i = 0; i < Itens.size(); ++i) {
+        const QString p = QStringLiteral("P%1").arg(i), g = QStringLiteral("G%1").arg(i);
+        itens << QStringLiteral("(CODPROD = :%1 AND CODGRADE = :%2)").arg(p, g);
+        valores << qMakePair(p, QVariant(Itens.at(i).first)) << qMakePair(g, QVariant(Itens.at(i).second));
+    }
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE MVABAST SET NUMNF = '', SERIE = '', EMITIDO = 'N' "
+                                   "WHERE NUMNF = :N AND SERIE = :S AND (")
+                        + itens.join(QStringLiteral(" OR ")) + QStringLiteral(")"),
+                    valores);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -30,4 +32,11 @@ public:
 private:
     TSQLConnection* conexao_;
     std::unique_ptr<TSQLQuery> marca_;
+
+public:
+    // Frees the pump supplies billed by one branch's invoice: those of the
+    // number and series whose (product, grade) is one of the invoice's
+    // items, which then wait for an invoice again (EMITIDO 'N'). Nothing
+    // without items.
+    void LiberaDaNota(const QString& NumNF, const QString& Serie, const QList<QPair<QString, QString>>& Itens);
 };

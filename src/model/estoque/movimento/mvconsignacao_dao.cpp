@@ -34,3 +34,9 @@ double TMvconsignacaoDao::Saldo(int IdConsignacao)
                              {{QStringLiteral("I"), IdConsignacao}})
         .toDouble();
 }
+
+void TMvconsignacaoDao::Exclui(int IdMvConsignacao)
+{
+    db::ExecutarSql(conexao_, QStringLiteral("DELETE FROM MVCONSIGNACAO WHERE IDMVCONSIGNACAO = :I"),
+                    {{QStringLiteral("I"), IdMvConsignacao}});
+}

@@ -22,4 +22,7 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    void Exclui(int IdMvConsignacao);
 };

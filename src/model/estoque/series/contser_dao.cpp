@@ -697,3 +697,24 @@ void TContserDaoImpl::ReservaSerieEmEstoque(const QString& DoctoReserva, const Q
     q.ParamByName(QStringLiteral("PNUMSERIE")).SetAsString(NumSerie);
     q.ExecSQL();
 }
+
+void TContserDaoImpl::ExcluiMovimentoDoProduto(const QString& CodEmpresa, const QString& CodProd,
+                                               const QString& TipoMov, const QString& Documento)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM CONTSER WHERE CODPROD = :P AND CODEMPRESA = :E AND TIPOMOV = :T "
+                                   "AND DOCUMENTO = :D"),
+                    {{QStringLiteral("P"), CodProd}, {QStringLiteral("E"), CodEmpresa},
+                     {QStringLiteral("T"), TipoMov}, {QStringLiteral("D"), Documento}});
+}
+
+void TContserDaoImpl::LiberaReservaEmEstoque(const QString& CodEmpresa, const QString& CodProd,
+                                             const QString& NumSerie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE CONTSER SET DOCTORESERVA = NULL, ID_ITEM_RESERVA = NULL, "
+                                   "TIPODOCRESERVA = NULL WHERE CODEMPRESA = :E AND CODPROD = :P "
+                                   "AND TIPOMOV < '50' AND MOVATUAL = 'S' AND NUMSERIE = :N"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("P"), CodProd},
+                     {QStringLiteral("N"), NumSerie}});
+}

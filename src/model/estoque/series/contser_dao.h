@@ -219,4 +219,12 @@ public:
     // DAO lives.
     void ReservaSerieEmEstoque(const QString& DoctoReserva, const QString& TipoDocReserva, const QString& CodEmpresa,
                                const QString& CodProd, const QString& NumSerie);
+
+    // Removes the product's rows of one movement (kind and document) in the
+    // branch.
+    void ExcluiMovimentoDoProduto(const QString& CodEmpresa, const QString& CodProd, const QString& TipoMov,
+                                  const QString& Documento);
+    // Clears the reservation (document, kind and item) of the serial's
+    // current entry row (kind below "50").
+    void LiberaReservaEmEstoque(const QString& CodEmpresa, const QString& CodProd, const QString& NumSerie);
 };

@@ -116,3 +116,13 @@ void TFormaConvenioDAO::InserirConvenioPedido(const QString& CodEmpresa, const Q
                      {QStringLiteral("PCONVENIADO"), Conveniado},
                      {QStringLiteral("PVALOR"), Valor}});
 }
+
+void TFormaConvenioDAO::ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                       const QString& CodPedido)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM CONVENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                   "AND CODPEDIDO = :P"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido},
+                     {QStringLiteral("P"), CodPedido}});
+}

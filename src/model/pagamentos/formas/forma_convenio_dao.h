@@ -39,4 +39,9 @@ private:
     // The insert of a closing's entries, kept with the DAO so it is
     // prepared once for all of them.
     std::unique_ptr<TSQLQuery> insercaoPedido_;
+
+public:
+    // Removes the covenant entries of one order (CONVENCEFAT), in the
+    // caller's transaction.
+    void ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

@@ -842,4 +842,12 @@ void TPedidocDaoImpl::AbateDescontoVlr(const QString& Codempresa, const QString&
                      {QStringLiteral("EMP"), Codempresa},
                      {QStringLiteral("TIPO"), Tipopedido},
                      {QStringLiteral("PED"), Codpedido}});
+void TPedidocDaoImpl::DesmarcaFaturadoTroca(const QString& Codempresa, const QString& Tipopedido,
+                                            const QString& Codpedido, const QString& Codcliente)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                   "AND CODPEDIDO = :P AND CODCLIENTE = :C"),
+                    {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("P"), Codpedido}, {QStringLiteral("C"), Codcliente}});
 }

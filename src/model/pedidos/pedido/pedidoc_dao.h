@@ -756,4 +756,7 @@ public:
     // as "N") whose DESCONTOVLR is above 0; the discount stops at 0.
     void AbateDescontoVlr(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                           double Valor);
+    // The customer's exchange order is no longer billed (FATURADO 'N').
+    void DesmarcaFaturadoTroca(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                               const QString& Codcliente);
 };
