@@ -292,6 +292,55 @@ TEST_F(ChecagensCancelaFatur, SoNumeroDaNotaDecidePelaNota)
     EXPECT_EQ(ctx().CodCliente, QStringLiteral("00000001"));
 }
 
+TEST_F(ChecagensCancelaFatur, AutorizacaoDeSaidaRecusaEListaOsItens)
+{
+    pedido(QStringLiteral("55"), QStringLiteral("00000001"));
+    executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, FATURADO) "
+                            "VALUES ('01', '66', '00000070', '00000001', 'N')"));
+    executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000123', "
+                            "'PARAFUSO SEXTAVADO INOX 10MM')"));
+    executar(QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, SEQUENCIA, "
+                            "NUMSERIE, CONTRATO, QUANTIDADE, CODEMPRESAPEDIDOANT, CODPEDIDOANT) VALUES ('01', '66', "
+                            "'00000070', '000123', '0000', 1, ' ', ' ', 1234.5, '01', '00000001')"));
+    EXPECT_FALSE(prepara(QStringLiteral("55"), QStringLiteral("00000001")));
+    const QString item = QStringLiteral("00000070").leftJustified(17) + QLatin1Char(' ')
+                         + QStringLiteral("000123").leftJustified(15) + QLatin1Char(' ')
+                         + QStringLiteral("PARAFUSO SEXTAVADO I") + QLatin1Char(' ')
+                         + QStringLiteral("1.234,50").rightJustified(25);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(QStringLiteral("Não é possível cancelar o faturamento desse pedido, pois já existe "
+                                           "autorização para ele.\rVocê terá que cancelar a autorização para depois "
+                                           "cancelar o faturamento."),
+                            QStringLiteral("Autorização     Cód.Prod      Descrição                                  "
+                                           "Quantidade\r")
+                                + QString(87, QLatin1Char('-')) + QLatin1Char('\r') + item));
+}
+
+TEST_F(ChecagensCancelaFatur, CaixaEncerradoPelaAberturaQueGerouAVenda)
+{
+    executar(QStringLiteral("UPDATE PARAFAT SET USAABERTURACAIXA = 'S'"));
+    executar(QStringLiteral("UPDATE PARAPDV SET FINANCEIROSEMCAIXACHECKOUT = 'N'"));
+    executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('902', 'S')"));
+    pedido(QStringLiteral("55"), QStringLiteral("00000001"), QStringLiteral(", CODOPER, CODTURNO, USUARIO"),
+           QStringLiteral(", '902', '01', 'CAIXA1'"));
+    struct Caso {
+        const char* abertura;
+        const char* fechamento;  // SQL value
+        bool encerrado;
+    };
+    for (const Caso& c : {Caso{"2026-12-10", "NULL", false}, Caso{"2026-12-10", "'2026-12-10'", true},
+                          Caso{"2026-12-11", "NULL", true}, Caso{"2026-12-09", "'2026-12-09'", false}}) {
+        SCOPED_TRACE(std::string(c.abertura) + " " + c.fechamento);
+        executar(QStringLiteral("DELETE FROM ABERTURACAIXA"));
+        executar(QStringLiteral("INSERT INTO ABERTURACAIXA (ID, USUARIO, DT_ABERTURA, HORA_AB, DT_FECHA, CODEMPRESA, "
+                                "CODTURNO) VALUES (1, 'CAIXA1', '%1', '08:00', %2, '01', '01')")
+                     .arg(QLatin1String(c.abertura), QLatin1String(c.fechamento)));
+        novoCancelamento();
+        EXPECT_TRUE(prepara(QStringLiteral("55"), QStringLiteral("00000001")));
+        EXPECT_EQ(cancela->GetCaixaFechado(), c.encerrado);
+    }
+}
+
 // Needs TPassosCancelaFatur::FNotaDenegada.
 TEST_F(ChecagensCancelaFatur, DISABLED_PedidoNaoFaturado)
 {
