@@ -156,6 +156,47 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Este pedido gerou crédito para outros pedidos.\rPara cancelar este pedido você "
                                   "terá que cancelar antes os seguintes documentos:\rPedido nº 00000007\r"
                                   "Cupom nº 00000008")},
+        CasoRecusa{"ForaDoPeriodoContabil",
+                   {checagensPedido,
+                    QStringLiteral("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODOPER, "
+                                   "CANCELADO, DT_EMISSAO) VALUES ('01', '00000301', '1', '55', '00000001', '903', "
+                                   "'N', '2026-12-10')"),
+                    QStringLiteral("INSERT INTO CDOPERC (CODOPER, GERACTB) VALUES ('903', 'S')"),
+                    QStringLiteral("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ABERTOINICIO, ABERTOFIM) VALUES "
+                                   "('01', '2027-01-01', '2027-01-31') MATCHING (CODEMPRESA)")},
+                   "55", "00000001",
+                   QStringLiteral("Não será possível cancelar o faturamento do pedido 00000001, pois o mesmo gerou "
+                                  "a N.F. 00000301 e a data de emissão está fora do período contábil. Se "
+                                  "necessário, altere o período de recebimentos contábeis no cadastro da filial em "
+                                  "questão.")},
+        CasoRecusa{"ProjetoConcluido",
+                   {checagensPedido, QStringLiteral("UPDATE PARAFAT SET USACONTROLEPROJETOS = 'S'"),
+                    QStringLiteral("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+                                   "SITUACAO, VALORDOCTO, CODPROJ) VALUES ('01', '00000001', 'DP', '0000000111', "
+                                   "'5500000001', '1', 10, 5)"),
+                    QStringLiteral("INSERT INTO PROJETOC (CODEMPRESA, CODPROJ, DATACONCLUSAO) VALUES ('01', 5, "
+                                   "'2026-12-01')")},
+                   "55", "00000001",
+                   QStringLiteral("O projeto deste documento já foi finalizado.\rNão é permitido o cancelamento.")},
+        CasoRecusa{"NFeNoControleDeEntregas",
+                   {checagensPedido,
+                    QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) VALUES (7, '01', "
+                                   "'00000001', '55')"),
+                    QStringLiteral("INSERT INTO ENTREGAI (IDENTREGAI, IDENTREGAC, CODEMPRESA) VALUES (71, 7, '01')"),
+                    QStringLiteral("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO) VALUES "
+                                   "('01', '00000401', '1', 'CE', '71')")},
+                   "55", "00000001",
+                   QStringLiteral("Foi gerado uma NF-e para este pedido no controle de entregas.\rCancelamento não "
+                                  "permitido.")},
+        CasoRecusa{"EntregaEmAndamento",
+                   {checagensPedido, QStringLiteral("UPDATE PARAFAT SET UTILIZACONTROLEENTREGA = 'S'"),
+                    QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) VALUES (8, '01', "
+                                   "'00000001', '55')"),
+                    QStringLiteral("INSERT INTO ENTREGAI (IDENTREGAI, IDENTREGAC, CODEMPRESA, STATUS) VALUES (81, 8, "
+                                   "'01', '03')")},
+                   "55", "00000001",
+                   QStringLiteral("O documento não poderá ser cancelado pois existem itens já retirados ou em "
+                                  "transporte.")},
         CasoRecusa{"MovimentoDeLote",
                    {checagensPedido,
                     QStringLiteral("UPDATE PEDIDOC SET CODOPER = '901' WHERE CODPEDIDO = '00000001'"),
