@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/estoque/movimento/cancela_fatur.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,9 +19,18 @@ public:
     TListasCancelaFatur(const TListasCancelaFatur&) = delete;
     TListasCancelaFatur& operator=(const TListasCancelaFatur&) = delete;
 
-    // Fills the context's lists and result flags for the document.
+    // Fills the context's lists and result flags for the document: those of
+    // the order, then (when an invoice number is given) those of the invoice.
     void PMontaListas();
+    void PMontaListasPedido();
+    void PMontaListasNota();
+
+    // MOVIMEN.CONTACX as shown: "99.99.999" (characters 1-2, 3-4 and 5-7);
+    // a shorter code shows only the parts it has.
+    static QString FormataContaCx(const QString& ContaCx);
 
 private:
+    void pAcrescentaCreditos(const QString& TipoDocumento, const QString& Documento);
+
     TContextoCancelaFatur& c_;
 };

@@ -278,3 +278,5 @@ bool entregas::FLiberaEntregaDocumento(const QString& Documento, const QString& 
 {
     registroDetalhe::naoImplementada();
 }
+
+}  // namespace entregas
