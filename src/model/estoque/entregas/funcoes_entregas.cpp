@@ -271,10 +271,10 @@ QString PRetornaTipoCampo(const QString& Tabela, const QString& Campo, TCustomCo
     return tipo;
 }
 
-}  // namespace entregas
-
 bool FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
                              TCustomConnection* Conexao)
 {
     registroDetalhe::naoImplementada();
 }
+
+}  // namespace entregas

@@ -168,6 +168,19 @@ bool TVerificaUtilizacaoDoDAV::VerificaNotaDeDAV(TSQLConnection* Conexao, const 
     return VerificaDAVValido(Conexao, empresa, false, codigo, tipo);
 }
 
+bool TVerificaUtilizacaoDoDAV::PedidoEhDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                           const QString& TipoPedido, const QString& CodPedido,
+                                           bool VerificaValidade)
+{
+    return VerificaDAVValido(Conexao, CodEmpresa, VerificaValidade, CodPedido, TipoPedido);
+}
+
+bool TVerificaUtilizacaoDoDAV::PedidoImportadoDeDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
+                                                    const QString& CodPedido)
+{
+    return VerificaNotaDeDAV(Conexao, CodEmpresa, CodPedido);
+}
+
 int RetornaQuantidadeCasasDecimais(const QString& Texto)
 {
     const int ponto = Texto.lastIndexOf(QLatin1Char('.'));

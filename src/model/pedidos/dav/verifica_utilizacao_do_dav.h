@@ -56,6 +56,14 @@ public:
     static bool VerificaNotaDeDAV(TSQLConnection* Conexao, const QString& Codempresa, const QString& Codpedido);
     // A new query on the connection holding SQL (none for an empty text).
     static std::unique_ptr<TSQLQuery> CriaQuery(TSQLConnection* Conexao, const QString& SQL);
+
+    // The billing cancellation's names. The order of that key is a DAV,
+    // pre-sale or billed DAV (VerificaDAVValido).
+    static bool PedidoEhDAV(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
+                            const QString& CodPedido, bool VerificaValidade);
+    // The invoice order ("51") was imported from one, validity not checked
+    // (VerificaNotaDeDAV).
+    static bool PedidoImportadoDeDAV(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodPedido);
 };
 
 // The number of characters after the last "." of Texto; 0 without one.
