@@ -208,6 +208,8 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
     c_.NFServFormCont = c_.PRetornaCampoFilial(u"PARANFE"_s, u"NFSERVFORMCONT"_s, CodEmpresa) == u"S";
 
     // Every question of the steps is asked now: none waits inside the run.
+    c_.Checagens().PerguntarAntes();
+    c_.PedidoPasso().PerguntarAntes();
     c_.Notas().PerguntarAntes(Opcoes.PorNota, Opcoes.Contingencia);
 
     // --- the run: one transaction over both databases

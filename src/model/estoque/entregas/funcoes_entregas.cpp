@@ -271,9 +271,7 @@ QString PRetornaTipoCampo(const QString& Tabela, const QString& Campo, TCustomCo
     return tipo;
 }
 
-}  // namespace entregas
-
-bool entregas::FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
+bool FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
                              TCustomConnection* Conexao)
 {
     registroDetalhe::naoImplementada();

@@ -178,3 +178,15 @@ void TClassReserva::GravaReserva(TCustomConnection* Conexao, const TReserva& Res
     TReservascDaoImpl::EsquecerCabecalhos(Conexao);
     TReservasiDaoImpl::EsquecerReservas(Conexao);
 }
+
+bool TClassReserva::FUsaReserva(TCustomConnection* Conexao)
+{
+    return ReservaAtiva(Conexao);
+}
+
+void TClassReserva::PGeraReservaPedido(TCustomConnection* Conexao, const QString& CodEmpresa, bool Serial,
+                                       const QString& CodCliente, const QString& TipoPedido,
+                                       const QString& CodPedido)
+{
+    GravaReservaPedido(Conexao, CodEmpresa, CodPedido, TipoPedido, CodCliente, Serial);
+}

@@ -74,4 +74,13 @@ public:
                                                                       const QString& CodKit);
     // Writes the header and then its lines in their order.
     static void GravaReserva(TCustomConnection* Conexao, const TReserva& Reserva);
+
+    // The billing cancellation's names for the same services.
+    // Reservations are in use: PARAPDV.RESERVAESTOQUE and PARAFAT.USARESERVA
+    // are "S" (ReservaAtiva).
+    static bool FUsaReserva(TCustomConnection* Conexao);
+    // The order's reservation made again under a new code, as
+    // GravaReservaPedido does; Serial keeps serial numbers and contracts.
+    static void PGeraReservaPedido(TCustomConnection* Conexao, const QString& CodEmpresa, bool Serial,
+                                   const QString& CodCliente, const QString& TipoPedido, const QString& CodPedido);
 };

@@ -1,5 +1,6 @@
 #include "model/pagamentos/fechamento/encefat_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "model/pagamentos/falha_escrita.h"
 
 TEncefatDao::TEncefatDao(TCustomConnection* Conexao)
@@ -26,4 +27,14 @@ bool TEncefatDao::Inserir(const TEncefat& Encefat)
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("inserir", "TEncefatDao", e);
     }
+}
+
+void TEncefatDao::ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM ENCEFAT WHERE TRIM(CODEMPRESA) = :E AND TRIM(TIPOPEDIDO) = :T AND "
+                                   "TRIM(CODPEDIDO) = :P"),
+                    {{QStringLiteral("E"), CodEmpresa.trimmed()},
+                     {QStringLiteral("T"), TipoPedido.trimmed()},
+                     {QStringLiteral("P"), CodPedido.trimmed()}});
 }

@@ -20,4 +20,8 @@ public:
 
     // VLRDINHEIRO of the order's closing; 0 when there is none.
     double ValorDinheiro(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+    // The billing cancellation: deletes the order's closing, the keys
+    // compared trimmed.
+    void ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

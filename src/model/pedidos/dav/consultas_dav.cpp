@@ -16,37 +16,3 @@ bool TConsultasDav::OrcamentoFaturado(const QString& Codempresa, const QString& 
     q.Open();
     return !q.Eof();
 }
-
-bool TConsultasDav::TipoEValidadeDAV(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
-                                     QString& TipoDav, QDateTime& Validade)
-{
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT TIPODAV, DTVALIDADEDOCTO FROM PEDIDOC WHERE CODEMPRESA = :CODEMPRESA AND "
-                              "TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa.trimmed());
-    q.ParamByName(QStringLiteral("TIPOPEDIDO")).SetAsString(Tipopedido.trimmed());
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido.trimmed());
-    q.Open();
-    if (q.Eof())
-        return false;
-    TipoDav = q.FieldByName(QStringLiteral("TIPODAV")).AsString();
-    Validade = q.FieldByName(QStringLiteral("DTVALIDADEDOCTO")).AsDateTime();
-    return true;
-}
-
-bool TConsultasDav::PedidoImportado(const QString& Codempresa, const QString& Codpedido, QString& EmpresaImportado,
-                                    QString& TipoImportado, QString& PedidoImportado)
-{
-    TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT CODEMPRESAIMPORTADO, TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO FROM PEDIDOC "
-                              "WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = '51' AND CODPEDIDO = :CODPEDIDO");
-    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa.trimmed());
-    q.ParamByName(QStringLiteral("CODPEDIDO")).SetAsString(Codpedido.trimmed());
-    q.Open();
-    if (q.Eof())
-        return false;
-    EmpresaImportado = q.FieldByName(QStringLiteral("CODEMPRESAIMPORTADO")).AsString();
-    TipoImportado = q.FieldByName(QStringLiteral("TIPOPEDIDOIMPORTADO")).AsString();
-    PedidoImportado = q.FieldByName(QStringLiteral("CODPEDIDOIMPORTADO")).AsString();
-    return true;
-}

@@ -168,37 +168,21 @@ bool TVerificaUtilizacaoDoDAV::VerificaNotaDeDAV(TSQLConnection* Conexao, const 
     return VerificaDAVValido(Conexao, empresa, false, codigo, tipo);
 }
 
-int RetornaQuantidadeCasasDecimais(const QString& Texto)
-{
-    const int ponto = Texto.lastIndexOf(QLatin1Char('.'));
-    return ponto < 0 ? 0 : int(Texto.size() - ponto - 1);
-}
-
 bool TVerificaUtilizacaoDoDAV::PedidoEhDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
                                            const QString& TipoPedido, const QString& CodPedido,
                                            bool VerificaValidade)
 {
-    if (CodEmpresa.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
-        return false;
-    if (!Conexao->ColunasDaTabela(QStringLiteral("PEDIDOC")).contains(QStringLiteral("TIPODAV")))
-        return false;
-    QString tipo;
-    QDateTime validade;
-    if (!TConsultasDav(Conexao).TipoEValidadeDAV(CodEmpresa, TipoPedido, CodPedido, tipo, validade))
-        return false;
-    tipo = tipo.trimmed();
-    if (tipo != u"D" && tipo != u"P" && tipo != u"F")
-        return false;
-    return !VerificaValidade || !validade.isValid() || relogio::hoje() <= validade.date();
+    return VerificaDAVValido(Conexao, CodEmpresa, VerificaValidade, CodPedido, TipoPedido);
 }
 
 bool TVerificaUtilizacaoDoDAV::PedidoImportadoDeDAV(TSQLConnection* Conexao, const QString& CodEmpresa,
                                                     const QString& CodPedido)
 {
-    if (CodEmpresa.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
-        return false;
-    QString empresa, tipo, pedido;
-    if (!TConsultasDav(Conexao).PedidoImportado(CodEmpresa, CodPedido, empresa, tipo, pedido))
-        return false;
-    return PedidoEhDAV(Conexao, empresa, tipo, pedido, false);
+    return VerificaNotaDeDAV(Conexao, CodEmpresa, CodPedido);
+}
+
+int RetornaQuantidadeCasasDecimais(const QString& Texto)
+{
+    const int ponto = Texto.lastIndexOf(QLatin1Char('.'));
+    return ponto < 0 ? 0 : int(Texto.size() - ponto - 1);
 }

@@ -55,17 +55,15 @@ public:
     // DAV; the billing cancellation warns about it.
     static bool VerificaNotaDeDAV(TSQLConnection* Conexao, const QString& Codempresa, const QString& Codpedido);
     // A new query on the connection holding SQL (none for an empty text).
-    // Whether the order is a DAV: TIPODAV "D", "P" or "F" and, with
-    // VerificaValidade, today not after its DTVALIDADEDOCTO. False for a
-    // blank branch or code, a missing order, or a database without the
-    // column TIPODAV.
+    static std::unique_ptr<TSQLQuery> CriaQuery(TSQLConnection* Conexao, const QString& SQL);
+
+    // The billing cancellation's names. The order of that key is a DAV,
+    // pre-sale or billed DAV (VerificaDAVValido).
     static bool PedidoEhDAV(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& TipoPedido,
                             const QString& CodPedido, bool VerificaValidade);
-    // Whether the "51" order was imported from a DAV (its imported order is
-    // a DAV, validity not checked); false when it is missing or an argument
-    // is empty.
+    // The invoice order ("51") was imported from one, validity not checked
+    // (VerificaNotaDeDAV).
     static bool PedidoImportadoDeDAV(TSQLConnection* Conexao, const QString& CodEmpresa, const QString& CodPedido);
-    static std::unique_ptr<TSQLQuery> CriaQuery(TSQLConnection* Conexao, const QString& SQL);
 };
 
 // The number of characters after the last "." of Texto; 0 without one.

@@ -891,3 +891,33 @@ std::pair<double, double> TPedidoiDaoImpl::QuantidadeEPrecoMedioDoProduto(const 
     q.Close();
     return totais;
 }
+
+// --- the billing cancellation's restoring of the order ---------------------
+
+void TPedidoiDaoImpl::RestauraQuantidadeCfop(const QString& Codempresa, const QString& Tipopedido,
+                                             const QString& Codpedido, const QString& Codcliente,
+                                             const QString& Codprod, const QString& Codgrade)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOI SET QUANTIDADE = QTAUXRECPORCFOP, QTAUXRECPORCFOP = 0 WHERE "
+                                   "CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T AND CODCLIENTE = :C AND "
+                                   "CODPROD = :R AND CODGRADE = :G"),
+                    {{QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("P"), Codpedido},
+                     {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("C"), Codcliente},
+                     {QStringLiteral("R"), Codprod},
+                     {QStringLiteral("G"), Codgrade}});
+}
+
+void TPedidoiDaoImpl::ExcluiItensDoCliente(const QString& Codempresa, const QString& Tipopedido,
+                                           const QString& Codpedido, const QString& Codcliente)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM PEDIDOI WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND CODCLIENTE = :C "
+                                   "AND TIPOPEDIDO = :T"),
+                    {{QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("P"), Codpedido},
+                     {QStringLiteral("C"), Codcliente},
+                     {QStringLiteral("T"), Tipopedido}});
+}

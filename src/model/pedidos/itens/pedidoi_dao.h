@@ -493,6 +493,16 @@ public:
     QStringList UnidadesDoProdutoNoPedido(const QString& Codempresa, const QString& Tipopedido,
                                           const QString& Codpedido, const QString& Codcliente,
                                           const QString& Codprod, const QString& Codgrade);
+
+    // The billing cancellation's restoring of the order.
+    // The item (branch, type, code, customer, product, grade) gets back the
+    // quantity kept aside for a CFOP without receivables (QTAUXRECPORCFOP,
+    // then 0).
+    void RestauraQuantidadeCfop(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                const QString& Codcliente, const QString& Codprod, const QString& Codgrade);
+    // Deletes every item of the customer's order.
+    void ExcluiItensDoCliente(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                              const QString& Codcliente);
 };
 
 namespace pedidoiDao {

@@ -842,6 +842,8 @@ void TPedidocDaoImpl::AbateDescontoVlr(const QString& Codempresa, const QString&
                      {QStringLiteral("EMP"), Codempresa},
                      {QStringLiteral("TIPO"), Tipopedido},
                      {QStringLiteral("PED"), Codpedido}});
+}
+
 void TPedidocDaoImpl::DesmarcaFaturadoTroca(const QString& Codempresa, const QString& Tipopedido,
                                             const QString& Codpedido, const QString& Codcliente)
 {
@@ -850,4 +852,71 @@ void TPedidocDaoImpl::DesmarcaFaturadoTroca(const QString& Codempresa, const QSt
                                    "AND CODPEDIDO = :P AND CODCLIENTE = :C"),
                     {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido},
                      {QStringLiteral("P"), Codpedido}, {QStringLiteral("C"), Codcliente}});
+}
+
+// --- the billing cancellation's restoring of the order ---------------------
+
+void TPedidocDaoImpl::GravaAcrescimo(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                     double Valor)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET VLRACRESCIMO = :V WHERE CODEMPRESA = :E AND CODPEDIDO = :P "
+                                   "AND TIPOPEDIDO = :T"),
+                    {{QStringLiteral("V"), Valor},
+                     {QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("P"), Codpedido},
+                     {QStringLiteral("T"), Tipopedido}});
+}
+
+void TPedidocDaoImpl::DesfazFaturamento(const QString& Codempresa, const QString& Tipopedido,
+                                        const QString& Codpedido, bool LimpaPrazo)
+{
+    // A wholesale discount never set counts as none, so the discount value
+    // is kept instead of becoming NULL.
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N', %1DESCCREDITO = 0, "
+                                   "DESCONTOVLR = COALESCE(DESCONTOVLR, 0) - COALESCE(DESCONTOATACADO, 0), "
+                                   "DESCONTOATACADO = 0 WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T")
+                        .arg(LimpaPrazo ? QStringLiteral("CODPRAZO = '', ") : QString()),
+                    {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido}, {QStringLiteral("T"), Tipopedido}});
+}
+
+void TPedidocDaoImpl::ReabrePreVendaFaturadaPelaNF(const QString& Codempresa, const QString& Tipopedido,
+                                                   const QString& Codpedido)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'N', DATAFATURA = NULL, FATURADOPELANF = 0, "
+                                   "STATUSPEDIDO = '' WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T "
+                                   "AND FATURADOPELANF = 1"),
+                    {{QStringLiteral("E"), Codempresa}, {QStringLiteral("P"), Codpedido}, {QStringLiteral("T"), Tipopedido}});
+}
+
+void TPedidocDaoImpl::RestauraPreVenda(const QString& Codempresa, const QString& Tipopedido,
+                                       const QString& Codpedido, const TRestauroPreVenda& Restauro)
+{
+    // The previous values come first: they read the row as it stood.
+    QString sql = QStringLiteral(
+        "UPDATE PEDIDOC SET ACRESCIMOANTERIOR = VLRACRESCIMO, DESCONTOANTERIOR = "
+        "COALESCE((SELECT SUM(I.QUANTIDADE * (I.PRECOUNIT - COALESCE(I.DESCONTOVLR, 0))) FROM PEDIDOI I "
+        "WHERE I.CODEMPRESA = PEDIDOC.CODEMPRESA AND I.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND "
+        "I.CODPEDIDO = PEDIDOC.CODPEDIDO AND COALESCE(I.CANCELADO, 'N') = 'N'), 0) * "
+        "COALESCE(DESCONTOPERC, 0) / 100 + COALESCE(DESCONTOVLR, 0), "
+        "FATURADO = :F, DESCCREDITO = 0, TOTALPEDIDO = :TOTAL");
+    db::ValoresSql valores{{QStringLiteral("F"), Restauro.Faturado}, {QStringLiteral("TOTAL"), Restauro.TotalPedido}};
+    if (Restauro.LimpaPrazo)
+        sql += QStringLiteral(", CODPRAZO = ''");
+    if (Restauro.ZeraDescontos)
+        sql += QStringLiteral(", VLRACRESCIMO = 0, DESCONTOVLR = 0, DESCONTOPERC = 0");
+    if (Restauro.LimpaImportado)
+        sql += QStringLiteral(", TIPOPEDIDOIMPORTADO = NULL, CODPEDIDOIMPORTADO = NULL");
+    if (!Restauro.UsuarioCancelou.isEmpty()) {
+        sql += QStringLiteral(", USUARIOQUECANCELOU = :U, DATACANCELAMENTO = :D, HORACANCELAMENTO = :H");
+        valores << qMakePair(QStringLiteral("U"), QVariant(Restauro.UsuarioCancelou))
+                << qMakePair(QStringLiteral("D"), QVariant(Restauro.DataCancelamento))
+                << qMakePair(QStringLiteral("H"), QVariant(Restauro.HoraCancelamento));
+    }
+    sql += QStringLiteral(" WHERE CODEMPRESA = :E AND CODPEDIDO = :P AND TIPOPEDIDO = :T");
+    valores << qMakePair(QStringLiteral("E"), QVariant(Codempresa)) << qMakePair(QStringLiteral("P"), QVariant(Codpedido))
+            << qMakePair(QStringLiteral("T"), QVariant(Tipopedido));
+    db::ExecutarSql(conexao_, sql, valores);
 }

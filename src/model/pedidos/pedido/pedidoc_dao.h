@@ -759,4 +759,35 @@ public:
     // The customer's exchange order is no longer billed (FATURADO 'N').
     void DesmarcaFaturadoTroca(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                                const QString& Codcliente);
+    // The billing cancellation's restoring of the order (the header's
+    // values as they stood before billing).
+    // VLRACRESCIMO of the order.
+    void GravaAcrescimo(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido, double Valor);
+    // The order not billed again: FATURADO "N", the credit discount and the
+    // wholesale discount (taken out of DESCONTOVLR) undone; CODPRAZO emptied
+    // when LimpaPrazo.
+    void DesfazFaturamento(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                           bool LimpaPrazo);
+    // The pre-sale an invoice billed (FATURADOPELANF 1) open again: not
+    // billed, without billing date, status emptied.
+    void ReabrePreVendaFaturadaPelaNF(const QString& Codempresa, const QString& Tipopedido,
+                                      const QString& Codpedido);
+    // How a pre-sale (type "55") goes back to the open ones.
+    struct TRestauroPreVenda {
+        QString Faturado;         // "N", or "X" when it leaves the open pre-sales
+        double TotalPedido = 0;
+        bool LimpaPrazo = false;  // CODPRAZO emptied
+        bool ZeraDescontos = false;  // VLRACRESCIMO, DESCONTOVLR, DESCONTOPERC 0
+        bool LimpaImportado = false; // TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO NULL
+        // Who cancelled it and when (written when Usuario is not empty).
+        QString UsuarioCancelou, HoraCancelamento;
+        QDate DataCancelamento;
+    };
+    // FATURADO, DESCCREDITO 0 and TOTALPEDIDO, the surcharge and the
+    // discount kept as the previous ones (ACRESCIMOANTERIOR, and
+    // DESCONTOANTERIOR = the items' net total not cancelled times
+    // DESCONTOPERC / 100 plus DESCONTOVLR, from the row before the update),
+    // then what Restauro asks.
+    void RestauraPreVenda(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                          const TRestauroPreVenda& Restauro);
 };

@@ -234,6 +234,21 @@ TEST_F(ReservaDePedido, SettingsDecideWhetherReservationIsActive)
     }
 }
 
+TEST_F(ReservaDePedido, TheCancellationNamesTakeTheirArgumentsInTheirOwnOrder)
+{
+    pedido("P6");
+    item("P6", 1, "00000D", "0000", 2);
+    TClassReserva::PGeraReservaPedido(conexao.get(), "01", false, "0001", "55", "P6");
+    EXPECT_EQ(linhas(), "00000D/0000=2@5N ");
+    EXPECT_EQ(banco.valor("SELECT CODPEDIDO FROM RESERVASC").toString(), QStringLiteral("P6"));
+
+    for (const char* pdv : {"S", "N"}) {
+        parametro("PARAPDV", QStringLiteral("RESERVAESTOQUE = '%1'").arg(pdv));
+        parametro("PARAFAT", "USARESERVA = 'S'");
+        EXPECT_EQ(TClassReserva::FUsaReserva(conexao.get()), QString(pdv) == "S") << pdv;
+    }
+}
+
 }  // namespace
 
 }  // namespace teste_model_estoque_reservas_class_reserva_test

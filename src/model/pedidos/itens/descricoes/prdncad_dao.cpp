@@ -143,3 +143,37 @@ void TPrdncadDao::ExcluiTextoDoItem(const QString& Codempresa, const QString& Ti
 {
     ExcluirModelo(nullptr, chavePrdncad(Codempresa, Tipopedido, Codpedido, Codprod, Id_Item));
 }
+
+// --- the billing cancellation's stripping of serial numbers ----------------
+
+QVariantHash TPrdncadDao::DescricoesDoProduto(const QString& Codempresa, const QString& Tipopedido,
+                                              const QString& Codpedido, const QString& Codprod)
+{
+    return db::PrimeiraLinha(Conexao(),
+                             QStringLiteral("SELECT DESCLIVRE, LINHA1, LINHA2, LINHA3 FROM PRDNCAD WHERE CODEMPRESA = :E "
+                                            "AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :R"),
+                             {{QStringLiteral("E"), Codempresa},
+                              {QStringLiteral("T"), Tipopedido},
+                              {QStringLiteral("P"), Codpedido},
+                              {QStringLiteral("R"), Codprod}});
+}
+
+void TPrdncadDao::GravaDescricoesDoProduto(const QString& Codempresa, const QString& Tipopedido,
+                                           const QString& Codpedido, const QString& Codprod,
+                                           const QString& Desclivre, const QString& Linha1, const QString& Linha2,
+                                           const QString& Linha3)
+{
+    TCacheExecucao::Esquecer(QStringLiteral("PRDNCAD|"));
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("UPDATE PRDNCAD SET DESCLIVRE = :D, LINHA1 = :L1, LINHA2 = :L2, LINHA3 = :L3 WHERE "
+                              "CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODPROD = :R");
+    q.ParamByName(QStringLiteral("D")).SetAsMemo(Desclivre);
+    q.ParamByName(QStringLiteral("L1")).SetAsString(Linha1);
+    q.ParamByName(QStringLiteral("L2")).SetAsString(Linha2);
+    q.ParamByName(QStringLiteral("L3")).SetAsString(Linha3);
+    q.ParamByName(QStringLiteral("E")).SetAsString(Codempresa);
+    q.ParamByName(QStringLiteral("T")).SetAsString(Tipopedido);
+    q.ParamByName(QStringLiteral("P")).SetAsString(Codpedido);
+    q.ParamByName(QStringLiteral("R")).SetAsString(Codprod);
+    q.ExecSQL();
+}

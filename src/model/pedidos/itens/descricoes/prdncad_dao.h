@@ -104,4 +104,15 @@ public:
     // descriptions are the caller's to forget.
     void ExcluiTextoDoItem(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                            const QString& Codprod, int Id_Item);
+
+    // The billing cancellation's stripping of serial numbers from the texts.
+    // DESCLIVRE, LINHA1, LINHA2 and LINHA3 of the first text of the
+    // product in the order, by column name; empty without one.
+    QVariantHash DescricoesDoProduto(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                     const QString& Codprod);
+    // The four texts of the product in the order written (DESCLIVRE as a
+    // memo); the run's kept descriptions are forgotten.
+    void GravaDescricoesDoProduto(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                                  const QString& Codprod, const QString& Desclivre, const QString& Linha1,
+                                  const QString& Linha2, const QString& Linha3);
 };
