@@ -421,6 +421,28 @@ TEST_F(ReceberCancelaFatur, PedidoVinculadoSoRegeraSeFaturadoDoClienteEForaDoAVi
         << "an order 51 is dated with its billing date and numbered by its code alone";
 }
 
+TEST_F(ReceberCancelaFatur, CupomTomaOTipoDeDocumentoDoECFDaFilial)
+{
+    pedidoOrigem("56", "00000005", "003", 100, "S", "00000001", 100);
+    executar(QStringLiteral("INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, "
+                            "CODPEDIDO) VALUES ('01', '00000090', '01', '56', '00000005')"));
+    porPedido("02", "00000090");
+    ctx().CodOper = QStringLiteral("101");
+
+    comTransacao([&] { receber().PCancelaContasReceber(true); });
+    EXPECT_EQ(documentosDe(QStringLiteral("5600000005")),
+              QStringList{QStringLiteral("00000001 AV 00000005-A 100.00 110.00 01/03/2026")})
+        << "without the branch's ECF type the coupon's receivable is \"AV\", whatever the order's type";
+
+    executar(QStringLiteral("DELETE FROM DOCUREC"));
+    executar(QStringLiteral("INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, "
+                            "CODPEDIDO) VALUES ('01', '00000090', '01', '56', '00000005')"));
+    executar(QStringLiteral("INSERT INTO PARAMECF (CODEMPRESA, TPDOCRECPAD) VALUES ('01', 'CC')"));
+    comTransacao([&] { receber().PCancelaContasReceber(true); });
+    EXPECT_EQ(documentosDe(QStringLiteral("5600000005")),
+              QStringList{QStringLiteral("00000001 CC 00000005-A 100.00 110.00 01/03/2026")});
+}
+
 TEST_F(ReceberCancelaFatur, ParcelasGuardadasDoPedidoViramAsParcelas)
 {
     pedidoOrigem("02", "00000005", "003", 100, "S", "00000001", 100);
