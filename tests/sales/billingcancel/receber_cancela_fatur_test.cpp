@@ -602,6 +602,36 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOS{"SemPecasNemServicosOTotal", "S", 1, "55", 0, 0, -15}),
     [](const auto& Info) { return std::string(Info.param.nome); });
 
+TEST_F(ReceberCancelaFatur, PedidoDeOrdemDeServicoRegeraSobAOrdemUmaVezSo)
+{
+    // Pre-sale 55/00000005 closed service order 12 (the closing generates
+    // pre-sales, documents "OP").
+    pedidoOrigem("55", "00000005", "003", 100, "S", "00000001", 90);
+    executar(QStringLiteral("INSERT INTO OS_PROPRIEDADE (CODEMPRESA, TIPODOCTOVENDAPRAZO, NFSOMENTEPECAS, "
+                            "GERAORCAMENTOPEDIDO) VALUES ('01', 'OP', 'N', 1)"));
+    executar(QStringLiteral("INSERT INTO OS_OSCABECALHO (IDOS_OSCABECALHO, TIPOPEDIDO, CODCLIENTE, CODEMPRESA, "
+                            "CODPRAZO, VALORSERVICOPROPRIO, VALORPECAS) VALUES (12, '55', '00000001', '01', '003', 40, "
+                            "60)"));
+    executar(QStringLiteral("INSERT INTO OS_OSENCERRAMENTO (IDOS_OSCABECALHO, CODPEDIDO) VALUES (12, '00000005')"));
+    const auto vincula = [&] {
+        executar(QStringLiteral("INSERT INTO VINCULOPEDIDO (CODEMPRESA, CODPEDIDOVP, CODEMPRESAPEDIDO, TIPOPEDIDO, "
+                                "CODPEDIDO) VALUES ('01', '00000090', '01', '55', '00000005')"));
+    };
+    vincula();
+    porPedido("02", "00000090");
+    ctx().CodOper = QStringLiteral("101");
+
+    comTransacao([&] { receber().PCancelaContasReceber(true); });
+    EXPECT_EQ(documentosDe(QStringLiteral("OS00000012")),
+              QStringList{QStringLiteral("00000001 OP 5500000005-A 90.00 100.00 01/03/2026")});
+    EXPECT_EQ(valor(QStringLiteral("SELECT TRIM(OBSERVACAO) FROM DOCUREC")).toString(),
+              QStringLiteral("Referente à O.S. Nro. 00000012 do dia 01/03/2026"));
+
+    vincula();
+    comTransacao([&] { receber().PCancelaContasReceber(true); });
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM DOCUREC")), 1) << "the order's receivables are there";
+}
+
 TEST_F(ReceberCancelaFatur, OrdemDeServicoInexistenteNaoMudaNada)
 {
     QString numOS = QStringLiteral("x"), prazo = QStringLiteral("003");
