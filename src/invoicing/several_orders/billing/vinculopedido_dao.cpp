@@ -1,5 +1,6 @@
 #include "invoicing/several_orders/billing/vinculopedido_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "invoicing/issuing/base/consulta_fatura.h"
 
@@ -18,4 +19,12 @@ void TVinculopedidoDao::Insere(const QString& CodEmpresa, const QString& CodPedi
         {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODPEDIDOGERADO"), CodPedidoVP},
          {QStringLiteral("PTIPOPEDIDO"), TipoPedido}, {QStringLiteral("PCODPEDIDO"), CodPedido},
          {QStringLiteral("PCODEMPRESAPEDIDO"), CodEmpresaPedido}});
+}
+
+int TVinculopedidoDao::ExcluiDoPedidoGerado(const QString& CodEmpresa, const QString& CodPedidoVP)
+{
+    return db::ExecutarSql(conexao_,
+                           QStringLiteral("DELETE FROM VINCULOPEDIDO WHERE CODEMPRESA = :PCODEMPRESA AND CODPEDIDOVP "
+                                          "= :PCODPEDIDOVP"),
+                           {{QStringLiteral("PCODEMPRESA"), CodEmpresa}, {QStringLiteral("PCODPEDIDOVP"), CodPedidoVP}});
 }

@@ -22,4 +22,9 @@ public:
 private:
     TCustomConnection* conexao_;
     std::unique_ptr<TSQLQuery> insere_;
+
+public:
+    // Deletes the links of the merged order of the branch; the rows
+    // deleted.
+    int ExcluiDoPedidoGerado(const QString& CodEmpresa, const QString& CodPedidoVP);
 };

@@ -695,3 +695,16 @@ double TDocurecDao::TotalDebitoVencido(const QString& CodEmpresa, const QString&
                               {QStringLiteral("PData"), Data}})
         .toDouble();
 }
+
+void TDocurecDao::DevolveOrcamentoACarteira(const QString& CodEmpresa, const QString& CodCliente,
+                                            const QString& TipoDocto, const QString& CodOrc)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("UPDATE DOCUREC SET CODBANCO = '9999', CODCART = '999' WHERE CODEMPRESA = "
+                                   ":CODEMPRESA AND CODCLIENTE = :CODCLIENTE AND TIPODOCTO = :TIPODOCTO AND "
+                                   "CODDOCTO STARTING WITH :CODORC"),
+                    {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("CODCLIENTE"), CodCliente},
+                     {QStringLiteral("TIPODOCTO"), TipoDocto},
+                     {QStringLiteral("CODORC"), CodOrc}});
+}

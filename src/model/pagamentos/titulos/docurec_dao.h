@@ -336,4 +336,12 @@ private:
     QStringList abatimentos_;
     std::unique_ptr<TClienteDao> clientes_;
     std::unique_ptr<TCartconDao> convenios_;
+
+public:
+    // --- the billing cancellation ------------------------------------------
+    // The customer's receivables of that type whose number begins with
+    // the quote's code go back to the portfolio: bank "9999", portfolio
+    // "999". Failures pass unchanged.
+    void DevolveOrcamentoACarteira(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
+                                   const QString& CodOrc);
 };

@@ -288,3 +288,28 @@ void TMovirecDao::InserirDaCondicao(const TLinhaCondicao& Linha)
     q.ParamByName(QStringLiteral("PSeqEnceLiq")).SetAsInteger(Linha.SequenciaEnceLiq);
     q.ExecSQL();
 }
+
+int TMovirecDao::ExcluiDevolucoesDocumento(const QString& CodEmpresa, const QString& TipoDocto,
+                                           const QString& CodDocto, const QString& CodCliente,
+                                           const QString& NumOrd)
+{
+    QString sql = QStringLiteral("DELETE FROM MOVIREC WHERE CODEMPRESA = :CODEMPRESA AND TIPODOCTO = :TIPODOCTO "
+                                 "AND CODDOCTO = :CODDOCTO AND CODCLIENTE = :CODCLIENTE AND TIPOMOV = '09'");
+    QList<QPair<QString, QVariant>> valores{{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                            {QStringLiteral("TIPODOCTO"), TipoDocto},
+                                            {QStringLiteral("CODDOCTO"), CodDocto},
+                                            {QStringLiteral("CODCLIENTE"), CodCliente}};
+    if (!NumOrd.isEmpty()) {
+        sql += QStringLiteral(" AND NUMORD = :NUMORD");
+        valores.append({QStringLiteral("NUMORD"), NumOrd});
+    }
+    int apagadas = 0;
+    try {
+        TSQLQuery& q = Consulta(sql, TCondicaoSQL({}, valores));
+        q.ExecSQL();
+        apagadas = q.RowsAffected();
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", kDaoMovirec, e);
+    }
+    return apagadas;
+}

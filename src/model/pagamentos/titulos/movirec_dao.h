@@ -115,4 +115,11 @@ private:
 
     TCustomConnection* conexao_;
     std::unique_ptr<TForpgtoDao> formas_;
+
+public:
+    // --- the billing cancellation ------------------------------------------
+    // Deletes the document's sale-return movements ("09"), only those of
+    // that entry number when NumOrd is not empty; the rows deleted.
+    int ExcluiDevolucoesDocumento(const QString& CodEmpresa, const QString& TipoDocto, const QString& CodDocto,
+                                  const QString& CodCliente, const QString& NumOrd);
 };
