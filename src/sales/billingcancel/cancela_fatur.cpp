@@ -18,8 +18,6 @@
 #include "sales/billingcancel/receber_cancela_fatur.h"
 #include "sales/billingcancel/reservas_cancela_fatur.h"
 
-#include "access/usuarios/cadusua.h"
-#include "access/usuarios/cadusua_dao.h"
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
@@ -53,11 +51,7 @@ TCancelaFatur::TCancelaFatur(TSQLConnection* Conexao, bool AbreBancoNF)
     c_.nfe_ = std::make_unique<TNFeCancelaFatur>(c_);
     c_.nfse_ = std::make_unique<TNFSeCancelaFatur>(c_);
 
-    try {
-        c_.Usuario = TCadusuaDao(Conexao).BuscaUsuario(sessaoAtual::nomeUsuario());
-    } catch (const std::exception&) {
-        // No one logged in (a background revert): no user's rights to read.
-    }
+    // The logged user's row is read by the checks when they first need it.
     c_.EntregaConfirmada = false;
     c_.CaixaEncerrado = false;
     c_.UsaNFe = configuracoesFiscais::FUtilizaNFe(Conexao);
