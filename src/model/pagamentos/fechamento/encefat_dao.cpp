@@ -1,5 +1,6 @@
 #include "model/pagamentos/fechamento/encefat_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "model/pagamentos/falha_escrita.h"
 
 TEncefatDao::TEncefatDao(TCustomConnection* Conexao)
@@ -26,4 +27,11 @@ bool TEncefatDao::Inserir(const TEncefat& Encefat)
     } catch (const std::exception& e) {
         pagamentos::FalhaDeEscrita("inserir", "TEncefatDao", e);
     }
+}
+
+void TEncefatDao::Exclui(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("T"), TipoPedido}, {QStringLiteral("P"), CodPedido}});
 }

@@ -20,4 +20,7 @@ public:
 
     // VLRDINHEIRO of the order's closing; 0 when there is none.
     double ValorDinheiro(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
+    // Deletes the order's closing; none is no error.
+    void Exclui(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 };

@@ -750,4 +750,11 @@ public:
     // 'X', NULL as ' '); none when there is none.
     std::optional<std::pair<double, double>> DescontosDoPedido(const QString& Codempresa, const QString& Tipopedido,
                                                                const QString& Codpedido);
+
+    // The billing cancellation. The order leaves its delivery control
+    // (STATUSPEDIDO, CODROTA and CODCONTENTREGA emptied to NULL).
+    void LimpaControleEntrega(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                              const QString& Codcliente);
+    // Voids the order (FATURADO "X"), whichever its customer.
+    void MarcaPedidoExcluido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
 };

@@ -2,6 +2,7 @@
 
 #include "core/db/field.h"
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
@@ -219,4 +220,12 @@ int TNumernfDao::ValorGeradorNumNF()
     const int valor = q.FieldByName(QStringLiteral("NumNF")).AsInteger();
     q.Close();
     return valor;
+}
+
+int TNumeracaoserienfeDao::DevolveNumero(const QString& Codempresa, const QString& Serie, int Numero)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE NUMERACAOSERIENFE SET NUMERO = NUMERO - 1 WHERE CODEMPRESA = :E "
+                                          "AND SERIE = :S AND NUMERO = :N"),
+                           {{QStringLiteral("E"), Codempresa}, {QStringLiteral("S"), Serie}, {QStringLiteral("N"), Numero}});
 }
