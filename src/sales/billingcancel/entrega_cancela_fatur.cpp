@@ -2,12 +2,12 @@
 
 #include "sales/billingcancel/contexto_cancela_fatur.h"
 #include "core/db/sql_connection.h"
+#include "core/sessao/sessao_atual.h"
 #include "model/estoque/entregas/funcoes_entregas.h"
 #include "model/fiscal/notas/prdncadnf_dao.h"
 #include "model/fiscal/pdv/nfe_cupom_dao.h"
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/servicos/controleentrega_dao.h"
-#include "core/sessao/sessao_atual.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/paramecf.h"
 
