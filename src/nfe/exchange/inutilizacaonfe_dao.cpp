@@ -1,5 +1,6 @@
 #include "nfe/exchange/inutilizacaonfe_dao.h"
 
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 
@@ -67,4 +68,18 @@ bool TInutilizacaonfeDAO::Inserir(const TInutilizacaonfe& M)
                         MensagemDe(e));
     }
     return true;
+}
+
+int TInutilizacaonfeDAO::ProximoId()
+{
+    return db::PrimeiroValor(conexao_,
+                             QStringLiteral("SELECT GEN_ID(G_IDINUTILIZACAONFE, 1) AS PROXIMO FROM RDB$DATABASE"))
+        .toInt();
+}
+
+bool TInutilizacaonfeDAO::ExisteFaixa(int LimiteInicial, int LimiteFinal)
+{
+    return db::ExisteLinha(conexao_,
+                           QStringLiteral("SELECT 1 FROM INUTILIZACAONFE WHERE LIMITEINICIAL = :I AND LIMITEFINAL = :F"),
+                           {{QStringLiteral("I"), LimiteInicial}, {QStringLiteral("F"), LimiteFinal}});
 }

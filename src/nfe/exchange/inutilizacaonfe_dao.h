@@ -40,4 +40,11 @@ public:
 
 private:
     TCustomConnection* conexao_;
+
+public:
+    // The next value of the voided ranges' generator (G_IDINUTILIZACAONFE,
+    // moved on by one).
+    int ProximoId();
+    // Whether a range of those limits is recorded, of any branch and series.
+    bool ExisteFaixa(int LimiteInicial, int LimiteFinal);
 };

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "sales/billingcancel/consultas_cancelamento_entrega.h"
+
 class TContextoCancelaFatur;
 class TSQLConnection;
 class TAuditoria;
@@ -25,4 +27,7 @@ public:
 
 private:
     TContextoCancelaFatur& c_;
+    // The order's delivery-control rows FExisteControleEntrega found; the
+    // first one names the control and route the order leaves.
+    QList<TControleEntregaPedido> controlesEntrega_;
 };

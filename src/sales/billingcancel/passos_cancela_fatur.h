@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
+
+#include "sales/billingcancel/consultas_cancelamento_passos.h"
 
 class TContextoCancelaFatur;
 class TSQLConnection;
@@ -46,5 +49,15 @@ public:
     void PEstornaRegistroA2();
 
 private:
+    // The payment summary of the document, on Conexao: read before
+    // PExcluiEnceFat deletes it, for register A2 to be taken back after
+    // the run's commit.
+    std::optional<TResumoPagamentoCancelamento> lerResumoPagamento(TCustomConnection* Conexao) const;
+    // The A2 row of the logged branch, that day and payment kind, lowered
+    // by Valor (deleted when nothing is left); nothing without the row.
+    void subtraiRegistroA2(int TipoPagamento, double Valor, const QDate& Data);
+
     TContextoCancelaFatur& c_;
+    bool resumoGuardado_ = false;
+    std::optional<TResumoPagamentoCancelamento> resumoPagamento_;
 };

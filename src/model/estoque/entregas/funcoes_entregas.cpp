@@ -274,7 +274,9 @@ QString PRetornaTipoCampo(const QString& Tabela, const QString& Campo, TCustomCo
 bool FLiberaEntregaDocumento(const QString& Documento, const QString& Tipo, const QString& CodEmpresa,
                              TCustomConnection* Conexao)
 {
-    registroDetalhe::naoImplementada();
+    // The release undone as FCancelaLiberacaoEntrega does it; its writes
+    // join the transaction Conexao holds.
+    return FCancelaLiberacaoEntrega(Documento, Tipo, CodEmpresa, conexaoDe(Conexao));
 }
 
 }  // namespace entregas

@@ -924,3 +924,12 @@ bool TEstoqueBO::temEstoqueGradeBloqueando(const QString& CodEmpresa, const QStr
     const double livre = estoque - bloqueada;
     return cabeNoLivre(QuantJaReservada + livre, Quantidade);
 }
+
+void TEstoqueBO::CancelaReserva(TVenda& Venda)
+{
+    try {
+        ExcluirReservasVenda(Venda);
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e));
+    }
+}

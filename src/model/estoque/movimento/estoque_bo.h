@@ -184,4 +184,10 @@ private:
                                    double QuantJaReservada, const QString& CodGrade);
 
     TSQLConnection* conexao_;
+
+public:
+    // The billing cancellation of a DAV: every reservation of the loaded
+    // sale (ExcluirReservasVenda: each item's grade, lot or serial one,
+    // then the header). A failure is raised again with its text.
+    void CancelaReserva(TVenda& Venda);
 };

@@ -1,6 +1,7 @@
 #include "model/fiscal/notas/prdncadnf_dao.h"
 
 #include "core/db/field.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 
 void TPrdncadnfDao::Insere(const QString& CodEmpresa, const QString& NumNf, const QString& Serie,
@@ -33,4 +34,11 @@ std::optional<std::pair<QString, QString>> TPrdncadnfDao::Alteracao(const QStrin
         return std::nullopt;
     return std::make_pair(q.FieldByName(QStringLiteral("DESCRICAONOVA")).AsString(),
                           q.FieldByName(QStringLiteral("REFERENCIANOVA")).AsString());
+}
+
+void TPrdncadnfDao::ExcluiDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM PRDNCADNF WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}});
 }

@@ -23,4 +23,8 @@ public:
 
 private:
     TCustomConnection* conexao_;
+
+public:
+    // Deletes the invoice's descriptions (branch, number and series).
+    void ExcluiDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
 };

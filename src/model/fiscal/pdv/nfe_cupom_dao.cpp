@@ -284,3 +284,17 @@ QString TNfepediDao::RetornaTipoPedidoNota(const QString& CodEmpresa, const QStr
     q.Close();
     return tipo;
 }
+
+void TNFeCupomDao::ExcluiCuponsDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM NFECUPOM WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}});
+}
+
+void TNfepediDao::ExcluiLigacoesDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie)
+{
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM NFEPEDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNf}, {QStringLiteral("S"), Serie}});
+}

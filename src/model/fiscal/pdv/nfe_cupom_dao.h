@@ -75,6 +75,9 @@ public:
 
     // TIPOPEDIDO (trimmed) of the invoice's first order; empty without one.
     QString RetornaTipoPedidoNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie);
+
+    // Deletes the invoice's links (branch, number and series).
+    void ExcluiLigacoesDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
 };
 
 // The fiscal coupons NF-e refer to (NFECUPOM).
@@ -89,6 +92,9 @@ public:
     // another order, and neither billed as an order nor referred to by an
     // invoice that is still valid.
     void ValidaCupom(const TNFeCupom& Cupom);
+
+    // Deletes the coupon links of the invoice (branch, number and series).
+    void ExcluiCuponsDaNota(const QString& CodEmpresa, const QString& NumNf, const QString& Serie);
 };
 
 // The fiscal printers of coupons (PDVFISC joined to ENCERRA by machine).

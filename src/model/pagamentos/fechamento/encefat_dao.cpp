@@ -32,8 +32,8 @@ bool TEncefatDao::Inserir(const TEncefat& Encefat)
 void TEncefatDao::ExcluiDoPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
 {
     db::ExecutarSql(Conexao(),
-                    QStringLiteral("DELETE FROM ENCEFAT WHERE TRIM(CODEMPRESA) = :E AND TRIM(TIPOPEDIDO) = :T AND "
-                                   "TRIM(CODPEDIDO) = :P"),
+                    QStringLiteral("DELETE FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND "
+                                   "CODPEDIDO = :P"),
                     {{QStringLiteral("E"), CodEmpresa.trimmed()},
                      {QStringLiteral("T"), TipoPedido.trimmed()},
                      {QStringLiteral("P"), CodPedido.trimmed()}});

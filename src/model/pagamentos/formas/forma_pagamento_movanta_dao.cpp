@@ -4,6 +4,7 @@
 #include "core/db/condicao_sql.h"
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/arredondamento.h"
@@ -348,4 +349,13 @@ void TFormaPagamentoMovantaDAO::RatearRetencoes(TFormaPagamentoMovanta& Forma, Q
         }
     }
     Forma.RetencaoRateada = true;
+}
+
+void TFormaPagamentoMovantaDAO::ExcluiEncerramentoVariosPedidos(const QString& CodEmpresa, const QString& SerieNfe,
+                                                                const QString& NumeroNfe)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM ENCEFATVARIOSPEDIDOS WHERE CODEMPRESA = :E AND SERIENFE = :S "
+                                   "AND NUMERONFE = :N"),
+                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("S"), SerieNfe}, {QStringLiteral("N"), NumeroNfe}});
 }

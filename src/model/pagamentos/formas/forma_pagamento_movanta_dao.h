@@ -174,4 +174,9 @@ private:
                         double& Soma, const QString& CodCliente, bool Cheques);
 
     TCustomConnection* conexao_;
+
+public:
+    // Deletes the closing of the invoice of several orders (branch, series
+    // and number); none is no error.
+    void ExcluiEncerramentoVariosPedidos(const QString& CodEmpresa, const QString& SerieNfe, const QString& NumeroNfe);
 };

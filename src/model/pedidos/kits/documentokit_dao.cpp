@@ -2,6 +2,7 @@
 
 #include "core/db/erro_banco.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/funcoes/excecao.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -90,4 +91,15 @@ void TDocumentokitDao::ExcluiDoDocumento(const QString& Codempresa, const QStrin
                                         {{QStringLiteral("PE"), Codempresa},
                                          {QStringLiteral("PT"), Tipodocto},
                                          {QStringLiteral("PP"), Coddocto}}));
+}
+
+bool TDocumentokitDao::ExcluiLinhasDoDocumento(const QString& Codempresa, const QString& Tipodocto,
+                                               const QString& Coddocto)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("DELETE FROM DOCUMENTOKIT WHERE CODEMPRESA = :E AND TIPODOCTO = :T "
+                                          "AND CODDOCTO = :D"),
+                           {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipodocto},
+                            {QStringLiteral("D"), Coddocto}})
+        > 0;
 }

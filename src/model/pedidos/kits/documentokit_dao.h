@@ -35,4 +35,8 @@ public:
     // The invoice entry form's deletion of a document (entryform/commands).
     // Deletes the document's lines; failures pass unchanged.
     void ExcluiDoDocumento(const QString& Codempresa, const QString& Tipodocto, const QString& Coddocto);
+
+    // The billing cancellation: deletes the document's lines; true when
+    // rows went.
+    bool ExcluiLinhasDoDocumento(const QString& Codempresa, const QString& Tipodocto, const QString& Coddocto);
 };

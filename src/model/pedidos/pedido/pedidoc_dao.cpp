@@ -920,3 +920,24 @@ void TPedidocDaoImpl::RestauraPreVenda(const QString& Codempresa, const QString&
             << qMakePair(QStringLiteral("T"), QVariant(Tipopedido));
     db::ExecutarSql(conexao_, sql, valores);
 }
+
+void TPedidocDaoImpl::LimpaControleEntrega(const QString& Codempresa, const QString& Tipopedido,
+                                           const QString& Codpedido, const QString& Codcliente)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET STATUSPEDIDO = NULL, CODROTA = NULL, CODCONTENTREGA = NULL "
+                                   "WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P AND CODCLIENTE = :C"),
+                    {{QStringLiteral("E"), Codempresa},
+                     {QStringLiteral("T"), Tipopedido},
+                     {QStringLiteral("P"), Codpedido},
+                     {QStringLiteral("C"), Codcliente}});
+}
+
+void TPedidocDaoImpl::MarcaPedidoExcluido(const QString& Codempresa, const QString& Tipopedido,
+                                          const QString& Codpedido)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE PEDIDOC SET FATURADO = 'X' WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T "
+                                   "AND CODPEDIDO = :P"),
+                    {{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido}, {QStringLiteral("P"), Codpedido}});
+}

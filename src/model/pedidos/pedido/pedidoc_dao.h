@@ -790,4 +790,10 @@ public:
     // then what Restauro asks.
     void RestauraPreVenda(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
                           const TRestauroPreVenda& Restauro);
+    // The billing cancellation. The order leaves its delivery control
+    // (STATUSPEDIDO, CODROTA and CODCONTENTREGA emptied to NULL).
+    void LimpaControleEntrega(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                              const QString& Codcliente);
+    // Voids the order (FATURADO "X"), whichever its customer.
+    void MarcaPedidoExcluido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
 };

@@ -19,4 +19,32 @@ public:
 
 private:
     TSQLConnection* conexao_;
+
+public:
+    // The billing cancellation: deletes the order's delivery-control rows.
+    void ExcluiPedido(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido);
+};
+
+// The headers of the delivery controls (CONTROLEENTREGACABEC).
+class TControleentregacabecDao {
+public:
+    explicit TControleentregacabecDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // Deletes the control's header.
+    void Exclui(const QString& Codempresa, const QString& Codcontentrega);
+
+private:
+    TSQLConnection* conexao_;
+};
+
+// The routes of the delivery controls (CONTROLEENTREGAROTA).
+class TControleentregarotaDao {
+public:
+    explicit TControleentregarotaDao(TSQLConnection* Conexao) : conexao_(Conexao) {}
+
+    // Deletes the control's row of that route.
+    void Exclui(const QString& Codempresa, const QString& Codcontentrega, const QString& Codrota);
+
+private:
+    TSQLConnection* conexao_;
 };

@@ -3,6 +3,7 @@
 // undoing it clears, the invoice-cancellation checks, the status colours and
 // the lookups the routines stand on.
 #include "core/conexao/conexao.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
@@ -236,6 +237,43 @@ TEST_F(FuncoesEntregas, CancelamentoDaLiberacaoSoSemItemEmAndamento)
                           "AND HORAINICIOSTATUS IS NULL AND DATAENTREGA IS NULL").toInt(), 3);
     EXPECT_TRUE(banco.valor("SELECT LIBERADOPARAENTREGA FROM ENTREGAC").isNull());
     EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'ENTREGAC' AND ACAO = 'A' AND HORA = '14:25:40' "
+                          "AND OBSERVACAO = 'Atualizou LIBERADOPARAENTREGA da ENTREGAC e STATUS da ENTREGAI para null.'")
+                  .toInt(),
+              1);
+}
+
+TEST_F(FuncoesEntregas, LiberacaoDoDocumentoDesfeitaNaTransacaoDoChamador)
+{
+    cabecalho();
+    banco.executar("UPDATE ENTREGAC SET LIBERADOPARAENTREGA = '2026-05-01'");
+    item(1, "R", "01");
+    item(2, "E", "13");
+    item(3, "E", "06");
+
+    // An item out for delivery keeps everything as it is.
+    bool liberou = true;
+    cn->ExecutarEmTransacao([&] { liberou = FLiberaEntregaDocumento("00000010", "51", "01", cn.get()); });
+    EXPECT_FALSE(liberou);
+    EXPECT_EQ(lido(1)->GetStatus(), QStringLiteral("01"));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MOVLOG").toInt(), 0);
+
+    // Without it the release and the statuses are emptied, with an audit
+    // row, all undone with the caller's transaction.
+    banco.executar("DELETE FROM ENTREGAI WHERE IDENTREGAI = 3");
+    EXPECT_THROW(cn->ExecutarEmTransacao([&] {
+        EXPECT_TRUE(FLiberaEntregaDocumento("00000010", "51", "01", cn.get()));
+        throw Exception(QStringLiteral("desfeito"));
+    }),
+                 Exception);
+    EXPECT_FALSE(banco.valor("SELECT LIBERADOPARAENTREGA FROM ENTREGAC").isNull());
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MOVLOG").toInt(), 0);
+
+    cn->ExecutarEmTransacao([&] { liberou = FLiberaEntregaDocumento("00000010", "51", "01", cn.get()); });
+    EXPECT_TRUE(liberou);
+    EXPECT_TRUE(banco.valor("SELECT LIBERADOPARAENTREGA FROM ENTREGAC").isNull());
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM ENTREGAI WHERE STATUS IS NULL AND DATAINICIOSTATUS IS NULL "
+                          "AND HORAINICIOSTATUS IS NULL AND DATAENTREGA IS NULL").toInt(), 2);
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'ENTREGAC' AND ACAO = 'A' "
                           "AND OBSERVACAO = 'Atualizou LIBERADOPARAENTREGA da ENTREGAC e STATUS da ENTREGAI para null.'")
                   .toInt(),
               1);

@@ -83,6 +83,21 @@ protected:
     std::unique_ptr<TEstoqueBO> bo;
 };
 
+TEST_F(EstoqueBO, CancelaReservaDaVendaLiberaItensECabecalho)
+{
+    std::unique_ptr<TVenda> venda = vendaDeTresItens(cn);
+    reservarTudo(*venda, *bo);
+    ASSERT_EQ(valor("SELECT COUNT(*) FROM RESERVASI").toInt(), 3);
+
+    bo->CancelaReserva(*venda);
+    EXPECT_FALSE(venda->vReservasC);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVASC").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVASI").toInt(), 0);
+    EXPECT_DOUBLE_EQ(bloqueada("000010", "0001"), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LOTEMOVBAIXA").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CONTSER WHERE DOCTORESERVA IS NOT NULL").toInt(), 0);
+}
+
 TEST_F(EstoqueBO, DavReservaGradeLoteESerieEDepoisLibera)
 {
     std::unique_ptr<TVenda> venda = vendaDeTresItens(cn);

@@ -3,6 +3,7 @@
 
 #include "core/db/field.h"
 #include "core/db/params.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost.h"
 #include "model/impostos/ressarcimento/nfsaidiressarcimentost_dao.h"
@@ -234,4 +235,12 @@ void TNfsaidcressarcimentostDao::ExcluiDaNota(const QString& CodEmpresa, const Q
     db::ExecutarSql(Conexao(),
                     QStringLiteral("DELETE FROM NFSAIDCRESSARCIMENTOST WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                     {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+}
+
+int TNumeracaoserienfeDao::DevolveNumero(const QString& Codempresa, const QString& Serie, int Numero)
+{
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE NUMERACAOSERIENFE SET NUMERO = NUMERO - 1 WHERE CODEMPRESA = :E "
+                                          "AND SERIE = :S AND NUMERO = :N"),
+                           {{QStringLiteral("E"), Codempresa}, {QStringLiteral("S"), Serie}, {QStringLiteral("N"), Numero}});
 }

@@ -41,6 +41,11 @@ public:
     bool Atualizar(const TNumeracaoserienfe& Linha);
     // Whether any series of the branch carries that electronic series.
     bool ExisteSerieEletronica(const QString& SerieEletronica, const QString& Codempresa);
+
+    // A cancelled invoice's number given back: the series' counter moves one
+    // down only while it still stands at that number (a later number was
+    // not issued); the rows changed.
+    int DevolveNumero(const QString& Codempresa, const QString& Serie, int Numero);
 };
 
 class TNumernfDao : public db::TDaoModelo<TNumernf> {

@@ -255,3 +255,16 @@ void TCreditoFornecedorController::RegistraLogAlteracao(const TCreditoFornecedor
         falhaDoLogCredito(e);
     }
 }
+
+int TCreditoFornecedorController::SituacaoCreditoNota(const QString& Codempresa, const QString& Tipopedido,
+                                                      const QString& Codpedido, const QString& Codcliente)
+{
+    return VerificaCreditoNotaFiscal(Codempresa, Tipopedido, Codcliente, Codpedido);
+}
+
+bool TCreditoFornecedorController::ExcluiCreditoNota(TSQLConnection* Conexao, const QString& Codempresa,
+                                                     const QString& Tipopedido, const QString& Codpedido,
+                                                     const QString& Codcliente)
+{
+    return ExcluiCreditoNotaFiscal(Conexao, Codempresa, Codcliente, Codpedido, Tipopedido);
+}

@@ -51,4 +51,13 @@ public:
 
 private:
     TCreditoFornecedorController() = default;
+
+public:
+    // The billing cancellation's names for the two questions above:
+    // VerificaCreditoNotaFiscal and ExcluiCreditoNotaFiscal in the order of
+    // the cancellation's keys.
+    int SituacaoCreditoNota(const QString& Codempresa, const QString& Tipopedido, const QString& Codpedido,
+                            const QString& Codcliente);
+    bool ExcluiCreditoNota(TSQLConnection* Conexao, const QString& Codempresa, const QString& Tipopedido,
+                           const QString& Codpedido, const QString& Codcliente);
 };

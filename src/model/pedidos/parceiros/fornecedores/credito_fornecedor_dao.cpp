@@ -1,6 +1,7 @@
 #include "model/pedidos/parceiros/fornecedores/credito_fornecedor_dao.h"
 
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"
 #include "model/pedidos/falha_dao.h"
 
@@ -87,4 +88,28 @@ std::unique_ptr<TCreditoFornecedor> TCreditoFornecedorDao::RetornaCreditoNotaFis
                                                                                     const std::optional<QString>& Codfornec)
 {
     return Retornar(creditoDaNotaFiscal(Codempresa, Tipopedido, Codpedido, Codfornec));
+}
+
+QList<QPair<QString, QDateTime>> TCreditoFornecedorDao::UsosDoCreditoDaNota(const QString& Codempresa,
+                                                                             const QString& Tipopedido,
+                                                                             const QString& Codpedido,
+                                                                             const std::optional<QString>& Codfornec)
+{
+    QString sql = QStringLiteral(
+        "SELECT C.DOCUMENTOBAIXA, C.DATA_MOVIMENTO FROM CREDITO_FORNECEDOR C "
+        "JOIN NFSAIDC N ON N.CODEMPRESA = C.CODEMPRESA AND N.TIPOPEDIDO = C.TIPODOCUMENTO "
+        "AND C.DOCUMENTO = N.NUMNF || '-' || N.SERIE "
+        "WHERE COALESCE(N.CANCELADO, 'N') <> 'S' AND C.TIPOREGISTRO = 'M' AND N.CODEMPRESA = :E "
+        "AND N.TIPOPEDIDO = :T AND N.CODPEDIDO = :P");
+    db::ValoresSql valores{{QStringLiteral("E"), Codempresa}, {QStringLiteral("T"), Tipopedido},
+                           {QStringLiteral("P"), Codpedido}};
+    if (Codfornec) {
+        sql += QStringLiteral(" AND C.CODFORNEC = :F");
+        valores.append({QStringLiteral("F"), *Codfornec});
+    }
+    QList<QPair<QString, QDateTime>> usos;
+    for (const QVariantHash& l : db::TodasLinhas(Conexao, sql, valores))
+        usos.append({db::TextoDaLinha(l, QStringLiteral("DOCUMENTOBAIXA")),
+                     l.value(QStringLiteral("DATA_MOVIMENTO")).toDateTime()});
+    return usos;
 }

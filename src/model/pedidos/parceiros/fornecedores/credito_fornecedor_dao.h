@@ -3,6 +3,9 @@
 #include "core/db/generic_dao.h"
 #include "model/pedidos/parceiros/fornecedores/credito_fornecedor.h"
 
+#include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <memory>
 #include <optional>
 
@@ -31,4 +34,11 @@ public:
                                                                  const QString& Tipopedido,
                                                                  const QString& Codpedido,
                                                                  const std::optional<QString>& Codfornec);
+
+    // The billing cancellation: the uses (TIPOREGISTRO "M") of the credit
+    // the order's invoice made, of that supplier when Codfornec is given:
+    // DOCUMENTOBAIXA and DATA_MOVIMENTO of each, as stored.
+    QList<QPair<QString, QDateTime>> UsosDoCreditoDaNota(const QString& Codempresa, const QString& Tipopedido,
+                                                         const QString& Codpedido,
+                                                         const std::optional<QString>& Codfornec);
 };

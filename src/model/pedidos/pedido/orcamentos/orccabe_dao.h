@@ -54,4 +54,8 @@ public:
     // The invoice entry form's item rules (invoicing/entryform/items).
     // DESCONTOPERC and DESCONTOVALOR of the quote; none without it.
     std::optional<std::pair<double, double>> DescontosDoOrcamento(const QString& Codempresa, const QString& Codorc);
+
+    // The billing cancellation: the quote no longer names the order it was
+    // exported to (CODPEDIDOEXP emptied).
+    void LimpaPedidoExportado(const QString& Codempresa, const QString& Codorc);
 };

@@ -24,3 +24,10 @@ void TOrccabeDaoImpl::MarcaExportadoParaNota(const QString& Codempresa, const QS
                      {QStringLiteral("CODEMPRESA"), Codempresa},
                      {QStringLiteral("CODORC"), Codorc}});
 }
+
+void TOrccabeDaoImpl::LimpaPedidoExportado(const QString& Codempresa, const QString& Codorc)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("UPDATE ORCCABE SET CODPEDIDOEXP = '' WHERE CODORC = :O AND CODEMPRESA = :E"),
+                    {{QStringLiteral("O"), Codorc}, {QStringLiteral("E"), Codempresa}});
+}

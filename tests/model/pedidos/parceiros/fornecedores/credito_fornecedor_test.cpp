@@ -147,6 +147,29 @@ TEST_F(CreditoFornecedor, InvoiceCancellationDeletesItsCreditInsideTheCallersTra
     EXPECT_FALSE(c->ExcluiCredito(99, nullptr));
 }
 
+TEST_F(CreditoFornecedor, BillingCancellationAsksAndDeletesByTheOrdersKey)
+{
+    TCreditoFornecedorController* c = TCreditoFornecedorController::get();
+    const auto situacao = [&] {
+        return c->SituacaoCreditoNota(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000040"),
+                                      QStringLiteral("00000123"));
+    };
+    EXPECT_EQ(situacao(), 0);
+    ASSERT_TRUE(c->GeraCreditoNotaFiscal(QStringLiteral("000777"), QStringLiteral("1"), 150,
+                                         QStringLiteral("FDIGEMNF"), QStringLiteral("00000123")));
+    EXPECT_EQ(situacao(), 1);
+    banco.executar("UPDATE CREDITO_FORNECEDOR SET VALOR_APROVEITADO = 10");
+    EXPECT_EQ(situacao(), 2);
+
+    TSQLConnection* cn = TConexao::getInstancia()->GetConexao();
+    EXPECT_FALSE(c->ExcluiCreditoNota(cn, QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000040"),
+                                      QStringLiteral("00000124")))
+        << "another customer's supplier";
+    EXPECT_TRUE(c->ExcluiCreditoNota(cn, QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000040"),
+                                     QStringLiteral("00000123")));
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM CREDITO_FORNECEDOR").toInt(), 0);
+}
+
 TEST_F(CreditoFornecedor, UpdateKeepsTheKeyAndLogsWhatChanged)
 {
     TCreditoFornecedorController* c = TCreditoFornecedorController::get();
