@@ -224,3 +224,150 @@ TEST_F(CaixaCancelaFatur, FinancingRowsGoAndTheFinanceCompanyCashIsReverted)
 }  // namespace
 
 }  // namespace teste_sales_billingcancel_caixa_cancela_fatur_test
+
+namespace teste_sales_billingcancel_caixa_cancela_fatur_test {
+
+namespace {
+
+// Order 01/00000020 billed from the counter sale 55/00000010 (paid 100 in
+// cash with 10 of change, and a deposit of 45 kept for it at its closing).
+class RegeraCaixaCancelaFatur : public CancelaFaturTeste {
+protected:
+    void SetUp() override
+    {
+        CancelaFaturTeste::SetUp();
+        executar(QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDOINICIAL, SALDO) VALUES ('01', '2026-01-01', 'S', 0)"));
+        executar(QStringLiteral("UPDATE PARAFAT SET CTACXAVDVISTA = '1.1.02', TIPOLANDEPOSITOPDV = 'DEP'"));
+        executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, INTCXA) VALUES ('001', '2')"));
+        executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, INTCXA) VALUES ('002', '3')"));
+        executar(QStringLiteral("INSERT INTO CDOPERC (CODOPER, INTCXA) VALUES ('003', '1')"));
+        executar(QStringLiteral("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA, CONTAREDU) VALUES ('001', '1234', '5678-9', '01', 77)"));
+        executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODOPER, FATURADO, CODEMPRESAIMPORTADO, "
+                                "TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO) VALUES ('01', '01', '00000020', '001', 'S', '01', '55', '00000010')"));
+        executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODOPER, FATURADO, DATAPEDIDO, TOTALPEDIDO) "
+                                "VALUES ('01', '55', '00000010', '002', 'S', '2026-03-05', 100)"));
+        executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO, VLRTROCO) VALUES ('01', '55', '00000010', 100, 10)"));
+        executar(QStringLiteral("INSERT INTO ENCEFATBANCO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODBANCO, CODAGEN, CONTA, NUMORD, DATAMOV, "
+                                "VALORMOV, NUMDOC, HISTORICO) VALUES ('01', '55', '00000010', '001', '1234', '5678-9', '800000000001', "
+                                "'2026-03-05', 45, 'D1', 'Deposito PIX')"));
+        pedido();
+    }
+    void pedido()
+    {
+        ctx().CodEmpresa = QStringLiteral("01");
+        ctx().TipoPedido = ctx().TipoDocto = QStringLiteral("01");
+        ctx().CodPedido = ctx().CodDocto = QStringLiteral("00000020");
+        ctx().CodOper = QStringLiteral("001");
+    }
+    QVariantHash linha(const QString& Sql) const { return db::PrimeiraLinha(cn.get(), Sql); }
+    int contar(const QString& Tabela) const { return valor(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela).toInt(); }
+};
+
+TEST_F(RegeraCaixaCancelaFatur, ImportedOrderGetsItsCashAndDepositsBackOnce)
+{
+    comTransacao([&] { ctx().Caixa().PRegeraCaixaOrigem(); });
+
+    ASSERT_EQ(contar(QStringLiteral("MOVIMEN")), 1);
+    const auto caixa = linha(QStringLiteral("SELECT * FROM MOVIMEN"));
+    EXPECT_EQ(caixa.value(QStringLiteral("NUMDOCORIG")).toString(), QStringLiteral("5500000010"));
+    EXPECT_EQ(caixa.value(QStringLiteral("CODEMPRESA")).toString(), QStringLiteral("01"));
+    EXPECT_EQ(caixa.value(QStringLiteral("CODEMPRESADESPESA")).toString(), QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(caixa.value(QStringLiteral("VALORMOV")).toDouble(), 90) << "cash less the change";
+    EXPECT_EQ(caixa.value(QStringLiteral("DC")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(caixa.value(QStringLiteral("LANCAVULSO")).toString(), QStringLiteral("S")) << "no receivable of 5500000010";
+    EXPECT_EQ(caixa.value(QStringLiteral("CONTACX")).toString(), QStringLiteral("1.1.02"));
+    EXPECT_EQ(caixa.value(QStringLiteral("HISTORICO")).toString(), QStringLiteral("Ref. PDV 00000010 do dia 05/03/2026"));
+    EXPECT_EQ(caixa.value(QStringLiteral("DT_MOVIMENTO")).toDateTime().date(), QDate(2026, 3, 5));
+
+    ASSERT_EQ(contar(QStringLiteral("MOVIBAN")), 1);
+    const auto banco = linha(QStringLiteral("SELECT * FROM MOVIBAN"));
+    EXPECT_EQ(banco.value(QStringLiteral("CODEMPRESA")).toString(), QStringLiteral("01"));
+    EXPECT_EQ(banco.value(QStringLiteral("NUMORD")).toString(), QStringLiteral("800000000001"));
+    EXPECT_EQ(banco.value(QStringLiteral("NUMDOCORIG")).toString(), QStringLiteral("5500000010"));
+    EXPECT_EQ(banco.value(QStringLiteral("TIPOLANC")).toString(), QStringLiteral("DEP"));
+    EXPECT_EQ(banco.value(QStringLiteral("DC")).toString(), QStringLiteral("C"));
+    EXPECT_EQ(banco.value(QStringLiteral("CTCONTAB")).toInt(), 77);
+    EXPECT_EQ(banco.value(QStringLiteral("CONCILIADO")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(banco.value(QStringLiteral("CODEMPRESAORIGEM")).toString(), QStringLiteral("01"));
+    EXPECT_DOUBLE_EQ(banco.value(QStringLiteral("VALORMOV")).toDouble(), 45);
+    EXPECT_EQ(contar(QStringLiteral("ENCEFATBANCO")), 0);
+
+    // The origin's cash is there now: a second pass writes no other.
+    comTransacao([&] { ctx().Caixa().PRegeraCaixaOrigem(); });
+    EXPECT_EQ(contar(QStringLiteral("MOVIMEN")), 1);
+    EXPECT_EQ(contar(QStringLiteral("MOVIBAN")), 1);
+}
+
+TEST_F(RegeraCaixaCancelaFatur, OperationsThatDoNotIntegrateTheCashLeaveOnlyTheDeposits)
+{
+    const struct {
+        const char* caso;
+        const char* preparo;
+        const char* operacao;  // of the cancelled document
+        int caixa, banco;
+    } casos[] = {
+        {"origin operation INTCXA 1", "UPDATE PEDIDOC SET CODOPER = '003' WHERE TIPOPEDIDO = '55'", "001", 0, 1},
+        {"cancelled operation INTCXA 1", "", "003", 0, 1},
+        {"cancelled document without operation", "", "", 0, 1},
+        {"order not imported", "UPDATE PEDIDOC SET CODPEDIDOIMPORTADO = NULL WHERE TIPOPEDIDO = '01'", "001", 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.preparo)
+            executar(QString::fromLatin1(c.preparo));
+        novoCancelamento();
+        pedido();
+        ctx().CodOper = QString::fromLatin1(c.operacao);
+        comTransacao([&] { ctx().Caixa().PRegeraCaixaOrigem(); });
+        EXPECT_EQ(contar(QStringLiteral("MOVIMEN")), c.caixa);
+        EXPECT_EQ(contar(QStringLiteral("MOVIBAN")), c.banco);
+        executar(QStringLiteral("DELETE FROM MOVIBAN"));
+        executar(QStringLiteral("DELETE FROM ENCEFATBANCO"));
+        executar(QStringLiteral("INSERT INTO ENCEFATBANCO (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODBANCO, CODAGEN, CONTA, NUMORD, "
+                                "DATAMOV, VALORMOV) VALUES ('01', '55', '00000010', '001', '1234', '5678-9', '800000000001', "
+                                "'2026-03-05', 45)"));
+        executar(QStringLiteral("UPDATE PEDIDOC SET CODOPER = '002' WHERE TIPOPEDIDO = '55'"));
+    }
+}
+
+TEST_F(RegeraCaixaCancelaFatur, InvoiceOfACouponGetsTheCouponsCashWithoutExpenseBranch)
+{
+    executar(QStringLiteral("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODEMPRESAPEDIDO) "
+                            "VALUES ('01', '000123', '1', '56', '00000030', '01')"));
+    executar(QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODOPER, FATURADO, DATAPEDIDO, TOTALPEDIDO) "
+                            "VALUES ('01', '56', '00000030', '002', 'S', '2026-03-06', 20)"));
+    executar(QStringLiteral("INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRDINHEIRO) VALUES ('01', '56', '00000030', 20)"));
+    ctx().CodPedido.clear();
+    ctx().TipoDocto = QStringLiteral("VP");
+    ctx().CodDocto = ctx().NumNF = QStringLiteral("000123");
+    ctx().Serie = QStringLiteral("1");
+
+    comTransacao([&] { ctx().Caixa().PRegeraCaixaOrigem(); });
+
+    const auto caixa = linha(QStringLiteral("SELECT * FROM MOVIMEN WHERE NUMDOCORIG = '5600000030'"));
+    ASSERT_FALSE(caixa.isEmpty());
+    EXPECT_EQ(caixa.value(QStringLiteral("HISTORICO")).toString(), QStringLiteral("Ref. ao Cupom 00000030"));
+    EXPECT_TRUE(caixa.value(QStringLiteral("CODEMPRESADESPESA")).isNull());
+    EXPECT_DOUBLE_EQ(caixa.value(QStringLiteral("VALORMOV")).toDouble(), 20);
+    EXPECT_EQ(caixa.value(QStringLiteral("LANCAVULSO")).toString(), QStringLiteral("N"));
+}
+
+TEST_F(RegeraCaixaCancelaFatur, DepositOnAnAccountWithoutBranchIsRefused)
+{
+    executar(QStringLiteral("UPDATE CONTAS SET CODEMPRESA = NULL"));
+    try {
+        comTransacao([&] { ctx().Caixa().PRegeraCaixaOrigem(); });
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O código da empresa não foi informado no cadastro de contas bancárias.\r"
+                                 "Favor incluir o código para o banco 001, agência 1234 e conta 5678-9, para que, "
+                                 "possa efetuar o cancelamento."));
+    }
+    EXPECT_EQ(contar(QStringLiteral("MOVIMEN")), 0) << "rolled back with the rest";
+    EXPECT_EQ(contar(QStringLiteral("ENCEFATBANCO")), 1);
+}
+
+}  // namespace
+
+}  // namespace teste_sales_billingcancel_caixa_cancela_fatur_test
