@@ -1,10 +1,10 @@
 #include "sales/billingcancel/banco_cancela_fatur.h"
 
-#include "access/sessao/sessao.h"
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/seguranca/criptografia.h"
 #include "core/sessao/sessao_atual.h"
+#include "core/sessao/valores_login.h"
 #include "model/pagamentos/bancos/contas_dao.h"
 #include "model/pagamentos/bancos/moviban.h"
 #include "model/pagamentos/bancos/moviban_dao.h"
@@ -109,8 +109,10 @@ void TBancoCancelaFatur::pedirDevolucao(const TDevolucao& Devolucao)
     case TDevolucao::TProvedor::NorvaBank: {
         const QString url = parametros->RetornaParaDiv(QStringLiteral("PIX_URL"))->GetCampoString();
         QString resposta;
-        if (!GetNorvaBankAPIDLLService()->CancelaPagamento(url, Devolucao.IdPagamento,
-                                                           TSessao::getInstancia()->RetornaCodigoCliente(), resposta)) {
+        // The installation's customer code with the maker, as the session
+        // keeps it.
+        if (!GetNorvaBankAPIDLLService()->CancelaPagamento(url, Devolucao.IdPagamento, ValoresLogin().CodCliente,
+                                                           resposta)) {
             if (!resposta.trimmed().isEmpty() && resposta.toUpper().contains(u"SALDO INSUFICIENTE"))
                 throw Exception(QStringLiteral("Cancelamento do Pix NorvaBank não confirmado, pois não há saldo "
                                                "suficiente na conta do NorvaBank."));
