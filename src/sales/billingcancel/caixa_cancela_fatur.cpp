@@ -10,6 +10,9 @@
 #include "model/pagamentos/caixa/movimen_dao.h"
 #include "model/pagamentos/formas/forma_financiamento_dao.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
+#include "params/faturamento/parafat.h"
+#include "params/financeiro/paracxa.h"
+#include "params/parametros_bo.h"
 #include "refdata/financeiro/pericxa_dao.h"
 #include "rotinas/financeiro/rotinas_moeda_juros.h"
 #include "sales/billingcancel/consultas_cancelamento_caixa.h"
@@ -60,7 +63,8 @@ QString TCaixaCancelaFatur::contaEstornoConferida(const QString& CodEmpresaCaixa
         FMensagemPeriodoCaixa(mensagem);
         c_.Recusa(mensagem);
     }
-    const QString conta = c_.PRetornaCampo(QStringLiteral("PARACXA"), QStringLiteral("CONTAESTVD"), {});
+    const auto paracxa = TParametrosBO::get(c_.Conexao)->BuscaParacxa();
+    const QString conta = paracxa ? paracxa->GetContaestvd() : QString();
     if (conta.isEmpty())
         throw Exception(QString::fromUtf16(kCaixaCancTextoSemContaEstorno));
     return conta;
@@ -74,7 +78,8 @@ void TCaixaCancelaFatur::PEstornaCaixa(bool UsarCodigoVenda)
 
     // The cash of a "51" invoice may be kept in another branch: its rows
     // are found by their expense branch, and counter-entered there.
-    const QString empresaCxaNf = c_.PRetornaCampo(QStringLiteral("PARAFAT"), QStringLiteral("CODEMPCXANF"), {});
+    const auto parafat = TParametrosBO::get(c_.Conexao)->RetornaParafat();
+    const QString empresaCxaNf = parafat ? parafat->GetCodempcxanf() : QString();
     const bool caixaEmOutraFilial = !empresaCxaNf.isEmpty() && c_.TipoPedido == u"51";
     const QString empresaCaixa = caixaEmOutraFilial ? empresaCxaNf : c_.CodEmpresa;
 
