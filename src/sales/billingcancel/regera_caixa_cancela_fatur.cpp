@@ -5,7 +5,6 @@
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
-#include "core/funcoes/registro.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "core/texto/preenchimento.h"
@@ -14,7 +13,16 @@
 #include "model/pagamentos/bancos/moviban_dao.h"
 #include "model/pagamentos/fechamento/encefat.h"
 #include "model/pagamentos/fechamento/encefat_dao.h"
+#include "model/pagamentos/fechamento/col_pagamentos.h"
+#include "model/pagamentos/fechamento/receber.h"
+#include "model/pagamentos/formas/condpag.h"
 #include "model/pagamentos/formas/forma_banco_dao.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/pedido/pedidoc_dao.h"
+#include "model/pedidos/venda/venda.h"
+#include "model/pedidos/venda/venda_bo.h"
+#include "params/dav/paramdav.h"
+#include "params/gerais/paracad.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/parafat.h"
 #include "params/parametros_bo.h"
@@ -211,10 +219,66 @@ void TCaixaCancelaFatur::PRegeraMovibanPedido(const QString& CodEmpresa, const Q
 bool TCaixaCancelaFatur::FRegeraCaixaDAV(const QString& CodEmpresa, const QString& TipoPedido,
                                          const QString& CodPedido)
 {
-    Q_UNUSED(CodEmpresa);
-    Q_UNUSED(TipoPedido);
-    Q_UNUSED(CodPedido);
-    registroDetalhe::naoImplementada();
+    const TConsultasCancelamentoCaixa consultas(c_.Conexao);
+    const auto pedido = consultas.PedidoCaixa(CodEmpresa, TipoPedido, CodPedido);
+    if (!pedido)
+        return false;
+
+    // The pre-sale and its payments are read inside the run, so they are
+    // seen as the run has left them.
+    std::shared_ptr<TPedidoc> preVenda = TPedidocDaoImpl(c_.Conexao).RetornaPedido(
+        pedido->CodEmpresaImportado, pedido->TipoPedidoImportado, pedido->CodPedidoImportado, false);
+    if (!preVenda)
+        return false;
+    const std::shared_ptr<TVenda> venda = TVendaBO(c_.Conexao).ConsultaDAV(preVenda, 9);
+    if (!venda)
+        return false;
+
+    // The sale's loader reads its settings on the program's connection;
+    // the rest of the step reads them on the run's.
+    TParametrosBO* parametros = TParametrosBO::get(c_.Conexao);
+    const auto operacao = parametros->BuscaCdoperc(preVenda->GetCodoper());
+    if (intCxaDaOperacao(preVenda->GetCodoper()) == u"1" || !venda->vPagamentos)
+        return false;
+    const TReceber& receber = venda->vPagamentos->Receber();
+    if (!receber.GetCondpag())
+        return false;
+
+    const QString prazo = receber.GetCondpag()->GetCodprazo().trimmed();
+    const auto paracad = parametros->RetornaParacad();
+    const QString liquidar = paracad ? paracad->GetLiquidardocavistarec() : QString();
+    const receber::TColParcelas* parcelas = receber.GetParcelas();
+    const QDate dataPedido = preVenda->GetDatapedido().date();
+    double valor = 0;
+    if ((!prazo.isEmpty() && receber.GetCondpag()->GetGerarcxatotal() == u"S") || prazo == u"000") {
+        valor = receber.TotalMaisJuros();
+    } else if (parcelas && parcelas->Count() > 0) {
+        const TParcela& primeira = *parcelas->GetParcela(0);
+        const QDate vencimento = primeira.GetVencimento().date();
+        if (liquidar == u"S" && (primeira.GetDataEmissao().date() == vencimento || dataPedido == vencimento))
+            valor = primeira.ValorMaisJuros();
+        else if (liquidar == u"2" && dataPedido == vencimento)
+            valor = primeira.ValorMaisJuros();
+    }
+    if (!(valor > 0))
+        return false;
+
+    const QString geraRec = operacao ? operacao->GetGerarec() : QString();
+    const QString lancAvulso =
+        (geraRec != u"S" || (liquidar == u"2" && prazo == u"000")) ? QStringLiteral("S") : QStringLiteral("N");
+    const QString codigo = preVenda->GetCodpedido();
+    const QString data = formatoBR::data(dataPedido);
+    PInsereMovimen(preVenda->GetCodempresa(), data, valor, {}, QStringLiteral("N"), CodEmpresa, lancAvulso,
+                   QStringLiteral("55") + codigo, QStringLiteral("C"),
+                   QStringLiteral("Ref. Pré-venda ") + codigo + QStringLiteral(" do dia ") + data,
+                   venda->vParametrosDav ? venda->vParametrosDav->GetContaCaixaReceber() : QString());
+
+    TSQLQuery auditoria(c_.Conexao);
+    PGravaMovLogDbx(QStringLiteral("CANCFAT"),
+                    QStringLiteral("CX") + CodEmpresa + QStringLiteral("Ped") + TipoPedido + CodPedido +
+                        QStringLiteral("TipoPDOS Ped") + codigo,
+                    QStringLiteral("I"), auditoria, {});
+    return true;
 }
 
 void TCaixaCancelaFatur::PRegeraCaixaOrigem()

@@ -3,7 +3,9 @@
 // cash and deposits written back.
 #include "cancela_fatur_teste.h"
 
+#include "access/sessao/sessao.h"
 #include "core/db/sql_direto.h"
+#include "model/pedidos/dav/idav.h"
 #include "core/sessao/valores_login.h"
 #include "model/pedidos/parceiros/clientes/cliente.h"
 #include "rotinas/financeiro/rotinas_moeda_juros.h"
@@ -350,6 +352,61 @@ TEST_F(RegeraCaixaCancelaFatur, InvoiceOfACouponGetsTheCouponsCashWithoutExpense
     EXPECT_TRUE(caixa.value(QStringLiteral("CODEMPRESADESPESA")).isNull());
     EXPECT_DOUBLE_EQ(caixa.value(QStringLiteral("VALORMOV")).toDouble(), 20);
     EXPECT_EQ(caixa.value(QStringLiteral("LANCAVULSO")).toString(), QStringLiteral("N"));
+}
+
+// The pre-sale 55/00000010 as a DAV whose receivable is on the at-sight
+// term: its whole receivable goes back to the cash.
+TEST_F(RegeraCaixaCancelaFatur, PreSaleOnTheAtSightTermGetsItsReceivableBackInTheCash)
+{
+    executar(QStringLiteral("UPDATE PEDIDOC SET ID_DAVPV = 'DAV0000001', TIPODAV = 'P', DATAFATURA = '2026-03-05' "
+                            "WHERE TIPOPEDIDO = '55'"));
+    executar(QStringLiteral("UPDATE CDOPERC SET GERAREC = 'S' WHERE CODOPER = '002'"));
+    executar(QStringLiteral("INSERT INTO CONDPAG (CODPRAZO, NUMPARCELAS, PRAZO1, PERCENT1) VALUES ('000', 1, 0, 100)"));
+    executar(QStringLiteral("INSERT INTO DAVPV_RECEBER (ID_DAVPV, CODEMPRESA, CODPRAZO, VALOR) VALUES ('DAV0000001', '01', '000', 80)"));
+    executar(QStringLiteral("INSERT INTO PARAMDAV (CODEMPRESA, CONTACAIXARECEBER) VALUES ('01', '1.1.05')"));
+    ctx().UsaDAV = true;
+    // The sale's loader reads the logged branch from the session itself.
+    TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
+    TSessao::getInstancia()->DefineUsuario(QStringLiteral("ADMIN"));
+    struct DavDeTeste : IDav {
+        void ProcessarItem(TVenda&, std::shared_ptr<TItem>) override {}
+        void Gravar(TVenda&) override {}
+        QString GerarNumeroDAV(TVenda&) override { return {}; }
+    };
+    Registro<TFactoryDAV::TFabrica>::registrar(
+        [](TSQLConnection*, uint8_t, std::shared_ptr<const TParamdav>, const QString&) {
+            return std::make_shared<DavDeTeste>();
+        });
+    Registro<TParametrosBO::TFonteConexao>::registrar([this] { return cn.get(); });
+    struct FimDaSessao {
+        ~FimDaSessao()
+        {
+            Registro<TFactoryDAV::TFabrica>::registrar({});
+            Registro<TParametrosBO::TFonteConexao>::registrar({});
+            TSessao::destruirInstancia();
+        }
+    } fimDaSessao;
+
+    bool escrito = false;
+    comTransacao([&] { escrito = ctx().Caixa().FRegeraCaixaDAV(QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("00000020")); });
+
+    ASSERT_TRUE(escrito);
+    const auto caixa = linha(QStringLiteral("SELECT * FROM MOVIMEN"));
+    EXPECT_EQ(caixa.value(QStringLiteral("NUMDOCORIG")).toString(), QStringLiteral("5500000010"));
+    EXPECT_DOUBLE_EQ(caixa.value(QStringLiteral("VALORMOV")).toDouble(), 80);
+    EXPECT_EQ(caixa.value(QStringLiteral("HISTORICO")).toString(), QStringLiteral("Ref. Pré-venda 00000010 do dia 05/03/2026"));
+    EXPECT_EQ(caixa.value(QStringLiteral("CONTACX")).toString(), QStringLiteral("1.1.05"));
+    EXPECT_EQ(caixa.value(QStringLiteral("LANCAVULSO")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(caixa.value(QStringLiteral("DC")).toString(), QStringLiteral("C"));
+
+    // An operation that does not integrate the cash writes nothing.
+    executar(QStringLiteral("DELETE FROM MOVIMEN"));
+    executar(QStringLiteral("UPDATE CDOPERC SET INTCXA = '1' WHERE CODOPER = '002'"));
+    novoCancelamento();
+    pedido();
+    comTransacao([&] { escrito = ctx().Caixa().FRegeraCaixaDAV(QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("00000020")); });
+    EXPECT_FALSE(escrito);
+    EXPECT_EQ(contar(QStringLiteral("MOVIMEN")), 0);
 }
 
 TEST_F(RegeraCaixaCancelaFatur, DepositOnAnAccountWithoutBranchIsRefused)
