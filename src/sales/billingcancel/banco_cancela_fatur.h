@@ -27,9 +27,6 @@ public:
     // Asks the providers for the refunds the steps kept; a refusal raises.
     void PDevolvePagamentosDigitais();
 
-    // How many refunds are waiting to be asked.
-    int DevolucoesPendentes() const { return static_cast<int>(devolucoes_.size()); }
-
 private:
     // One cancellation or refund to ask a provider for.
     struct TDevolucao {

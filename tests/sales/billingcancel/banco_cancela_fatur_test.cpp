@@ -174,7 +174,6 @@ TEST_F(BancoCancelaFatur, ReconciledMovementRefusesBeforeAnythingChanges)
     EXPECT_EQ(contar(QStringLiteral("MOVIBAN")), 3);
     EXPECT_EQ(status(11), 2);
     EXPECT_EQ(status(12), 2);
-    EXPECT_EQ(bancoPasso().DevolucoesPendentes(), 0);
     comTransacao([&] { bancoPasso().PDevolvePagamentosDigitais(); });
     EXPECT_TRUE(chamadas.norva.isEmpty());
     EXPECT_TRUE(chamadas.gateway.isEmpty());
@@ -216,7 +215,9 @@ TEST_F(BancoCancelaFatur, MovementsGoAndTheirPaymentsAreCancelledWithTheProvider
         comTransacao([&] { bancoPasso().PDevolvePagamentosDigitais(); });
         EXPECT_EQ(chamadas.norva.join(u';'), QString::fromLatin1(c.norva));
         EXPECT_EQ(chamadas.gateway.join(u';'), QString::fromLatin1(c.gateway));
-        EXPECT_EQ(bancoPasso().DevolucoesPendentes(), 0);
+        // What was asked is not asked again.
+        comTransacao([&] { bancoPasso().PDevolvePagamentosDigitais(); });
+        EXPECT_EQ(chamadas.norva.size() + chamadas.gateway.size(), (*c.norva ? 1 : 0) + (*c.gateway ? 1 : 0));
         executar(QStringLiteral("DELETE FROM MOVIBAN"));
     }
 }
