@@ -15,7 +15,8 @@ class TSQLConnection;
 // The customer credits move two cash accounts: Containcluibaixacredito when
 // a write-off is included or a credit deleted, Contaexcluibaixacredito when
 // a credit is included or a write-off deleted (empty: no cash movement).
-// Tipofechamento "1": the cash register is closed in detail.
+// Tipofechamento "1": the cash register is closed in detail. Contaestvd is
+// the cash account of sales reversals.
 class TParacxa {
     Q_GADGET
     MOVANTA_COLUNA(QString, Perlancaut, {})
@@ -24,6 +25,7 @@ class TParacxa {
     MOVANTA_COLUNA(QString, Containcluibaixacredito, {})
     MOVANTA_COLUNA(QString, Contaexcluibaixacredito, {})
     MOVANTA_COLUNA(QString, Tipofechamento, {})
+    MOVANTA_COLUNA_F(QString, Contaestvd, {}, "nova")
 };
 
 // Reads PARACXA on the connection given (not owned), in the caller's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -8,6 +9,7 @@ class TContextoCancelaFatur;
 class TSQLConnection;
 class TAuditoria;
 class TPedidoc;
+class TPagamentoDigital;
 
 // The bank movements of the billing and its digital payments. The refunds
 // the providers are asked for are kept until the run has done every local
@@ -26,5 +28,16 @@ public:
     void PDevolvePagamentosDigitais();
 
 private:
+    // One cancellation or refund to ask a provider for.
+    struct TDevolucao {
+        enum class TProvedor { NorvaBank, Gateway, Pix };
+        TProvedor Provedor = TProvedor::Gateway;
+        QString CodEmpresa;  // whose gateway credentials are used
+        int IdPagamento = 0;  // the provider's payment number
+        std::shared_ptr<TPagamentoDigital> Pagamento;  // the PIX payment refunded
+    };
+    void pedirDevolucao(const TDevolucao& Devolucao);
+
     TContextoCancelaFatur& c_;
+    QList<TDevolucao> devolucoes_;
 };

@@ -223,3 +223,28 @@ void TMovibanDao::AbreLocalizacao(TSQLQuery& Query, const QString& CodEmpresa, c
         Query.ParamByName(nome).Value = valor;
     Query.Open();
 }
+
+std::unique_ptr<TColMoviban> TMovibanDao::RetornarDoDocumentoOrigem(const QString& NumDocOrig,
+                                                                    const QString& CodEmpresaOrigem,
+                                                                    bool SoPagamentoDigital)
+{
+    const TCondicaoSQL onde(SoPagamentoDigital
+                                ? QStringLiteral("NUMDOCORIG = :NUMDOCORIG AND CODEMPRESAORIGEM = :ORIGEM "
+                                                 "AND IDPAGAMENTODIGITAL > 0")
+                                : QStringLiteral("NUMDOCORIG = :NUMDOCORIG AND CODEMPRESAORIGEM = :ORIGEM"),
+                            {{QStringLiteral("NUMDOCORIG"), NumDocOrig}, {QStringLiteral("ORIGEM"), CodEmpresaOrigem}});
+    return lista(Consulta(ComCondicao(QStringLiteral("SELECT * FROM MOVIBAN"), onde), onde));
+}
+
+void TMovibanDao::ExcluirMovimento(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                                   const QString& Conta, const QString& NumOrd)
+{
+    Consulta(QStringLiteral("DELETE FROM MOVIBAN WHERE CODEMPRESA = :CODEMPRESA AND CODBANCO = :CODBANCO "
+                            "AND CODAGEN = :CODAGEN AND CONTA = :CONTA AND NUMORD = :NUMORD"),
+             TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                               {QStringLiteral("CODBANCO"), CodBanco},
+                               {QStringLiteral("CODAGEN"), CodAgen},
+                               {QStringLiteral("CONTA"), Conta},
+                               {QStringLiteral("NUMORD"), NumOrd}}))
+        .ExecSQL();
+}

@@ -83,6 +83,17 @@ public:
                                 const QString& CodAgen, const QString& Conta, const QString& DataMov,
                                 const QString& NumOrd, const QString& TipoLanc, const QString& NumDoc);
 
+    // --- the billing cancellation ------------------------------------------
+    // The movements of the origin document billed by the branch (origin
+    // branch equal to the one given, whatever the account's branch), with
+    // SoPagamentoDigital only those linked to a digital payment, in the
+    // server's order; nothing when there are none.
+    std::unique_ptr<TColMoviban> RetornarDoDocumentoOrigem(const QString& NumDocOrig, const QString& CodEmpresaOrigem,
+                                                           bool SoPagamentoDigital = false);
+    // Deletes the movement of that key (branch, account and number).
+    void ExcluirMovimento(const QString& CodEmpresa, const QString& CodBanco, const QString& CodAgen,
+                          const QString& Conta, const QString& NumOrd);
+
 private:
     std::unique_ptr<TColMoviban> lista(TSQLQuery& Query);
     static void prepararInsercao(TSQLQuery& Query, const QStringList& Colunas);

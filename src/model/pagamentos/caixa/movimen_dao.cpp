@@ -189,3 +189,50 @@ void TMovimenDao::InsereNaConsulta(TSQLQuery& Consulta, const TLancamentoCaixa& 
     q.ParamByName(QStringLiteral("PCodTurno")).SetAsString(l.CodTurno);
     q.ExecSQL();
 }
+
+std::unique_ptr<TColMovimen> TMovimenDao::RetornarNaoEstornados(const QString& NumDocOrig, const QString& CodEmpresa,
+                                                              bool PorEmpresaDespesa)
+{
+    auto lista = std::make_unique<TColMovimen>(true);
+    Acrescentar(*lista,
+                TCondicaoSQL(PorEmpresaDespesa ? QStringLiteral("NUMDOCORIG = :NUMDOCORIG AND CODEMPRESADESPESA = :EMPRESA "
+                                                                "AND COALESCE(ESTORNADO, 0) = 0")
+                                               : QStringLiteral("NUMDOCORIG = :NUMDOCORIG AND CODEMPRESA = :EMPRESA "
+                                                                "AND COALESCE(ESTORNADO, 0) = 0"),
+                             {{QStringLiteral("NUMDOCORIG"), NumDocOrig}, {QStringLiteral("EMPRESA"), CodEmpresa}}));
+    if (lista->Count() == 0)
+        return nullptr;
+    return lista;
+}
+
+std::unique_ptr<TColMovimen> TMovimenDao::RetornarPorHistorico(const QString& CodEmpresa, const QString& Historico)
+{
+    auto lista = std::make_unique<TColMovimen>(true);
+    Acrescentar(*lista, TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND HISTORICO = :HISTORICO"),
+                                     {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                                      {QStringLiteral("HISTORICO"), Historico}}));
+    if (lista->Count() == 0)
+        return nullptr;
+    return lista;
+}
+
+void TMovimenDao::ExcluirPorNumOrd(const QString& NumOrd)
+{
+    Consulta(QStringLiteral("DELETE FROM MOVIMEN WHERE NUMORD = :NUMORD"),
+             TCondicaoSQL({}, {{QStringLiteral("NUMORD"), NumOrd}}))
+        .ExecSQL();
+}
+
+void TMovimenDao::MarcarEstornado(const QString& CodEmpresa, const QString& NumOrd)
+{
+    Consulta(QStringLiteral("UPDATE MOVIMEN SET ESTORNADO = 1 WHERE CODEMPRESA = :CODEMPRESA AND NUMORD = :NUMORD"),
+             TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), CodEmpresa}, {QStringLiteral("NUMORD"), NumOrd}}))
+        .ExecSQL();
+}
+
+void TMovimenDao::AnularEmpresaDespesa(const QString& NumOrd)
+{
+    Consulta(QStringLiteral("UPDATE MOVIMEN SET CODEMPRESADESPESA = NULL WHERE NUMORD = :NUMORD"),
+             TCondicaoSQL({}, {{QStringLiteral("NUMORD"), NumOrd}}))
+        .ExecSQL();
+}

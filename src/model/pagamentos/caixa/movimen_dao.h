@@ -79,6 +79,23 @@ public:
     // unchanged.
     static void InsereNaConsulta(TSQLQuery& Consulta, const TLancamentoCaixa& Lancamento);
 
+    // --- the billing cancellation ------------------------------------------
+    // The movements of the origin document not yet reversed (ESTORNADO 0 or
+    // null): those of the branch, or, with PorEmpresaDespesa, those whose
+    // expense branch is the one given (whatever their own), in the
+    // server's order; nothing when there are none.
+    std::unique_ptr<TColMovimen> RetornarNaoEstornados(const QString& NumDocOrig, const QString& CodEmpresa,
+                                                       bool PorEmpresaDespesa);
+    // The branch's movements of that history, in the server's order;
+    // nothing when there are none.
+    std::unique_ptr<TColMovimen> RetornarPorHistorico(const QString& CodEmpresa, const QString& Historico);
+    // Deletes the movements of the posting number, whatever their branch.
+    void ExcluirPorNumOrd(const QString& NumOrd);
+    // Marks the branch's movement of the posting number as reversed.
+    void MarcarEstornado(const QString& CodEmpresa, const QString& NumOrd);
+    // Clears the expense branch of the movement of the posting number.
+    void AnularEmpresaDespesa(const QString& NumOrd);
+
 private:
     void inserirGerado(const QString& CodEmpresa, const QString& ContaCx, const QString& Historico,
                        const QString& NumDocOrig, const QString& DC, double Valor);

@@ -1,6 +1,7 @@
 #include "model/pagamentos/digital/pagamento_digital_dao.h"
 
 #include "core/db/mapeamento.h"
+#include "core/db/sql_direto.h"
 #include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
@@ -90,4 +91,44 @@ bool TPagamentoDigitalDAO::CancelarPagamentosPedido(const QString& CodEmpresa, c
     } catch (const std::exception& e) {
         pedidos::FalhaComClasse(QStringLiteral("Houve um problema ao cancelar o pagamento digital do pedido."), e);
     }
+}
+
+std::unique_ptr<TPagamentoDigital> TPagamentoDigitalDAO::RetornarPorId(int Id)
+{
+    return RetornarPagamentoDigital(TCondicaoSQL(QStringLiteral("ID = :ID"), {{QStringLiteral("ID"), Id}}));
+}
+
+std::unique_ptr<TPagamentoDigital> TPagamentoDigitalDAO::RetornarDoPedido(const QString& CodEmpresa,
+                                                                           const QString& TipoPedido,
+                                                                           const QString& CodPedido)
+{
+    return RetornarPagamentoDigital(
+        TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO AND CODPEDIDO = :CODPEDIDO"),
+                     {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                      {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                      {QStringLiteral("CODPEDIDO"), CodPedido}}));
+}
+
+std::unique_ptr<TPagamentoDigital> TPagamentoDigitalDAO::RetornarPorEndToEnd(const QString& EndToEndID)
+{
+    return RetornarPagamentoDigital(
+        TCondicaoSQL(QStringLiteral("ENDTOENDID = :ENDTOENDID"), {{QStringLiteral("ENDTOENDID"), EndToEndID}}));
+}
+
+void TPagamentoDigitalDAO::AlterarStatus(int Id, int Status)
+{
+    db::ExecutarSql(Conexao, QStringLiteral("UPDATE PAGAMENTODIGITAL SET STATUS = :STATUS WHERE ID = :ID"),
+                    {{QStringLiteral("STATUS"), Status}, {QStringLiteral("ID"), Id}});
+}
+
+void TPagamentoDigitalDAO::TransferirParaPedido(int Id, const QString& CodEmpresa, const QString& TipoPedido,
+                                                const QString& CodPedido)
+{
+    db::ExecutarSql(Conexao,
+                    QStringLiteral("UPDATE PAGAMENTODIGITAL SET CODEMPRESA = :CODEMPRESA, TIPOPEDIDO = :TIPOPEDIDO, "
+                                   "CODPEDIDO = :CODPEDIDO WHERE ID = :ID"),
+                    {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                     {QStringLiteral("CODPEDIDO"), CodPedido},
+                     {QStringLiteral("ID"), Id}});
 }

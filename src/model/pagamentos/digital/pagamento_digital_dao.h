@@ -37,6 +37,19 @@ public:
     bool CancelarPagamentosPedido(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido,
                                   bool Excluir);
 
+    // The payment of that id, or nullptr.
+    std::unique_ptr<TPagamentoDigital> RetornarPorId(int Id);
+    // The first payment of the order, or nullptr.
+    std::unique_ptr<TPagamentoDigital> RetornarDoPedido(const QString& CodEmpresa, const QString& TipoPedido,
+                                                        const QString& CodPedido);
+    // The first payment of that PIX end-to-end id, or nullptr.
+    std::unique_ptr<TPagamentoDigital> RetornarPorEndToEnd(const QString& EndToEndID);
+    // Sets the status of the payment of that id. Failures pass unchanged.
+    void AlterarStatus(int Id, int Status);
+    // Files the payment of that id under another order (branch, type and
+    // code). Failures pass unchanged.
+    void TransferirParaPedido(int Id, const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
+
 private:
     bool gravar(const QString& Texto, const char* Acao, TPagamentoDigital& PagamentoDigital);
 };

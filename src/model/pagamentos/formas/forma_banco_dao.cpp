@@ -3,6 +3,7 @@
 #include "core/conexao/query_bde_dbexpress.h"
 #include "core/funcoes/relogio.h"
 #include "core/db/sql_connection.h"
+#include "core/db/sql_direto.h"
 #include "core/funcoes/excecao.h"
 #include "core/texto/preenchimento.h"
 #include "model/estoque/movimento/procedures_bd.h"
@@ -175,4 +176,45 @@ void TFormaBancoDAO::RetornaTipoLancamentoDeposito(QString& Result)
 {
     const auto parafat = TParametrosBO::get()->RetornaParafat();
     Result = parafat ? parafat->GetTipolandepositopdv() : QString();
+}
+
+QList<TFormaBancoDAO::TMovimentoGuardado> TFormaBancoDAO::RetornarEncefatBanco(const QString& CodEmpresa,
+                                                                              const QString& TipoPedido,
+                                                                              const QString& CodPedido)
+{
+    QList<TMovimentoGuardado> movimentos;
+    const QList<QVariantHash> linhas = db::TodasLinhas(
+        conexao_,
+        QStringLiteral("SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODBANCO, CODAGEN, CONTA, NUMORD, DATAMOV, VALORMOV, "
+                       "NUMDOC, HISTORICO FROM ENCEFATBANCO WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                       "AND CODPEDIDO = :CODPEDIDO"),
+        {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+         {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+         {QStringLiteral("CODPEDIDO"), CodPedido}});
+    for (const QVariantHash& l : linhas) {
+        TMovimentoGuardado m;
+        m.CodEmpresa = db::TextoDaLinha(l, QStringLiteral("CODEMPRESA"));
+        m.TipoPedido = db::TextoDaLinha(l, QStringLiteral("TIPOPEDIDO"));
+        m.CodPedido = db::TextoDaLinha(l, QStringLiteral("CODPEDIDO"));
+        m.CodBanco = db::TextoDaLinha(l, QStringLiteral("CODBANCO"));
+        m.CodAgen = db::TextoDaLinha(l, QStringLiteral("CODAGEN"));
+        m.Conta = db::TextoDaLinha(l, QStringLiteral("CONTA"));
+        m.NumOrd = db::TextoDaLinha(l, QStringLiteral("NUMORD"));
+        m.NumDoc = db::TextoDaLinha(l, QStringLiteral("NUMDOC"));
+        m.Historico = db::TextoDaLinha(l, QStringLiteral("HISTORICO"));
+        m.DataMov = l.value(QStringLiteral("DATAMOV")).toDateTime();
+        m.ValorMov = db::RealDaLinha(l, QStringLiteral("VALORMOV"));
+        movimentos << m;
+    }
+    return movimentos;
+}
+
+void TFormaBancoDAO::ExcluirEncefatBanco(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido)
+{
+    db::ExecutarSql(conexao_,
+                    QStringLiteral("DELETE FROM ENCEFATBANCO WHERE CODEMPRESA = :CODEMPRESA AND TIPOPEDIDO = :TIPOPEDIDO "
+                                   "AND CODPEDIDO = :CODPEDIDO"),
+                    {{QStringLiteral("CODEMPRESA"), CodEmpresa},
+                     {QStringLiteral("TIPOPEDIDO"), TipoPedido},
+                     {QStringLiteral("CODPEDIDO"), CodPedido}});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 class TFormaBanco;
@@ -52,6 +54,19 @@ public:
     static void GerarNumOrd(QString& Result);
     // The kind of bank entry of a deposit at the sale.
     static void RetornaTipoLancamentoDeposito(QString& Result);
+
+    // One bank movement kept in ENCEFATBANCO for an order.
+    struct TMovimentoGuardado {
+        QString CodEmpresa, TipoPedido, CodPedido, CodBanco, CodAgen, Conta, NumOrd, NumDoc, Historico;
+        QDateTime DataMov;
+        double ValorMov = 0;
+    };
+    // The movements kept for the order, in the server's order; empty when
+    // none. Failures pass unchanged.
+    QList<TMovimentoGuardado> RetornarEncefatBanco(const QString& CodEmpresa, const QString& TipoPedido,
+                                                   const QString& CodPedido);
+    // Deletes the movements kept for the order. Failures pass unchanged.
+    void ExcluirEncefatBanco(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
 
 private:
     TSQLConnection* conexao_;
