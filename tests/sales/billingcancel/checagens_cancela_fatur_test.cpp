@@ -382,8 +382,7 @@ TEST_F(ChecagensCancelaFatur, CaixaEncerradoPelaAberturaQueGerouAVenda)
     }
 }
 
-// Needs TPassosCancelaFatur::FNotaDenegada.
-TEST_F(ChecagensCancelaFatur, DISABLED_PedidoNaoFaturado)
+TEST_F(ChecagensCancelaFatur, PedidoNaoFaturado)
 {
     pedido(QStringLiteral("55"), QStringLiteral("00000001"));
     executar(QStringLiteral("UPDATE PEDIDOC SET FATURADO = NULL"));

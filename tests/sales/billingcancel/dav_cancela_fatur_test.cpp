@@ -28,7 +28,7 @@ protected:
     void davImportado(const QString& Tipo, const QString& IdDav)
     {
         pedido(QStringLiteral("55"), QStringLiteral("00000090"), QStringLiteral(", TIPODAV, ID_DAVPV, DTVALIDADEDOCTO"),
-               QStringLiteral(", '%1', %2, '2020-01-01'").arg(Tipo, IdDav.isEmpty() ? QStringLiteral("NULL") : IdDav));
+               QStringLiteral(", '%1', %2, '2020-01-01'").arg(Tipo, IdDav.isEmpty() ? QStringLiteral("' '") : IdDav));
         pedido(QStringLiteral("51"), QStringLiteral("00000091"),
                QStringLiteral(", CODEMPRESAIMPORTADO, TIPOPEDIDOIMPORTADO, CODPEDIDOIMPORTADO"),
                QStringLiteral(", '01', '55', '00000090'"));
@@ -119,12 +119,11 @@ TEST_F(DavCancelaFatur, RestaurarOPedidoDevolveAoDav)
     EXPECT_EQ(contar(QStringLiteral("PEDIDOC"), QStringLiteral("TIPOPEDIDO = '51'")), 0);
 }
 
-// The delivery of a DAV not yet billed is released first; the release is
-// another room's routine, not there yet ("Rotina não implementada!").
-TEST_F(DavCancelaFatur, DISABLED_EntregaDoDavELiberada)
+// The delivery of a DAV not yet billed is taken back from its release first.
+TEST_F(DavCancelaFatur, EntregaDoDavELiberada)
 {
     executar(QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, TIPO, DOCUMENTO, "
-                            "LIBERADOPARAENTREGA) VALUES (1, '01', '55', '00000090', 'S')"));
+                            "LIBERADOPARAENTREGA) VALUES (1, '01', '55', '00000090', '2026-12-01')"));
     davImportado(QStringLiteral("P"), {});
     devolver(false);
     EXPECT_TRUE(valor(QStringLiteral("SELECT LIBERADOPARAENTREGA FROM ENTREGAC")).isNull());

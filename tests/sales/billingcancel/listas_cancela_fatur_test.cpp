@@ -126,8 +126,7 @@ TEST(ListasCancelaFaturConta, ContaDoCaixaEmTresPartes)
         EXPECT_EQ(TListasCancelaFatur::FormataContaCx(QLatin1String(conta)), QLatin1String(mostrada)) << conta;
 }
 
-// Needs TReceberCancelaFatur::PRetornaDocOrigemNFVP.
-TEST_F(ListasCancelaFatur, DISABLED_PorNotaSubstituiNotasReceberECaixaEAcrescentaCreditos)
+TEST_F(ListasCancelaFatur, PorNotaSubstituiNotasReceberECaixaEAcrescentaCreditos)
 {
     nota(QStringLiteral("00000200"), QStringLiteral("A"), QStringLiteral("51"), QStringLiteral("00000001"));
     nota(QStringLiteral("00000201"), QStringLiteral("A"), QStringLiteral("51"), QStringLiteral("00000002"));
