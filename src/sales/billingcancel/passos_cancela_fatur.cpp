@@ -1,5 +1,7 @@
 #include "sales/billingcancel/passos_cancela_fatur.h"
 
+#include "core/log/log_arquivo.h"
+
 #include "sales/billingcancel/contexto_cancela_fatur.h"
 #include "sales/billingcancel/receber_cancela_fatur.h"
 #include "core/conexao/conexao.h"
@@ -112,7 +114,7 @@ QString TPassosCancelaFatur::PRetornaDocsCreditoFornecedor(const QString& CodEmp
             fornecedor.emplace();
             TCreditoFornecedorController::get()->RetornaFornecedorDoCliente(CodCliente, *fornecedor);
         }
-        const auto usos = TCreditoFornecedorDao(TConexao::get()->GetConexao())
+        const auto usos = TCreditoFornecedorDao(c_.Conexao)
                               .UsosDoCreditoDaNota(CodEmpresa, TipoPedido, CodPedido, fornecedor);
         for (const auto& [documento, data] : usos)
             lista += QStringLiteral("Doc: ") + documento + QStringLiteral(" Dia: ")
@@ -150,7 +152,15 @@ bool TPassosCancelaFatur::FNotaDenegada(const QString& CodPedido, const QString&
 
 void TPassosCancelaFatur::PAtualizaArquivosNFe()
 {
-    TAtualizarNFe(c_.Conexao, c_.CodEmpresa).AtualizarArquivos();
+    // A refresh of the signer programs and schemas: where the installation
+    // has no copy to refresh them from, those in place serve, and the
+    // cancellation goes on.
+    try {
+        TAtualizarNFe(c_.Conexao, c_.CodEmpresa).AtualizarArquivos();
+    } catch (const Exception& e) {
+        GetLogArquivo()->Alerta(RemetenteLog("TCancelaFatur"),
+                                QStringLiteral("Arquivos da NF-e não atualizados: ") + e.Message());
+    }
 }
 
 void TPassosCancelaFatur::PIniciaSincronizacaoNFe()
@@ -189,12 +199,12 @@ void TPassosCancelaFatur::PLimpaPedidoExportadoOrcamento()
 
 void TPassosCancelaFatur::PCancelaControleEntrega(const QString& CodEmpresa, const QString& Documento)
 {
-    if (TControleEntregasController::ExisteItemTrocaDevolvido(CodEmpresa, Documento))
+    if (TControleEntregasController::ExisteItemTrocaDevolvido(CodEmpresa, Documento, c_.Conexao))
         throw Exception(QString::fromUtf8(
             "Não é possível cancelar o faturamento desse pedido, pois existe controle de entrega com item devolvido "
             "para ele.\rDesfaça a devolução através da expedição interna para depois cancelar o faturamento."));
     // The items redistributed to the document go back to their deliveries.
-    TControleEntregasController::EstornaItensTroca(CodEmpresa, Documento, true);
+    TControleEntregasController::EstornaItensTroca(CodEmpresa, Documento, true, c_.Conexao);
 }
 
 void TPassosCancelaFatur::PExcluiPedidoPreVendaEntrega()
@@ -231,7 +241,7 @@ void TPassosCancelaFatur::PExcluiConvenioVariosPedidos(bool PorNota, const QStri
         || Serie.trimmed().isEmpty() || CodEmpresa.trimmed().isEmpty())
         return;
     try {
-        TConvencefatvarpedDAO(TConexao::get()->GetConexao()).Excluir(CodEmpresa, NumNF, Serie);
+        TConvencefatvarpedDAO(c_.Conexao).Excluir(CodEmpresa, NumNF, Serie);
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo(QString::fromUtf8("Houve um problema ao excluir os dados de convênio.\r"), e);
     }
@@ -240,7 +250,7 @@ void TPassosCancelaFatur::PExcluiConvenioVariosPedidos(bool PorNota, const QStri
 void TPassosCancelaFatur::PExcluiPedidoEstorno(const QString& CodEmpresa, const QString& TipoPedido,
                                                const QString& CodPedido)
 {
-    TPedidoestornoDAO(TConexao::get()->GetConexao()).Exclui(CodEmpresa, TipoPedido, CodPedido);
+    TPedidoestornoDAO(c_.Conexao).Exclui(CodEmpresa, TipoPedido, CodPedido);
 }
 
 bool TPassosCancelaFatur::FExcluiLiberacoes(TSQLConnection* Conexao, const QString& CodEmpresa,
@@ -259,7 +269,7 @@ bool TPassosCancelaFatur::FExcluiDocumentoKit(const QString& CodEmpresa, const Q
     if (CodEmpresa.trimmed().isEmpty() || TipoPedido.trimmed().isEmpty() || CodPedido.trimmed().isEmpty())
         return false;
     try {
-        return TDocumentokitDao(TConexao::get()->GetConexao()).ExcluiLinhasDoDocumento(CodEmpresa, TipoPedido, CodPedido);
+        return TDocumentokitDao(c_.Conexao).ExcluiLinhasDoDocumento(CodEmpresa, TipoPedido, CodPedido);
     } catch (const std::exception& e) {
         pedidos::FalhaComPrefixo(QStringLiteral("Houve um erro ao excluir o(s) registro(s) da tabela DOCUMENTOKIT.\r"),
                                  e);

@@ -29,6 +29,7 @@
 #include "rotinas/diarios/rotinas_diarios.h"
 #include "sales/billingcancel/consultas_cancelamento_caixa.h"
 #include "sales/billingcancel/contexto_cancela_fatur.h"
+#include "sales/billingcancel/receber_cancela_fatur.h"
 
 namespace {
 
@@ -296,9 +297,19 @@ void TCaixaCancelaFatur::PRegeraCaixaOrigem()
     const QString primeiroPedido = consultas.PrimeiroPedidoDaNota(c_.CodEmpresa, c_.NumNF, c_.Serie);
     if (primeiroPedido.isEmpty())
         return;
+    QString cliente = PRetornaClienteNF(c_.NumNF, c_.Serie);
+    if (cliente.isEmpty())
+        cliente = c_.CodCliente;
     for (const auto& origem : consultas.PedidosDaNota(c_.CodEmpresa, c_.NumNF, c_.Serie, primeiroPedido)) {
-        if (!consultas.ExisteMovimenOrigem(origem.CodEmpresaPedido, origem.TipoPedido + origem.CodPedido))
-            PRegeraCaixaPedido(origem.CodEmpresaPedido, origem.TipoPedido, origem.CodPedido, {},
+        // A service order closed into the order keys its cash row.
+        QString numOS, prazo;
+        double valorOS = 0;
+        c_.Receber().PRetornaValorOS(origem.TipoPedido, origem.CodPedido, numOS, valorOS, prazo, c_.CodEmpresa,
+                                     cliente);
+        const QString documento = numOS.isEmpty() ? origem.TipoPedido + origem.CodPedido
+                                                  : QStringLiteral("OS") + numOS.rightJustified(8, QLatin1Char('0'));
+        if (!consultas.ExisteMovimenOrigem(origem.CodEmpresaPedido, documento))
+            PRegeraCaixaPedido(origem.CodEmpresaPedido, origem.TipoPedido, origem.CodPedido, numOS,
                                kRegeraCaixaModoNota);
         PRegeraMovibanPedido(origem.CodEmpresaPedido, origem.TipoPedido, origem.CodPedido, kRegeraCaixaModoNota);
     }

@@ -34,6 +34,44 @@ TEST_F(ExecucaoCancelaFatur, SemImpressoraPadraoNadaEDesfeito)
     EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
 }
 
+// The cancellation screen's run by order (no invoice number typed) of a
+// paper invoice: the receivables with their movements, the cash of the
+// at-sight part and the stock go; the order is open again; the invoice is
+// deleted when its number is to be reused, else kept as cancelled.
+class NotaEmPapel : public FaturamentoCanceladoTeste, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NotaEmPapel, DesfeitaPorInteiro)
+{
+    {
+        const bool reaproveita = GetParam();
+        faturar();
+        ASSERT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+        ASSERT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
+        dialogos.limpar();
+        dialogos.responder(reaproveita);
+        EXPECT_TRUE(cancelar(opcoesDaTela(), {}, {}));
+        ASSERT_FALSE(dialogos.textos().isEmpty());
+        EXPECT_EQ(dialogos.textos().constFirst(),
+                  QStringLiteral("Deseja aproveitar o número desta Nota Fiscal para reemití-la futuramente?\rLembre-se, "
+                                 "aproveitando este número a Nota Fiscal atual será excluída."));
+        EXPECT_EQ(dialogos.textos().size(), 2) << "and what becomes of the number";
+        EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 0);
+        EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 0);
+        EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 0);
+        EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001'")), 0);
+        EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(), QStringLiteral("N"));
+        if (reaproveita) {
+            EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+            EXPECT_EQ(conta(QStringLiteral("NFSAIDI")), 0);
+        } else {
+            EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("CANCELADO = 'S'")), 1);
+        }
+        EXPECT_FALSE(cn->InTransaction());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExecucaoCancelaFatur, NotaEmPapel, ::testing::Bool());
+
 }  // namespace
 
 }  // namespace teste_sales_billingcancel_execucao

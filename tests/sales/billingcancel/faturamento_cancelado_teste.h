@@ -112,6 +112,9 @@ protected:
         banco.executar(QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('101', 'CAIXA', 'C')"));
         banco.executar(
             QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA LOJA', 'C')"));
+        banco.executar(QStringLiteral("DELETE FROM PERICXA"));
+        banco.executar(QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-12-01', "
+                                      "'2026-12-31')"));
         if (conta(QStringLiteral("PARATLM")) == 0)
             banco.executar(QStringLiteral("INSERT INTO PARATLM DEFAULT VALUES"));
         banco.executar(QStringLiteral("UPDATE PARATLM SET ACAONFSEMESTOQUE = 'N'"));
@@ -129,6 +132,11 @@ protected:
         forma.GetCondicao().SetCodPrazo(QStringLiteral("003"));
         forma.GetCondicao().SetValorTotal(Itens * 10.0 - Dinheiro);
         motor->Execucao().btOkClick();
+        if (!NFe) {
+            // A branch that bills on paper.
+            banco.executar(QStringLiteral("UPDATE PARANFE SET TIPOAMBIENTE = NULL"));
+            TParametrosBO::destruirInstancia();
+        }
     }
 
     static QString formatoValor(double V) { return QString::number(V, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }

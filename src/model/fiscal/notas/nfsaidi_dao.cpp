@@ -319,6 +319,16 @@ bool TNfsaidiDao::NotaTemItens(const QString& CodEmpresa, const QString& NumNf, 
 
 void TNfsaidiDao::ExcluiItensDaNota(const QString& CodEmpresa, const QString& NumNF, const QString& Serie)
 {
-    db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
-                    {{QStringLiteral("E"), CodEmpresa}, {QStringLiteral("N"), NumNF}, {QStringLiteral("S"), Serie}});
+    // The items keep a numeric series zero-filled to two digits ("01" for
+    // the header's "1"); both forms are the invoice's.
+    const QString serie = Serie.trimmed();
+    const QString preenchida = serie.size() < 2 && !serie.isEmpty() && serie.at(0).isDigit()
+                                   ? serie.rightJustified(2, QLatin1Char('0'))
+                                   : serie;
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("DELETE FROM NFSAIDI WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE IN (:S, :S2)"),
+                    {{QStringLiteral("E"), CodEmpresa},
+                     {QStringLiteral("N"), NumNF},
+                     {QStringLiteral("S"), serie},
+                     {QStringLiteral("S2"), preenchida}});
 }

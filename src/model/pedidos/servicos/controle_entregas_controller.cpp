@@ -292,10 +292,10 @@ bool TControleEntregasController::GravaItensEntrega(const TColEntregai& Itens)
 }
 
 bool TControleEntregasController::EstornaItensTroca(const QString& Codempresa, const QString& Idtroca,
-                                                    bool RecriaItens)
+                                                    bool RecriaItens, TSQLConnection* Conexao)
 {
     try {
-        TEntregaiDAO dao(conexaoEntregas());
+        TEntregaiDAO dao(Conexao ? Conexao : conexaoEntregas());
         const auto tomados = dao.RetornarLista(TCondicaoSQL(
             QStringLiteral("WHERE STATUS = '13' AND IDTROCA = :IDTROCA AND CODEMPRESA = :CODEMPRESA"),
             {Par(QStringLiteral("IDTROCA"), Idtroca), Par(QStringLiteral("CODEMPRESA"), Codempresa)}));
@@ -338,15 +338,17 @@ bool TControleEntregasController::TrocaPossuiItemDevolvido(const TTroca_cab* Tro
     return false;
 }
 
-bool TControleEntregasController::ExisteItemTrocaDevolvido(const QString& Codempresa, const QString& Idtroca)
+bool TControleEntregasController::ExisteItemTrocaDevolvido(const QString& Codempresa, const QString& Idtroca,
+                                                          TSQLConnection* Conexao)
 {
-    auto* parametros = TParametrosBO::getInstancia(conexaoEntregas());
+    TSQLConnection* conexao = Conexao ? Conexao : conexaoEntregas();
+    auto* parametros = TParametrosBO::getInstancia(conexao);
     const auto parafat = parametros->RetornaParafat();
     const auto paramentrega = parametros->RetornaParamentrega();
     if (!parafat || parafat->GetUtilizacontroleentrega() != QLatin1String("S") || !paramentrega
         || paramentrega->GetIncluiitemdetroca() != QLatin1String("S"))
         return false;
-    return TEntregaiDAO(conexaoEntregas()).ExisteItemTrocaDevolvido(Idtroca, Codempresa);
+    return TEntregaiDAO(conexao).ExisteItemTrocaDevolvido(Idtroca, Codempresa);
 }
 
 bool TControleEntregasController::MarcaEntregaEmUso(const QString& Codempresa, int Identregac, bool EmUso)

@@ -9,6 +9,7 @@
 class TColEntregai;
 class TEntregac;
 class TTroca_cab;
+class TSQLConnection;
 class TVendaNF;
 
 // One line per origin document and product of an exchange or a sale
@@ -81,10 +82,13 @@ public:
     static QString ConverteTipoDocumentoOrigem(const QString& TipoDocto);
     static bool GravaItensEntrega(const TColEntregai& Itens);
     // Deletes the items the exchange took over (status 13); with
-    // RecriaItens each first comes back as a new pending item.
-    static bool EstornaItensTroca(const QString& Codempresa, const QString& Idtroca, bool RecriaItens);
+    // RecriaItens each first comes back as a new pending item. On Conexao
+    // (in its transaction) when given, else on the shared connection.
+    static bool EstornaItensTroca(const QString& Codempresa, const QString& Idtroca, bool RecriaItens,
+                                  TSQLConnection* Conexao = nullptr);
     static bool TrocaPossuiItemDevolvido(const TTroca_cab* Troca);
-    static bool ExisteItemTrocaDevolvido(const QString& Codempresa, const QString& Idtroca);
+    static bool ExisteItemTrocaDevolvido(const QString& Codempresa, const QString& Idtroca,
+                                         TSQLConnection* Conexao = nullptr);
     static bool MarcaEntregaEmUso(const QString& Codempresa, int Identregac, bool EmUso);
     static QString RetornaCodloteItemEntrega(int Identregai);
     static QString RetornaDescricaoStatus(const QString& Status);
