@@ -342,7 +342,9 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
             PCancelaTransacao(c_.Conexao, 1);
             throw;
         }
-    } catch (const Exception& e) {
+    } catch (const EMovanta& e) {
+        // The program's own failures and the database's; anything else is
+        // not ours to handle.
         const QString texto = e.Message();
         if (!andamento.aceitosFora.isEmpty() && !andamento.transacaoAberta)
             c_.Log(u"Cancelamento aceito fora do sistema (%1), mas a gravação local falhou: %2"_s.arg(

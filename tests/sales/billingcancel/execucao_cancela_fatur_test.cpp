@@ -72,6 +72,38 @@ TEST_P(NotaEmPapel, DesfeitaPorInteiro)
 
 INSTANTIATE_TEST_SUITE_P(ExecucaoCancelaFatur, NotaEmPapel, ::testing::Bool());
 
+// A failure in the order's restoring, one of the last local steps: nothing of
+// the run stays (receivables, cash, stock, invoice), the user is told with the
+// run's prefix and the failed cancellation of that invoice is audited.
+TEST_F(ExecucaoCancelaFatur, FalhaNumPassoFinalNaoDeixaNada)
+{
+    faturar();
+    banco.executar(QStringLiteral("UPDATE PARACAD SET USARLOG = 'S'"));
+    banco.executar(QStringLiteral("CREATE EXCEPTION E_PEDIDO_TESTE 'pedido recusado'"));
+    banco.executar(QStringLiteral("CREATE TRIGGER PEDIDOC_TESTE FOR PEDIDOC BEFORE UPDATE AS BEGIN "
+                                  "IF (NEW.FATURADO = 'N') THEN EXCEPTION E_PEDIDO_TESTE; END"));
+    TParametrosBO::destruirInstancia();
+    dialogos.limpar();
+    EXPECT_FALSE(cancelar(opcoesDaTela(), QStringLiteral("00000001"), QStringLiteral("1")));
+    ASSERT_FALSE(dialogos.textos().isEmpty());
+    EXPECT_TRUE(dialogos.textos().constLast().startsWith(
+        QStringLiteral("Ocorreu um erro durante o cancelamento do faturamento:\r")))
+        << dialogos.textos().constLast().toStdString();
+    EXPECT_TRUE(dialogos.textos().constLast().contains(QStringLiteral("pedido recusado")));
+    EXPECT_TRUE(dialogos.textos().constLast().endsWith(QStringLiteral("\rA operação será cancelada.")));
+    EXPECT_EQ(conta(QStringLiteral("DOCUREC")), 3);
+    EXPECT_EQ(conta(QStringLiteral("MOVIREC")), 3);
+    EXPECT_EQ(conta(QStringLiteral("MOVIMEN")), 1);
+    EXPECT_EQ(conta(QStringLiteral("MVGERAL"), QStringLiteral("DOCUMENTO = '00000001'")), 3);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("CANCELADO = 'N'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDI")), 3);
+    EXPECT_EQ(banco.valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(conta(QStringLiteral("MOVLOG"), QStringLiteral("NOMETAB = 'CANCFAT' AND OBSERVACAO = 'Ocorreu um erro "
+                                                              "ao fazer o cancelamento da nota: 00000001/1'")),
+              1);
+    EXPECT_FALSE(cn->InTransaction());
+}
+
 }  // namespace
 
 }  // namespace teste_sales_billingcancel_execucao
