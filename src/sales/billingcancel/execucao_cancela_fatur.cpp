@@ -41,6 +41,8 @@
 #include "model/pedidos/pedido/pedidoc_dao.h"
 #include "model/pedidos/servicos/auditoria_bo.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/parafat.h"
+#include "params/faturamento/paranfe.h"
 #include "params/parametros_bo.h"
 #include "refdata/filiais/filiais.h"
 #include "refdata/filiais/filiais_dao.h"
@@ -205,12 +207,18 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
         }
     }
     c_.Passos().PRetornaDocumento(c_.TipoDocto, c_.CodDocto);
-    c_.NFServFormCont = c_.PRetornaCampoFilial(u"PARANFE"_s, u"NFSERVFORMCONT"_s, CodEmpresa) == u"S";
+    {
+        const std::shared_ptr<const TParanfe> paranfe = TParametrosBO::get(c_.Conexao)->RetornaParanfe(CodEmpresa);
+        c_.NFServFormCont = paranfe && paranfe->GetNfservformcont() == u"S";
+    }
 
     // Every question of the steps is asked now: none waits inside the run.
     c_.Checagens().PerguntarAntes();
     c_.PedidoPasso().PerguntarAntes();
     c_.Notas().PerguntarAntes(Opcoes.PorNota, Opcoes.Contingencia);
+
+    const std::shared_ptr<const TParafat> parafat = TParametrosBO::get(c_.Conexao)->RetornaParafat();
+    const bool usaControleEntrega = parafat && parafat->GetUtilizacontroleentrega() == u"S";
 
     // --- the run: one transaction over both databases
     TAndamentoCancelaFatur andamento;
@@ -231,7 +239,7 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
         andamento.transacaoAberta = true;
 
         if (!CodPedido.isEmpty() && !TipoPedido.isEmpty()
-            && c_.PRetornaCampo(u"PARAFAT"_s, u"UTILIZACONTROLEENTREGA"_s, {}) == u"S"
+            && usaControleEntrega
             && !entregas::FLiberaEntregaDocumento(CodPedido, TipoPedido, CodEmpresa, c_.Conexao)) {
             PCancelaTransacao(c_.Conexao, 1);
             if (andamento.nfPropria || andamento.conjunta)

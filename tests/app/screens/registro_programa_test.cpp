@@ -55,6 +55,7 @@ const QMap<QString, QString> kDuranteExecucao = {
 // answers "Rotina não implementada!" or leaves its option out, as each
 // interface says.
 const QMap<QString, QString> kAguardando = {
+    {"IExclusaoRateio", "the bank slips and accounts register"},
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},

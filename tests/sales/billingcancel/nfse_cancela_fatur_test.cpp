@@ -262,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComponente{"GOV46 cancelamento indisponivel", "", "00020", "",
                        "O município de UNAI-MG não oferece a opção de cancelar a Nota Fiscal de Serviço diretamente.\r"
                        "Para solicitar o cancelamento da NFSe, por favor, acesse o site https://nfse.exemplo.gov.br."},
-        CasoComponente{"GOV46 cancelamento indisponivel", "", "00010", "", ""}));
+        CasoComponente{"GOV46 cancelamento indisponivel", "", "00010", "", ""}),
+    [](const ::testing::TestParamInfo<CasoComponente>& Info) { return "caso" + std::to_string(Info.index); });
 
 // By the service order: each invoice of the order in the service series; one
 // the city reports already cancelled is cancelled here and the loop goes on,
