@@ -103,6 +103,15 @@ bool TEstoqueCancelaFatur::FLocalizaMvGeral(const QString& CodEmpresa, const QSt
     return !qryMvGeral_.isEmpty();
 }
 
+TStoredProc& TEstoqueCancelaFatur::spGravaMvGeral()
+{
+    if (!spGravaMvGeral_) {
+        spGravaMvGeral_ = std::make_unique<TStoredProc>(c_.ConexaoNF);
+        spGravaMvGeral_->StoredProcName = QStringLiteral("PGRAVA_MVGERAL");
+    }
+    return *spGravaMvGeral_;
+}
+
 void TEstoqueCancelaFatur::PEstornaMvGeral(const QString& CodEmpresa, const QString& TipoMov,
                                            const QString& CodigoAgente, const QString& Documento,
                                            const QString& CodProd, const QString& CodGrade)
@@ -122,9 +131,7 @@ void TEstoqueCancelaFatur::PEstornaMvGeral(const QString& CodEmpresa, const QStr
         }
         PEstornaMvGeralPermutas(m.CodEmpresa, m.TipoAgente, m.CodProd, m.Dt_Movimento, m.Documento, m.TipoMov,
                                 m.CodigoAgente);
-        TStoredProc proc(c_.ConexaoNF);
-        proc.StoredProcName = QStringLiteral("PGRAVA_MVGERAL");
-        if (!FGrava_MvGeralDbx(proc, m.CodEmpresa, m.CodProd, m.CodGrade, data, m.TipoAgente, m.CodigoAgente,
+        if (!FGrava_MvGeralDbx(spGravaMvGeral(), m.CodEmpresa, m.CodProd, m.CodGrade, data, m.TipoAgente, m.CodigoAgente,
                                m.TipoMov, m.Documento, m.Quantidade, 0, 0, 0, {}, {}, QStringLiteral("N"),
                                QStringLiteral("N"), QStringLiteral("E")))
             throw Exception(QStringLiteral("A última exclusão na MvGeral foi cancelada."));
@@ -140,9 +147,7 @@ void TEstoqueCancelaFatur::PEstornaMvGeralPermutas(const QString& CodEmpresa, co
         return;
     const QString data = formatoBR::data(Dt_Movimento);
     for (const auto& [usado, quantidade] : consultas().PermutasDoProduto(CodEmpresa, TipoMov, Documento, CodProd)) {
-        TStoredProc proc(c_.ConexaoNF);
-        proc.StoredProcName = QStringLiteral("PGRAVA_MVGERAL");
-        if (!FGrava_MvGeralDbx(proc, CodEmpresa, usado, kEstoqueCancelaSemGrade, data, TipoAgente, CodigoAgente,
+        if (!FGrava_MvGeralDbx(spGravaMvGeral(), CodEmpresa, usado, kEstoqueCancelaSemGrade, data, TipoAgente, CodigoAgente,
                                QStringLiteral("07"), Documento, quantidade, 0, 0, 0, {}, {}, QStringLiteral("N"),
                                QStringLiteral("N"), QStringLiteral("E"))) {
             TMessageUtil::MostrarInformacao(QStringLiteral("Atenção. Não conseguiu excluir o MvGeral das Permutas."));

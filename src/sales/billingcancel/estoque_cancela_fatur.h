@@ -9,6 +9,7 @@
 #include <memory>
 
 class TContextoCancelaFatur;
+class TStoredProc;
 class TSQLConnection;
 class TAuditoria;
 class TPedidoc;
@@ -60,6 +61,10 @@ private:
     TContextoCancelaFatur& c_;
     std::unique_ptr<TConsultasCancelamentoEstoque> consultasNF_;  // on the invoice connection
     std::unique_ptr<TConsultasCancelamentoEstoque> consultas_;    // on the main connection
+    // The stock procedure on the invoice connection, prepared once for all
+    // the movements the object reverses.
+    std::unique_ptr<TStoredProc> spGravaMvGeral_;
+    TStoredProc& spGravaMvGeral();
     // The rows FLocalizaMvGeral found last.
     QList<TConsultasCancelamentoEstoque::TMovimento> qryMvGeral_;
 
