@@ -77,6 +77,10 @@ protected:
         CancelaFaturTeste::SetUp();
         TCertificadoDigitalBO::destruirInstancia();
         TSessao::get()->DefineFilial(QStringLiteral("01"));
+        executar("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('ADMIN', 'ADMIN') MATCHING (USUARIO)");
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        // The access layer's session took the test's over: give it back.
+        Registro<ISessaoAtual>::registrar(&sessao);
         executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00010', 'UBERABA', 'MG', "
                  "'3170107')");
         executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES ('00020', 'UNAI', 'MG', "
@@ -107,6 +111,7 @@ protected:
     void TearDown() override
     {
         TCertificadoDigitalBO::destruirInstancia();
+        TSessao::destruirInstancia();
         CancelaFaturTeste::TearDown();
     }
 
