@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -134,14 +135,20 @@ void TFCancFat::montarTela()
                   {"GridCaixa", "Movimento de Caixa Gerado", 3, 1}, {"GridCheques", "Cheques Recebidos", 3, 3},
                   {"GridCredito", "Crédito Gerado", 1, 1},          {"GridCreditoA", "Crédito Aproveitado", 3, 10},
                   {"GridPedidos", "Pedidos", 3, 200}};
+    // Two columns of lists, so that the whole screen and its buttons fit a
+    // 1366×768 desktop.
+    auto* listas = new QGridLayout;
+    int posicao = 0;
     for (const auto& g : grades) {
         auto* caixa = new QGroupBox(QString::fromUtf8(g.legenda), this);
         auto* v = new QVBoxLayout(caixa);
         auto* tabela = grade(caixa, QString::fromLatin1(g.nome), g.colunas, g.linhas);
         v->addWidget(tabela);
         controles_.Registrar(tabela);
-        geral->addWidget(caixa);
+        listas->addWidget(caixa, posicao / 2, posicao % 2);
+        ++posicao;
     }
+    geral->addLayout(listas);
 
     auto* avisos = new QHBoxLayout;
     auto* financiamento = new QLabel(u"Pedido com Financiamento"_s, this);

@@ -145,6 +145,11 @@ TEST_F(CancelamentoNoPrograma, DoMenuAteOFaturamentoDesfeito)
     QWidget* tela = janela->TelaAberta(u"CanFat"_s);
     ASSERT_TRUE(tela) << dialogos.textos().join(u'|').toStdString();
     const auto campo = [tela](const QString& Nome) { return tela->findChild<QLineEdit*>(Nome); };
+    // The whole screen, its buttons included, fits the main window's work
+    // area at 1366×768.
+    QWidget* area = tela->parentWidget() ? tela->parentWidget()->parentWidget() : nullptr;
+    ASSERT_TRUE(area);
+    EXPECT_LE(tela->minimumSizeHint().height(), area->height()) << area->height();
 
     campo(u"TipoPedido"_s)->setFocus();
     campo(u"TipoPedido"_s)->setText(u"51"_s);
