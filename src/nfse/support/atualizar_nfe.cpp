@@ -236,6 +236,15 @@ void TAtualizarNFe::CriarDiretorio(const QString& Arquivo)
         throw Exception(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
 }
 
+bool TAtualizarNFe::TemRecurso(const QString& NomeRecurso, const QString& TipoRecurso) const
+{
+    const QString pasta = instalacao::PastaRecursosFiscais() + TipoRecurso + QLatin1Char('/');
+    for (const QString& nome : QDir(pasta).entryList(QDir::Files))
+        if (nome.compare(NomeRecurso, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void TAtualizarNFe::GravarRecurso(const QString& Arquivo, const QString& NomeRecurso, bool Sobrescrever,
                                   const QString& TipoRecurso)
 {
@@ -291,7 +300,9 @@ void TAtualizarNFe::AtualizarAssinador(const QString& Tipo, const QString& NomeR
     const bool existe = QFile::exists(Arquivo);
     const QString versao = VersaoArquivo(Arquivo);
     const bool desatualizado = esperada.isEmpty() ? !existe : versao != esperada;
-    if (desatualizado || Forcar) {
+    // Without a copy to write, the program in place is kept: removing it
+    // first would leave the workstation without its signer.
+    if ((desatualizado || Forcar) && (TemRecurso(NomeRecurso, QStringLiteral("EXEFILE")) || !existe)) {
         QFile::remove(Arquivo);  // a program that runs stays in place
         GravarRecurso(Arquivo, NomeRecurso, false, QStringLiteral("EXEFILE"));
     }

@@ -40,6 +40,8 @@ public:
     // the others are inserted.
     void ImportarCEST();
 
+    // Whether the installation's fiscal resources hold that resource.
+    bool TemRecurso(const QString& NomeRecurso, const QString& TipoRecurso) const;
     // Writes one resource to one file; an existing file is replaced only
     // with Sobrescrever (its read-only attribute cleared first).
     void GravarRecurso(const QString& Arquivo, const QString& NomeRecurso, bool Sobrescrever,

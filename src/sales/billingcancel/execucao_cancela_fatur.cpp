@@ -223,6 +223,7 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
     // --- the run: one transaction over both databases
     TAndamentoCancelaFatur andamento;
     bool inutilizacaoFalhou = false;
+    bool nfeCanceladaNaExecucao = false;
     try {
         if (c_.BancoNFSeparado() && !c_.Conexao->InTransaction() && !c_.ConexaoNF->InTransaction()) {
             c_.Conexao->IniciarTransacaoConjunta(*c_.ConexaoNF);
@@ -320,6 +321,7 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
             && Opcoes.SemPermissao && !Opcoes.Contingencia) {
             c_.NFe().PCancelaNFe(CodEmpresa, Motivo);
             andamento.aceitosFora << u"NF-e %1/%2"_s.arg(NumNF, c_.Serie);
+            nfeCanceladaNaExecucao = true;
         }
         if (Opcoes.Contingencia) {
             if (Opcoes.CancelaNaSefaz) {
@@ -405,8 +407,10 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
     // --- after the commit
     if (inutilizacaoFalhou)
         return false;
+    // The cancellations still to send: none when the run already had the
+    // authority register them.
     if (c_.UsaNFe && (TipoPedido == u"51" || Opcoes.PorNota) && c_.Notas().TemNotas() && Opcoes.PreVenda
-        && Opcoes.SemPermissao) {
+        && Opcoes.SemPermissao && !nfeCanceladaNaExecucao) {
         const QStringList& numeros = c_.Notas().NumerosNFe();
         const QStringList& series = c_.Notas().SeriesNFe();
         for (int i = 0; i < numeros.size() && i < series.size(); ++i) {

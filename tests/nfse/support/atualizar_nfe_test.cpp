@@ -154,6 +154,14 @@ TEST_F(AtualizarNFe, AssinadoresEVersaoDoBanco)
                                        programa() + QStringLiteral("outro.exe"), true);
               }),
               QStringLiteral("Resource OUTROEXE not found"));
+    // A program in place is kept when there is no copy to write over it.
+    banco.pasta().escrever(QStringLiteral("outro.exe"), QStringLiteral("EM USO"));
+    EXPECT_EQ(falha([&] {
+                  a.AtualizarAssinador(QStringLiteral("NFe"), QStringLiteral("OUTROEXE"),
+                                       programa() + QStringLiteral("outro.exe"), true);
+              }),
+              QString());
+    EXPECT_EQ(conteudo(programa() + QStringLiteral("outro.exe")), QStringLiteral("EM USO"));
 
     banco.executar("DROP TABLE VERSAOEXEQVD");
     const auto outra = banco.novaConexao();
