@@ -22,11 +22,14 @@ std::optional<TConsultasCancelamentoCaixa::TFinanciamento>
 TConsultasCancelamentoCaixa::Financiamento(const QString& CodEmpresa, const QString& CodVenda,
                                            const QString& TipoVenda) const
 {
+    // An invoice's key (number and series) is longer than an order code: it
+    // finds no financing instead of failing on the column's length.
     const db::TLinhaLida l = db::PrimeiraLinha(
         conexao_,
         QStringLiteral("SELECT F.CODFINANCEIRA, FI.CODEMPRESACXA FROM FINANCIAMENTO F "
                        "LEFT JOIN FINANCEIRA FI ON FI.CODFINANCEIRA = F.CODFINANCEIRA "
-                       "WHERE F.CODEMPRESA = :CODEMPRESA AND F.CODVENDA = :CODVENDA AND F.TIPOVENDA = :TIPOVENDA"),
+                       "WHERE F.CODEMPRESA = :CODEMPRESA AND F.CODVENDA = CAST(:CODVENDA AS VARCHAR(20)) "
+                       "AND F.TIPOVENDA = :TIPOVENDA"),
         {{QStringLiteral("CODEMPRESA"), CodEmpresa},
          {QStringLiteral("CODVENDA"), CodVenda},
          {QStringLiteral("TIPOVENDA"), TipoVenda}});

@@ -334,64 +334,78 @@ TEST_F(NFeCancelaFatur, SendingAfterTheCommit)
                     .contains(QStringLiteral("573")));
 }
 
-// The cancellation screen's whole run over order 00000055, billed as the
-// authorised NF-e 00000123. The authority refusing the event undoes every
-// local step; run again, the event reaches the authority once, the invoice
-// stays (an authorised NF-e is never deleted) marked cancelled, and the
-// order is open again.
-TEST_F(NFeCancelaFatur, TheWholeRunCancelsTheAuthorisedInvoiceAtTheAuthority)
-{
+// The whole cancellation run on the invoice 00000123 of order 00000055, as
+// the billing left it authorised: a printer, the parameters' connection, the
+// user, the operation and the open cash period; the synchronisation that
+// follows the commit opens its own connection to the test's database.
+class ExecucaoNFeCancelaFatur : public NFeCancelaFatur {
+protected:
     class Impressora : public IImpressoraPadrao {
     public:
         bool VerificarImpressoraPadrao(bool, int) override { return true; }
-    } impressora;
-    Registro<IImpressoraPadrao>::Substituicao regImpressora(&impressora);
-    Registro<TParametrosBO::TFonteConexao>::Substituicao fonte([this] { return cn.get(); });
-    executar("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('ADMIN', 'ADMIN') MATCHING (USUARIO)");
-    TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
-    Registro<ISessaoAtual>::registrar(&sessao);
-    executar("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') MATCHING (CODEMPRESA)");
-    executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('500', 'VENDA', '2')");
-    executar("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2000-01-01', '2100-12-31')");
-    executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, DATAPEDIDO, DATAFATURA, "
-             "TOTALPEDIDO, FATURADO) VALUES ('01', '51', '00000055', '00000001', '500', '2024-05-10', '2024-05-10', "
-             "20, 'S')");
-    executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, SEQUENCIA, "
-             "ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '51', '00000055', '00000001', "
-             "'000001', '0000', 1, 1, 2, 10, 20, 'N')");
-    executar("UPDATE NFSAIDC SET TIPOPEDIDO = '51', CODPEDIDO = '00000055', CODCLIENTE = '00000001', "
-             "CODOPER = '500', CANCELADO = 'N', DT_EMISSAO = '2024-05-10', TOTALNF = 20 WHERE NUMNF = '00000123'");
-    if (valor(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMNF = '00000123'")).toInt() == 0)
-        executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
-                 "DT_EMISSAO, TOTALNF, CANCELADO) VALUES ('01', '00000123', '1', '51', '00000055', '00000001', '500', "
-                 "'2024-05-10', 20, 'N')");
-    TParametrosBO::destruirInstancia();
-    // The synchronisation started after the commit opens its own connection.
-    qputenv("CAMINHOBANCOMOVANTA", banco.caminho().toLocal8Bit());
-    qputenv("USUARIOBANCOMOVANTA", "SYSDBA");
-    qputenv("SENHABANCOMOVANTA", "masterkey");
-    struct TFimAmbiente {
-        ~TFimAmbiente()
-        {
-            FThreadTransmissaoNFeWSQVD()->Encerrar();
-            qunsetenv("CAMINHOBANCOMOVANTA");
-            qunsetenv("USUARIOBANCOMOVANTA");
-            qunsetenv("SENHABANCOMOVANTA");
-            TConexao::destruirInstancia();
-        }
-    } fimAmbiente;
+    };
+    Impressora impressora;
+    Registro<IImpressoraPadrao>::Substituicao regImpressora{&impressora};
+    Registro<TParametrosBO::TFonteConexao>::Substituicao fonte{[this] { return cn.get(); }};
+
+    void SetUp() override
+    {
+        NFeCancelaFatur::SetUp();
+        executar("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('ADMIN', 'ADMIN') MATCHING (USUARIO)");
+        TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
+        Registro<ISessaoAtual>::registrar(&sessao);
+        executar("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2') MATCHING (CODEMPRESA)");
+        executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('500', 'VENDA', '2')");
+        executar("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2000-01-01', '2100-12-31')");
+        executar("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, DATAPEDIDO, "
+                 "DATAFATURA, TOTALPEDIDO, FATURADO) VALUES ('01', '51', '00000055', '00000001', '500', "
+                 "'2024-05-10', '2024-05-10', 20, 'S')");
+        executar("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, SEQUENCIA, "
+                 "ID_ITEM, QUANTIDADE, PRECOUNIT, TOTALITEM, CANCELADO) VALUES ('01', '51', '00000055', "
+                 "'00000001', '000001', '0000', 1, 1, 2, 10, 20, 'N')");
+        executar("UPDATE NFSAIDC SET TIPOPEDIDO = '51', CODPEDIDO = '00000055', CODCLIENTE = '00000001', "
+                 "CODOPER = '500', CANCELADO = 'N', DT_EMISSAO = '2024-05-10', TOTALNF = 20 "
+                 "WHERE NUMNF = '00000123'");
+        if (valor(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMNF = '00000123'")).toInt() == 0)
+            executar("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, "
+                     "DT_EMISSAO, TOTALNF, CANCELADO) VALUES ('01', '00000123', '1', '51', '00000055', "
+                     "'00000001', '500', '2024-05-10', 20, 'N')");
+        TParametrosBO::destruirInstancia();
+        qputenv("CAMINHOBANCOMOVANTA", banco.caminho().toLocal8Bit());
+        qputenv("USUARIOBANCOMOVANTA", "SYSDBA");
+        qputenv("SENHABANCOMOVANTA", "masterkey");
+    }
+    void TearDown() override
+    {
+        FThreadTransmissaoNFeWSQVD()->Encerrar();
+        qunsetenv("CAMINHOBANCOMOVANTA");
+        qunsetenv("USUARIOBANCOMOVANTA");
+        qunsetenv("SENHABANCOMOVANTA");
+        TConexao::destruirInstancia();
+        NFeCancelaFatur::TearDown();
+    }
+    bool executa(const QString& TipoPedido, const QString& CodPedido, const TOpcoesCancelaFaturamento& O)
+    {
+        novoCancelamento(true);
+        return cancela->FCancelaFaturamento(QStringLiteral("01"), TipoPedido, CodPedido, QStringLiteral("00000123"),
+                                            QStringLiteral("1"), kMotivo, O);
+    }
+};
+
+// The cancellation screen's run: the authority refusing the event undoes
+// every local step; run again, the event reaches the authority once, the
+// invoice stays (an authorised NF-e is never deleted) marked cancelled and
+// the order is open again.
+TEST_F(ExecucaoNFeCancelaFatur, TheAuthorityRefusingUndoesAllAndTheRerunCancelsOnce)
+{
     TOpcoesCancelaFaturamento o;
     o.PreVenda = true;
     o.SemPermissao = true;
     o.Regerar = true;
     o.AcaoCancelamento = true;
-    const auto executa = [&] {
-        novoCancelamento(true);
-        return cancela->FCancelaFaturamento(QStringLiteral("01"), QStringLiteral("51"), QStringLiteral("00000055"),
-                                            QStringLiteral("00000123"), QStringLiteral("1"), kMotivo, o);
-    };
+    const auto executaPedido = [&] { return executa(QStringLiteral("51"), QStringLiteral("00000055"), o); };
     autoridade_->definirEvento(QStringLiteral("573"));
-    EXPECT_FALSE(executa());
+    EXPECT_FALSE(executaPedido());
     ASSERT_FALSE(dialogos.textos().isEmpty());
     EXPECT_TRUE(dialogos.textos().constLast().endsWith(QStringLiteral("A operação será cancelada.")))
         << dialogos.textos().constLast().toStdString();
@@ -405,14 +419,41 @@ TEST_F(NFeCancelaFatur, TheWholeRunCancelsTheAuthorisedInvoiceAtTheAuthority)
     autoridade_->definirEvento(QStringLiteral("135"));
     dialogos.limpar();
     const int antes = int(eventosEnviados().size());
-    const bool feito = executa();
-    EXPECT_TRUE(feito) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(executaPedido()) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(eventosEnviados().size(), antes + 1);
     EXPECT_EQ(coluna(QStringLiteral("00000123"), "MOTIVOCANC"), kMotivo);
     EXPECT_EQ(valor(QStringLiteral("SELECT CANCELADO FROM NFSAIDC WHERE NUMNF = '00000123'")).toString(),
               QStringLiteral("S"));
     EXPECT_EQ(valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000055'")).toString(),
               QStringLiteral("N"));
+    EXPECT_FALSE(cn->InTransaction());
+}
+
+// The pending NF-e list ending a contingency for an invoice the authority
+// never authorised: its number is voided. Answered "R" with code 563, the
+// run keeps what it undid but answers false, and writes no audit record.
+TEST_F(ExecucaoNFeCancelaFatur, AVoidingRefusedWith563CommitsAndAnswersFalse)
+{
+    executar("UPDATE COMPLNFE SET STATUS = 'E', PROTOCOLO = NULL WHERE NUMNF = '00000123'");
+    executar("UPDATE PARACAD SET AUDITORIACANCELAMENTO = '1'");
+    TParametrosBO::destruirInstancia();
+    autoridade_->definirInutilizacao(QStringLiteral("563"));
+    TOpcoesCancelaFaturamento o;
+    o.SemPermissao = true;
+    o.Regerar = true;
+    o.PorNota = true;
+    o.FaturamentoIncompleto = true;
+    o.OpcaoNota = true;
+    o.Contingencia = true;
+    EXPECT_FALSE(executa({}, {}, o)) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GE(autoridade_->mensagens(QStringLiteral("NFeInutilizacao4")).size(), 1)
+        << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(eventosEnviados().isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC WHERE NUMNF = '00000123' AND CANCELADO = 'N'"))
+                  .toInt(),
+              0)
+        << "the undone billing is kept";
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM AUDITORIA")).toInt(), 0);
     EXPECT_FALSE(cn->InTransaction());
 }
 
