@@ -11,6 +11,8 @@
 #include "params/parametros_bo.h"
 #include "core/conexao/conexao.h"
 #include "nfe/sync/thread_sincronizacao_nfe.h"
+#include "model/pedidos/servicos/norvabank_api_dll_service.h"
+#include "core/sessao/valores_login.h"
 #include "nfe/exchange/troca_interna_nfe.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
@@ -427,6 +429,79 @@ TEST_F(ExecucaoNFeCancelaFatur, TheAuthorityRefusingUndoesAllAndTheRerunCancelsO
     EXPECT_EQ(valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000055'")).toString(),
               QStringLiteral("N"));
     EXPECT_FALSE(cn->InTransaction());
+}
+
+// A provider that refuses the refund of the sale's instant payment: the NF-e
+// event the authority accepted is not kept locally either, the run is undone
+// whole; run again once the provider accepts, the authority reports the NF-e
+// already cancelled and the run ends normally, asking the refund once more.
+TEST_F(ExecucaoNFeCancelaFatur, ARefusedRefundAfterTheAcceptedEventUndoesAllAndTheRerunEnds)
+{
+    struct TProvedor : IBibliotecaNorvaBank {
+        bool CancelaPagamento(const QString&, int IdPagamento, const QString&, QString& Mensagem) override
+        {
+            pedidos << IdPagamento;
+            Mensagem = aceita ? QString() : QStringLiteral("pagamento expirado");
+            return aceita;
+        }
+        QList<int> pedidos;
+        bool aceita = false;
+    };
+    auto provedor = std::make_shared<TProvedor>();
+    TNorvaBankAPIDLLService::DefinirBiblioteca([provedor] {
+        struct TRepasse : IBibliotecaNorvaBank {
+            std::shared_ptr<TProvedor> p;
+            bool CancelaPagamento(const QString& U, int I, const QString& E, QString& M) override
+            {
+                return p->CancelaPagamento(U, I, E, M);
+            }
+        };
+        auto r = std::make_unique<TRepasse>();
+        r->p = provedor;
+        return r;
+    });
+    const QString clienteAnterior = ValoresLogin().CodCliente;
+    ValoresLogin().CodCliente = QStringLiteral("C123");
+    executar("INSERT INTO CARTEIRADIGITAL (ID, DESCRICAO, ZEVIRARID, ACBR) VALUES (1, 'NORVA', 1, 0)");
+    executar("INSERT INTO PARADIV (ID_DESCRICAO, TIPO, CAMPOSTRING) VALUES ('PIX_URL', 'S', 'https://norva.local')");
+    executar("INSERT INTO PAGAMENTODIGITAL (ID, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, IDCARTEIRADIGITAL, IDPAGAMENTO, "
+             "VALOR, STATUS, PIXOFFLINE, ENDTOENDID, IDCONFIGCARTEIRADIGITAL) VALUES (20, '01', '51', '00000055', 1, "
+             "502, 20, 2, 0, '', 0)");
+    executar("INSERT INTO MOVIBAN (CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, NUMORD, TIPOLANC, DC, VALORMOV, "
+             "CONCILIADO, NUMDOCORIG, CODEMPRESAORIGEM, IDPAGAMENTODIGITAL) VALUES ('01', '001', '1234', '5678-9', "
+             "'2024-05-10', '700000000001', 'DEP', 'C', 20, 'N', '5100000055', '01', 20)");
+    TOpcoesCancelaFaturamento o;
+    o.PreVenda = true;
+    o.SemPermissao = true;
+    o.Regerar = true;
+    o.AcaoCancelamento = true;
+
+    EXPECT_FALSE(executa(QStringLiteral("51"), QStringLiteral("00000055"), o));
+    EXPECT_EQ(eventosEnviados().size(), 1) << "the authority was asked first";
+    EXPECT_EQ(provedor->pedidos, QList<int>{502});
+    EXPECT_TRUE(dialogos.textos().constLast().contains(QStringLiteral("pagamento expirado")))
+        << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MOVIBAN")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT STATUS FROM PAGAMENTODIGITAL WHERE ID = 20")).toInt(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000055'")).toString(),
+              QStringLiteral("S"));
+    EXPECT_EQ(coluna(QStringLiteral("00000123"), "MOTIVOCANC"), QString());
+
+    // The authority keeps the cancellation it accepted.
+    autoridade_->definirSituacao(QStringLiteral("101"));
+    provedor->aceita = true;
+    dialogos.limpar();
+    EXPECT_TRUE(executa(QStringLiteral("51"), QStringLiteral("00000055"), o))
+        << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(eventosEnviados().size(), 1) << "no second event";
+    EXPECT_EQ(provedor->pedidos, (QList<int>{502, 502}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MOVIBAN")).toInt(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FATURADO FROM PEDIDOC WHERE CODPEDIDO = '00000055'")).toString(),
+              QStringLiteral("N"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CANCELADO FROM NFSAIDC WHERE NUMNF = '00000123'")).toString(),
+              QStringLiteral("S"));
+    TNorvaBankAPIDLLService::DefinirBiblioteca({});
+    ValoresLogin().CodCliente = clienteAnterior;
 }
 
 // The pending NF-e list ending a contingency for an invoice the authority
