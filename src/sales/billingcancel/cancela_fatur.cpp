@@ -25,6 +25,7 @@
 #include "core/sessao/sessao_atual.h"
 #include "rotinas/fiscal/configuracoes_fiscais.h"
 
+#include <QFileInfo>
 #include <exception>
 
 TCancelaFatur::TCancelaFatur(TSQLConnection* Conexao, bool AbreBancoNF)
@@ -60,13 +61,31 @@ TCancelaFatur::TCancelaFatur(TSQLConnection* Conexao, bool AbreBancoNF)
 
 TCancelaFatur::~TCancelaFatur() = default;
 
+namespace {
+
+// Whether two database names are the same database: a second attachment to
+// the database the main connection has open would only hold a transaction
+// of its own beside the run's, and wait on the rows the run changed.
+bool mesmoBanco(const QString& A, const QString& B)
+{
+    const QString a = A.trimmed(), b = B.trimmed();
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a.compare(b, Qt::CaseInsensitive) == 0)
+        return true;
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+}  // namespace
+
 bool TCancelaFatur::PConectaBancoNF()
 {
     // The password is tried as the file holds it, then unscrambled: the
     // installation's other programs keep it in either form. It is never
     // logged, shown or written back.
     const TConexao::Configuracao c = TConexao::BancoAdicionalComoGravado(QStringLiteral("DATABASENF"));
-    if (c.caminho.isEmpty())
+    if (c.caminho.isEmpty() || mesmoBanco(c.caminho, c_.Conexao->ParamValue(QStringLiteral("Database"))))
         return false;
     auto conexao = std::make_unique<TSQLConnection>();
     conexao->ConnectionName = QStringLiteral("IBConnection");
