@@ -90,8 +90,8 @@ TEST_F(BaseCancelaFatur, ExecucaoComBancoDasNotasSeparado)
     TSessao::get()->DefineFilial(QStringLiteral("01"));
     TSessao::get()->DefineUsuario(QStringLiteral("ADMIN"));
     Registro<ISessaoAtual>::registrar(&sessao);
-    // The embedded engine takes no login.
-    banco.pasta().escrever(QStringLiteral("caminho.ini"), QStringLiteral("[DATABASENF]\nCAMINHO=%1\n").arg(outro));
+    banco.pasta().escrever(QStringLiteral("caminho.ini"),
+                           QStringLiteral("[DATABASENF]\nCAMINHO=%1\nUSUARIO=SYSDBA\nSENHA=masterkey\n").arg(outro));
     TOpcoesCancelaFaturamento o;
     o.PreVenda = true;
     o.SemPermissao = true;
