@@ -134,6 +134,26 @@ void TCustomConnection::IniciarTransacaoConjunta(TCustomConnection& Outra)
     Outra.cancelada_ = false;
 }
 
+void TCustomConnection::JuntarTransacaoConjunta(TCustomConnection& Outra)
+{
+    if (!transacao_ || cancelada_)
+        throw db::EDatabaseError(QStringLiteral("A conexão não está em uma transação."), 0, {});
+    if (&Outra == this) {
+        JuntarTransacao();
+        return;
+    }
+    if (Outra.transacao_)
+        throw db::EDatabaseError(QStringLiteral("A conexão já está em uma transação."), 0, {});
+    Outra.IniciarTransacaoInterna();
+    try {
+        transacao_->juntarCom(*Outra.transacao_);
+    } catch (...) {
+        Outra.CancelarTransacaoInterna();
+        throw;
+    }
+    JuntarTransacao();
+}
+
 void TCustomConnection::JuntarTransacao()
 {
     if (!transacao_)

@@ -67,6 +67,11 @@ public:
     // the work. Outra's own commit then only lets go; a rollback of either
     // undoes both. Refused when either already runs a transaction.
     void IniciarTransacaoConjunta(TCustomConnection& Outra);
+    // The same while this connection already runs a transaction (a
+    // caller's): Outra starts one that joins it, and this routine joins the
+    // running one as a holder (see JuntarTransacao), so that the caller's
+    // commit commits both databases. Refused when Outra already runs one.
+    void JuntarTransacaoConjunta(TCustomConnection& Outra);
 
     // Runs Trabalho in one transaction: the running one, left to its owner,
     // or else one of its own, committed when Trabalho returns and rolled

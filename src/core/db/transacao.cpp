@@ -3,6 +3,7 @@
 #include "core/db/anexo.h"
 #include "core/db/cliente_fb.h"
 #include "core/db/comando.h"
+#include "core/db/erro_banco.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -65,6 +66,26 @@ std::pair<std::unique_ptr<Transacao>, std::unique_ptr<Transacao>> Transacao::con
     std::unique_ptr<Transacao> lider(new Transacao(Principal, compartilhada, true));
     std::unique_ptr<Transacao> seguidora(new Transacao(Outro, compartilhada, false));
     return {std::move(lider), std::move(seguidora)};
+}
+
+void Transacao::juntarCom(Transacao& Outra)
+{
+    if (!tra_ || !Outra.tra_ || conjunta_ || Outra.conjunta_)
+        throw EDatabaseError(QStringLiteral("A transação não pode ser juntada a outra."), 0, {});
+    Status st;
+    Firebird::ITransaction* dt = cliente::master()->getDtc()->join(st.get(), tra_.get(), Outra.tra_.get());
+    if (!dt) {
+        st.verificar();
+        throw EDatabaseError(QStringLiteral("A transação não pode ser juntada a outra."), 0, {});
+    }
+    // Both now live only inside the joint transaction.
+    tra_.largar();
+    Outra.tra_.largar();
+    auto compartilhada = std::make_shared<Posse<Firebird::ITransaction>>(dt);
+    conjunta_ = compartilhada;
+    lider_ = true;
+    Outra.conjunta_ = std::move(compartilhada);
+    Outra.lider_ = false;
 }
 
 Transacao::~Transacao()

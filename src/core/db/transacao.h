@@ -35,6 +35,10 @@ public:
     // cancelar of either rolls back both.
     static std::pair<std::unique_ptr<Transacao>, std::unique_ptr<Transacao>> conjunta(Anexo& Principal,
                                                                                       Anexo& Outro);
+    // Makes this running transaction and Outra (just started, on another
+    // attachment) one transaction of the same kind, this one leading: what
+    // either already did is committed or undone with the other's.
+    void juntarCom(Transacao& Outra);
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;
 

@@ -225,14 +225,18 @@ bool TCancelaFatur::FCancelaFaturamento(const QString& CodEmpresa, const QString
     bool inutilizacaoFalhou = false;
     bool nfeCanceladaNaExecucao = false;
     try {
-        if (c_.BancoNFSeparado() && !c_.Conexao->InTransaction() && !c_.ConexaoNF->InTransaction()) {
-            c_.Conexao->IniciarTransacaoConjunta(*c_.ConexaoNF);
+        if (c_.BancoNFSeparado() && !c_.ConexaoNF->InTransaction()) {
+            // One two-phase transaction over both databases; under a caller's
+            // running transaction, the invoice database joins that one, and
+            // the caller's commit keeps both.
+            if (c_.Conexao->InTransaction())
+                c_.Conexao->JuntarTransacaoConjunta(*c_.ConexaoNF);
+            else
+                c_.Conexao->IniciarTransacaoConjunta(*c_.ConexaoNF);
             andamento.conjunta = true;
         } else {
             PIniciaTransacao(c_.Conexao, 1);
             if (c_.BancoNFSeparado()) {
-                // The caller runs a transaction of its own on one of them:
-                // the invoice database's work is committed right after.
                 PIniciaTransacao(c_.ConexaoNF, 1);
                 andamento.nfPropria = true;
             }

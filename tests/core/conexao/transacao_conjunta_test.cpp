@@ -77,6 +77,35 @@ TEST_F(TransacaoConjunta, RollbackDeQualquerUmDesfazOsDois)
     }
 }
 
+// A caller's running transaction taken into one over both databases: the
+// run's commit lets go; the caller's commit keeps both, its rollback undoes
+// both, what the caller wrote before included.
+TEST_F(TransacaoConjunta, TransacaoDoChamadorJuntaOOutroBanco)
+{
+    for (bool confirma : {true, false}) {
+        SCOPED_TRACE(confirma);
+        PIniciaTransacao(a.get(), 1);
+        gravaCidade(a.get());
+        a->JuntarTransacaoConjunta(*b);
+        gravaCidade(b.get());
+        PConfirmaTransacao(a.get(), 1);
+        PConfirmaTransacao(b.get(), 1);
+        EXPECT_TRUE(a->InTransaction());
+        EXPECT_EQ(fora(true), 0) << "kept until the caller commits";
+        if (confirma)
+            PConfirmaTransacao(a.get(), 1);
+        else
+            PCancelaTransacao(a.get(), 1);
+        PCancelaTransacao(b.get(), 1);
+        EXPECT_FALSE(a->InTransaction());
+        EXPECT_FALSE(b->InTransaction());
+        EXPECT_EQ(fora(false), confirma ? 1 : 0);
+        EXPECT_EQ(fora(true), confirma ? 1 : 0);
+        for (auto* c : {a.get(), b.get()})
+            db::ExecutarSql(c, QStringLiteral("DELETE FROM CIDADES WHERE CODCIDADE = '99999'"));
+    }
+}
+
 TEST_F(TransacaoConjunta, RecusadaQuandoUmaJaEstaEmTransacao)
 {
     PIniciaTransacao(b.get(), 1);

@@ -116,9 +116,16 @@ TEST_F(BaseCancelaFatur, ExecucaoComBancoDasNotasSeparado)
     EXPECT_FALSE(cn->InTransaction());
 
     executar(QStringLiteral("DROP TRIGGER MOVLOG_TESTE"));
+    // Inside a caller's transaction (as the cancellation screen runs it),
+    // both databases wait for the caller's commit.
     dialogos.limpar();
     dialogos.responder(true);
-    EXPECT_TRUE(executa()) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    bool feito = false;
+    cn->ExecutarEmTransacao([&] {
+        feito = executa();
+        EXPECT_EQ(daNota(QStringLiteral("SELECT COUNT(*) FROM DOCUREC")).toInt(), 1) << "not before the caller's commit";
+    });
+    EXPECT_TRUE(feito) << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(daNota(QStringLiteral("SELECT COUNT(*) FROM DOCUREC")).toInt(), 0);
     EXPECT_EQ(daNota(QStringLiteral("SELECT COUNT(*) FROM NFSAIDC")).toInt(), 0);
     EXPECT_EQ(daNota(QStringLiteral("SELECT FATURADO FROM PEDIDOC")).toString(), QStringLiteral("N"));
