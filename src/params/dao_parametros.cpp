@@ -1,15 +1,12 @@
 #include "params/dao_parametros.h"
 
 #include "core/db/custom_connection.h"
-#include "core/db/condicao_sql.h"
-#include "core/db/sql_direto.h"
 #include "core/db/erro_banco.h"
 #include "core/db/params.h"
 #include "core/db/sql_query.h"
 #include "core/db/texto_sql.h"
 #include "core/funcoes/excecao.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace parametros {
@@ -52,30 +49,6 @@ bool TemColuna(TCustomConnection* Conexao, const QString& Tabela, const QString&
 TCondicaoSQL DaFilial(const QString& Codempresa)
 {
     return TCondicaoSQL(QStringLiteral("CODEMPRESA = :CODEMPRESA"), {{QStringLiteral("CODEMPRESA"), Codempresa}});
-}
-
-QString ValorDaColuna(TCustomConnection* Conexao, const QString& Tabela, const QString& Coluna,
-                      const TCondicaoSQL& Condicao)
-{
-    static const QSet<QString> tabelas{
-        QStringLiteral("PARAFAT"),  QStringLiteral("PARAPDV"),    QStringLiteral("PARACAD"),
-        QStringLiteral("PARATLM"),  QStringLiteral("PARAMDAV"),   QStringLiteral("PARAMECF"),
-        QStringLiteral("PARANFE"),  QStringLiteral("PARANFSE"),   QStringLiteral("PARANF"),
-        QStringLiteral("PARADIV"),  QStringLiteral("PARADIVEMP"), QStringLiteral("PARAFATEMP"),
-        QStringLiteral("PARACXA"),  QStringLiteral("PARAORC"),    QStringLiteral("PARAREC"),
-        QStringLiteral("PARAPED"),  QStringLiteral("PARAMENTREGA"), QStringLiteral("FILIAIS")};
-    const QString tabela = Tabela.trimmed().toUpper();
-    const QString coluna = Coluna.trimmed().toUpper();
-    try {
-        if (!Conexao || !tabelas.contains(tabela) || !TemColuna(Conexao, tabela, coluna))
-            return {};
-        const QVariant v = db::PrimeiroValor(
-            Conexao, ComCondicao(QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(coluna, tabela), Condicao),
-            Condicao.Parametros);
-        return v.isValid() && !v.isNull() ? v.toString() : QString();
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 QString TextoInsercao(const db::TMapeamento& Mapeamento, const QString& Tabela)

@@ -29,12 +29,6 @@ TCondicaoSQL DaFilial(const QString& Codempresa);
 bool ExisteTabela(TCustomConnection* Conexao, const QString& Tabela);
 bool TemColuna(TCustomConnection* Conexao, const QString& Tabela, const QString& Coluna);
 
-// One column of the first row of a parameter table (or of the branch
-// register, FILIAIS) that the condition selects, as text. A table outside
-// the settings tables, a table or column this database lacks, no row or a
-// failed read all give the empty text: a setting that is not there is off.
-QString ValorDaColuna(TCustomConnection* Conexao, const QString& Tabela, const QString& Coluna,
-                      const TCondicaoSQL& Condicao);
 // INSERT into the table of every writable column of the mapping, the newer
 // ones included.
 QString TextoInsercao(const db::TMapeamento& Mapeamento, const QString& Tabela);

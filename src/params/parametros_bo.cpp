@@ -22,6 +22,7 @@
 #include "params/faturamento/paranfce.h"
 #include "params/faturamento/paranfe.h"
 #include "params/dao_parametros.h"
+#include "params/leitura_parametro_dao.h"
 #include "params/faturamento/paranfse.h"
 #include "params/faturamento/perfilimposto_config.h"
 #include "params/financeiro/paraban.h"
@@ -286,7 +287,7 @@ TSQLConnection* TParametrosBO::Conexao() const
 
 QString TParametrosBO::RetornaCampo(const QString& Tabela, const QString& Campo, const TCondicaoSQL& Condicao)
 {
-    return parametros::ValorDaColuna(Conexao(), Tabela, Campo, Condicao);
+    return TLeituraParametroDao(Conexao()).ValorDaColuna(Tabela, Campo, Condicao);
 }
 
 std::shared_ptr<const TParaDiv> TParametrosBO::RetornaParaDiv(const QString& Chave)

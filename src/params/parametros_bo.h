@@ -112,7 +112,7 @@ public:
 
     // One column of a settings table's first row that Condicao selects, as
     // text; empty when the table, the column or the row is missing (see
-    // parametros::ValorDaColuna). Read fresh at every call.
+    // TLeituraParametroDao). Read fresh at every call.
     QString RetornaCampo(const QString& Tabela, const QString& Campo, const TCondicaoSQL& Condicao);
 
     // --- Key/value rows -------------------------------------------------

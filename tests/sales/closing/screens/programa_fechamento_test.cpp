@@ -3,7 +3,6 @@
 // "Finalizar Venda" and its F12.
 #include "access/menu/niveis_acesso_menu.h"
 #include "access/sessao/sessao.h"
-#include "core/conexao/credenciais_bde.h"
 #include "core/funcoes/relogio.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/dialogo_modal.h"
@@ -18,6 +17,7 @@
 #include "shell/menu/screens/menu_prin.h"
 #include "shell/menu/valores_menu.h"
 #include "support/banco_teste.h"
+#include "support/janela_principal_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tela_ativa.h"
 
@@ -66,12 +66,7 @@ protected:
         relogio::fixar(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
         servicosDesktop::definirEncerrador([](int) {});
         janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(u"SERVER NAME"_s, banco.caminho());
-        janela->DbMovanta.SetParamValue(u"USER NAME"_s, u"SYSDBA"_s);
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
+        ASSERT_TRUE(abrirJanelaPrincipal(*janela, banco));
         ValoresLogin().CodigoSistema = u"KWF"_s;
         ValoresLogin().UsuarioLogado = u"JOAO"_s;
         ValoresLogin().FilialLogada = u"01"_s;

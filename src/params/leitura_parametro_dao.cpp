@@ -1,0 +1,32 @@
+#include "params/leitura_parametro_dao.h"
+
+#include "core/db/condicao_sql.h"
+#include "core/db/custom_connection.h"
+#include "core/db/sql_direto.h"
+#include "params/dao_parametros.h"
+
+#include <QSet>
+
+QString TLeituraParametroDao::ValorDaColuna(const QString& Tabela, const QString& Coluna,
+                                           const TCondicaoSQL& Condicao) const
+{
+    static const QSet<QString> tabelas{
+        QStringLiteral("PARAFAT"),  QStringLiteral("PARAPDV"),    QStringLiteral("PARACAD"),
+        QStringLiteral("PARATLM"),  QStringLiteral("PARAMDAV"),   QStringLiteral("PARAMECF"),
+        QStringLiteral("PARANFE"),  QStringLiteral("PARANFSE"),   QStringLiteral("PARANF"),
+        QStringLiteral("PARADIV"),  QStringLiteral("PARADIVEMP"), QStringLiteral("PARAFATEMP"),
+        QStringLiteral("PARACXA"),  QStringLiteral("PARAORC"),    QStringLiteral("PARAREC"),
+        QStringLiteral("PARAPED"),  QStringLiteral("PARAMENTREGA"), QStringLiteral("FILIAIS")};
+    const QString tabela = Tabela.trimmed().toUpper();
+    const QString coluna = Coluna.trimmed().toUpper();
+    try {
+        if (!conexao_ || !tabelas.contains(tabela) || !parametros::TemColuna(conexao_, tabela, coluna))
+            return {};
+        const QVariant v = db::PrimeiroValor(
+            conexao_, ComCondicao(QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(coluna, tabela), Condicao),
+            Condicao.Parametros);
+        return v.isValid() && !v.isNull() ? v.toString() : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
