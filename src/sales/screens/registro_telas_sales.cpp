@@ -28,6 +28,7 @@
 #include "sales/tef/screens/frm_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef_dedicado.h"
+#include "sales/exchanges/screens/frm_lancamento_de_trocas.h"
 
 void registrarTelasSales()
 {
@@ -83,4 +84,5 @@ void registrarTelasSales()
     TFParLanc::Registrar();
     // "Formulário de Troca" of the sale closing.
     TFTrocaPdvVenda::Registrar();
+    TFrmLancamentoDeTrocas::Registrar();
 }

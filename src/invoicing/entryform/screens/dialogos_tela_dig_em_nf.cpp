@@ -214,6 +214,14 @@ bool TDialogosTelaDigEmNf::ControleReceituario(QList<TReceituarioItem>& Lista)
     return receituario(Lista);
 }
 
+void TDialogosTelaDigEmNf::LancamentoDeTrocas()
+{
+    const auto& tela = Registro<TTelaLancamentoTrocas>::atual();
+    if (!tela)
+        registroDetalhe::naoImplementada();
+    tela();
+}
+
 bool TDialogosTelaDigEmNf::InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens)
 {
     const auto& tela = Registro<TTelaDescontoGrupoDigEmNf>::atual();

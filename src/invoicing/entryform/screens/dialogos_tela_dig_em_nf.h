@@ -27,6 +27,8 @@ public:
     bool Medidas(const QString& Unidade, double& Pecas, double& Comprimento, double& Largura,
                  double& Espessura) override;
     bool ControleReceituario(QList<TReceituarioItem>& Lista) override;
+    // Through the exchange screens' registered window.
+    void LancamentoDeTrocas() override;
     // Through the sale closing's registered dialog.
     bool InconsistenciasDescontoGrupo(const TColProdutoSimplificado& Itens) override;
 };

@@ -7,6 +7,7 @@
 // list dropped down on entering is not dropped again when the focus comes
 // back from it.
 #include "core/screens/rotinas_tela.h"
+#include "sales/payment_forms/abas_forma_pagamento.h"
 #include "sales/payment_forms/creditos_forma_pagamento.h"
 #include "sales/payment_forms/financiamento_forma_pagamento.h"
 #include "sales/payment_forms/receber_forma_pagamento.h"

@@ -1,0 +1,1 @@
+#include "sales/exchanges/troca_motivos.h"
