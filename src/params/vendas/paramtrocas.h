@@ -3,7 +3,9 @@
 #include "core/db/coluna_modelo.h"
 #include "params/dao_parametros.h"
 
+#include <QList>
 #include <QMetaType>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -106,4 +108,16 @@ public:
     // nothing was written. Raises "Ocorreu um erro ao tentar atualizar os
     // dados da TParamtrocasDao.\rMotivo: " and the cause.
     bool Grava(const TParamtrocas& Paramtrocas);
+
+    // The exchange settings screen's write: every setting, MascaraQuant,
+    // MascaraValor and InformarVendedor included, into the row, or a new row
+    // when the table has none. In the caller's transaction; a failure raises
+    // "Ocorreu um erro ao tentar atualizar (inserir) os dados da
+    // TParamtrocasDao.\rMotivo: " and the cause.
+    void GravaConfiguracao(const TParamtrocas& Paramtrocas);
+    // The operation types a return invoice of an exchange may take, as (code,
+    // description) by description: entry through an own document
+    // (TPOPERACAO "A"), active, no cost written, out of commissions, a sales
+    // return (DEVVENDA "S") or not, and moving stock (ATUALEST "S") or not.
+    QList<QPair<QString, QString>> OperacoesDeTroca(bool DevolucaoVenda, bool AtualizaEstoque);
 };

@@ -7,10 +7,11 @@
 
 // One user's exchange permissions (PERMISSAOUSUARIOTROCA): a permission is
 // granted when its column holds 1. They belong to the user, not to a
-// branch. ALTERARDATADATROCA is a newer column, read only where present.
+// branch. ALTERARDATADATROCA is a newer column, read only where present;
+// ID is numbered by the database and never written.
 class TPermissaousuariotroca {
     Q_GADGET
-    MOVANTA_COLUNA(int, Id, 0)
+    MOVANTA_COLUNA_F(int, Id, 0, "leitura")
     MOVANTA_COLUNA(QString, Usuario, {})
     MOVANTA_COLUNA(int, Semdocumentodeorigem, 0)
     MOVANTA_COLUNA(int, Trocaprecopromocional, 0)

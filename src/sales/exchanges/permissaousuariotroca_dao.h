@@ -2,13 +2,15 @@
 
 #include "sales/exchanges/permissaousuariotroca.h"
 
+#include "core/db/dao_tabela.h"
+
 #include <memory>
 
 class TSQLConnection;
 
 // PERMISSAOUSUARIOTROCA on the connection given (not owned), in whatever
 // transaction the caller holds there; it starts none.
-class TPermissaousuariotrocaDAO {
+class TPermissaousuariotrocaDAO : public db::TDaoModelo<TPermissaousuariotroca> {
 public:
     explicit TPermissaousuariotrocaDAO(TSQLConnection* Conexao);
 
@@ -29,7 +31,4 @@ public:
     // Raises "Não foi possível atualizar as permissões da Troca!\rMotivo: "
     // and the cause.
     void AtualizaPermissoesAntigas();
-
-private:
-    TSQLConnection* conexao_;
 };

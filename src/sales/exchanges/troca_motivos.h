@@ -9,7 +9,7 @@
 // number is given by the database when the reason is inserted.
 class TTroca_motivos {
     Q_GADGET
-    MOVANTA_COLUNA(int, Idmotivo, 0)
+    MOVANTA_COLUNA_F(int, Idmotivo, 0, "leitura")
     MOVANTA_COLUNA(QString, Motivo, {})
 };
 

@@ -2,13 +2,15 @@
 
 #include "sales/exchanges/troca_motivos.h"
 
+#include "core/db/dao_tabela.h"
+
 #include <memory>
 
 class TSQLConnection;
 
 // TROCA_MOTIVOS on the connection given (not owned), in whatever
 // transaction the caller holds there; it starts none.
-class TTroca_motivosDao {
+class TTroca_motivosDao : public db::TDaoModelo<TTroca_motivos> {
 public:
     explicit TTroca_motivosDao(TSQLConnection* Conexao);
 
@@ -21,7 +23,4 @@ public:
     bool Excluir(int IdMotivo);
     // The number of the reason of exactly that description; 0 when none.
     int RetornaIdMotivo(const QString& Descricao);
-
-private:
-    TSQLConnection* conexao_;
 };
