@@ -33,6 +33,18 @@ TFrmConfiguraTrocas* configuraTelaAberta = nullptr;
 
 const QStringList configuraNaoSimPerguntar{u"Não"_s, u"Sim"_s, u"Perguntar"_s};
 
+// The group's items side by side, in one row.
+TRadioGroup* configuraDeitado(TRadioGroup* Grupo)
+{
+    auto* grade = static_cast<QGridLayout*>(Grupo->layout());
+    for (int i = 0; i < Grupo->Count(); ++i) {
+        grade->removeWidget(Grupo->Botao(i));
+        grade->addWidget(Grupo->Botao(i), 0, i);
+    }
+    grade->setContentsMargins(6, 2, 6, 2);
+    return Grupo;
+}
+
 }  // namespace
 
 TFrmConfiguraTrocas::TFrmConfiguraTrocas(QWidget* Pai)
@@ -76,7 +88,7 @@ void TFrmConfiguraTrocas::Registrar()
 
 void TFrmConfiguraTrocas::montarTela()
 {
-    setFixedSize(900, 620);
+    setFixedSize(1060, 600);
     auto* geral = new QVBoxLayout(this);
     geral->setContentsMargins(6, 6, 6, 6);
     auto* abas = new QTabWidget(this);
@@ -116,6 +128,7 @@ QWidget* TFrmConfiguraTrocas::montarConfiguracoes(QWidget* Pai)
 
     auto* estoque = new TRadioGroup(u"Movimentação de Estoque"_s,
                                     {u"Emissão NF de Devolução"_s, u"Finalização da Troca"_s}, 2, pagina);
+    configuraDeitado(estoque);
     estoque->setObjectName(u"rdgMovEstoque"_s);
     controles_.Registrar(estoque);
     grade->addWidget(estoque, 0, 0, 1, 2);
@@ -156,10 +169,12 @@ QWidget* TFrmConfiguraTrocas::montarConfiguracoes(QWidget* Pai)
     }
 
     auto* comprovante = new TRadioGroup(u"Emitir Comprovante de Troca"_s, configuraNaoSimPerguntar, 3, pagina);
+    configuraDeitado(comprovante);
     comprovante->setObjectName(u"rdgEmitirComprovante"_s);
     controles_.Registrar(comprovante);
     grade->addWidget(comprovante, linha, 0);
     auto* credito = new TRadioGroup(u"Gera Crédito ao Final da Troca"_s, configuraNaoSimPerguntar, 3, pagina);
+    configuraDeitado(credito);
     credito->setObjectName(u"rdgGerarCreditoFinalTroca"_s);
     controles_.Registrar(credito);
     grade->addWidget(credito, linha++, 1);
@@ -171,6 +186,7 @@ QWidget* TFrmConfiguraTrocas::montarConfiguracoes(QWidget* Pai)
     al->setContentsMargins(0, 0, 0, 0);
     auto* abate = new TRadioGroup(u"Gera Abatimento Financeiro ao Final da Troca"_s, configuraNaoSimPerguntar, 3,
                                   abateGrupo);
+    configuraDeitado(abate);
     abate->setObjectName(u"rdgAbateFinanceiro"_s);
     controles_.Registrar(abate);
     const QString rbts[] = {u"rbtAbateFinancFinalTrocaNao"_s, u"rbtAbateFinancFinalTrocaSim"_s,
