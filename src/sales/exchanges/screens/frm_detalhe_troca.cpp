@@ -524,6 +524,9 @@ bool TFrmDetalheTroca::FormKeyDown(QKeyEvent* Evento)
 
 bool TFrmDetalheTroca::TeclaEnter(int& Tecla)
 {
+    // Enter ends a lot quantity typed in the grid, which keeps the focus.
+    if (grdLotes_->isAncestorOf(focusWidget()))
+        return true;
     // Enter leaves the justification too; a line break is typed with Ctrl.
     if (focusWidget() == justificativa_ && !(QApplication::keyboardModifiers() & Qt::ControlModifier)) {
         FocaProximo(true);
