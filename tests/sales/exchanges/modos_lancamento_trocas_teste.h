@@ -13,6 +13,7 @@
 #include "sales/exchanges/troca_motivos_dao.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 // The exchange entry form's engine on 15/03/2027, branch "01", the user
 // ADMIN logged in (JOAO registered too), one reason registered, and
@@ -42,6 +43,8 @@ protected:
         ValoresLogin().FilialLogada = QStringLiteral("01");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         TSessao::getInstancia()->DefineUsuario(QStringLiteral("ADMIN"));
+        // Whatever asks the settings without a connection reads the shared one.
+        fonteParametros.emplace([] { return TConexao::getInstancia()->GetConexao(); });
         cria();
         try {
             ctx().FPermissaoDao().RetornaPermissaoUsuario(QStringLiteral("ADMIN"));
@@ -71,6 +74,7 @@ protected:
         TabelaAcessos().Adicionar(QStringLiteral("FRMLANCAMENTODETROCAS"), Nivel);
     }
     TModosLancamentoTrocas& modos() { return motor->Modos(); }
+    std::optional<Registro<TParametrosBO::TFonteConexao>::Substituicao> fonteParametros;
     // Appends an exchange line of that value (the grid opened when closed).
     void linha(double Valor, const QString& CodProd = QStringLiteral("000001"))
     {
