@@ -2,7 +2,6 @@
 
 #include "access/sessao/sessao.h"
 #include "access/usuarios/cadusua.h"
-#include "core/esquema/sondas_fiscais.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"
@@ -142,7 +141,7 @@ bool TModosLancamentoTrocas::configuracoesValidas()
 
 void TModosLancamentoTrocas::FormShow()
 {
-    if (!sondasFiscais::FExisteTabela(c_.FConexao(), u"PARAMTROCAS"_s)) {
+    if (!TParamtrocasDao(c_.FConexao()).ExisteTabela()) {
         TMessageUtil::MostrarAlerta(u"As tabelas para a rotina de trocas ainda não foram criadas.\rExecute a rotina "
                                     "de atualização de banco de dados para criá-las."_s);
         PHabilitaCampos(false);
@@ -256,7 +255,7 @@ void TModosLancamentoTrocas::PEstadoInicial()
     c_.FAlteraData = false;
     c_.FTotalTroca = 0;
 
-    if (sondasFiscais::FExisteTabela(c_.FConexao(), u"PARAMTROCAS"_s)) {
+    if (TParamtrocasDao(c_.FConexao()).ExisteTabela()) {
         c_.RelerParamTrocas();
         v.Mostrar(u"lblInfoAlteracao"_s, false);
         if (c_.FParamTrocas()) {
