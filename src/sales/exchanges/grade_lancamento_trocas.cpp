@@ -259,10 +259,11 @@ bool TGradeLancamentoTrocas::vClienteCreditoedCodClienteExit()
         m_.Modos().PMensagemStatus(tag);
         return true;
     }
-    v.ValidaFrame(u"vClienteCredito"_s);
+    // The frame's own check first; a code it refused stays to be typed again.
+    const bool aceito = v.ValidaFrame(u"vClienteCredito"_s);
     const QString codigo = v.Texto(u"vClienteCredito.edCodCliente"_s).trimmed();
     if (codigo.isEmpty())
-        return true;
+        return aceito;
     const auto recusa = [&v](const QString& Mensagem) {
         TMessageUtil::MostrarAlerta(Mensagem);
         v.DefinirTexto(u"vClienteCredito.edCodCliente"_s, {});

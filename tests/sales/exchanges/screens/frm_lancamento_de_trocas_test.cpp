@@ -263,6 +263,38 @@ TEST_F(TelaLancamentoTrocas, SoAJustificativaEDigitadaNaGrade)
     EXPECT_EQ(trocas.RecordCount(), 1);
 }
 
+// The credit customer typed and left with Enter: "00000000" is refused and
+// the code stays to be typed again; a registered customer shows its name and
+// the focus moves on.
+TEST_F(TelaLancamentoTrocas, ClienteDoCreditoComEnter)
+{
+    if (semLeitores)
+        GTEST_SKIP() << "the reset needs the permission and reason readers";
+    for (const QString& sql : {u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO) VALUES ('00000000', "
+                               "'AVULSO', 'S', 'N')"_s,
+                               u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO) VALUES ('00000004', "
+                               "'JOANA', 'S', 'N')"_s})
+        banco.executar(sql);
+    TFrmLancamentoDeTrocas& t = abre();
+    tecla(Qt::Key_F2);
+    QLineEdit* codigo = t.vClienteCredito->edCodCliente;
+    ASSERT_EQ(QApplication::focusWidget(), codigo);
+    QTest::keyClicks(codigo, u"00000000"_s);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta), QStringList{u"Não é permitido informar cliente avulso."_s});
+    EXPECT_TRUE(codigo->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+
+    dialogos.limpar();
+    QTest::keyClicks(codigo, u"4"_s);
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(codigo->text(), u"00000004"_s);
+    EXPECT_EQ(t.vClienteCredito->edMostraCliente->text(), u"JOANA"_s);
+    EXPECT_NE(QApplication::focusWidget(), codigo);
+    EXPECT_FALSE(w(u"btnCadClientes"_s)->isEnabled());
+}
+
 // The ticks of the order-type boxes and the number of documents are kept in
 // "LancamentoDeTrocas.ini" when the screen closes, and come back when an
 // include starts.
