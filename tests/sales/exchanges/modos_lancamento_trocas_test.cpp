@@ -197,8 +197,9 @@ TEST_F(ModosLancamentoTrocas, AberturaSemMotivosOuComConfiguracaoInvalida)
     modos().PEstadoInicial();
     modos().FormShow();
     EXPECT_EQ(configuracoes, 1);
-    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta), (QStringList{u"Favor realizar as configurações de troca."_s,
-                                                                   u"As configurações da troca não foram gravadas."_s}));
+    EXPECT_EQ(dialogos.textos(TipoMensagem::Alerta),
+              (QStringList{u"Favor realizar as configurações de troca."_s,
+                           u"As configurações da troca não foram gravadas."_s}));
     EXPECT_FALSE(tela.Habilitado(u"btnIncluir"_s));
     EXPECT_FALSE(tela.Habilitado(u"vClienteCredito.edCodCliente"_s));
     EXPECT_TRUE(tela.Habilitado(u"btnSair"_s));

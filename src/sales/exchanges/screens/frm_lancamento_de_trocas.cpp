@@ -309,10 +309,12 @@ QWidget* TFrmLancamentoDeTrocas::montarCabecalho()
     AoSairComEnter(edtIdTroca, [&grade] { return grade.edtIdTrocaExit(); });
     AoSairComEnter(edtDtTroca, [this] { return motor_->Modos().edtDtTrocaExit(); });
     auto& modos = motor_->Modos();
-    connect(btnConsClientes, &QPushButton::clicked, this, [this, &modos] { protegido([&modos] { modos.btnConsClientesClick(); }); });
-    connect(btnCadClientes, &QPushButton::clicked, this, [this, &modos] { protegido([&modos] { modos.btnCadClientesClick(); }); });
-    connect(btnVideoTrei, &QPushButton::clicked, this,
-            [this, &modos] { protegido([&modos] { modos.btnVideoTreiClick(ConexaoPrincipal()); }); });
+    const auto liga = [this](QPushButton* Botao, std::function<void()> Acao) {
+        connect(Botao, &QPushButton::clicked, this, [this, Acao] { protegido(Acao); });
+    };
+    liga(btnConsClientes, [&modos] { modos.btnConsClientesClick(); });
+    liga(btnCadClientes, [&modos] { modos.btnCadClientesClick(); });
+    liga(btnVideoTrei, [&modos] { modos.btnVideoTreiClick(ConexaoPrincipal()); });
     return painel;
 }
 
@@ -408,11 +410,14 @@ QWidget* TFrmLancamentoDeTrocas::montarBotoes()
         controles_.Registrar(b);
         return b;
     };
+    const auto liga = [this](QPushButton* Botao, std::function<void()> Acao) {
+        connect(Botao, &QPushButton::clicked, this, [this, Acao] { protegido(Acao); });
+    };
     for (const Botao& b : modosBotoes) {
         QPushButton* botao = novo(QString::fromLatin1(b.nome), QString::fromUtf8(b.legenda), QString::fromUtf8(b.dica));
         botao->setProperty("tag", b.tag);
         const int tag = b.tag;
-        connect(botao, &QPushButton::clicked, this, [this, &modos, tag] { protegido([&modos, tag] { modos.btnIncluirClick(tag); }); });
+        liga(botao, [&modos, tag] { modos.btnIncluirClick(tag); });
     }
     QPushButton* btnOk = novo(u"btnOk"_s, u"&OK"_s, {});
     QPushButton* btnCancelar = novo(u"btnCancelar"_s, u"&Cancelar"_s, {});
@@ -442,12 +447,12 @@ QWidget* TFrmLancamentoDeTrocas::montarBotoes()
         controles_.Registrar(rotulo);
     }
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { protegido([this] { motor_->Gravacao().btnOkClick(); }); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this, &modos] { protegido([&modos] { modos.btnCancelarClick(); }); });
-    connect(btnSair, &QPushButton::clicked, this, [this, &modos] { protegido([&modos] { modos.btnSairClick(); }); });
-    connect(btnConfigTroca, &QPushButton::clicked, this, [this, &modos] { protegido([&modos] { modos.btnConfigTrocaClick(); }); });
-    connect(btnMotivosTroca, &QPushButton::clicked, this, [this, &modos] { protegido([&modos] { modos.btnMotivosTrocaClick(); }); });
-    connect(btnEntrega, &QPushButton::clicked, this, [this] { protegido([this] { motor_->Grade().btnEntregaClick(); }); });
+    liga(btnOk, [this] { motor_->Gravacao().btnOkClick(); });
+    liga(btnCancelar, [&modos] { modos.btnCancelarClick(); });
+    liga(btnSair, [&modos] { modos.btnSairClick(); });
+    liga(btnConfigTroca, [&modos] { modos.btnConfigTrocaClick(); });
+    liga(btnMotivosTroca, [&modos] { modos.btnMotivosTrocaClick(); });
+    liga(btnEntrega, [this] { motor_->Grade().btnEntregaClick(); });
     return painel;
 }
 
