@@ -28,7 +28,6 @@
 #include "sales/exchanges/sem_origem_trocas.h"
 #include "sales/exchanges/troca_motivos_dao.h"
 #include "sales/exchanges/trocas_gravadas.h"
-#include "sales/exchanges/gravacao_lancamento_trocas.h"
 #include "sales/exchanges/visao_lancamento_trocas.h"
 
 #include <algorithm>
