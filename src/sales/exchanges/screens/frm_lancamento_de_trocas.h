@@ -6,10 +6,12 @@
 #include "sales/exchanges/motor_lancamento_trocas.h"
 #include "sales/exchanges/visao_lancamento_trocas.h"
 
+#include <QHash>
 #include <functional>
 #include <memory>
 
-class QStatusBar;
+class QLabel;
+class QMenu;
 class QTabWidget;
 class QTableView;
 class TFreCliente;
@@ -49,6 +51,11 @@ public:
     void RestaurarOpcoesTela() override;
     void Fechar() override;
 
+    // What a field runs when it is left with Enter (its check): the focus
+    // moves on only when it answers true. The parts of the screen add their
+    // fields' checks here.
+    void AoSairComEnter(QWidget* Campo, std::function<bool()> Verificacao);
+
     // The frames, for the parts of the screen that configure them.
     TFreCliente* vClienteCredito = nullptr;
     TFreCliente* vClienteCompra = nullptr;
@@ -58,20 +65,31 @@ public:
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
-    void keyReleaseEvent(QKeyEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
 
 private:
     void montarTela();
+    QWidget* montarCabecalho();
+    QTableView* montarGradeTrocas();
+    QWidget* montarBotoes();
     // Each fills its page of tbsDocumentos.
     void montarAbaComOrigem(QWidget* Pagina);
     void montarAbaSemOrigem(QWidget* Pagina);
     // Runs an engine call, showing what it raises as a warning.
     void protegido(const std::function<void()>& Acao);
+    // The check boxes and the number of documents written to the screen's
+    // options file.
+    void gravarOpcoesTela();
+    QString arquivoOpcoesTela() const;
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorLancamentoTrocas> motor_;
     QTabWidget* tbsDocumentos_ = nullptr;
-    QStatusBar* barraStatus_ = nullptr;
+    QLabel* painelStatus_[2] = {nullptr, nullptr};
+    QTableView* grdItensTroca_ = nullptr;
+    QMenu* popTrocas_ = nullptr;
+    QHash<QWidget*, std::function<bool()>> aoSairComEnter_;
+    bool mostrada_ = false;
 };

@@ -138,3 +138,5 @@ bool TClienteBO::BloqueiaAlteracaoCNPJCPF(const QString& Codcliente)
     ordens.Texto += QStringLiteral(" AND COALESCE(STATUSOS, 0) <> ") + QString::number(TOs_oscabecalho::StatusEncerrada);
     return TOs_oscabecalhoDAO(conexao()).RetornaOS(ordens) != nullptr;
 }
+
+bool TClienteBO::ClienteDesativado(const QString& Codcliente) { return ClienteInativo(Codcliente); }

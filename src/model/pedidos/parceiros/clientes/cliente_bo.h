@@ -45,4 +45,8 @@ public:
 private:
     TClienteBO() = default;
     static TSQLConnection* conexao();
+
+public:
+    // True when the customer exists and is deactivated (ATIVO "N").
+    bool ClienteDesativado(const QString& Codcliente);
 };
