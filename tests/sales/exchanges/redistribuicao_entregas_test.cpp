@@ -5,6 +5,9 @@
 // and the in-use mark of the deliveries.
 #include "sales/exchanges/redistribuicao_entregas_teste.h"
 
+#include "core/interface/liberacoes/liberacao_gerente.h"
+#include "core/interface/relatorios/lista_inconsistencias.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -125,6 +128,71 @@ TEST_F(RedistribuicaoEntregas, OkComQuantidadeNaoRedistribuidaSegueARegra)
         EXPECT_EQ(entregas.Count(), c.aceito ? 2 : 0) << "rule " << c.regra;
         EXPECT_EQ(dialogos.textos(), c.mensagens) << "rule " << c.regra;
     }
+}
+
+// The manager release: its answer, the switches it was asked with.
+class LiberacaoFalsa : public ILiberacaoGerente {
+public:
+    TResultadoLiberacaoGerente Solicita(bool SomenteGerente, QWidget*) override
+    {
+        pedidos << SomenteGerente;
+        return {libera, libera ? QStringLiteral("GERENTE") : QString()};
+    }
+    bool libera = false;
+    QList<bool> pedidos;
+};
+
+// The shared list of inconsistencies: every line added and each showing.
+class ListaFalsa : public IListaInconsistencias {
+public:
+    void Adicionar(const TLinhaInconsistencia& Linha) override
+    {
+        linhas << Linha;
+        todas << Linha;
+    }
+    int Quantidade() const override { return static_cast<int>(linhas.size()); }
+    int QuantidadeErros() const override { return Quantidade(); }
+    void Exibir() override { exibidas << static_cast<int>(linhas.size()); }
+    void Limpar() override { linhas.clear(); }
+    QList<TLinhaInconsistencia> linhas, todas;
+    QList<int> exibidas;
+};
+
+// The rule 3 lists the products left undistributed and accepts only what a
+// manager releases; with nothing confirmed it warns first.
+TEST_F(RedistribuicaoEntregas, RegraTresPedeLiberacaoDoGerente)
+{
+    LiberacaoFalsa gerente;
+    const Registro<ILiberacaoGerente>::Substituicao registro(&gerente);
+    ListaFalsa lista;
+    const Registro<IListaInconsistencias>::Substituicao registroLista(&lista);
+    regra(3);
+    linha("00000777", "000010", 6);
+    cria();
+    motor->btnRedistribuirCimaBaixoClick();
+    motor->btnConfirmaEdicaoClick();
+    motor->btnOkClick();
+    EXPECT_FALSE(tela.fechada);
+    EXPECT_THAT(gerente.pedidos, ElementsAre(true));
+    EXPECT_THAT(lista.exibidas, ElementsAre(1));
+    ASSERT_EQ(lista.todas.size(), 1);
+    EXPECT_EQ(lista.todas[0].Mensagem, "Quantidade 6,00 informada na troca não foi redistribuída - Pedido: 00000777");
+    EXPECT_EQ(lista.todas[0].Codigo, "000010");
+    EXPECT_EQ(lista.todas[0].TipoMensagem, 1);
+    EXPECT_TRUE(lista.linhas.isEmpty()) << "the shared list is emptied at the end";
+
+    gerente.libera = true;
+    motor->btnOkClick();
+    EXPECT_TRUE(tela.fechada && tela.aceita);
+    EXPECT_EQ(entregas.Count(), 2);
+
+    dialogos.limpar();
+    tela.fechada = false;
+    cria();
+    motor->btnOkClick();
+    EXPECT_TRUE(tela.fechada && tela.aceita);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("A quantidade informada na troca não foi redistribuída entre as "
+                                               "entregas.\r\n\r\nFavor informar a senha para liberação."));
 }
 
 // Nothing confirmed at OK: the rule decides alone; with the rule 2 an order
