@@ -29,6 +29,8 @@
 #include "invoicing/issuing/motor_fatura.h"
 #include "invoicing/issuing/setup/preparacao_fatura.h"
 #include "invoicing/issuing/run/receber_formularios_fatura.h"
+#include "invoicing/issuing/run/redistribuicao_trocas_entrega.h"
+#include "model/pedidos/servicos/controle_entregas_controller.h"
 #include "invoicing/issuing/setup/numeracao_fatura.h"
 #include "invoicing/issuing/taxes/impostos_fatura.h"
 #include "invoicing/issuing/texts/textos_fatura.h"
@@ -189,6 +191,7 @@ void TExecucaoFatura::PExecutaFaturamento()
     habilitaBotoes(false);
     faturado_ = false;
     substituir_ = false;
+    trocasRedistribuidas_.reset();
     TEmissorNFBO* emissor = TEmissorNFBO::getInstancia(m_.Conexao(), TMotorFatura::Filial(), nullptr);
     bool formularios = false;
     {
@@ -225,6 +228,11 @@ void TExecucaoFatura::PExecutaFaturamento()
             m_.Impostos().PVerificaFCPRetidoFaturamento();
             m_.Financeiro().PPerguntaIntegracaoBancaria();
             TDevolucaoReceberFatura(m_).PPerguntasDevolucao(false);
+            // A return of goods still to be delivered asks its
+            // redistribution over the deliveries now; the run writes it.
+            if (const TCdoperc* op = m_.CdOperc();
+                !substituiContingencia_ && op && op->GetDevvenda() == QLatin1String("S"))
+                FRedistribuiTrocasEntrega();
             m_.Transporte().PEscolheAbastecimentos(
                 venda->vCabecalho ? venda->vCabecalho->GetCodpedido() : codPedido(),
                 venda->vCabecalho ? venda->vCabecalho->GetTipopedido() : TMotorFatura::TipoPedidoNota);
@@ -383,7 +391,7 @@ bool TExecucaoFatura::FConcluiFaturamento()
 
     const TCdoperc* op = m_.CdOperc();
     if (!substituiContingencia_ && op && op->GetDevvenda() == QLatin1String("S"))
-        FRedistribuiTrocasEntrega();
+        PGravaTrocasRedistribuidas();
 
     if (!substituiContingencia_ && m_.Numeracao().FSaltoNumeracaoNF(venda.Numnf, venda.Serie))
         throw Exception(QStringLiteral("Houve salto na numeração da nota fiscal.") + kQuebra
@@ -749,6 +757,7 @@ void TExecucaoFatura::PRetornaStatusNFe(const QString& NumNF, const QString& Ser
 
 bool TExecucaoFatura::FRedistribuiTrocasEntrega()
 {
+    trocasRedistribuidas_.reset();
     const std::shared_ptr<const TParafat> parafat = TParametrosBO::get()->RetornaParafat();
     if (!parafat || parafat->GetUtilizacontroleentrega() != QLatin1String("S") || !m_.Documento())
         return true;
@@ -757,8 +766,36 @@ bool TExecucaoFatura::FRedistribuiTrocasEntrega()
     // from it are redistributed.
     if (!entrega || entrega->GetIncluiitemdetroca() != QLatin1String("S") || entrega->GetABATEITEMDETROCA() != 1)
         return true;
-    // The redistribution of exchanges comes with the deliveries.
-    registroDetalhe::naoImplementada();
+    try {
+        const TVendaNF& venda = *m_.Documento();
+        const std::shared_ptr<const TParanf> paranf = TParametrosBO::get()->RetornaParanf();
+        const std::unique_ptr<TColDadosTrocaControleEntrega> dados =
+            paranf && paranf->GetUsaDevolucaoPorItem() ? TControleEntregasController::MontaDadosDevolucaoItens(&venda)
+                                                       : TControleEntregasController::MontaDadosDevolucao(&venda);
+        if (!dados)
+            return true;
+        const QString chave = venda.vCabecalho ? venda.vCabecalho->GetTipopedido() + venda.vCabecalho->GetCodpedido()
+                                               : TMotorFatura::TipoPedidoNota + codPedido();
+        auto lista = std::make_unique<TColEntregai>();
+        if (!Registro<IRedistribuicaoTrocasEntrega>::exigido().Redistribuir(*dados, *lista, chave, QString(), true))
+            return false;
+        trocasRedistribuidas_ = std::move(lista);
+        return true;
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + kQuebra + NomeClasseDe(e));
+    }
+}
+
+void TExecucaoFatura::PGravaTrocasRedistribuidas()
+{
+    if (!trocasRedistribuidas_)
+        return;
+    const std::unique_ptr<TColEntregai> lista = std::move(trocasRedistribuidas_);
+    try {
+        TControleEntregasController::GravaItensEntrega(*lista, m_.Conexao());
+    } catch (const std::exception& e) {
+        throw Exception(MensagemDe(e) + kQuebra + NomeClasseDe(e));
+    }
 }
 
 void TExecucaoFatura::PRecriaPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido,

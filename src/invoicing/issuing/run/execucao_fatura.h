@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+class TColEntregai;
 class TColValoresdescontoatacado;
 struct TDadosEntrega;
 class TMotorFatura;
@@ -80,7 +81,14 @@ public:
     // and their stock marked processed.
     void PAtualizaTrocasFaturadas();
     void PRetornaStatusNFe(const QString& NumNF, const QString& Serie, QString& Status, const QString& CodEmpresa);
+    // A return of goods sold for later delivery: the redistribution of what
+    // comes back over the pending delivery items is asked here, before the
+    // billing's transaction; the accepted list is kept for
+    // PGravaTrocasRedistribuidas. False when the user did not accept it.
     bool FRedistribuiTrocasEntrega();
+    // Writes the delivery items of the accepted redistribution, inside the
+    // billing's transaction; nothing when none was accepted.
+    void PGravaTrocasRedistribuidas();
     void PRecriaPagamentoDigital(const QString& CodEmpresa, const QString& TipoPedido, const QString& CodPedido);
     // The older routine's delivery-control steps.
     void PGravaLogPedidoEntrega();
@@ -161,4 +169,6 @@ private:
     // The send ended in contingency: the billing is cancelled and run again.
     bool substituir_ = false;
     bool novaExecucao_ = false;
+    // The delivery items the redistribution of this run accepted.
+    std::unique_ptr<TColEntregai> trocasRedistribuidas_;
 };

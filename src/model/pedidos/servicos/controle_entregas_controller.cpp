@@ -274,10 +274,10 @@ QString TControleEntregasController::ConverteTipoDocumentoOrigem(const QString& 
     return {};
 }
 
-bool TControleEntregasController::GravaItensEntrega(const TColEntregai& Itens)
+bool TControleEntregasController::GravaItensEntrega(const TColEntregai& Itens, TSQLConnection* Conexao)
 {
     try {
-        TEntregaiDAO dao(conexaoEntregas());
+        TEntregaiDAO dao(Conexao ? Conexao : conexaoEntregas());
         for (int i = 0; i < Itens.Count(); ++i) {
             const TEntregai* item = Itens.GetItem(i);
             if (dao.Retornar(item->GetIdentregai(), item->GetCodempresa()))
@@ -354,18 +354,31 @@ bool TControleEntregasController::ExisteItemTrocaDevolvido(const QString& Codemp
 bool TControleEntregasController::MarcaEntregaEmUso(const QString& Codempresa, int Identregac, bool EmUso)
 {
     TEntregacDao dao(conexaoEntregas());
-    auto entrega = dao.Retornar(Identregac, Codempresa);
-    if (!entrega)
-        return false;
-    entrega->SetRegistroemusopor(EmUso ? TSessao::getInstancia()->RetornaUsuario()->GetUsuario() : QString());
+    const QString usuario = TSessao::getInstancia()->RetornaUsuario()->GetUsuario();
     bool resultado = false;
+    QString ocupante;
     // The mark must be seen by the other stations at once; when the caller
-    // holds a transaction it stays the caller's to end.
+    // holds a transaction it stays the caller's to end. The holder is read
+    // in the same transaction that writes the mark.
     try {
-        conexaoEntregas()->ExecutarEmTransacao([&] { resultado = dao.Atualizar(*entrega); });
+        conexaoEntregas()->ExecutarEmTransacao([&] {
+            auto entrega = dao.Retornar(Identregac, Codempresa);
+            if (!entrega)
+                return;
+            const QString atual = entrega->GetRegistroemusopor().trimmed();
+            if (EmUso && !atual.isEmpty() && atual.compare(usuario.trimmed(), Qt::CaseInsensitive) != 0) {
+                ocupante = atual;
+                return;
+            }
+            entrega->SetRegistroemusopor(EmUso ? usuario : QString());
+            resultado = dao.Atualizar(*entrega);
+        });
     } catch (const std::exception& e) {
         throw Exception(MensagemDe(e));
     }
+    if (!ocupante.isEmpty())
+        throw Exception(QStringLiteral("A entrega ") + QString::number(Identregac)
+                        + QStringLiteral(" está em uso pelo usuário ") + ocupante + QLatin1Char('.'));
     return resultado;
 }
 

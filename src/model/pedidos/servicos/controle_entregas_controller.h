@@ -80,7 +80,10 @@ public:
     // The order type of an origin document kind ("NF" 51, "CF" 56, "PD" 55
     // ...); an all-digit text as it is; empty for any other.
     static QString ConverteTipoDocumentoOrigem(const QString& TipoDocto);
-    static bool GravaItensEntrega(const TColEntregai& Itens);
+    // Each item updated when its IDENTREGAI exists for its branch, else
+    // inserted; on Conexao (in its transaction) when given, else on the
+    // shared connection.
+    static bool GravaItensEntrega(const TColEntregai& Itens, TSQLConnection* Conexao = nullptr);
     // Deletes the items the exchange took over (status 13); with
     // RecriaItens each first comes back as a new pending item. On Conexao
     // (in its transaction) when given, else on the shared connection.
@@ -89,6 +92,9 @@ public:
     static bool TrocaPossuiItemDevolvido(const TTroca_cab* Troca);
     static bool ExisteItemTrocaDevolvido(const QString& Codempresa, const QString& Idtroca,
                                          TSQLConnection* Conexao = nullptr);
+    // Marks the delivery header as in use by the logged user (EmUso) or
+    // frees it. A header another user holds is not taken over: marking it
+    // raises "A entrega <id> está em uso pelo usuário <name>.".
     static bool MarcaEntregaEmUso(const QString& Codempresa, int Identregac, bool EmUso);
     static QString RetornaCodloteItemEntrega(int Identregai);
     static QString RetornaDescricaoStatus(const QString& Status);

@@ -17,6 +17,12 @@
 #include "model/estoque/movimento/estoque_bo.h"
 #include "model/estoque/movimento/item_baixar_bo.h"
 #include "model/fiscal/contabil/contabil_bo.h"
+#include "invoicing/issuing/run/redistribuicao_trocas_entrega.h"
+#include "model/estoque/entregas/entregai.h"
+#include "model/pedidos/devolucoes/pedidoidevolucao.h"
+#include "model/pedidos/itens/item.h"
+#include "model/pedidos/pedido/pedidoc.h"
+#include "model/pedidos/servicos/controle_entregas_controller.h"
 #include "model/fiscal/emissao/servicos_emissao_nf.h"
 #include "model/fiscal/notas/transpnf.h"
 #include "model/impostos/beneficios/codigo_beneficio_controller.h"
@@ -775,6 +781,113 @@ TEST_F(ExecucaoFatura, RedistribuicaoDeTrocasSoComItensDeTrocaAbatidos)
     parametros(QStringLiteral("PARAMENTREGA"), QStringLiteral("INCLUIITEMDETROCA = 'S', ABATEITEMDETROCA = 0"));
     EXPECT_TRUE(motor->Execucao().FRedistribuiTrocasEntrega());
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The redistribution dialog: what it was asked, whether the billing held a
+// transaction then, and the answer: item 51 taken back whole.
+class RedistribuicaoFalsa : public IRedistribuicaoTrocasEntrega {
+public:
+    bool Redistribuir(const TColDadosTrocaControleEntrega& Dados, TColEntregai& Entregas,
+                      const QString& Identificador, const QString& Modo, bool Devolucao) override
+    {
+        emTransacao << (conexao && conexao->InTransaction());
+        pedidos << Identificador + QLatin1Char('|') + Modo + QLatin1Char('|') + (Devolucao ? QStringLiteral("S") : QStringLiteral("N")) + QLatin1Char('|')
+                       + QString::number(Dados.Count());
+        auto item = std::make_shared<TEntregai>();
+        item->SetIdentregai(51);
+        item->SetCodempresa(QStringLiteral("01"));
+        item->SetIdentregac(5);
+        item->SetCodprod(QStringLiteral("000001"));
+        item->SetQuantidade(2);
+        item->SetStatus(QStringLiteral("13"));
+        item->SetTipoentrega(QStringLiteral("D"));
+        Entregas.Adicionar(item);
+        return aceita;
+    }
+    TSQLConnection* conexao = nullptr;
+    bool aceita = true;
+    QList<bool> emTransacao;
+    QStringList pedidos;
+};
+
+// A return of goods sold for later delivery (order 55/00000777, delivery 5,
+// item 51 of product 000001 still to deliver) with the exchanges deducted
+// from the deliveries.
+class RedistribuicaoNaFatura : public ExecucaoFatura {
+protected:
+    RedistribuicaoFalsa redistribuicao;
+    std::optional<Registro<IRedistribuicaoTrocasEntrega>::Substituicao> regRedistribuicao;
+
+    void preparaDevolucao()
+    {
+        defineOperacao(QStringLiteral("DEVVENDA"), QStringLiteral("'S'"));
+        prepara(1);
+        parametros(QStringLiteral("PARAFAT"), QStringLiteral("UTILIZACONTROLEENTREGA = 'S'"));
+        parametros(QStringLiteral("PARAMENTREGA"), QStringLiteral("INCLUIITEMDETROCA = 'S', ABATEITEMDETROCA = 1"));
+        banco.executar("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, DOCUMENTO, TIPO) VALUES (5, '01', '00000777', '55')");
+        banco.executar("INSERT INTO ENTREGAI (IDENTREGAI, CODEMPRESA, IDENTREGAC, CODPROD, QUANTIDADE, STATUS, "
+                       "TIPOENTREGA) VALUES (51, '01', 5, '000001', 2, '02', 'E')");
+        TPedidoc& cab = *entrada.venda->vCabecalho;
+        cab.SetTipopedidodevolucao(QStringLiteral("55"));
+        cab.SetCodpedidodevolucao(QStringLiteral("00000777"));
+        auto linha = std::make_shared<TPedidoidevolucao>();
+        linha->SetCodempresa(QStringLiteral("01"));
+        linha->SetCodprod(QStringLiteral("000001"));
+        linha->SetQuantidade(2);
+        linha->SetQuantidadeOrigem(2);
+        auto devolvidos = std::make_shared<TColPedidoidevolucao>();
+        devolvidos->Adiciona(linha);
+        entrada.venda->vItens->GetItem(0)->SetDevolucaoItens(devolvidos);
+        redistribuicao.conexao = cn.get();
+        regRedistribuicao.emplace(&redistribuicao);
+    }
+    void TearDown() override
+    {
+        regRedistribuicao.reset();
+        ExecucaoFatura::TearDown();
+    }
+    QString statusItem() { return banco.valor("SELECT STATUS || TIPOENTREGA FROM ENTREGAI WHERE IDENTREGAI = 51").toString(); }
+};
+
+// The redistribution is asked before the billing's transaction, in return
+// mode with the return order as the key, and what it accepted is written
+// with the invoice.
+TEST_F(RedistribuicaoNaFatura, PerguntadaAntesDaTransacaoEGravadaComANota)
+{
+    preparaDevolucao();
+    motor->Execucao().btOkClick();
+    EXPECT_THAT(redistribuicao.emTransacao, ElementsAre(false));
+    EXPECT_THAT(redistribuicao.pedidos, ElementsAre(QStringLiteral("5100000001||S|1")));
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(statusItem(), QStringLiteral("13D"));
+    esperaFormularioLivre();
+}
+
+// A failure of the run after the list was written leaves the deliveries as
+// they were; a redistribution the user leaves writes nothing and the billing
+// goes on.
+TEST_F(RedistribuicaoNaFatura, FalhaDepoisDaGravacaoNaoDeixaAlteracao)
+{
+    preparaDevolucao();
+    banco.executar("UPDATE NUMERACAOSERIENFE SET NUMERO = 4");
+    motor->Execucao().btOkClick();
+    EXPECT_EQ(redistribuicao.pedidos.size(), 1);
+    EXPECT_TRUE(dialogos.textos().contains(QStringLiteral("Houve salto na numeração da nota fiscal.\rInforme a senha de gerente.")))
+        << dialogos.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("NFSAIDC")), 0);
+    EXPECT_EQ(statusItem(), QStringLiteral("02E"));
+
+    dialogos.limpar();
+    banco.executar("UPDATE NUMERACAOSERIENFE SET NUMERO = 0");
+    redistribuicao.aceita = false;
+    motor->Execucao().btOkClick();
+    EXPECT_EQ(redistribuicao.pedidos.size(), 2);
+    EXPECT_EQ(faturado(), QStringLiteral("S"));
+    EXPECT_EQ(statusItem(), QStringLiteral("02E"));
 }
 
 }  // namespace

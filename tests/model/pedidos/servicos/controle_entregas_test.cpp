@@ -391,4 +391,21 @@ TEST_F(ControleEntregas, FutureDeliveryBillingAndItemsUnderDelivery)
     TTrocaBO::destruirInstancia();
 }
 
+// A delivery another user holds is not marked again: the holder is named
+// and the mark stays theirs; the logged user's own mark is renewed.
+TEST_F(ControleEntregas, InUseMarkOfAnotherUserIsNotTakenOver)
+{
+    banco.executar("UPDATE ENTREGAC SET REGISTROEMUSOPOR = 'MARIA'");
+    try {
+        TControleEntregasController::MarcaEntregaEmUso("01", 5, true);
+        ADD_FAILURE() << "the mark of another user was taken over";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "A entrega 5 está em uso pelo usuário MARIA.");
+    }
+    EXPECT_EQ(banco.valor("SELECT REGISTROEMUSOPOR FROM ENTREGAC").toString(), "MARIA");
+    banco.executar("UPDATE ENTREGAC SET REGISTROEMUSOPOR = 'ADMIN'");
+    EXPECT_TRUE(TControleEntregasController::MarcaEntregaEmUso("01", 5, true));
+    EXPECT_EQ(banco.valor("SELECT REGISTROEMUSOPOR FROM ENTREGAC").toString(), "ADMIN");
+}
+
 }  // namespace teste_model_pedidos_servicos_controle_entregas_test
