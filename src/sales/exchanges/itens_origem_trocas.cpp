@@ -743,9 +743,16 @@ void TItensOrigemTrocas::btIncluirTodosClick()
     if ((tipo == QLatin1String("55") && doctoTemFiscal())
         || (tipo == QLatin1String("56") && tipoFiscal == QLatin1String("51")))
         informaDocumentoFiscal();
+    // A search run again for another document (a coupon invoice) ends the run.
+    TClientDataSet& cab = c_.cdsCabec;
+    const auto documento = [&cab] {
+        return cab.Active() && !cab.IsEmpty() ? itensOrigemTexto(cab, "TIPOPEDIDO") + itensOrigemTexto(cab, "CODPEDIDO")
+                                              : QString();
+    };
+    const QString doDocumento = documento();
     const int total = itens.RecordCount();
     for (int linha = 1; linha <= total && !FIncluiTodosCancelado; ++linha) {
-        if (!itens.Active() || linha > itens.RecordCount())
+        if (!itens.Active() || linha > itens.RecordCount() || documento() != doDocumento)
             break;
         itens.SetRecNo(linha);
         PSelecionaItemDocto(true);
