@@ -1,4 +1,6 @@
 #include "origem_trocas_teste.h"
+#include "platform/ini_file.h"
+#include "support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,35 @@ TEST_F(PesquisaOrigemTrocas, AnOrderImportedIntoSeveralFiscalDocumentsAsksBefore
     localiza("777");
     EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
     EXPECT_EQ(documentos(), QStringList({"51/00000901", "51/00000900"})) << "the invoices, type 51 ticked for them";
+}
+
+TEST_F(PesquisaOrigemTrocas, ClearingForgetsTheStoredChoicesAndFreesTheExchangeDateOnlyWithoutLines)
+{
+    PastaProgramaTemporaria pasta;
+    pasta.escrever("LancamentoDeTrocas.ini", "[LancamentoDeTrocas]\r\nchkTipo51=1\r\n[Outra]\r\nA=1\r\n");
+    ctx().FAlteraData = true;
+    tela.textos["edtDtTroca"] = "08/05/2026";
+    tela.textos["vVendedor.edCodVendedor"] = "0001";
+    tela.textos["chkTipo56"] = "S";
+    motor->Pesquisa().btnLimparComOrigClick();
+    EXPECT_TRUE(tela.Habilitado("edtDtTroca"));
+    EXPECT_EQ(tela.Focado(), "vProduto.edCodProd");
+    EXPECT_EQ(tela.textos["edtDtFim"], "08/05/2026") << "the exchange date, which may be changed";
+    EXPECT_EQ(tela.textos["edtDtIni"], "01/05/2026");
+    EXPECT_EQ(tela.textos["edtQtdeDoctos"], "10");
+    EXPECT_EQ(tela.textos["vVendedor.edCodVendedor"], "");
+    EXPECT_EQ(tela.textos["chkTipo56"], "N");
+    EXPECT_FALSE(tela.menuGrade.value("grdItensDocto", true));
+    const TIniFile ini(pasta.arquivo("LancamentoDeTrocas.ini"));
+    EXPECT_FALSE(ini.SectionExists("LancamentoDeTrocas"));
+    EXPECT_TRUE(ini.SectionExists("Outra"));
+
+    ctx().cdsTrocas.CreateDataSet();
+    ctx().cdsTrocas.Append();
+    ctx().cdsTrocas.FieldByName("Codprod").SetValue(QStringLiteral("000010"));
+    ctx().cdsTrocas.Post();
+    motor->Pesquisa().btnLimparComOrigClick();
+    EXPECT_FALSE(tela.Habilitado("edtDtTroca")) << "a line is in the exchange";
 }
 
 TEST_F(PesquisaOrigemTrocas, TypesChosenAndColoursOfTheItems)
