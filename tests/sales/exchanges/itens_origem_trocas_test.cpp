@@ -1,6 +1,7 @@
 #include "origem_trocas_teste.h"
 
 #include "core/interface/liberacoes/liberacao_gerente.h"
+#include "support/estoque_itens_programa.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,18 @@ TEST_F(ItensOrigemTrocas, SerialsAndLotsAreKeptByTheLineAndIncludingAllRefusesTh
     EXPECT_EQ(comp.RecordCount(), 1);
     comp.First();
     EXPECT_EQ(campo(comp, "Numserie").toString(), "SN-2");
+}
+
+}  // namespace teste_sales_exchanges_itens_origem_trocas
+
+namespace teste_sales_exchanges_itens_origem_trocas {
+
+TEST_F(ItensOrigemTrocas, TheGradeOfALineWithoutGradesIsTheStandardOne)
+{
+    EstoqueItensDoPrograma estoque;
+    EXPECT_EQ(ctx().FDescricaoGrade("000010", "0000"), "0000 - GRADE PADRÃO");
+    EXPECT_EQ(ctx().FDescricaoGrade("000010", "0007"), "") << "not a grade of the product";
+    EXPECT_EQ(ctx().FDescricaoGrade("999999", "0000"), "") << "no such product";
 }
 
 }  // namespace teste_sales_exchanges_itens_origem_trocas
