@@ -1,6 +1,7 @@
 #include "sales/exchanges/pesquisa_origem_trocas.h"
 
 #include "core/sessao/sessao_atual.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"
@@ -67,9 +68,16 @@ void pesquisaOrigemCopia(TCustomConnection* Conexao, const TCondicaoSQL& Consult
 
 TPesquisaOrigemTrocas::TPesquisaOrigemTrocas(TMotorLancamentoTrocas& Motor) : m_(Motor), c_(Motor.Contexto())
 {
+    // The items follow the current document; a failure reading them is
+    // shown here, since no caller waits for it.
     cursorCabec_ = QObject::connect(&c_.cdsCabec, &TClientDataSet::cursorMovido, [this](int) {
-        if (!carregando_)
+        if (carregando_)
+            return;
+        try {
             PAbreItensDocumento();
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarAlerta(MensagemDe(e));
+        }
     });
 }
 
