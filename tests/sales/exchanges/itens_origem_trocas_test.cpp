@@ -310,3 +310,43 @@ TEST_F(ItensOrigemTrocas, TheGradeOfALineWithoutGradesIsTheStandardOne)
 }
 
 }  // namespace teste_sales_exchanges_itens_origem_trocas
+
+namespace teste_sales_exchanges_itens_origem_trocas {
+
+TEST_F(ItensOrigemTrocas, APreSaleBilledByAnInvoiceIsExchangedThroughTheInvoice)
+{
+    pedido("55", "00000777", "2026-05-04");
+    item("55", "00000777", "000010", 2, 20, 11);
+    pedido("51", "00000900", "2026-05-05", "55", "00000777");
+    item("51", "00000900", "000010", 2, 20, 12);
+    const QString informacao = QStringLiteral(
+        "Foi emitida uma nota/cupom fiscal para o pedido selecionado.\r\nO sistema irá considerar para fins de troca, "
+        "o pedido da nota/cupom fiscal emitida(o).\r\n\r\nPedido: 00000900\r\nTipo: 51 - Nota Fiscal");
+    tela.textos["chkTipo55"] = "S";
+    localiza("777");
+    detalhe.quantidade = 1;
+    toma("00000777", "000010");
+    EXPECT_EQ(dialogos.textos(), QStringList{informacao});
+    TClientDataSet& t = ctx().cdsTrocas;
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(campo(t, "Tipodoctoorig").toString() + "/" + campo(t, "Documentoorig").toString() + "/"
+                  + campo(t, "Iditemdocorigem").toString(),
+              "51/00000900/12")
+        << "the invoice's key";
+    EXPECT_EQ(campo(t, "Tipopedido").toString() + "/" + campo(t, "Codpedido").toString(), "55/00000777");
+
+    // Already exchanged through the invoice by a stored exchange.
+    t.Close();
+    executar("INSERT INTO TROCA_ITEM (IDTROCA, IDITEMTROCA, CODPROD, CODGRADE, QUANTIDADE, CODEMPRESADOCTOORIGEM, "
+             "TIPODOCTOORIGEM, CODDOCTOORIGEM, IDITEMDOCORIGEM) VALUES ('2600000005', 1, '000010', '0000', 1, '01', "
+             "'51', '00000900', 12)");
+    localiza("777");
+    dialogos.limpar();
+    toma("00000777", "000010");
+    EXPECT_EQ(dialogos.textos(),
+              QStringList({informacao, "Este item já foi incluído na troca \"2600000005\", pelo documento fiscal "
+                                       "\"51-00000900\".\rUtilize o mesmo documento para novas inclusões."}));
+    EXPECT_TRUE(linhas().isEmpty());
+}
+
+}  // namespace teste_sales_exchanges_itens_origem_trocas
