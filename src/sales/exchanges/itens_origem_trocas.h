@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class TClientDataSet;
+class TColTroca_item_complemento_lote;
+class TColTroca_item_complemento_serie;
 class TContextoLancamentoTrocas;
 class TMotorLancamentoTrocas;
 class TTroca_cab;
@@ -24,7 +27,50 @@ public:
     // document are taken.
     void LimparTodos();
 
+    // --- the tab's events
+    // A double click or Enter on an item: the current item taken.
+    void grdItensDoctoDblClick() { PSelecionaItemDocto(false); }
+    // "I&ncluir todos".
+    void btIncluirTodosClick();
+
+    // The checks of the current item, then its line written (or the line it
+    // already has altered).
+    void PSelecionaItemDocto(bool IncluiTodos);
+    // False, after its warning, for an item of a simple-billing invoice of a
+    // future delivery.
+    bool FPermiteTrocaSimplesFaturamento();
+    // Whether the run of "I&ncluir todos" was stopped.
+    bool IncluiTodosCancelado() const { return FIncluiTodosCancelado; }
+
 private:
+    // The origin key of the current item: the fiscal document's type and
+    // code with the fiscal item id, else the document's own with the line
+    // sequence (coupon) or the item id.
+    struct TChaveOrigem {
+        QString Tipo;
+        QString Codigo;
+        int IdItem = 0;
+    };
+    TChaveOrigem chaveOrigem() const;
+    bool doctoTemFiscal() const;
+    void informaDocumentoFiscal();
+    double creditoUnitario() const;
+    // Whether the item was sold at a promotional price and may be taken as
+    // the settings and the user's permission say (asking for a release).
+    bool liberaPromocional();
+    void adicionaComplementos(int IdComp, const TColTroca_item_complemento_serie* Series,
+                              const TColTroca_item_complemento_lote* Lotes);
+    void removeComplementos(int IdComp);
+    void copiaComplementos(int IdComp, TClientDataSet& Destino);
+    void atualizaDica();
+    void finalizaLinha();
+
     TMotorLancamentoTrocas& m_;
     TContextoLancamentoTrocas& c_;
+    // The reason chosen once for a run of "I&ncluir todos", and its stop.
+    QString FMotivoTodos;
+    QString FDescMotivoTodos;
+    QString FJustificativaTodos;
+    bool FMotivoTodosEscolhido = false;
+    bool FIncluiTodosCancelado = false;
 };

@@ -141,7 +141,7 @@ void TConsultasTroca::MontaSqlDocumentosOrigem(const TTrocaBO::TFiltroDocumentos
     onde += QStringLiteral(" AND NOT (P.TIPOPEDIDO = '55' AND EXISTS (SELECT 1 FROM RESERVASC RS WHERE "
                            "RS.CODEMPRESA = P.CODEMPRESA AND RS.CODPEDIDO = P.CODPEDIDO))");
 
-    d.Texto = QStringLiteral("SELECT DISTINCT %1D.CODEMPRESA, D.TIPOPEDIDO, D.CODPEDIDO, D.DATAPEDIDO, D.HORA, "
+    d.Texto = QStringLiteral("SELECT %1DISTINCT D.CODEMPRESA, D.TIPOPEDIDO, D.CODPEDIDO, D.DATAPEDIDO, D.HORA, "
                              "D.CLIENTE, COALESCE(D.DOCTOFISCAL, '') AS DOCTOFISCAL, "
                              "COALESCE(D.TIPODOCTOFISCAL, '') AS TIPODOCTOFISCAL, "
                              "COALESCE(D.NOTAVARIOSPEDIDOS, '') AS NOTAVARIOSPEDIDOS, D.CODVENDEDOR FROM (")
