@@ -2,6 +2,7 @@
 #include "sales/exchanges/permissaousuariotroca_dao.h"
 
 #include "access/usuarios/cadusua_dao.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/sessao/sessao_atual.h"
 #include "model/pedidos/falha_dao.h"
