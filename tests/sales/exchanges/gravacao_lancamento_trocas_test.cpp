@@ -212,4 +212,29 @@ TEST_F(GravacaoLancamentoTrocas, FinanceiroTrocaPerguntadoAntesDaTransacao)
     EXPECT_EQ(linhas("CREDITOS"), 0) << "answered to generate nothing";
 }
 
+// When the sales that cannot be abated are no longer those the user was
+// asked about, the save stops and keeps nothing.
+TEST_F(GravacaoLancamentoTrocas, FinanceiroMudadoDuranteAPerguntaParaAGravacao)
+{
+    executar("UPDATE PARAMTROCAS SET EMITECOMPROVANTEDETROCA = 0, MOVIMENTACAODEESTOQUE = 0");
+    executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_EMISSAO, "
+             "DT_VENCIMENTO, VALORDOCTO, SITUACAO, NOSSONUMERO, VALORPAGO) VALUES ('01', '00000001', 'DP', '777-1', "
+             "'5500000777', '2026-05-01', '2026-06-01', 0, '2', '', 100)");
+    prepara();
+    linha(QStringLiteral("00000777"));
+    tela.DefinirTexto(QStringLiteral("vClienteCredito.edCodCliente"), QStringLiteral("00000001"));
+    ctx().FGeraAbatimento = true;
+    Registro<TTrocaBO::TFinanceiroTroca>::Substituicao financeiro{[&](const QStringList&, const QString&) {
+        // Meanwhile the receivable is reopened elsewhere.
+        executar("UPDATE DOCUREC SET SITUACAO = '1', VALORPAGO = 0, VALORDOCTO = 100");
+        return 1;
+    }};
+
+    EXPECT_ANY_THROW(motor->Gravacao().FGravaTroca(modoTroca::Inclusao));
+
+    EXPECT_THAT(dialogos.textos(), ElementsAre(QStringLiteral("Houve um problema ao gravar a movimentação de troca.")));
+    EXPECT_EQ(linhas("TROCA_CAB"), 0);
+    EXPECT_DOUBLE_EQ(valor("SELECT VALORDOCTO FROM DOCUREC").toDouble(), 100) << "the abatement went back too";
+}
+
 }  // namespace teste_sales_exchanges_gravacao
