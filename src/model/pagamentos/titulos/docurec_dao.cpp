@@ -708,3 +708,36 @@ void TDocurecDao::DevolveOrcamentoACarteira(const QString& CodEmpresa, const QSt
                      {QStringLiteral("TIPODOCTO"), TipoDocto},
                      {QStringLiteral("CODORC"), CodOrc}});
 }
+
+QStringList TDocurecDao::SaldosAbatimentoTroca(const ITrocaFinanceira* TrocaCab)
+{
+    if (!TrocaCab)
+        return {};
+    const QStringList anteriores = abatimentos_;
+    abatimentos_.clear();
+    const QString codEmpresa = TrocaCab->GetCodempresa();
+    try {
+        for (const TLinhaTrocaFinanceira& linha : TrocaCab->GetItens()) {
+            const QString numDocOrig = numDocOrigTroca(linha.Tipodoctoorigem, linha.Coddoctoorigem, codEmpresa,
+                                                       linha.Codclienteorigem, true);
+            TSQLQuery& q = Consulta(QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DOCUREC WHERE NUMDOCORIG = "
+                                                   ":NUMDOCORIG AND CODEMPRESA = :CODEMPRESA AND CODCLIENTE = "
+                                                   ":CODCLIENTE"),
+                                    TCondicaoSQL({}, {{QStringLiteral("NUMDOCORIG"), numDocOrig},
+                                                      {QStringLiteral("CODEMPRESA"), codEmpresa},
+                                                      {QStringLiteral("CODCLIENTE"), linha.Codclienteorigem}}));
+            q.Open();
+            const bool temReceber = !q.IsEmpty();
+            q.Close();
+            if (temReceber)
+                RegistrarSaldoAbatimento(numDocOrig, codEmpresa, linha.Codclienteorigem, linha.Tipodoctoorigem,
+                                         textoDecimal(linha.Valor));
+        }
+    } catch (...) {
+        abatimentos_ = anteriores;
+        throw;
+    }
+    QStringList saldos = abatimentos_;
+    abatimentos_ = anteriores;
+    return saldos;
+}

@@ -344,4 +344,9 @@ public:
     // "999". Failures pass unchanged.
     void DevolveOrcamentoACarteira(const QString& CodEmpresa, const QString& CodCliente, const QString& TipoDocto,
                                    const QString& CodOrc);
+
+    // The sales of the exchange whose receivables could not take its
+    // deduction, as AbaterTroca would note them in Abatimentos, read
+    // without writing anything.
+    QStringList SaldosAbatimentoTroca(const ITrocaFinanceira* TrocaCab);
 };

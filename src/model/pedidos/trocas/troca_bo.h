@@ -241,4 +241,29 @@ private:
     std::unique_ptr<TTroca_cabDao> trocaCab_;
     std::unique_ptr<TTroca_itemDao> trocaItem_;
     bool creditoGerado_ = false;
+
+public:
+    // --- The "Financeiro Troca" question asked before the save ------------
+
+    // The sales whose receivables could not take the exchange's deduction,
+    // as the question lists them, read without writing.
+    QStringList RetornaPendenciasAbatimento(const TTroca_cab* Troca);
+    // The question answered before the save: the sales it listed, its
+    // decision (as TFinanceiroTroca answers) and the credit value it left in
+    // ValorCreditoTroca.
+    struct TDecisaoFinanceiroTroca {
+        QStringList Pendencias;
+        int Decisao = 1;
+        double ValorCredito = 0;
+    };
+    // GravaTroca with the question already answered (it is not asked
+    // again): when the deduction now lists other sales than Decisao's, it
+    // raises "A situação financeira dos pedidos da troca mudou. Refaça sua
+    // operação." and the caller's rollback takes everything back.
+    bool GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro,
+                    const TDecisaoFinanceiroTroca& Decisao);
+
+private:
+    bool gravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro,
+                    const TDecisaoFinanceiroTroca* Decisao);
 };

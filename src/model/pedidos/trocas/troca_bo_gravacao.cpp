@@ -261,8 +261,14 @@ bool TTrocaBO::gravaComLog(const TTroca_cab& Troca, const QString& Acao, const Q
 
 bool TTrocaBO::GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro)
 {
+    return gravaTroca(Troca, MovimentaEstoque, GerarCredito, AbaterFinanceiro, nullptr);
+}
+
+bool TTrocaBO::gravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro,
+                          const TDecisaoFinanceiroTroca* Decisao)
+{
     creditoGerado_ = false;
-    ValorCreditoTroca = 0;
+    ValorCreditoTroca = Decisao && Decisao->Decisao == 3 ? Decisao->ValorCredito : 0;
     if (!Troca)
         return false;
     return emTransacaoDaTroca(conexao(), [&] {
@@ -272,11 +278,20 @@ bool TTrocaBO::GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCr
                 TDocurecDao receber(conexao());
                 const TrocaParaAbatimento troca(*Troca);
                 receber.AbaterTroca(&troca);
+                if (Decisao && receber.Abatimentos() != Decisao->Pendencias)
+                    throw Exception(QStringLiteral("A situação financeira dos pedidos da troca mudou. Refaça sua "
+                                                   "operação."));
                 if (!receber.Abatimentos().isEmpty()) {
-                    const auto& pergunta = financeiroTrocaRegistrado();
-                    if (!pergunta)
-                        throw Exception(QStringLiteral("Rotina não implementada!"));
-                    switch (pergunta(receber.Abatimentos(), Troca->GetIdtroca())) {
+                    int decisao = 0;
+                    if (Decisao) {
+                        decisao = Decisao->Decisao;
+                    } else {
+                        const auto& pergunta = financeiroTrocaRegistrado();
+                        if (!pergunta)
+                            throw Exception(QStringLiteral("Rotina não implementada!"));
+                        decisao = pergunta(receber.Abatimentos(), Troca->GetIdtroca());
+                    }
+                    switch (decisao) {
                     case 0:
                         return;
                     case 1:
@@ -366,4 +381,22 @@ bool TTrocaBO::ExcluiTroca(TTroca_cab* Troca, bool ExcluirCredito)
                 resultado = !falhaSeriesELotes(*Troca, true);
         }
     });
+}
+
+QStringList TTrocaBO::RetornaPendenciasAbatimento(const TTroca_cab* Troca)
+{
+    if (!Troca)
+        return {};
+    try {
+        const TrocaParaAbatimento troca(*Troca);
+        return TDocurecDao(conexao()).SaldosAbatimentoTroca(&troca);
+    } catch (const std::exception& e) {
+        pedidos::FalhaComPrefixo({}, e);
+    }
+}
+
+bool TTrocaBO::GravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCredito, bool AbaterFinanceiro,
+                          const TDecisaoFinanceiroTroca& Decisao)
+{
+    return gravaTroca(Troca, MovimentaEstoque, GerarCredito, AbaterFinanceiro, &Decisao);
 }
