@@ -22,6 +22,7 @@
 #include "registers/taxes/screens/frm_perfil_imposto.h"
 #include "registers/taxes/screens/frm_processo_referenciado.h"
 #include "sales/dialogs/screens/frm_informativo_ajuda.h"
+#include "sales/exchanges/modos_lancamento_trocas.h"
 #include "shell/menu/screens/menu_itens.h"
 
 void registrarTelasRegisters()
@@ -49,6 +50,10 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // The exchange screen's "Inclui Clientes": the register opened for an
+    // inclusion whose new code goes back to the exchange.
+    Registro<TCadastroClienteTrocas>::registrar(
+        [](std::function<void(const QString&)> AoIncluir) { TFCadClie::IncluirParaOS(std::move(AoIncluir)); });
     // The barcode check the product register's grade and unit dialogs run.
     TGTINController::Registrar();
     // The tax-data partner the invoicing screens ask for an item's taxation.

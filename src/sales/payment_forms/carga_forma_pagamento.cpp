@@ -4,6 +4,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "model/impostos/regime/valida_regime_tributario.h"
+#include "model/pagamentos/digital/pagamento_digital.h"
 #include "model/pagamentos/formas/condicao_pagamento.h"
 #include "model/pagamentos/formas/forma_pagamento_movanta.h"
 #include "sales/payment_forms/consultas_carga_forma_pagamento.h"

@@ -28,7 +28,13 @@
 #include "sales/tef/screens/frm_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef_dedicado.h"
+#include "sales/exchanges/screens/frm_configura_trocas.h"
+#include "sales/exchanges/screens/frm_detalhe_troca.h"
+#include "sales/exchanges/screens/frm_impressao_troca.h"
 #include "sales/exchanges/screens/frm_lancamento_de_trocas.h"
+#include "sales/exchanges/screens/frm_modal_mensagem_generica.h"
+#include "sales/exchanges/screens/frm_motivos_trocas.h"
+#include "sales/exchanges/screens/frm_redistribuicao_entregas.h"
 
 void registrarTelasSales()
 {
@@ -84,5 +90,12 @@ void registrarTelasSales()
     TFParLanc::Registrar();
     // "Formulário de Troca" of the sale closing.
     TFTrocaPdvVenda::Registrar();
+    // The exchanges of goods: the entry screen and the windows it opens.
     TFrmLancamentoDeTrocas::Registrar();
+    TFrmConfiguraTrocas::Registrar();
+    TFrmMotivosTrocas::Registrar();
+    TFrmDetalheTroca::Registrar();
+    TfrmRedistribuicaoEntregas::Registrar();
+    TfrmImpressaoTroca::Registrar();
+    TfrmModalMensagemGenerica::Registrar();
 }
