@@ -30,6 +30,11 @@ public:
     QLineEdit* edCodVendedor;
     QLineEdit* edMostraVendedor;
 
+    void edCodVendedorChange();
+    // Runs Valida when the owner's last key is Enter, then clears the key.
+    void edCodVendedorExit();
+    void edCodVendedorKeyUp();
+
 protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
@@ -38,4 +43,7 @@ private:
     QAbstractButton* botaoFoco_ = nullptr;
     bool verificacoes_ = false;
     quint16* ultimaTecla_ = nullptr;
+    quint16 teclaPropria_ = 0;
+    bool validando_ = false;
+    bool ficarNoCodigo_ = false;
 };
