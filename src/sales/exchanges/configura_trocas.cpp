@@ -1,6 +1,7 @@
 #include "sales/exchanges/configura_trocas.h"
 
 #include "access/usuarios/cadusua_dao.h"
+#include "core/db/sql_connection.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"

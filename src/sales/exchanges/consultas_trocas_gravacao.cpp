@@ -1,5 +1,6 @@
 #include "sales/exchanges/consultas_trocas_gravacao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_query.h"
 

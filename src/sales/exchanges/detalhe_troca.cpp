@@ -1,5 +1,6 @@
 #include "sales/exchanges/detalhe_troca.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/nome_classe.h"

@@ -1,5 +1,6 @@
 #include "sales/exchanges/log_sistema_dao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/db/sql_query.h"
 #include "sales/exchanges/log_sistema.h"
 

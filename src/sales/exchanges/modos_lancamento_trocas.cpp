@@ -2,6 +2,7 @@
 
 #include "access/sessao/sessao.h"
 #include "access/usuarios/cadusua.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"

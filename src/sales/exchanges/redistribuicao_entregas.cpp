@@ -1,6 +1,7 @@
 #include "sales/exchanges/redistribuicao_entregas.h"
 
 #include "access/sessao/sessao.h"
+#include "core/db/sql_connection.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/relogio.h"

@@ -29,6 +29,8 @@
 #include "sales/tef/screens/janela_mensagem_tef.h"
 #include "sales/tef/screens/janela_mensagem_tef_dedicado.h"
 #include "sales/exchanges/screens/frm_configura_trocas.h"
+#include "sales/exchanges/screens/frm_cons_troca_por_cliente.h"
+#include "sales/exchanges/screens/frm_consulta_trocas.h"
 #include "sales/exchanges/screens/frm_detalhe_troca.h"
 #include "sales/exchanges/screens/frm_impressao_troca.h"
 #include "sales/exchanges/screens/frm_lancamento_de_trocas.h"
@@ -93,6 +95,8 @@ void registrarTelasSales()
     // The exchanges of goods: the entry screen and the windows it opens.
     TFrmLancamentoDeTrocas::Registrar();
     TFrmConfiguraTrocas::Registrar();
+    TFrmConsultaTrocas::Registrar();
+    TFrmConsTrocaPorCliente::Registrar();
     TFrmMotivosTrocas::Registrar();
     TFrmDetalheTroca::Registrar();
     TfrmRedistribuicaoEntregas::Registrar();
