@@ -272,8 +272,8 @@ void TItensOrigemTrocas::PIncluiItemTroca(bool ControlaSerie, bool ControlaLote,
                 itensOrigemDefine(trocas, "Motivo", detalhe.CodMotivo);
                 itensOrigemDefine(trocas, "DescMotivo", detalhe.DescMotivo);
                 itensOrigemDefine(trocas, "Justificativa", detalhe.Justificativa);
-                itensOrigemDefine(trocas, "ControlaSerie", ControlaSerie);
-                itensOrigemDefine(trocas, "ControlaLote", ControlaLote);
+                itensOrigemDefine(trocas, "ControlaSerie", ControlaSerie ? QStringLiteral("S") : QStringLiteral("N"));
+                itensOrigemDefine(trocas, "ControlaLote", ControlaLote ? QStringLiteral("S") : QStringLiteral("N"));
                 itensOrigemDefine(trocas, "Fracionado", itensOrigemTexto(itens, "Fracionado"));
                 itensOrigemDefine(trocas, "ComDoctoOrigem", true);
                 itensOrigemDefine(trocas, "UsuLibPrecoPromo", promocional ? c_.FLiberouPrecoPromo : QString());

@@ -1,0 +1,154 @@
+// The exchange entry screen's two heavy steps on the embedded engine and a
+// new database:
+//  - the origin-document search over 2,000 billed documents of 20 items
+//    each, the ten newest shown with the items of the first (target: under
+//    one second);
+//  - saving an exchange of 50 lines that moves stock and gives a credit,
+//    against plain prepared writes of the same rows in one transaction
+//    (target: at most 3 times).
+// Prints the median and the slowest of each and the ratio of the medians.
+//
+// Built with the tests (it runs on their fixtures):
+//   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+//   cmake --build build-bench --target trocas_bench
+//   build-bench/bench/trocas_bench
+#include "core/db/anexo.h"
+#include "core/db/comando.h"
+#include "core/db/transacao.h"
+#include "medicao_bench.h"
+#include "sales/exchanges/gravacao_lancamento_trocas_teste.h"
+#include "sales/exchanges/origem_trocas_teste.h"
+
+#include <cstdio>
+
+namespace {
+
+const int kVezes = qEnvironmentVariableIsSet("MOVANTA_BENCH_VEZES") ? qEnvironmentVariableIntValue("MOVANTA_BENCH_VEZES")
+                                                                    : 7;
+constexpr int kDocumentos = 2000;
+constexpr int kItensDocumento = 20;
+constexpr int kLinhasTroca = 50;
+
+class PesquisaTrocasBench : public OrigemTrocasTeste {};
+
+TEST_F(PesquisaTrocasBench, DocumentosDeOrigem)
+{
+    // 2,000 billed invoices of customer 00000001 over the period, 20 items each.
+    executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE C VARCHAR(8); BEGIN "
+        "WHILE (I < %1) DO BEGIN I = I + 1; C = LPAD(I, 8, '0'); "
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, FATURADO, DATAPEDIDO, "
+        "TOTALPEDIDO, CODOPER) VALUES ('01', '51', :C, '00000001', '0001', 'S', '2026-05-05', 200, '001'); "
+        "J = 0; WHILE (J < %2) DO BEGIN J = J + 1; "
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+        "PRECOUNIT, TOTALITEM, TOTALRATEADO, ID_ITEM, SEQUENCIA) VALUES ('01', '51', :C, '00000001', "
+        "IIF(MOD(J, 2) = 0, '000010', '000020'), '0000', 1, 10, 10, 10, J, J); END END END")
+                 .arg(kDocumentos)
+                 .arg(kItensDocumento));
+    tela.textos[QStringLiteral("chkTipo51")] = QStringLiteral("S");
+    tela.textos[QStringLiteral("edtQtdeDoctos")] = QStringLiteral("10");
+    const Tempos t = medir(
+        kVezes, [] {}, [&] { localiza(); });
+    ASSERT_EQ(ctx().cdsCabec.RecordCount(), 10);
+    ASSERT_EQ(ctx().cdsItens.RecordCount(), kItensDocumento);
+    std::printf("busca de documentos de origem (%d documentos de %d itens, 10 exibidos): mediana %.1f ms, pior %.1f "
+                "ms, %.0f comandos (alvo: < 1000 ms)\n",
+                kDocumentos, kItensDocumento, t.mediana, t.pior, t.comandos);
+}
+
+class GravacaoTrocasBench : public GravacaoTrocasTeste {
+protected:
+    // The 50 lines of an exchange of 50 products sold on one pre-sale.
+    void linhas()
+    {
+        ctx().cdsTrocas.Close();
+        ctx().cdsTrocas.CreateDataSet();
+        ctx().cdsComplementos.Close();
+        ctx().cdsComplementos.CreateDataSet();
+        for (int i = 0; i < kLinhasTroca; ++i) {
+            linha(QStringLiteral("00000777"), 10);
+            TClientDataSet& t = ctx().cdsTrocas;
+            t.Edit();
+            t.FieldByName(QStringLiteral("Codprod")).SetValue(QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0')));
+            t.FieldByName(QStringLiteral("Iditemdocorigem")).SetValue(i + 1);
+            t.Post();
+        }
+    }
+    void apagaTrocas()
+    {
+        for (const char* t : {"TROCA_ITEM", "TROCA_CAB", "CREDITOS", "MVGERAL", "LOGSISTEMA", "MOVLOG"})
+            executar(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    }
+};
+
+TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
+{
+    executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) VALUES (LPAD(100 + I, 6, '0'), 'PRODUTO ' || I, "
+        "'R', 0); I = I + 1; END END")
+                 .arg(kLinhasTroca));
+    executar(QStringLiteral("UPDATE PARAMTROCAS SET EMITECOMPROVANTEDETROCA = 0, MOVIMENTACAODEESTOQUE = 1"));
+    prepara();
+    tela.DefinirTexto(QStringLiteral("vClienteCredito.edCodCliente"), QStringLiteral("1"));
+    tela.DefinirTexto(QStringLiteral("edtDtTroca"), QStringLiteral("04/05/2026"));
+
+    // The screen's save: header, lines, credit and the stock movement of
+    // every line through the stock procedure, in one transaction.
+    const Tempos troca = medir(
+        kVezes,
+        [&] {
+            apagaTrocas();
+            linhas();
+            ctx().FGeraCredito = true;
+        },
+        [&] { ASSERT_TRUE(motor->Gravacao().FGravaTroca(modoTroca::Inclusao)); });
+    ASSERT_EQ(linhas(QStringLiteral("TROCA_ITEM")), kLinhasTroca);
+
+    // The same rows written by prepared statements in one transaction.
+    std::unique_ptr<TSQLConnection> cru = banco.novaConexao();
+    const Tempos simples = medir(
+        kVezes, [&] { apagaTrocas(); },
+        [&] {
+            db::Transacao tr(cru->Anexo());
+            db::Comando cab(cru->Anexo(),
+                            QStringLiteral("INSERT INTO TROCA_CAB (IDTROCA, CODEMPRESA, DATA, HORA, CODCLIENTE, "
+                                           "USUARIO, BAIXOUESTNATROCA) VALUES ('2600000001', '01', '2026-05-04', "
+                                           "'15:00', '00000001', 'ADMIN', 1)"));
+            cab.executar(tr);
+            db::Comando item(cru->Anexo(),
+                             QStringLiteral("INSERT INTO TROCA_ITEM (IDTROCA, IDITEMTROCA, CODPROD, CODGRADE, "
+                                            "QUANTIDADE, VALOR, TIPODOCTOORIGEM, CODDOCTOORIGEM, CODCLIENTEORIGEM, "
+                                            "MOTIVO) VALUES ('2600000001', :ID, :PROD, '0000', 1, 10, '55', "
+                                            "'00000777', '00000001', 1)"));
+            db::Comando estoque(cru->Anexo(),
+                                QStringLiteral("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, "
+                                               "SEQUENCIA, ID_ITEM, TIPOAGENTE, CODIGOAGENTE, TIPOMOV, DOCUMENTO, "
+                                               "QUANTIDADE) VALUES ('01', :PROD, '0000', '2026-05-04', :SEQ, :SEQ, "
+                                               "'C', '00000001', '09', '2600000001', 1)"));
+            for (int i = 0; i < kLinhasTroca; ++i) {
+                const QString prod = QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0'));
+                item.definir(QStringLiteral("ID"), i + 1);
+                item.definir(QStringLiteral("PROD"), prod);
+                item.executar(tr);
+                estoque.definir(QStringLiteral("PROD"), prod);
+                estoque.definir(QStringLiteral("SEQ"), i + 1);
+                estoque.executar(tr);
+            }
+            db::Comando credito(cru->Anexo(),
+                                QStringLiteral("INSERT INTO CREDITOS (CODEMPRESA, CODCLIENTE, TIPODOCUMENTO, DOCUMENTO, "
+                                               "TIPOREGISTRO, TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, CODEMPRESAORIGEM, "
+                                               "VALORMOVIMENTO) VALUES ('01', '00000001', '99', '2600000001', 'C', "
+                                               "'', '', '01', 500)"));
+            credito.executar(tr);
+            tr.confirmar();
+        });
+
+    std::printf("gravação da troca de %d linhas (estoque e crédito): mediana %.1f ms, pior %.1f ms, %.0f comandos\n",
+                kLinhasTroca, troca.mediana, troca.pior, troca.comandos);
+    std::printf("escritas preparadas das mesmas linhas: mediana %.1f ms, pior %.1f ms\n", simples.mediana,
+                simples.pior);
+    std::printf("razão das medianas: %.2f (alvo: <= 3)\n", troca.mediana / simples.mediana);
+}
+
+}  // namespace
