@@ -189,6 +189,8 @@ void TSemOrigemTrocas::PCarregaUnidades(const QString& Digitado)
 {
     IVisaoLancamentoTrocas& v = c_.Visao();
     TClientDataSet& u = c_.cdsUnidade;
+    // The list is shown once it is filled.
+    u.DisableControls();
     u.Close();
     u.CreateDataSet();
     const QString venda = produto_->GetUnidadesaida();
@@ -201,6 +203,7 @@ void TSemOrigemTrocas::PCarregaUnidades(const QString& Digitado)
                 pelaBarra = un->GetUnidade();
         }
     u.AppendRecord({venda, QString()});
+    u.EnableControls();
     if (u.RecordCount() < 2) {
         v.DefinirTexto(u"cmbUnidade"_s, venda);
         v.Habilitar(u"cmbUnidade"_s, false);
@@ -217,9 +220,10 @@ void TSemOrigemTrocas::PCarregaGrades()
 {
     IVisaoLancamentoTrocas& v = c_.Visao();
     TClientDataSet& g = c_.cdsGrades;
+    v.DefinirTexto(u"cmbGrade"_s, QString());
+    g.DisableControls();
     g.Close();
     g.CreateDataSet();
-    v.DefinirTexto(u"cmbGrade"_s, QString());
     const std::shared_ptr<IEstoque>& estoque = produto_->GetEstoqueGrade();
     const uint8_t tipo = produto_->GetTipoEstoque();
     const bool deGrade = tipo == TProduto::EstoqueGradeComum || tipo == TProduto::EstoqueGradeEspecial
@@ -233,9 +237,11 @@ void TSemOrigemTrocas::PCarregaGrades()
                 descricao = descricoes.DescricaoDaGrade(estoque->Codigo(i)).trimmed();
             g.AppendRecord({estoque->Codigo(i), estoque->Codigo(i) + u" - "_s + descricao});
         }
+        g.EnableControls();
         v.Habilitar(u"cmbGrade"_s, true);
     } else {
         g.AppendRecord({semOrigemGradePadrao, u"0000 - GRADE PADRÃO"_s});
+        g.EnableControls();
         v.DefinirTexto(u"cmbGrade"_s, u"0000 - GRADE PADRÃO"_s);
         v.Habilitar(u"cmbGrade"_s, false);
     }

@@ -1,6 +1,7 @@
 #include "sales/exchanges/screens/frm_lancamento_de_trocas.h"
 
 #include "model/produto/cadastro/screens/fre_produto.h"
+#include "core/db/sql_connection.h"
 #include "core/screens/dialogo_arquivo.h"
 #include "sales/exchanges/impressao_trocas.h"
 #include "sales/exchanges/sem_origem_trocas.h"
@@ -88,6 +89,7 @@ void TFrmLancamentoDeTrocas::montarAbaSemOrigem(QWidget* Pagina)
     controles_.Registrar(u"vProdutoSemOrig.edCodProd"_s, vProdutoSemOrig->edCodProd);
     controles_.Registrar(u"vProdutoSemOrig.edMostraProd"_s, vProdutoSemOrig->edMostraProd);
     vProdutoSemOrig->edCodProd->setMaxLength(20);
+    vProdutoSemOrig->Configura(ConexaoPrincipal(), nullptr, false, nullptr, false);
     grade->addWidget(vProdutoSemOrig, 0, 0, 1, 6);
 
     auto* cmbGrade = new QComboBox(grupo);
@@ -160,7 +162,10 @@ void TFrmLancamentoDeTrocas::montarAbaSemOrigem(QWidget* Pagina)
         Qt::QueuedConnection);
 
     const auto ligar = [this, aba](auto Acao) {
-        return [this, aba, Acao] { protegido([&] { (aba().*Acao)(); }); };
+        return [this, aba, Acao] {
+            if (motor_)
+                protegido([&] { (aba().*Acao)(); });
+        };
     };
     new TSaidaAbaSemOrigem(vProdutoSemOrig->edCodProd, ligar(&TSemOrigemTrocas::vProdutoSemOrigedCodProdExit));
     connect(cmbGrade, &QComboBox::activated, this, ligar(&TSemOrigemTrocas::cmbGradeClick));
@@ -177,12 +182,15 @@ void TFrmLancamentoDeTrocas::montarAbaSemOrigem(QWidget* Pagina)
     connect(edtJustificativa, &QPlainTextEdit::textChanged, this, [this, aba, edtJustificativa] {
         // The engine may cut the text, which changes it again.
         const QSignalBlocker bloqueio(edtJustificativa);
-        protegido([&] { aba().edtJustificativaSemOrigChange(); });
+        if (motor_)
+            protegido([&] { aba().edtJustificativaSemOrigChange(); });
     });
     connect(btnSelecionarItem, &QPushButton::clicked, this, ligar(&TSemOrigemTrocas::btnSelecionarItemClick));
     connect(btnLimparSemOrig, &QPushButton::clicked, this, ligar(&TSemOrigemTrocas::btnLimparSemOrigClick));
     if (tbsDocumentos_)
         connect(tbsDocumentos_, &QTabWidget::currentChanged, this, [this, aba] {
+            if (!motor_)
+                return;
             protegido([&] {
                 const QString atual = AbaAtiva();
                 if (aba().tbsDocumentosChange(atual) && atual == u"SemDoctoOrigem"_s)
