@@ -58,6 +58,19 @@ int semOrigemCasas(const QString& Mascara)
     throw Exception(MensagemDe(e) + u"\r"_s + classe);
 }
 
+// The list's screen is told once, when it is filled (and also when filling
+// it fails).
+class TSemOrigemSuspensao {
+public:
+    explicit TSemOrigemSuspensao(TClientDataSet& Dados) : dados_(Dados) { dados_.DisableControls(); }
+    ~TSemOrigemSuspensao() { dados_.EnableControls(); }
+    TSemOrigemSuspensao(const TSemOrigemSuspensao&) = delete;
+    TSemOrigemSuspensao& operator=(const TSemOrigemSuspensao&) = delete;
+
+private:
+    TClientDataSet& dados_;
+};
+
 }  // namespace
 
 TSemOrigemTrocas::TSemOrigemTrocas(TMotorLancamentoTrocas& Motor) : m_(Motor), c_(Motor.Contexto()) {}
@@ -189,21 +202,22 @@ void TSemOrigemTrocas::PCarregaUnidades(const QString& Digitado)
 {
     IVisaoLancamentoTrocas& v = c_.Visao();
     TClientDataSet& u = c_.cdsUnidade;
-    // The list is shown once it is filled.
-    u.DisableControls();
-    u.Close();
-    u.CreateDataSet();
     const QString venda = produto_->GetUnidadesaida();
     QString pelaBarra;
-    if (std::unique_ptr<TColProdunid> lista =
-            TProdunidDao(c_.FConexao()).RetornaProdunidsFilial(produto_->GetCodprod(), sessaoAtual::codigoFilial()))
-        for (const TProdunid* un : lista->Itens()) {
-            u.AppendRecord({un->GetUnidade(), un->GetCodbarra()});
-            if (!Digitado.isEmpty() && un->GetCodbarra().trimmed() == Digitado)
-                pelaBarra = un->GetUnidade();
-        }
-    u.AppendRecord({venda, QString()});
-    u.EnableControls();
+    {
+        const TSemOrigemSuspensao suspensao(u);
+        u.Close();
+        u.CreateDataSet();
+        if (std::unique_ptr<TColProdunid> lista = TProdunidDao(c_.FConexao())
+                                                      .RetornaProdunidsFilial(produto_->GetCodprod(),
+                                                                              sessaoAtual::codigoFilial()))
+            for (const TProdunid* un : lista->Itens()) {
+                u.AppendRecord({un->GetUnidade(), un->GetCodbarra()});
+                if (!Digitado.isEmpty() && un->GetCodbarra().trimmed() == Digitado)
+                    pelaBarra = un->GetUnidade();
+            }
+        u.AppendRecord({venda, QString()});
+    }
     if (u.RecordCount() < 2) {
         v.DefinirTexto(u"cmbUnidade"_s, venda);
         v.Habilitar(u"cmbUnidade"_s, false);
@@ -221,27 +235,31 @@ void TSemOrigemTrocas::PCarregaGrades()
     IVisaoLancamentoTrocas& v = c_.Visao();
     TClientDataSet& g = c_.cdsGrades;
     v.DefinirTexto(u"cmbGrade"_s, QString());
-    g.DisableControls();
-    g.Close();
-    g.CreateDataSet();
     const std::shared_ptr<IEstoque>& estoque = produto_->GetEstoqueGrade();
     const uint8_t tipo = produto_->GetTipoEstoque();
     const bool deGrade = tipo == TProduto::EstoqueGradeComum || tipo == TProduto::EstoqueGradeEspecial
                          || tipo == TProduto::EstoqueGradeComposta;
-    if (estoque && produto_->GetGrade() != 0 && deGrade) {
-        grades::TGradeDaoImpl descricoes(c_.FConexao());
-        for (int i = 0; i < estoque->Count(); ++i) {
-            // The stock of a common grade keeps no description: the grade's own.
-            QString descricao = estoque->Descricao(i).trimmed();
-            if (descricao.isEmpty())
-                descricao = descricoes.DescricaoDaGrade(estoque->Codigo(i)).trimmed();
-            g.AppendRecord({estoque->Codigo(i), estoque->Codigo(i) + u" - "_s + descricao});
+    const bool comGrades = estoque && produto_->GetGrade() != 0 && deGrade;
+    {
+        const TSemOrigemSuspensao suspensao(g);
+        g.Close();
+        g.CreateDataSet();
+        if (comGrades) {
+            grades::TGradeDaoImpl descricoes(c_.FConexao());
+            for (int i = 0; i < estoque->Count(); ++i) {
+                // The stock of a common grade keeps no description: the grade's own.
+                QString descricao = estoque->Descricao(i).trimmed();
+                if (descricao.isEmpty())
+                    descricao = descricoes.DescricaoDaGrade(estoque->Codigo(i)).trimmed();
+                g.AppendRecord({estoque->Codigo(i), estoque->Codigo(i) + u" - "_s + descricao});
+            }
+        } else {
+            g.AppendRecord({semOrigemGradePadrao, u"0000 - GRADE PADRÃO"_s});
         }
-        g.EnableControls();
+    }
+    if (comGrades) {
         v.Habilitar(u"cmbGrade"_s, true);
     } else {
-        g.AppendRecord({semOrigemGradePadrao, u"0000 - GRADE PADRÃO"_s});
-        g.EnableControls();
         v.DefinirTexto(u"cmbGrade"_s, u"0000 - GRADE PADRÃO"_s);
         v.Habilitar(u"cmbGrade"_s, false);
     }

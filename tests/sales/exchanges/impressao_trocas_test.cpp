@@ -1,5 +1,6 @@
 #include "lancamento_trocas_teste.h"
 
+#include "access/sessao/sessao.h"
 #include "core/interface/liberacoes/liberacao_gerente.h"
 #include "model/pedidos/parceiros/clientes/cliente_bo.h"
 #include "model/pedidos/trocas/troca_cab.h"
@@ -77,6 +78,8 @@ protected:
     {
         registro.reset();
         LancamentoTrocasTeste::TearDown();
+        TSessao::destruirInstancia();
+        Registro<ISessaoAtual>::registrar(&sessao);
     }
     void abre()
     {
@@ -241,29 +244,58 @@ TEST_F(ImpressaoTrocasTeste, TrocaGerouCredito)
     EXPECT_FALSE(motor->Impressao().FTrocaGerouCredito(u"01"_s, u"00000042"_s, u"00000002"_s));
 }
 
-// Print mode by a user allowed to reprint: the receipt is chosen, printed
-// as a reprint and the audit row names it and the user.
+// Print mode by a user allowed to reprint, on the stored exchange: what
+// the print choice answers (none without the receipt setting) is printed
+// and the audit row names it and the user, even when nothing was printed.
 TEST_F(ImpressaoTrocasTeste, ReimpressaoDeixaRegistro)
 {
-    executar(u"UPDATE PARAMTROCAS SET PERMITEREIMPRESSAO = 1, EMITECOMPROVANTEDETROCA = 1"_s);
     executar(u"INSERT INTO PERMISSAOUSUARIOTROCA (ID, USUARIO, SEMDOCUMENTODEORIGEM, TROCAPRECOPROMOCIONAL, "
              "ALTERARCREDITODOITEM, REIMPRIMIRCOMPROVANTE) VALUES (1, 'ADMIN', 0, 0, 0, 1)"_s);
-    abre();
-    try {
-        ctx().RelerPermissao();
-        motor->Modos().PEstadoInicial();
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << "the permissions' reader or the form's reset is not there yet: " << e.what();
+    executar(u"INSERT INTO CREDITOS (CODEMPRESA, TIPODOCUMENTO, DOCUMENTO, CODCLIENTE, TIPOREGISTRO, "
+             "TIPODOCUMENTOBAIXA, DOCUMENTOBAIXA, CODEMPRESAORIGEM) "
+             "VALUES ('01', 'TR', '00000042', '00000001', 'C', '', '', '01')"_s);
+    const struct {
+        int emite;
+        int escolha;
+        QStringList titulos;
+        QString observacao;
+    } casos[] = {
+        {1, 1, {u"DOCUMENTO DE TROCA"_s}, u"Reimpressão de Comprovante [ADMIN Autorizou]"_s},
+        {1, 3, {u"RELATÓRIO DE TROCA"_s}, u"Reimpressão de Listagem [ADMIN Autorizou]"_s},
+        {1, 0, {}, u"Reimpressão de Listagem [ADMIN Autorizou]"_s},
+        {0, 1, {u"RELATÓRIO DE TROCA"_s}, u"Reimpressão de Listagem [ADMIN Autorizou]"_s},
+    };
+    // The permissions are read for the user of the access layer's session.
+    executar(u"UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('ADMIN', 'ADMIN') MATCHING (USUARIO)"_s);
+    TSessao::get()->DefineFilial(u"01"_s);
+    TSessao::get()->DefineUsuario(u"ADMIN"_s);
+    Registro<ISessaoAtual>::registrar(&sessao);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.emite * 10 + caso.escolha);
+        executar(u"UPDATE PARAMTROCAS SET PERMITEREIMPRESSAO = 1, EMITECOMPROVANTEDETROCA = %1"_s.arg(caso.emite));
+        executar(u"DELETE FROM MOVLOG"_s);
+        previa.titulos.clear();
+        abre();
+        try {
+            ctx().RelerPermissao();
+            motor->Modos().PEstadoInicial();
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "the permissions' reader or the form's reset is not there yet: " << e.what();
+        }
+        ctx().cdsTrocas.Close();
+        ctx().cdsTrocas.CreateDataSet();
+        linha(u"000001"_s, u"CAMISA"_s, u"0000"_s, u"0000 - GRADE PADRÃO"_s, 2, 100, u"00000123"_s);
+        ctx().DefinirTroca(std::make_unique<TTroca_cab>(troca));
+        const int escolha = caso.escolha;
+        const Registro<TTelaImpressaoTroca>::Substituicao dialogo([escolha] { return escolha; });
+        motor->Impressao().PReimprimeTroca();
+        EXPECT_EQ(previa.titulos, caso.titulos);
+        if (!caso.titulos.isEmpty() && caso.titulos.first() == u"RELATÓRIO DE TROCA"_s)
+            EXPECT_TRUE(texto().contains(u"Sim"_s));
+        EXPECT_EQ(valor(u"SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'TROCA_CAB' AND CHAVE = '00000042'"_s)
+                      .toString(),
+                  caso.observacao);
     }
-    ctx().cdsTrocas.Close();
-    ctx().cdsTrocas.CreateDataSet();
-    linha(u"000001"_s, u"CAMISA"_s, u"0000"_s, u"0000 - GRADE PADRÃO"_s, 2, 100, u"00000123"_s);
-    ctx().DefinirTroca(std::make_unique<TTroca_cab>(troca));
-    const Registro<TTelaImpressaoTroca>::Substituicao escolha([] { return 1; });
-    motor->Impressao().PReimprimeTroca();
-    EXPECT_THAT(previa.titulos, ElementsAre(u"DOCUMENTO DE TROCA"_s));
-    EXPECT_EQ(valor(u"SELECT OBSERVACAO FROM MOVLOG WHERE NOMETAB = 'TROCA_CAB' AND CHAVE = '00000042'"_s).toString(),
-              u"Reimpressão de Comprovante [ADMIN Autorizou]"_s);
 }
 
 }  // namespace teste_sales_exchanges_impressao
