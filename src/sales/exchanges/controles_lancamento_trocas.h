@@ -58,6 +58,7 @@ inline constexpr std::string_view Nomes[] = {
     "grdItensDocto",
     "grdItensTroca",
     "lblCliente",
+    "lblContador",
     "lblData",
     "lblInfoAlteracao",
     "lblNumSerie",
