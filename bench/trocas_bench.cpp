@@ -4,7 +4,8 @@
 //    each, the ten newest shown with the items of the first (target: under
 //    one second);
 //  - saving an exchange of 50 lines that moves stock and gives a credit,
-//    against plain prepared writes of the same rows in one transaction
+//    against plain prepared writes of the same rows in one transaction, the
+//    stock rows through the stock procedure as every stock movement is
 //    (target: at most 3 times).
 // Prints the median and the slowest of each and the ratio of the medians.
 //
@@ -18,6 +19,8 @@
 #include "medicao_bench.h"
 #include "sales/exchanges/gravacao_lancamento_trocas_teste.h"
 #include "sales/exchanges/origem_trocas_teste.h"
+#include "sales/exchanges/gravacao_lancamento_trocas.h"
+#include "sales/exchanges/pesquisa_origem_trocas.h"
 
 #include <cstdio>
 
@@ -34,17 +37,29 @@ class PesquisaTrocasBench : public OrigemTrocasTeste {};
 TEST_F(PesquisaTrocasBench, DocumentosDeOrigem)
 {
     // 2,000 billed invoices of customer 00000001 over the period, 20 items each.
-    executar(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE C VARCHAR(8); BEGIN "
-        "WHILE (I < %1) DO BEGIN I = I + 1; C = LPAD(I, 8, '0'); "
-        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, FATURADO, DATAPEDIDO, "
-        "TOTALPEDIDO, CODOPER) VALUES ('01', '51', :C, '00000001', '0001', 'S', '2026-05-05', 200, '001'); "
-        "J = 0; WHILE (J < %2) DO BEGIN J = J + 1; "
-        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
-        "PRECOUNIT, TOTALITEM, TOTALRATEADO, ID_ITEM, SEQUENCIA) VALUES ('01', '51', :C, '00000001', "
-        "IIF(MOD(J, 2) = 0, '000010', '000020'), '0000', 1, 10, 10, 10, J, J); END END END")
-                 .arg(kDocumentos)
-                 .arg(kItensDocumento));
+    {
+        db::Transacao tr(cn->Anexo());
+        db::Comando cab(cn->Anexo(),
+                        QStringLiteral("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, "
+                                       "FATURADO, DATAPEDIDO, TOTALPEDIDO, CODOPER) VALUES ('01', '51', :COD, "
+                                       "'00000001', '0001', 'S', '2026-05-05', 200, '001')"));
+        db::Comando item(cn->Anexo(),
+                         QStringLiteral("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, "
+                                        "CODGRADE, QUANTIDADE, PRECOUNIT, TOTALITEM, TOTALRATEADO, ID_ITEM, SEQUENCIA) "
+                                        "VALUES ('01', '51', :COD, '00000001', :PROD, '0000', 1, 10, 10, 10, :ID, :ID)"));
+        for (int d = 1; d <= kDocumentos; ++d) {
+            const QString codigo = QStringLiteral("%1").arg(d, 8, 10, QLatin1Char('0'));
+            cab.definir(QStringLiteral("COD"), codigo);
+            cab.executar(tr);
+            for (int i = 1; i <= kItensDocumento; ++i) {
+                item.definir(QStringLiteral("COD"), codigo);
+                item.definir(QStringLiteral("PROD"), i % 2 ? QStringLiteral("000020") : QStringLiteral("000010"));
+                item.definir(QStringLiteral("ID"), i);
+                item.executar(tr);
+            }
+        }
+        tr.confirmar();
+    }
     tela.textos[QStringLiteral("chkTipo51")] = QStringLiteral("S");
     tela.textos[QStringLiteral("edtQtdeDoctos")] = QStringLiteral("10");
     const Tempos t = medir(
@@ -59,7 +74,7 @@ TEST_F(PesquisaTrocasBench, DocumentosDeOrigem)
 class GravacaoTrocasBench : public GravacaoTrocasTeste {
 protected:
     // The 50 lines of an exchange of 50 products sold on one pre-sale.
-    void linhas()
+    void preencheLinhas()
     {
         ctx().cdsTrocas.Close();
         ctx().cdsTrocas.CreateDataSet();
@@ -83,11 +98,11 @@ protected:
 
 TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
 {
-    executar(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) VALUES (LPAD(100 + I, 6, '0'), 'PRODUTO ' || I, "
-        "'R', 0); I = I + 1; END END")
-                 .arg(kLinhasTroca));
+    for (int i = 0; i < kLinhasTroca; ++i)
+        executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD, GRADE) VALUES ('%1', 'PRODUTO %2', "
+                                "'R', 0)")
+                     .arg(100 + i, 6, 10, QLatin1Char('0'))
+                     .arg(i));
     executar(QStringLiteral("UPDATE PARAMTROCAS SET EMITECOMPROVANTEDETROCA = 0, MOVIMENTACAODEESTOQUE = 1"));
     prepara();
     tela.DefinirTexto(QStringLiteral("vClienteCredito.edCodCliente"), QStringLiteral("1"));
@@ -99,11 +114,27 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
         kVezes,
         [&] {
             apagaTrocas();
-            linhas();
+            preencheLinhas();
             ctx().FGeraCredito = true;
         },
         [&] { ASSERT_TRUE(motor->Gravacao().FGravaTroca(modoTroca::Inclusao)); });
     ASSERT_EQ(linhas(QStringLiteral("TROCA_ITEM")), kLinhasTroca);
+    if (qEnvironmentVariableIsSet("MOVANTA_BENCH_COMANDOS")) {
+        // The statements of one more save, by text, most run first.
+        QHash<QString, quint64> contagem;
+        apagaTrocas();
+        preencheLinhas();
+        ctx().FGeraCredito = true;
+        db::Comando::definirContagem(&contagem);
+        motor->Gravacao().FGravaTroca(modoTroca::Inclusao);
+        db::Comando::definirContagem(nullptr);
+        QList<QPair<quint64, QString>> lista;
+        for (auto it = contagem.begin(); it != contagem.end(); ++it)
+            lista << qMakePair(it.value(), it.key());
+        std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [n, sql] : lista)
+            std::printf("%4llu  %s\n", static_cast<unsigned long long>(n), qPrintable(sql.left(160)));
+    }
 
     // The same rows written by prepared statements in one transaction.
     std::unique_ptr<TSQLConnection> cru = banco.novaConexao();
@@ -121,11 +152,11 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
                                             "QUANTIDADE, VALOR, TIPODOCTOORIGEM, CODDOCTOORIGEM, CODCLIENTEORIGEM, "
                                             "MOTIVO) VALUES ('2600000001', :ID, :PROD, '0000', 1, 10, '55', "
                                             "'00000777', '00000001', 1)"));
-            db::Comando estoque(cru->Anexo(),
-                                QStringLiteral("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, "
-                                               "SEQUENCIA, ID_ITEM, TIPOAGENTE, CODIGOAGENTE, TIPOMOV, DOCUMENTO, "
-                                               "QUANTIDADE) VALUES ('01', :PROD, '0000', '2026-05-04', :SEQ, :SEQ, "
-                                               "'C', '00000001', '09', '2600000001', 1)"));
+            // Stock rows are written only through the stock procedure.
+            db::Comando estoque(
+                cru->Anexo(),
+                QStringLiteral("EXECUTE PROCEDURE PGRAVA_MVGERAL_COM_ID('01', :PROD, '0000', '2026-05-04', 'C', "
+                               "'00000001', '09', '2600000001', 1, 0, 10, 10, '', 'UN', 'N', 'N', 'I', :SEQ)"));
             for (int i = 0; i < kLinhasTroca; ++i) {
                 const QString prod = QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0'));
                 item.definir(QStringLiteral("ID"), i + 1);

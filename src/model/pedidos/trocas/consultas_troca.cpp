@@ -380,3 +380,52 @@ QMap<QString, double> TConsultasTroca::RetornaLotesTrocados(const QString& Codpr
     q.Close();
     return trocados;
 }
+
+QHash<QString, TConsultasTroca::TProdutoEstoqueTroca> TConsultasTroca::RetornaProdutosEstoque(const QStringList& Codprods)
+{
+    QHash<QString, TProdutoEstoqueTroca> produtos;
+    if (Codprods.isEmpty())
+        return produtos;
+    TCondicaoSQL c;
+    const QString lista = ListaEmParametros(QStringLiteral("PROD"), Codprods, c);
+    for (const QVariantHash& linha :
+         db::TodasLinhas(conexao_,
+                         QStringLiteral("SELECT CODPROD, CODPRODBAIXA, FATORCONVBAIXA, MULTDIVBAIXA, CONTROLESERIE, "
+                                        "CONTROLELOTE, GRADE FROM PRODUTO WHERE CODPROD IN ")
+                             + lista,
+                         c.Parametros)) {
+        TProdutoEstoqueTroca p;
+        p.Codprod = db::TextoDaLinha(linha, QStringLiteral("CODPROD")).trimmed();
+        p.Codprodbaixa = db::TextoDaLinha(linha, QStringLiteral("CODPRODBAIXA"));
+        p.Fatorconvbaixa = db::RealDaLinha(linha, QStringLiteral("FATORCONVBAIXA"));
+        p.Multdivbaixa = db::TextoDaLinha(linha, QStringLiteral("MULTDIVBAIXA"));
+        p.Controleserie = db::TextoDaLinha(linha, QStringLiteral("CONTROLESERIE"));
+        p.Controlelote = db::TextoDaLinha(linha, QStringLiteral("CONTROLELOTE"));
+        p.Grade = db::InteiroDaLinha(linha, QStringLiteral("GRADE"));
+        produtos.insert(p.Codprod, p);
+    }
+    return produtos;
+}
+
+QHash<QString, QPair<double, QString>> TConsultasTroca::RetornaFatoresUnidades(const QStringList& Codprods,
+                                                                                const QString& Codempresa)
+{
+    QHash<QString, QPair<double, QString>> fatores;
+    if (Codprods.isEmpty())
+        return fatores;
+    TCondicaoSQL c;
+    const QString lista = ListaEmParametros(QStringLiteral("PROD"), Codprods, c);
+    c.Parametros << Par(QStringLiteral("EMP"), Codempresa);
+    for (const QVariantHash& linha :
+         db::TodasLinhas(conexao_,
+                         QStringLiteral("SELECT CODPROD, UNIDADE, FATORCONVERSAO, MULTDIVIDE FROM PRODUNID WHERE "
+                                        "CODPROD IN ")
+                             + lista + QStringLiteral(" AND COALESCE(CODEMPRESA, '') = :EMP"),
+                         c.Parametros)) {
+        const QVariant fator = linha.value(QStringLiteral("FATORCONVERSAO"));
+        fatores.insert(db::TextoDaLinha(linha, QStringLiteral("CODPROD")).trimmed() + QLatin1Char('|')
+                           + db::TextoDaLinha(linha, QStringLiteral("UNIDADE")).trimmed(),
+                       {fator.isNull() ? 1.0 : fator.toDouble(), db::TextoDaLinha(linha, QStringLiteral("MULTDIVIDE"))});
+    }
+    return fatores;
+}

@@ -3,7 +3,9 @@
 #include "core/db/condicao_sql.h"
 #include "model/pedidos/trocas/troca_bo.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,26 @@ public:
     // by lot code (of the origin item IdItem only, when given).
     QMap<QString, double> RetornaLotesTrocados(const QString& Codprod, const QString& Codempresa,
                                                const QString& Tipomov, const QString& Documento, const int* IdItem);
+
+    // What moving an exchanged product's stock needs of it: its write-off
+    // product with the factor, and what its stock kind comes from.
+    struct TProdutoEstoqueTroca {
+        QString Codprod;
+        QString Codprodbaixa;
+        double Fatorconvbaixa = 0;
+        QString Multdivbaixa;
+        QString Controleserie;
+        QString Controlelote;
+        int Grade = 0;
+    };
+    // Those of the products (by code) in one statement; a code that is not
+    // registered is absent.
+    QHash<QString, TProdutoEstoqueTroca> RetornaProdutosEstoque(const QStringList& Codprods);
+    // The conversion factor and "M"/"D" of the products' units registered
+    // for the branch given ("" the rows of no branch), keyed by product,
+    // "|" and unit, in one statement; a unit without a row is absent.
+    QHash<QString, QPair<double, QString>> RetornaFatoresUnidades(const QStringList& Codprods,
+                                                                   const QString& Codempresa);
 
 private:
     TCustomConnection* conexao_;

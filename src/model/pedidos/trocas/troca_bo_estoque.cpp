@@ -14,7 +14,11 @@
 #include "model/estoque/lotes/mvlotes_dao.h"
 #include "model/estoque/movimento/procedures_bd.h"
 #include "model/pedidos/falha_dao.h"
+#include "model/pedidos/trocas/consultas_troca.h"
 #include "model/pedidos/trocas/troca_bo.h"
+
+#include <QSet>
+#include <QStringList>
 #include "model/pedidos/trocas/troca_cab.h"
 #include "model/pedidos/trocas/troca_item_dao.h"
 #include "model/produto/unidades/produnid_dao.h"
@@ -63,16 +67,30 @@ bool TTrocaBO::GravaMovimentoEstoque(const TTroca_cab* Troca, const QString& Ope
     try {
         if (trocaSemItens(Troca))
             return false;
-        TProdunidDao unidades(conexao());
-        TProdutoDaoImpl produtos(conexao());
         const auto parafat = TParametrosBO::getInstancia(conexao())->RetornaParafat();
         const QString filialConversao =
             parafat && parafat->GetPrecoporfilial() == QLatin1String("S") ? Troca->GetCodempresa() : QString();
         bool resultado = false;
+        // What the items' products need, each asked once for all items: the
+        // products that move other products instead, the products' own rows
+        // (and their write-off products') and the factors of their units.
+        QStringList codigos;
+        for (const TTroca_item* item : Troca->GetItens()->Itens())
+            if (item)
+                codigos << item->GetCodprod();
+        const QSet<QString> bases = TItemBaixarBO::getInstancia()->ProdutosBase(codigos);
+        TConsultasTroca consultas(conexao());
+        QHash<QString, TConsultasTroca::TProdutoEstoqueTroca> produtos = consultas.RetornaProdutosEstoque(codigos);
+        QStringList baixas;
+        for (const auto& p : std::as_const(produtos))
+            if (!p.Codprodbaixa.trimmed().isEmpty() && !produtos.contains(p.Codprodbaixa.trimmed()))
+                baixas << p.Codprodbaixa.trimmed();
+        produtos.insert(consultas.RetornaProdutosEstoque(baixas));
+        const QHash<QString, QPair<double, QString>> fatores = consultas.RetornaFatoresUnidades(codigos, filialConversao);
         for (const TTroca_item* item : Troca->GetItens()->Itens()) {
             if (!item)
                 continue;
-            if (TItemBaixarBO::getInstancia()->ExisteProdutoBase(item->GetCodprod())) {
+            if (bases.contains(item->GetCodprod())) {
                 const TLinhaTroca linha{item->GetCodprod(), item->GetUnidade(), item->GetQuantidade(),
                                         item->GetValor(), item->GetIditemtroca()};
                 resultado = TItemBaixarBO::getInstancia()->GravarEntradaTroca(
@@ -83,28 +101,28 @@ bool TTrocaBO::GravaMovimentoEstoque(const TTroca_cab* Troca, const QString& Ope
             QString codprod = item->GetCodprod();
             QString codgrade = item->GetCodgrade();
             double quantidade = item->GetQuantidade();
-            const std::unique_ptr<TProduto> produto(produtos.RetornaProduto(codprod, {}, false, true));
-            if (produto && !produto->GetCodprodbaixa().trimmed().isEmpty()) {
-                const std::unique_ptr<TProduto> baixa(
-                    produtos.RetornaProduto(produto->GetCodprodbaixa(), {}, false, true));
-                if (!baixa)
+            const auto produto = produtos.constFind(codprod.trimmed());
+            if (produto != produtos.cend() && !produto->Codprodbaixa.trimmed().isEmpty()) {
+                const auto baixa = produtos.constFind(produto->Codprodbaixa.trimmed());
+                if (baixa == produtos.cend())
                     continue;
                 // A deduction product without a factor moves the quantity as it is.
-                const double fator = TFuncoes::CompararValores(1, produto->GetFatorconvbaixa(), 0)
-                                         ? produto->GetFatorconvbaixa()
-                                         : 1;
-                quantidade = quantidadeConvertida(quantidade, fator, produto->GetMultdivbaixa(), codprod);
-                codprod = baixa->GetCodprod();
+                const double fator =
+                    TFuncoes::CompararValores(1, produto->Fatorconvbaixa, 0) ? produto->Fatorconvbaixa : 1;
+                quantidade = quantidadeConvertida(quantidade, fator, produto->Multdivbaixa, codprod);
+                codprod = baixa->Codprod;
                 codgrade = kSemGrade;
             } else {
-                if (!produto)
+                if (produto == produtos.cend())
                     continue;
-                if (codgrade != kSemGrade && produto->GetTipoEstoque() == kTipoEstoqueGradeSemGrade)
+                if (codgrade != kSemGrade
+                    && TProduto::CalcularTipoEstoque(produto->Controleserie, produto->Controlelote, produto->Grade)
+                           == kTipoEstoqueGradeSemGrade)
                     codgrade = kSemGrade;
-                QString multDiv;
-                const double fator =
-                    unidades.RetornaFatorConversao(codprod, item->GetUnidade(), filialConversao, multDiv);
-                quantidade = quantidadeConvertida(quantidade, fator, multDiv, codprod);
+                const QPair<double, QString> fator =
+                    fatores.value(codprod.trimmed() + QLatin1Char('|') + item->GetUnidade().trimmed(),
+                                  {1.0, QStringLiteral("M")});
+                quantidade = quantidadeConvertida(quantidade, fator.first, fator.second, codprod);
             }
             const double precoEntrada = item->GetQuantidade() == 0 ? 0 : item->GetValor() / item->GetQuantidade();
             resultado = TProceduresBD::getInstancia()->GravaMvGeralComId(

@@ -17,6 +17,8 @@
 #include "model/pagamentos/fechamento/troca_financeira.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/trocas/troca_bo.h"
+#include "params/gerais/paracad.h"
+#include "rotinas/conexao/parametros_da_conexao.h"
 #include "model/pedidos/trocas/troca_cab.h"
 #include "model/pedidos/trocas/troca_cab_dao.h"
 #include "model/pedidos/trocas/troca_item_dao.h"
@@ -190,6 +192,11 @@ void TTrocaBO::GravaLogTroca(const QString& Tabela, const QString& Chave, const 
 
 void TTrocaBO::gravaLogsTroca(const TTroca_cab& Troca, const QString& Acao, const QString& ObservacaoCab)
 {
+    // The register setting is read once for the whole exchange: without the
+    // audit trail switched on no row is written.
+    const auto paracad = ParametrosDaConexao(conexao())->BuscaParacad();
+    if (!paracad || paracad->GetUsarlog() != QLatin1String("S"))
+        return;
     const QString chave = chaveTrocaLog(Troca);
     GravaLogTroca(QStringLiteral("TROCA_CAB"), chave, Acao, ObservacaoCab);
     if (!Troca.GetItens())

@@ -25,7 +25,9 @@ protected:
         TesteComConexao::SetUp();
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000010', 'CAMISA')");
         banco.executar("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'ANA')");
-        banco.executar("INSERT INTO TROCA_MOTIVOS (IDMOTIVO, MOTIVO) VALUES (3, 'DEFEITO')");
+        // The database numbers the reasons: DEFEITO is the third.
+        for (const char* motivo : {"TAMANHO", "COR", "DEFEITO"})
+            banco.executar(QStringLiteral("INSERT INTO TROCA_MOTIVOS (MOTIVO) VALUES ('%1')").arg(QLatin1String(motivo)));
     }
 
     int linhas(const char* Tabela) { return banco.valor(QStringLiteral("SELECT COUNT(*) FROM ") + Tabela).toInt(); }
