@@ -175,10 +175,11 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
             tr.confirmar();
         });
 
-    std::printf("gravação da troca de %d linhas (estoque e crédito): mediana %.1f ms, pior %.1f ms, %.0f comandos\n",
-                kLinhasTroca, troca.mediana, troca.pior, troca.comandos);
-    std::printf("escritas preparadas das mesmas linhas: mediana %.1f ms, pior %.1f ms\n", simples.mediana,
-                simples.pior);
+    std::printf("gravação da troca de %d linhas (estoque e crédito): mediana %.1f ms, pior %.1f ms, %.0f comandos, "
+                "%.0f preparados, cpu %.1f ms\n",
+                kLinhasTroca, troca.mediana, troca.pior, troca.comandos, troca.preparos, troca.cpu);
+    std::printf("escritas preparadas das mesmas linhas: mediana %.1f ms, pior %.1f ms, cpu %.1f ms\n", simples.mediana,
+                simples.pior, simples.cpu);
     std::printf("razão das medianas: %.2f (alvo: <= 3)\n", troca.mediana / simples.mediana);
 }
 

@@ -1,5 +1,6 @@
 #include "sales/exchanges/grade_lancamento_trocas.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/registro.h"

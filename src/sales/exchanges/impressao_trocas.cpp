@@ -1,5 +1,6 @@
 #include "sales/exchanges/impressao_trocas.h"
 
+#include "core/db/sql_connection.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/datas/rotinas_data.h"
 #include "core/funcoes/excecao.h"

@@ -1,5 +1,6 @@
 #include "sales/exchanges/itens_origem_trocas.h"
 
+#include "core/db/sql_connection.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"

@@ -1,5 +1,6 @@
 #include "sales/exchanges/pesquisa_origem_trocas.h"
 
+#include "core/db/sql_connection.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
@@ -373,6 +374,9 @@ void TPesquisaOrigemTrocas::PAbreItensDocumento()
 {
     const QString chave = chaveDocumentoAtual();
     if (chave == documentoDosItens_ && c_.cdsItens.Active())
+        return;
+    // Before a search built the item query the list stays as it is.
+    if (sqlItens_.Texto.isEmpty())
         return;
     guardaItensAtuais();
     documentoDosItens_.clear();

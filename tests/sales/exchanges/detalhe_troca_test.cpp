@@ -207,8 +207,6 @@ TEST_F(DetalheTroca, CreditoSemPermissaoConfigurada)
 // back with the result.
 TEST_F(DetalheTroca, CreditoAlteradoPorPermissaoOuLiberacao)
 {
-    if (!permissoesLidas())
-        GTEST_SKIP() << "the permission records cannot be read yet";
     executar(u"UPDATE PARAMTROCAS SET ALTERACREDITOITEM = 1"_s);
     motivos({"DEFEITO"});
     permissao("GERENTE", 1);

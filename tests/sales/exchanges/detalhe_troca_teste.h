@@ -143,15 +143,5 @@ protected:
     }
     // Whether the permission records can be read yet (their DAO is a
     // neighbour's work in progress).
-    bool permissoesLidas() const
-    {
-        try {
-            TPermissaousuariotrocaDAO(TConexao::get()->GetConexao()).RetornaPermissaoUsuario(QStringLiteral("X"));
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-
     std::unique_ptr<ConexaoDosParametros> parametros;
 };

@@ -276,12 +276,8 @@ TEST_F(ImpressaoTrocasTeste, ReimpressaoDeixaRegistro)
         executar(u"DELETE FROM MOVLOG"_s);
         previa.titulos.clear();
         abre();
-        try {
-            ctx().RelerPermissao();
-            motor->Modos().PEstadoInicial();
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << "the permissions' reader or the form's reset is not there yet: " << e.what();
-        }
+        ctx().RelerPermissao();
+        motor->Modos().PEstadoInicial();
         ctx().cdsTrocas.Close();
         ctx().cdsTrocas.CreateDataSet();
         linha(u"000001"_s, u"CAMISA"_s, u"0000"_s, u"0000 - GRADE PADRÃO"_s, 2, 100, u"00000123"_s);

@@ -46,16 +46,6 @@ protected:
         // Whatever asks the settings without a connection reads the shared one.
         fonteParametros.emplace([] { return TConexao::getInstancia()->GetConexao(); });
         cria();
-        try {
-            ctx().FPermissaoDao().RetornaPermissaoUsuario(QStringLiteral("ADMIN"));
-            TTroca_motivosDao(ctx().FConexao()).RetornaMotivos();
-            motor->ItensOrigem().LimparTodos();
-            motor->SemOrigem().DescartarProduto();
-        } catch (const std::exception& e) {
-            if (MensagemDe(e) == QStringLiteral("Rotina não implementada!"))
-                GTEST_SKIP() << "the reset needs the permission and reason readers and the tabs' own resets";
-            throw;
-        }
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "model/pedidos/trocas/troca_cab.h"
 #include "sales/billingcancel/faturamento_cancelado_teste.h"
 #include "sales/exchanges/gravacao_lancamento_trocas.h"
+#include "sales/exchanges/modos_lancamento_trocas.h"
 #include "sales/exchanges/trocas_gravadas.h"
 
 #include <gmock/gmock.h>
@@ -94,9 +95,10 @@ TEST_F(TrocaDocumentoFaturado, ItemDaNotaFaturadaTrocadoComCreditoEEstoque)
     EXPECT_FALSE(cancelar(opcoesDaTela()));
     EXPECT_EQ(conta(QStringLiteral("NFSAIDC"), QStringLiteral("NUMNF = '00000001'")), 1);
 
-    // The exchange consulted again by its short number.
-    c.FOperacao = modoTroca::Consulta;
-    c.FTrocaCarregada = false;
+    // The exchange consulted again by its short number ("&Consulta").
+    troca->Modos().btnIncluirClick(4);
+    EXPECT_EQ(c.FOperacao, modoTroca::Consulta);
+    EXPECT_TRUE(telaTroca.Habilitado(QStringLiteral("edtIdTroca")));
     telaTroca.textos[QStringLiteral("edtIdTroca")] = QStringLiteral("1");
     c.FUltimaTecla = 13;
     EXPECT_TRUE(troca->Gravadas().FCarregaTroca());

@@ -1,5 +1,6 @@
 #include "sales/exchanges/screens/frm_detalhe_troca.h"
 
+#include "core/db/sql_connection.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"

@@ -91,19 +91,10 @@ protected:
         ValoresLogin().FilialLogada = u"01"_s;
         TSessao::getInstancia()->DefineFilial(u"01"_s);
         TSessao::getInstancia()->DefineUsuario(u"ADMIN"_s);
-        try {
-            TSQLConnection* c = TConexao::getInstancia()->GetConexao();
-            // The screen's options go to a folder of the test's own, once the
-            // connection was opened from the program folder's settings.
-            pasta.emplace();
-            semLeitores = false;
-            TPermissaousuariotrocaDAO(c).RetornaPermissaoUsuario(u"ADMIN"_s);
-            TTroca_motivosDao(c).RetornaMotivos();
-        } catch (const std::exception& e) {
-            if (MensagemDe(e) != u"Rotina não implementada!"_s)
-                throw;
-            semLeitores = true;
-        }
+        TConexao::getInstancia()->GetConexao();
+        // The screen's options go to a folder of the test's own, once the
+        // connection was opened from the program folder's settings.
+        pasta.emplace();
     }
     void TearDown() override
     {
@@ -166,7 +157,6 @@ protected:
     std::optional<PastaProgramaTemporaria> pasta;
     // The permission and reason readers the reset needs are still to be
     // written: the tests that drive the reset wait for them.
-    bool semLeitores = false;
     SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
     DialogosRoteirizados dialogos;
     std::optional<Registro<TParametrosBO::TFonteConexao>::Substituicao> fonte;
@@ -201,8 +191,6 @@ TEST_F(TelaLancamentoTrocas, ControlesDoCabecalhoDaGradeEDosBotoes)
 // and with no mode closes the screen.
 TEST_F(TelaLancamentoTrocas, TamanhoETeclas)
 {
-    if (semLeitores)
-        GTEST_SKIP() << "the reset needs the permission and reason readers";
     TFrmLancamentoDeTrocas& t = abre();
     EXPECT_EQ(t.size(), QSize(996, 573));
     EXPECT_EQ(t.windowTitle(), u"Lançamento de Itens de Troca"_s);
@@ -227,8 +215,6 @@ TEST_F(TelaLancamentoTrocas, TamanhoETeclas)
 // In an include only the justification takes typing in the grid.
 TEST_F(TelaLancamentoTrocas, SoAJustificativaEDigitadaNaGrade)
 {
-    if (semLeitores)
-        GTEST_SKIP() << "the reset needs the permission and reason readers";
     TFrmLancamentoDeTrocas& t = abre();
     tecla(Qt::Key_F2);
     TClientDataSet& trocas = t.Motor().Contexto().cdsTrocas;
@@ -268,8 +254,6 @@ TEST_F(TelaLancamentoTrocas, SoAJustificativaEDigitadaNaGrade)
 // the focus moves on.
 TEST_F(TelaLancamentoTrocas, ClienteDoCreditoComEnter)
 {
-    if (semLeitores)
-        GTEST_SKIP() << "the reset needs the permission and reason readers";
     for (const QString& sql : {u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO) VALUES ('00000000', "
                                "'AVULSO', 'S', 'N')"_s,
                                u"INSERT INTO CLIENTE (CODCLIENTE, NOME, ATIVO, CLIBLOQUEADO) VALUES ('00000004', "
@@ -300,8 +284,6 @@ TEST_F(TelaLancamentoTrocas, ClienteDoCreditoComEnter)
 // include starts.
 TEST_F(TelaLancamentoTrocas, OpcoesDaTelaGuardadas)
 {
-    if (semLeitores)
-        GTEST_SKIP() << "the reset needs the permission and reason readers";
     TFrmLancamentoDeTrocas& t = abre();
     tecla(Qt::Key_F2);
     w<QCheckBox>(u"chkTipo55"_s)->setChecked(true);
