@@ -16,9 +16,7 @@ namespace teste_sales_exchanges_screens_aba_com_origem_trocas {
 
 using namespace Qt::Literals::StringLiterals;
 
-// The entry form's first tab over the test database, with the exchange
-// date, the exchange number and the exchange grid (other parts of the
-// form) stood in for when absent.
+// The entry form's first tab over the test database.
 class AbaComOrigemTrocas : public OrigemTrocasTeste {
 protected:
     std::unique_ptr<TFrmLancamentoDeTrocas> form;
@@ -26,19 +24,19 @@ protected:
     void SetUp() override
     {
         OrigemTrocasTeste::SetUp();
+        // Settings the screen opens with: the exchange's operation types and
+        // one reason.
+        for (const char* sql :
+             {"INSERT INTO TROCA_MOTIVOS (MOTIVO) VALUES ('DEFEITO')",
+              "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, DEVVENDA, ATIVO, ATUALEST, COMISSAO) "
+              "VALUES ('901', 'TROCA IDENT', 'A', 'S', 'S', 'S', 'N')",
+              "INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, DEVVENDA, ATIVO, ATUALEST, COMISSAO) "
+              "VALUES ('902', 'TROCA NAO IDENT', 'A', 'N', 'S', 'S', 'N')",
+              "UPDATE PARAMTROCAS SET CODOPERDOCTOIDENT = '901', CODOPERDOCTONAOIDENT = '902', "
+              "MOVIMENTACAODEESTOQUE = 0"})
+            executar(QString::fromUtf8(sql));
         Registro<TFrmBasico::TConexaoPrincipal>::registrar(TConexao::get()->GetConexao());
         form = std::make_unique<TFrmLancamentoDeTrocas>();
-        for (const QString& nome : {u"edtDtTroca"_s, u"edtIdTroca"_s})
-            if (!form->Controles().Tem(nome)) {
-                auto* campo = new QLineEdit(form.get());
-                campo->setObjectName(nome);
-                form->Controles().Registrar(campo);
-            }
-        if (!form->Controles().Tem(u"grdItensTroca"_s)) {
-            auto* grade = new QTableView(form.get());
-            grade->setObjectName(u"grdItensTroca"_s);
-            form->Controles().Registrar(grade);
-        }
         form->DefinirTexto(u"edtDtTroca"_s, u"10/05/2026"_s);
         mostrarAtiva(*form);
         form->Motor().Contexto().FDataInicial = QDate(2026, 5, 1);
@@ -89,6 +87,10 @@ TEST_F(AbaComOrigemTrocas, ASearchFillsTheGridsAndAnItemTakenWithEnterBecomesALi
     executar("INSERT INTO TROCA_ITEM (IDTROCA, IDITEMTROCA, CODPROD, CODGRADE, QUANTIDADE, CODEMPRESADOCTOORIGEM, "
              "TIPODOCTOORIGEM, CODDOCTOORIGEM, IDITEMDOCORIGEM) VALUES ('2600000009', 1, '000010', '0000', 2, '01', "
              "'51', '00000100', 7)");
+    // "&Inclusão", then the period and the search.
+    QTest::mouseClick(achar<QPushButton>(u"btnIncluir"_s), Qt::LeftButton);
+    ASSERT_EQ(form->Motor().Contexto().FOperacao, u"I"_s);
+    form->DefinirTexto(u"edtDtTroca"_s, u"10/05/2026"_s);
     form->DefinirTexto(u"edtDtIni"_s, u"01/05/2026"_s);
     form->DefinirTexto(u"edtDtFim"_s, u"10/05/2026"_s);
     QTest::mouseClick(achar<QPushButton>(u"btnLocalizarDoctos"_s), Qt::LeftButton);

@@ -57,15 +57,6 @@ namespace {
 // The controls this screen's own files make: the header, the exchange grid
 // with its menu, and the buttons panel. The tabs' controls come from their
 // own files.
-const char* const lancamentoTrocasProprios[] = {
-    "btnAlterar",      "btnCadClientes",  "btnCancelar",   "btnConfigTroca",  "btnConsClientes",
-    "btnConsultar",    "btnEntrega",      "btnExcluir",    "btnIncluir",      "btnListar",
-    "btnMotivosTroca", "btnOk",           "btnPesquisar",  "btnSair",         "btnVideoTrei",
-    "ComDoctoOrigem",  "SemDoctoOrigem",  "edtDtTroca",    "edtIdTroca",      "excluirTodos",
-    "excluirUm",       "grdItensTroca",   "lblCliente",    "lblData",         "lblInfoAlteracao",
-    "lblNumero",       "lblTroca",        "lblValorTroca", "tbsDocumentos",   "vClienteCredito",
-    "vClienteCredito.edCodCliente",       "vClienteCredito.edMostraCliente",
-};
 
 class TelaLancamentoTrocas : public TesteComBanco {
 protected:
@@ -106,37 +97,10 @@ protected:
         relogio::fixar(QDateTime());
         ValoresLogin() = TValoresLogin();
     }
-    // The screen made and shown. Until the tabs' own files make their
-    // controls, stand-ins carry their names, so that the reset has them.
+    // The screen made and shown.
     TFrmLancamentoDeTrocas& abre()
     {
         tela = new TFrmLancamentoDeTrocas;
-        auto* reserva = new QWidget(tela);
-        reserva->hide();
-        bool faltavam = false;
-        for (const std::string_view nome : controlesLancamentoTrocas::Nomes) {
-            const QString n = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-            if (tela->Controles().Tem(n))
-                continue;
-            faltavam = true;
-            QWidget* w = nullptr;
-            if (n.startsWith(u"chk"_s))
-                w = new QCheckBox(reserva);
-            else if (n.startsWith(u"grd"_s))
-                w = new QTableView(reserva);
-            else if (n.startsWith(u"bt"_s))
-                w = new QPushButton(reserva);
-            else if (n.startsWith(u"lbl"_s))
-                w = new QLabel(reserva);
-            else if (n.startsWith(u"cmb"_s))
-                w = new QComboBox(reserva);
-            else
-                w = new QLineEdit(reserva);
-            w->setObjectName(n);
-            tela->Controles().Registrar(n, w);
-        }
-        if (faltavam)
-            tela->Motor().Modos().FormCreate();
         dialogos.limpar();
         mostrarAtiva(*tela);
         return *tela;
@@ -155,8 +119,6 @@ protected:
     }
 
     std::optional<PastaProgramaTemporaria> pasta;
-    // The permission and reason readers the reset needs are still to be
-    // written: the tests that drive the reset wait for them.
     SessaoDeTeste sessao{u"01"_s, u"ADMIN"_s};
     DialogosRoteirizados dialogos;
     std::optional<Registro<TParametrosBO::TFonteConexao>::Substituicao> fonte;
@@ -165,26 +127,12 @@ protected:
 
 }  // namespace
 
-// Every control the header, the grid and the buttons make stands in the
-// engine's table and on the form under its name (the tabs' controls are
-// held by their own files).
-TEST_F(TelaLancamentoTrocas, ControlesDoCabecalhoDaGradeEDosBotoes)
+// Every control the engine names is a widget of the real form under that
+// name.
+TEST_F(TelaLancamentoTrocas, TabelaDeControlesContraAFormulario)
 {
-    // Before any stand-in: the form as its own files make it.
     const TFrmLancamentoDeTrocas t;
-    QStringList fora, ausentes;
-    for (const char* nome : lancamentoTrocasProprios) {
-        const QString n = QString::fromLatin1(nome);
-        bool naTabela = false;
-        for (const std::string_view t : controlesLancamentoTrocas::Nomes)
-            naTabela = naTabela || n == QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
-        if (!naTabela)
-            fora << n;
-        if (!t.ControlesNomeados().Tem(n))
-            ausentes << n;
-    }
-    EXPECT_TRUE(fora.isEmpty()) << fora.join(u", "_s).toStdString();
-    EXPECT_TRUE(ausentes.isEmpty()) << ausentes.join(u", "_s).toStdString();
+    EXPECT_EQ(controlesAusentes(t.ControlesNomeados(), controlesLancamentoTrocas::Nomes), "");
 }
 
 // The screen's client area and its keys: F2 includes, Esc in a mode resets
@@ -373,8 +321,9 @@ TEST_F(TrocasPeloMenu, DaDigitacaoDeNotasATelaDeTrocas)
     ASSERT_TRUE(janelaFilha);
     QWidget* area = janelaFilha->parentWidget() ? janelaFilha->parentWidget()->parentWidget() : nullptr;
     ASSERT_TRUE(area);
-    EXPECT_LE(janelaFilha->sizeHint().height(), area->height()) << area->height();
-    EXPECT_LE(janelaFilha->sizeHint().width(), area->width()) << area->width();
+    EXPECT_LE(janelaFilha->height(), area->height()) << area->height();
+    EXPECT_LE(janelaFilha->width(), area->width()) << area->width();
+    EXPECT_EQ(tela->size(), QSize(996, 573));
     // A second click shows the same screen.
     trocas->click();
     QApplication::processEvents();
