@@ -303,23 +303,21 @@ void TFrmLancamentoDeTrocas::montarAbaComOrigem(QWidget* Pagina)
     connect(grdItensDocto, &QTableView::doubleClicked, this,
             [this] { protegido([this] { motor_->ItensOrigem().grdItensDoctoDblClick(); }); });
 
-    // The grids are bound to the engine's data sets once it exists.
-    QMetaObject::invokeMethod(
-        this,
-        [this, grdCabecDocto, grdItensDocto] {
-            if (!motor_)
-                return;
-            TContextoLancamentoTrocas& c = motor_->Contexto();
-            grdCabecDocto->setModel(new ModeloClientDataSet(&c.cdsCabec, grdCabecDocto));
-            grdItensDocto->setModel(new ModeloItensComOrigem(
-                &c.cdsItens, [this]() -> TPesquisaOrigemTrocas* { return motor_ ? &motor_->Pesquisa() : nullptr; },
-                grdItensDocto));
-            const auto colunasCabec = [grdCabecDocto, &c] {
-                abaComOrigemColunas(grdCabecDocto, c.cdsCabec,
-                                    {{"CODEMPRESA", u"Filial"_s}, {"TIPOPEDIDO", u"Tipo"_s},
-                                     {"CODPEDIDO", u"Cod.Pedido"_s}, {"DATAPEDIDO", u"Data Emissão"_s},
-                                     {"CODCLIENTE", u"Cliente"_s}});
-            };
+    // The engine exists before the tabs are built: bound at once.
+    const auto ligarDados = [this, grdCabecDocto, grdItensDocto] {
+        if (!motor_)
+            return;
+        TContextoLancamentoTrocas& c = motor_->Contexto();
+        grdCabecDocto->setModel(new ModeloClientDataSet(&c.cdsCabec, grdCabecDocto));
+        grdItensDocto->setModel(new ModeloItensComOrigem(
+            &c.cdsItens, [this]() -> TPesquisaOrigemTrocas* { return motor_ ? &motor_->Pesquisa() : nullptr; },
+            grdItensDocto));
+        const auto colunasCabec = [grdCabecDocto, &c] {
+            abaComOrigemColunas(grdCabecDocto, c.cdsCabec,
+                                {{"CODEMPRESA", u"Filial"_s}, {"TIPOPEDIDO", u"Tipo"_s},
+                                 {"CODPEDIDO", u"Cod.Pedido"_s}, {"DATAPEDIDO", u"Data Emissão"_s},
+                                 {"CODCLIENTE", u"Cliente"_s}});
+    };
             const auto colunasItens = [grdItensDocto, &c] {
                 abaComOrigemColunas(grdItensDocto, c.cdsItens,
                                     {{"Codprod", u"Código"_s}, {"Descricao", u"Descrição"_s},
@@ -340,6 +338,6 @@ void TFrmLancamentoDeTrocas::montarAbaComOrigem(QWidget* Pagina)
                     motor_->Pesquisa().grdItensDoctoTitleClick(c.cdsItens.Fields(Coluna).FieldName());
                 });
             });
-        },
-        Qt::QueuedConnection);
+        };
+    ligarDados();
 }

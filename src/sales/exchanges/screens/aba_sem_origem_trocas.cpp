@@ -67,11 +67,6 @@ void abaSemOrigemLigarLista(QComboBox* Lista, TClientDataSet& Dados, const QStri
 
 void TFrmLancamentoDeTrocas::montarAbaSemOrigem(QWidget* Pagina)
 {
-    // The PDF exports of the exchange printouts ask for their file here.
-    Registro<TArquivoPdfTrocas>::registrar([](const QString& Nome) {
-        return dialogoArquivo::salvar({u"Exportar PDF"_s, {}, Nome, u"Arquivos PDF|*.pdf"_s, u".pdf"_s});
-    });
-
     const auto aba = [this] () -> TSemOrigemTrocas& { return motor_->SemOrigem(); };
     const auto nomear = [this](QWidget* W, const QString& Nome) {
         W->setObjectName(Nome);
@@ -147,19 +142,16 @@ void TFrmLancamentoDeTrocas::montarAbaSemOrigem(QWidget* Pagina)
     grade->addWidget(btnSelecionarItem, 7, 4);
     grade->addWidget(btnLimparSemOrig, 7, 5);
 
-    // The lists show the engine's data sets, which exist once the engine is
-    // made (right after the widgets).
-    QMetaObject::invokeMethod(
-        this,
-        [this, cmbGrade, cmbUnidade, cmbMotivos] {
-            if (!motor_)
-                return;
-            TContextoLancamentoTrocas& c = motor_->Contexto();
-            abaSemOrigemLigarLista(cmbGrade, c.cdsGrades, u"DescGrade"_s);
-            abaSemOrigemLigarLista(cmbUnidade, c.cdsUnidade, u"Unidade"_s);
-            abaSemOrigemLigarLista(cmbMotivos, c.cdsMotivos, u"Motivo"_s);
-        },
-        Qt::QueuedConnection);
+    // The engine exists before the tabs are built: bound at once.
+    const auto ligarDados = [this, cmbGrade, cmbUnidade, cmbMotivos] {
+        if (!motor_)
+            return;
+        TContextoLancamentoTrocas& c = motor_->Contexto();
+        abaSemOrigemLigarLista(cmbGrade, c.cdsGrades, u"DescGrade"_s);
+        abaSemOrigemLigarLista(cmbUnidade, c.cdsUnidade, u"Unidade"_s);
+        abaSemOrigemLigarLista(cmbMotivos, c.cdsMotivos, u"Motivo"_s);
+    };
+    ligarDados();
 
     const auto ligar = [this, aba](auto Acao) {
         return [this, aba, Acao] {

@@ -4,6 +4,8 @@
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/dialogo_arquivo.h"
+#include "sales/exchanges/impressao_trocas.h"
 #include "invoicing/entryform/engine/dialogos_vendas_dig_em_nf.h"
 #include "model/produto/cadastro/screens/fre_produto.h"
 #include "platform/ini_file.h"
@@ -178,12 +180,21 @@ TFrmLancamentoDeTrocas::~TFrmLancamentoDeTrocas()
 {
     if (lancamentoTrocasAberta == this)
         lancamentoTrocasAberta = nullptr;
+    // Hidden while the engine still lives, so the focus leaving its fields
+    // on the way out runs none of their checks.
+    destruindo_ = true;
+    hide();
 }
 
 TFrmLancamentoDeTrocas* TFrmLancamentoDeTrocas::Instancia() { return lancamentoTrocasAberta; }
 
 void TFrmLancamentoDeTrocas::Registrar()
 {
+    // The PDF exports of the exchange printouts ask for their file in a file dialog.
+    Registro<TArquivoPdfTrocas>::registrar([](const QString& Nome) {
+        return dialogoArquivo::salvar({u"Exportar PDF"_s, {}, Nome, u"Arquivos PDF|*.pdf"_s, u".pdf"_s});
+    });
+
     Registro<TTelaLancamentoTrocas>::registrar([] {
         TFrmLancamentoDeTrocas* tela = lancamentoTrocasAberta;
         if (!tela) {
@@ -459,6 +470,8 @@ QWidget* TFrmLancamentoDeTrocas::montarBotoes()
 
 void TFrmLancamentoDeTrocas::protegido(const std::function<void()>& Acao)
 {
+    if (destruindo_)
+        return;
     try {
         Acao();
     } catch (const std::exception& e) {

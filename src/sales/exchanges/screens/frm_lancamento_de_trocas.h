@@ -86,6 +86,7 @@ private:
 
     TControlesNomeados controles_;
     std::unique_ptr<TMotorLancamentoTrocas> motor_;
+    bool destruindo_ = false;
     QTabWidget* tbsDocumentos_ = nullptr;
     QLabel* painelStatus_[2] = {nullptr, nullptr};
     QTableView* grdItensTroca_ = nullptr;
