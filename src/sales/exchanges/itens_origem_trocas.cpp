@@ -63,6 +63,30 @@ bool itensOrigemMarcado(const QVariant& Valor)
     return t == QLatin1String("S") || t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// What the serial and lot dialog is told of the current origin item: its
+// document row (cdsCabec), its item row (cdsItens) and the exchange number.
+IDetalheTroca::TOrigemComplementos itensOrigemComplementos(TContextoLancamentoTrocas& C, double Disponivel,
+                                                           double Credito, const QString& Codprod,
+                                                           const QString& Tipo, bool Serie, bool Lote)
+{
+    IDetalheTroca::TOrigemComplementos origem;
+    origem.QtdeDisponivel = Disponivel;
+    origem.ValorUnitario = Credito;
+    origem.CodProd = Codprod;
+    origem.TipoPedido = Tipo;
+    origem.CodPedido = itensOrigemTexto(C.cdsCabec, "CODPEDIDO");
+    origem.Fracionado = itensOrigemTexto(C.cdsItens, "Fracionado");
+    origem.ControlaSerie = Serie;
+    origem.ControlaLote = Lote;
+    origem.IdItem =
+        C.cdsItens.FieldByName(Tipo == QLatin1String("56") ? QStringLiteral("Sequencia") : QStringLiteral("Id_item"))
+            .AsInteger();
+    origem.TipoDoctoFiscal = itensOrigemTexto(C.cdsCabec, "TIPODOCTOFISCAL");
+    origem.DoctoFiscal = itensOrigemTexto(C.cdsCabec, "DOCTOFISCAL");
+    origem.IdTroca = C.Visao().Texto(QStringLiteral("edtIdTroca"));
+    return origem;
+}
+
 int itensOrigemTrocaPromo(const TContextoLancamentoTrocas& C)
 {
     return TParamtrocas::GetTrocaitemprecopromocional(C.FParamTrocas());
@@ -176,21 +200,8 @@ void TItensOrigemTrocas::PIncluiItemTroca(bool ControlaSerie, bool ControlaLote,
         detalhe.CodMotivo = motivo;
         IDetalheTroca::TComplementos escolhidos;
         if (ControlaSerie || ControlaLote) {
-            IDetalheTroca::TOrigemComplementos origem;
-            origem.QtdeDisponivel = disponivel;
-            origem.ValorUnitario = credito;
-            origem.CodProd = codprod;
-            origem.TipoPedido = tipo;
-            origem.CodPedido = itensOrigemTexto(cab, "CODPEDIDO");
-            origem.Fracionado = itensOrigemTexto(itens, "Fracionado");
-            origem.ControlaSerie = ControlaSerie;
-            origem.ControlaLote = ControlaLote;
-            origem.IdItem = itens.FieldByName(tipo == QLatin1String("56") ? QStringLiteral("Sequencia")
-                                                                          : QStringLiteral("Id_item"))
-                                .AsInteger();
-            origem.TipoDoctoFiscal = itensOrigemTexto(cab, "TIPODOCTOFISCAL");
-            origem.DoctoFiscal = itensOrigemTexto(cab, "DOCTOFISCAL");
-            origem.IdTroca = c_.Visao().Texto(QStringLiteral("edtIdTroca"));
+            IDetalheTroca::TOrigemComplementos origem =
+                itensOrigemComplementos(c_, disponivel, credito, codprod, tipo, ControlaSerie, ControlaLote);
             escolhidos = Registro<IDetalheTroca>::exigido().DetalharComplementos(detalhe, origem);
         } else if (!IncluiTodos) {
             Registro<IDetalheTroca>::exigido().Detalhar(detalhe, tipo, disponivel, credito, codprod);
@@ -396,21 +407,8 @@ void TItensOrigemTrocas::PAlteraItemTroca(bool DaListaItens)
         if (serie || lote) {
             TClientDataSet daLinha;
             copiaComplementos(idComp, daLinha);
-            IDetalheTroca::TOrigemComplementos origem;
-            origem.QtdeDisponivel = maximo;
-            origem.ValorUnitario = credito;
-            origem.CodProd = itensOrigemTexto(trocas, "Codprod");
-            origem.TipoPedido = tipoDocto;
-            origem.CodPedido = itensOrigemTexto(cab, "CODPEDIDO");
-            origem.Fracionado = itensOrigemTexto(itens, "Fracionado");
-            origem.ControlaSerie = serie;
-            origem.ControlaLote = lote;
-            origem.IdItem = itens.FieldByName(tipoDocto == QLatin1String("56") ? QStringLiteral("Sequencia")
-                                                                                : QStringLiteral("Id_item"))
-                                .AsInteger();
-            origem.TipoDoctoFiscal = itensOrigemTexto(cab, "TIPODOCTOFISCAL");
-            origem.DoctoFiscal = itensOrigemTexto(cab, "DOCTOFISCAL");
-            origem.IdTroca = c_.Visao().Texto(QStringLiteral("edtIdTroca"));
+            IDetalheTroca::TOrigemComplementos origem = itensOrigemComplementos(
+                c_, maximo, credito, itensOrigemTexto(trocas, "Codprod"), tipoDocto, serie, lote);
             origem.IdItemTroca = trocas.FieldByName(QStringLiteral("Id")).AsInteger();
             origem.Escolhidos = &daLinha;
             escolhidos = Registro<IDetalheTroca>::exigido().DetalharComplementos(detalhe, origem);
