@@ -204,7 +204,12 @@ TEST_F(PesquisaPartesTeste, VendedorDigitadoPreenchidoLidoERecusado)
         {"5", true, u"0005"_s, u"ELISA"_s, u"Vendedor desativado!"_s},
         {"1", true, u"0001"_s, u"ANA SOUZA"_s, {}},
         {"2", true, u"0002"_s, u"BRUNO"_s, u"O CGC deste Vendedor está inválido."_s},
+        {"6", true, u"0006"_s, u"CAIO"_s, u"Vendedor bloqueado!"_s},
+        {"7", true, u"0007"_s, u"DORA"_s, u"O CPF deste Vendedor está inválido."_s},
     };
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, CLIBLOQUEADO) VALUES ('0006', 'CAIO', 'S', 'S')");
+    banco.executar("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO, PESSOA_FJ, CGCCPF) "
+                   "VALUES ('0007', 'DORA', 'S', 'F', '12345678900')");
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + (c.verificacoes ? " checked" : ""));
         const auto v = vendedorPesquisaPartes::Validar(cn.get(), QString::fromLatin1(c.codigo), c.verificacoes);
