@@ -1,5 +1,6 @@
 #include "sales/exchanges/gravacao_lancamento_trocas.h"
 
+#include "core/db/cache_execucao.h"
 #include "core/db/sql_connection.h"
 #include "core/conexao/conexao.h"
 #include "core/funcoes/excecao.h"
@@ -667,6 +668,8 @@ bool TGravacaoLancamentoTrocas::FGravaTroca(const QString& Modo)
         }
 
         const bool movimenta = c_.FParamTrocas() && c_.FParamTrocas()->GetMovimentacaodeestoque() == 1;
+        // The save's statements are prepared once for all its lines.
+        const TCacheExecucao cacheDaGravacao;
         conexao->IniciarTransacao();
         aberta = true;
         double valorCredito = troca->RetornaTotal();
@@ -684,13 +687,15 @@ bool TGravacaoLancamentoTrocas::FGravaTroca(const QString& Modo)
             c_.Visao().DefinirTexto(QStringLiteral("edtIdTroca"), troca->GetIdtroca());
             if (resultado && c_.TemEntregas() && c_.FEntregas().Count() > 0)
                 resultado = TControleEntregasController::GravaItensEntrega(c_.FEntregas());
+            // The journal row of a consumer coupon's exchange goes with the
+            // exchange (its own failure is swallowed and stops nothing).
+            if (resultado && c_.cdsCabec.Active() && !c_.cdsCabec.IsEmpty()
+                && gravacaoTexto(c_.cdsCabec, "TIPOPEDIDO") == QLatin1String("56"))
+                PGravaLogSistema();
             if (resultado) {
                 conexao->ConfirmarTransacao();
                 aberta = false;
                 mensagemSucesso(Modo, c_.FGeraCredito, valorCredito);
-                if (c_.cdsCabec.Active() && !c_.cdsCabec.IsEmpty()
-                    && gravacaoTexto(c_.cdsCabec, "TIPOPEDIDO") == QLatin1String("56"))
-                    PGravaLogSistema();
             }
         } else if (Modo == modoTroca::Alteracao) {
             resultado = bo->AlteraTroca(troca, c_.FGeraCredito);
