@@ -658,8 +658,18 @@ bool TGravacaoLancamentoTrocas::FGravaTroca(const QString& Modo)
                 if (!pergunta)
                     registroDetalhe::naoImplementada();
                 bo->ValorCreditoTroca = 0;
+                // The refunds in cash chosen in the question wait for the
+                // save's transaction.
+                bo->DevolucoesCaixa.clear();
+                bo->AdiaDevolucoesCaixa = true;
+                struct TFimAdiamento {
+                    TTrocaBO* Bo;
+                    ~TFimAdiamento() { Bo->AdiaDevolucoesCaixa = false; }
+                } fimAdiamento{bo};
                 decisao.Decisao = pergunta(decisao.Pendencias, troca->GetIdtroca());
                 decisao.ValorCredito = bo->ValorCreditoTroca;
+                decisao.Devolucoes = bo->DevolucoesCaixa;
+                bo->DevolucoesCaixa.clear();
                 if (decisao.Decisao == 0) {
                     encerra();
                     return false;

@@ -238,3 +238,53 @@ TEST_F(GravacaoLancamentoTrocas, FinanceiroMudadoDuranteAPerguntaParaAGravacao)
 }
 
 }  // namespace teste_sales_exchanges_gravacao
+
+namespace teste_sales_exchanges_gravacao_devolucao {
+
+using ::testing::ElementsAre;
+using GravacaoLancamentoTrocas = GravacaoTrocasTeste;
+
+// A refund in cash chosen in the question (asked before the transaction)
+// is written by the save with the exchange: kept when the exchange is,
+// gone with it when a later write fails.
+TEST_F(GravacaoLancamentoTrocas, DevolucaoEmCaixaDaPerguntaGravadaComATroca)
+{
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "a line that fails" : "a save that succeeds");
+        for (const char* t : {"TROCA_ITEM", "TROCA_CAB", "MOVIMEN", "DOCUREC"})
+            executar(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        executar("UPDATE PARAMTROCAS SET EMITECOMPROVANTEDETROCA = 0, MOVIMENTACAODEESTOQUE = 0");
+        executar("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, DT_EMISSAO, "
+                 "DT_VENCIMENTO, VALORDOCTO, SITUACAO, NOSSONUMERO, VALORPAGO) VALUES ('01', '00000001', 'DP', "
+                 "'777-1', '5500000777', '2026-05-01', '2026-06-01', 0, '2', '', 100)");
+        dialogos.limpar();
+        prepara();
+        linha(QStringLiteral("00000777"), 30, QStringLiteral("55"),
+              falha ? QStringLiteral("UNIDADE-LARGA") : QStringLiteral("UN"));
+        tela.DefinirTexto(QStringLiteral("vClienteCredito.edCodCliente"), QStringLiteral("00000001"));
+        ctx().FGeraAbatimento = true;
+        bool adiada = false;
+        Registro<TTrocaBO::TFinanceiroTroca>::Substituicao financeiro{[&](const QStringList&, const QString&) {
+            // What the question's "Devolução Caixa" does for the sale.
+            TTrocaBO* bo = TTrocaBO::get();
+            adiada = bo->AdiaDevolucoesCaixa;
+            bo->DevolucoesCaixa.append({QStringLiteral("01"), QStringLiteral("55"), QStringLiteral("00000777"),
+                                        QStringLiteral("00000001"), 30, QStringLiteral("Devolução gerada.")});
+            return 2;
+        }};
+
+        if (falha)
+            EXPECT_ANY_THROW(motor->Gravacao().FGravaTroca(modoTroca::Inclusao));
+        else
+            EXPECT_TRUE(motor->Gravacao().FGravaTroca(modoTroca::Inclusao));
+
+        EXPECT_TRUE(adiada) << "the question writes no refund of its own";
+        EXPECT_FALSE(TTrocaBO::get()->AdiaDevolucoesCaixa);
+        EXPECT_EQ(linhas("TROCA_CAB"), falha ? 0 : 1);
+        EXPECT_EQ(linhas("MOVIMEN"), falha ? 0 : 1) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos.textos().contains(QStringLiteral("Devolução gerada.")), !falha);
+        motor.reset();
+    }
+}
+
+}  // namespace teste_sales_exchanges_gravacao_devolucao

@@ -266,18 +266,24 @@ void TfrmSemAbatimentoFinanceiro::btnDevCxaClick()
     const QString tipo = cdsPedidos->FieldByName(QStringLiteral("TipoPedido")).AsString();
     const QString codigo = cdsPedidos->FieldByName(QStringLiteral("CodPedido")).AsString();
     const double valor = cdsPedidos->FieldByName(QStringLiteral("ValorTroca")).AsFloat();
-    try {
-        const QString cliente = cdsPedidos->FieldByName(QStringLiteral("Cliente")).AsString().left(8).trimmed();
-        TFinanceiroTrocaBO(conexao_).DevolveEmCaixa(filial, tipo, codigo, cliente, idtroca_, valor);
-    } catch (const std::exception& e) {
-        TMessageUtil::MostrarErro(MensagemDe(e));
-        AtualizaBotaoDevolucao();
-        return;
-    }
+    const QString cliente = cdsPedidos->FieldByName(QStringLiteral("Cliente")).AsString().left(8).trimmed();
     // Told once the refund is kept: inside the exchange's transaction, when
     // the exchange commits (never, when it fails).
     const QString gerada = QStringLiteral("Devolução gerada no valor R$ ") + formataValor(valor) + QLatin1Char('.');
-    conexao_->AposConfirmar([gerada] { TMessageUtil::MostrarInformacao(gerada); });
+    TTrocaBO* trocas = TTrocaBO::getInstancia();
+    if (trocas->AdiaDevolucoesCaixa) {
+        // Asked before the exchange's transaction: the save writes it.
+        trocas->DevolucoesCaixa.append({filial, tipo, codigo, cliente, valor, gerada});
+    } else {
+        try {
+            TFinanceiroTrocaBO(conexao_).DevolveEmCaixa(filial, tipo, codigo, cliente, idtroca_, valor);
+        } catch (const std::exception& e) {
+            TMessageUtil::MostrarErro(MensagemDe(e));
+            AtualizaBotaoDevolucao();
+            return;
+        }
+        conexao_->AposConfirmar([gerada] { TMessageUtil::MostrarInformacao(gerada); });
+    }
     removeLinhaAtual();
     lblValorTroca->setText(formataValor(totalListado()));
     if (cdsPedidos->IsEmpty()) {

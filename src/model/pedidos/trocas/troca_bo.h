@@ -4,6 +4,7 @@
 #include "core/funcoes/registro.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -251,11 +252,29 @@ public:
     // The question answered before the save: the sales it listed, its
     // decision (as TFinanceiroTroca answers) and the credit value it left in
     // ValorCreditoTroca.
+    // A refund in cash chosen in the "Financeiro Troca" question for one
+    // sale of the deduction.
+    struct TDevolucaoCaixaTroca {
+        QString Filial;
+        QString TipoPedido;
+        QString CodPedido;
+        QString CodCliente;
+        double Valor = 0;
+        // What the clerk is told once the refund is kept.
+        QString Aviso;
+    };
     struct TDecisaoFinanceiroTroca {
         QStringList Pendencias;
         int Decisao = 1;
         double ValorCredito = 0;
+        // The refunds in cash chosen, written by the save with the rest.
+        QList<TDevolucaoCaixaTroca> Devolucoes;
     };
+    // While a save asks the "Financeiro Troca" question before its
+    // transaction opens, the refunds chosen there wait here (the question
+    // writes none) for the save to write them inside its transaction.
+    bool AdiaDevolucoesCaixa = false;
+    QList<TDevolucaoCaixaTroca> DevolucoesCaixa;
     // GravaTroca with the question already answered (it is not asked
     // again): when the deduction now lists other sales than Decisao's, it
     // raises "A situação financeira dos pedidos da troca mudou. Refaça sua

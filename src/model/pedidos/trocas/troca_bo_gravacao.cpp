@@ -17,6 +17,9 @@
 #include "model/pagamentos/fechamento/troca_financeira.h"
 #include "model/pedidos/falha_dao.h"
 #include "model/pedidos/trocas/troca_bo.h"
+
+#include "core/funcoes/message_util.h"
+#include "model/pedidos/financeiro_troca_bo.h"
 #include "params/gerais/paracad.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 #include "model/pedidos/trocas/troca_cab.h"
@@ -298,6 +301,15 @@ bool TTrocaBO::gravaTroca(TTroca_cab* Troca, bool MovimentaEstoque, bool GerarCr
                             throw Exception(QStringLiteral("Rotina não implementada!"));
                         decisao = pergunta(receber.Abatimentos(), Troca->GetIdtroca());
                     }
+                    // The refunds in cash chosen before the transaction are
+                    // written with the exchange, and told once it is kept.
+                    if (Decisao)
+                        for (const TDevolucaoCaixaTroca& d : Decisao->Devolucoes) {
+                            TFinanceiroTrocaBO(conexao()).DevolveEmCaixa(d.Filial, d.TipoPedido, d.CodPedido,
+                                                                          d.CodCliente, Troca->GetIdtroca(), d.Valor);
+                            if (!d.Aviso.isEmpty())
+                                conexao()->AposConfirmar([aviso = d.Aviso] { TMessageUtil::MostrarInformacao(aviso); });
+                        }
                     switch (decisao) {
                     case 0:
                         return;
