@@ -3,7 +3,8 @@
 //  - the origin-document search over 2,000 billed documents of 20 items
 //    each, the ten newest shown with the items of the first (target: under
 //    one second);
-//  - saving an exchange of 50 lines that moves stock and gives a credit,
+//  - saving an exchange of 50 lines that moves stock, gives a credit and
+//    takes 50 delivery items back,
 //    against plain prepared writes of the same rows in one transaction, the
 //    stock rows through the stock procedure as every stock movement is
 //    (target: at most 3 times).
@@ -17,6 +18,7 @@
 #include "core/db/comando.h"
 #include "core/db/transacao.h"
 #include "medicao_bench.h"
+#include "model/estoque/entregas/entregai.h"
 #include "sales/exchanges/gravacao_lancamento_trocas_teste.h"
 #include "sales/exchanges/origem_trocas_teste.h"
 #include "sales/exchanges/gravacao_lancamento_trocas.h"
@@ -89,6 +91,25 @@ protected:
             t.Post();
         }
     }
+    // What the redistribution dialog hands the save: every delivery item
+    // taken back whole by the exchange.
+    void redistribui()
+    {
+        executar(QStringLiteral("UPDATE ENTREGAI SET STATUS = '01', TIPOENTREGA = 'E', IDTROCA = NULL"));
+        ctx().LimparEntregas();
+        for (int i = 0; i < kLinhasTroca; ++i) {
+            auto* e = new TEntregai;
+            e->SetIdentregai(i + 1);
+            e->SetIdentregac(1);
+            e->SetCodempresa(QStringLiteral("01"));
+            e->SetCodprod(QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0')));
+            e->SetQuantidade(1);
+            e->SetStatus(QStringLiteral("13"));
+            e->SetTipoentrega(QStringLiteral("D"));
+            e->SetIdtroca(QStringLiteral("2600000001"));
+            ctx().FEntregas().Adicionar(e);
+        }
+    }
     void apagaTrocas()
     {
         for (const char* t : {"TROCA_ITEM", "TROCA_CAB", "CREDITOS", "MVGERAL", "LOGSISTEMA", "MOVLOG"})
@@ -104,6 +125,14 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
                      .arg(100 + i, 6, 10, QLatin1Char('0'))
                      .arg(i));
     executar(QStringLiteral("UPDATE PARAMTROCAS SET EMITECOMPROVANTEDETROCA = 0, MOVIMENTACAODEESTOQUE = 1"));
+    // The pending delivery of the pre-sale, one item per exchanged product.
+    executar(QStringLiteral("INSERT INTO ENTREGAC (IDENTREGAC, CODEMPRESA, TIPO, DOCUMENTO) VALUES (1, '01', '55', "
+                            "'00000777')"));
+    for (int i = 0; i < kLinhasTroca; ++i)
+        executar(QStringLiteral("INSERT INTO ENTREGAI (IDENTREGAI, IDENTREGAC, CODEMPRESA, CODPROD, IDITEM, STATUS, "
+                                "TIPOENTREGA, QUANTIDADE) VALUES (%1, 1, '01', '%2', %1, '01', 'E', 1)")
+                     .arg(i + 1)
+                     .arg(100 + i, 6, 10, QLatin1Char('0')));
     prepara();
     tela.DefinirTexto(QStringLiteral("vClienteCredito.edCodCliente"), QStringLiteral("1"));
     tela.DefinirTexto(QStringLiteral("edtDtTroca"), QStringLiteral("04/05/2026"));
@@ -115,9 +144,11 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
         [&] {
             apagaTrocas();
             preencheLinhas();
+            redistribui();
             ctx().FGeraCredito = true;
         },
         [&] { ASSERT_TRUE(motor->Gravacao().FGravaTroca(modoTroca::Inclusao)); });
+    ASSERT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ENTREGAI WHERE STATUS = '13'")).toInt(), kLinhasTroca);
     ASSERT_EQ(linhas(QStringLiteral("TROCA_ITEM")), kLinhasTroca);
     if (qEnvironmentVariableIsSet("MOVANTA_BENCH_COMANDOS")) {
         // The statements of one more save, by text, most run first.
@@ -139,7 +170,11 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
     // The same rows written by prepared statements in one transaction.
     std::unique_ptr<TSQLConnection> cru = banco.novaConexao();
     const Tempos simples = medir(
-        kVezes, [&] { apagaTrocas(); },
+        kVezes,
+        [&] {
+            apagaTrocas();
+            executar(QStringLiteral("UPDATE ENTREGAI SET STATUS = '01', TIPOENTREGA = 'E', IDTROCA = NULL"));
+        },
         [&] {
             db::Transacao tr(cru->Anexo());
             db::Comando cab(cru->Anexo(),
@@ -157,8 +192,13 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
                 cru->Anexo(),
                 QStringLiteral("EXECUTE PROCEDURE PGRAVA_MVGERAL_COM_ID('01', :PROD, '0000', '2026-05-04', 'C', "
                                "'00000001', '09', '2600000001', 1, 0, 10, 10, '', 'UN', 'N', 'N', 'I', :SEQ)"));
+            db::Comando entrega(cru->Anexo(),
+                                QStringLiteral("UPDATE ENTREGAI SET STATUS = '13', TIPOENTREGA = 'D', IDTROCA = "
+                                               "'2600000001' WHERE IDENTREGAI = :ID AND CODEMPRESA = '01'"));
             for (int i = 0; i < kLinhasTroca; ++i) {
                 const QString prod = QStringLiteral("%1").arg(100 + i, 6, 10, QLatin1Char('0'));
+                entrega.definir(QStringLiteral("ID"), i + 1);
+                entrega.executar(tr);
                 item.definir(QStringLiteral("ID"), i + 1);
                 item.definir(QStringLiteral("PROD"), prod);
                 item.executar(tr);
@@ -175,7 +215,7 @@ TEST_F(GravacaoTrocasBench, TrocaDeCinquentaLinhasContraEscritasPreparadas)
             tr.confirmar();
         });
 
-    std::printf("gravação da troca de %d linhas (estoque e crédito): mediana %.1f ms, pior %.1f ms, %.0f comandos, "
+    std::printf("gravação da troca de %d linhas (estoque, crédito e redistribuição): mediana %.1f ms, pior %.1f ms, %.0f comandos, "
                 "%.0f preparados, cpu %.1f ms\n",
                 kLinhasTroca, troca.mediana, troca.pior, troca.comandos, troca.preparos, troca.cpu);
     std::printf("escritas preparadas das mesmas linhas: mediana %.1f ms, pior %.1f ms, cpu %.1f ms\n", simples.mediana,
