@@ -310,8 +310,13 @@ TEST_F(TrocasPeloMenu, DaDigitacaoDeNotasATelaDeTrocas)
     auto* trocas = digitacao->findChild<QPushButton*>(u"btnTrocas"_s);
     ASSERT_TRUE(trocas);
     EXPECT_EQ(trocas->text(), u"Trocas"_s);
-    trocas->setEnabled(true);
-    trocas->click();
+    // The entry form in its include mode, where the button is offered,
+    // clicked with the mouse.
+    auto* inclusao = digitacao->findChild<QPushButton*>(u"BtIncCab"_s);
+    if (inclusao && inclusao->isEnabled())
+        QTest::mouseClick(inclusao, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(trocas, Qt::LeftButton);
     QApplication::processEvents();
 
     TFrmLancamentoDeTrocas* tela = TFrmLancamentoDeTrocas::Instancia();
