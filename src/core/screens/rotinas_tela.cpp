@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -465,6 +466,22 @@ void PDefineMarcadorTodos(TClientDataSet* DataSet, const QString& Valor)
         ~Cursor() { QGuiApplication::restoreOverrideCursor(); }
     } cursor;
     definirTodos(DataSet, Valor);
+}
+
+QList<QPixmap> ImagensMarcador(QWidget* Dono)
+{
+    QList<QPixmap> imagens;
+    for (const bool marcado : {false, true}) {
+        QPixmap p(16, 16);
+        p.fill(Qt::white);
+        QPainter pintor(&p);
+        QStyleOptionButton opcao;
+        opcao.rect = QRect(0, 0, 16, 16);
+        opcao.state = QStyle::State_Enabled | (marcado ? QStyle::State_On : QStyle::State_Off);
+        Dono->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opcao, &pintor, Dono);
+        imagens << p;
+    }
+    return imagens;
 }
 
 void PDesenhaMarcadorGrid(QPainter* Canvas, QTableView* Sender, const QRect& Rect, const QModelIndex& Celula,

@@ -144,6 +144,9 @@ void PDefineMarcadorTodos(TClientDataSet* DataSet, const QString& Valor);
 // Imagens[1] marked, Imagens[0] not.
 void PDesenhaMarcadorGrid(QPainter* Canvas, QTableView* Sender, const QRect& Rect, const QModelIndex& Celula,
                           const QList<QPixmap>& Imagens, QStyle::State Estado);
+// The two images of a mark, 16 x 16, as the style of Dono draws a check box:
+// [0] unmarked, [1] marked.
+QList<QPixmap> ImagensMarcador(QWidget* Dono);
 
 // Sorts on a title click: the first click by the column's field ascending,
 // the next descending (index FIELD_INV, created on first use), and so on.

@@ -38,28 +38,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The unmarked and marked pictures of the serials' marker column.
-QList<QPixmap> detalheTrocaImagens(QWidget* Dono)
-{
-    QList<QPixmap> imagens;
-    for (const bool marcado : {false, true}) {
-        QPixmap p(16, 16);
-        p.fill(Qt::white);
-        QPainter pintor(&p);
-        QStyleOptionButton opcao;
-        opcao.rect = QRect(0, 0, 16, 16);
-        opcao.state = QStyle::State_Enabled | (marcado ? QStyle::State_On : QStyle::State_Off);
-        Dono->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opcao, &pintor, Dono);
-        imagens << p;
-    }
-    return imagens;
-}
 
 // The serial grid's cells: the marker column drawn as its picture.
 class DelegadoSeriesDetalheTroca : public QStyledItemDelegate {
 public:
     explicit DelegadoSeriesDetalheTroca(QTableView* Grade)
-        : QStyledItemDelegate(Grade), grade_(Grade), imagens_(detalheTrocaImagens(Grade))
+        : QStyledItemDelegate(Grade), grade_(Grade), imagens_(ImagensMarcador(Grade))
     {
     }
     void paint(QPainter* Canvas, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override

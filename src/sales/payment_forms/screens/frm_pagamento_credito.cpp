@@ -27,27 +27,11 @@ namespace {
 
 const QColor kCremeCreditos(255, 251, 240);
 
-// The unmarked and marked check images of the marker column.
-QList<QPixmap> imagensMarcador(QWidget* Dono)
-{
-    QList<QPixmap> imagens;
-    for (const bool marcado : {false, true}) {
-        QPixmap p(16, 16);
-        p.fill(Qt::white);
-        QPainter pintor(&p);
-        QStyleOptionButton opcao;
-        opcao.rect = QRect(0, 0, 16, 16);
-        opcao.state = QStyle::State_Enabled | (marcado ? QStyle::State_On : QStyle::State_Off);
-        Dono->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opcao, &pintor, Dono);
-        imagens << p;
-    }
-    return imagens;
-}
 
 // Striped cells; the marker column drawn as its check image.
 class DelegadoCreditos : public QStyledItemDelegate {
 public:
-    DelegadoCreditos(QTableView* Grade) : QStyledItemDelegate(Grade), grade_(Grade), imagens_(imagensMarcador(Grade))
+    DelegadoCreditos(QTableView* Grade) : QStyledItemDelegate(Grade), grade_(Grade), imagens_(ImagensMarcador(Grade))
     {
     }
     void paint(QPainter* Canvas, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override
