@@ -10,7 +10,7 @@
 #include "core/funcoes/relogio.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
-#include "core/sessao/sessao_atual.h"
+#include "core/sessao/tabela_acessos.h"
 #include "core/texto/preenchimento.h"
 #include "invoicing/entryform/header/cabecalho_dig_em_nf.h"
 #include "invoicing/entryform/engine/consultas_dig_em_nf.h"
@@ -236,7 +236,9 @@ void TGravacaoCabecalhoDigEmNf::FormShow()
     // NF-e issued in contingency and not yet transmitted are shown at once.
     if (const int contingencia = TFuncoesNFe::ValidarNFeContingenciaPendente(m_.Conexao(), cab::filial(), nullptr))
         TMotorDigEmNf::Dialogos().MostrarContingenciaNFe(contingencia);
-    v.Habilitar(QStringLiteral("btnTrocas"), sessaoAtual::nivelAcesso(QStringLiteral("FRMLANCAMENTODETROCAS")) != 0);
+    // The exchange screen by the user's access to it (ADMIN and MESTRE have
+    // every screen).
+    v.Habilitar(QStringLiteral("btnTrocas"), FNivelAcessoNomeForm(QStringLiteral("FRMLANCAMENTODETROCAS")) != u'0');
 }
 
 void TGravacaoCabecalhoDigEmNf::FormActivate()

@@ -1,3 +1,4 @@
+#include "core/sessao/valores_login.h"
 #include "gravacao_cabecalho_fixture.h"
 
 #include "invoicing/entryform/engine/dialogos_dig_em_nf.h"
@@ -209,6 +210,13 @@ TEST_F(ServicosCabecalho, MostrarFormulario)
     EXPECT_TRUE(visao.Visivel("ImportarOramento1"));
     EXPECT_FALSE(visao.Visivel("ImportarDAVPrvenda1"));
     EXPECT_FALSE(visao.Habilitado("btnTrocas"));  // the test's user has level 0 everywhere
+
+    // ADMIN has every screen, the exchanges' too, without a row of access.
+    const QString antes = ValoresLogin().UsuarioLogado;
+    ValoresLogin().UsuarioLogado = QStringLiteral("ADMIN");
+    gravacao().FormShow();
+    EXPECT_TRUE(visao.Habilitado("btnTrocas"));
+    ValoresLogin().UsuarioLogado = antes;
 }
 
 }  // namespace
