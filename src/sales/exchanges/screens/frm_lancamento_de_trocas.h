@@ -37,6 +37,8 @@ public:
     static TFrmLancamentoDeTrocas* Instancia();
 
     TMotorLancamentoTrocas& Motor() { return *motor_; }
+    // Its fixed client area, so that its child window is made to that size.
+    QSize sizeHint() const override { return size(); }
     TControlesNomeados& Controles() { return controles_; }
 
     // --- IVisaoLancamentoTrocas

@@ -329,6 +329,7 @@ TEST_F(TrocasPeloMenu, DaDigitacaoDeNotasATelaDeTrocas)
     EXPECT_LE(janelaFilha->height(), area->height()) << area->height();
     EXPECT_LE(janelaFilha->width(), area->width()) << area->width();
     EXPECT_EQ(tela->size(), QSize(996, 573));
+    EXPECT_LT(janelaFilha->height() - tela->height(), 60) << "the child window holds the screen, not more";
     // A second click shows the same screen.
     trocas->click();
     QApplication::processEvents();
