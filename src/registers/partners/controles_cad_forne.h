@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+
+// Every control of the supplier register (TFCdForne) that its engine and
+// topics read, write, enable, show, focus or click, by object name. The
+// form's screen test holds the table against the real form, the engine
+// tests' fake view refuses a name outside it, and scripts/check-controles
+// the names written out in the engine's sources. Kept in alphabetical order.
+namespace controlesCadForne {
+inline constexpr std::string_view Nomes[] = {
+    "Bairro",
+    "BtAlt",
+    "BtAnterior",
+    "BtCancelar",
+    "BtCons",
+    "BtEtiquetas",
+    "BtExc",
+    "BtImportar",
+    "BtInc",
+    "BtIncluirCliente",
+    "BtLista",
+    "btnCep",
+    "btnRecuperaCNPJ",
+    "BtOk",
+    "BtPesq",
+    "BtProximo",
+    "BtSair",
+    "BtSele",
+    "BtVoltar",
+    "CampoLivre1",
+    "CampoLivre2",
+    "Celular",
+    "Cep",
+    "CGCCPF",
+    "cmbCtbr",
+    "cmbDetalhe",
+    "cmbIdentificacao",
+    "cmbRegime",
+    "CodCidade",
+    "CodCliente",
+    "CodFornec",
+    "CodTipo",
+    "CodTipoPes",
+    "ComissaoPerc",
+    "Complemento",
+    "ContaCx",
+    "ContaRedu",
+    "Contato",
+    "Desativado",
+    "EMail",
+    "Endereco",
+    "Estado",
+    "Fax",
+    "Fone",
+    "HomePage",
+    "InscEst",
+    "InscMun",
+    "MostraCidade",
+    "MostraCliente",
+    "MostraCtCtBred",
+    "MostraCx",
+    "MostraTipoFor",
+    "MostraTipoFornec",
+    "MostraTipoPes",
+    "Nome",
+    "NomeFantasia",
+    "Numero",
+    "Observacao",
+    "pnlNomeFornecedor",
+    "TipoFornec",
+};
+} // namespace controlesCadForne
