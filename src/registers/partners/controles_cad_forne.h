@@ -56,6 +56,8 @@ inline constexpr std::string_view Nomes[] = {
     "HomePage",
     "InscEst",
     "InscMun",
+    "LbParaSair",
+    "LbTecleTab",
     "MostraCidade",
     "MostraCliente",
     "MostraCtCtBred",
