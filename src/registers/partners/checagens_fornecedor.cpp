@@ -23,28 +23,28 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kEnterChecagensFornecedor = 13;
-constexpr int kEscChecagensFornecedor = 27;
+constexpr int kEnterChecagens = 13;
+constexpr int kEscChecagens = 27;
 
-const QString kAbaDadosFornecedor = u"Dados"_s;
-const QString kCaixaAlertaFornecedor = u"Alerta"_s;
-const QString kMascaraCpfFornecedor = u"999.999.999-99;1;_"_s;
-const QString kMascaraCnpjFornecedor = u"99.999.999/9999-99;1;_"_s;
-const QString kRegimeNormalFornecedor = u"REGIME NORMAL"_s;
+const QString kAbaDadosChecagens = u"Dados"_s;
+const QString kCaixaAlertaChecagens = u"Alerta"_s;
+const QString kMascaraCpfChecagens = u"999.999.999-99;1;_"_s;
+const QString kMascaraCnpjChecagens = u"99.999.999/9999-99;1;_"_s;
+const QString kRegimeNormalChecagens = u"REGIME NORMAL"_s;
 
 // The parameters as stored now: a parameter changed meanwhile counts at once.
-std::unique_ptr<TParacad> paracadFornecedor(TCustomConnection* Conexao)
+std::unique_ptr<TParacad> paracadChecagens(TCustomConnection* Conexao)
 {
     return TParametrosBO::NovaInstancia(dynamic_cast<TSQLConnection*>(Conexao))->BuscaParacad();
 }
 
-std::unique_ptr<TParafat> parafatFornecedor(TCustomConnection* Conexao)
+std::unique_ptr<TParafat> parafatChecagens(TCustomConnection* Conexao)
 {
     return TParametrosBO::NovaInstancia(dynamic_cast<TSQLConnection*>(Conexao))->BuscaParafat();
 }
 
 // A masked edit's text without its literals and blanks.
-QString semMascaraFornecedor(const QString& Texto)
+QString semMascaraChecagens(const QString& Texto)
 {
     QString r = Texto;
     r.remove(u'.').remove(u'-').remove(u'/').remove(u'_').remove(u' ');
@@ -52,7 +52,7 @@ QString semMascaraFornecedor(const QString& Texto)
 }
 
 // The states a state registration can belong to.
-bool estadoDaInscricaoFornecedor(const QString& Estado)
+bool estadoDaInscricaoChecagens(const QString& Estado)
 {
     static const QStringList estados = {u"AC"_s, u"AL"_s, u"AP"_s, u"AM"_s, u"BA"_s, u"CE"_s, u"DF"_s,
                                         u"ES"_s, u"GO"_s, u"MA"_s, u"MG"_s, u"MT"_s, u"MS"_s, u"PA"_s,
@@ -62,7 +62,7 @@ bool estadoDaInscricaoFornecedor(const QString& Estado)
 }
 
 // The text of the item a list shows ("" none).
-QString itemEscolhidoFornecedor(const IVisaoCadForne& Visao, const QString& Controle)
+QString itemEscolhidoChecagens(const IVisaoCadForne& Visao, const QString& Controle)
 {
     const QStringList itens = Visao.Itens(Controle);
     const int i = Visao.Indice(Controle);
@@ -83,7 +83,7 @@ TChecagensFornecedor::TChecagensFornecedor(IVisaoCadForne& Visao, TEstadoCadForn
 
 bool TChecagensFornecedor::enter() const
 {
-    return estado_.UltimaTecla == kEnterChecagensFornecedor;
+    return estado_.UltimaTecla == kEnterChecagens;
 }
 
 bool TChecagensFornecedor::okComFoco() const
@@ -100,13 +100,13 @@ bool TChecagensFornecedor::recusa(const QString& Controle)
 
 bool TChecagensFornecedor::recusaDados(const QString& Controle)
 {
-    visao_.MostrarAba(kAbaDadosFornecedor);
+    visao_.MostrarAba(kAbaDadosChecagens);
     return recusa(Controle);
 }
 
 void TChecagensFornecedor::alerta(const QString& Mensagem)
 {
-    TMessageUtil::MostrarAlerta(Mensagem, nullptr, kCaixaAlertaFornecedor);
+    TMessageUtil::MostrarAlerta(Mensagem, nullptr, kCaixaAlertaChecagens);
 }
 
 void TChecagensFornecedor::seguir(const QString& Lookup, const QList<TItemLookupFornecedor>& Lista,
@@ -142,16 +142,16 @@ void TChecagensFornecedor::recarregarCidades()
 void TChecagensFornecedor::mascaraPorTipo(const QString& Tipo)
 {
     if (Tipo == u"F"_s)
-        visao_.DefinirMascara(u"CGCCPF"_s, kMascaraCpfFornecedor);
+        visao_.DefinirMascara(u"CGCCPF"_s, kMascaraCpfChecagens);
     else if (Tipo == u"J"_s)
-        visao_.DefinirMascara(u"CGCCPF"_s, kMascaraCnpjFornecedor);
+        visao_.DefinirMascara(u"CGCCPF"_s, kMascaraCnpjChecagens);
     else
         visao_.DefinirMascara(u"CGCCPF"_s, QString());
 }
 
 QString TChecagensFornecedor::digitosCgcCpf() const
 {
-    return semMascaraFornecedor(visao_.Texto(u"CGCCPF"_s));
+    return semMascaraChecagens(visao_.Texto(u"CGCCPF"_s));
 }
 
 void TChecagensFornecedor::PCarregaListas()
@@ -208,7 +208,7 @@ bool TChecagensFornecedor::FValidaCampos()
     for (const TPasso& passo : passos)
         if (!passo.checagem()) {
             if (passo.dados)
-                visao_.MostrarAba(kAbaDadosFornecedor);
+                visao_.MostrarAba(kAbaDadosChecagens);
             return false;
         }
     return true;
@@ -326,7 +326,7 @@ bool TChecagensFornecedor::FValidaCep()
     if (!visao_.Habilitado(u"Cep"_s))
         return true;
     try {
-        const QString cep = semMascaraFornecedor(visao_.Texto(u"Cep"_s));
+        const QString cep = semMascaraChecagens(visao_.Texto(u"Cep"_s));
         QString mensagem;
         if (cep.isEmpty())
             mensagem = u"O CEP não pode ficar em branco."_s;
@@ -369,8 +369,8 @@ bool TChecagensFornecedor::FValidaTipoPessoa()
 
 bool TChecagensFornecedor::FValidaCGCCPF()
 {
-    const auto paracad = paracadFornecedor(conexao_);
-    const auto parafat = parafatFornecedor(conexao_);
+    const auto paracad = paracadChecagens(conexao_);
+    const auto parafat = parafatChecagens(conexao_);
     if (!visao_.Habilitado(u"CGCCPF"_s))
         return true;
     const bool bloqueiaInvalido = paracad->GetBloqcgcinvfor() == u"S"_s;
@@ -421,7 +421,7 @@ bool TChecagensFornecedor::FValidaCGCCPF()
             return recusa(u"CGCCPF"_s);
         }
         if (regra == 1 || regra == 2)
-            TMessageUtil::MostrarInformacao(u"CNPJ já informado."_s, nullptr, kCaixaAlertaFornecedor);
+            TMessageUtil::MostrarInformacao(u"CNPJ já informado."_s, nullptr, kCaixaAlertaChecagens);
         if (regra == 2) {
             visao_.DefinirTexto(u"CGCCPF"_s, QString());
             return recusa(u"CGCCPF"_s);
@@ -441,7 +441,7 @@ bool TChecagensFornecedor::FValidaCGCCPF()
 
 bool TChecagensFornecedor::FValidaInscEst()
 {
-    const auto paracad = paracadFornecedor(conexao_);
+    const auto paracad = paracadChecagens(conexao_);
     if (!visao_.Habilitado(u"InscEst"_s))
         return true;
     const bool bloqueia = paracad->GetBloqieinvfor() == u"S"_s;
@@ -452,7 +452,7 @@ bool TChecagensFornecedor::FValidaInscEst()
     if (estado.isEmpty())
         return FValidaEstado();
     if (!inscricao.isEmpty()) {
-        if (!estadoDaInscricaoFornecedor(estado)) {
+        if (!estadoDaInscricaoChecagens(estado)) {
             TMessageUtil::MostrarAlerta(u"Estado inválido favor verificar."_s);
             for (const QString& c : {u"InscEst"_s, u"Estado"_s, u"CodCidade"_s})
                 visao_.DefinirTexto(c, QString());
@@ -550,10 +550,10 @@ bool TChecagensFornecedor::CodClienteExit2()
     }
     visao_.DefinirTexto(u"MostraCliente"_s, cliente.Nome);
     const QString doFornecedor = digitosCgcCpf();
-    if (semMascaraFornecedor(cliente.CgcCpf) != doFornecedor &&
+    if (semMascaraChecagens(cliente.CgcCpf) != doFornecedor &&
         !TMessageUtil::Perguntar(u"CNPJ/CPF do cliente difere do CNPJ/CPF do fornecedor."_s + u'\r' +
                                      u"Deseja usá-lo mesmo assim?"_s,
-                                 kCaixaAlertaFornecedor)) {
+                                 kCaixaAlertaChecagens)) {
         visao_.DefinirTexto(u"CodCliente"_s, QString());
         visao_.DefinirTexto(u"MostraCliente"_s, QString());
         return false;
@@ -589,7 +589,7 @@ bool TChecagensFornecedor::FValidaContaCx()
         return true;
     visao_.DefinirMascara(u"ContaCx"_s, u"99.99.999;0;_"_s);
     carregar(u"MostraCx"_s, caixa_, consultas_.ContasCaixa());
-    const QString conta = semMascaraFornecedor(visao_.Texto(u"ContaCx"_s));
+    const QString conta = semMascaraChecagens(visao_.Texto(u"ContaCx"_s));
     if (conta.isEmpty())
         return true;
     for (const auto& c : caixa_)
@@ -650,9 +650,9 @@ bool TChecagensFornecedor::FValidaEmail()
 
 bool TChecagensFornecedor::FValidaRegime()
 {
-    if (itemEscolhidoFornecedor(visao_, u"cmbRegime"_s) != kRegimeNormalFornecedor)
+    if (itemEscolhidoChecagens(visao_, u"cmbRegime"_s) != kRegimeNormalChecagens)
         return true;
-    const QString detalhe = itemEscolhidoFornecedor(visao_, u"cmbDetalhe"_s);
+    const QString detalhe = itemEscolhidoChecagens(visao_, u"cmbDetalhe"_s);
     if (detalhe == u"LUCRO REAL"_s || detalhe == u"LUCRO PRESUMIDO"_s)
         return true;
     TMessageUtil::MostrarAlerta(u"É necessário escolher um \"Detalhamento\" quando a opção de \"Regime Normal\" "
@@ -857,7 +857,7 @@ void TChecagensFornecedor::MostraCtCtBredEnter()
 
 void TChecagensFornecedor::MostraCxEnter()
 {
-    if (enter() && semMascaraFornecedor(visao_.Texto(u"ContaCx"_s)).isEmpty())
+    if (enter() && semMascaraChecagens(visao_.Texto(u"ContaCx"_s)).isEmpty())
         porta_.AbrirLista(u"MostraCx"_s);
 }
 
@@ -914,7 +914,7 @@ void TChecagensFornecedor::ContaCxChange()
         return;
     if (caixa_.isEmpty())
         carregar(u"MostraCx"_s, caixa_, consultas_.ContasCaixa());
-    seguir(u"MostraCx"_s, caixa_, semMascaraFornecedor(visao_.Texto(u"ContaCx"_s)));
+    seguir(u"MostraCx"_s, caixa_, semMascaraChecagens(visao_.Texto(u"ContaCx"_s)));
 }
 
 void TChecagensFornecedor::CodTipoPesChange()
@@ -960,6 +960,6 @@ void TChecagensFornecedor::MostraCidadeClick()
 
 void TChecagensFornecedor::LookupCloseUp()
 {
-    if (estado_.UltimaTecla != kEscChecagensFornecedor && estado_.UltimaTecla != kEnterChecagensFornecedor)
+    if (estado_.UltimaTecla != kEscChecagens && estado_.UltimaTecla != kEnterChecagens)
         porta_.FocarProximo();
 }

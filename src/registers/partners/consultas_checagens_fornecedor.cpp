@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QList<TItemLookupFornecedor> itensChecagensFornecedor(TCustomConnection* Conexao, const QString& Sql,
+QList<TItemLookupFornecedor> itensConsultasChecagens(TCustomConnection* Conexao, const QString& Sql,
                                                       const char* Codigo, const char* Descricao,
                                                       const db::ValoresSql& Valores = {})
 {
@@ -21,7 +21,7 @@ QList<TItemLookupFornecedor> itensChecagensFornecedor(TCustomConnection* Conexao
 
 QList<TItemLookupFornecedor> TConsultasChecagensFornecedor::TiposFornecedor()
 {
-    return itensChecagensFornecedor(conexao_, u"SELECT CODTIPO, DESCTIPO FROM TIPOFOR ORDER BY DESCTIPO, CODTIPO"_s,
+    return itensConsultasChecagens(conexao_, u"SELECT CODTIPO, DESCTIPO FROM TIPOFOR ORDER BY DESCTIPO, CODTIPO"_s,
                                     "CODTIPO", "DESCTIPO");
 }
 
@@ -32,14 +32,14 @@ bool TConsultasChecagensFornecedor::EstadoCadastrado(const QString& Estado)
 
 QList<TItemLookupFornecedor> TConsultasChecagensFornecedor::CidadesDoEstado(const QString& Estado)
 {
-    return itensChecagensFornecedor(
+    return itensConsultasChecagens(
         conexao_, u"SELECT CODCIDADE, CIDADE FROM CIDADES WHERE ESTADO = :PESTADO ORDER BY CIDADE, CODCIDADE"_s,
         "CODCIDADE", "CIDADE", {{u"PESTADO"_s, Estado}});
 }
 
 QList<TItemLookupFornecedor> TConsultasChecagensFornecedor::ContasContabeis()
 {
-    return itensChecagensFornecedor(conexao_,
+    return itensConsultasChecagens(conexao_,
                                     u"SELECT CONTAREDU, DESCRICAO FROM CONTACT\r"
                                     u"WHERE ((CONTAANAL LIKE '2%')\r"
                                     u"OR     (CONTAANAL LIKE '3%'))\r"
@@ -50,7 +50,7 @@ QList<TItemLookupFornecedor> TConsultasChecagensFornecedor::ContasContabeis()
 
 QList<TItemLookupFornecedor> TConsultasChecagensFornecedor::ContasCaixa()
 {
-    return itensChecagensFornecedor(conexao_,
+    return itensConsultasChecagens(conexao_,
                                     u"SELECT CONTACX, DESCRICAO FROM PCONTAS WHERE CHAR_LENGTH(TRIM(CONTACX)) = 7 "
                                     u"AND DC = 'D' ORDER BY DESCRICAO, CONTACX"_s,
                                     "CONTACX", "DESCRICAO");

@@ -4,6 +4,7 @@
 // the lookups, the order of OK's chain and the customer-link decision left
 // for the save.
 #include "core/db/sql_connection.h"
+#include "core/funcoes/excecao.h"
 #include "params/parametros_bo.h"
 #include "registers/partners/checagens_fornecedor.h"
 #include "registers/partners/estado_cad_forne.h"
@@ -505,6 +506,27 @@ TEST_F(ChecagensFornecedor, CepComTodosOsDigitos)
     EXPECT_THAT(porta.chamadas, ElementsAre(u"PBuscaCep"_s));
 }
 
+TEST_F(ChecagensFornecedor, FalhaAoLerOCepVoltaComOPrefixo)
+{
+    // A screen whose postal code cannot be read.
+    class VisaoSemCep : public VisaoChecagensFornecedorFalsa {
+    public:
+        QString Texto(const QString& Controle) const override
+        {
+            if (Controle == u"Cep"_s)
+                throw Exception(u"campo indisponível"_s);
+            return VisaoChecagensFornecedorFalsa::Texto(Controle);
+        }
+    } semCep;
+    TChecagensFornecedor c(semCep, estado, porta, cn.get());
+    try {
+        c.FValidaCep();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Houve um problema ao validar o CEP.\rcampo indisponível\rException"_s);
+    }
+}
+
 TEST_F(ChecagensFornecedor, EmailERegime)
 {
     texto("EMail", u"compras@@fornecedor"_s);
@@ -668,8 +690,9 @@ TEST_F(ChecagensFornecedor, OkAceitaUmFornecedorCompleto)
 
 TEST_F(ChecagensFornecedor, OkParaNaPrimeiraFalhaComDadosNaFrente)
 {
-    // Each case breaks one field and the district too: the earlier field's
-    // refusal is the only one, the later checks never run.
+    // Each case breaks its field and the fields of every case after it, and
+    // the district too: its field's refusal is the only one, the later
+    // checks never run.
     struct Caso {
         const char* controle;
         const char* valor;
@@ -691,11 +714,13 @@ TEST_F(ChecagensFornecedor, OkParaNaPrimeiraFalhaComDadosNaFrente)
         {"TipoFornec", "8",
          u"O \"tipo de fornecedor\" não pode ser maior que \"7\" e nem menor que \"0\". Favor verificar."_s},
     };
-    for (const Caso& c : casos) {
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
         SCOPED_TRACE(c.controle);
         preencheValido();
         texto("Bairro", QString());
-        texto(c.controle, QLatin1String(c.valor));
+        for (std::size_t j = i; j < std::size(casos); ++j)
+            texto(casos[j].controle, QLatin1String(casos[j].valor));
         dialogos.limpar();
         porta.chamadas.clear();
         visao.aba = u"Contatos"_s;
