@@ -169,7 +169,7 @@ void TContasFiliaisFornecedor::btLimparContasClick()
 
 // --- Editing ----------------------------------------------------------------------
 
-bool TContasFiliaisFornecedor::GridContasKeyPress(int Linha, int Coluna, QChar Tecla) const
+bool TContasFiliaisFornecedor::GridContasKeyPress(int Linha, int Coluna, const QString& Texto, QChar Tecla) const
 {
     if (!editavel() || Coluna != 1 || Linha < 0 || Linha >= linhas_.size())
         return false;
@@ -177,7 +177,7 @@ bool TContasFiliaisFornecedor::GridContasKeyPress(int Linha, int Coluna, QChar T
     // can still be corrected and confirmed.
     if (Tecla == u'\b' || Tecla == u'\r')
         return true;
-    return Tecla.isDigit() && linhas_.at(Linha).Conta.size() < kContasFornecMaxDigitos;
+    return Tecla.isDigit() && Texto.size() < kContasFornecMaxDigitos;
 }
 
 bool TContasFiliaisFornecedor::GridContasGetEditText(int Linha, int Coluna)

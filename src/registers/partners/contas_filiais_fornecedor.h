@@ -79,9 +79,10 @@ public:
 
     // "Limpar Lista".
     void btLimparContasClick();
-    // Whether the grid takes a key typed in a cell: in "I" and "A", column
-    // 1 only, digits, Backspace and Enter, no further digit past 7.
-    bool GridContasKeyPress(int Linha, int Coluna, QChar Tecla) const;
+    // Whether the grid takes a key typed in a cell holding Texto: in "I"
+    // and "A", column 1 only, digits, Backspace and Enter, no further digit
+    // past 7.
+    bool GridContasKeyPress(int Linha, int Coluna, const QString& Texto, QChar Tecla) const;
     // Whether a cell opens its editor: in "I" and "A", column 1 only (an
     // edit of column 2 sends the cursor to column 1).
     bool GridContasGetEditText(int Linha, int Coluna);

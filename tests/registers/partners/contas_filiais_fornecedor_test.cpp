@@ -199,7 +199,7 @@ TEST_F(ContasFiliaisFornecedor, OFornecedorMostradoTrazSuasContasEUmaContaQueSum
     EXPECT_TRUE(lista.visivel);
     EXPECT_FALSE(visao.Visivel("btListarContas"));
     EXPECT_FALSE(lista.limpar);
-    EXPECT_FALSE(contas->GridContasKeyPress(2, 1, u'5'));
+    EXPECT_FALSE(contas->GridContasKeyPress(2, 1, "", u'5'));
     EXPECT_FALSE(contas->GridContasGetEditText(2, 1));
     contas->GridContasSetEditText(2, 1, "210");
     EXPECT_EQ(contas->Linhas().at(2).Conta, "");
@@ -223,11 +223,11 @@ TEST_F(ContasFiliaisFornecedor, EditarALista)
     EXPECT_EQ(lista.foco, "grade");
 
     // Digits only, and no eighth one; the description is not edited.
-    EXPECT_TRUE(contas->GridContasKeyPress(0, 1, u'1'));
-    EXPECT_FALSE(contas->GridContasKeyPress(0, 1, u'a'));
-    contas->GridContasSetEditText(0, 1, "1234567");
-    EXPECT_FALSE(contas->GridContasKeyPress(0, 1, u'8'));
-    EXPECT_TRUE(contas->GridContasKeyPress(0, 1, u'\b'));
+    EXPECT_TRUE(contas->GridContasKeyPress(0, 1, "123456", u'1'));
+    EXPECT_FALSE(contas->GridContasKeyPress(0, 1, "", u'a'));
+    EXPECT_FALSE(contas->GridContasKeyPress(0, 1, "1234567", u'8'));
+    EXPECT_TRUE(contas->GridContasKeyPress(0, 1, "1234567", u'\b'));
+    EXPECT_FALSE(contas->GridContasKeyPress(0, 2, "", u'1'));
     EXPECT_FALSE(contas->GridContasGetEditText(0, 2));
     EXPECT_EQ(lista.coluna, 1);
     EXPECT_TRUE(contas->GridContasGetEditText(0, 1));
