@@ -234,6 +234,7 @@ TEST_F(ContasFiliaisFornecedor, EditarALista)
 
     // Enter: an unknown account is refused and emptied, a known one
     // brings its description and the next row.
+    contas->GridContasSetEditText(0, 1, "1234567");
     contas->GridContasKeyDown(0, 1);
     EXPECT_THAT(dialogos.textos(), ElementsAre("Conta não cadastrada."));
     EXPECT_EQ(contas->Linhas().at(0).Conta, "");
