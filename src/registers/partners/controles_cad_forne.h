@@ -22,6 +22,7 @@ inline constexpr std::string_view Nomes[] = {
     "BtIncCtContabil",
     "BtIncluirCliente",
     "BtLista",
+    "btListarContas",
     "BtLocalizar",
     "btnCep",
     "btnRecuperaCNPJ",

@@ -59,6 +59,7 @@ const QMap<QString, QString> kAguardando = {
     {"ILocalEntregaController", "the customer's delivery places screen"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},
+    {"IFiltroFornecedores", "the supplier filter of the lists, selection and labels"},
     {"IPlanoContas", "the chart of accounts"},
     {"INfseComponente", "the NFS-e component of the cities the program does not serve itself"},
     {"ILiquidacaoIndividual", "the individual settlement screen"},
