@@ -3,10 +3,9 @@
 // into the supplier screen (the NF-e address of the complement, the phones,
 // the person type with its mask), with a code of no customer refused.
 #include "core/db/sql_connection.h"
-#include "registers/partners/controles_cad_forne.h"
 #include "registers/partners/controles_import_cliente.h"
 #include "registers/partners/importacao_cliente_fornecedor.h"
-#include "registers/partners/visao_cad_forne.h"
+#include "registers/partners/importacao_cliente_teste.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/visao_controles_falsa.h"
@@ -23,37 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kEnter = 13;
-
-// The supplier screen: its controls in tables, the masks set recorded.
-class TelaFornecedorFalsa : public VisaoControlesFalsa<IVisaoCadForne> {
-public:
-    TelaFornecedorFalsa() : VisaoControlesFalsa(controlesCadForne::Nomes) {}
-    void MostrarAba(const QString& Aba) override { aba = Aba; }
-    QString AbaAtual() const override { return aba; }
-    QString Status(int Painel) const override { return status.value(Painel); }
-    void DefinirStatus(int Painel, const QString& Texto) override { status[Painel] = Texto; }
-    void DefinirItens(const QString& Controle, const QStringList& Itens) override
-    {
-        Confere(Controle);
-        itens[Controle] = Itens;
-    }
-    int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int Indice) override
-    {
-        Confere(Controle);
-        indices[Controle] = Indice;
-    }
-    void DefinirMascara(const QString& Controle, const QString& Mascara) override
-    {
-        Confere(Controle);
-        mascaras[Controle] = Mascara;
-    }
-
-    QString aba = u"Dados"_s;
-    QHash<int, QString> status;
-    QHash<QString, int> indices;
-    QHash<QString, QString> mascaras;
-};
 
 // The dialog: its controls, the customer search answered as the test says.
 class DialogoImportClienteFalso : public VisaoControlesFalsa<IVisaoImportCliente> {
@@ -100,7 +68,7 @@ protected:
     }
 
     DialogosRoteirizados dialogos;
-    TelaFornecedorFalsa tela;
+    TelaFornecedorImportFalsa tela;
     DialogoImportClienteFalso dialogo;
     QStringList cidadesReabertas;
     std::unique_ptr<TImportacaoClienteFornecedor> motor;
