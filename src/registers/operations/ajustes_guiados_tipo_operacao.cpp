@@ -1,5 +1,6 @@
 #include "registers/operations/ajustes_guiados_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "model/fiscal/devolucoes/cfop_operacao_dao.h"
 #include "model/impostos/codigos/cfop/cfop_dao.h"

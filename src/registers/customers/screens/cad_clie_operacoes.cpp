@@ -24,6 +24,7 @@
 #include "registers/customers/contatos_cliente.h"
 #include "registers/customers/dados_cad_clie.h"
 #include "registers/customers/pesquisa_clientes.h"
+#include "registers/customers/screens/import_fornec.h"
 #include "refdata/localidades/screens/filtro_cep.h"
 #include "registers/customers/validacao_cad_clie.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -59,6 +60,24 @@ constexpr TMembroRelacionado kMembros[] = {
     TMembroRelacionado::Transportadora, TMembroRelacionado::Prazo,         TMembroRelacionado::ContaContabil,
     TMembroRelacionado::Rota,        TMembroRelacionado::TipoVenda,        TMembroRelacionado::OperadoraCelular,
     TMembroRelacionado::Fornecedor,
+};
+
+// What the supplier import asks of the register beyond its controls.
+class TDestinoImportFornecCadClie : public IDestinoImportacaoFornecedor {
+public:
+    TDestinoImportFornecCadClie(std::function<void(bool)> Mascara, std::function<void()> SemMascaraFones,
+                                std::function<void()> Cidades)
+        : mascara_(std::move(Mascara)), semMascaraFones_(std::move(SemMascaraFones)), cidades_(std::move(Cidades))
+    {
+    }
+    void DefinirMascaraDocumento(bool Cnpj) override { mascara_(Cnpj); }
+    void RemoverMascarasTelefone() override { semMascaraFones_(); }
+    void ReabrirCidades() override { cidades_(); }
+
+private:
+    std::function<void(bool)> mascara_;
+    std::function<void()> semMascaraFones_;
+    std::function<void()> cidades_;
 };
 
 }  // namespace
@@ -233,12 +252,28 @@ void TFCadClie::ligarBotoes()
         if (controles_.Tem(botao))
             clique(botao, [this, m = membro] { relacionados_->BtIncluiClick(m); });
     }
+    // The supplier import: copies a supplier into the fields.
+    clique(u"btImportar"_s, [this] {
+        TDestinoImportFornecCadClie destino(
+            [this](bool Cnpj) { DefinirMascaraDocumento(Cnpj); },
+            [this] {
+                for (const QString& c : {u"Fone"_s, u"Fax"_s})
+                    if (auto* e = qobject_cast<QLineEdit*>(controles_.Controle(c)))
+                        e->setInputMask(QString());
+            },
+            [this] {
+                enderecos_->MostraCidadeDropDown();
+                enderecos_->CodCidadeChange();
+                mostrarCidades();
+            });
+        TFImportFornec::Executar(*this, destino, this);
+    });
     // The register's satellites (selection, labels, printing, the sheet,
-    // import and export, prescriptions, contracts, fingerprints, photo,
+    // export, prescriptions, contracts, fingerprints, photo,
     // logo, training video, product groups, countries) are other screens
     // still to come: they say so.
     for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"BtEtiquetas"_s, u"BtImprimir"_s, u"btFichaCadastral"_s,
-                             u"btImportar"_s, u"btExportar"_s, u"btReceitas"_s, u"btContratoAbastec"_s,
+                             u"btExportar"_s, u"btReceitas"_s, u"btContratoAbastec"_s,
                              u"btCadastroDigitais"_s, u"BtIncluirFoto"_s, u"btConfigurarLogo"_s, u"btnVideoTrei"_s,
                              u"btGruposProduto"_s, u"BtIncluiPais"_s})
         if (controles_.Tem(b))
