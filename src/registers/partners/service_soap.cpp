@@ -557,7 +557,8 @@ QByteArray TChamadorSoapDocumento::Chamar(const QString& Operacao, const QList<T
     req.Cabecalhos.push_back({"Content-Type", "text/xml; charset=utf-8"});
     req.Cabecalhos.push_back({"SOAPAction", '"' + AcaoSoap(Operacao).toUtf8() + '"'});
     req.Corpo = Envelope(Operacao, Parametros);
-    const int espera = configuracao_.TempoEsperaMs > 0 ? configuracao_.TempoEsperaMs : clienteHttp::tempoEsperaServicos();
+    const int espera =
+        configuracao_.TempoEsperaMs > 0 ? configuracao_.TempoEsperaMs : clienteHttp::tempoEsperaServicos();
     const TRespostaHttp resp = clienteHttp::enviar(req, espera);
     if (resp.Status == 0)
         throw ESoapB2B(QStringLiteral("Sem resposta do serviço B2B em %1: %2").arg(Operacao, resp.Erro));

@@ -138,7 +138,8 @@ TEST_F(DistribuidorB2B, DadosDeIntegracaoPorCondicaoComValoresLigados)
     const auto todos = dao.RetornaLista({});
     ASSERT_NE(todos, nullptr);
     EXPECT_EQ(todos->Count(), 3);
-    const auto chpac = dao.RetornaLista(TCondicaoSQL(QStringLiteral("CHAVE = :CHAVE"), {{QStringLiteral("CHAVE"), "CHPAC"}}));
+    const auto chpac =
+        dao.RetornaLista(TCondicaoSQL(QStringLiteral("CHAVE = :CHAVE"), {{QStringLiteral("CHAVE"), "CHPAC"}}));
     ASSERT_NE(chpac, nullptr);
     QStringList r = chaves(*chpac);
     r.sort();

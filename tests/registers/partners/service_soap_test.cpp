@@ -184,7 +184,9 @@ TEST_F(ServiceSoapB2B, FalhasSemOsSegredosDaChamada)
 {
     const auto servico = b2b::GetServiceSoap(configuracao());
     const QString token = QStringLiteral("SEGREDO-TOKEN");
-    auto chamar = [&] { servico->logarUsuario(QStringLiteral("CHPAC-SECRETA"), QStringLiteral("1"), QStringLiteral("e"), token); };
+    auto chamar = [&] {
+        servico->logarUsuario(QStringLiteral("CHPAC-SECRETA"), QStringLiteral("1"), QStringLiteral("e"), token);
+    };
     struct Caso {
         const char* nome;
         int status;

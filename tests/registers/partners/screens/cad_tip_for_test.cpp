@@ -37,7 +37,8 @@ protected:
     }
     QString descricao(const char* Codigo) const
     {
-        return banco.valor(QStringLiteral("SELECT DESCTIPO FROM TIPOFOR WHERE CODTIPO = '%1'").arg(QLatin1String(Codigo)))
+        return banco
+            .valor(QStringLiteral("SELECT DESCTIPO FROM TIPOFOR WHERE CODTIPO = '%1'").arg(QLatin1String(Codigo)))
             .toString();
     }
     void fornecedorDoTipo(const char* Tipo)
