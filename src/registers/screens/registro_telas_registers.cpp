@@ -3,6 +3,7 @@
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
+#include "registers/partners/screens/cad_tip_for.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
@@ -72,6 +73,8 @@ void registrarTelasRegisters()
     TfrmPerfilImposto::Registrar();
     // Operation types
     TCadTipoOP::Registrar();
+    // Supplier types: opened by the supplier register under its form name.
+    TCadTipFor::Registrar();
     // Products: the menu item, its tool button and the entry form's "+".
     TFCdProd::Registrar();
 }

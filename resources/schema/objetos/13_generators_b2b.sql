@@ -1,0 +1,4 @@
+-- Generators of the B2B distributor links.
+
+-- numbers DISTRIBUIDORB2B.CODIGODISTRIBUIDOR
+CREATE SEQUENCE G_CODIGODISTRIBUIDOR;

@@ -1,0 +1,1 @@
+#include "registers/partners/dados_integracao_b2b.h"

@@ -1,0 +1,1 @@
+#include "registers/partners/prazos_b2b.h"
