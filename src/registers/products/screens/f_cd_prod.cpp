@@ -1,6 +1,7 @@
 #include "registers/products/screens/f_cd_prod.h"
 
 #include "core/funcoes/excecao.h"
+#include "core/interface/pesquisa/client_data_set.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/sessao/tabela_acessos.h"
