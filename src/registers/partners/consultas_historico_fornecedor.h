@@ -25,7 +25,8 @@ public:
     QList<QVariantHash> ItensOrdemCompra(const QString& NumeroOC);
     // The supplier's entry invoices, of goods and of materials, by emission
     // date and number; NUMERONFORIGINAL is the number shown (the NFS-e
-    // number when the invoice has one).
+    // number when the invoice has one). The operation's description is the
+    // caller's to add (its register is read through the parameters).
     QList<QVariantHash> NotasEntrada(const QString& CodFornec);
     // The items of one entry invoice of the supplier.
     QList<QVariantHash> ItensNotaEntrada(const QString& CodEmpresa, const QString& NumeroNF, const QString& CodFornec);

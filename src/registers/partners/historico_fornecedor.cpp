@@ -1,10 +1,13 @@
 #include "registers/partners/historico_fornecedor.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/nome_classe.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/formato_br.h"
 #include "model/pagamentos/titulos/docurec.h"
+#include "params/faturamento/cdoperc.h"
+#include "params/parametros_bo.h"
 #include "registers/partners/estado_cad_forne.h"
 #include "registers/partners/visao_cad_forne.h"
 #include "registers/partners/visao_historico_fornecedor.h"
@@ -154,7 +157,7 @@ void historicoLimpaGrade(IVisaoHistoricoFornecedor& Visao, const QString& Grade,
 
 THistoricoFornecedor::THistoricoFornecedor(TCustomConnection* Conexao, const TEstadoCadForne& Estado,
                                            IVisaoCadForne& Cadastro, IVisaoHistoricoFornecedor& Visao)
-    : consultas_(Conexao), estado_(Estado), cadastro_(Cadastro), visao_(Visao)
+    : conexao_(Conexao), consultas_(Conexao), estado_(Estado), cadastro_(Cadastro), visao_(Visao)
 {
     visao_.DefinirDica(u"GridCredito"_s, kHistoricoDicaCredito);
 }
@@ -286,6 +289,7 @@ void THistoricoFornecedor::PCarregaHistorico(const QString& CodFornec)
     historicoMostraGrade(visao_, u"GridOCs"_s, kHistoricoColunasOCs, ordens_);
 
     notas_ = consultas_.NotasEntrada(cod);
+    descreveOperacoes();
     mostraResumo(Resumir(notas_, u"DT_EMISSAO"_s, u"NUMERONFORIGINAL"_s, u"TOTALNF"_s), u"NF"_s, u"NFs"_s,
                  u"NF"_s);
     historicoMostraGrade(visao_, u"GridNFs"_s, kHistoricoColunasNFs, notas_);
@@ -332,6 +336,25 @@ void THistoricoFornecedor::PageNFChange()
         itens = consultas_.ItensNotaEntrada(notas_.at(linha).value(u"CODEMPRESA"_s).toString(),
                                             notas_.at(linha).value(u"NUMERONF"_s).toString(), codigo());
     historicoMostraGrade(visao_, u"GridNFEntrI"_s, kHistoricoColunasNFItens, itens);
+}
+
+void THistoricoFornecedor::descreveOperacoes()
+{
+    QHash<QString, QString> descricoes;
+    TParametrosBO* parametros = nullptr;
+    for (QVariantHash& nota : notas_) {
+        const QString oper = nota.value(u"CODOPER"_s).toString().trimmed();
+        if (oper.isEmpty())
+            continue;
+        auto d = descricoes.find(oper);
+        if (d == descricoes.end()) {
+            if (!parametros)
+                parametros = TParametrosBO::getInstancia(dynamic_cast<TSQLConnection*>(conexao_));
+            const auto operacao = parametros->BuscaCdoperc(oper);
+            d = descricoes.insert(oper, operacao ? operacao->GetDescricao() : QString());
+        }
+        nota.insert(u"OPERACAO"_s, *d);
+    }
 }
 
 // ---------------------------------------------------------------- credits

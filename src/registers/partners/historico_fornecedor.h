@@ -86,8 +86,11 @@ private:
                       const QString& SufixoMedia);
     void limpaResumo(const QString& Sufixo, const QString& SufixoTotal, const QString& SufixoMedia);
     void limpaCreditos();
+    // OPERACAO of each invoice: the description of its operation type.
+    void descreveOperacoes();
     QString codigo() const;
 
+    TCustomConnection* conexao_;
     TConsultasHistoricoFornecedor consultas_;
     const TEstadoCadForne& estado_;
     IVisaoCadForne& cadastro_;

@@ -135,8 +135,10 @@ TEST_F(HistoricoFornecedor, ASupplierWithoutDocumentsLeavesEveryFigureAndListEmp
 
 TEST_F(HistoricoFornecedor, InvoicesShowTheNfseNumberAndSummariseTheirTotals)
 {
+    banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO) VALUES ('101', 'COMPRA PARA REVENDA')");
     banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, NUMERONFSE, NUMERONFORIGINAL, DT_EMISSAO, "
-                   "TOTALNF) VALUES ('01', '00000001', '000001', '2024000123', '555', '2024-03-01', 300)");
+                   "TOTALNF, CODOPER) VALUES ('01', '00000001', '000001', '2024000123', '555', '2024-03-01', 300, "
+                   "'101')");
     banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, NUMERONFSE, NUMERONFORIGINAL, DT_EMISSAO, "
                    "TOTALNF) VALUES ('01', '00000002', '000001', '  ', '777', '2024-01-01', 300)");
     banco.executar("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, NUMERONFORIGINAL, DT_EMISSAO, TOTALNF) "
@@ -150,6 +152,7 @@ TEST_F(HistoricoFornecedor, InvoicesShowTheNfseNumberAndSummariseTheirTotals)
 
     EXPECT_THAT(coluna("GridNFs", 1), ElementsAre("777", "000000009", "2024000123", "888"));
     EXPECT_THAT(coluna("GridNFs", 8), ElementsAre("300,00", "1.234,50", "300,00", "50,00"));
+    EXPECT_THAT(coluna("GridNFs", 5), ElementsAre("", "", "COMPRA PARA REVENDA", ""));
     EXPECT_THAT(figuras({"PedidoPriNF", "PedidoUltNF", "PedidoMaiorNF", "Dt_MaiorNF"}),
                 ElementsAre("777", "888", "000000009", "01/02/2024"));
     EXPECT_DOUBLE_EQ(visao.valores["TotalGeralNFs"], 1884.5);
