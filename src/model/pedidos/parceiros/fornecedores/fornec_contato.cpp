@@ -1,0 +1,1 @@
+#include "model/pedidos/parceiros/fornecedores/fornec_contato.h"

@@ -1,0 +1,1 @@
+#include "model/pedidos/parceiros/fornecedores/linha_produto.h"
