@@ -1,5 +1,6 @@
 #include "registers/products/screens/dialogos_cad_prod.h"
 
+#include "core/db/sql_connection.h"
 #include "core/screens/frm_basico.h"
 #include "core/screens/num_edit.h"
 #include "model/produto/cadastro/complementos/compprod.h"
