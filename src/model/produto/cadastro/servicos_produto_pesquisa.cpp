@@ -1,5 +1,6 @@
 #include "model/produto/cadastro/servicos_produto_pesquisa.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/registro.h"
 #include "model/produto/cadastro/class_produto_dao.h"
 
