@@ -88,6 +88,14 @@ const QList<QPair<QString, QString>> kListasMotorForne = {
     {u"MostraCx"_s, u"ContaCx"_s},          {u"MostraTipoFornec"_s, u"TipoFornec"_s},
 };
 
+// The fields whose F2 opens the register of what they hold, by its button.
+const QList<QPair<QString, QString>> kRegistrosF2MotorForne = {
+    {u"CodTipo"_s, u"BtIncTipoFor"_s},
+    {u"CodCidade"_s, u"BtIncluiCidade"_s},
+    {u"ContaRedu"_s, u"BtIncCtContabil"_s},
+    {u"ContaCx"_s, u"BtIncContaCx"_s},
+};
+
 QString formataTelefoneMotorForne(const QString& Texto)
 {
     return FFormataTelefone(Texto);
@@ -676,9 +684,18 @@ bool TMotorCadForne::FormKeyDown(int Tecla)
         return true;
     case kEsc:
         return esc();
-    case kF2:
+    case kF2: {
+        // In a field with a register of its own, F2 opens that register.
+        const QString foco = visao_.Focado();
+        for (const auto& [campo, botao] : kRegistrosF2MotorForne) {
+            if (foco == campo) {
+                visao_.Clicar(botao);
+                return true;
+            }
+        }
         clicarSeDisponivel(u"BtInc"_s);
         return true;
+    }
     case kF3MotorForne:
         clicarSeDisponivel(u"BtAlt"_s);
         return true;

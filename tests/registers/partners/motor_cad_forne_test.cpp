@@ -321,6 +321,13 @@ TEST_F(MotorCadForne, Teclas)
     EXPECT_EQ(estado.UltimaTecla, 0);
 
     motor->BtIncClick();
+    // F2 in a field with a register of its own opens that register.
+    visao.cliques.clear();
+    visao.Focar(u"CodCidade"_s);
+    motor->FormKeyDown(TMotorCadForne::kF2);
+    visao.Focar(u"Nome"_s);
+    motor->FormKeyDown(TMotorCadForne::kF2);
+    EXPECT_THAT(visao.cliques, ElementsAre(u"BtIncluiCidade"_s));
     // Enter walks on, except in the memo.
     motor->FormKeyDown(TMotorCadForne::kEnter);
     visao.Focar(u"Observacao"_s);

@@ -259,6 +259,24 @@ QWidget* TFCdForne::montarDados()
     for (const auto& [nome, tamanho] : tamanhos)
         qobject_cast<QLineEdit*>(controles_.Controle(QString::fromUtf16(nome)))->setMaxLength(tamanho);
     qobject_cast<QLineEdit*>(controles_.Controle(u"MostraCliente"_s))->setReadOnly(true);
+    // Typed in upper case, the web addresses in lower case.
+    const auto caixa = [this](const QStringList& Nomes, bool Alta) {
+        for (const QString& nome : Nomes) {
+            auto* e = qobject_cast<QLineEdit*>(controles_.Controle(nome));
+            connect(e, &QLineEdit::textEdited, e, [e, Alta](const QString& Texto) {
+                const QString novo = Alta ? Texto.toUpper() : Texto.toLower();
+                if (novo != Texto) {
+                    const int cursor = e->cursorPosition();
+                    e->setText(novo);
+                    e->setCursorPosition(cursor);
+                }
+            });
+        }
+    };
+    caixa({u"Nome"_s, u"NomeFantasia"_s, u"Endereco"_s, u"Complemento"_s, u"Numero"_s, u"Bairro"_s, u"Estado"_s,
+           u"CodTipoPes"_s, u"InscEst"_s, u"InscMun"_s, u"Contato"_s, u"CodCliente"_s},
+          true);
+    caixa({u"HomePage"_s, u"EMail"_s}, false);
     qobject_cast<QLineEdit*>(controles_.Controle(u"Cep"_s))->setInputMask(u"99999-999;_"_s);
     qobject_cast<QLineEdit*>(controles_.Controle(u"ContaCx"_s))->setInputMask(u"99.99.999;_"_s);
     controles_.DefinirDica(u"CodCliente"_s, u"Caso o fornecedor também seja cliente, este campo deverá apontar para o "

@@ -170,7 +170,8 @@ TEST_F(CdForne, UmaInclusaoPelosWidgets)
     EXPECT_EQ(tela->Status(0), u"Inclusão"_s);
     EXPECT_TRUE(edit(tela, u"Nome"_s)->isEnabled());
     EXPECT_FALSE(edit(tela, u"CodFornec"_s)->isEnabled());
-    QTest::keyClicks(edit(tela, u"Nome"_s), u"FORNECEDOR DA TELA"_s);
+    QTest::keyClicks(edit(tela, u"Nome"_s), u"fornecedor da tela"_s);
+    EXPECT_EQ(edit(tela, u"Nome"_s)->text(), u"FORNECEDOR DA TELA"_s);
     QTest::keyClicks(edit(tela, u"Endereco"_s), u"RUA B"_s);
     QTest::mouseClick(botao(tela, u"BtOk"_s), Qt::LeftButton);
     QApplication::processEvents();
