@@ -308,6 +308,47 @@ TEST_F(MotorCadForne, CancelarPerguntaNaInclusaoEAtivarGuardaOTrabalho)
     EXPECT_FALSE(habilitado("Nome"));
 }
 
+TEST_F(MotorCadForne, ExclusaoPeloCodigoEOsClientesQueAImpedem)
+{
+    parametros(u"UPDATE PARACAD SET CODFORNECEMP = 'M'"_s);
+    fornecedor(u"000007"_s, u"SETE"_s);
+    fornecedor(u"000008"_s, u"OITO"_s);
+    cliente(u"00000001"_s, u"UM"_s, u"000008"_s);
+    abre();
+    // Enter on the code of a supplier without movements: asked, deleted,
+    // and the code asked again.
+    motor->BtExcClick();
+    EXPECT_EQ(visao.Status(0), u"Exclusão"_s);
+    visao.textos[u"CodFornec"_s] = u"7"_s;
+    {
+        DialogosRoteirizados dialogos;
+        dialogos.responder(true);
+        estado.UltimaTecla = TMotorCadForne::kEnter;
+        motor->CodFornecExit();
+        EXPECT_THAT(dialogos.textos(), ElementsAre(u"Confirma a exclusão deste fornecedor?"_s));
+    }
+    EXPECT_EQ(contagem(u"SELECT COUNT(*) FROM FORNECE WHERE CODFORNEC = '000007'"_s), 0);
+    EXPECT_EQ(estado.Opcao, u"E"_s);
+    EXPECT_EQ(visao.textos[u"CodFornec"_s], QString());
+    EXPECT_EQ(visao.foco, u"CodFornec"_s);
+    // A supplier a customer points to: the refusal, then idle.
+    visao.textos[u"CodFornec"_s] = u"8"_s;
+    {
+        DialogosRoteirizados dialogos;
+        motor->CodFornecExit();
+        EXPECT_EQ(dialogos.textos().size(), 1);
+    }
+    EXPECT_EQ(contagem(u"SELECT COUNT(*) FROM FORNECE WHERE CODFORNEC = '000008'"_s), 1);
+    EXPECT_EQ(estado.Opcao, QString());
+    // Leaving the field with Tab checks nothing.
+    motor->BtExcClick();
+    visao.textos[u"CodFornec"_s] = u"8"_s;
+    estado.UltimaTecla = 9;
+    DialogosRoteirizados dialogos;
+    motor->CodFornecExit();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
 TEST_F(MotorCadForne, Teclas)
 {
     abre();
