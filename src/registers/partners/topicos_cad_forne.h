@@ -80,3 +80,13 @@ public:
     virtual ~IGuardaB2BFornecedor() = default;
     virtual bool PodeExcluirFornecedor(const QString& CodFornec) = 0;
 };
+
+// The tax-characteristic lookup (cmbCtbr) over CADASTROTRIBUTARIO: the
+// COD_TRIBUTARIO of its current row (99 when it shows nothing), and the row
+// of a stored code shown (99 or a code it does not list: nothing shown).
+class ICaracteristicaTributariaFornecedor {
+public:
+    virtual ~ICaracteristicaTributariaFornecedor() = default;
+    virtual int CodigoEscolhido() const = 0;
+    virtual void Mostrar(int CodTributario) = 0;
+};

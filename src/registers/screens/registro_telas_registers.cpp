@@ -4,6 +4,7 @@
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_tip_for.h"
+#include "registers/partners/screens/cd_forne.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
@@ -51,6 +52,8 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // The supplier register: the menu item "Fornecedores".
+    TFCdForne::Registrar();
     // The exchange screen's "Inclui Clientes": the register opened for an
     // inclusion whose new code goes back to the exchange.
     Registro<TCadastroClienteTrocas>::registrar(

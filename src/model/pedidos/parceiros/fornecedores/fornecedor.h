@@ -42,4 +42,6 @@ class TFornecedor {
     MOVANTA_COLUNA(int, Caracteristica_Tributaria, 99)
     MOVANTA_COLUNA(int, RegimeTributario, 99)
     MOVANTA_COLUNA(int, Detalhe_Regime, 99)
+    // 0 common, 1 insurer.
+    MOVANTA_COLUNA(int, Identificacao, 0)
 };

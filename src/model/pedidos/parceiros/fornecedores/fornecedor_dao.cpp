@@ -99,3 +99,48 @@ void TFornecedorDaoImpl::DesamarraOutrosFornecedores(const QString& Codcliente, 
                                    "AND CODFORNEC <> :MANTIDO"),
                     {{QStringLiteral("CODCLIENTE"), Codcliente}, {QStringLiteral("MANTIDO"), Mantido}});
 }
+
+// The supplier register's writes (registers/partners).
+
+void TFornecedorDaoImpl::InsereFornecedor(const TFornecedor& Fornecedor)
+{
+    TFornecedor linha = Fornecedor;
+    InserirModelo(&linha);
+}
+
+int TFornecedorDaoImpl::AtualizaFornecedor(const TFornecedor& Fornecedor)
+{
+    return AtualizarModelo(&Fornecedor);
+}
+
+int TFornecedorDaoImpl::DesativaFornecedor(const QString& Codfornec)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("UPDATE FORNECE SET ATIVO = 'N' WHERE CODFORNEC = :CODFORNEC"),
+                           {{QStringLiteral("CODFORNEC"), Codfornec}});
+}
+
+int TFornecedorDaoImpl::ExcluiFornecedor(const QString& Codfornec)
+{
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM FORNECE WHERE CODFORNEC = :CODFORNEC"),
+                           {{QStringLiteral("CODFORNEC"), Codfornec}});
+}
+
+QString TFornecedorDaoImpl::MaiorCodigo(const QString& Prefixo)
+{
+    QString sql = QStringLiteral("SELECT MAX(CODFORNEC) FROM FORNECE WHERE SUBSTRING(CODFORNEC FROM 1 FOR 1) <> 'F'");
+    QList<QPair<QString, QVariant>> valores;
+    if (!Prefixo.isEmpty()) {
+        sql += QStringLiteral(" AND CODFORNEC LIKE :PCODFORNEC");
+        valores.append({QStringLiteral("PCODFORNEC"), Prefixo + QLatin1Char('%')});
+    }
+    return db::PrimeiroValor(Conexao(), sql, valores).toString().trimmed();
+}
+
+void TFornecedorDaoImpl::AbreFornecedor(TSQLQuery& Query, const QString& Codfornec)
+{
+    Query.Close();
+    Query.SQL().clear();
+    Query.SQL() << QStringLiteral("SELECT * FROM FORNECE WHERE CODFORNEC = :PCODFORNEC");
+    Query.ParamByName(QStringLiteral("PCODFORNEC")).SetAsString(Codfornec);
+    Query.Open();
+}

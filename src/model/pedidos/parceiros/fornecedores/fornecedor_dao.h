@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class TSQLQuery;
+
 // The suppliers (FORNECE): read, and their tie to a customer written.
 // Nothing found is no error; failures reach the caller unchanged.
 class TFornecedorDaoImpl : public db::TDaoModelo<TFornecedor> {
@@ -30,6 +32,23 @@ public:
     // Every supplier tied to the customer but the one of code Mantido (an
     // empty one: every supplier) is untied.
     void DesamarraOutrosFornecedores(const QString& Codcliente, const QString& Mantido);
+
+    // The supplier register's writes (registers/partners), each in the
+    // caller's transaction.
+    // The new supplier's row, every column of the model.
+    void InsereFornecedor(const TFornecedor& Fornecedor);
+    // The row of the supplier's code takes every column of the model; the
+    // rows changed.
+    int AtualizaFornecedor(const TFornecedor& Fornecedor);
+    // ATIVO becomes "N"; the rows changed.
+    int DesativaFornecedor(const QString& Codfornec);
+    // The row removed; the rows deleted.
+    int ExcluiFornecedor(const QString& Codfornec);
+    // The highest code among those not beginning with "F" (and beginning
+    // with Prefixo when given); empty when there is none.
+    QString MaiorCodigo(const QString& Prefixo = {});
+    // Opens Query (text replaced) on every column of the supplier.
+    void AbreFornecedor(TSQLQuery& Query, const QString& Codfornec);
 };
 
 // The suppliers for the business objects, on the business layer's shared
