@@ -3,6 +3,7 @@
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
+#include "registers/partners/screens/cad_trans.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
@@ -50,6 +51,9 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // The carrier register: the menu item, and the "Inclui Transportadora"
+    // buttons that open it through the item.
+    TFCadTrans::Registrar();
     // The exchange screen's "Inclui Clientes": the register opened for an
     // inclusion whose new code goes back to the exchange.
     Registro<TCadastroClienteTrocas>::registrar(
