@@ -246,13 +246,6 @@ void TMotorCadTrans::PCamposEnabled()
     visao_.Habilitar(u"BtObsFornecedor"_s, true);
     visao_.Habilitar(u"CodEmFornece"_s, visao_.Texto(u"CadFornecedor"_s) == u"S"_s);
     visao_.Habilitar(u"chkIntegTranspt"_s, visao_.Visivel(u"chkIntegTranspt"_s));
-    // A carrier already linked keeps its link.
-    if (estado_.Opcao == u"A"_s && estado_.LinhaAtual() &&
-        textoTrans(*estado_.LinhaAtual(), "CADFORNECEDOR").trimmed() == u"S"_s &&
-        visao_.Texto(u"CadFornecedor"_s) == u"S"_s) {
-        visao_.Habilitar(u"CadFornecedor"_s, false);
-        visao_.Habilitar(u"CodEmFornece"_s, false);
-    }
 }
 
 void TMotorCadTrans::PCamposNaoEnabled()
