@@ -199,7 +199,7 @@ void TChecagensCadTrans::PosicionaCidade()
     visao_.DefinirIndice(u"MostraCidade"_s, achada);
 }
 
-void TChecagensCadTrans::CodCidadeEnter()
+void TChecagensCadTrans::CodCidadeEnter(bool Lista)
 {
     const QString uf = visao_.Texto(u"Estado"_s).trimmed();
     if (uf.isEmpty()) {
@@ -214,6 +214,8 @@ void TChecagensCadTrans::CodCidadeEnter()
         return;
     }
     visao_.DefinirStatus(1, u"Clique no botão ao lado ou aperte F2 para incluir uma cidade."_s);
+    if (Lista && estado_.UltimaTecla == kEnterChecagensTrans && emBranco(u"CodCidade"_s))
+        visao_.AbrirLista(u"MostraCidade"_s);
 }
 
 void TChecagensCadTrans::CodCidadeExit()

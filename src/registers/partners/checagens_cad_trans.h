@@ -47,8 +47,9 @@ public:
     void FiltraCidades(const QString& Estado);
     void PosicionaCidade();
     const QList<TCidadeTransportadora>& Cidades() const { return cidades_; }
-    // Entering the city code or list: the state must be there first.
-    void CodCidadeEnter();
+    // Entering the city code or (Lista) the city list: the state must be
+    // there first; the list entered with Enter and no code drops down.
+    void CodCidadeEnter(bool Lista = false);
     void CodCidadeExit();
     bool CodCidadeExit2();
     // A city chosen in the list (by its index).

@@ -24,6 +24,8 @@ public:
     virtual void DefinirItens(const QString& Controle, const QStringList& Itens) = 0;
     virtual int Indice(const QString& Controle) const = 0;
     virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
+    // Drops a list down.
+    virtual void AbrirLista(const QString& Controle) = 0;
     // The edit mask of a masked edit as "99.999.999/9999-99;1;_" ("" none)
     // and its greatest length.
     virtual void DefinirMascara(const QString& Controle, const QString& Mascara, int Maximo) = 0;

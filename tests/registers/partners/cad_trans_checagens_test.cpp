@@ -85,6 +85,11 @@ TEST_F(CadTransChecagens, EstadoECidade)
     EXPECT_FALSE(c.CodCidadeExit2());
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"O estado não está cadastrado."_s, u"Código da cidade não cadastrada."_s));
     EXPECT_TRUE(visao.Texto(u"CodCidade"_s).isEmpty());
+    // Entering the list with Enter and no code drops it down, with the hint.
+    m.Estado().UltimaTecla = 13;
+    c.CodCidadeEnter(true);
+    EXPECT_THAT(visao.listasAbertas, ElementsAre(u"MostraCidade"_s));
+    EXPECT_EQ(visao.status[1], u"Clique no botão ao lado ou aperte F2 para incluir uma cidade."_s);
 }
 
 TEST_F(CadTransChecagens, TipoDePessoaSegueOsDigitosDoDocumento)

@@ -46,6 +46,11 @@ public:
     void DefinirGrade(const QList<QStringList>& Linhas) override { grade = Linhas; }
     int LinhaGrade() const override { return linhaGrade; }
     void DefinirLinhaGrade(int Linha) override { linhaGrade = Linha; }
+    void AbrirLista(const QString& Controle) override
+    {
+        Confere(Controle);
+        listasAbertas << Controle;
+    }
     void Beep() override { ++beeps; }
     void Fechar() override { fechada = true; }
     void CursorEspera(bool) override {}
@@ -65,6 +70,7 @@ public:
     QList<QStringList> grade;
     int linhaGrade = -1;
     int beeps = 0;
+    QStringList listasAbertas;
     bool fechada = false;
     QString nivel = QStringLiteral("3");
     int cadastroCidades = 0;

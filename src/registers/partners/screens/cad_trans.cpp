@@ -357,7 +357,7 @@ void TFCadTrans::focoMudou(QWidget* Antes, QWidget* Depois)
         const QString agora = controles_.NomeDe(focusWidget(), this);
         if ((agora == u"CodCidade"_s || agora == u"MostraCidade"_s) && antes != u"CodCidade"_s &&
             antes != u"MostraCidade"_s)
-            c.CodCidadeEnter();
+            c.CodCidadeEnter(agora == u"MostraCidade"_s);
         else if (agora == u"Cep"_s && antes != u"Cep"_s)
             b.CepEnter();
         else if ((agora == u"Fone"_s || agora == u"Fax"_s) && antes != agora)
@@ -506,6 +506,12 @@ int TFCadTrans::Indice(const QString& Controle) const
 void TFCadTrans::DefinirIndice(const QString& Controle, int Indice)
 {
     controles_.DefinirIndice(Controle, Indice);
+}
+
+void TFCadTrans::AbrirLista(const QString& Controle)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(controles_.Controle(Controle)))
+        combo->showPopup();
 }
 
 void TFCadTrans::DefinirMascara(const QString& Controle, const QString& Mascara, int Maximo)

@@ -40,6 +40,7 @@ public:
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
+    void AbrirLista(const QString& Controle) override;
     void DefinirMascara(const QString& Controle, const QString& Mascara, int Maximo) override;
     void DefinirGrade(const QList<QStringList>& Linhas) override;
     int LinhaGrade() const override;
