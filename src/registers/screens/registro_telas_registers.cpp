@@ -4,6 +4,7 @@
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_tip_for.h"
+#include "registers/partners/screens/cad_trans.h"
 #include "registers/partners/screens/cd_forne.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
@@ -54,6 +55,9 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The supplier register: the menu item "Fornecedores".
     TFCdForne::Registrar();
+    // The carrier register: the menu item, and the "Inclui Transportadora"
+    // buttons that open it through the item.
+    TFCadTrans::Registrar();
     // The exchange screen's "Inclui Clientes": the register opened for an
     // inclusion whose new code goes back to the exchange.
     Registro<TCadastroClienteTrocas>::registrar(

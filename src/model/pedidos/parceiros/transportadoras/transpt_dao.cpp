@@ -1,7 +1,6 @@
 #include "model/pedidos/parceiros/transportadoras/transpt_dao.h"
 #include "core/db/sql_query.h"
-
-#include "core/db/sql_query.h"
+#include "model/pedidos/falha_dao.h"
 
 TTransptDao::TTransptDao(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("TRANSPT"), {QStringLiteral("CODTRANSPT")})
@@ -90,4 +89,41 @@ QMap<QString, QString> TTransptDao::RetornaDadosDanfe(const QString& CodTranspt)
             r[q.Fields(i).FieldName()] = q.Fields(i).AsString();
     q.Close();
     return r;
+}
+
+QString TTransptDao::UltimoCodigo()
+{
+    TSQLQuery q(Conexao());
+    q.SQL() << QStringLiteral("SELECT MAX(CODTRANSPT) FROM TRANSPT");
+    q.Open();
+    return q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
+}
+
+void TTransptDao::Insere(const TTranspt& Transpt)
+{
+    try {
+        InserirModelo(const_cast<TTranspt*>(&Transpt));
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", "TTransptDao", e);
+    }
+}
+
+bool TTransptDao::Altera(const TTranspt& Transpt)
+{
+    try {
+        return AtualizarModelo(&Transpt) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", "TTransptDao", e);
+    }
+}
+
+bool TTransptDao::Exclui(const QString& CodTranspt)
+{
+    try {
+        TTranspt chave;
+        chave.SetCodtranspt(CodTranspt);
+        return ExcluirModelo(&chave) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", "TTransptDao", e);
+    }
 }

@@ -57,4 +57,15 @@ public:
     // What the DANFE preview shows of the carrier: column name -> text;
     // empty without it.
     QMap<QString, QString> RetornaDadosDanfe(const QString& CodTranspt);
+
+    // --- The carrier register's writes, each on the caller's transaction.
+    // The highest code of the carriers (empty without any).
+    QString UltimoCodigo();
+    // A new carrier: every column of the model written.
+    void Insere(const TTranspt& Transpt);
+    // The carrier of the model's code rewritten whole; false when there is
+    // no such carrier.
+    bool Altera(const TTranspt& Transpt);
+    // The carrier of that code removed; false when there was none.
+    bool Exclui(const QString& CodTranspt);
 };

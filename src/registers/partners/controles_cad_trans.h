@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+// Every control of the carrier register (TFCadTrans) that its engine and
+// topics read, write, enable, show, focus or click, by object name. The
+// form's screen test holds the table against the real form and the engine
+// tests' fake view refuses a name outside it. Kept in alphabetical order.
+namespace controlesCadTrans {
+inline constexpr std::string_view Nomes[] = {
+    "Bairro",
+    "BtAlt",
+    "BtAnterior",
+    "BtCancelar",
+    "BtCons",
+    "BtExc",
+    "BtInc",
+    "BtIncluiCidade",
+    "BtLista",
+    "btnCep",
+    "btnRecuperaCPFCNPJ",
+    "btnVideoTrei",
+    "BtObsFornecedor",
+    "BtOk",
+    "BtPesq",
+    "Btpesquisa",
+    "BtProximo",
+    "BtSair",
+    "BtVoltar",
+    "CadFornecedor",
+    "Cep",
+    "CGCCPF",
+    "chkIntegTranspt",
+    "CodCidade",
+    "CodEmFornece",
+    "CodTranspt",
+    "Contato",
+    "edtNumero",
+    "EMail",
+    "Endereco",
+    "EPesquisa",
+    "Estado",
+    "Fax",
+    "Fone",
+    "GridTrans",
+    "HomePage",
+    "InscEst",
+    "InscMun",
+    "lblCodigo",
+    "lblEndereco",
+    "lblTipoPessoa",
+    "LocalAtuacao",
+    "LPesquisa",
+    "MeObservacoes",
+    "MostraCidade",
+    "MostraFornec",
+    "MostraTipoPes",
+    "Nome",
+    "PageControl1",
+    "PlacaIni",
+    "RGConteudo",
+    "TipoPessoa",
+    "TransporteProprio",
+};
+}  // namespace controlesCadTrans
