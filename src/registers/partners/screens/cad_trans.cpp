@@ -156,10 +156,16 @@ void TFCadTrans::montarTela()
     abas_->setObjectName(u"PageControl1"_s);
     controles_.Registrar(abas_);
     abas_->addTab(montarGeral(), kAbaGeralTela);
-    auto* obs = new QPlainTextEdit;
+    // The memo sits on a page of its own: the named controls take a page's
+    // text for its tab's caption.
+    auto* paginaObs = new QWidget;
+    auto* layoutObs = new QVBoxLayout(paginaObs);
+    layoutObs->setContentsMargins(0, 0, 0, 0);
+    auto* obs = new QPlainTextEdit(paginaObs);
     obs->setObjectName(u"MeObservacoes"_s);
     controles_.Registrar(obs);
-    abas_->addTab(obs, kAbaObsTela);
+    layoutObs->addWidget(obs);
+    abas_->addTab(paginaObs, kAbaObsTela);
     geral->addWidget(abas_, 1);
 
     // The search line and its grid, hidden until Pesquisa.

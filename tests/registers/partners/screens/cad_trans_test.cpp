@@ -28,6 +28,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -143,8 +145,18 @@ TEST_F(TelaCadTrans, InclusaoDigitadaEGravada)
     };
     for (const auto& [campo, valor] : campos)
         tela->DefinirTexto(QString::fromLatin1(campo), valor);
+    // The remark typed on its own tab, whose caption stays.
+    auto* memo = tela->findChild<QPlainTextEdit*>(u"MeObservacoes"_s);
+    ASSERT_NE(memo, nullptr);
+    QTest::keyClicks(memo, u"ENTREGA DE MANHA"_s);
+    auto* abas = tela->findChild<QTabWidget*>(u"PageControl1"_s);
+    ASSERT_NE(abas, nullptr);
+    EXPECT_EQ(abas->tabText(1), u"Observações"_s);
     clicar(tela, "BtOk");
     EXPECT_THAT(dialogos.textos(TipoMensagem::Erro), IsEmpty());
+    EXPECT_EQ(banco.valor(u"SELECT OBSERVACAO FROM TRANSPT WHERE CODTRANSPT = '0003'"_s).toString(),
+              u"ENTREGA DE MANHA"_s);
+    EXPECT_EQ(abas->tabText(1), u"Observações"_s);
     EXPECT_EQ(banco.valor(u"SELECT NOME FROM TRANSPT WHERE CODTRANSPT = '0003'"_s).toString(), u"NOVA CARGAS"_s);
     EXPECT_EQ(banco.valor(u"SELECT CGCCPF FROM TRANSPT WHERE CODTRANSPT = '0003'"_s).toString(), u"11144477735"_s);
     EXPECT_EQ(banco.valor(u"SELECT CEP FROM TRANSPT WHERE CODTRANSPT = '0003'"_s).toString(), u"01310100"_s);
