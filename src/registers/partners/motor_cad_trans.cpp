@@ -497,20 +497,29 @@ void TMotorCadTrans::CodTransptExit()
         CodTransptExit2();
 }
 
+namespace {
+
+// The code after the highest one (width 4); "0001" for an empty table. A
+// highest code that is not a number stops the inclusion.
+QString proximoCodigoTrans(const QString& Ultimo)
+{
+    if (Ultimo.isEmpty())
+        return u"0001"_s;
+    bool numero = false;
+    const int n = Ultimo.toInt(&numero);
+    if (!numero)
+        throw Exception(u"'"_s + Ultimo + u"' is not a valid integer value"_s);
+    return FStrZero(QString::number(n + 1), 4);
+}
+
+}  // namespace
+
 void TMotorCadTrans::ProximoCod()
 {
     AbreTodas();
     const QString ultimo =
         estado_.Vazio() ? QString() : textoTrans(estado_.Linhas.last(), "CODTRANSPT").trimmed();
-    QString proximo = u"0001"_s;
-    if (!ultimo.isEmpty()) {
-        bool numero = false;
-        const int n = ultimo.toInt(&numero);
-        if (!numero)
-            throw Exception(u"'"_s + ultimo + u"' is not a valid integer value"_s);
-        proximo = FStrZero(QString::number(n + 1), 4);
-    }
-    visao_.DefinirTexto(u"CodTranspt"_s, proximo);
+    visao_.DefinirTexto(u"CodTranspt"_s, proximoCodigoTrans(ultimo));
     if (visao_.Habilitado(u"CodTranspt"_s))
         visao_.Focar(u"CodTranspt"_s);
 }
@@ -612,16 +621,7 @@ void TMotorCadTrans::BtOkClick()
             if (op == u"I"_s) {
                 // The code is drawn in the save's own transaction; one taken
                 // meanwhile by another workstation fails the save whole.
-                const QString ultimo = dao.UltimoCodigo();
-                if (!ultimo.isEmpty()) {
-                    bool numero = false;
-                    const int n = ultimo.toInt(&numero);
-                    if (!numero)
-                        throw Exception(u"'"_s + ultimo + u"' is not a valid integer value"_s);
-                    cod = FStrZero(QString::number(n + 1), 4);
-                } else {
-                    cod = u"0001"_s;
-                }
+                cod = proximoCodigoTrans(dao.UltimoCodigo());
                 TTranspt t = registroDosCampos(cod);
                 t.SetRefcomercial(QString());
                 dao.Insere(t);
