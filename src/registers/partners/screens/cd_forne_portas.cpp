@@ -223,7 +223,11 @@ bool TLigacoesCdForne::FValidaEmail()
 
 void TLigacoesCdForne::SetaAbaixo(const QString& Controle)
 {
-    if (QWidget* w = tela_.ControlesNomeados().Controle(Controle)) {
+    QWidget* w = tela_.ControlesNomeados().Controle(Controle);
+    // A list that is open moves its highlight; a closed one its choice.
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->view()->isVisible())
+        w = c->view();
+    if (w) {
         QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(w, &baixo);
     }

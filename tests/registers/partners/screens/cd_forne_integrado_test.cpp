@@ -409,4 +409,18 @@ TEST_F(CdForneIntegrado, AnteriorEProximoAndamPelosCodigosNaConsulta)
     EXPECT_EQ(edit(tela, u"Nome"_s)->text(), u"CARLOS"_s);
 }
 
+TEST_F(CdForneIntegrado, ComARetaguardaNaWebAJanelaAvisaEFechaDepoisDePintar)
+{
+    banco.executar(u"UPDATE PARACAD SET INTEGRAWEBRETAGUARDA = 'S'"_s);
+    tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    QPointer<TFCdForne> guarda(tela);
+    tela->repaint();
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Função indisponível neste módulo\rFavor utilizar o módulo QuenvarWEB."_s));
+    EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
+}
+
 }  // namespace teste_registers_partners_screens_cd_forne_integrado_test
