@@ -4,7 +4,7 @@
 // inclusion refused and then saved with its accounts and contacts; the
 // checks on Enter only; the code field's search keys (F5); the accounts per
 // branch (F12); the history tab; the search grid (F8); the customer import;
-// Previous and Next.
+// Previous and Next; the first paint with the back office on the web.
 #include "access/menu/niveis_acesso_menu.h"
 #include "access/sessao/sessao.h"
 #include "core/conexao/credenciais_bde.h"
