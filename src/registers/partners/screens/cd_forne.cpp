@@ -497,9 +497,11 @@ bool TFCdForne::FormKeyDown(QKeyEvent* Evento)
     UltimaTecla = tecla;
     bool usada = false;
     protegido([&] {
-        // Enter moves through the contacts grid's cells: the grid's own.
+        // Enter moves through the contacts grid's cells and chooses the
+        // search grid's row: the grids' own.
         QWidget* foco = QApplication::focusWidget();
-        if (tecla == TMotorCadForne::kEnter && foco && ligacoes_->AbaContatos()->isAncestorOf(foco)) {
+        if (tecla == TMotorCadForne::kEnter && foco
+            && (ligacoes_->AbaContatos()->isAncestorOf(foco) || foco == ligacoes_->Painel()->GridFornecedor)) {
             estado_.UltimaTecla = tecla;
             return;
         }

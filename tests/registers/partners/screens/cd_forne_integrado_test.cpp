@@ -356,6 +356,21 @@ TEST_F(CdForneIntegrado, APesquisaF8AchaEMostraOFornecedor)
     EXPECT_EQ(tela->Status(0), u"Consulta"_s);
     EXPECT_TRUE(tela->Estado().RegistroNaTela);
     EXPECT_TRUE(botao(u"BtAlt"_s)->isEnabled());
+
+    // Back to idle; Enter on the grid's row chooses it too.
+    clicar(u"BtCancelar"_s);
+    EXPECT_EQ(tela->Estado().Opcao, QString());
+    tecla(Qt::Key_F8);
+    QTest::keyClicks(painel->EdtPesquisa, u"beta"_s);
+    QTest::mouseClick(painel->BtLocalizar, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(painel->GridFornecedor->model()->rowCount(), 1);
+    painel->GridFornecedor->setFocus();
+    painel->GridFornecedor->setCurrentIndex(painel->GridFornecedor->model()->index(0, nome));
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(painel->isVisible());
+    EXPECT_EQ(edit(tela, u"Nome"_s)->text(), u"BETA"_s);
+    EXPECT_EQ(tela->Estado().Opcao, u"P"_s);
 }
 
 TEST_F(CdForneIntegrado, ImportarPreencheATelaComOCliente)
