@@ -7,7 +7,6 @@
 #include "registers/partners/screens/aba_contatos_fornecedor.h"
 #include "registers/partners/screens/aba_historico_fornecedor.h"
 #include "registers/partners/screens/cd_forne_portas.h"
-#include "registers/partners/screens/import_cliente.h"
 #include "registers/partners/screens/painel_pesquisa_fornecedores.h"
 #include "registers/partners/topicos_cad_forne.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -91,19 +90,6 @@ QPointer<TFCdForne>& TFCdForne::Instancia()
 {
     static QPointer<TFCdForne> instancia;
     return instancia;
-}
-
-TFCdForne::TImportarCliente& TFCdForne::ImportarCliente()
-{
-    static TImportarCliente importar = [](TFCdForne& Tela) {
-        // The customer's city comes with the cities of its state.
-        TChecagensFornecedor& checagens = Tela.Ligacoes().Checagens();
-        TFImportCliente::Executar(Tela, &Tela, [&checagens] {
-            checagens.EstadoChange();
-            checagens.CodCidadeChange();
-        });
-    };
-    return importar;
 }
 
 void TFCdForne::Registrar()

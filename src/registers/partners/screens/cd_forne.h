@@ -39,11 +39,6 @@ public:
     // The tabs' captions, in order.
     static const QStringList& Abas();
 
-    // What "&Importar" runs: the customer-import dialog that copies a
-    // customer's data into this window's fields.
-    using TImportarCliente = std::function<void(TFCdForne&)>;
-    static TImportarCliente& ImportarCliente();
-
     // The page of a tab by its caption, for the widgets of its topic.
     QWidget* Pagina(const QString& Aba) const;
 

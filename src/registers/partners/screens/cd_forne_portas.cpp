@@ -7,6 +7,7 @@
 #include "registers/partners/screens/aba_historico_fornecedor.h"
 #include "registers/partners/screens/aba_linhas_fornecedor.h"
 #include "registers/partners/screens/cd_forne.h"
+#include "registers/partners/screens/import_cliente.h"
 #include "registers/partners/screens/lista_contas_filiais_fornecedor.h"
 #include "registers/partners/screens/painel_pesquisa_fornecedores.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -248,7 +249,11 @@ void TLigacoesCdForne::AbrirCadastroClientes()
 
 void TLigacoesCdForne::AbrirImportacaoClientes()
 {
-    TFCdForne::ImportarCliente()(tela_);
+    // The customer's city comes with the cities of its state.
+    TFImportCliente::Executar(tela_, &tela_, [this] {
+        checagens_->EstadoChange();
+        checagens_->CodCidadeChange();
+    });
 }
 
 bool TLigacoesCdForne::DefinirTipoFiltroFornecedor(const QString&)
