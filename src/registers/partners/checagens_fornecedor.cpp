@@ -681,8 +681,11 @@ void TChecagensFornecedor::PDecideVinculoCliente()
     if (estado_.VinculoAceito || estado_.UltimoCgcCpf.isEmpty() || codFornec.isEmpty())
         return;
     const QString doNumero = porta_.FVerificaCPFCNPJCliente(estado_.UltimoCgcCpf);
-    if (!doNumero.isEmpty() && doNumero != cliente && consultas_.Cliente(doNumero).CodFornec == codFornec)
+    if (!doNumero.isEmpty() && doNumero != cliente && consultas_.Cliente(doNumero).CodFornec == codFornec) {
         desvincular_ = doNumero;
+        estado_.Vinculo.Pendente = true;
+        estado_.Vinculo.ClienteADesvincular = doNumero;
+    }
 }
 
 // --- Leaving the fields ----------------------------------------------------

@@ -33,10 +33,13 @@ struct TEstadoCadForne {
     // The customer link the checks decided and the save writes with the
     // supplier, in its transaction: the customer whose CODFORNEC becomes
     // this supplier, and the supplier that loses that customer (empty when
-    // none). Cleared by Cancel and after every save.
+    // none); and the customer of the CNPJ/CPF checked whose link the user
+    // declined, which lets this supplier go (empty when none). Cleared by
+    // Cancel and after every save.
     struct TVinculoPendente {
         bool Pendente = false;
         QString CodCliente;
         QString FornecedorAnterior;
+        QString ClienteADesvincular;
     } Vinculo;
 };

@@ -499,6 +499,9 @@ void TMotorCadForne::Voltacons()
     visao_.DefinirStatus(0, u"Consulta"_s);
     visao_.DefinirStatus(1, QString());
     PCamposVisiveis();
+    for (const QString& c : {u"LbNomeFornec"_s, u"GridFornecedor"_s, u"cbTipoPesq"_s, u"EdtPesquisa"_s,
+                             u"BtLocalizar"_s, u"chkContendo"_s})
+        visao_.Mostrar(c, false);
     PCamposNaoEnabled();
     PMostraDados();
     visao_.Habilitar(u"BtOk"_s, false);

@@ -51,7 +51,17 @@ void TVinculoClienteFornecedor::PReamarraFornecedorCliente()
 void TVinculoClienteFornecedor::GravarVinculoPendente(const QString& CodFornec)
 {
     const TEstadoCadForne::TVinculoPendente& v = estado_.Vinculo;
-    if (!v.Pendente || v.CodCliente.isEmpty() || CodFornec.isEmpty())
+    if (!v.Pendente || CodFornec.isEmpty())
+        return;
+    // The customer whose link the user declined lets this supplier go; a
+    // link to another supplier is not this register's to undo.
+    const QString desvincular = v.ClienteADesvincular.trimmed();
+    if (!desvincular.isEmpty() && desvincular != v.CodCliente.trimmed()) {
+        TClienteDao clientes(conexao_);
+        if (clientes.RetornaCodFornecedor(desvincular) == CodFornec.trimmed())
+            clientes.GravaFornecedorCliente(QString(), desvincular);
+    }
+    if (v.CodCliente.isEmpty())
         return;
     // Every supplier that points at the customer, the one noted included,
     // lets it go: a customer is linked with one supplier only.

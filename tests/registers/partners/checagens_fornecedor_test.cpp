@@ -901,11 +901,16 @@ TEST_F(ChecagensFornecedor, DecisaoDoVinculoNoSalvamento)
     estado.VinculoAceito = false;
     estado.UltimoCgcCpf = kCpf;
     checagens().PDecideVinculoCliente();
-    EXPECT_FALSE(estado.Vinculo.Pendente);
+    // Only the unlinking is pending: the save writes it.
+    EXPECT_TRUE(estado.Vinculo.Pendente);
+    EXPECT_TRUE(estado.Vinculo.CodCliente.isEmpty());
     EXPECT_EQ(checagens().ClienteADesvincular(), u"00000020"_s);
+    EXPECT_EQ(estado.Vinculo.ClienteADesvincular, u"00000020"_s);
     estado.UltimoCgcCpf = u"11444777000161"_s;
     checagens().PDecideVinculoCliente();
     EXPECT_TRUE(checagens().ClienteADesvincular().isEmpty());
+    EXPECT_FALSE(estado.Vinculo.Pendente);
+    EXPECT_TRUE(estado.Vinculo.ClienteADesvincular.isEmpty());
 
     // The decision writes nothing.
     EXPECT_EQ(banco.valor("SELECT CODFORNEC FROM CLIENTE WHERE CODCLIENTE = '00000010'").toString().trimmed(),

@@ -259,10 +259,14 @@ TEST_F(MotorCadForne, AlteracaoDeUmFornecedorMostradoVoltaAoOcioso)
     fornecedor(u"000007"_s, u"SETE"_s);
     abre();
     pesquisa.escolhido = u"000007"_s;
+    visao.Mostrar(u"GridFornecedor"_s, true);
     motor->Voltacons();
     EXPECT_EQ(estado.Opcao, u"P"_s);
     EXPECT_TRUE(estado.RegistroNaTela);
     EXPECT_EQ(visao.textos[u"Nome"_s], u"SETE"_s);
+    // The record in place of the search grid.
+    EXPECT_FALSE(visao.Visivel(u"GridFornecedor"_s));
+    EXPECT_TRUE(visao.Visivel(u"Nome"_s));
     EXPECT_FALSE(habilitado("BtInc"));
     EXPECT_TRUE(habilitado("BtAlt"));
     motor->BtAltClick();

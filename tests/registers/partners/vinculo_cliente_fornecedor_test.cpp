@@ -153,4 +153,32 @@ TEST_F(VinculoClienteFornecedor, ExclusaoDesfazOVinculoDoCliente)
     EXPECT_EQ(clienteDo("000007"), QString());
 }
 
+TEST_F(VinculoClienteFornecedor, ClienteRecusadoSoSoltaOFornecedorQueOApontava)
+{
+    // Customer 00000020 points at 000007: declined by 000007's save, it lets
+    // go; declined by 000005's save, another supplier's link stays; a
+    // rollback keeps it.
+    struct Caso {
+        const char* fornecedor;
+        bool desfeita;
+        QString esperado;
+    };
+    for (const Caso& c : {Caso{"000005", false, u"000007"_s}, Caso{"000007", true, u"000007"_s},
+                          Caso{"000007", false, QString()}}) {
+        estado.Vinculo = {};
+        estado.Vinculo.Pendente = true;
+        estado.Vinculo.ClienteADesvincular = u"00000020"_s;
+        try {
+            cn->ExecutarEmTransacao([&] {
+                vinculo->GravarVinculoPendente(QLatin1String(c.fornecedor));
+                if (c.desfeita)
+                    throw Exception(u"falha"_s);
+            });
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(fornecedorDo("00000020"), c.esperado) << c.fornecedor << c.desfeita;
+    }
+    EXPECT_EQ(clienteDo("000007"), u"00000020"_s);
+}
+
 }  // namespace teste_registers_partners_vinculo_cliente_fornecedor_test

@@ -3,6 +3,11 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/tabela_acessos.h"
+#include "core/funcoes/excecao.h"
+#include "registers/partners/screens/aba_contatos_fornecedor.h"
+#include "registers/partners/screens/aba_historico_fornecedor.h"
+#include "registers/partners/screens/cd_forne_portas.h"
+#include "registers/partners/screens/painel_pesquisa_fornecedores.h"
 #include "registers/partners/topicos_cad_forne.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +39,12 @@ const QString kNomeFormCdForne = u"FCdForne"_s;
 // The lookups and lists whose dropped list Esc closes.
 const QStringList kListasCdForne = {u"MostraTipoFor"_s, u"MostraCidade"_s, u"MostraTipoPes"_s,
                                     u"MostraCtCtBred"_s, u"MostraCx"_s,     u"MostraTipoFornec"_s};
+
+// The search panel's strip, shown and hidden as the panel.
+const QStringList kPesquisaCdForne = {u"LbNomeFornec"_s, u"GridFornecedor"_s, u"cbTipoPesq"_s,
+                                      u"EdtPesquisa"_s,  u"BtLocalizar"_s,    u"chkContendo"_s};
+
+constexpr int kF12CdForne = 123;
 
 // A Delphi-style edit mask ("99.999.999/9999-99;0;_") as Qt's: the
 // characters before the first ";" and the blank character.
@@ -55,19 +67,21 @@ TFCdForne::TFCdForne(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     criarTopicos();
     IVisaoCadForne& visao = *this;
     IPortaMotorCadForne& porta = *this;
-    motor_ = std::make_unique<TMotorCadForne>(
-        visao, estado_, porta,
-        TTopicosCadForne{*contas_, *contatosLinhas_, *historico_, *checagens_, *vinculo_, *pesquisa_, *guardaB2B_,
-                         *caracteristica_},
-        ConexaoPrincipal());
+    motor_ = std::make_unique<TMotorCadForne>(visao, estado_, porta, ligacoes_->Topicos(), ConexaoPrincipal());
     ligarBotoes();
-    motor_->FormCreate();
+    ligarCampos();
+    protegido([this] {
+        ligacoes_->Preparar();
+        motor_->FormCreate();
+    });
     Instancia() = this;
 }
 
 TFCdForne::~TFCdForne()
 {
     disconnect(qApp, nullptr, this, nullptr);
+    motor_.reset();
+    ligacoes_.reset();
     if (Instancia() == this)
         Instancia() = nullptr;
 }
@@ -76,12 +90,6 @@ QPointer<TFCdForne>& TFCdForne::Instancia()
 {
     static QPointer<TFCdForne> instancia;
     return instancia;
-}
-
-TFCdForne::TImportarCliente& TFCdForne::ImportarCliente()
-{
-    static TImportarCliente importar;
-    return importar;
 }
 
 void TFCdForne::Registrar()
@@ -233,12 +241,17 @@ QWidget* TFCdForne::montarDados()
         auto l = linha();
         l->rotulo(QString(), u"LbCampoLivre1"_s).campo(u"CampoLivre1"_s, 200);
         l->rotulo(QString(), u"LbCampoLivre2"_s).campo(u"CampoLivre2"_s, 200);
+        l->botao(u"btListarContas"_s, u"F12 - Incluir Conta nas Filiais"_s, 200);
     }
     auto* obs = new QPlainTextEdit(pagina);
     obs->setObjectName(u"Observacao"_s);
     obs->setFixedHeight(70);
     controles_.Registrar(obs);
-    v->addWidget(new QLabel(u"Observação"_s, pagina));
+    {
+        auto l = linha();
+        l->rotulo(u"Observação"_s).rotulo(u"Para sair"_s, u"LbParaSair"_s).rotulo(u"Tecle <TAB>."_s, u"LbTecleTab"_s);
+        l->botao(u"btnVideoTrei"_s, u"Vídeo de treinamento"_s, 150);
+    }
     v->addWidget(obs);
     v->addStretch(1);
 
@@ -285,6 +298,9 @@ QWidget* TFCdForne::montarDados()
     controles_.DefinirDica(u"btnRecuperaCNPJ"_s, u"Procurar dados de CNPJ na Receita Federal"_s);
     controles_.DefinirDica(u"btnCep"_s, u"Clique aqui p/ atualizar o endereço de acordo com o Cep digitado."_s);
     controles_.Mostrar(u"lbDesativado"_s, false);
+    controles_.Mostrar(u"LbParaSair"_s, false);
+    controles_.Mostrar(u"LbTecleTab"_s, false);
+    controles_.Mostrar(u"btListarContas"_s, false);
     qobject_cast<QLabel*>(controles_.Controle(u"lbDesativado"_s))->setStyleSheet(u"color: red"_s);
     return pagina;
 }
@@ -295,27 +311,45 @@ void TFCdForne::ligarBotoes()
         auto* b = qobject_cast<QAbstractButton*>(controles_.Controle(Nome));
         connect(b, &QAbstractButton::clicked, this, [Acao = std::move(Acao)] { Acao(); });
     };
+    TLigacoesCdForne& t = *ligacoes_;
+    // A mode that waits for a code starts with the code's search keys.
     liga(u"BtInc"_s, [this] { motor_->BtIncClick(); });
-    liga(u"BtAlt"_s, [this] { motor_->BtAltClick(); });
-    liga(u"BtExc"_s, [this] { motor_->BtExcClick(); });
-    liga(u"BtCons"_s, [this] { motor_->BtConsClick(); });
-    liga(u"BtOk"_s, [this] { motor_->BtOkClick(); });
+    liga(u"BtAlt"_s, [this, &t] {
+        motor_->BtAltClick();
+        t.Pesquisa().IniciarChaves();
+    });
+    liga(u"BtExc"_s, [this, &t] {
+        motor_->BtExcClick();
+        t.Pesquisa().IniciarChaves();
+    });
+    liga(u"BtCons"_s, [this, &t] {
+        motor_->BtConsClick();
+        t.Pesquisa().IniciarChaves();
+    });
+    // OK on the search grid chooses its row.
+    liga(u"BtOk"_s, [this, &t] {
+        if (estado_.Opcao == u"P"_s)
+            t.Pesquisa().GridFornecedorDblClick();
+        else
+            motor_->BtOkClick();
+    });
     liga(u"BtCancelar"_s, [this] { motor_->BtCancelarClick(); });
     liga(u"BtSair"_s, [this] { motor_->BtSairClick(); });
-    liga(u"BtIncluirCliente"_s, [] { AbrirTelaMenu(u"Clientes"_s); });
+    liga(u"BtPesq"_s, [&t] { t.Pesquisa().BtPesqClick(); });
+    liga(u"BtVoltar"_s, [&t] { t.Pesquisa().BtVoltarClick(); });
+    liga(u"BtLista"_s, [&t] { t.Pesquisa().BtListaClick(); });
+    liga(u"BtSele"_s, [&t] { t.Pesquisa().BtProcuraClick(); });
+    liga(u"BtEtiquetas"_s, [&t] { t.Pesquisa().BtEtiquetaClick(); });
+    liga(u"BtAnterior"_s, [&t] { t.Campos().BtAnteriorClick(); });
+    liga(u"BtProximo"_s, [&t] { t.Campos().BtProximoClick(); });
+    liga(u"BtImportar"_s, [&t] { t.Campos().BtImportarClick(); });
+    liga(u"BtIncluirCliente"_s, [&t] { t.Campos().BtIncluirClienteClick(); });
+    liga(u"btnVideoTrei"_s, [&t] { t.Campos().btnVideoTreiClick(); });
+    liga(u"btnCep"_s, [&t] { t.Enderecos().btnCepClick(); });
+    liga(u"btnRecuperaCNPJ"_s, [&t] { t.Enderecos().btnRecuperaCNPJClick(); });
+    liga(u"btListarContas"_s, [&t] { t.Contas().AbrirLista(); });
     liga(u"BtIncTipoFor"_s, [] { AbrirTelaForm(u"CadTipFor"_s); });
     liga(u"BtIncluiCidade"_s, [] { AbrirTelaMenu(u"Cidades1"_s); });
-    liga(u"BtImportar"_s, [this] {
-        if (ImportarCliente())
-            ImportarCliente()(*this);
-        else
-            TMessageUtil::MostrarAlerta(u"Rotina não implementada!"_s);
-    });
-    // The code field checked when left with Enter.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Antes, QWidget*) {
-        if (Antes && Antes == controles_.Controle(u"CodFornec"_s))
-            motor_->CodFornecExit();
-    });
 }
 
 QWidget* TFCdForne::Pagina(const QString& Aba) const
@@ -351,7 +385,16 @@ void TFCdForne::DefinirStatus(int Painel, const QString& Texto)
 
 void TFCdForne::DefinirItens(const QString& Controle, const QStringList& Itens)
 {
-    controles_.DefinirItens(Controle, Itens);
+    if (Controle == u"MostraTipoPes"_s) {
+        // Each person type keeps its key ("F", "J"), which the customer
+        // import writes into the list.
+        QList<QPair<QString, QString>> tipos;
+        for (const QString& item : Itens)
+            tipos.append({item.left(1).toUpper(), item});
+        controles_.DefinirLista(Controle, tipos);
+    } else {
+        controles_.DefinirItens(Controle, Itens);
+    }
     controles_.DefinirIndice(Controle, -1);
 }
 
@@ -424,7 +467,7 @@ void TFCdForne::StatusFonteNormal()
 
 void TFCdForne::FiltroEndereco()
 {
-    // The address search belongs to the address topic, wired with it.
+    ligacoes_->Enderecos().PFiltroEndereco();
 }
 
 void TFCdForne::FecharJanela()
@@ -438,13 +481,34 @@ bool TFCdForne::FormKeyDown(QKeyEvent* Evento)
 {
     const int tecla = CodigoTecla(Evento);
     UltimaTecla = tecla;
-    return motor_->FormKeyDown(tecla);
+    bool usada = false;
+    protegido([&] {
+        // Enter moves through the contacts grid's cells and chooses the
+        // search grid's row: the grids' own.
+        QWidget* foco = QApplication::focusWidget();
+        if (tecla == TMotorCadForne::kEnter && foco
+            && (ligacoes_->AbaContatos()->isAncestorOf(foco) || foco == ligacoes_->Painel()->GridFornecedor)) {
+            estado_.UltimaTecla = tecla;
+            return;
+        }
+        if (tecla == kF12CdForne) {
+            // F12 is the accounts list's while its button is shown.
+            estado_.UltimaTecla = tecla;
+            ligacoes_->Contas().TeclaF12();
+            usada = true;
+            return;
+        }
+        usada = motor_->FormKeyDown(tecla);
+    });
+    return usada;
 }
 
 bool TFCdForne::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (Evento->type() == QEvent::KeyRelease && motor_)
         motor_->FormKeyUp();
+    if (Evento->type() == QEvent::Show && descidas_.contains(Objeto))
+        protegido(descidas_.value(Objeto));
     return TFrmChildBasico::eventFilter(Objeto, Evento);
 }
 
@@ -455,12 +519,20 @@ void TFCdForne::closeEvent(QCloseEvent* Evento)
         return;
     }
     estado_.Opcao.clear();
+    ligacoes_->Pesquisa().FormClose();
     TFrmChildBasico::closeEvent(Evento);
 }
 
 void TFCdForne::showEvent(QShowEvent* Evento)
 {
     TFrmChildBasico::showEvent(Evento);
+    if (!mostrado_) {
+        mostrado_ = true;
+        protegido([this] {
+            ligacoes_->Campos().FormShow(windowTitle());
+            ligacoes_->Pesquisa().OcultarPesquisa();
+        });
+    }
     // A child window is activated through its frame.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !ligadoAoQuadro_) {
         ligadoAoQuadro_ = true;
@@ -474,4 +546,33 @@ bool TFCdForne::event(QEvent* Evento)
     if (Evento->type() == QEvent::WindowActivate && motor_)
         motor_->FormActivate();
     return TFrmChildBasico::event(Evento);
+}
+
+void TFCdForne::paintEvent(QPaintEvent* Evento)
+{
+    TFrmChildBasico::paintEvent(Evento);
+    if (pintado_)
+        return;
+    pintado_ = true;
+    // The first paint may close the window: after the paint is over.
+    QTimer::singleShot(0, this, [this] { protegido([this] { ligacoes_->Campos().FormPaint(); }); });
+}
+
+void TFCdForne::Mostrar(const QString& Controle, bool Sim)
+{
+    // The search strip is the panel's: shown and hidden with it.
+    if (kPesquisaCdForne.contains(Controle)) {
+        ligacoes_->Painel()->MostrarPesquisa(Sim);
+        return;
+    }
+    TVisaoPorControles<IVisaoCadForne>::Mostrar(Controle, Sim);
+}
+
+void TFCdForne::protegido(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarErro(MensagemDe(e));
+    }
 }

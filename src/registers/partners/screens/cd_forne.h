@@ -11,17 +11,12 @@
 #include <functional>
 #include <memory>
 
+#include <QHash>
+
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-class IChecagensFornecedor;
-class IContasFiliaisFornecedor;
-class IContatosLinhasFornecedor;
-class ICaracteristicaTributariaFornecedor;
-class IGuardaB2BFornecedor;
-class IHistoricoFornecedor;
-class IPesquisaFornecedores;
-class IVinculoClienteFornecedor;
+class TLigacoesCdForne;
 
 // The supplier register "Cadastro de Fornecedores": the record on the tab
 // "Dados", the tabs "Histórico", "Contatos" and "Linhas", the bottom
@@ -44,17 +39,13 @@ public:
     // The tabs' captions, in order.
     static const QStringList& Abas();
 
-    // What "&Importar" runs: the customer-import dialog that copies a
-    // customer's data into this window's fields. Empty: the button says
-    // the routine is not there.
-    using TImportarCliente = std::function<void(TFCdForne&)>;
-    static TImportarCliente& ImportarCliente();
-
     // The page of a tab by its caption, for the widgets of its topic.
     QWidget* Pagina(const QString& Aba) const;
 
     TEstadoCadForne& Estado() { return estado_; }
     TMotorCadForne& Motor() { return *motor_; }
+    // The topics and their widgets.
+    TLigacoesCdForne& Ligacoes() { return *ligacoes_; }
 
     // --- IVisaoCadForne
     void MostrarAba(const QString& Aba) override;
@@ -65,6 +56,7 @@ public:
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
     void DefinirMascara(const QString& Controle, const QString& Mascara) override;
+    void Mostrar(const QString& Controle, bool Sim) override;
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
@@ -72,8 +64,11 @@ protected:
     void closeEvent(QCloseEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     bool event(QEvent* Evento) override;
+    void paintEvent(QPaintEvent* Evento) override;
 
 private:
+    friend class TLigacoesCdForne;
+
     // --- IPortaMotorCadForne
     QString NivelAcesso() override;
     QString NivelAcessoForm() override;
@@ -91,20 +86,24 @@ private:
     void montarTela();
     QWidget* montarDados();
     void ligarBotoes();
+    // The field events of "Dados" handed to their topics.
+    void ligarCampos();
+    void protegido(const std::function<void()>& Acao);
+    void focoMudou(QWidget* Antes, QWidget* Depois);
 
     TControlesNomeados controles_;
     TEstadoCadForne estado_;
     QTabWidget* abas_ = nullptr;
     QLabel* status_[2] = {nullptr, nullptr};
     bool ligadoAoQuadro_ = false;
+    bool mostrado_ = false;
+    bool pintado_ = false;
+    // An event handler is running: the focus it moves runs no other.
+    bool tratando_ = false;
+    QHash<QString, std::function<void()>> saidas_;
+    QHash<QString, std::function<void()>> entradas_;
+    QHash<QObject*, std::function<void()>> descidas_;
 
-    std::unique_ptr<IContasFiliaisFornecedor> contas_;
-    std::unique_ptr<IContatosLinhasFornecedor> contatosLinhas_;
-    std::unique_ptr<IHistoricoFornecedor> historico_;
-    std::unique_ptr<IChecagensFornecedor> checagens_;
-    std::unique_ptr<IVinculoClienteFornecedor> vinculo_;
-    std::unique_ptr<IPesquisaFornecedores> pesquisa_;
-    std::unique_ptr<IGuardaB2BFornecedor> guardaB2B_;
-    std::unique_ptr<ICaracteristicaTributariaFornecedor> caracteristica_;
+    std::unique_ptr<TLigacoesCdForne> ligacoes_;
     std::unique_ptr<TMotorCadForne> motor_;
 };

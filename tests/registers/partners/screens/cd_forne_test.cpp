@@ -18,6 +18,7 @@
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/menu/screens/menu_prin.h"
 #include "shell/menu/valores_menu.h"
+#include "cd_forne_tela_teste.h"
 #include "support/banco_teste.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/tabela_controles_tela.h"
@@ -122,6 +123,14 @@ TEST_F(CdForne, OItemFornecedoresAbreUmaJanelaQueCabeEm1366EmTodasAsAbas)
     QApplication::processEvents();
     const QSize disponivel = janela->AreaMdi()->viewport()->size() - (sub->size() - tela->size());
     EXPECT_EQ(tela->AbaAtual(), u"Dados"_s);
+    // "Histórico" shows a supplier's: one is consulted.
+    banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000001', 'UM', 'S')"_s);
+    QTest::mouseClick(botao(tela, u"BtCons"_s), Qt::LeftButton);
+    edit(tela, u"CodFornec"_s)->setFocus();
+    QTest::keyClicks(edit(tela, u"CodFornec"_s), u"1"_s);
+    QTest::keyClick(edit(tela, u"CodFornec"_s), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(tela->Estado().RegistroNaTela);
     for (const char* c : {"LbCampoLivre1", "CampoLivre1", "ComissaoPerc"})
         tela->Mostrar(QLatin1String(c), true);
     for (const QString& aba : TFCdForne::Abas()) {
@@ -163,6 +172,7 @@ TEST_F(CdForne, CadaControleDoMotorEUmWidgetDaJanela)
 
 TEST_F(CdForne, UmaInclusaoPelosWidgets)
 {
+    cdForneTelaTeste::referencias(banco);
     TFCdForne* tela = abrir();
     ASSERT_NE(tela, nullptr);
     QTest::mouseClick(botao(tela, u"BtInc"_s), Qt::LeftButton);
@@ -170,9 +180,8 @@ TEST_F(CdForne, UmaInclusaoPelosWidgets)
     EXPECT_EQ(tela->Status(0), u"Inclusão"_s);
     EXPECT_TRUE(edit(tela, u"Nome"_s)->isEnabled());
     EXPECT_FALSE(edit(tela, u"CodFornec"_s)->isEnabled());
-    QTest::keyClicks(edit(tela, u"Nome"_s), u"fornecedor da tela"_s);
+    cdForneTelaTeste::digitarFornecedor(tela, u"fornecedor da tela"_s);
     EXPECT_EQ(edit(tela, u"Nome"_s)->text(), u"FORNECEDOR DA TELA"_s);
-    QTest::keyClicks(edit(tela, u"Endereco"_s), u"RUA B"_s);
     QTest::mouseClick(botao(tela, u"BtOk"_s), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"O código do fornecedor FORNECEDOR DA TELA é '000001'."_s));
