@@ -1,6 +1,7 @@
 #include "registers/partners/screens/cd_forne.h"
 
 #include "core/funcoes/message_util.h"
+#include "core/interface/pesquisa/screens/grade_pesquisa.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/sessao/tabela_acessos.h"
 #include "core/funcoes/excecao.h"
