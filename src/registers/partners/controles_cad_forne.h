@@ -87,6 +87,7 @@ inline constexpr std::string_view Nomes[] = {
     "NomeFantasia",
     "Numero",
     "Observacao",
+    "PageFornece",
     "pnlNomeFornecedor",
     "TipoFornec",
 };

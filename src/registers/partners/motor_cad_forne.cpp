@@ -335,12 +335,15 @@ void TMotorCadForne::PCamposVisiveis()
 {
     for (const QString& c : kCamposMotorForne)
         visao_.Mostrar(c, true);
+    visao_.Mostrar(u"PageFornece"_s, true);
 }
 
 void TMotorCadForne::PCamposNaoVisiveis()
 {
     for (const QString& c : kCamposMotorForne)
         visao_.Mostrar(c, false);
+    // The tabs go with the fields: the search grid takes the window.
+    visao_.Mostrar(u"PageFornece"_s, false);
 }
 
 // ------------------------------------------------------------------ code

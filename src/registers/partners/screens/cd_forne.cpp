@@ -114,6 +114,7 @@ void TFCdForne::montarTela()
     geral->setSpacing(4);
     abas_ = new QTabWidget(this);
     abas_->setObjectName(u"PageFornece"_s);
+    controles_.Registrar(abas_);
     abas_->addTab(montarDados(), Abas()[0]);
     for (int i = 1; i < Abas().size(); ++i) {
         auto* pagina = new QWidget(abas_);
@@ -154,9 +155,10 @@ void TFCdForne::montarTela()
     }
     geral->addLayout(botoes);
     for (const QString& b : {u"BtInc"_s, u"BtAlt"_s, u"BtExc"_s, u"BtCons"_s, u"BtPesq"_s, u"BtLista"_s, u"BtSele"_s,
-                             u"BtEtiquetas"_s, u"BtImportar"_s, u"BtAnterior"_s, u"BtProximo"_s, u"BtVoltar"_s,
-                             u"BtOk"_s, u"BtCancelar"_s})
+                             u"BtEtiquetas"_s, u"BtImportar"_s, u"BtAnterior"_s, u"BtProximo"_s, u"BtOk"_s,
+                             u"BtCancelar"_s})
         controles_.Habilitar(b, false);
+    // Voltar stands, enabled, only beside the search grid.
     controles_.Mostrar(u"BtVoltar"_s, false);
 
     auto* barra = new QHBoxLayout;

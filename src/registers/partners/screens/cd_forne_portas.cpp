@@ -33,12 +33,13 @@ TLigacoesCdForne::TLigacoesCdForne(TFCdForne& Tela) : tela_(Tela)
     TEstadoCadForne& estado = Tela.Estado();
     TSQLConnection* conexao = TFCdForne::ConexaoPrincipal();
 
-    // The search panel over the data fields, the accounts' list at the
-    // bottom of "Dados", the other tabs' pages.
+    // The search panel above the tabs (the grid stands in their place while
+    // searching), the accounts' list at the bottom of "Dados", the other
+    // tabs' pages.
     QWidget* dados = Tela.Pagina(u"Dados"_s);
     auto* layoutDados = qobject_cast<QVBoxLayout*>(dados->layout());
-    painel_ = new TPainelPesquisaFornecedores(dados);
-    layoutDados->insertWidget(0, painel_, 1);
+    painel_ = new TPainelPesquisaFornecedores(&Tela);
+    qobject_cast<QVBoxLayout*>(Tela.layout())->insertWidget(0, painel_, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{painel_->LbNomeFornec, painel_->cbTipoPesq, painel_->chkContendo,
                                                       painel_->EdtPesquisa, painel_->BtLocalizar,
                                                       painel_->GridFornecedor})

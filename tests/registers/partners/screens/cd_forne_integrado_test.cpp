@@ -339,6 +339,10 @@ TEST_F(CdForneIntegrado, APesquisaF8AchaEMostraOFornecedor)
     ASSERT_TRUE(painel->isVisible());
     EXPECT_EQ(tela->Estado().Opcao, u"P"_s);
     EXPECT_FALSE(edit(tela, u"Nome"_s)->isVisible());
+    // The grid takes the tabs' place: no tab, label or field stays beside it.
+    auto* abas = tela->findChild<QTabWidget*>(u"PageFornece"_s);
+    ASSERT_NE(abas, nullptr);
+    EXPECT_FALSE(abas->isVisible());
     QTest::keyClicks(painel->EdtPesquisa, u"alfa"_s);
     QTest::mouseClick(painel->BtLocalizar, Qt::LeftButton);
     QApplication::processEvents();
@@ -350,6 +354,7 @@ TEST_F(CdForneIntegrado, APesquisaF8AchaEMostraOFornecedor)
     // OK on the grid shows its row.
     clicar(u"BtOk"_s);
     EXPECT_FALSE(painel->isVisible());
+    EXPECT_TRUE(abas->isVisible());
     EXPECT_TRUE(edit(tela, u"Nome"_s)->isVisible());
     EXPECT_EQ(edit(tela, u"CodFornec"_s)->text(), u"000001"_s);
     EXPECT_EQ(edit(tela, u"Nome"_s)->text(), u"ALFA METAIS"_s);
@@ -357,8 +362,16 @@ TEST_F(CdForneIntegrado, APesquisaF8AchaEMostraOFornecedor)
     EXPECT_TRUE(tela->Estado().RegistroNaTela);
     EXPECT_TRUE(botao(u"BtAlt"_s)->isEnabled());
 
-    // Back to idle; Enter on the grid's row chooses it too.
+    // Back to idle; Voltar leaves the grid; Enter on the grid's row chooses
+    // it too.
     clicar(u"BtCancelar"_s);
+    EXPECT_EQ(tela->Estado().Opcao, QString());
+    tecla(Qt::Key_F8);
+    ASSERT_TRUE(botao(u"BtVoltar"_s)->isVisible());
+    ASSERT_TRUE(botao(u"BtVoltar"_s)->isEnabled());
+    clicar(u"BtVoltar"_s);
+    EXPECT_FALSE(painel->isVisible());
+    EXPECT_TRUE(abas->isVisible());
     EXPECT_EQ(tela->Estado().Opcao, QString());
     tecla(Qt::Key_F8);
     QTest::keyClicks(painel->EdtPesquisa, u"beta"_s);
