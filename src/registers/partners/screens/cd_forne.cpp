@@ -353,6 +353,9 @@ void TFCdForne::ligarBotoes()
     liga(u"btListarContas"_s, [&t] { t.Contas().AbrirLista(); });
     liga(u"BtIncTipoFor"_s, [] { AbrirTelaForm(u"CadTipFor"_s); });
     liga(u"BtIncluiCidade"_s, [] { AbrirTelaMenu(u"Cidades1"_s); });
+    // The chart of accounts and the cash accounts, under their form names.
+    liga(u"BtIncCtContabil"_s, [] { AbrirTelaForm(u"CadCtCtb"_s); });
+    liga(u"BtIncContaCx"_s, [] { AbrirTelaForm(u"CadPContas"_s); });
 }
 
 QWidget* TFCdForne::Pagina(const QString& Aba) const

@@ -451,4 +451,21 @@ TEST_F(CdForneIntegrado, ComARetaguardaNaWebAJanelaAvisaEFechaDepoisDePintar)
     EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
 }
 
+TEST_F(CdForneIntegrado, OsBotoesDeIncluirAbremOsCadastrosPeloNomeDoFormulario)
+{
+    tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    clicar(u"BtInc"_s);
+    // The supplier types open their register; the chart of accounts and the
+    // cash accounts are not part of the program yet.
+    clicar(u"BtIncTipoFor"_s);
+    EXPECT_NE(janela->TelaAberta(u"form:CadTipFor"_s), nullptr);
+    for (const char* b : {"BtIncCtContabil", "BtIncContaCx"}) {
+        QApplication::setActiveWindow(janela.get());
+        dialogos.limpar();
+        clicar(QString::fromLatin1(b));
+        EXPECT_THAT(dialogos.textos(), ElementsAre(u"Rotina não implementada!"_s)) << b;
+    }
+}
+
 }  // namespace teste_registers_partners_screens_cd_forne_integrado_test
