@@ -46,6 +46,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
         grade = contatos->Grade();
     }
+    void TearDown() override
+    {
+        // The pages outlive the engine (the window frees them): focus moves
+        // while they go must call nothing.
+        contatos->Ligar(nullptr);
+        motor.reset();
+        TesteComConexao::TearDown();
+    }
     // Types on the grid as a user does: the first key opens the cell's
     // editor, the others go to it.
     void digita(const QString& Texto)

@@ -38,6 +38,14 @@ protected:
         aba.resize(1300, 600);
         aba.show();
     }
+    void TearDown() override
+    {
+        // The page outlives the engine: nothing it does while it goes may
+        // reach the engine.
+        aba.Ligar(nullptr);
+        motor.reset();
+        TesteComConexao::TearDown();
+    }
     template <class W>
     W* controle(const char* Nome)
     {
