@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/screens/controles_nomeados.h"
-#include "core/screens/frm_basico.h"
+#include "core/screens/dialogo_importacao_codigo.h"
 #include "core/screens/visao_por_controles.h"
 #include "registers/customers/importacao_fornecedor_cliente.h"
 
-#include <functional>
 #include <memory>
 
 class IVisaoCadClie;
@@ -14,7 +12,7 @@ class IVisaoCadClie;
 // supplier into the customer register. One dialog lives at a time, shown
 // modally over the register and freed when it closes. Every slot is a
 // short call into the engine.
-class TFImportFornec : public TFrmBasico, public TVisaoPorControles<IVisaoImportFornec> {
+class TFImportFornec : public TDialogoImportacaoCodigo, public TVisaoPorControles<IVisaoImportFornec> {
     Q_OBJECT
 public:
     TFImportFornec(IVisaoCadClie& Tela, IDestinoImportacaoFornecedor& Destino, QWidget* Pai = nullptr);
@@ -27,22 +25,11 @@ public:
     static TFImportFornec* Instancia();
 
     TImportacaoFornecedorCliente& Motor() { return *motor_; }
-    TControlesNomeados& Controles() { return controles_; }
 
     // --- IVisaoImportFornec
     bool PesquisarFornecedor(QString& CodFornec, QString& Nome) override;
     void Fechar() override;
 
-protected:
-    bool FormKeyDown(QKeyEvent* Evento) override;
-    void closeEvent(QCloseEvent* Evento) override;
-
 private:
-    void montarTela();
-    void protegido(const std::function<void()>& Acao);
-    void focoMudou(QWidget* Antes, QWidget* Depois);
-
-    TControlesNomeados controles_;
     std::unique_ptr<TImportacaoFornecedorCliente> motor_;
-    bool saindo_ = false;
 };

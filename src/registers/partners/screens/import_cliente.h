@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/screens/controles_nomeados.h"
-#include "core/screens/frm_basico.h"
+#include "core/screens/dialogo_importacao_codigo.h"
 #include "core/screens/visao_por_controles.h"
 #include "registers/partners/importacao_cliente_fornecedor.h"
 
@@ -14,7 +13,7 @@ class IVisaoCadForne;
 // customer into the supplier screen. One dialog lives at a time, shown
 // modally over the supplier screen and freed when it closes. Every slot is
 // a short call into the engine.
-class TFImportCliente : public TFrmBasico, public TVisaoPorControles<IVisaoImportCliente> {
+class TFImportCliente : public TDialogoImportacaoCodigo, public TVisaoPorControles<IVisaoImportCliente> {
     Q_OBJECT
 public:
     TFImportCliente(IVisaoCadForne& Tela, std::function<void()> ReabrirCidades, QWidget* Pai = nullptr);
@@ -29,22 +28,11 @@ public:
     static TFImportCliente* Instancia();
 
     TImportacaoClienteFornecedor& Motor() { return *motor_; }
-    TControlesNomeados& Controles() { return controles_; }
 
     // --- IVisaoImportCliente
     bool PesquisarCliente(QString& CodCliente, QString& Nome) override;
     void Fechar() override;
 
-protected:
-    bool FormKeyDown(QKeyEvent* Evento) override;
-    void closeEvent(QCloseEvent* Evento) override;
-
 private:
-    void montarTela();
-    void protegido(const std::function<void()>& Acao);
-    void focoMudou(QWidget* Antes, QWidget* Depois);
-
-    TControlesNomeados controles_;
     std::unique_ptr<TImportacaoClienteFornecedor> motor_;
-    bool saindo_ = false;
 };
