@@ -280,6 +280,74 @@ bool TCadastroClassico::VazioAvisa(const QString& Aviso)
     return true;
 }
 
+bool TCadastroClassico::VazioNaOperacao(const QString& Operacao)
+{
+    const QString aviso = AvisoSemRegistros(Operacao);
+    return !aviso.isEmpty() && VazioAvisa(aviso);
+}
+
+void TCadastroClassico::OpcaoAlteracao()
+{
+    if (!RegistroSelecionado && VazioNaOperacao(QStringLiteral("A")))
+        return;
+    const bool exibido = RegistroSelecionado;
+    TFrmCadastroBasico::OpcaoAlteracao();
+    if (!exibido)
+        AlteracaoPorCodigo();
+    else if (QWidget* campo = CampoAlteracao())
+        apresentadorQt::focarSePuder(campo);
+}
+
+void TCadastroClassico::OpcaoExclusao()
+{
+    if (RegistroSelecionado) {
+        // The row shown: deleted or refused, the browsing goes on.
+        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
+        SegueExclusao(ExcluiExibido());
+        return;
+    }
+    if (VazioNaOperacao(QStringLiteral("E")))
+        return;
+    TFrmCadastroBasico::OpcaoExclusao();
+}
+
+void TCadastroClassico::OpcaoConsulta()
+{
+    if (VazioNaOperacao(QStringLiteral("C")))
+        return;
+    TFrmCadastroBasico::OpcaoConsulta();
+}
+
+void TCadastroClassico::OpcaoPesquisa()
+{
+    if (VazioNaOperacao(QStringLiteral("P")))
+        return;
+    TFrmCadastroBasico::OpcaoPesquisa();
+    busca_.clear();
+    navegando_ = true;
+    const TGradePesquisa grade = GradePesquisa();
+    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(), grade.Titulos, grade.Linhas);
+    if (grade.ChaveOculta)
+        GridPesq->setColumnHidden(0, true);
+    for (int c = 0; c < grade.Larguras.size(); ++c)
+        if (grade.Larguras.at(c) > 0)
+            GridPesq->setColumnWidth(c, grade.Larguras.at(c));
+    cadastroClassico::MostraModos(*this, false);
+    BtSair->hide();
+    BtVoltar->show();
+    GridPesq->setFocus();
+}
+
+void TCadastroClassico::ExibeConsulta()
+{
+    busca_.clear();
+    PMostraDados();
+    cadastroClassico::BotoesConsulta(*this);
+    BtSair->show();
+    Opcao = QStringLiteral("P");
+    navegando_ = true;
+}
+
 void TCadastroClassico::PExecutaOpcao()
 {
     if (navegando_ && !RegistroSelecionado && Opcao.size() == 1 && reexibe_.contains(Opcao)) {

@@ -83,7 +83,8 @@ struct TVariantesCadastro {
 // grid's model, a row shown for browsing (Anterior and Próximo going round
 // with a beep), the typed key's check and what the operation does with the
 // row of the key. The descendant calls DefineClassico once, gives the
-// business object's check of the key and shows a row with ExibeConsulta.
+// business object's check of the key, its warnings for an empty table and
+// its search grid, and shows a row with ExibeConsulta.
 class TCadastroClassico : public TFrmCadastroBasico {
     Q_OBJECT
 public:
@@ -116,6 +117,18 @@ public:
     bool ValidaCodigo() override;
     // Esc at idle closes the window unless FechaSoComConsulta holds it.
     bool PodeFechar(int& Tecla) override;
+    // Alteração, Exclusão, Consulta and Pesquisa begun on an empty table:
+    // AvisoSemRegistros is told and the register goes back to its start (an
+    // alteration or deletion of the row shown needs no check).
+    // An alteration of the row shown starts on CampoAlteracao; one that asks
+    // the code goes on with AlteracaoPorCodigo. A deletion of the row shown
+    // leaves browsing for ExcluiExibido, browsing on when the table still
+    // has rows. The search grid shows GradePesquisa with the mode buttons
+    // hidden behind Voltar.
+    void OpcaoAlteracao() override;
+    void OpcaoExclusao() override;
+    void OpcaoConsulta() override;
+    void OpcaoPesquisa() override;
 
 protected:
     // The field an alteration starts on, the warning of browsing an empty
@@ -127,6 +140,8 @@ protected:
     // With no rows, Aviso is shown and the register goes back to its start:
     // true then.
     bool VazioAvisa(const QString& Aviso);
+    // VazioAvisa with the warning of Operacao, when it has one.
+    bool VazioNaOperacao(const QString& Operacao);
     // The business object's check of the typed key (accepted by default).
     virtual TCodigoCadastro ConfereCodigo(const QString& Digitado, bool Inclusao);
     // The key as it is kept for what was typed (as typed by default).
@@ -147,8 +162,32 @@ protected:
     // Deletes the row shown after its checks and the user's yes; true when
     // it went.
     virtual bool ExcluiExibido() = 0;
-    // Shows the current row for browsing.
-    virtual void ExibeConsulta() = 0;
+    // Shows the current row for browsing (by default its data with the
+    // browsing buttons, Sair shown, the operation "P").
+    virtual void ExibeConsulta();
+    // The warning of Operacao (its letter: "A", "E", "C" or "P") begun on an
+    // empty table; none by default, the operation then begins as on the
+    // base form.
+    virtual QString AvisoSemRegistros(const QString& Operacao) const
+    {
+        Q_UNUSED(Operacao);
+        return QString();
+    }
+    // The field an alteration of the row shown starts on (none by default).
+    virtual QWidget* CampoAlteracao() const { return nullptr; }
+    // An alteration begun with no row shown, the code asked (nothing more by
+    // default).
+    virtual void AlteracaoPorCodigo() {}
+    // The search grid: its titles, its rows of texts (the key first), whether
+    // the key's column is hidden and the widths of the columns that have one
+    // (above zero).
+    struct TGradePesquisa {
+        QStringList Titulos;
+        QList<QStringList> Linhas;
+        bool ChaveOculta = false;
+        QList<int> Larguras;
+    };
+    virtual TGradePesquisa GradePesquisa() { return {}; }
     // The row of that key made current: a new key passes an inclusion (an
     // existing one too unless JaCadastrado refuses it); otherwise a key not
     // there is refused with NaoCadastrado and the row found is deleted,

@@ -95,65 +95,22 @@ void TCadTipFor::OpcaoInclusao()
     apresentadorQt::focarSePuder(CodTipo);
 }
 
-void TCadTipFor::OpcaoAlteracao()
+QString TCadTipFor::AvisoSemRegistros(const QString& Operacao) const
 {
-    if (!RegistroSelecionado && VazioAvisa(kCadTipForVazioAlteracao))
-        return;
-    const bool exibido = RegistroSelecionado;
-    TFrmCadastroBasico::OpcaoAlteracao();
-    if (exibido)
-        apresentadorQt::focarSePuder(DescTipo);
+    return Operacao == QLatin1String("A") ? kCadTipForVazioAlteracao : kCadTipForVazio;
 }
 
-void TCadTipFor::OpcaoExclusao()
+QWidget* TCadTipFor::CampoAlteracao() const
 {
-    if (RegistroSelecionado) {
-        // The type shown: deleted or refused, the browsing goes on.
-        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
-        SegueExclusao(PExclui());
-        return;
-    }
-    if (VazioAvisa(kCadTipForVazio))
-        return;
-    TFrmCadastroBasico::OpcaoExclusao();
+    return DescTipo;
 }
 
-void TCadTipFor::OpcaoConsulta()
+TCadastroClassico::TGradePesquisa TCadTipFor::GradePesquisa()
 {
-    if (VazioAvisa(kCadTipForVazio))
-        return;
-    TFrmCadastroBasico::OpcaoConsulta();
-}
-
-void TCadTipFor::OpcaoPesquisa()
-{
-    if (VazioAvisa(kCadTipForVazio))
-        return;
-    TFrmCadastroBasico::OpcaoPesquisa();
-    busca_.clear();
-    navegando_ = true;
-    QList<QStringList> linhas;
+    TGradePesquisa grade{{QString(), QStringLiteral("Descrição"), QStringLiteral("Código")}, {}, true, {0, 212, 38}};
     for (const auto& t : TCadastroTiposFornecedorBO(banco()).Lista(true))
-        linhas << QStringList{t->GetCodtipo().trimmed(), t->GetDesctipo().trimmed(), t->GetCodtipo().trimmed()};
-    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
-                                     {QString(), QStringLiteral("Descrição"), QStringLiteral("Código")}, linhas);
-    GridPesq->setColumnHidden(0, true);
-    GridPesq->setColumnWidth(1, 212);
-    GridPesq->setColumnWidth(2, 38);
-    cadastroClassico::MostraModos(*this, false);
-    BtSair->hide();
-    BtVoltar->show();
-    GridPesq->setFocus();
-}
-
-void TCadTipFor::ExibeConsulta()
-{
-    busca_.clear();
-    PMostraDados();
-    cadastroClassico::BotoesConsulta(*this);
-    BtSair->show();
-    Opcao = QStringLiteral("P");
-    navegando_ = true;
+        grade.Linhas << QStringList{t->GetCodtipo().trimmed(), t->GetDesctipo().trimmed(), t->GetCodtipo().trimmed()};
+    return grade;
 }
 
 // ---------------------------------------------------------------- checks

@@ -83,61 +83,22 @@ void TFCdClCli::OpcaoInclusao()
     apresentadorQt::focarSePuder(CodClasCli);
 }
 
-void TFCdClCli::OpcaoAlteracao()
+QString TFCdClCli::AvisoSemRegistros(const QString&) const
 {
-    if (!RegistroSelecionado && VazioAvisa(kSemStatus))
-        return;
-    const bool exibido = RegistroSelecionado;
-    TFrmCadastroBasico::OpcaoAlteracao();
-    if (exibido)
-        apresentadorQt::focarSePuder(Descricao);
+    return kSemStatus;
 }
 
-void TFCdClCli::OpcaoExclusao()
+QWidget* TFCdClCli::CampoAlteracao() const
 {
-    if (RegistroSelecionado) {
-        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
-        SegueExclusao(PExclui());
-        return;
-    }
-    if (VazioAvisa(kSemStatus))
-        return;
-    TFrmCadastroBasico::OpcaoExclusao();
+    return Descricao;
 }
 
-void TFCdClCli::OpcaoConsulta()
+TCadastroClassico::TGradePesquisa TFCdClCli::GradePesquisa()
 {
-    if (VazioAvisa(kSemStatus))
-        return;
-    TFrmCadastroBasico::OpcaoConsulta();
-}
-
-void TFCdClCli::OpcaoPesquisa()
-{
-    if (VazioAvisa(kSemStatus))
-        return;
-    TFrmCadastroBasico::OpcaoPesquisa();
-    busca_.clear();
-    navegando_ = true;
-    QList<QStringList> linhas;
+    TGradePesquisa grade{{QStringLiteral("Código"), QStringLiteral("Descrição")}};
     for (const auto& s : TCadastroStatusClientesBO(banco()).Lista(true))
-        linhas << QStringList{s->GetCodclascli().trimmed(), s->GetDescricao().trimmed()};
-    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
-                                     {QStringLiteral("Código"), QStringLiteral("Descrição")}, linhas);
-    cadastroClassico::MostraModos(*this, false);
-    BtSair->hide();
-    BtVoltar->show();
-    GridPesq->setFocus();
-}
-
-void TFCdClCli::ExibeConsulta()
-{
-    busca_.clear();
-    PMostraDados();
-    cadastroClassico::BotoesConsulta(*this);
-    BtSair->show();
-    Opcao = QStringLiteral("P");
-    navegando_ = true;
+        grade.Linhas << QStringList{s->GetCodclascli().trimmed(), s->GetDescricao().trimmed()};
+    return grade;
 }
 
 // ---------------------------------------------------------------- checks

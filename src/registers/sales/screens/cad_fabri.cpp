@@ -90,57 +90,30 @@ void TFCdFabri::OpcaoInclusao()
     apresentadorQt::focarSePuder(CGCCPF);
 }
 
-void TFCdFabri::OpcaoAlteracao()
+QString TFCdFabri::AvisoSemRegistros(const QString&) const
 {
-    if (!RegistroSelecionado && VazioAvisa(kSemFabricante))
-        return;
-    const bool exibido = RegistroSelecionado;
-    TFrmCadastroBasico::OpcaoAlteracao();
-    if (exibido) {
-        apresentadorQt::focarSePuder(CGCCPF);
-    } else {
-        // The CNPJ is open beside the code for a lookup by CNPJ (F5).
-        CGCCPF->setEnabled(true);
-        apresentadorQt::focarSePuder(CodFabric);
-    }
+    return kSemFabricante;
 }
 
-void TFCdFabri::OpcaoExclusao()
+void TFCdFabri::AlteracaoPorCodigo()
 {
-    if (RegistroSelecionado) {
-        cadastroClassico::DeixaConsulta(*this, QStringLiteral("Exclusão"));
-        SegueExclusao(PExclui());
-        return;
-    }
-    if (VazioAvisa(kSemFabricante))
-        return;
-    TFrmCadastroBasico::OpcaoExclusao();
+    // The CNPJ is open beside the code for a lookup by CNPJ (F5).
+    CGCCPF->setEnabled(true);
+    apresentadorQt::focarSePuder(CodFabric);
 }
 
-void TFCdFabri::OpcaoConsulta()
+QWidget* TFCdFabri::CampoAlteracao() const
 {
-    if (VazioAvisa(kSemFabricante))
-        return;
-    TFrmCadastroBasico::OpcaoConsulta();
+    return CGCCPF;
 }
 
-void TFCdFabri::OpcaoPesquisa()
+TCadastroClassico::TGradePesquisa TFCdFabri::GradePesquisa()
 {
-    if (VazioAvisa(kSemFabricante))
-        return;
-    TFrmCadastroBasico::OpcaoPesquisa();
-    busca_.clear();
-    navegando_ = true;
-    QList<QStringList> linhas;
+    TGradePesquisa grade{{QString(), QStringLiteral("Descricao"), QStringLiteral("Código")}, {}, true};
     for (const auto& f : TCadastroFabricantesBO(banco()).Lista(true))
-        linhas << QStringList{f->GetCodfabric().trimmed(), f->GetDescricao().trimmed(), f->GetCodfabric().trimmed()};
-    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
-                                     {QString(), QStringLiteral("Descricao"), QStringLiteral("Código")}, linhas);
-    GridPesq->setColumnHidden(0, true);
-    cadastroClassico::MostraModos(*this, false);
-    BtSair->hide();
-    BtVoltar->show();
-    GridPesq->setFocus();
+        grade.Linhas << QStringList{f->GetCodfabric().trimmed(), f->GetDescricao().trimmed(),
+                                    f->GetCodfabric().trimmed()};
+    return grade;
 }
 
 bool TFCdFabri::eventFilter(QObject* Objeto, QEvent* Evento)
@@ -167,16 +140,6 @@ bool TFCdFabri::eventFilter(QObject* Objeto, QEvent* Evento)
         }
     }
     return TCadastroClassico::eventFilter(Objeto, Evento);
-}
-
-void TFCdFabri::ExibeConsulta()
-{
-    busca_.clear();
-    PMostraDados();
-    cadastroClassico::BotoesConsulta(*this);
-    BtSair->show();
-    Opcao = QStringLiteral("P");
-    navegando_ = true;
 }
 
 void TFCdFabri::RegistroAnterior()

@@ -33,10 +33,6 @@ public:
 
     void OpcaoInicial() override;
     void OpcaoInclusao() override;
-    void OpcaoAlteracao() override;
-    void OpcaoExclusao() override;
-    void OpcaoConsulta() override;
-    void OpcaoPesquisa() override;
     void RegistroAnterior() override;
     bool ValidaDados() override;
     void PMostraDados() override;
@@ -58,7 +54,10 @@ protected:
     QString CodigoCompleto(const QString& Digitado) const override;
     TProximoCodigo CodigoProposto() override;
     bool ExcluiExibido() override { return PExclui(); }
-    void ExibeConsulta() override;
+    QString AvisoSemRegistros(const QString& Operacao) const override;
+    QWidget* CampoAlteracao() const override;
+    void AlteracaoPorCodigo() override;
+    TGradePesquisa GradePesquisa() override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:

@@ -85,16 +85,6 @@ void TCdSegm::OpcaoInclusao()
     apresentadorQt::focarSePuder(CodSegmento);
 }
 
-void TCdSegm::OpcaoAlteracao()
-{
-    if (!RegistroSelecionado && VazioAvisa(kSemSegmento))
-        return;
-    const bool exibido = RegistroSelecionado;
-    TFrmCadastroBasico::OpcaoAlteracao();
-    if (exibido)
-        apresentadorQt::focarSePuder(Descricao);
-}
-
 void TCdSegm::OpcaoExclusao()
 {
     if (RegistroSelecionado) {
@@ -110,46 +100,26 @@ void TCdSegm::OpcaoExclusao()
         BtCancelarClick();
         return;
     }
-    if (VazioAvisa(kSemSegmento))
-        return;
-    TFrmCadastroBasico::OpcaoExclusao();
+    TCadastroClassico::OpcaoExclusao();
 }
 
-void TCdSegm::OpcaoConsulta()
+QString TCdSegm::AvisoSemRegistros(const QString&) const
 {
-    if (VazioAvisa(kSemSegmento))
-        return;
-    TFrmCadastroBasico::OpcaoConsulta();
+    return kSemSegmento;
 }
 
-void TCdSegm::OpcaoPesquisa()
+QWidget* TCdSegm::CampoAlteracao() const
 {
-    if (VazioAvisa(kSemSegmento))
-        return;
-    TFrmCadastroBasico::OpcaoPesquisa();
-    busca_.clear();
-    navegando_ = true;
-    QList<QStringList> linhas;
+    return Descricao;
+}
+
+TCadastroClassico::TGradePesquisa TCdSegm::GradePesquisa()
+{
+    TGradePesquisa grade{{QString(), QStringLiteral("Segmento"), QStringLiteral("Código")}, {}, true};
     for (const auto& s : TCadastroSegmentosBO(banco()).Lista(true))
-        linhas << QStringList{s->GetCodsegmento().trimmed(), s->GetDescricao().trimmed(),
-                              s->GetCodsegmento().trimmed()};
-    cadastroClassico::PreencherGrade(GridPesq, modeloPesquisa_.get(),
-                                     {QString(), QStringLiteral("Segmento"), QStringLiteral("Código")}, linhas);
-    GridPesq->setColumnHidden(0, true);
-    cadastroClassico::MostraModos(*this, false);
-    BtSair->hide();
-    BtVoltar->show();
-    GridPesq->setFocus();
-}
-
-void TCdSegm::ExibeConsulta()
-{
-    busca_.clear();
-    PMostraDados();
-    cadastroClassico::BotoesConsulta(*this);
-    BtSair->show();
-    Opcao = QStringLiteral("P");
-    navegando_ = true;
+        grade.Linhas << QStringList{s->GetCodsegmento().trimmed(), s->GetDescricao().trimmed(),
+                                    s->GetCodsegmento().trimmed()};
+    return grade;
 }
 
 // ---------------------------------------------------------------- checks

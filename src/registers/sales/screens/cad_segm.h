@@ -30,10 +30,7 @@ public:
 
     void OpcaoInicial() override;
     void OpcaoInclusao() override;
-    void OpcaoAlteracao() override;
     void OpcaoExclusao() override;
-    void OpcaoConsulta() override;
-    void OpcaoPesquisa() override;
     bool ValidaDados() override;
     void PMostraDados() override;
     void PGravaDados() override;
@@ -52,7 +49,9 @@ protected:
     QString CodigoCompleto(const QString& Digitado) const override;
     TProximoCodigo CodigoProposto() override;
     bool ExcluiExibido() override { return PExclui(); }
-    void ExibeConsulta() override;
+    QString AvisoSemRegistros(const QString& Operacao) const override;
+    QWidget* CampoAlteracao() const override;
+    TGradePesquisa GradePesquisa() override;
 
 private:
     TCustomConnection* banco() const;
