@@ -56,6 +56,9 @@ const QStringList kCamposMotorForne = {
     u"ContaCx"_s,      u"MostraCx"_s,      u"BtIncContaCx"_s,    u"cmbCtbr"_s,       u"cmbRegime"_s,
 };
 
+// Of those, the ones the settings show or hide.
+const QStringList kCamposParametrosMotorForne = {u"CampoLivre1"_s, u"CampoLivre2"_s, u"ComissaoPerc"_s};
+
 // The edits whose text the screen empties (the lists and the check box
 // have rules of their own).
 const QStringList kTextosMotorForne = {
@@ -146,18 +149,7 @@ void TMotorCadForne::FormCreate()
     PCamposLimpa();
     for (const QString& c : {u"CodCliente"_s, u"MostraCliente"_s, u"BtIncluirCliente"_s, u"BtImportar"_s})
         visao_.Mostrar(c, true);
-    const auto paracad = ParametrosDaConexao(conexao_)->RetornaParacad();
-    const QString livre1 = paracad ? paracad->GetCampolivreforn1().trimmed() : QString();
-    const QString livre2 = paracad ? paracad->GetCampolivreforn2().trimmed() : QString();
-    visao_.Mostrar(u"LbCampoLivre1"_s, !livre1.isEmpty());
-    visao_.Mostrar(u"CampoLivre1"_s, !livre1.isEmpty());
-    visao_.DefinirTexto(u"LbCampoLivre1"_s, livre1);
-    visao_.Mostrar(u"LbCampoLivre2"_s, !livre2.isEmpty());
-    visao_.Mostrar(u"CampoLivre2"_s, !livre2.isEmpty());
-    visao_.DefinirTexto(u"LbCampoLivre2"_s, livre2);
-    const bool comissao = paracad && paracad->GetComissaofornecedor() == 1;
-    visao_.Mostrar(u"LbComissao"_s, comissao);
-    visao_.Mostrar(u"ComissaoPerc"_s, comissao);
+    camposDosParametros();
     estado_.Opcao.clear();
     topicos_.Caracteristica.Mostrar(99);
     PCamposNaoEnabled();
@@ -334,13 +326,35 @@ void TMotorCadForne::PCamposLimpa()
 void TMotorCadForne::PCamposVisiveis()
 {
     for (const QString& c : kCamposMotorForne)
-        visao_.Mostrar(c, true);
+        if (!kCamposParametrosMotorForne.contains(c))
+            visao_.Mostrar(c, true);
+    camposDosParametros();
     visao_.Mostrar(u"PageFornece"_s, true);
+}
+
+void TMotorCadForne::camposDosParametros()
+{
+    // The free fields stand with their PARACAD labels, the commission by
+    // its switch.
+    const auto paracad = ParametrosDaConexao(conexao_)->RetornaParacad();
+    const QString livre1 = paracad ? paracad->GetCampolivreforn1().trimmed() : QString();
+    const QString livre2 = paracad ? paracad->GetCampolivreforn2().trimmed() : QString();
+    visao_.Mostrar(u"LbCampoLivre1"_s, !livre1.isEmpty());
+    visao_.Mostrar(u"CampoLivre1"_s, !livre1.isEmpty());
+    visao_.DefinirTexto(u"LbCampoLivre1"_s, livre1);
+    visao_.Mostrar(u"LbCampoLivre2"_s, !livre2.isEmpty());
+    visao_.Mostrar(u"CampoLivre2"_s, !livre2.isEmpty());
+    visao_.DefinirTexto(u"LbCampoLivre2"_s, livre2);
+    const bool comissao = paracad && paracad->GetComissaofornecedor() == 1;
+    visao_.Mostrar(u"LbComissao"_s, comissao);
+    visao_.Mostrar(u"ComissaoPerc"_s, comissao);
 }
 
 void TMotorCadForne::PCamposNaoVisiveis()
 {
     for (const QString& c : kCamposMotorForne)
+        visao_.Mostrar(c, false);
+    for (const QString& c : {u"LbCampoLivre1"_s, u"LbCampoLivre2"_s, u"LbComissao"_s})
         visao_.Mostrar(c, false);
     // The tabs go with the fields: the search grid takes the window.
     visao_.Mostrar(u"PageFornece"_s, false);

@@ -117,6 +117,8 @@ public:
 
 private:
     QString codFornecEmp();
+    // The free fields and the commission shown as PARACAD says.
+    void camposDosParametros();
     bool offlineForaDoServidor();
     void clicarSeDisponivel(const QString& Botao);
     void voltaAoOcioso();

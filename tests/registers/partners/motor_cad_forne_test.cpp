@@ -404,4 +404,33 @@ TEST_F(MotorCadForne, Teclas)
     EXPECT_EQ(pesquisa.chaves, 1);
 }
 
+// The free fields and the commission follow the settings, also when the
+// fields come back from behind the search grid.
+TEST_F(MotorCadForne, CamposLivresEComissaoSeguemOsParametrosAoVoltarDaPesquisa)
+{
+    struct Caso {
+        const char* livre1;
+        int comissao;
+    };
+    for (const Caso& c : {Caso{"", 0}, Caso{"REGIAO", 1}}) {
+        SCOPED_TRACE(c.comissao);
+        parametros(u"UPDATE PARACAD SET CAMPOLIVREFORN1 = '%1', CAMPOLIVREFORN2 = '', COMISSAOFORNECEDOR = %2"_s.arg(
+            QLatin1String(c.livre1), QString::number(c.comissao)));
+        abre();
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_EQ(visao.Visivel(u"CampoLivre1"_s), c.comissao == 1);
+            EXPECT_EQ(visao.Visivel(u"LbCampoLivre1"_s), c.comissao == 1);
+            EXPECT_FALSE(visao.Visivel(u"CampoLivre2"_s));
+            EXPECT_EQ(visao.Visivel(u"ComissaoPerc"_s), c.comissao == 1);
+            EXPECT_EQ(visao.Visivel(u"LbComissao"_s), c.comissao == 1);
+            motor->PCamposNaoVisiveis();
+            EXPECT_FALSE(visao.Visivel(u"ComissaoPerc"_s));
+            EXPECT_FALSE(visao.Visivel(u"LbCampoLivre1"_s));
+            motor->PCamposVisiveis();
+        }
+        if (c.comissao == 1)
+            EXPECT_EQ(visao.Texto(u"LbCampoLivre1"_s), u"REGIAO"_s);
+    }
+}
+
 }  // namespace teste_registers_partners_motor_cad_forne_test
