@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // What a register makes of a key typed for an operation: accepted, or
 // refused with the text the user is told and whether the typed key is
@@ -37,5 +38,19 @@ struct TCodigoCadastro {
         if (!Inclusao && !Existe)
             return Recusado(NaoCadastrado, true);
         return Aceita();
+    }
+    // Both rules with the texts the small registers of digit keys share
+    // ("Código não pode ficar em branco !", "Código inválido !", "Código já
+    // Cadastrado !", "Código não cadastrado !"); Existe is asked only of a
+    // key of digits.
+    static TCodigoCadastro ConfereDigitos(const QString& Digitado, const QString& Completo, bool Inclusao,
+                                          const std::function<bool()>& Existe)
+    {
+        const TCodigoCadastro forma = ConfereNumero(Digitado, Completo, QStringLiteral("Código não pode ficar em branco !"),
+                                                    QStringLiteral("Código inválido !"));
+        if (!forma.Aceito())
+            return forma;
+        return Confere(Inclusao, Existe(), QStringLiteral("Código já Cadastrado !"),
+                       QStringLiteral("Código não cadastrado !"));
     }
 };

@@ -42,12 +42,7 @@ QString TCadastroStatusClientesBO::CodigoCompleto(const QString& Digitado)
 TCodigoCadastro TCadastroStatusClientesBO::ConfereCodigo(const QString& Digitado, bool Inclusao)
 {
     const QString codigo = CodigoCompleto(Digitado);
-    const TCodigoCadastro forma = TCodigoCadastro::ConfereNumero(
-        Digitado, codigo, QStringLiteral("Código não pode ficar em branco !"), QStringLiteral("Código inválido !"));
-    if (!forma.Aceito())
-        return forma;
-    return TCodigoCadastro::Confere(Inclusao, Retorna(codigo) != nullptr, QStringLiteral("Código já Cadastrado !"),
-                                    QStringLiteral("Código não cadastrado !"));
+    return TCodigoCadastro::ConfereDigitos(Digitado, codigo, Inclusao, [&] { return Retorna(codigo) != nullptr; });
 }
 
 bool TCadastroStatusClientesBO::EmUso(const QString& Codigo)
