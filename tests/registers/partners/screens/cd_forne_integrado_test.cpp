@@ -55,65 +55,9 @@ using ::testing::IsEmpty;
 using cdForneTelaTeste::digitar;
 using cdForneTelaTeste::edit;
 
-class CdForneIntegrado : public TesteComBanco {
+class CdForneIntegrado : public cdForneTelaTeste::JanelaCdForneTeste {
 protected:
-    void SetUp() override
-    {
-        banco.executar(u"update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', 'MATRIZ', "
-                       u"'SP') matching (CODEMPRESA)"_s);
-        banco.executar(u"DELETE FROM PARAWEB"_s);
-        banco.executar(u"INSERT INTO PARAWEB (CLIENTESERVIDOR) VALUES ('SERVIDOR')"_s);
-        cdForneTelaTeste::referencias(banco);
-        servicosDesktop::definirEncerrador([](int) {});
-        janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(u"SERVER NAME"_s, banco.caminho());
-        janela->DbMovanta.SetParamValue(u"USER NAME"_s, u"SYSDBA"_s);
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
-        ValoresLogin().CodigoSistema = u"KWF"_s;
-        ValoresLogin().UsuarioLogado = u"ADMIN"_s;
-        ValoresLogin().FilialLogada = u"01"_s;
-        TSessao::getInstancia()->DefineFilial(u"01"_s);
-        TSessao::getInstancia()->DefineNivelAcesso(u"3"_s, u"FCdForne"_s);
-        registrarTelasRegisters();
-        janela->LoginRealizado = true;
-        janela->setGeometry(0, 0, 1366, 738);
-        mostrarAtiva(*janela);
-        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) {
-            if (modal)
-                modal(d);
-            return d.result();
-        });
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        RemoverTelaMenu(u"Fornec"_s);
-        TParametrosBO::destruirInstancia();
-        TNiveisAcessoMenu::EsquecerOrdemMenu();
-        servicosDesktop::definirEncerrador({});
-        Registro<dialogoModal::Executor>::registrar({});
-        PLiberaTabelaAcessos();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        ValoresMenu() = TValoresMenu();
-        ValoresSistema() = TValoresSistema();
-    }
-    TFCdForne* abrir()
-    {
-        QAction* acao = janela->AcaoMenu(u"Fornec"_s);
-        if (!acao)
-            return nullptr;
-        acao->setEnabled(true);
-        acao->trigger();
-        QApplication::processEvents();
-        auto* tela = qobject_cast<TFCdForne*>(janela->TelaAberta(u"Fornec"_s));
-        if (tela)
-            QApplication::setActiveWindow(janela.get());
-        return tela;
-    }
+    void Antes() override { cdForneTelaTeste::referencias(banco); }
     QAbstractButton* botao(const QString& Nome)
     {
         return qobject_cast<QAbstractButton*>(tela->ControlesNomeados().Controle(Nome));
@@ -145,10 +89,8 @@ protected:
     }
     QString valor(const QString& Sql) { return banco.valor(Sql).toString().trimmed(); }
 
-    std::unique_ptr<TMenuPrin> janela;
     TFCdForne* tela = nullptr;
     DialogosRoteirizados dialogos;
-    std::function<void(QDialog&)> modal;
 };
 
 TEST_F(CdForneIntegrado, UmaInclusaoRecusadaNaoGravaENaSegundaGravaFornecedorContasEContatos)

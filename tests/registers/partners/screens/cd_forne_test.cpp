@@ -39,69 +39,14 @@ namespace teste_registers_partners_screens_cd_forne_test {
 
 using namespace Qt::Literals::StringLiterals;
 using ::testing::ElementsAre;
+using cdForneTelaTeste::edit;
 
-class CdForne : public TesteComBanco {
+class CdForne : public cdForneTelaTeste::JanelaCdForneTeste {
 protected:
-    void SetUp() override
-    {
-        banco.executar(u"update or insert into FILIAIS (CODEMPRESA, NOMEEMPRESA, ESTADO) values ('01', 'MATRIZ', "
-                       u"'SP') matching (CODEMPRESA)"_s);
-        banco.executar(u"DELETE FROM PARAWEB"_s);
-        banco.executar(u"INSERT INTO PARAWEB (CLIENTESERVIDOR) VALUES ('SERVIDOR')"_s);
-        servicosDesktop::definirEncerrador([](int) {});
-        janela = std::make_unique<TMenuPrin>();
-        janela->DbMovanta.SetParamValue(u"SERVER NAME"_s, banco.caminho());
-        janela->DbMovanta.SetParamValue(u"USER NAME"_s, u"SYSDBA"_s);
-        janela->DbMovanta.Open();
-        PCopiaParametrosBDE(&janela->CnMovanta, &janela->DbMovanta);
-        janela->CnMovanta.Open();
-        ASSERT_TRUE(janela->FormCreate());
-        ValoresLogin().CodigoSistema = u"KWF"_s;
-        ValoresLogin().UsuarioLogado = u"ADMIN"_s;
-        ValoresLogin().FilialLogada = u"01"_s;
-        TSessao::getInstancia()->DefineFilial(u"01"_s);
-        TSessao::getInstancia()->DefineNivelAcesso(u"3"_s, u"FCdForne"_s);
-        registrarTelasRegisters();
-        janela->LoginRealizado = true;
-        janela->setGeometry(0, 0, 1366, 738);
-        janela->show();
-        QApplication::processEvents();
-        Registro<dialogoModal::Executor>::registrar([](QDialog& d) { return d.result(); });
-    }
-    void TearDown() override
-    {
-        janela.reset();
-        RemoverTelaMenu(u"Fornec"_s);
-        TParametrosBO::destruirInstancia();
-        TNiveisAcessoMenu::EsquecerOrdemMenu();
-        servicosDesktop::definirEncerrador({});
-        Registro<dialogoModal::Executor>::registrar({});
-        PLiberaTabelaAcessos();
-        TSessao::destruirInstancia();
-        ValoresLogin() = TValoresLogin();
-        ValoresMenu() = TValoresMenu();
-        ValoresSistema() = TValoresSistema();
-    }
-    TFCdForne* abrir()
-    {
-        QAction* acao = janela->AcaoMenu(u"Fornec"_s);
-        if (!acao)
-            return nullptr;
-        acao->setEnabled(true);
-        acao->trigger();
-        QApplication::processEvents();
-        return qobject_cast<TFCdForne*>(janela->TelaAberta(u"Fornec"_s));
-    }
     QAbstractButton* botao(TFCdForne* Tela, const QString& Nome)
     {
         return qobject_cast<QAbstractButton*>(Tela->ControlesNomeados().Controle(Nome));
     }
-    QLineEdit* edit(TFCdForne* Tela, const QString& Nome)
-    {
-        return qobject_cast<QLineEdit*>(Tela->ControlesNomeados().Controle(Nome));
-    }
-
-    std::unique_ptr<TMenuPrin> janela;
     DialogosRoteirizados dialogos;
 };
 
