@@ -16,6 +16,7 @@
 #include "registers/customers/porta_cad_clie.h"
 #include "registers/customers/visao_cad_clie_falsa.h"
 #include "support/banco_teste.h"
+#include "support/consulta_cep_falsa.h"
 #include "support/dialogos_roteirizados.h"
 #include "support/sessao_teste.h"
 
@@ -82,20 +83,6 @@ public:
 
     QString status;
     QStringList chamadas;
-};
-
-// The postal-code web service: a fixed answer, or a failure; the codes asked.
-class ConsultaCepFalsa : public IConsultaCEP {
-public:
-    TJSONConsultaCEP ConsultaCEP(const QString& Cep) override
-    {
-        pedidos << Cep;
-        if (!resposta)
-            throw std::runtime_error("CEP não encontrado no serviço");
-        return *resposta;
-    }
-    std::optional<TJSONConsultaCEP> resposta;
-    QStringList pedidos;
 };
 
 // The taxpayer-data service: fixed answers or a failure; the calls made.

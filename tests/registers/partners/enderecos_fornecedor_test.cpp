@@ -9,6 +9,7 @@
 #include "params/parametros_bo.h"
 #include "registers/partners/enderecos_fornecedor.h"
 #include "support/banco_teste.h"
+#include "support/consulta_cep_falsa.h"
 #include "support/dialogos_roteirizados.h"
 #include "visao_campos_fornecedor_falsa.h"
 
@@ -54,20 +55,6 @@ public:
     QStringList filtro;
     bool cgccpfValido = true;
     QStringList chamadas;
-};
-
-// The postal-code web service: a fixed answer, or a failure; the codes asked.
-class ConsultaCepFalsa : public IConsultaCEP {
-public:
-    TJSONConsultaCEP ConsultaCEP(const QString& Cep) override
-    {
-        pedidos << Cep;
-        if (!resposta)
-            throw std::runtime_error("CEP não encontrado no serviço");
-        return *resposta;
-    }
-    std::optional<TJSONConsultaCEP> resposta;
-    QStringList pedidos;
 };
 
 // The taxpayer-data service: a fixed answer or a failure; the numbers asked.

@@ -16,6 +16,7 @@
 #include "support/banco_dbmovanta.h"
 #include "support/comandos_tela_teste.h"
 #include "support/conexao_parametros.h"
+#include "support/consulta_cep_falsa.h"
 #include "support/imagem_exibida_teste.h"
 #include "support/pasta_temporaria.h"
 
@@ -46,19 +47,6 @@ namespace {
 
 // The postal-code web service as the register sees it: a fixed answer, or a
 // failure, and the codes asked.
-class ConsultaCepFalsa : public IConsultaCEP {
-public:
-    TJSONConsultaCEP ConsultaCEP(const QString& Cep) override
-    {
-        pedidos << Cep;
-        if (!resposta)
-            throw std::runtime_error("CEP não encontrado no serviço");
-        return *resposta;
-    }
-    std::optional<TJSONConsultaCEP> resposta;
-    QStringList pedidos;
-};
-
 class CadFiliDadosGerais : public CadFiliTesteBase {
 protected:
     IPassosCadastroFilial& passosDoTeste() override { return passos; }
