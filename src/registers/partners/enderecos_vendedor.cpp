@@ -1,6 +1,7 @@
 #include "registers/partners/enderecos_vendedor.h"
 
 #include "core/db/sql_direto.h"
+#include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/consulta_cep.h"
 #include "core/texto/preenchimento.h"
@@ -9,7 +10,6 @@
 #include "registers/partners/visao_cad_vende.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 
-#include <stdexcept>
 #include <typeinfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -346,9 +346,9 @@ bool TEnderecosVendedor::FValidaCEP()
         }
         return true;
     } catch (const std::exception& e) {
-        throw std::runtime_error((u"Houve um problema ao validar o CEP."_s + u'\r' + QString::fromUtf8(e.what()) +
-                                  u'\r' + QString::fromLatin1(typeid(e).name()))
-                                     .toStdString());
+        const auto* propria = dynamic_cast<const EMovanta*>(&e);
+        const QString classe = QString::fromLatin1(propria ? propria->ClassName() : typeid(e).name());
+        throw Exception(u"Houve um problema ao validar o CEP."_s + u'\r' + MensagemDe(e) + u'\r' + classe);
     }
 }
 

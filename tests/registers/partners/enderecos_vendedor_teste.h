@@ -14,13 +14,14 @@
 #include "visao_cad_vende_falsa.h"
 
 #include <QStringList>
+#include <functional>
 
 // The engine as the topics call it: each call recorded; Localizar finds the
 // codes of the state's rows; PExclui deletes the current row as the engine
 // would after its checks and its confirmation.
-class MotorCadVendeFalso : public IMotorCadVende {
+class MotorEnderecosVendedorFalso : public IMotorCadVende {
 public:
-    explicit MotorCadVendeFalso(TEstadoCadVende& Estado) : estado_(Estado) {}
+    explicit MotorEnderecosVendedorFalso(TEstadoCadVende& Estado) : estado_(Estado) {}
     void Voltacons() override { chamadas << QStringLiteral("Voltacons"); }
     void PMostraDados() override { chamadas << QStringLiteral("PMostraDados"); }
     bool Localizar(const QString& CodVendedor) override
@@ -53,7 +54,7 @@ private:
 };
 
 // The type topic as the search panel calls it, recorded.
-class TiposVendedorFalso : public ITiposVendedor {
+class TiposPesquisaVendedoresFalso : public ITiposVendedor {
 public:
     void FormCreate() override {}
     void PAjustaTipoVendedor() override {}
@@ -114,8 +115,8 @@ protected:
 
     VisaoCadVendeFalsa visao;
     TEstadoCadVende estado;
-    MotorCadVendeFalso motor{estado};
-    TiposVendedorFalso tipos;
+    MotorEnderecosVendedorFalso motor{estado};
+    TiposPesquisaVendedoresFalso tipos;
     DialogosRoteirizados dialogos;
     ConsultaCepFalsa cepWeb;
 };
