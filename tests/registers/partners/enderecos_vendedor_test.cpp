@@ -149,6 +149,16 @@ TEST_F(EnderecosVendedor, CepPreencheOEnderecoVazio)
     visao.DefinirTexto(u"Endereco"_s, u"RUA JA DIGITADA"_s);
     e.CepExit();
     EXPECT_EQ(texto("Endereco"), u"RUA JA DIGITADA"_s);
+    // The button asks anyway; a city the answer names but CIDADES lacks
+    // leaves the code as it was.
+    webCep(true);
+    ConsultaCepFalsa servico;
+    servico.resposta = TJSONConsultaCEP{u"13010000"_s, u"SP"_s, u"Vila Nenhuma"_s, u"CENTRO"_s, u"RUA NOVA"_s};
+    TEnderecosVendedor& b = abrir(&servico);
+    visao.DefinirTexto(u"CodCidade"_s, u"00012"_s);
+    b.btnCepClick();
+    EXPECT_EQ(texto("Endereco"), u"RUA NOVA"_s);
+    EXPECT_EQ(texto("CodCidade"), u"00012"_s);
 }
 
 TEST_F(EnderecosVendedor, CepLocalMontaARuaELeASegundaLinha)
