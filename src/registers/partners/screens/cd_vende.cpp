@@ -57,6 +57,16 @@ const QPair<const char*, int> kTamanhosCdVende[] = {
     {"LinksForcaVendaPrepostos", 4},            {"CodPracaPesq", 4},  {"Vendedor", 40},
 };
 
+// The order the focus goes through the data panel: row by row, left to
+// right, then the routes.
+const char* const kOrdemFocoCdVende[] = {
+    "CodVendedor", "Desativado", "ckMudaPrecoPDV", "TipoVendedor", "Nome", "CodTipoPes", "MostraTipoPes", "CGCCPF",
+    "InscEst", "RG", "Endereco", "Bairro", "Estado", "Cep", "btnCep", "CodCidade", "MostraCidade", "BtIncluiCidade",
+    "Telefone", "EMail", "CodPraca", "MostraPraca", "BtIncluiPraca", "Comissao", "HoraIni", "HoraFim", "CodEmpresa",
+    "MostraEmpresa", "CodSupervisor", "MostraSupervisor", "CodVendedorResponsavel", "MostraVendedorResponsavel",
+    "Senha", "SenhaFarmPop", "LinksForcaVendaPrepostos", "CodBarras", "CBPrecoVendedor", "CodFornec", "MostraFornec",
+    "btnImportar", "Nivel", "btnComissao"};
+
 // The route pairs: the suffix of their names and their caption.
 const QPair<const char*, const char*> kRotasCdVende[] = {
     {"", "Rota 1"}, {"2", "Rota 2"}, {"3", "Rota 3"}, {"4", "Rota 4"}, {"5", "Rota 5"},
@@ -172,17 +182,18 @@ QWidget* TFCdVende::montarDados()
     const auto celula = [g](int Linha, int Coluna, QLayout* Conteudo) { g->addLayout(Conteudo, Linha, Coluna); };
     const auto rotulo = [g](int Linha, int Coluna, QLabel* Rotulo) { g->addWidget(Rotulo, Linha, Coluna); };
 
-    // The code, the switches and the seller's type.
+    // The code, the switches and the seller's type (the controls are made
+    // in the order the focus goes through them: row by row, left to right).
+    rotulo(0, 0, rotuloCdVende(p, c, u"Código"_s));
+    celula(0, 1, linhaCdVende({campoCdVende(p, c, u"CodVendedor"_s, 60),
+                                controleCdVende(new QCheckBox(u"Desativado"_s, p), c, u"Desativado"_s),
+                                controleCdVende(new QCheckBox(u"Pode Mudar Preço"_s, p), c, u"ckMudaPrecoPDV"_s)}));
     auto* tipo = new TRadioGroup(u"Tipo Vendedor"_s,
                                  {u"Vendedor"_s, u"Atendente"_s, u"Colaboradores"_s, u"Supervisor"_s, u"Preposto"_s}, 5,
                                  p);
     controleCdVende(tipo, c, u"TipoVendedor"_s);
     colunas_[tipo] = 5;
     disporGrupo(tipo);
-    rotulo(0, 0, rotuloCdVende(p, c, u"Código"_s));
-    celula(0, 1, linhaCdVende({campoCdVende(p, c, u"CodVendedor"_s, 60),
-                                controleCdVende(new QCheckBox(u"Desativado"_s, p), c, u"Desativado"_s),
-                                controleCdVende(new QCheckBox(u"Pode Mudar Preço"_s, p), c, u"ckMudaPrecoPDV"_s)}));
     g->addWidget(tipo, 0, 2, 1, 2);
 
     rotulo(1, 0, rotuloCdVende(p, c, u"Nome"_s, u"lblNome"_s));
@@ -361,6 +372,21 @@ void TFCdVende::ajustarCampos()
     DefinirMascara(u"Cep"_s, u"99999-999;0;_"_s, 9);
     DefinirMascara(u"HoraIni"_s, u"99:99:99"_s, 8);
     DefinirMascara(u"HoraFim"_s, u"99:99:99"_s, 8);
+    QStringList ordem;
+    for (const char* n : kOrdemFocoCdVende)
+        ordem << QString::fromLatin1(n);
+    for (const auto& [sufixo, legenda] : kRotasCdVende)
+        ordem << u"CodRota"_s + QString::fromLatin1(sufixo) << u"MostraRota"_s + QString::fromLatin1(sufixo);
+    for (int i = 1; i < ordem.size(); ++i) {
+        QWidget* antes = controles_.Controle(ordem[i - 1]);
+        QWidget* depois = controles_.Controle(ordem[i]);
+        // A radio group takes the focus through its chosen item.
+        if (auto* r = qobject_cast<TRadioGroup*>(antes))
+            antes = r->Botao(r->Count() - 1);
+        if (auto* r = qobject_cast<TRadioGroup*>(depois))
+            depois = r->Botao(0);
+        setTabOrder(antes, depois);
+    }
     for (const char* n : kMaiusculasCdVende) {
         auto* e = static_cast<QLineEdit*>(controles_.Controle(QString::fromLatin1(n)));
         connect(e, &QLineEdit::textEdited, e, [e](const QString& Texto) {

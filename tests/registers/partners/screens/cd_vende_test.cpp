@@ -217,6 +217,29 @@ TEST_F(TelaCdVende, CabeNaMenorTelaSemCortarControles)
     }
 }
 
+TEST_F(TelaCdVende, OFocoPercorreOsCamposLinhaALinha)
+{
+    // The named controls in the order of the focus chain from the code on.
+    QStringList cadeia;
+    QWidget* w = controle<QWidget>("CodVendedor");
+    for (int i = 0; i < 2000 && w; ++i, w = w->nextInFocusChain()) {
+        const QString nome = tela->ControlesNomeados().NomeDe(w, tela.data());
+        if (!nome.isEmpty() && !cadeia.contains(nome))
+            cadeia << nome;
+    }
+    const char* const ordem[] = {
+        "CodVendedor", "TipoVendedor", "Nome", "CodTipoPes", "MostraTipoPes", "CGCCPF", "InscEst", "RG",
+        "Endereco", "Bairro", "Estado", "Cep", "CodCidade", "MostraCidade", "Telefone", "EMail", "CodPraca",
+        "MostraPraca", "Comissao", "HoraIni", "HoraFim", "CodEmpresa", "CodSupervisor", "CodVendedorResponsavel",
+        "Senha", "SenhaFarmPop", "LinksForcaVendaPrepostos", "CodBarras", "CBPrecoVendedor", "CodFornec",
+        "MostraFornec", "btnImportar", "Nivel", "CodRota", "MostraRota", "CodRota2", "CodRota9", "CodRota0",
+        "MostraRota0",
+    };
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        EXPECT_LT(cadeia.indexOf(QString::fromLatin1(ordem[i - 1])), cadeia.indexOf(QString::fromLatin1(ordem[i])))
+            << ordem[i - 1] << " before " << ordem[i];
+}
+
 TEST_F(TelaCdVende, MascarasDoDocumentoDoCepEDosHorarios)
 {
     // The document's mask follows the person type: literals kept or not.
