@@ -66,6 +66,7 @@ const QMap<QString, QString> kAguardando = {
     {"TFCdProd::AbridorEtiquetasProduto", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
+    {"TFCdVende::AbridorEtiquetasVendedor", "the seller labels"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)
