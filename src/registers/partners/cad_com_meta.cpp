@@ -53,6 +53,10 @@ QDate TCadComMeta::dataDoMes() const
 {
     QString t = visao_.Texto(u"MesValidade"_s);
     t.remove(u' ').remove(u'_');
+    // A month typed with one digit ("3 /2024") reads as its two.
+    const qsizetype barra = t.indexOf(u'/');
+    if (barra == 1)
+        t.prepend(u'0');
     return QDate::fromString(FCompletaData(u"01/"_s + t), u"dd/MM/yyyy"_s);
 }
 
