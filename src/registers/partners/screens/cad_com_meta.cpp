@@ -356,8 +356,11 @@ bool TFCadComMeta::PesquisaVisivel() const
 
 void TFCadComMeta::AbrirCadastroMetas()
 {
-    TFCadMeta cadastro(this, conexao_);
-    cadastro.Executa();
+    {
+        TFCadMeta cadastro(this, conexao_);
+        cadastro.Executa();
+    }
+    activateWindow();
 }
 
 void TFCadComMeta::Fechar()
