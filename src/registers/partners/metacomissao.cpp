@@ -1,0 +1,1 @@
+#include "registers/partners/metacomissao.h"
