@@ -513,6 +513,8 @@ void TMotorCadVende::BtIncClick()
 
 void TMotorCadVende::BtAltClick()
 {
+    if (estado_.Vazio())
+        Reabrir();
     if (estado_.Vazio()) {
         TMessageUtil::MostrarAlerta(kSemVendedoresCadVende);
         return;
@@ -523,6 +525,8 @@ void TMotorCadVende::BtAltClick()
 
 void TMotorCadVende::BtExcClick()
 {
+    if (estado_.Vazio())
+        Reabrir();
     if (estado_.Vazio()) {
         TMessageUtil::MostrarAlerta(kSemVendedoresCadVende);
         return;
@@ -533,6 +537,8 @@ void TMotorCadVende::BtExcClick()
 
 void TMotorCadVende::BtConsClick()
 {
+    if (estado_.Vazio())
+        Reabrir();
     if (estado_.Vazio()) {
         TMessageUtil::MostrarAlerta(kSemVendedoresCadVende);
         return;
@@ -543,6 +549,8 @@ void TMotorCadVende::BtConsClick()
 
 void TMotorCadVende::BtPesqClick()
 {
+    if (estado_.Vazio())
+        Reabrir();
     if (estado_.Vazio()) {
         TMessageUtil::MostrarAlerta(kSemVendedoresCadVende);
         return;
@@ -838,7 +846,12 @@ bool TMotorCadVende::FValidaCodigo()
     const QString cod = FStrZero(visao_.Texto(u"CodVendedor"_s).trimmed(), 4);
     visao_.DefinirTexto(u"CodVendedor"_s, cod);
     const QString op = estado_.Opcao;
-    const bool achou = Localizar(cod);
+    bool achou = Localizar(cod);
+    if (!achou) {
+        // A seller saved meanwhile at another workstation counts too.
+        Reabrir();
+        achou = Localizar(cod);
+    }
     if (achou == (op == u"I"_s)) {
         TMessageUtil::MostrarAlerta(achou ? u"Código já cadastrado!"_s : u"Código não cadastrado!"_s);
         visao_.DefinirTexto(u"CodVendedor"_s, QString());

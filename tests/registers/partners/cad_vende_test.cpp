@@ -65,6 +65,22 @@ TEST_F(CadVendeModos, BotoesPeloNivelDoUsuario)
     }
 }
 
+TEST_F(CadVendeModos, IntegracaoOfflineForaDoServidorSoConsulta)
+{
+    vendedor(u"0001"_s, u"UM"_s);
+    banco.executar(u"DELETE FROM PARAWEB"_s);
+    banco.executar(u"INSERT INTO PARAWEB (CLIENTESERVIDOR, UTILIZAINTEGWEBSERVICE) VALUES ('CLIENTE', 'N')"_s);
+    TMotorCadVende& m = abrir();
+    for (const char* b : {"BtInc", "BtAlt", "BtExc"})
+        EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(b))) << b;
+    EXPECT_TRUE(visao.Habilitado(u"BtCons"_s));
+    m.BtConsClick();
+    visao.DefinirTexto(u"CodVendedor"_s, u"1"_s);
+    ASSERT_TRUE(m.FValidaCodigo());
+    for (const char* b : {"BtAlt", "BtExc", "btMeta"})
+        EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(b))) << b;
+}
+
 TEST_F(CadVendeModos, RotulosObrigatoriosEmNegrito)
 {
     banco.executar(u"UPDATE OR INSERT INTO PARAMDAV (CODEMPRESA, CONTROLAVENDEDORVENDA) VALUES ('01', 1) "
@@ -166,6 +182,20 @@ TEST_F(CadVendeGravacao, PrimeiraInclusaoGravaOCodigo0001EFicaEmInclusao)
     visao.DefinirTexto(u"CGCCPF"_s, u"52998224725"_s);
     m.BtOkClick();
     EXPECT_EQ(valor(u"SELECT NOME FROM VENDEND WHERE CODVENDEDOR = '0002'"_s).toString(), u"MARIA"_s);
+}
+
+TEST_F(CadVendeGravacao, PrepostoGravaResponsavelNaColunaInteira)
+{
+    tipos.tipo = u"P"_s;
+    tipos.responsavel = u"0003"_s;
+    TMotorCadVende& m = abrir();
+    m.BtIncClick();
+    preencher();
+    visao.DefinirTexto(u"CodVendedorResponsavel"_s, u"0003"_s);
+    m.BtOkClick();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_EQ(valor(u"SELECT CODVENDEDORRESPONSAVEL FROM VENDEND"_s).toInt(), 3);
+    EXPECT_TRUE(valor(u"SELECT LINKSFORCAVENDAPREPOSTOS FROM VENDEND"_s).isNull());
 }
 
 TEST_F(CadVendeGravacao, SupervisorGravaSenhaVazia)
@@ -399,4 +429,18 @@ TEST_F(CadVendeTeclas, SetaAcimaEFuncoes)
     m.FormKeyDown(TMotorCadVende::kF9);
     EXPECT_EQ(visao.Focado(), u"Cep"_s);
     EXPECT_FALSE(visao.negrito[1]);
+}
+
+TEST_F(CadVendeExclusao, DocumentosDoVendedorTemIndicePeloVendedor)
+{
+    // The in-use probes of a deletion run on an index whose first column is
+    // the seller.
+    for (const auto& [tabela, coluna] : {std::pair{"PEDIDOC", "CODVENDEDOR"}, std::pair{"PEDIDOC", "CODVENDEDOR2"},
+                                         std::pair{"ORCCABE", "CODVENDEDOR"}, std::pair{"NFSAIDC", "CODVENDEDOR"}})
+        EXPECT_GT(valor(u"SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                        "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = '%1' AND S.RDB$FIELD_POSITION = 0 AND "
+                        "S.RDB$FIELD_NAME = '%2'"_s.arg(QLatin1String(tabela), QLatin1String(coluna)))
+                      .toInt(),
+                  0)
+            << tabela << " " << coluna;
 }

@@ -35,11 +35,14 @@ public:
         ++validacoes;
         return validaGravacao;
     }
+    // The responsible seller and the links go as typed.
     void PreencherGravacao(QVariantHash& Linha) override
     {
         Linha.insert(QStringLiteral("TIPOVENDEDOR"), tipo);
         Linha.insert(QStringLiteral("CODSUPERVISOR"), QString());
         Linha.insert(QStringLiteral("PRECOVENDEDOR"), 1);
+        Linha.insert(QStringLiteral("CODVENDEDORRESPONSAVEL"), responsavel);
+        Linha.insert(QStringLiteral("LINKSFORCAVENDAPREPOSTOS"), links);
     }
     void GravarSeguimentos(const QString& CodVendedor, bool Alteracao) override
     {
@@ -52,6 +55,8 @@ public:
     QString TipoSelecionado() const override { return tipo; }
 
     QString tipo = QStringLiteral("V");
+    QString responsavel;
+    QString links;
     bool validaGravacao = true;
     std::function<void(const QString&)> seguimentos;
     int criacoes = 0;

@@ -153,10 +153,21 @@ db::ValoresSql valoresCadastroVendedor(const QVariantHash& Linha, bool SemCodigo
     for (auto i = Linha.cbegin(); i != Linha.cend(); ++i)
         if (!TVendedorDaoImpl::ColunasCadastro().contains(i.key()))
             throw Exception(QStringLiteral("VENDEND não tem a coluna %1 do cadastro.").arg(i.key()));
+    // The integer columns take a code typed as text: "0007" is 7 and an
+    // empty text is no value.
+    static const QStringList inteiras = {QStringLiteral("CODVENDEDORRESPONSAVEL"),
+                                         QStringLiteral("LINKSFORCAVENDAPREPOSTOS"), QStringLiteral("PRECOVENDEDOR")};
     db::ValoresSql valores;
-    for (const QString& coluna : TVendedorDaoImpl::ColunasCadastro())
-        if (Linha.contains(coluna) && !(SemCodigo && coluna == QLatin1String("CODVENDEDOR")))
-            valores.append({coluna, Linha.value(coluna)});
+    for (const QString& coluna : TVendedorDaoImpl::ColunasCadastro()) {
+        if (!Linha.contains(coluna) || (SemCodigo && coluna == QLatin1String("CODVENDEDOR")))
+            continue;
+        QVariant v = Linha.value(coluna);
+        if (inteiras.contains(coluna) && v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed();
+            v = t.isEmpty() ? QVariant() : QVariant(t.toInt());
+        }
+        valores.append({coluna, v});
+    }
     return valores;
 }
 
