@@ -19,7 +19,11 @@ QVariantHash TConsultasVendedores::Vendedor(const QString& CodVendedor)
 
 QString TConsultasVendedores::UltimoCodigo()
 {
-    const QVariant v = db::PrimeiroValor(conexao_, u"SELECT MAX(CODVENDEDOR) FROM VENDEND"_s);
+    // A code that is not a number (typed by another program) is passed
+    // over rather than stopping every inclusion.
+    const QVariant v = db::PrimeiroValor(conexao_,
+                                         u"SELECT MAX(CAST(CODVENDEDOR AS INTEGER)) FROM VENDEND "
+                                         "WHERE CODVENDEDOR SIMILAR TO '[0-9]+'"_s);
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 

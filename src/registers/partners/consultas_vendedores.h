@@ -20,7 +20,8 @@ public:
     // its code (empty when none).
     QList<QVariantHash> Todos();
     QVariantHash Vendedor(const QString& CodVendedor);
-    // The highest code ("" for no seller) and whether a code is taken.
+    // The highest code made of digits alone ("" for none) and whether a
+    // code is taken.
     QString UltimoCodigo();
     bool CodigoCadastrado(const QString& CodVendedor);
 

@@ -269,6 +269,8 @@ TEST_F(CadVendeGravacao, FalhaDepoisDaLinhaDesfazTudoEMantemOQueFoiDigitado)
 TEST_F(CadVendeGravacao, CodigoDepoisDe9999)
 {
     vendedor(u"9999"_s, u"ULTIMO"_s);
+    // A code that is not a number is passed over.
+    vendedor(u"X001"_s, u"IMPORTADO"_s);
     TMotorCadVende& m = abrir();
     m.BtIncClick();
     preencher();
@@ -280,7 +282,7 @@ TEST_F(CadVendeGravacao, CodigoDepoisDe9999)
     visao.DefinirTexto(u"CGCCPF"_s, u"52998224725"_s);
     m.BtOkClick();
     EXPECT_THAT(dialogos.textos(TipoMensagem::Erro), ElementsAre(u"Código já cadastrado!"_s));
-    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM VENDEND"_s).toInt(), 2);
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM VENDEND"_s).toInt(), 3);
     EXPECT_EQ(visao.Texto(u"Nome"_s), u"MARIA"_s);
 }
 
