@@ -243,3 +243,47 @@ TEST_F(CadVendeChecagens, OkParaNaPrimeiraFalhaNaOrdem)
     EXPECT_THAT(dialogos.textos(), ElementsAre(u"O campo Vendedor Responsável não pode ficar vazio."_s));
     EXPECT_EQ(valor(u"SELECT COUNT(*) FROM VENDEND"_s).toInt(), 0);
 }
+
+TEST_F(CadVendeChecagens, ListaDoTipoDePessoaEmPassoComOCodigo)
+{
+    TMotorCadVende& m = incluindo();
+    visao.DefinirIndice(u"MostraTipoPes"_s, 1);
+    m.MostraTipoPesChange();
+    EXPECT_EQ(visao.Texto(u"CodTipoPes"_s), u"J"_s);
+    EXPECT_EQ(visao.maximos.value(u"CGCCPF"_s), 14);
+    // No choice: the document and the code go.
+    visao.DefinirIndice(u"MostraTipoPes"_s, -1);
+    m.MostraTipoPesChange();
+    EXPECT_TRUE(visao.Texto(u"CodTipoPes"_s).isEmpty());
+    EXPECT_TRUE(visao.Texto(u"CGCCPF"_s).isEmpty());
+    // A click after Enter leaves things as they are; a mouse click makes
+    // an empty choice "Física" and moves on.
+    m.MostraTipoPesKeyDown(TMotorCadVende::kEnter);
+    m.MostraTipoPesClick();
+    EXPECT_EQ(visao.Indice(u"MostraTipoPes"_s), -1);
+    m.FormKeyUp();
+    m.MostraTipoPesClick();
+    EXPECT_EQ(visao.Indice(u"MostraTipoPes"_s), 0);
+    EXPECT_EQ(visao.Texto(u"CodTipoPes"_s), u"F"_s);
+    EXPECT_EQ(visao.Focado(), u"CGCCPF"_s);
+    // Entering the document with no kind removes the mask.
+    visao.DefinirIndice(u"MostraTipoPes"_s, -1);
+    m.CGCCPFEnter();
+    EXPECT_TRUE(visao.mascaras.value(u"CGCCPF"_s).isEmpty());
+}
+
+TEST_F(CadVendeChecagens, SaidaDoCampoSoChecaComEnter)
+{
+    TMotorCadVende& m = incluindo();
+    visao.DefinirTexto(u"Nome"_s, QString());
+    visao.DefinirTexto(u"EMail"_s, u"x@@y"_s);
+    estado.UltimaTecla = 9;
+    m.NomeExit();
+    m.EMailExit();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    estado.UltimaTecla = TMotorCadVende::kEnter;
+    m.NomeExit();
+    m.EMailExit();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"O nome do vendedor não pode ficar em branco!"_s,
+                                               u"O e-mail informado não é válido ou possui caracteres especiais."_s));
+}

@@ -148,6 +148,35 @@ TEST_F(CadVendeModos, CodigoCompletadoComZerosNaAlteracao)
     EXPECT_TRUE(visao.Texto(u"CodVendedor"_s).isEmpty());
 }
 
+TEST_F(CadVendeModos, RegistroDaPesquisaAlteradoOuExcluidoDireto)
+{
+    vendedor(u"0001"_s, u"UM"_s);
+    vendedor(u"0002"_s, u"DOIS"_s);
+    TMotorCadVende& m = abrir();
+    // The search panel chose the second seller.
+    estado.Atual = 1;
+    m.Voltacons();
+    EXPECT_EQ(estado.Opcao, u"P"_s);
+    EXPECT_TRUE(estado.RegistroNaTela);
+    EXPECT_FALSE(visao.Visivel(u"PainelPesquisa"_s));
+    EXPECT_EQ(visao.Texto(u"Nome"_s), u"DOIS"_s);
+    EXPECT_TRUE(visao.Habilitado(u"BtAlt"_s));
+    EXPECT_FALSE(visao.Habilitado(u"BtInc"_s));
+    EXPECT_FALSE(visao.Habilitado(u"Nome"_s));
+    m.BtAltClick();
+    EXPECT_TRUE(visao.Habilitado(u"Nome"_s));
+    EXPECT_FALSE(visao.Habilitado(u"CodVendedor"_s));
+    m.BtCancelarClick();
+    estado.Atual = 1;
+    m.Voltacons();
+    dialogos.responder(true);
+    m.BtExcClick();
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM VENDEND WHERE CODVENDEDOR = '0002'"_s).toInt(), 0);
+    // Back to the seller now current.
+    EXPECT_EQ(estado.Opcao, u"P"_s);
+    EXPECT_EQ(visao.Texto(u"Nome"_s), u"UM"_s);
+}
+
 using CadVendeGravacao = CadVendeTeste;
 
 TEST_F(CadVendeGravacao, PrimeiraInclusaoGravaOCodigo0001EFicaEmInclusao)
