@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantHash>
 
+#include <optional>
+
 class TCustomConnection;
 
 // What the seller register reads beyond its DAOs to decide a deletion: the
@@ -14,8 +16,39 @@ class TConsultasVendedores {
 public:
     explicit TConsultasVendedores(TCustomConnection* Conexao) : conexao_(Conexao) {}
 
+    // Every seller (all columns, upper-case names) in code order; one by
+    // its code (empty when none).
+    QList<QVariantHash> Todos();
+    QVariantHash Vendedor(const QString& CodVendedor);
+    // The highest code made of digits alone ("" for none) and whether a
+    // code is taken.
+    QString UltimoCodigo();
+    bool CodigoCadastrado(const QString& CodVendedor);
+
+    // The first 10 technicians ("CODTECNICO-NOMETECNICO") and customers
+    // ("CODCLIENTE-NOME", by customer code) linked to the seller. The
+    // technicians only where this database has TECNICO (the catalogue read
+    // once).
+    QStringList TecnicosVinculados(const QString& CodVendedor);
+    QStringList ClientesVinculados(const QString& CodVendedor);
+    // Documents that name the seller: an order (as seller, or as second
+    // seller of one not marked "X"), a quote, an outgoing invoice.
+    bool TemPedido(const QString& CodVendedor);
+    bool TemOrcamento(const QString& CodVendedor);
+    bool TemNotaFiscal(const QString& CodVendedor);
+
+    // A seller with that document (digits only).
+    bool CgcCpfCadastrado(const QString& CgcCpf);
+    // A seller other than CodVendedor with that bar code.
+    bool CodBarrasDeOutro(const QString& CodBarras, const QString& CodVendedor);
+    // The state is in ESTADOS.
+    bool EstadoCadastrado(const QString& Estado);
+
 private:
+    bool existeTecnico();
+
     TCustomConnection* conexao_;
+    std::optional<bool> existeTecnico_;
 };
 
 // What the payment terms register reads to decide whether a term is in use,

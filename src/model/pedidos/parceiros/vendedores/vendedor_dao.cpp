@@ -5,6 +5,8 @@
 #include "refdata/filiais/filiais_dao.h"
 #include "core/db/field.h"
 #include "core/db/sql_direto.h"
+#include "core/funcoes/excecao.h"
+#include "model/pedidos/falha_dao.h"
 
 TVendedorDaoImpl::TVendedorDaoImpl(TCustomConnection* Conexao)
     : TDaoModelo(Conexao, QStringLiteral("VENDEND"), {QStringLiteral("CODVENDEDOR")})
@@ -118,4 +120,120 @@ QVariant TVendedorDaoImpl::ComissaoVendedor(const QString& Codvendedor)
 {
     return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
                              {{QStringLiteral("V"), Codvendedor}});
+}
+
+// --- the seller register "Cadastro de Vendedores" (TFCdVende) ---------------
+
+const QStringList& TVendedorDaoImpl::ColunasCadastro()
+{
+    static const QStringList colunas = {
+        QStringLiteral("CODVENDEDOR"),   QStringLiteral("NOME"),          QStringLiteral("ENDERECO"),
+        QStringLiteral("BAIRRO"),        QStringLiteral("CODCIDADE"),     QStringLiteral("ESTADO"),
+        QStringLiteral("CEP"),           QStringLiteral("TELEFONE"),      QStringLiteral("COMISSAO"),
+        QStringLiteral("EMAIL"),         QStringLiteral("CODPRACA"),      QStringLiteral("ATIVO"),
+        QStringLiteral("CODROTA"),       QStringLiteral("CODROTA2"),      QStringLiteral("CODROTA3"),
+        QStringLiteral("CODROTA4"),      QStringLiteral("CODROTA5"),      QStringLiteral("CODROTA6"),
+        QStringLiteral("CODROTA7"),      QStringLiteral("CODROTA8"),      QStringLiteral("CODROTA9"),
+        QStringLiteral("CODROTA10"),     QStringLiteral("TIPOVENDEDOR"),  QStringLiteral("CGCCPF"),
+        QStringLiteral("INSCEST"),       QStringLiteral("RG"),            QStringLiteral("MUDAPRECOPDV"),
+        QStringLiteral("SENHATRANSF"),   QStringLiteral("CODSUPERVISOR"), QStringLiteral("HORAINI"),
+        QStringLiteral("HORAFIM"),       QStringLiteral("CODEMPRESA"),    QStringLiteral("CODFORNEC"),
+        QStringLiteral("PRECOVENDEDOR"), QStringLiteral("CODBARRASVEND"), QStringLiteral("SENHAFARMPOP"),
+        QStringLiteral("CODVENDEDORRESPONSAVEL"), QStringLiteral("LINKSFORCAVENDAPREPOSTOS"),
+    };
+    return colunas;
+}
+
+namespace {
+
+// Linha's columns in the register's order, each checked against the list
+// (the names go into the statement, the values are bound).
+db::ValoresSql valoresCadastroVendedor(const QVariantHash& Linha, bool SemCodigo)
+{
+    for (auto i = Linha.cbegin(); i != Linha.cend(); ++i)
+        if (!TVendedorDaoImpl::ColunasCadastro().contains(i.key()))
+            throw Exception(QStringLiteral("VENDEND não tem a coluna %1 do cadastro.").arg(i.key()));
+    // The integer columns take a code typed as text: "0007" is 7 and an
+    // empty text is no value.
+    static const QStringList inteiras = {QStringLiteral("CODVENDEDORRESPONSAVEL"),
+                                         QStringLiteral("LINKSFORCAVENDAPREPOSTOS"), QStringLiteral("PRECOVENDEDOR")};
+    db::ValoresSql valores;
+    for (const QString& coluna : TVendedorDaoImpl::ColunasCadastro()) {
+        if (!Linha.contains(coluna) || (SemCodigo && coluna == QLatin1String("CODVENDEDOR")))
+            continue;
+        QVariant v = Linha.value(coluna);
+        if (inteiras.contains(coluna) && v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed();
+            v = t.isEmpty() ? QVariant() : QVariant(t.toInt());
+        }
+        valores.append({coluna, v});
+    }
+    return valores;
+}
+
+}  // namespace
+
+void TVendedorDaoImpl::InsereCadastro(const QVariantHash& Linha)
+{
+    const db::ValoresSql valores = valoresCadastroVendedor(Linha, false);
+    QStringList colunas, parametros;
+    for (const auto& [coluna, valor] : valores) {
+        colunas << coluna;
+        parametros << QLatin1Char(':') + coluna;
+    }
+    try {
+        db::ExecutarSql(Conexao(),
+                        QStringLiteral("INSERT INTO VENDEND (%1) VALUES (%2)")
+                            .arg(colunas.join(QStringLiteral(", ")), parametros.join(QStringLiteral(", "))),
+                        valores);
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("inserir", "TVendedorDaoImpl", e);
+    }
+}
+
+bool TVendedorDaoImpl::AlteraCadastro(const QString& CodVendedor, const QVariantHash& Linha)
+{
+    db::ValoresSql valores = valoresCadastroVendedor(Linha, true);
+    QStringList atribuicoes;
+    for (const auto& [coluna, valor] : valores)
+        atribuicoes << coluna + QStringLiteral(" = :") + coluna;
+    if (atribuicoes.isEmpty())
+        atribuicoes << QStringLiteral("CODVENDEDOR = CODVENDEDOR");
+    valores.append({QStringLiteral("PCODVENDEDOR"), CodVendedor});
+    try {
+        return db::ExecutarSql(Conexao(),
+                               QStringLiteral("UPDATE VENDEND SET %1 WHERE CODVENDEDOR = :PCODVENDEDOR")
+                                   .arg(atribuicoes.join(QStringLiteral(", "))),
+                               valores) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", "TVendedorDaoImpl", e);
+    }
+}
+
+bool TVendedorDaoImpl::ExcluiCadastro(const QString& CodVendedor)
+{
+    try {
+        return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR"),
+                               {{QStringLiteral("PCODVENDEDOR"), CodVendedor}}) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("apagar", "TVendedorDaoImpl", e);
+    }
+}
+
+bool TVendedorDaoImpl::Desativa(const QString& CodVendedor)
+{
+    try {
+        return db::ExecutarSql(Conexao(),
+                               QStringLiteral("UPDATE VENDEND SET ATIVO = 'N' WHERE CODVENDEDOR = :PCODVENDEDOR"),
+                               {{QStringLiteral("PCODVENDEDOR"), CodVendedor}}) > 0;
+    } catch (const std::exception& e) {
+        pedidos::FalhaDeEscrita("atualizar", "TVendedorDaoImpl", e);
+    }
+}
+
+void TVendedorDaoImpl::AbreVendedor(TSQLQuery& Origem, const QString& CodVendedor)
+{
+    Origem.SQL() << QStringLiteral("SELECT * FROM VENDEND WHERE CODVENDEDOR = :PCODVENDEDOR");
+    Origem.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(CodVendedor);
+    Origem.Open();
 }

@@ -5,12 +5,15 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
+#include <QVariantHash>
 #include <QVariant>
 
 #include <memory>
 #include <optional>
 
 class TFiliaisDao;
+class TSQLQuery;
 
 // The sellers (VENDEND), each with the branch of its CodEmpresa. A failed
 // read of VENDEND is worded as the generic DAO words it.
@@ -52,4 +55,20 @@ public:
     // The invoice entry form's returns (entryform/specialdocs).
     // COMISSAO of the salesman; none without one.
     std::optional<double> ComissaoDoVendedor(const QString& CodVendedor);
+
+    // --- the seller register "Cadastro de Vendedores" (TFCdVende) -----------
+    // The columns the register writes, by name.
+    static const QStringList& ColunasCadastro();
+    // A new seller from the register's columns in Linha (CODVENDEDOR among
+    // them); a column outside ColunasCadastro is refused. All bound.
+    void InsereCadastro(const QVariantHash& Linha);
+    // The seller of that code rewritten with Linha's columns (CODVENDEDOR
+    // itself is kept); false when no seller has the code.
+    bool AlteraCadastro(const QString& CodVendedor, const QVariantHash& Linha);
+    // The seller gone; false when no seller had the code.
+    bool ExcluiCadastro(const QString& CodVendedor);
+    // ATIVO "N" on the seller; false when no seller has the code.
+    bool Desativa(const QString& CodVendedor);
+    // Origem opened on the seller's row (for the integration journal).
+    static void AbreVendedor(TSQLQuery& Origem, const QString& CodVendedor);
 };
