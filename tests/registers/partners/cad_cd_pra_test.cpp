@@ -360,4 +360,59 @@ TEST_F(CadCdPraExclusao, DesativacaoRecusadaListaOsVinculos)
     EXPECT_EQ(contar(u"CONDPAG"_s, u"DESATIVADO = 'S'"_s), 1);
 }
 
+
+using CadCdPraModos = CadCdPraTeste;
+
+TEST_F(CadCdPraModos, BotoesPorNivelEGerente)
+{
+    struct Caso {
+        const char* nivel;
+        const char* usuario;
+        const char* ligados;  // Inc Alt Exc Cons Pesq Lista
+    } casos[] = {
+        {"0", "JOSE", "000110"}, {"1", "JOSE", "000110"}, {"2", "JOSE", "110111"},
+        {"3", "JOSE", "111111"}, {"1", "ADMIN", "110111"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.nivel << " " << c.usuario);
+        visao.nivel = QString::fromLatin1(c.nivel);
+        ValoresLogin().UsuarioLogado = QString::fromLatin1(c.usuario);
+        abrir();
+        QString ligados;
+        for (const char* b : {"BtInc", "BtAlt", "BtExc", "BtCons", "BtPesq", "BtLista"})
+            ligados += visao.Habilitado(QString::fromLatin1(b)) ? u'1' : u'0';
+        EXPECT_EQ(ligados, QString::fromLatin1(c.ligados));
+        EXPECT_FALSE(visao.Habilitado(u"BtCancelar"_s));
+        EXPECT_FALSE(visao.Habilitado(u"BtOk"_s));
+    }
+    // The loss and authorised rates are not offered; the grid waits hidden.
+    for (const char* c : {"PercPerda", "PercAutorizado", "LbPerda", "LbAutoriz", "GridPrazos", "Label26"})
+        EXPECT_FALSE(visao.Visivel(QString::fromLatin1(c))) << c;
+}
+
+TEST_F(CadCdPraModos, AlteracaoDePrazoEmUsoOuComVencerNoDiaFechaOsPares)
+{
+    prazo(u"005"_s, u"EM USO"_s);
+    prazo(u"006"_s, u"DIA CINCO"_s, u"VENCERNODIA, PRAZO2, PERCENT2"_s, u"5, 60, 0"_s);
+    banco.executar(u"INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODPRAZO) VALUES ('01', '000001', '1', '005')"_s);
+    TMotorCadCdPra& m = abrir();
+    m.BtAltClick();
+    ASSERT_TRUE(digitarCodigo(u"5"_s));
+    for (const char* c : {"Prazo1", "Percent12", "NumDiaVencer", "Carencia", "rgCondicao", "CodPrazo"})
+        EXPECT_FALSE(visao.Habilitado(QString::fromLatin1(c))) << c;
+    EXPECT_TRUE(visao.Habilitado(u"Descricao"_s));
+    visao.DefinirTexto(u"Descricao"_s, u"AINDA EM USO"_s);
+    m.BtOkClick();
+    EXPECT_EQ(valor(u"SELECT DESCRICAO || PRAZO1 FROM CONDPAG WHERE CODPRAZO = '005'"_s).toString(),
+              u"AINDA EM USO30"_s);
+    EXPECT_EQ(valor(u"SELECT PERCENT1 FROM CONDPAG WHERE CODPRAZO = '005'"_s).toDouble(), 100.0);
+
+    m.BtAltClick();
+    ASSERT_TRUE(digitarCodigo(u"6"_s));
+    EXPECT_FALSE(visao.Habilitado(u"Prazo1"_s));
+    EXPECT_TRUE(visao.Habilitado(u"NumDiaVencer"_s));
+    EXPECT_EQ(visao.Texto(u"Prazo1"_s), QString());
+    EXPECT_EQ(visao.Texto(u"Prazo2"_s), QString());
+}
+
 }  // namespace teste_registers_partners_cad_cd_pra_test
