@@ -29,8 +29,9 @@ public:
 
     // The first table, in the fixed order of the documents and registers,
     // that names the term (orders billed "X" and cancelled invoices do not
-    // count); nothing when none does. A table this database lacks, or
-    // whose rows carry no term, is left out (the catalogue is read once).
+    // count; the web shop's and billing settings answer as "parâmetros");
+    // nothing when none does. A table this database lacks, or whose rows
+    // carry no term column, is left out (the catalogue is read once).
     std::optional<QString> TabelaQueUsaPrazo(const QString& CodPrazo);
     // Whether a customer has the term.
     bool PrazoEmCliente(const QString& CodPrazo);
