@@ -30,3 +30,16 @@ QString TLeituraParametroDao::ValorDaColuna(const QString& Tabela, const QString
         return {};
     }
 }
+
+bool TLeituraParametroDao::PrazoNosParametros(const QString& CodPrazo) const
+{
+    const db::ValoresSql valores{{QStringLiteral("PCODPRAZO"), CodPrazo}};
+    if (parametros::TemColuna(conexao_, QStringLiteral("PARAECOM"), QStringLiteral("CODPRAZO")) &&
+        db::ExisteLinha(conexao_, QStringLiteral("SELECT CODPRAZO FROM PARAECOM WHERE CODPRAZO = :PCODPRAZO"), valores))
+        return true;
+    return parametros::TemColuna(conexao_, QStringLiteral("PARAFAT"), QStringLiteral("CODPRAZO1")) &&
+           db::ExisteLinha(conexao_,
+                           QStringLiteral("SELECT CODPRAZO1 FROM PARAFAT WHERE CODPRAZO1 = :PCODPRAZO OR "
+                                          "CODPRAZO2 = :PCODPRAZO OR CODPRAZO3 = :PCODPRAZO"),
+                           valores);
+}

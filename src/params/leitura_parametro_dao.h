@@ -14,6 +14,11 @@ class TLeituraParametroDao {
 public:
     explicit TLeituraParametroDao(TCustomConnection* Conexao) : conexao_(Conexao) {}
     QString ValorDaColuna(const QString& Tabela, const QString& Coluna, const TCondicaoSQL& Condicao) const;
+    // Whether the web shop's settings (PARAECOM) or the billing settings
+    // (PARAFAT, its three terms) of any branch name the payment term: the
+    // payment terms register's in-use test. A table without those columns
+    // names none; failures reach the caller.
+    bool PrazoNosParametros(const QString& CodPrazo) const;
 
 private:
     TCustomConnection* conexao_;

@@ -142,3 +142,111 @@ QList<TCondpagDaoImpl::TPrazoSituacao> TCondpagDaoImpl::PrazosComSituacao()
                   db::TextoDaLinha(l, QStringLiteral("DESATIVADO")).trimmed() == QLatin1String("S")});
     return r;
 }
+
+// The payment terms register (registers/partners, TCadCdPra).
+
+namespace {
+
+// The columns the register writes; the statement's text is built from these
+// names only, every value bound.
+const QStringList& colunasCadastroCondpag()
+{
+    static const QStringList colunas = [] {
+        QStringList c = {QStringLiteral("CODPRAZO"), QStringLiteral("DESCRICAO"), QStringLiteral("DESCPRIVENC")};
+        for (int i = 1; i <= 12; ++i)
+            c << QStringLiteral("PRAZO%1").arg(i) << QStringLiteral("PERCENT%1").arg(i);
+        for (const char* n : {"AUMENTOPRECO1", "GERARCXATOTAL", "CODFORMA", "CARENCIA", "TIPOVENDA", "LIBCREDITO",
+                              "MUDAPRAZOMEDIO", "TIPOINTEGRACAO", "DIASCOMPENSACAO", "GERALANCCH", "CODBANCO",
+                              "CODAGEN", "CONTA", "CONTACX", "UTILIZACONVENIO", "PERCAUTORIZADO", "PERCPERDA",
+                              "TXEMISSAOBOLETO", "VENCERNODIA", "NUMPARCELAS", "FORMAPGTOAPENASRECEBER", "DESATIVADO",
+                              "INTERVALODIASPARCELAS", "FORMAPGTOOUTROS"})
+            c << QString::fromLatin1(n);
+        return c;
+    }();
+    return colunas;
+}
+
+// The hash's columns in the register's order, each checked against the list.
+QStringList colunasGravadasCondpag(const QVariantHash& Colunas)
+{
+    for (auto i = Colunas.cbegin(); i != Colunas.cend(); ++i)
+        if (!colunasCadastroCondpag().contains(i.key()))
+            throw Exception(QStringLiteral("Coluna inválida para CONDPAG: ") + i.key());
+    QStringList r;
+    for (const QString& c : colunasCadastroCondpag())
+        if (Colunas.contains(c))
+            r << c;
+    return r;
+}
+
+}  // namespace
+
+QList<QVariantHash> TCondpagDaoImpl::LinhasDoCadastro(bool PorDescricao)
+{
+    return db::TodasLinhas(Conexao(), PorDescricao ? QStringLiteral("SELECT * FROM CONDPAG ORDER BY DESCRICAO, CODPRAZO")
+                                                   : QStringLiteral("SELECT * FROM CONDPAG ORDER BY CODPRAZO"));
+}
+
+QVariantHash TCondpagDaoImpl::LinhaDoCadastro(const QString& CodPrazo)
+{
+    return db::PrimeiraLinha(Conexao(), QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"),
+                             {{QStringLiteral("CODPRAZO"), CodPrazo}});
+}
+
+void TCondpagDaoImpl::InsereCadastro(const QVariantHash& Colunas)
+{
+    const QStringList colunas = colunasGravadasCondpag(Colunas);
+    db::ValoresSql valores;
+    QStringList parametros;
+    for (const QString& c : colunas) {
+        parametros << QLatin1Char(':') + c;
+        valores.append({c, Colunas.value(c)});
+    }
+    db::ExecutarSql(Conexao(),
+                    QStringLiteral("INSERT INTO CONDPAG (") + colunas.join(QStringLiteral(", ")) +
+                        QStringLiteral(") VALUES (") + parametros.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                    valores);
+}
+
+int TCondpagDaoImpl::AlteraCadastro(const QString& CodPrazo, const QVariantHash& Colunas)
+{
+    QStringList colunas = colunasGravadasCondpag(Colunas);
+    colunas.removeAll(QStringLiteral("CODPRAZO"));
+    if (colunas.isEmpty())
+        return 0;
+    db::ValoresSql valores;
+    QStringList atribuicoes;
+    for (const QString& c : colunas) {
+        atribuicoes << c + QStringLiteral(" = :") + c;
+        valores.append({c, Colunas.value(c)});
+    }
+    valores.append({QStringLiteral("CHAVE_CODPRAZO"), CodPrazo});
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE CONDPAG SET ") + atribuicoes.join(QStringLiteral(", ")) +
+                               QStringLiteral(" WHERE CODPRAZO = :CHAVE_CODPRAZO"),
+                           valores);
+}
+
+int TCondpagDaoImpl::ExcluiCadastro(const QString& CodPrazo)
+{
+    if (CodPrazo.trimmed() == QLatin1String("000"))
+        throw Exception(QStringLiteral("O cadastro \"À VISTA\" não pode ser excluído."));
+    return db::ExecutarSql(Conexao(), QStringLiteral("DELETE FROM CONDPAG WHERE CODPRAZO = :CODPRAZO"),
+                           {{QStringLiteral("CODPRAZO"), CodPrazo}});
+}
+
+bool TCondpagDaoImpl::GaranteAVista()
+{
+    if (db::ExisteLinha(Conexao(), QStringLiteral("SELECT CODPRAZO FROM CONDPAG WHERE CODPRAZO = '000'")))
+        return false;
+    QVariantHash linha{{QStringLiteral("CODPRAZO"), QStringLiteral("000")},
+                       {QStringLiteral("DESCRICAO"), QStringLiteral("À VISTA")}};
+    for (int i = 1; i <= 12; ++i) {
+        linha.insert(QStringLiteral("PRAZO%1").arg(i), 0);
+        linha.insert(QStringLiteral("PERCENT%1").arg(i), 0.0);
+    }
+    for (const char* c : {"AUMENTOPRECO1", "PERCPERDA", "PERCAUTORIZADO", "TXEMISSAOBOLETO"})
+        linha.insert(QString::fromLatin1(c), 0.0);
+    InsereCadastro(linha);
+    return true;
+}

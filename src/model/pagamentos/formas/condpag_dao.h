@@ -81,4 +81,24 @@ public:
     };
     QList<TPrazoSituacao> PrazosComSituacao();
 
+
+    // The payment terms register (registers/partners, TCadCdPra).
+    // Every term with every column by its upper-case name, in description
+    // order or in code order.
+    QList<QVariantHash> LinhasDoCadastro(bool PorDescricao);
+    // The term of that code with every column; empty when it does not exist.
+    QVariantHash LinhaDoCadastro(const QString& CodPrazo);
+    // A new term: Colunas names the columns written (column -> value, an
+    // invalid QVariant binds NULL); a name outside the register's columns
+    // is refused.
+    void InsereCadastro(const QVariantHash& Colunas);
+    // The columns of the term of that code rewritten; the rows changed (0:
+    // the term is gone).
+    int AlteraCadastro(const QString& CodPrazo, const QVariantHash& Colunas);
+    // The term deleted; the cash term "000" never is (refused with its
+    // message). The rows deleted.
+    int ExcluiCadastro(const QString& CodPrazo);
+    // The cash term "000" "À VISTA", all its days, shares and rates 0,
+    // written when the table lacks it; true when it was written.
+    bool GaranteAVista();
 };
