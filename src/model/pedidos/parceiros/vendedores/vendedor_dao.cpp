@@ -119,3 +119,18 @@ QVariant TVendedorDaoImpl::ComissaoVendedor(const QString& Codvendedor)
     return db::PrimeiroValor(Conexao(), QStringLiteral("SELECT COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
                              {{QStringLiteral("V"), Codvendedor}});
 }
+
+// --- seller types ------------------------------------------------------------
+
+int TVendedorDaoImpl::DesativaPrepostos(const QString& CodVendedorResponsavel)
+{
+    // CODVENDEDORRESPONSAVEL is a number whose default 0 means none: a code
+    // that is not a positive number has no agents.
+    bool ok = false;
+    const int responsavel = CodVendedorResponsavel.trimmed().toInt(&ok);
+    if (!ok || responsavel <= 0)
+        return 0;
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE VENDEND SET ATIVO = 'N' WHERE CODVENDEDORRESPONSAVEL = :PRESPONSAVEL"),
+                           {{QStringLiteral("PRESPONSAVEL"), responsavel}});
+}

@@ -52,4 +52,9 @@ public:
     // The invoice entry form's returns (entryform/specialdocs).
     // COMISSAO of the salesman; none without one.
     std::optional<double> ComissaoDoVendedor(const QString& CodVendedor);
+
+    // --- seller types ------------------------------------------------------
+    // Every agent of that responsible seller deactivated (ATIVO "N"), in one
+    // statement; the rows changed.
+    int DesativaPrepostos(const QString& CodVendedorResponsavel);
 };
