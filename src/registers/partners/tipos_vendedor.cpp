@@ -27,11 +27,11 @@ constexpr int kEnterTiposVendedor = 13;
 constexpr int kEscTiposVendedor = 27;
 
 // Positions of the type group and their stored letters.
-constexpr int kTipoVendedorV = 0;
-constexpr int kTipoColaboradores = 2;
-constexpr int kTipoSupervisor = 3;
-constexpr int kTipoPreposto = 4;
-constexpr int kTipoRede = 5;
+constexpr int kPosVendedorTiposVend = 0;
+constexpr int kPosColaboradoresTiposVend = 2;
+constexpr int kPosSupervisorTiposVend = 3;
+constexpr int kPosPrepostoTiposVend = 4;
+constexpr int kPosRedeTiposVend = 5;
 const QString kLetrasTiposVendedor = u"VACSPR"_s;
 // The search panel's type filter begins with "Todos".
 constexpr int kFiltroPrepostoTiposVendedor = 5;
@@ -113,7 +113,7 @@ void TTiposVendedor::PConfiguraNetworkMarketing()
 {
     if (estado_.NetworkMarketing) {
         QStringList itens = visao_.Itens(u"TipoVendedor"_s);
-        if (itens.size() == kTipoRede) {
+        if (itens.size() == kPosRedeTiposVend) {
             itens << u"Rede"_s;
             visao_.DefinirItens(u"TipoVendedor"_s, itens);
         }
@@ -149,7 +149,7 @@ bool TTiposVendedor::Editando() const
 
 bool TTiposVendedor::Rede() const
 {
-    return estado_.NetworkMarketing && visao_.Indice(u"TipoVendedor"_s) == kTipoRede;
+    return estado_.NetworkMarketing && visao_.Indice(u"TipoVendedor"_s) == kPosRedeTiposVend;
 }
 
 QString TTiposVendedor::codigoAtual() const
@@ -160,7 +160,7 @@ QString TTiposVendedor::codigoAtual() const
 QString TTiposVendedor::TipoSelecionado() const
 {
     const int i = visao_.Indice(u"TipoVendedor"_s);
-    if (i >= 0 && i < kLetrasTiposVendedor.size() && (i != kTipoRede || estado_.NetworkMarketing))
+    if (i >= 0 && i < kLetrasTiposVendedor.size() && (i != kPosRedeTiposVend || estado_.NetworkMarketing))
         return kLetrasTiposVendedor.mid(i, 1);
     return tipoSemPosicao_;
 }
@@ -168,7 +168,7 @@ QString TTiposVendedor::TipoSelecionado() const
 bool TTiposVendedor::TipoComSenha() const
 {
     const int i = visao_.Indice(u"TipoVendedor"_s);
-    return i == kTipoVendedorV || i == kTipoColaboradores;
+    return i == kPosVendedorTiposVend || i == kPosColaboradoresTiposVend;
 }
 
 void TTiposVendedor::TipoVendedorClick()
@@ -179,8 +179,8 @@ void TTiposVendedor::TipoVendedorClick()
 void TTiposVendedor::PAjustaTipoVendedor()
 {
     const int tipo = visao_.Indice(u"TipoVendedor"_s);
-    const bool supervisor = tipo == kTipoSupervisor;
-    const bool preposto = tipo == kTipoPreposto;
+    const bool supervisor = tipo == kPosSupervisorTiposVend;
+    const bool preposto = tipo == kPosPrepostoTiposVend;
     const bool rede = Rede();
     const bool editando = Editando();
 
@@ -203,8 +203,8 @@ void TTiposVendedor::PAjustaTipoVendedor()
     }
 
     if (estado_.Usavendedor2 == u"S"_s) {
-        visao_.Mostrar(u"lblLinksForcaVenda"_s, tipo == kTipoVendedorV);
-        visao_.Mostrar(u"LinksForcaVendaPrepostos"_s, tipo == kTipoVendedorV);
+        visao_.Mostrar(u"lblLinksForcaVenda"_s, tipo == kPosVendedorTiposVend);
+        visao_.Mostrar(u"LinksForcaVendaPrepostos"_s, tipo == kPosVendedorTiposVend);
     }
 
     visao_.DefinirTexto(u"CodVendedorResponsavel"_s, QString());
@@ -218,7 +218,7 @@ void TTiposVendedor::PAjustaTipoVendedor()
 
     PHabilitaNetworkMarketing((rede && editando) || estado_.VinculoFornecedor);
 
-    if (tipo == kTipoColaboradores) {
+    if (tipo == kPosColaboradoresTiposVend) {
         if (editando)
             visao_.Focar(u"Senha"_s);
         PMostraNetworkMarketing(false);
@@ -235,7 +235,7 @@ void TTiposVendedor::PAjustaTipoPreposto()
 {
     if (estado_.Usavendedor2 != u"N"_s)
         return;
-    visao_.HabilitarItem(u"TipoVendedor"_s, kTipoPreposto, false);
+    visao_.HabilitarItem(u"TipoVendedor"_s, kPosPrepostoTiposVend, false);
     visao_.HabilitarItem(u"rgrTipoVend"_s, kFiltroPrepostoTiposVendedor, false);
     visao_.Mostrar(u"lblLinksForcaVenda"_s, false);
     visao_.Mostrar(u"LinksForcaVendaPrepostos"_s, false);
@@ -425,7 +425,7 @@ bool TTiposVendedor::FValidaVendedorResponsavel()
 bool TTiposVendedor::FValidaLinksPreposto()
 {
     const QString codigo = visao_.Texto(u"CodVendedorResponsavel"_s).trimmed();
-    if (codigo.isEmpty() || visao_.Indice(u"TipoVendedor"_s) != kTipoPreposto)
+    if (codigo.isEmpty() || visao_.Indice(u"TipoVendedor"_s) != kPosPrepostoTiposVend)
         return true;
     const std::optional<QVariant> links = consultas_.LinksDoResponsavel(FStrZero(codigo, 4));
     // Empty (or 0, the column's default) puts no limit.
@@ -464,7 +464,7 @@ void TTiposVendedor::PDesativaPrepostos(const QString& CodVendedor)
 
 void TTiposVendedor::DesativadoClick()
 {
-    if (visao_.Texto(u"Desativado"_s) != u"S"_s || visao_.Indice(u"TipoVendedor"_s) != kTipoVendedorV ||
+    if (visao_.Texto(u"Desativado"_s) != u"S"_s || visao_.Indice(u"TipoVendedor"_s) != kPosVendedorTiposVend ||
         estado_.Usavendedor2 != u"S"_s)
         return;
     if (FTemPrepostos(codigoAtual()))
@@ -604,8 +604,8 @@ void TTiposVendedor::Mostrar(const QVariantHash& Linha)
     int tipo = kLetrasTiposVendedor.indexOf(letra);
     tipoSemPosicao_.clear();
     if (letra.isEmpty() || tipo < 0)
-        tipo = kTipoVendedorV;
-    else if (tipo == kTipoRede && !estado_.NetworkMarketing) {
+        tipo = kPosVendedorTiposVend;
+    else if (tipo == kPosRedeTiposVend && !estado_.NetworkMarketing) {
         // No position for it: shown without a type, written back as it is.
         tipo = -1;
         tipoSemPosicao_ = letra;
