@@ -115,6 +115,13 @@ TEST_F(TiposVendedorTeste, LinksDoResponsavelLimitamOsPrepostos)
                                                "um novo cadastro de presposto."_s));
     EXPECT_EQ(visao.Texto(u"CodVendedorResponsavel"_s), QString());
 
+    // The same when the seller is chosen in the list.
+    dialogos.limpar();
+    visao.DefinirIndice(u"MostraVendedorResponsavel"_s, 0);
+    tipos->MostraVendedorResponsavelClick();
+    EXPECT_EQ(dialogos.textos().size(), 1);
+    EXPECT_EQ(visao.Texto(u"CodVendedorResponsavel"_s), QString());
+
     // An agent of that seller is altered: it is not counted.
     dialogos.limpar();
     mostrar(u"0002"_s, u"A"_s);
@@ -320,8 +327,13 @@ TEST_F(TiposVendedorTeste, NiveisPertencemARede)
     EXPECT_EQ(visao.Texto(u"MostraFornec"_s), u"FORNECEDOR SETE LTDA"_s);
     EXPECT_TRUE(visao.Visivel(u"pnlNetworkMarketing"_s));
 
-    // The levels dialog takes the count and the code.
+    // The levels dialog takes the count and the code, once the code is
+    // accepted.
     estado.Opcao = u"A"_s;
+    motor.codigoValido = false;
+    tipos->btnComissaoClick();
+    EXPECT_TRUE(visao.niveisAbertos.isEmpty());
+    motor.codigoValido = true;
     tipos->btnComissaoClick();
     ASSERT_EQ(visao.niveisAbertos.size(), 1);
     EXPECT_EQ(visao.niveisAbertos[0], qMakePair(3, u"0001"_s));
