@@ -385,4 +385,14 @@ bool BloqAltCliNivel2()
     return ligada(QStringLiteral("BloqAltCliNivel2"));
 }
 
+bool VinculoFornecedorVendedor()
+{
+    return ligada(QStringLiteral("VinculoFornecedorVendedor"));
+}
+
+bool MetasVendedorPorValor()
+{
+    return ligada(QStringLiteral("MetasVendedorPorValor"));
+}
+
 }  // namespace instalacao

@@ -192,6 +192,13 @@
 //   BloqAltCliNivel2          "S": users at level 2 of the customer register
 //                             may include customers but not alter them
 //                             (default off)
+//   VinculoFornecedorVendedor "S": the seller register always shows the
+//                             seller's supplier and leaves its network
+//                             controls enabled whatever the type (default
+//                             off)
+//   MetasVendedorPorValor     "S": the seller register's goals button opens
+//                             the goals per seller and month instead of the
+//                             commission per goal (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -257,6 +264,8 @@ bool ImpPedidoIgnoraReceberLiquidado();
 bool ImpPedidoIgnoraConferenciaEstoque();
 bool ImportacaoDespesasIntegrais();
 bool RenumeraDocumentosPLU();
+bool VinculoFornecedorVendedor();
+bool MetasVendedorPorValor();
 
 QString EnderecoServicoBoleto();
 QString ClienteServicoBoleto();

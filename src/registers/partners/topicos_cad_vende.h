@@ -31,6 +31,8 @@ public:
     virtual bool FValidaCodigo() = 0;
     // The person-type check (after the supplier import).
     virtual bool FValidaTipoPessoa() = 0;
+    // The city check (after the supplier import).
+    virtual bool FValidaCidade() = 0;
 };
 
 // The seller types and the links that hang on them: supervisor, agents

@@ -237,3 +237,18 @@ void TVendedorDaoImpl::AbreVendedor(TSQLQuery& Origem, const QString& CodVendedo
     Origem.ParamByName(QStringLiteral("PCODVENDEDOR")).SetAsString(CodVendedor);
     Origem.Open();
 }
+
+// --- seller types ------------------------------------------------------------
+
+int TVendedorDaoImpl::DesativaPrepostos(const QString& CodVendedorResponsavel)
+{
+    // CODVENDEDORRESPONSAVEL is a number whose default 0 means none: a code
+    // that is not a positive number has no agents.
+    bool ok = false;
+    const int responsavel = CodVendedorResponsavel.trimmed().toInt(&ok);
+    if (!ok || responsavel <= 0)
+        return 0;
+    return db::ExecutarSql(Conexao(),
+                           QStringLiteral("UPDATE VENDEND SET ATIVO = 'N' WHERE CODVENDEDORRESPONSAVEL = :PRESPONSAVEL"),
+                           {{QStringLiteral("PRESPONSAVEL"), responsavel}});
+}

@@ -71,4 +71,9 @@ public:
     bool Desativa(const QString& CodVendedor);
     // Origem opened on the seller's row (for the integration journal).
     static void AbreVendedor(TSQLQuery& Origem, const QString& CodVendedor);
+
+    // --- seller types ------------------------------------------------------
+    // Every agent of that responsible seller deactivated (ATIVO "N"), in one
+    // statement; the rows changed.
+    int DesativaPrepostos(const QString& CodVendedorResponsavel);
 };
