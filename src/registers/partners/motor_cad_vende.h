@@ -113,6 +113,8 @@ public:
     bool FValidaNome();
     bool FValidaCGCCPF();
     bool FValidaTipoPessoa() override;
+    // The city check of the address block.
+    bool FValidaCidade() override { return enderecos_.FValidaCidade(); }
     bool FValidaEstado();
     bool FValidaComissao();
     bool FValidaInscEst();

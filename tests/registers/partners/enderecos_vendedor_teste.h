@@ -45,6 +45,7 @@ public:
     void HabilitaOpcao() override { chamadas << QStringLiteral("HabilitaOpcao"); }
     bool FValidaCodigo() override { return true; }
     bool FValidaTipoPessoa() override { return true; }
+    bool FValidaCidade() override { return true; }
 
     QStringList chamadas;
     std::function<void()> exclui;
