@@ -313,6 +313,51 @@ TEST_F(CdPracTr, ExclusaoDasTresCidadesComUmaMensagem)
     EXPECT_EQ(visao.foco, u"CodPraca"_s);
 }
 
+TEST_F(CdPracTr, GravacaoQueFalhaGuardaOQueFoiDigitado)
+{
+    abrir().BtIncClick();
+    // Longer than the column: the database refuses the save.
+    visao.DefinirTexto(u"Descricao"_s, QString(41, u'A'));
+    motor->BtCidadesClick();
+    incluiCidade(u"SP"_s, u"123"_s);
+    motor->BtVoltarCidClick();
+    motor->BtOkClick();
+    ASSERT_EQ(dialogos.textos(TipoMensagem::Erro).size(), 1);
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(motor->Estado().Opcao, u"I"_s);
+    EXPECT_EQ(visao.Texto(u"Descricao"_s), QString(41, u'A'));
+    EXPECT_EQ(cidadesNaGrade(), QStringList{u"00123"_s});
+    // Mended, it goes.
+    dialogos.limpar();
+    visao.DefinirTexto(u"Descricao"_s, u"CURTA"_s);
+    motor->BtOkClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Praça de trabalho gravada com sucesso!"_s));
+    EXPECT_EQ(linhas(u"DESCRICAO = 'CURTA'"_s), 1);
+}
+
+TEST_F(CdPracTr, ExclusaoDaPracaNaTelaPerguntaEVoltaAPedirCodigo)
+{
+    praca(u"0001"_s, u"CENTRO"_s, {u"00123"_s, u"50308"_s});
+    abrir().BtConsClick();
+    visao.DefinirTexto(u"CodPraca"_s, u"1"_s);
+    ASSERT_TRUE(motor->CodPracaExit2());
+    dialogos.responder(false);
+    motor->BtExcClick();
+    // No: the territory stays on screen.
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(visao.Texto(u"CodPraca"_s), u"0001"_s);
+    EXPECT_TRUE(motor->Estado().RegistroNaTela);
+    dialogos.limpar();
+    dialogos.responder(true);
+    motor->BtExcClick();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Confirma a exclusão desta praça de trabalho?"_s,
+                                               u"Praça de trabalho excluída com sucesso!"_s));
+    EXPECT_EQ(linhas(), 0);
+    EXPECT_EQ(visao.Status(), u"Exclusão"_s);
+    EXPECT_EQ(visao.Texto(u"CodPraca"_s), QString());
+    EXPECT_TRUE(visao.Habilitado(u"CodPraca"_s));
+}
+
 TEST_F(CdPracTr, GradeDePesquisaEPassoAPasso)
 {
     abrir().BtPesqClick();
