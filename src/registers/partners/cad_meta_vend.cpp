@@ -204,7 +204,8 @@ bool TMotorCadMetaVend::FValidaDados()
 {
     for (const TLinhaMetaVend& l : linhas_)
         if (l.MesAno.trimmed().isEmpty() || centavosMetaVend(l.Meta) == 0 || centavosMetaVend(l.Base) == 0) {
-            TMessageUtil::MostrarAlerta(u"O campo Mes/Ano é obrigatório e os campos Meta e Base\rdevem ser maior que 0!"_s);
+            TMessageUtil::MostrarAlerta(
+                u"O campo Mes/Ano é obrigatório e os campos Meta e Base\rdevem ser maior que 0!"_s);
             return false;
         }
     // A month refused while typed stays on screen to be mended; it is not

@@ -27,7 +27,8 @@ void TClassCadMetaVendDao::ExcluirMesAno(const TClassCadMetaVend& Modelo)
 bool TClassCadMetaVendDao::Existe(const QString& CodVendedor, const QString& MesAno)
 {
     return !db::PrimeiroValor(conexao_,
-                              u"SELECT CODVENDEDOR FROM METAPORVALOR WHERE CODVENDEDOR = :PCODVEND AND MESANO = :PMESANO"_s,
+                              u"SELECT CODVENDEDOR FROM METAPORVALOR "
+                              "WHERE CODVENDEDOR = :PCODVEND AND MESANO = :PMESANO"_s,
                               {{u"PCODVEND"_s, CodVendedor}, {u"PMESANO"_s, MesAno}})
                 .toString()
                 .trimmed()

@@ -13,7 +13,8 @@ QList<TCidadePraca> cidadesDasLinhasPracas(const QList<QVariantHash>& Linhas)
     QList<TCidadePraca> r;
     for (const QVariantHash& l : Linhas) {
         const db::TLinhaLida linha(l);
-        r << TCidadePraca{linha.Texto("CODIGO").trimmed(), linha.Texto("CIDADE").trimmed(), linha.Texto("UF").trimmed()};
+        r << TCidadePraca{linha.Texto("CODIGO").trimmed(), linha.Texto("CIDADE").trimmed(),
+                          linha.Texto("UF").trimmed()};
     }
     return r;
 }

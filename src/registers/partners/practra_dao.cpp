@@ -24,7 +24,8 @@ QStringList TPractraDao::CidadesGravadas(const QString& CodPraca)
 void TPractraDao::InsereCidade(const TPractra& Linha)
 {
     db::ExecutarSql(conexao_,
-                    u"INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) VALUES (:PCODPRACA, :PDESCRICAO, :PCODCIDADE)"_s,
+                    u"INSERT INTO PRACTRA (CODPRACA, DESCRICAO, CODCIDADE) "
+                    "VALUES (:PCODPRACA, :PDESCRICAO, :PCODCIDADE)"_s,
                     {{u"PCODPRACA"_s, Linha.CodPraca},
                      {u"PDESCRICAO"_s, Linha.Descricao},
                      {u"PCODCIDADE"_s, Linha.CodCidade}});

@@ -247,6 +247,11 @@ bool TFrmCadMetaVend::eventFilter(QObject* Objeto, QEvent* Evento)
                 protegido([&] { motor_->TeclaDelete(linha); });
                 return true;
             }
+            if (tecla->key() == Qt::Key_Down && linha + 1 >= grade_->rowCount()) {
+                // Down past the last row appends one, as Inclusão does.
+                protegido([this] { motor_->BtIncClick(); });
+                return true;
+            }
             if (grade_->currentColumn() == TMotorCadMetaVend::ColMarcador && !tecla->text().isEmpty()) {
                 // The mark column takes no key: the focus goes on.
                 proximaColuna();

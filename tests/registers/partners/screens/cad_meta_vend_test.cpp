@@ -92,7 +92,11 @@ TEST_F(TelaCadMetaVend, MesesEValoresDigitadosNaGradeEGravados)
     QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(4, caixa->height() / 2));
     QApplication::processEvents();
     EXPECT_EQ(tela->findChild<QLineEdit*>(u"edtBaseMeta"_s)->text(), u"70"_s);
-    clicar(tela, "BtInc");
+    // Down past the last row appends one.
+    grade->setFocus();
+    grade->setCurrentCell(0, 1);
+    QTest::keyClick(grade, Qt::Key_Down);
+    QApplication::processEvents();
     ASSERT_EQ(grade->rowCount(), 2);
     EXPECT_EQ(grade->item(1, 3)->text(), u"70,00"_s);
     digitar(grade, 1, 1, u"132024"_s);
