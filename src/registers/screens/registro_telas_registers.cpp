@@ -4,7 +4,9 @@
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_tip_for.h"
+#include "registers/partners/screens/cad_meta_vend.h"
 #include "registers/partners/screens/cad_trans.h"
+#include "registers/partners/screens/cd_prac_tr.h"
 #include "registers/partners/screens/cd_forne.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
@@ -58,6 +60,10 @@ void registrarTelasRegisters()
     // The carrier register: the menu item, and the "Inclui Transportadora"
     // buttons that open it through the item.
     TFCadTrans::Registrar();
+    // The sales territories: opened by the seller register's "Inclui Praça".
+    TFCdPracTr::Registrar();
+    // A seller's goals per month: opened by the seller register's "Metas".
+    TFrmCadMetaVend::Registrar();
     // The exchange screen's "Inclui Clientes": the register opened for an
     // inclusion whose new code goes back to the exchange.
     Registro<TCadastroClienteTrocas>::registrar(

@@ -1,0 +1,1 @@
+#include "registers/partners/class_cad_meta_vend.h"

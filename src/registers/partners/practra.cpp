@@ -1,0 +1,1 @@
+#include "registers/partners/practra.h"
