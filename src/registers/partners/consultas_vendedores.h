@@ -7,8 +7,6 @@
 #include <QVariantHash>
 #include <optional>
 
-#include <optional>
-
 class TCustomConnection;
 
 // What the seller register reads beyond its DAOs to decide a deletion: the
