@@ -1,10 +1,12 @@
 // The payment terms register as the user meets it: opened under its form
-// name by the main window (as the "+" beside a payment term opens it), its
-// engine and topics on the window's connection, driven through the real
-// widgets over a real database: the inclusion typed with Enter and the
-// question of a term without days, the consultation with Next, the
+// name by the main window (as the "+" beside the payment term of the entry
+// form and the customer register opens it), its engine and topics on the
+// window's connection, driven through the real widgets over a real
+// database: the inclusion typed with Enter and the question of a term
+// without days, the checks on Enter, the consultation with Next, the
 // alteration of a term in use, the deletion, the search grid with its
-// type-ahead and the list after it, Esc at idle, closing and opening again.
+// type-ahead, Delete and the list after it, Esc at idle, closing and
+// opening again.
 #include "access/menu/niveis_acesso_menu.h"
 #include "access/sessao/sessao.h"
 #include "core/conexao/credenciais_bde.h"
@@ -17,6 +19,7 @@
 #include "core/sessao/valores_login.h"
 #include "core/sessao/valores_sistema.h"
 #include "params/parametros_bo.h"
+#include "registers/customers/screens/cad_clie.h"
 #include "registers/partners/screens/cad_cd_pra.h"
 #include "registers/screens/registro_telas_registers.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -27,6 +30,7 @@
 #include "support/tela_ativa.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -88,6 +92,7 @@ protected:
         TSessao::getInstancia()->DefineFilial(u"01"_s);
         TSessao::getInstancia()->DefineUsuario(u"ADMIN"_s);
         TSessao::getInstancia()->DefineNivelAcesso(u"3"_s, u"CadCdPra"_s);
+        TSessao::getInstancia()->DefineNivelAcesso(u"3"_s, u"FCadClie"_s);
         registrarTelasRegisters();
         janela->LoginRealizado = true;
         janela->setGeometry(0, 0, 1366, 738);
@@ -100,6 +105,7 @@ protected:
         // engine and topics it points to.
         janela.reset();
         RemoverTelaForm(u"CadCdPra"_s);
+        RemoverTelaMenu(u"Clientes"_s);
         TParametrosBO::destruirInstancia();
         TNiveisAcessoMenu::EsquecerOrdemMenu();
         servicosDesktop::definirEncerrador({});
@@ -197,6 +203,26 @@ TEST_F(CadCdPraIntegrado, OpenedByItsFormNameItFitsTheScreenAndCreatesTheCashTer
     QApplication::processEvents();
     EXPECT_EQ(janela->TelaAberta(kChaveCadCdPra), tela.data());
     EXPECT_EQ(sub->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(CadCdPraIntegrado, TheCustomerRegistersPlusOpensIt)
+{
+    QAction* clientes = janela->AcaoMenu(u"Clientes"_s);
+    ASSERT_NE(clientes, nullptr);
+    clientes->setEnabled(true);
+    clientes->trigger();
+    QApplication::processEvents();
+    auto* cliente = qobject_cast<TFCadClie*>(janela->TelaAberta(u"Clientes"_s));
+    ASSERT_NE(cliente, nullptr);
+    auto* mais = qobject_cast<QAbstractButton*>(cliente->ControlesNomeados().Controle(u"BtIncluiPrazo"_s));
+    ASSERT_NE(mais, nullptr);
+    mais->setEnabled(true);
+    mais->click();
+    QApplication::processEvents();
+    tela = qobject_cast<TCadCdPra*>(janela->TelaAberta(kChaveCadCdPra));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_NE(tela->Motor(), nullptr);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
 TEST_F(CadCdPraIntegrado, F2TypedWithEnterSavesTheProposedCodeAndATermWithoutDaysAsksFirst)
@@ -423,6 +449,19 @@ TEST_F(CadCdPraIntegradoComPrazos, F8TypesAheadEnterShowsTheRowAndTheListFollows
               valor(u"SELECT LIST(TRIM(CODPRAZO), ',') FROM (SELECT CODPRAZO FROM CONDPAG ORDER BY DESCRICAO)"_s));
     EXPECT_EQ(saida.codigos.indexOf(u"003"_s) + 1, saida.codigos.indexOf(u"002"_s));
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    // Delete in the grid: the highlighted term, after the confirmation; the
+    // grid stays up without it.
+    tecla(Qt::Key_F8);
+    QTest::keyClick(grade, 'c');
+    QApplication::processEvents();
+    ASSERT_EQ(grade->item(grade->currentRow(), 1)->text(), u"003"_s);
+    dialogos.responder(true);
+    tecla(Qt::Key_Delete);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Confirma a exclusão deste prazo de pagamento?"_s));
+    EXPECT_EQ(valor(u"SELECT COUNT(*) FROM CONDPAG WHERE CODPRAZO = '003'"_s), u"0"_s);
+    EXPECT_TRUE(grade->isVisible());
+    EXPECT_EQ(grade->rowCount(), 3);
 }
 
 TEST_F(CadCdPraIntegradoComPrazos, EscAtIdleClosesAndTheRegisterOpensAgain)
