@@ -3,6 +3,7 @@
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
+#include "registers/partners/screens/cad_cd_pra.h"
 #include "registers/partners/screens/cad_tip_for.h"
 #include "registers/partners/screens/cad_meta_vend.h"
 #include "registers/partners/screens/cad_trans.h"
@@ -60,6 +61,9 @@ void registrarTelasRegisters()
     // The carrier register: the menu item, and the "Inclui Transportadora"
     // buttons that open it through the item.
     TFCadTrans::Registrar();
+    // The payment terms: opened by the "+" beside the payment term of the
+    // entry form and the customer register, under its form name.
+    TCadCdPra::Registrar();
     // The sales territories: opened by the seller register's "Inclui Praça".
     TFCdPracTr::Registrar();
     // A seller's goals per month: opened by the seller register's "Metas".

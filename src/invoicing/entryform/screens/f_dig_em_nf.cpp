@@ -646,6 +646,8 @@ void TFDigEmNf::ligarAcoes(TQuadroDigEmNf& q)
         {"BtIncluirCliente", [] { AbrirTelaMenu(QStringLiteral("Clientes")); }},
         {"BtIncluirVendedor", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
         {"BtIncluirVendedor2", [] { AbrirTelaMenu(QStringLiteral("CadVend")); }},
+        // The payment terms register, which no menu item opens.
+        {"BtIncluirPrazo", [] { AbrirTelaForm(QStringLiteral("CadCdPra")); }},
         {"BtIncluirTransp", [] { AbrirTelaMenu(QStringLiteral("CadTrans")); }},
         // The sale types register, which no menu item opens.
         {"BtTipoVenda", [] { AbrirTelaForm(QStringLiteral("FCadTipoVenda")); }},

@@ -64,14 +64,19 @@ TCadCdPra::TCadCdPra(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     montarTela();
     ligarIntegracao();
     ligarPesquisa();
+    ligarMotor();
     connect(qApp, &QApplication::focusChanged, this, &TCadCdPra::focoMudou);
 }
 
 TCadCdPra::~TCadCdPra()
 {
     disconnect(qApp, nullptr, this, nullptr);
+    // Every handler unlinked before the engine and its topics go; the
+    // widgets, which go last, then reach none of them.
     integracao_ = nullptr;
     pesquisa_ = nullptr;
+    motor_ = nullptr;
+    ligacoes_.reset();
 }
 
 void TCadCdPra::LigarTopicos(TIntegracaoCondPag* Integracao, TPesquisaCondPag* Pesquisa)
@@ -445,6 +450,7 @@ void TCadCdPra::focoMudou(QWidget* Antes, QWidget* Depois)
         return;
     emSaida_ = true;
     protegido([&] {
+        saidaMotor(antes);
         TIntegracaoCondPag& i = *integracao_;
         if (antes == u"CodForma"_s || antes == u"MostraForma"_s)
             i.CodFormaExit();
@@ -475,6 +481,8 @@ void TCadCdPra::focoMudou(QWidget* Antes, QWidget* Depois)
 
 bool TCadCdPra::eventFilter(QObject* Objeto, QEvent* Evento)
 {
+    if (Evento->type() == QEvent::KeyPress && teclaMotor(Objeto, static_cast<QKeyEvent*>(Evento)))
+        return true;
     if (Objeto == grade_ && Evento->type() == QEvent::KeyPress && pesquisa_) {
         auto* tecla = static_cast<QKeyEvent*>(Evento);
         const int codigo = CodigoTecla(tecla);

@@ -3,21 +3,34 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/frm_child_basico.h"
 #include "core/screens/visao_por_controles.h"
+#include "registers/partners/integracao_cond_pag.h"
+#include "registers/partners/motor_cad_cd_pra.h"
+#include "registers/partners/pesquisa_cond_pag.h"
 #include "registers/partners/visao_cad_cd_pra.h"
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
-class TIntegracaoCondPag;
-class TPesquisaCondPag;
+
+// The register's engine and the topics it hands over to, made together on
+// one connection: each refers to the others, none uses another while it is
+// being made.
+struct TLigacoesCadCdPra {
+    TLigacoesCadCdPra(IVisaoCadCdPra& Visao, TSQLConnection* Conexao);
+    TMotorCadCdPra Motor;
+    TIntegracaoCondPag Integracao;
+    TPesquisaCondPag Pesquisa;
+};
 
 // "Cadastro de Prazos de Pagamento": the payment terms register, a child
 // window of the main window. The form builds its widgets and is the
 // register's view; the topics of the payment form and integration and of
-// the search are linked to their widgets by LigarTopicos, the engine's
-// buttons and fields by whoever composes the register.
+// the search are linked to their widgets by LigarTopicos. Criar makes the
+// register whole: the engine and its topics on the main window's
+// connection, with the engine's buttons and fields handed to it.
 class TCadCdPra : public TFrmChildBasico, public TVisaoPorControles<IVisaoCadCdPra> {
     Q_OBJECT
 public:
@@ -26,6 +39,15 @@ public:
 
     explicit TCadCdPra(QWidget* Pai = nullptr);
     ~TCadCdPra() override;
+
+    // The register with its engine and topics, created (FormCreate run).
+    static TCadCdPra* Criar(QWidget* Pai = nullptr);
+    // The form-name opener "CadCdPra": one window, opened by the "+" beside
+    // the payment term of other screens.
+    static void Registrar();
+
+    // The engine of a register made by Criar; nullptr otherwise.
+    TMotorCadCdPra* Motor() const { return motor_; }
 
     // The widgets of the payment form, the integration, the search grid,
     // the list, the video, Next, Previous and the keys handed to the
@@ -53,6 +75,8 @@ public:
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
+    void closeEvent(QCloseEvent* Evento) override;
 
 private:
     void montarTela();
@@ -60,6 +84,11 @@ private:
     QWidget* montarIntegracao();
     void ligarIntegracao();
     void ligarPesquisa();
+    // The engine's buttons, clicks and the key filter of the installment
+    // count; the exits of its fields (Antes: the control left).
+    void ligarMotor();
+    void saidaMotor(const QString& Antes);
+    bool teclaMotor(QObject* Objeto, QKeyEvent* Tecla);
     void protegido(const std::function<void()>& Acao);
     void focoMudou(QWidget* Antes, QWidget* Depois);
 
@@ -70,5 +99,8 @@ private:
     QLabel* status_ = nullptr;
     TIntegracaoCondPag* integracao_ = nullptr;
     TPesquisaCondPag* pesquisa_ = nullptr;
+    std::unique_ptr<TLigacoesCadCdPra> ligacoes_;
+    TMotorCadCdPra* motor_ = nullptr;
     bool emSaida_ = false;
+    bool mostrado_ = false;
 };
