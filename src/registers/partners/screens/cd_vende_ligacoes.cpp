@@ -375,8 +375,13 @@ bool TFCdVende::eventFilter(QObject* Objeto, QEvent* Evento)
 {
     if (!ligacoes_)
         return TFrmChildBasico::eventFilter(Objeto, Evento);
+    // A dropped list of one of the form's look-ups (its own window).
+    QComboBox* lista = nullptr;
+    if (auto* v = qobject_cast<QAbstractItemView*>(Objeto); v && !isAncestorOf(v))
+        if (auto* c = qobject_cast<QComboBox*>(v->window()->parentWidget()); c && isAncestorOf(c))
+            lista = c;
     if (Evento->type() == QEvent::KeyRelease && Objeto->isWidgetType() &&
-        isAncestorOf(static_cast<QWidget*>(Objeto)))
+        (lista || isAncestorOf(static_cast<QWidget*>(Objeto))))
         ligacoes_->Motor.FormKeyUp();
     const bool descida = descidas_.contains(Objeto);
     const bool subida = subidas_.contains(Objeto);
@@ -384,21 +389,23 @@ bool TFCdVende::eventFilter(QObject* Objeto, QEvent* Evento)
         protegido(descidas_.value(Objeto));
     if (Evento->type() == QEvent::Hide && subida)
         protegido(subidas_.value(Objeto));
-    if (Evento->type() == QEvent::KeyPress) {
+    if (lista && (Evento->type() == QEvent::ShortcutOverride || Evento->type() == QEvent::KeyPress)) {
+        // The key that closes a dropped list is the last key (the list may
+        // close on the key's first event); Esc closes it as the register
+        // says, once.
         auto* tecla = static_cast<QKeyEvent*>(Evento);
-        if (auto* v = qobject_cast<QAbstractItemView*>(Objeto); v && !isAncestorOf(v)) {
-            // A dropped list of the form: the key that closes it is the last
-            // key; Esc closes it as the register says.
-            ligacoes_->Estado.UltimaTecla = CodigoTecla(tecla);
-            if (tecla->key() == Qt::Key_Escape) {
+        ligacoes_->Estado.UltimaTecla = CodigoTecla(tecla);
+        if (tecla->key() == Qt::Key_Escape) {
+            if (lista->view()->isVisible()) {
                 protegido([this] { ligacoes_->Motor.FormKeyDown(TMotorCadVende::kEsc); });
-                for (QComboBox* c : findChildren<QComboBox*>())
-                    if (c->view() == v)
-                        c->hidePopup();
-                return true;
+                lista->hidePopup();
             }
+            return true;
         }
+    }
+    if (Evento->type() == QEvent::KeyPress) {
         // The RG takes letters and digits only.
+        auto* tecla = static_cast<QKeyEvent*>(Evento);
         if (Objeto == controles_.Controle(u"RG"_s) && !tecla->text().isEmpty() &&
             !TMotorCadVende::RGKeyPress(tecla->text().at(0)))
             return true;

@@ -262,6 +262,26 @@ TEST_F(CdVendeIntegrado, OMenuAbreUmaJanelaQueCabeNaTelaEUmaInclusaoDigitadaGrav
     EXPECT_EQ(tela->Estado().Linhas.size(), 1);
 }
 
+TEST_F(CdVendeIntegrado, EscNumaListaAbertaFechaAListaEApagaSeuCodigoSemLargarAInclusao)
+{
+    ASSERT_NE(abrir(), nullptr);
+    tecla(Qt::Key_F2);
+    digitar(u"Estado"_s, u"sp"_s);
+    digitar(u"CodCidade"_s, u"15"_s);
+    auto* cidades = controle<QComboBox>(u"MostraCidade"_s);
+    cidades->setFocus();
+    QApplication::processEvents();
+    cidades->showPopup();
+    QApplication::processEvents();
+    ASSERT_EQ(tela->ListaAberta(), u"MostraCidade"_s);
+    QTest::keyClick(cidades->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(tela->ListaAberta().isEmpty());
+    EXPECT_TRUE(edit(u"CodCidade"_s)->text().isEmpty());
+    EXPECT_EQ(focado(), u"CodCidade"_s);
+    EXPECT_EQ(tela->Estado().Opcao, u"I"_s);
+}
+
 TEST_F(CdVendeIntegrado, ConsultaPorCodigoDepoisAlteracaoEExclusaoComConfirmacao)
 {
     vendedor("0001", "ANA");
