@@ -22,6 +22,7 @@
 #include "registers/partners/motor_cad_vende.h"
 #include "registers/partners/tipos_vendedor.h"
 #include "registers/partners/screens/cad_com_meta.h"
+#include "registers/partners/screens/cad_meta_vend.h"
 #include "registers/partners/screens/cd_prac_tr.h"
 #include "registers/partners/screens/cd_vende.h"
 #include "registers/partners/screens/filtra_vendedor.h"
@@ -430,6 +431,40 @@ TEST_F(CdVendeIntegrado, IncluiPracaAbreOsTerritoriosEMetasAComissaoPorMeta)
     clicar(u"btMeta"_s);
     EXPECT_EQ(titulo, u"Cadastro de Comissão por Meta"_s);
     EXPECT_TRUE(nome.contains(u"ANA"_s)) << nome.toStdString();
+}
+
+class CdVendeIntegradoMetasPorValor : public CdVendeIntegrado {
+protected:
+    void Antes() override
+    {
+        banco.pasta().escrever(u"MovantaInstalacao.ini"_s, u"[Instalacao]\nMetasVendedorPorValor=S\n"_s);
+    }
+};
+
+TEST_F(CdVendeIntegradoMetasPorValor, MetasAbreAsMetasPorMesDoVendedorMostrado)
+{
+    vendedor("0001", "ANA");
+    ASSERT_NE(abrir(), nullptr);
+    EXPECT_TRUE(tela->Estado().MetasPorValor);
+    EXPECT_FALSE(tela->Estado().VinculoFornecedor);
+    consultar(u"1"_s);
+    bool modalAberto = false;
+    modal = [&modalAberto](QDialog& D) {
+        modalAberto = true;
+        D.reject();
+    };
+    clicar(u"btMeta"_s);
+    EXPECT_FALSE(modalAberto);
+    TFrmCadMetaVend* metas = nullptr;
+    for (QMdiSubWindow* s : janela->AreaMdi()->subWindowList())
+        if (auto* m = qobject_cast<TFrmCadMetaVend*>(s->widget()))
+            metas = m;
+    ASSERT_NE(metas, nullptr);
+    EXPECT_TRUE(metas->isVisible());
+    auto* codigo = metas->findChild<QLineEdit*>(u"edtCodVendedor"_s);
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_EQ(codigo->text(), u"0001"_s);
+    EXPECT_FALSE(metas->findChildren<QTableWidget*>().isEmpty());
 }
 
 class CdVendeIntegradoRede : public CdVendeIntegrado {
