@@ -9,6 +9,7 @@
 #include "registers/partners/screens/cad_trans.h"
 #include "registers/partners/screens/cd_prac_tr.h"
 #include "registers/partners/screens/cd_forne.h"
+#include "registers/partners/screens/cd_vende.h"
 #include "registers/products/screens/f_cd_prod.h"
 #include "registers/sales/screens/cad_cl_cli.h"
 #include "registers/sales/screens/cad_fabri.h"
@@ -64,6 +65,11 @@ void registrarTelasRegisters()
     // The payment terms: opened by the "+" beside the payment term of the
     // entry form and the customer register, under its form name.
     TCadCdPra::Registrar();
+}
+
+    // The seller register: the menu item "&Vendedores", and the include-seller
+    // buttons that open it through the item.
+    TFCdVende::Registrar();
     // The sales territories: opened by the seller register's "Inclui Praça".
     TFCdPracTr::Registrar();
     // A seller's goals per month: opened by the seller register's "Metas".

@@ -1,12 +1,18 @@
 #include "registers/partners/screens/cd_vende.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/rotinas_texto.h"
+#include "registers/partners/cad_com_meta.h"
+#include "registers/partners/comissaonivel_dao.h"
+#include "registers/partners/screens/cad_com_meta.h"
+#include "registers/partners/screens/cad_meta_vend.h"
 #include "registers/partners/screens/filtra_vendedor.h"
+#include "registers/partners/screens/network_marketing.h"
 #include "shell/menu/screens/menu_itens.h"
 #include "shell/pesquisa/pesquisa_fornecedor.h"
 #include "shell/pesquisa/screens/pesq_fornece.h"
@@ -135,9 +141,9 @@ TFCdVende::TFCdVende(QWidget* Pai)
     setAttribute(Qt::WA_DeleteOnClose);
     montarTela();
     ajustarCampos();
+    criarMotor();
+    ligarEventos();
 }
-
-TFCdVende::~TFCdVende() = default;
 
 QStringList TFCdVende::TitulosGrade()
 {
@@ -651,19 +657,27 @@ bool TFCdVende::PesquisarFornecedor(QString& Codigo)
     return !Codigo.isEmpty();
 }
 
-void TFCdVende::AbrirNiveisComissao(int, const QString&)
+void TFCdVende::AbrirNiveisComissao(int Niveis, const QString& CodVendedor)
 {
-    throw EMovanta(kRotinaNaoImplementadaCdVende);
+    TCustomConnection* conexao = ConexaoPrincipal();
+    {
+        TFNetworkMarketing dialogo(this, conexao);
+        dialogo.Executa(Niveis, CodVendedor);
+    }
+    // The levels the seller holds now, as the dialog left them.
+    TComissaonivelDao niveis(conexao);
+    nivel_->setValue(niveis.QuantidadeNiveis(CodVendedor));
 }
 
-void TFCdVende::AbrirComissaoPorMeta(const QString&, const QString&)
+void TFCdVende::AbrirComissaoPorMeta(const QString& CodVendedor, const QString& Nome)
 {
-    throw EMovanta(kRotinaNaoImplementadaCdVende);
+    TFCadComMeta dialogo(this, ConexaoPrincipal());
+    dialogo.Executa(TRecordVendedor{CodVendedor, Nome});
 }
 
-void TFCdVende::AbrirMetasPorMes(const QString&, const QString&)
+void TFCdVende::AbrirMetasPorMes(const QString& CodVendedor, const QString& Nome)
 {
-    throw EMovanta(kRotinaNaoImplementadaCdVende);
+    TFrmCadMetaVend::Abrir(CodVendedor, Nome);
 }
 
 QString TFCdVende::FiltrarVendedores()

@@ -7,17 +7,29 @@
 #include "registers/partners/visao_cad_vende.h"
 
 #include <QHash>
+#include <functional>
+#include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QSpinBox;
 class QTableWidget;
 class TRadioGroup;
+class TEnderecosVendedor;
+class TLigacoesCdVende;
+class TMotorCadVende;
+class TPesquisaVendedores;
+class TTiposVendedor;
+struct TEstadoCadVende;
 
 // "Cadastro de Vendedores": the seller register, a child window of the main
 // window. The data panel (the seller's record, its address, links, types
 // and the ten routes), the search panel that takes its place while a search
 // runs, the register's buttons and a status bar of two panels; every control
-// under the name the register's engine and topics know it by.
+// under the name the register's engine and topics know it by. The window
+// builds the register's engine with its three topics (types, address block,
+// search) and hands each event of its controls to the one it belongs to
+// (cd_vende_ligacoes.cpp).
 class TFCdVende : public TFrmChildBasico, public TVisaoPorControles<IVisaoCadVende> {
     Q_OBJECT
 public:
@@ -26,6 +38,15 @@ public:
 
     explicit TFCdVende(QWidget* Pai = nullptr);
     ~TFCdVende() override;
+
+    // The menu item's factory ("CadVend"): one window of the item.
+    static void Registrar();
+
+    TEstadoCadVende& Estado();
+    TMotorCadVende& Motor();
+    TTiposVendedor& Tipos();
+    TEnderecosVendedor& Enderecos();
+    TPesquisaVendedores& Pesquisa();
 
     // The seller labels dialog: registered by the part of the program that
     // prints the labels; none: the user is told the routine is not available.
@@ -59,16 +80,28 @@ public:
     void AbrirCadastroCidades() override;
     void AbrirCadastroPracas() override;
     bool PesquisarFornecedor(QString& Codigo) override;
-    // The commission levels and goals dialogs belong to the register's
-    // wiring, which replaces these: until then each raises "Rotina não
-    // implementada!".
+    // The commission levels (the level count stored afterwards back in
+    // Nivel), the commission per goal and the goals per month.
     void AbrirNiveisComissao(int Niveis, const QString& CodVendedor) override;
     void AbrirComissaoPorMeta(const QString& CodVendedor, const QString& Nome) override;
     void AbrirMetasPorMes(const QString& CodVendedor, const QString& Nome) override;
     QString FiltrarVendedores() override;
     void AbrirEtiquetas() override;
 
+protected:
+    bool FormKeyDown(QKeyEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
+    void closeEvent(QCloseEvent* Evento) override;
+    bool event(QEvent* Evento) override;
+
 private:
+    // The engine and its topics made and every control's event handed to
+    // them (cd_vende_ligacoes.cpp).
+    void criarMotor();
+    void ligarEventos();
+    void focoMudou(QWidget* Antes, QWidget* Depois);
+    void protegido(const std::function<void()>& Acao);
     void montarTela();
     QWidget* montarDados();
     QWidget* montarRotas(QWidget* Dono);
@@ -86,4 +119,15 @@ private:
     QHash<QString, bool> comLiterais_;
     // The columns of each radio group.
     QHash<const TRadioGroup*, int> colunas_;
+
+    // What runs on leaving and on entering a control, by its name.
+    QHash<QString, std::function<void()>> saidas_;
+    QHash<QString, std::function<void()>> entradas_;
+    // A look-up's list shown (dropped down) and hidden (closed up), by its view.
+    QHash<QObject*, std::function<void()>> descidas_;
+    QHash<QObject*, std::function<void()>> subidas_;
+    // An event handler is running: the focus it moves runs no other.
+    bool tratando_ = false;
+    bool mostrado_ = false;
+    std::unique_ptr<TLigacoesCdVende> ligacoes_;
 };
