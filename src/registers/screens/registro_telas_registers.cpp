@@ -65,8 +65,6 @@ void registrarTelasRegisters()
     // The payment terms: opened by the "+" beside the payment term of the
     // entry form and the customer register, under its form name.
     TCadCdPra::Registrar();
-}
-
     // The seller register: the menu item "&Vendedores", and the include-seller
     // buttons that open it through the item.
     TFCdVende::Registrar();
