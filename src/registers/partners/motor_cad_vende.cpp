@@ -445,7 +445,7 @@ void TMotorCadVende::Voltacons()
     visao_.Habilitar(u"BtVoltar"_s, false);
     for (const char* c : {"BtInc", "BtAlt", "BtExc", "BtCons", "BtPesq", "BtLista", "BtSair", "btnVideoTrei", "BtOk",
                           "BtCancelar", "BtAnterior", "BtProximo", "BtEtiqueta", "btMeta", "CodTipoPes",
-                          "MostraTipoPes", "ckMudaPrecoPDV"})
+                          "MostraTipoPes", "CGCCPF", "ckMudaPrecoPDV"})
         visao_.Mostrar(QString::fromLatin1(c), true);
     visao_.Mostrar(u"btnImportar"_s, estado_.NetworkMarketing);
     PCamposNaoEnabled();

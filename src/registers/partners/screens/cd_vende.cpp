@@ -579,10 +579,11 @@ void TFCdVende::DefinirMascara(const QString& Controle, const QString& Mascara, 
     mascara.replace(u'9', u'0');
     const QString branco = partes.value(2).isEmpty() ? u" "_s : partes.value(2).left(1);
     const QString nova = mascara.isEmpty() ? QString() : mascara + u';' + branco;
+    // Switching masks keeps the digits typed; an empty field stays empty
+    // (no literals of the old mask left behind).
     if (e->inputMask() != nova) {
-        const QString antes = e->text();
         e->setInputMask(nova);
-        e->setText(nova.isEmpty() && digitos.isEmpty() ? antes : digitos);
+        e->setText(digitos);
     }
     if (nova.isEmpty() && Maximo > 0)
         e->setMaxLength(Maximo);

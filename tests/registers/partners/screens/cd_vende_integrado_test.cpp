@@ -346,6 +346,10 @@ TEST_F(CdVendeIntegrado, PesquisaPorNomeEnterMostraOVendedorEEscVolta)
     EXPECT_EQ(edit(u"CodVendedor"_s)->text(), u"0002"_s);
     EXPECT_EQ(edit(u"Nome"_s)->text(), u"BETO"_s);
     EXPECT_TRUE(tela->Estado().RegistroNaTela);
+    // What the search hid is back with the seller.
+    for (const QString& c : {u"CGCCPF"_s, u"CodTipoPes"_s, u"MostraTipoPes"_s, u"CodPraca"_s, u"CodRota"_s,
+                             u"CodEmpresa"_s, u"CodSupervisor"_s, u"ckMudaPrecoPDV"_s})
+        EXPECT_TRUE(controle(c)->isVisible()) << c.toStdString();
 
     // Esc with the panel up goes back to the data panel; on a shown
     // seller it goes back to the start.
@@ -358,6 +362,7 @@ TEST_F(CdVendeIntegrado, PesquisaPorNomeEnterMostraOVendedorEEscVolta)
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(controle(u"PainelDados"_s)->isVisible());
     EXPECT_FALSE(controle(u"PainelPesquisa"_s)->isVisible());
+    EXPECT_TRUE(controle(u"CGCCPF"_s)->isVisible());
 }
 
 TEST_F(CdVendeIntegrado, AListaPassaPeloFiltroDeRotaEPelaPerguntaDosDesativados)

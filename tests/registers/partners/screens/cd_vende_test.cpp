@@ -263,6 +263,9 @@ TEST_F(TelaCdVende, MascarasDoDocumentoDoCepEDosHorarios)
     tela->DefinirTexto(u"CGCCPF"_s, QString());
     tela->DefinirMascara(u"CGCCPF"_s, u"999.999.999-99;1;_"_s, 11);
     EXPECT_EQ(tela->Texto(u"CGCCPF"_s), QString());
+    // An empty document loses the mask without its literals staying behind.
+    tela->DefinirMascara(u"CGCCPF"_s, QString(), 14);
+    EXPECT_EQ(controle<QLineEdit>("CGCCPF")->text(), QString());
 
     // The postal code reads as its digits, empty when nothing was typed.
     EXPECT_EQ(tela->Texto(u"Cep"_s), QString());
