@@ -228,7 +228,8 @@ QWidget* TCadCdPra::montarDados()
         controles_.Registrar(prazo);
         g->addWidget(prazo, linha + 1, coluna);
         g->addWidget(rotuloCadCdPra(u"Percentual %1"_s.arg(i), pares), linha + 2, coluna);
-        auto* percent = numeroCadCdPra(pares, 2, 5);
+        // Room for "100,00": the edit counts its decimals and separator too.
+        auto* percent = numeroCadCdPra(pares, 2, 6);
         percent->setObjectName(u"Percent%1"_s.arg(i));
         controles_.Registrar(percent);
         g->addWidget(percent, linha + 3, coluna);

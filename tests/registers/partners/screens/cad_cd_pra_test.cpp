@@ -84,7 +84,7 @@ TEST_F(TelaCadCdPra, TheFormHoldsEveryControlWithItsCaptionLimitsAndKind)
         {"CodPrazo", 3, -1},        {"Descricao", 20, -1},      {"DescPriVenc", 15, -1},
         {"AumentoPreco1", 7, 2},    {"TxEmissaoBoleto", 7, 2},  {"PercPerda", 7, 2},
         {"PercAutorizado", 7, 2},   {"NumDiaVencer", 2, 0},     {"Carencia", 2, 0},
-        {"NumParcelas", 3, 0},      {"edtInterParcelas", 2, 0}, {"Percent12", 5, 2},
+        {"NumParcelas", 3, 0},      {"edtInterParcelas", 2, 0}, {"Percent12", 6, 2},
         {"DiasCompensacao", 5, 0},  {"CodAgen", 5, -1},         {"Prazo7", 32767, 0},
     };
     for (const Campo& c : campos) {
@@ -139,6 +139,15 @@ TEST_F(TelaCadCdPra, TheWindowFitsTheSmallestScreen)
     EXPECT_LE(tela->height(), 700);
     // Every twelfth pair shows without scrolling sideways.
     EXPECT_TRUE(tela->findChild<QWidget*>(u"Percent12"_s)->isVisible());
+}
+
+TEST_F(TelaCadCdPra, APercentageOfAHundredCanBeTypedAfterAClick)
+{
+    auto* percent = controle<TNumEdit>("Percent1");
+    percent->setEnabled(true);
+    QTest::mouseClick(percent, Qt::LeftButton, {}, QPoint(4, percent->height() / 2));
+    QTest::keyClicks(percent, u"100"_s);
+    EXPECT_DOUBLE_EQ(percent->Value(), 100.0);
 }
 
 TEST_F(TelaCadCdPra, TheGridTypesAheadAndEscLeavesTheSearch)
