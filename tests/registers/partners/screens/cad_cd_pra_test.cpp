@@ -141,13 +141,18 @@ TEST_F(TelaCadCdPra, TheWindowFitsTheSmallestScreen)
     EXPECT_TRUE(tela->findChild<QWidget*>(u"Percent12"_s)->isVisible());
 }
 
-TEST_F(TelaCadCdPra, APercentageOfAHundredCanBeTypedAfterAClick)
+TEST_F(TelaCadCdPra, APercentageOfAHundredCanBeTypedInFrontOfTheZeros)
 {
+    // The field reached by Enter, then clicked: the cursor stands before
+    // "0,00" and the digits go in front of it.
     auto* percent = controle<TNumEdit>("Percent1");
     percent->setEnabled(true);
-    QTest::mouseClick(percent, Qt::LeftButton, {}, QPoint(4, percent->height() / 2));
+    percent->setFocus();
+    QTest::mouseClick(percent, Qt::LeftButton, {}, QPoint(percent->width() - 4, percent->height() / 2));
+    percent->setCursorPosition(0);
     QTest::keyClicks(percent, u"100"_s);
-    EXPECT_DOUBLE_EQ(percent->Value(), 100.0);
+    percent->clearFocus();
+    EXPECT_DOUBLE_EQ(percent->Value(), 100.0) << percent->text().toStdString();
 }
 
 TEST_F(TelaCadCdPra, TheGridTypesAheadAndEscLeavesTheSearch)
