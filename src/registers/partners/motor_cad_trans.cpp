@@ -5,6 +5,7 @@
 #include "core/db/sql_query.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/interface/direitos_cadastro.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
@@ -299,13 +300,7 @@ void TMotorCadTrans::POpVisiveis()
 
 void TMotorCadTrans::PTestaPermissao()
 {
-    const QString n = nivel();
-    if (n == u"3"_s) {
-        visao_.Habilitar(u"BtAlt"_s, true);
-        visao_.Habilitar(u"BtExc"_s, true);
-    } else if (n == u"2"_s) {
-        visao_.Habilitar(u"BtAlt"_s, true);
-    }
+    HabilitaAlteracaoPorNivel(visao_, nivel());
 }
 
 void TMotorCadTrans::PMostraDados()

@@ -6,6 +6,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/funcoes.h"
 #include "core/funcoes/message_util.h"
+#include "core/interface/direitos_cadastro.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/sessao/valores_login.h"
@@ -253,13 +254,7 @@ void TMotorCadVende::HabilitaOpcao()
 
 void TMotorCadVende::PTestaPermissao()
 {
-    const QString n = visao_.NivelAcesso();
-    if (n == u"3"_s) {
-        visao_.Habilitar(u"BtAlt"_s, true);
-        visao_.Habilitar(u"BtExc"_s, true);
-    } else if (n == u"2"_s) {
-        visao_.Habilitar(u"BtAlt"_s, true);
-    }
+    HabilitaAlteracaoPorNivel(visao_, visao_.NivelAcesso());
     if (offlineForaDoServidor())
         for (const char* b : {"BtAlt", "BtExc", "btMeta"})
             visao_.Habilitar(QString::fromLatin1(b), false);

@@ -3,6 +3,7 @@
 #include "core/db/custom_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/interface/direitos_cadastro.h"
 #include "core/rede/thread_data_analytics_rest.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/preenchimento.h"
@@ -243,13 +244,7 @@ void TMotorCdPracTr::PExecutaOpcao()
 
 void TMotorCdPracTr::PTestaPermissao()
 {
-    const QString n = nivel();
-    if (n == u"3"_s) {
-        visao_.Habilitar(u"BtAlt"_s, true);
-        visao_.Habilitar(u"BtExc"_s, true);
-    } else if (n == u"2"_s) {
-        visao_.Habilitar(u"BtAlt"_s, true);
-    }
+    HabilitaAlteracaoPorNivel(visao_, nivel());
 }
 
 void TMotorCdPracTr::PMostraDados()

@@ -2,6 +2,7 @@
 
 #include "core/db/sql_direto.h"
 #include "core/funcoes/message_util.h"
+#include "core/interface/direitos_cadastro.h"
 #include "core/interface/servicos_desktop.h"
 #include "core/sessao/sessao_atual.h"
 #include "registers/partners/estado_cad_cd_pra.h"
@@ -244,13 +245,7 @@ void TPesquisaCondPag::PMostraBotoes()
 void TPesquisaCondPag::PTestaPermissao()
 {
     const bool emModo = estado_.Opcao == u"I"_s || estado_.Opcao == u"A"_s || estado_.Opcao == u"E"_s;
-    const QString nivel = visao_.NivelAcesso();
-    if (nivel == u"3"_s) {
-        visao_.Habilitar(u"BtAlt"_s, !emModo);
-        visao_.Habilitar(u"BtExc"_s, !emModo);
-    } else if (nivel == u"2"_s) {
-        visao_.Habilitar(u"BtAlt"_s, !emModo);
-    }
+    HabilitaAlteracaoPorNivel(visao_, visao_.NivelAcesso(), !emModo);
 }
 
 void TPesquisaCondPag::BtProximoClick()
