@@ -198,6 +198,13 @@ void TConsultasClientes::AbreMovimentosReceber(TSQLQuery& Query, const QString& 
     db::Abrir(Query, c.Texto, c.Parametros);
 }
 
+void TConsultasClientes::AbreComplemento(TSQLQuery& Query, const QString& CodCliente)
+{
+    Query.Close();
+    Query.SQL().clear();
+    db::Abrir(Query, u"SELECT * FROM COMPCLIE WHERE CODCLIENTE = :CODCLIENTE"_s, {{u"CODCLIENTE"_s, CodCliente}});
+}
+
 namespace {
 
 // The two parts of the overdue query: the open documents (situations 1, 3

@@ -131,6 +131,9 @@ public:
     // DT_MOVIMENTO"); anything else in it raises an error.
     void AbreMovimentosReceber(TSQLQuery& Query, const QString& TipoDocto, const QString& CodDocto,
                                const QString& CodCliente, const QString& TipoMov, const QString& Ordem);
+    // Opens Query over the whole row of the customer's complement
+    // (COMPCLIE), for the integration journal's copy of it.
+    void AbreComplemento(TSQLQuery& Query, const QString& CodCliente);
     // The overdue figures of the customer's receivables in the branch (each
     // restriction left out when blank): the open documents due before
     // today, and the settled ones whose settlement came after their due

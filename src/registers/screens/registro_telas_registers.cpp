@@ -2,6 +2,7 @@
 
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/screens/cad_clie.h"
+#include "registers/customers/screens/lib_cad.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_cd_pra.h"
 #include "registers/partners/screens/cad_tip_for.h"
@@ -57,6 +58,8 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // The customer registration release: the menu item.
+    TFLiBCad::Registrar();
     // The supplier register: the menu item "Fornecedores".
     TFCdForne::Registrar();
     // The carrier register: the menu item, and the "Inclui Transportadora"

@@ -4,6 +4,7 @@
 // the clicks of the sale type, the convênio box and the schedule's form, the
 // installment count's key filter, and the window's creation, showing and
 // closing.
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/radio_group.h"
