@@ -2,8 +2,6 @@
 
 #include "shell/pesquisa/consultas_pesquisa.h"
 
-#include "core/db/sql_connection.h"
-#include "core/db/sql_query.h"
 #include "core/funcoes/funcoes.h"
 #include "core/validacoes/validacoes.h"
 
@@ -14,20 +12,20 @@ TCliente Le(TCustomConnection* Conexao, const QString& Codigo)
     return TConsultasPesquisa::Cliente(Conexao, Codigo);
 }
 
-QString Recusa(const TCliente& Cliente, bool Verificacoes)
+QString Recusa(const TCliente& Cliente, const TVerificacoes& Verificacoes)
 {
-    if (!Cliente.Existe)
-        return QStringLiteral("Cliente não cadastrado.");
-    if (!Verificacoes)
-        return {};
-    if (Cliente.Bloqueado == QLatin1String("S"))
+    if (Verificacoes.Bloqueado && Cliente.Bloqueado == QLatin1String("S"))
         return QStringLiteral("Cliente bloqueado.");
-    if (Cliente.Ativo == QLatin1String("N"))
+    if (Verificacoes.Desativado && Cliente.Ativo == QLatin1String("N"))
         return QStringLiteral("Cliente desativado.");
-    const bool juridica = Cliente.Pessoa == QLatin1String("J");
-    if (!FValidaCPFCNPJ(TFuncoes::SomenteNumeros(Cliente.CgcCpf), Cliente.Pessoa))
-        return juridica ? QStringLiteral("O CGC deste cliente está inválido.")
-                        : QStringLiteral("O CPF deste cliente está inválido.");
+    if (Verificacoes.CpfCnpj) {
+        // A person's number is a CPF; anything else is checked as a CNPJ.
+        const bool fisica = Cliente.Pessoa == QLatin1String("F");
+        const QString documento = TFuncoes::SomenteNumeros(Cliente.CgcCpf);
+        if (!FValidaCPFCNPJ(documento, fisica ? QStringLiteral("F") : QStringLiteral("J")))
+            return fisica ? QStringLiteral("O CPF deste cliente está inválido.")
+                          : QStringLiteral("O CGC deste cliente está inválido.");
+    }
     return {};
 }
 

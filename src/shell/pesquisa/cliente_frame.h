@@ -5,7 +5,7 @@
 class TCustomConnection;
 
 // The checks of the customer picker frame on a typed code: the customer
-// read by its code (padded to 8 digits) and, when asked, refused when
+// read by its code (padded to 8 characters) and, when asked, refused when
 // blocked, deactivated or with an invalid CNPJ/CPF. Reads only.
 namespace clienteFrame {
 
@@ -16,12 +16,18 @@ struct TCliente {
     QString Bloqueado;  // CLIBLOQUEADO
     QString Ativo;
     QString CgcCpf;
-    QString Pessoa;  // "F" or "J"
+    QString Pessoa;  // PESSOA_FJ: "F", anything else is a company
+};
+
+// The checks that may refuse a customer that exists, each switched alone.
+struct TVerificacoes {
+    bool Bloqueado = false;
+    bool Desativado = false;
+    bool CpfCnpj = false;
 };
 
 TCliente Le(TCustomConnection* Conexao, const QString& Codigo);
-// The refusal of a customer read, empty when it passes; Verificacoes
-// switches the blocked, deactivated and document checks on.
-QString Recusa(const TCliente& Cliente, bool Verificacoes);
+// The refusal of a customer that exists, empty when it passes.
+QString Recusa(const TCliente& Cliente, const TVerificacoes& Verificacoes);
 
 }  // namespace clienteFrame
