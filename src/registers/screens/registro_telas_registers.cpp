@@ -1,6 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
 #include "access/filiais/screens/cad_fili.h"
+#include "registers/customers/local_entrega_controller.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_cd_pra.h"
@@ -57,6 +58,9 @@ void registrarTelasRegisters()
     // The customer register: the menu item, and the "Inclui Clientes" buttons
     // that open it through the item.
     TFCadClie::Registrar();
+    // A customer's delivery places, as the invoice entry's delivery-place
+    // dialog and the customer register ask them.
+    TLocalEntregaController::Registrar();
     // The supplier register: the menu item "Fornecedores".
     TFCdForne::Registrar();
     // The carrier register: the menu item, and the "Inclui Transportadora"
