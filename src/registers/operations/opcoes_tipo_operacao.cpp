@@ -1,5 +1,7 @@
 #include "registers/operations/opcoes_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
+
 #include "access/sessao/filial_bo.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"

@@ -1,5 +1,7 @@
 #include "registers/operations/registro_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
+
 #include "core/texto/formato_br.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/parametros_bo.h"

@@ -1,6 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
 #include "access/filiais/screens/cad_fili.h"
+#include "registers/customers/local_entrega_controller.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/customers/screens/lib_cad.h"
 #include "registers/operations/screens/cad_tipo_op.h"
@@ -60,6 +61,9 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The customer registration release: the menu item.
     TFLiBCad::Registrar();
+    // A customer's delivery places, as the invoice entry's delivery-place
+    // dialog and the customer register ask them.
+    TLocalEntregaController::Registrar();
     // The supplier register: the menu item "Fornecedores".
     TFCdForne::Registrar();
     // The carrier register: the menu item, and the "Inclui Transportadora"

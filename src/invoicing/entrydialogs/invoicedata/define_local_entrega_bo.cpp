@@ -21,7 +21,7 @@ void TDefineLocalEntregaBO::CarregaLocais()
     locais_.clear();
     if (codCliente_.trimmed().isEmpty())
         return;
-    for (const TLocal& l : ILocalEntregaController::get().CarregarLocaisEntrega(codCliente_.trimmed()))
+    for (const TLocal& l : ILocalEntregaController::get().CarregarLocais(codCliente_.trimmed()))
         if (l.Cancelado == 0)
             locais_.append(l);
 }
@@ -85,7 +85,7 @@ std::optional<TDefineLocalEntregaBO::TAchadoCep> TDefineLocalEntregaBO::BuscaEnd
         r.Endereco = Atual;
         r.Endereco.Numero.clear();
         r.Endereco.Complemento.clear();
-        if (const auto registro = c.BuscarCep(cep)) {
+        if (const auto registro = c.RetornarCep(cep)) {
             r.Endereco.Cep = registro->Cep;
             r.Endereco.Endereco = registro->TipoLogradouro.trimmed().isEmpty()
                                       ? registro->Rua

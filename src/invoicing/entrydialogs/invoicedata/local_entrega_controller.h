@@ -42,9 +42,9 @@ public:
     virtual QList<TCidade> CarregarCidades() = 0;
     // The customer's default address first (Id 0, "PADRÃO", Gravado 0),
     // then the registered places but one described "PADRÃO".
-    virtual QList<TLocalEntrega> CarregarLocaisEntrega(const QString& CodCliente) = 0;
+    virtual QList<TLocalEntrega> CarregarLocais(const QString& CodCliente) = 0;
     virtual std::optional<TEndereco> RetornarEnderecoPadrao(const QString& CodCliente) = 0;
-    virtual std::optional<TCep> BuscarCep(const QString& Cep) = 0;
+    virtual std::optional<TCep> RetornarCep(const QString& Cep) = 0;
     // Failures raise the register's text about the CEP missing in the
     // register and on the web.
     virtual std::optional<TCepWeb> ConsultarCepWeb(const QString& Cep) = 0;

@@ -41,7 +41,7 @@ public:
                 {u"00200"_s, u"SANTOS"_s, u"SP"_s},
                 {u"00300"_s, u"NITEROI"_s, u"RJ"_s}};
     }
-    QList<TLocalEntrega> CarregarLocaisEntrega(const QString& Cliente) override
+    QList<TLocalEntrega> CarregarLocais(const QString& Cliente) override
     {
         if (Cliente != u"00000001"_s)
             return {};
@@ -55,7 +55,7 @@ public:
             return padrao;
         return std::nullopt;
     }
-    std::optional<TCep> BuscarCep(const QString& Cep) override
+    std::optional<TCep> RetornarCep(const QString& Cep) override
     {
         if (Cep == u"13000200"_s)
             return TCep{u"DAS PALMEIRAS"_s, u"CAMPINAS"_s, u"BOSQUE"_s, {}, Cep, u"SP"_s, u"R"_s, u"00123"_s};

@@ -1,0 +1,15 @@
+-- A customer's delivery places: a place written with ID null or 0 gets the
+-- next value of its generator.
+CREATE SEQUENCE GEN_LOCAL_ENTREGA_ID;
+
+SET TERM ^ ;
+
+CREATE OR ALTER TRIGGER LOCAL_ENTREGA_BI0 FOR LOCAL_ENTREGA
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  IF (NEW.ID IS NULL OR NEW.ID = 0) THEN
+    NEW.ID = GEN_ID(GEN_LOCAL_ENTREGA_ID, 1);
+END^
+
+SET TERM ; ^
