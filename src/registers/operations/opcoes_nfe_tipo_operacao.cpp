@@ -1,5 +1,6 @@
 #include "registers/operations/opcoes_nfe_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"
