@@ -231,6 +231,22 @@ void TFuncoesTela::PrepararGradeLeitura(QTableWidget* Grade)
     Grade->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void TFuncoesTela::PreencherGradeLeitura(QTableWidget* Grade, const QList<QStringList>& Linhas)
+{
+    Grade->setRowCount(int(Linhas.size()));
+    for (int l = 0; l < Linhas.size(); ++l)
+        for (int c = 0; c < Grade->columnCount(); ++c)
+            Grade->setItem(l, c, new QTableWidgetItem(Linhas[l].value(c)));
+}
+
+void TFuncoesTela::CursorEspera(bool Sim)
+{
+    if (Sim)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void TFuncoesTela::ExecutarAvisandoFalha(const std::function<void()>& Acao)
 {
     try {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QEvent;
@@ -49,6 +51,12 @@ public:
     // A grid the user reads and picks one row of: rows 18 pixels high, no
     // row numbers, the last column stretched, nothing edited in place.
     static void PrepararGradeLeitura(QTableWidget* Grade);
+    // Such a grid's rows, as texts by column (a missing text leaves its
+    // cell empty; texts past the grid's columns are not shown).
+    static void PreencherGradeLeitura(QTableWidget* Grade, const QList<QStringList>& Linhas);
+    // The hourglass over the whole application while a screen waits on a
+    // service; false puts the previous cursor back.
+    static void CursorEspera(bool Sim);
     // Runs what a screen's event does; a failure is shown to the user as a
     // warning with its text and goes no further.
     static void ExecutarAvisandoFalha(const std::function<void()>& Acao);

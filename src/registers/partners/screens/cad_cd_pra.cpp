@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
@@ -589,10 +590,7 @@ QString TCadCdPra::ListaAberta() const
 
 void TCadCdPra::DefinirGrade(const QList<QStringList>& Linhas)
 {
-    grade_->setRowCount(int(Linhas.size()));
-    for (int l = 0; l < Linhas.size(); ++l)
-        for (int c = 0; c < grade_->columnCount(); ++c)
-            grade_->setItem(l, c, new QTableWidgetItem(Linhas[l].value(c)));
+    TFuncoesTela::PreencherGradeLeitura(grade_, Linhas);
 }
 
 int TCadCdPra::LinhaGrade() const

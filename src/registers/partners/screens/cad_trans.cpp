@@ -4,6 +4,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
 #include "core/texto/rotinas_texto.h"
@@ -540,10 +541,7 @@ void TFCadTrans::DefinirMascara(const QString& Controle, const QString& Mascara,
 
 void TFCadTrans::DefinirGrade(const QList<QStringList>& Linhas)
 {
-    grade_->setRowCount(int(Linhas.size()));
-    for (int l = 0; l < Linhas.size(); ++l)
-        for (int c = 0; c < grade_->columnCount(); ++c)
-            grade_->setItem(l, c, new QTableWidgetItem(Linhas[l].value(c)));
+    TFuncoesTela::PreencherGradeLeitura(grade_, Linhas);
 }
 
 int TFCadTrans::LinhaGrade() const
@@ -568,10 +566,7 @@ void TFCadTrans::Fechar()
 
 void TFCadTrans::CursorEspera(bool Sim)
 {
-    if (Sim)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    TFuncoesTela::CursorEspera(Sim);
 }
 
 QString TFCadTrans::NivelAcesso() const

@@ -2,6 +2,7 @@
 
 #include "core/interface/pesquisa/colunas_pesquisa.h"
 #include "core/interface/pesquisa/screens/grade_pesquisa.h"
+#include "core/screens/funcoes_tela.h"
 #include "refdata/localidades/screens/filtro_cep.h"
 #include "registers/partners/screens/aba_contatos_fornecedor.h"
 #include "registers/partners/screens/aba_historico_fornecedor.h"
@@ -237,10 +238,7 @@ void TLigacoesCdForne::SetaAbaixo(const QString& Controle)
 
 void TLigacoesCdForne::CursorEspera(bool Ligado)
 {
-    if (Ligado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    TFuncoesTela::CursorEspera(Ligado);
 }
 
 void TLigacoesCdForne::AbrirCadastroClientes()

@@ -2,6 +2,7 @@
 
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/sessao/sessao_atual.h"
 #include "shell/menu/screens/menu_itens.h"
 
@@ -358,10 +359,7 @@ void TFCdPracTr::DefinirGrade(const QString& Grade, const QList<QStringList>& Li
 {
     QTableWidget* g = grade(Grade);
     ajustando_ = true;
-    g->setRowCount(int(Linhas.size()));
-    for (int l = 0; l < Linhas.size(); ++l)
-        for (int c = 0; c < g->columnCount(); ++c)
-            g->setItem(l, c, new QTableWidgetItem(Linhas[l].value(c)));
+    TFuncoesTela::PreencherGradeLeitura(g, Linhas);
     ajustando_ = false;
 }
 

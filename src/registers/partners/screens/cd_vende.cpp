@@ -3,6 +3,7 @@
 #include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
+#include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/sessao/sessao_atual.h"
@@ -601,10 +602,7 @@ void TFCdVende::DestacarRotulo(const QString& Rotulo, bool Negrito)
 
 void TFCdVende::DefinirGrade(const QList<QStringList>& Linhas)
 {
-    grade_->setRowCount(int(Linhas.size()));
-    for (int l = 0; l < Linhas.size(); ++l)
-        for (int c = 0; c < grade_->columnCount(); ++c)
-            grade_->setItem(l, c, new QTableWidgetItem(Linhas[l].value(c)));
+    TFuncoesTela::PreencherGradeLeitura(grade_, Linhas);
 }
 
 int TFCdVende::LinhaGrade() const
@@ -629,10 +627,7 @@ void TFCdVende::Fechar()
 
 void TFCdVende::CursorEspera(bool Sim)
 {
-    if (Sim)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    TFuncoesTela::CursorEspera(Sim);
 }
 
 QString TFCdVende::NivelAcesso() const
