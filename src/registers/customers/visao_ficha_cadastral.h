@@ -41,6 +41,13 @@ public:
     virtual int LinhaGrade() const = 0;
     virtual void DefinirLinhaGrade(int Linha) = 0;
 
+    // Moves the focus to the next control in tab order (back: the previous).
+    virtual void FocarProximo(bool Voltar) = 0;
+    // Drops a list down on its first item.
+    virtual void AbrirLista(const QString& Controle) = 0;
+    // Whether a key (Qt::Key) is held down now.
+    virtual bool TeclaPressionada(int Tecla) const = 0;
+
     virtual void Beep() = 0;
     virtual void Fechar() = 0;
     virtual void CursorEspera(bool Sim) = 0;
