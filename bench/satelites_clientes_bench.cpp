@@ -1,0 +1,101 @@
+// The customer register's satellites at the size of a large installation:
+// 200,000 customers, 100,000 of them with a delivery place and one with 300.
+// Times what the invoice entry's delivery-place dialog does when it opens
+// for that customer (its lists and the customer's places through the
+// registered controller; limit 200 ms). Prints the median and the slowest
+// of several runs.
+//
+//   cmake -S . -B build-bench -G Ninja -DMOVANTA_BUILD_BENCH=ON -DMOVANTA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench --target satelites_clientes_bench
+//   build-bench/bench/satelites_clientes_bench
+#include "banco_novo_bench.h"
+#include "medicao_bench.h"
+
+#include "core/conexao/conexao.h"
+#include "core/db/field.h"
+#include "core/funcoes/excecao.h"
+#include "invoicing/entrydialogs/invoicedata/define_local_entrega_bo.h"
+#include "registers/customers/local_entrega_controller.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int kClientesSatelites = 200000;
+constexpr int kClientesComLocal = 100000;
+constexpr int kLocaisDoCliente = 300;
+constexpr int kExecucoesSatelites = 11;
+constexpr double kLimiteLocaisMs = 200;
+const QString kClienteDosLocais = QStringLiteral("00000777");
+
+void gerarClientesSatelites(BancoNovoBench& Banco)
+{
+    Banco.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
+        "K = MOD(I * 7919, 100003); "
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, CGCCPF, ENDERECO, NUMERO, BAIRRO, CEP, ESTADO, CODCIDADE, ATIVO) "
+        "VALUES (LPAD(:I, 8, '0'), 'CLIENTE ' || LPAD(:K, 6, '0'), LPAD(:I, 11, '0'), 'RUA ' || :I, '1', "
+        "'CENTRO', '01001000', 'SP', '00001', 'S'); I = I + 1; END END")
+                       .arg(kClientesSatelites));
+    // One place for each of the first customers, then the many of one.
+    Banco.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+        "INSERT INTO LOCAL_ENTREGA (ID, CODCLIENTE, DESCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, ESTADO, CODCIDADE) "
+        "VALUES (GEN_ID(GEN_LOCAL_ENTREGA_ID, 1), LPAD(:I, 8, '0'), 'DEPOSITO', '01001000', 'RUA B ' || :I, '2', "
+        "'CENTRO', 'SP', '00001'); I = I + 1; END END")
+                       .arg(kClientesComLocal));
+    Banco.executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+        "INSERT INTO LOCAL_ENTREGA (ID, CODCLIENTE, DESCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, ESTADO, CODCIDADE) "
+        "VALUES (GEN_ID(GEN_LOCAL_ENTREGA_ID, 1), '%2', 'OBRA ' || LPAD(:I, 3, '0'), '01001000', "
+        "'AVENIDA ' || :I, :I, 'CENTRO', 'SP', '00001'); I = I + 1; END END")
+                       .arg(kLocaisDoCliente)
+                       .arg(kClienteDosLocais));
+    Banco.executar(QStringLiteral("SET STATISTICS INDEX IDX_LOCAL_ENTREGA"));
+}
+
+int informarSatelites(const char* Nome, const Tempos& T, double Limite)
+{
+    std::printf("%s:\n  mediana %8.3f ms   pior %8.3f ms   (limite %.0f ms)   comandos %.0f\n", Nome, T.mediana,
+                T.pior, Limite, T.comandos);
+    return T.mediana > Limite ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BancoNovoBench banco(QStringLiteral("satelites_clientes_bench.fdb"));
+    int falhas = 0;
+    try {
+        banco.executar(QStringLiteral("INSERT INTO ESTADOS (ESTADO) VALUES ('SP')"));
+        banco.executar(QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', "
+                                      "'SAO PAULO', 'SP')"));
+        gerarClientesSatelites(banco);
+        TLocalEntregaController::Registrar();
+        TSQLConnection* conexao = TConexao::getInstancia()->GetConexao();
+        {
+            TSQLQuery q(conexao);
+            q.SQL() << QStringLiteral("SELECT (SELECT COUNT(*) FROM CLIENTE), (SELECT COUNT(*) FROM LOCAL_ENTREGA) "
+                                      "FROM RDB$DATABASE");
+            q.Open();
+            std::printf("%d clientes, %d locais de entrega\n", q.Fields(0).AsInteger(), q.Fields(1).AsInteger());
+        }
+
+        int listados = 0;
+        falhas += informarSatelites("local de entrega: abertura do diálogo (300 locais do cliente)",
+                                    medir(kExecucoesSatelites, [] {}, [&] {
+                                        TDefineLocalEntregaBO dialogo(conexao, kClienteDosLocais);
+                                        dialogo.CarregaLocais();
+                                        listados = dialogo.Locais().size();
+                                    }),
+                                    kLimiteLocaisMs);
+        std::printf("  locais listados: %d\n", listados);
+    } catch (const std::exception& e) {
+        std::printf("falhou: %s\n", MensagemDe(e).toLocal8Bit().constData());
+        return 2;
+    }
+    return falhas;
+}
