@@ -110,7 +110,7 @@ constexpr TCampoTexto kValores[] = {{"OUTRASDESPESASNF", "DespesasAcessorias"},
                                     {"ALIQIRRFPROD", "edtAliqIRRFProd"}};
 
 // The NF-e address of the complement.
-constexpr TCampoTexto kNfe[] = {{"ENDERECONFE", "EnderecoNfe"},     {"NUMERONFE", "NumeroNfe"},
+constexpr TCampoTexto kColunasNfeRegistro[] = {{"ENDERECONFE", "EnderecoNfe"},     {"NUMERONFE", "NumeroNfe"},
                                 {"COMPLEMENTONFE", "ComplementoNfe"}, {"BAIRRONFE", "edtBairroNfe"},
                                 {"ESTADONFE", "edtEstadoNfe"},       {"CODCIDADENFE", "edtCodCidadeNfe"}};
 
@@ -253,7 +253,7 @@ void TRegistroCliente::mostraComplemento(const QString& Codigo)
         visao_.DefinirTexto(u"Usuario"_s, u"Usuário responsável:  "_s + usuario + u" - "_s + liberacao);
     else
         visao_.DefinirTexto(u"Usuario"_s, QString());
-    for (const TCampoTexto& c : kNfe)
+    for (const TCampoTexto& c : kColunasNfeRegistro)
         visao_.DefinirTexto(q(c.Campo), textoColuna(comp, q(c.Coluna)));
     CepNfeMostrado = textoColuna(comp, u"CEPNFE"_s);
     visao_.DefinirTexto(u"edtCepNfe"_s, CepNfeMostrado);
@@ -543,7 +543,7 @@ void TRegistroCliente::PGravaDados(TDadosCadClie& Dados) const
 
     auto& comp = Dados.Compclie;
     comp[u"CODCLIENTE"_s] = c.value(u"CODCLIENTE"_s);
-    for (const TCampoTexto& t : kNfe)
+    for (const TCampoTexto& t : kColunasNfeRegistro)
         comp[q(t.Coluna)] = campo(t.Campo);
     comp[u"CEPNFE"_s] = semLiterais(campo("edtCepNfe"));
 }

@@ -446,15 +446,6 @@ TEST_F(GravacaoCliente, CommitRecusadoDizQueFoiAoConfirmarENadaFica)
 
 TEST_F(GravacaoCliente, AlteracaoPerguntaPelaFichaCadastralQueDifereEAGravaComOCliente)
 {
-    // The sheet's columns the register keeps in step (the sheets' own screen
-    // keeps the rest).
-    banco.executar("CREATE TABLE FICHACADASTRAL (CODCLIENTE CHAR(8) NOT NULL, CODFICHA INTEGER DEFAULT 0 NOT NULL, "
-                   "NOMECLI VARCHAR(60), DATANASCIMENTOCLI DATE, CGCCPFCLI VARCHAR(18), ENDERECORESCLI VARCHAR(60), "
-                   "NUMERORESCLI VARCHAR(10), BAIRRORESCLI VARCHAR(30), UFRESCLI VARCHAR(2), CODCIDADERESCLI "
-                   "VARCHAR(5), CEPRESCLI VARCHAR(9), TELEFONECLI VARCHAR(20), CELULARCLI VARCHAR(20), EMAILCLI "
-                   "VARCHAR(60), RGCLI VARCHAR(18), PRIMARY KEY (CODCLIENTE, CODFICHA))");
-    cn->Close();
-    cn->Open();
     const QHash<QString, QString> tela = {
         {u"CodCliente"_s, u"00000001"_s}, {u"Nome"_s, u"ANA MARIA"_s},      {u"Dt_Nascimento"_s, u"10/05/1980"_s},
         {u"CGCCPF"_s, u"111.444.777-35"_s}, {u"Endereco"_s, u"RUA A"_s},    {u"edtNumero"_s, u"12"_s},

@@ -514,7 +514,9 @@ TEST_F(Registro, RegrasDoEmail)
 
 TEST_F(Registro, FichaCadastralPorDocumentoOuPorCodigo)
 {
-    EXPECT_FALSE(registro().FExisteFichaCadastral(u"11144477735"_s, u"01000001"_s));  // no such table
+    // A database the sheets have not reached yet has no such table.
+    banco.executar("DROP TABLE FICHACADASTRAL");
+    EXPECT_FALSE(registro().FExisteFichaCadastral(u"11144477735"_s, u"01000001"_s));
 
     banco.executar("CREATE TABLE FICHACADASTRAL (CODCLIENTE CHAR(8) NOT NULL, CODFICHA INTEGER NOT NULL, "
                    "CGCCPFCLI VARCHAR(14), PRIMARY KEY (CODCLIENTE, CODFICHA))");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -28,4 +29,21 @@ public:
 
 private:
     TCustomConnection* conexao_;
+
+public:
+    // --- the registration sheet's own screen --------------------------------
+    // Every column of the table, in its order.
+    static const QStringList& ColunasFicha();
+    // The number of a new sheet: one more than the highest of the table, 1
+    // for the first. Drawn in the caller's transaction, with the save.
+    int ProximoCodFicha();
+    // A new sheet from its columns by name (upper case); a name outside
+    // ColunasFicha is ignored and a null value is left to the column's
+    // default.
+    void InsereFicha(const QHash<QString, QVariant>& Ficha);
+    // The sheet's row takes the columns given (the key's ignored); a null
+    // value stores NULL.
+    void AtualizaFicha(const QString& CodCliente, int CodFicha, const QHash<QString, QVariant>& Ficha);
+    // The sheet's row removed; the rows deleted.
+    int ExcluiFicha(const QString& CodCliente, int CodFicha);
 };
