@@ -218,12 +218,13 @@ struct TChecagensFichaCadastral::TDocumento {
     bool Devedor;
 };
 
-// The month-and-year boxes: box, pages, the texts that pass unchecked and
-// the message for a month after the current one.
+// The month-and-year boxes: box, pages, whether a box without a digit
+// ("/", "__/____": the mask's blank) passes unchecked, and the message for a
+// month after the current one.
 struct TChecagensFichaCadastral::TMesAno {
     QString Controle;
     int Pagina, Interna;
-    QStringList Passam;
+    bool BrancoPassa;
     QString Futuro;
 };
 
@@ -440,7 +441,7 @@ bool TChecagensFichaCadastral::FDataMesAno(int Pagina, int PaginaInterna, const 
 bool TChecagensFichaCadastral::validaMesAno(const TMesAno& M)
 {
     const QString texto = visao_.Texto(M.Controle);
-    if (texto.isEmpty() || M.Passam.contains(texto.trimmed()))
+    if (texto.isEmpty() || (M.BrancoPassa && FSomenteDigitos(texto).isEmpty()))
         return true;
     if (!FDataMesAno(M.Pagina, M.Interna, M.Controle))
         return false;
@@ -460,19 +461,19 @@ bool TChecagensFichaCadastral::validaMesAno(const TMesAno& M)
 
 bool TChecagensFichaCadastral::DataAdmissaoExit2()
 {
-    return validaMesAno({u"DataAdmissao"_s, kFichaPgCliente, kFichaSemInterna, {u"/"_s},
+    return validaMesAno({u"DataAdmissao"_s, kFichaPgCliente, kFichaSemInterna, true,
                          u"A Data de admissão não pode ser maior que a data atual."_s});
 }
 
 bool TChecagensFichaCadastral::TempoContaCliExit2()
 {
-    return validaMesAno({u"TempoContaCli"_s, kFichaPgReferenciaConjuge, kFichaInReferencias, {u"__/____"_s},
+    return validaMesAno({u"TempoContaCli"_s, kFichaPgReferenciaConjuge, kFichaInReferencias, true,
                          u"A Data não pode ser maior que a data atual."_s});
 }
 
 bool TChecagensFichaCadastral::TempoContaDevExit2()
 {
-    return validaMesAno({u"TempoContaDev"_s, kFichaPgDevedor, kFichaInReferenciasDevedor, {},
+    return validaMesAno({u"TempoContaDev"_s, kFichaPgDevedor, kFichaInReferenciasDevedor, false,
                          u"A Data não pode ser maior que a data atual."_s});
 }
 
