@@ -44,129 +44,128 @@ const QStringList kPaginasFichaCivilDev{u"Solteiro"_s, u"Casado"_s, u"Viúvo"_s,
 const QStringList kPaginasFichaResidencia{u"Própria"_s, u"Alugada"_s};
 const QStringList kPaginasFichaTelefone{u"Comercial"_s, u"Residencial"_s, u"Recado"_s};
 
-using T = TTipoCampoFicha;
 
 const QList<TGrupoFicha> kPaginasFichaCliente{
     {u"Dados Pessoais - Cliente",
-     {{u"NomeCli", u"Nome", T::Texto, 60},
-      {u"Dt_Nascimento", u"Nascimento", T::Data},
-      {u"CGCCPFCLI", u"CPF/CNPJ", T::Texto, 18},
-      {u"RgCli", u"Documento", T::Texto, 18},
-      {u"DOCUMENTOCLI", u"Tipo", T::Lista, 0, kPaginasFichaDocumentos},
-      {u"EdTipoDoc", u"", T::Texto, 1},
-      {u"ORGAOEMISSORCLI", u"Órgão emissor", T::Texto, 8},
-      {u"UFCLI", u"UF", T::Texto, 2},
-      {u"DtExpDocCli", u"Expedição", T::Data},
-      {u"EstadoCivilCli", u"Estado civil", T::Lista, 0, kPaginasFichaCivil},
-      {u"EdCivil", u"", T::Texto, 1},
-      {u"NATURALIDADE", u"Naturalidade", T::Texto, 30},
-      {u"NOMEMAECLI", u"Mãe", T::Texto, 60},
-      {u"NOMEPAICLI", u"Pai", T::Texto, 60}}},
+     {{u"NomeCli", u"Nome", TTipoCampoFicha::Texto, 60},
+      {u"Dt_Nascimento", u"Nascimento", TTipoCampoFicha::Data},
+      {u"CGCCPFCLI", u"CPF/CNPJ", TTipoCampoFicha::Texto, 18},
+      {u"RgCli", u"Documento", TTipoCampoFicha::Texto, 18},
+      {u"DOCUMENTOCLI", u"Tipo", TTipoCampoFicha::Lista, 0, kPaginasFichaDocumentos},
+      {u"EdTipoDoc", u"", TTipoCampoFicha::Texto, 1},
+      {u"ORGAOEMISSORCLI", u"Órgão emissor", TTipoCampoFicha::Texto, 8},
+      {u"UFCLI", u"UF", TTipoCampoFicha::Texto, 2},
+      {u"DtExpDocCli", u"Expedição", TTipoCampoFicha::Data},
+      {u"EstadoCivilCli", u"Estado civil", TTipoCampoFicha::Lista, 0, kPaginasFichaCivil},
+      {u"EdCivil", u"", TTipoCampoFicha::Texto, 1},
+      {u"NATURALIDADE", u"Naturalidade", TTipoCampoFicha::Texto, 30},
+      {u"NOMEMAECLI", u"Mãe", TTipoCampoFicha::Texto, 60},
+      {u"NOMEPAICLI", u"Pai", TTipoCampoFicha::Texto, 60}}},
     {u"Dados Residenciais - Cliente",
-     {{u"ENDERECORESCLI", u"Endereço", T::Texto, 59},
-      {u"edtNumeroResCli", u"Número", T::Texto, 5},
-      {u"BAIRRORESCLI", u"Bairro", T::Texto, 30},
-      {u"UFRESCLI", u"UF", T::Texto, 2},
-      {u"CODCIDADERESCLI", u"Cidade", T::Cidade},
-      {u"CEPRESCLI", u"CEP", T::Texto, 8},
-      {u"ANORESCLI", u"Anos", T::Texto, 3},
-      {u"MESRESCLI", u"Meses", T::Texto, 2},
-      {u"TipoResCli", u"Residência", T::Opcoes, 0, kPaginasFichaResidencia},
-      {u"TELEFONECLI", u"Telefone", T::Texto, 15},
-      {u"TIPOTELCLI", u"Tipo", T::Opcoes, 0, kPaginasFichaTelefone},
-      {u"CELULARCLI", u"Celular", T::Texto, 15},
-      {u"EMAILCLI", u"E-mail", T::Texto, 60}}},
+     {{u"ENDERECORESCLI", u"Endereço", TTipoCampoFicha::Texto, 59},
+      {u"edtNumeroResCli", u"Número", TTipoCampoFicha::Texto, 5},
+      {u"BAIRRORESCLI", u"Bairro", TTipoCampoFicha::Texto, 30},
+      {u"UFRESCLI", u"UF", TTipoCampoFicha::Texto, 2},
+      {u"CODCIDADERESCLI", u"Cidade", TTipoCampoFicha::Cidade},
+      {u"CEPRESCLI", u"CEP", TTipoCampoFicha::Texto, 8},
+      {u"ANORESCLI", u"Anos", TTipoCampoFicha::Texto, 3},
+      {u"MESRESCLI", u"Meses", TTipoCampoFicha::Texto, 2},
+      {u"TipoResCli", u"Residência", TTipoCampoFicha::Opcoes, 0, kPaginasFichaResidencia},
+      {u"TELEFONECLI", u"Telefone", TTipoCampoFicha::Texto, 15},
+      {u"TIPOTELCLI", u"Tipo", TTipoCampoFicha::Opcoes, 0, kPaginasFichaTelefone},
+      {u"CELULARCLI", u"Celular", TTipoCampoFicha::Texto, 15},
+      {u"EMAILCLI", u"E-mail", TTipoCampoFicha::Texto, 60}}},
     {u"Dados Profissionais",
-     {{u"NOMEEMP", u"Empresa", T::Texto, 60},
-      {u"CNPJEMP", u"CNPJ", T::Texto, 18},
-      {u"TIPOSERVICOCLI", u"Setor", T::Opcoes, 0, {u"Pública"_s, u"Privada"_s}},
-      {u"ENDERECOEMP", u"Endereço", T::Texto, 60},
-      {u"BAIRROEMP", u"Bairro", T::Texto, 30},
-      {u"UFEMP", u"UF", T::Texto, 2},
-      {u"CODCIDADEEMP", u"Cidade", T::Cidade},
-      {u"CEPEMP", u"CEP", T::Texto, 8},
-      {u"TELEFONEEMP", u"Telefone", T::Texto, 15},
-      {u"RAMALEMP", u"Ramal", T::Texto, 5},
-      {u"DataAdmissao", u"Admissão", T::MesAno},
-      {u"CARGOFUNCAOCLI", u"Cargo", T::Texto, 40},
-      {u"RENDACLI", u"Renda", T::Texto, 15},
-      {u"OUTRASRENDASCLI", u"Outras rendas", T::Texto, 15}}}};
+     {{u"NOMEEMP", u"Empresa", TTipoCampoFicha::Texto, 60},
+      {u"CNPJEMP", u"CNPJ", TTipoCampoFicha::Texto, 18},
+      {u"TIPOSERVICOCLI", u"Setor", TTipoCampoFicha::Opcoes, 0, {u"Pública"_s, u"Privada"_s}},
+      {u"ENDERECOEMP", u"Endereço", TTipoCampoFicha::Texto, 60},
+      {u"BAIRROEMP", u"Bairro", TTipoCampoFicha::Texto, 30},
+      {u"UFEMP", u"UF", TTipoCampoFicha::Texto, 2},
+      {u"CODCIDADEEMP", u"Cidade", TTipoCampoFicha::Cidade},
+      {u"CEPEMP", u"CEP", TTipoCampoFicha::Texto, 8},
+      {u"TELEFONEEMP", u"Telefone", TTipoCampoFicha::Texto, 15},
+      {u"RAMALEMP", u"Ramal", TTipoCampoFicha::Texto, 5},
+      {u"DataAdmissao", u"Admissão", TTipoCampoFicha::MesAno},
+      {u"CARGOFUNCAOCLI", u"Cargo", TTipoCampoFicha::Texto, 40},
+      {u"RENDACLI", u"Renda", TTipoCampoFicha::Texto, 15},
+      {u"OUTRASRENDASCLI", u"Outras rendas", TTipoCampoFicha::Texto, 15}}}};
 
 const QList<TGrupoFicha> kPaginasFichaReferencias{
     {u"Referência pessoal - Cliente",
-     {{u"NOMEREF1", u"Nome", T::Texto, 60},
-      {u"TELEFONEREF1", u"Telefone", T::Texto, 15},
-      {u"NOMEREF2", u"Nome", T::Texto, 60},
-      {u"TELEFONEREF2", u"Telefone", T::Texto, 15}}},
+     {{u"NOMEREF1", u"Nome", TTipoCampoFicha::Texto, 60},
+      {u"TELEFONEREF1", u"Telefone", TTipoCampoFicha::Texto, 15},
+      {u"NOMEREF2", u"Nome", TTipoCampoFicha::Texto, 60},
+      {u"TELEFONEREF2", u"Telefone", TTipoCampoFicha::Texto, 15}}},
     {u"Referência bancária - Cliente",
-     {{u"NUMBANCOCLI", u"Banco", T::Texto, 10},
-      {u"NOMEBANCOCLI", u"Nome", T::Texto, 40},
-      {u"CODAGENCIACLI", u"Agência", T::Texto, 10},
-      {u"CONTACLI", u"Conta", T::Texto, 10},
-      {u"TIPOCONTACLI", u"Tipo", T::Texto, 1},
-      {u"TempoContaCli", u"Cliente desde", T::MesAno},
-      {u"TELAGENCIACLI", u"Telefone", T::Texto, 15}}},
+     {{u"NUMBANCOCLI", u"Banco", TTipoCampoFicha::Texto, 10},
+      {u"NOMEBANCOCLI", u"Nome", TTipoCampoFicha::Texto, 40},
+      {u"CODAGENCIACLI", u"Agência", TTipoCampoFicha::Texto, 10},
+      {u"CONTACLI", u"Conta", TTipoCampoFicha::Texto, 10},
+      {u"TIPOCONTACLI", u"Tipo", TTipoCampoFicha::Texto, 1},
+      {u"TempoContaCli", u"Cliente desde", TTipoCampoFicha::MesAno},
+      {u"TELAGENCIACLI", u"Telefone", TTipoCampoFicha::Texto, 15}}},
     {u"Referência comercial",
-     {{u"RefComercial1", u"1ª", T::Texto, 80},
-      {u"RefComercial2", u"2ª", T::Texto, 80},
-      {u"RefComercial3", u"3ª", T::Texto, 80}}}};
+     {{u"RefComercial1", u"1ª", TTipoCampoFicha::Texto, 80},
+      {u"RefComercial2", u"2ª", TTipoCampoFicha::Texto, 80},
+      {u"RefComercial3", u"3ª", TTipoCampoFicha::Texto, 80}}}};
 
 const QList<TGrupoFicha> kPaginasFichaConjuge{
     {u"Dados Pessoais - Cônjuge",
-     {{u"NOMECON", u"Nome", T::Texto, 60},
-      {u"CPFCON", u"CPF", T::Texto, 14},
-      {u"RGCON", u"RG", T::Texto, 18},
-      {u"ORGAOEMISSORCON", u"Órgão emissor", T::Texto, 8},
-      {u"UFCON", u"UF", T::Lista},
-      {u"DtExpRgCon", u"Expedição", T::Data},
-      {u"DataNascimentoCon", u"Nascimento", T::Data}}},
+     {{u"NOMECON", u"Nome", TTipoCampoFicha::Texto, 60},
+      {u"CPFCON", u"CPF", TTipoCampoFicha::Texto, 14},
+      {u"RGCON", u"RG", TTipoCampoFicha::Texto, 18},
+      {u"ORGAOEMISSORCON", u"Órgão emissor", TTipoCampoFicha::Texto, 8},
+      {u"UFCON", u"UF", TTipoCampoFicha::Lista},
+      {u"DtExpRgCon", u"Expedição", TTipoCampoFicha::Data},
+      {u"DataNascimentoCon", u"Nascimento", TTipoCampoFicha::Data}}},
     {u"Dados Profissionais - Cônjuge",
-     {{u"NOMEEMPCON", u"Empresa", T::Texto, 60},
-      {u"CNPJEMPCON", u"CNPJ", T::Texto, 14},
-      {u"TipoServicoCon", u"Setor", T::Opcoes, 0, {u"Publica"_s, u"Privada"_s}},
-      {u"CARGOFUNCAOCON", u"Cargo", T::Texto, 40},
-      {u"TELEFONECON", u"Telefone", T::Texto, 15},
-      {u"RAMALCON", u"Ramal", T::Texto, 5},
-      {u"RENDACON", u"Renda", T::Texto, 15}}}};
+     {{u"NOMEEMPCON", u"Empresa", TTipoCampoFicha::Texto, 60},
+      {u"CNPJEMPCON", u"CNPJ", TTipoCampoFicha::Texto, 14},
+      {u"TipoServicoCon", u"Setor", TTipoCampoFicha::Opcoes, 0, {u"Publica"_s, u"Privada"_s}},
+      {u"CARGOFUNCAOCON", u"Cargo", TTipoCampoFicha::Texto, 40},
+      {u"TELEFONECON", u"Telefone", TTipoCampoFicha::Texto, 15},
+      {u"RAMALCON", u"Ramal", TTipoCampoFicha::Texto, 5},
+      {u"RENDACON", u"Renda", TTipoCampoFicha::Texto, 15}}}};
 
 const QList<TGrupoFicha> kPaginasFichaDevedor{
     {u"Dados Pessoais",
-     {{u"NOMEDEV", u"Nome", T::Texto, 60},
-      {u"CPFDEV", u"CPF", T::Texto, 14},
-      {u"DataNascDev", u"Nascimento", T::Data},
-      {u"TIPODOCUMENTODEV", u"Documento", T::Opcoes, 0, kPaginasFichaDocumentosDev},
-      {u"DOCUMENTODEV", u"Número", T::Texto, 18},
-      {u"ORGAOEMISSORDEV", u"Órgão emissor", T::Texto, 8},
-      {u"UFDEV", u"UF", T::Lista},
-      {u"DtExpDocDev", u"Expedição", T::Data},
-      {u"EstadoCivilDev", u"Estado civil", T::Opcoes, 0, kPaginasFichaCivilDev},
-      {u"NOMEMAEDEV", u"Mãe", T::Texto, 60}}},
+     {{u"NOMEDEV", u"Nome", TTipoCampoFicha::Texto, 60},
+      {u"CPFDEV", u"CPF", TTipoCampoFicha::Texto, 14},
+      {u"DataNascDev", u"Nascimento", TTipoCampoFicha::Data},
+      {u"TIPODOCUMENTODEV", u"Documento", TTipoCampoFicha::Opcoes, 0, kPaginasFichaDocumentosDev},
+      {u"DOCUMENTODEV", u"Número", TTipoCampoFicha::Texto, 18},
+      {u"ORGAOEMISSORDEV", u"Órgão emissor", TTipoCampoFicha::Texto, 8},
+      {u"UFDEV", u"UF", TTipoCampoFicha::Lista},
+      {u"DtExpDocDev", u"Expedição", TTipoCampoFicha::Data},
+      {u"EstadoCivilDev", u"Estado civil", TTipoCampoFicha::Opcoes, 0, kPaginasFichaCivilDev},
+      {u"NOMEMAEDEV", u"Mãe", TTipoCampoFicha::Texto, 60}}},
     {u"Dados Residenciais",
-     {{u"ENDERECORESDEV", u"Endereço", T::Texto, 60},
-      {u"BAIRRORESDEV", u"Bairro", T::Texto, 30},
-      {u"UFRESDEV", u"UF", T::Texto, 2},
-      {u"CODCIDADEDEV", u"Cidade", T::Cidade},
-      {u"CEPRESDEV", u"CEP", T::Texto, 8},
-      {u"ANORESDEV", u"Anos", T::Texto, 3},
-      {u"MESRESDEV", u"Meses", T::Texto, 2},
-      {u"TIPORESIDENCIARESDEV", u"Residência", T::Opcoes, 0, kPaginasFichaResidencia},
-      {u"TELEFONERESDEV", u"Telefone", T::Texto, 15},
-      {u"TIPOTELRESDEV", u"Tipo", T::Opcoes, 0, kPaginasFichaTelefone},
-      {u"CELULARDEV", u"Celular", T::Texto, 15}}},
+     {{u"ENDERECORESDEV", u"Endereço", TTipoCampoFicha::Texto, 60},
+      {u"BAIRRORESDEV", u"Bairro", TTipoCampoFicha::Texto, 30},
+      {u"UFRESDEV", u"UF", TTipoCampoFicha::Texto, 2},
+      {u"CODCIDADEDEV", u"Cidade", TTipoCampoFicha::Cidade},
+      {u"CEPRESDEV", u"CEP", TTipoCampoFicha::Texto, 8},
+      {u"ANORESDEV", u"Anos", TTipoCampoFicha::Texto, 3},
+      {u"MESRESDEV", u"Meses", TTipoCampoFicha::Texto, 2},
+      {u"TIPORESIDENCIARESDEV", u"Residência", TTipoCampoFicha::Opcoes, 0, kPaginasFichaResidencia},
+      {u"TELEFONERESDEV", u"Telefone", TTipoCampoFicha::Texto, 15},
+      {u"TIPOTELRESDEV", u"Tipo", TTipoCampoFicha::Opcoes, 0, kPaginasFichaTelefone},
+      {u"CELULARDEV", u"Celular", TTipoCampoFicha::Texto, 15}}},
     {u"Aposentadoria",
-     {{u"NOBENEFICIO", u"Benefício", T::Texto, 20},
-      {u"NOCARTAO", u"Cartão", T::Texto, 20},
-      {u"BANCOBENEFICIO", u"Banco", T::Texto, 20}}}};
+     {{u"NOBENEFICIO", u"Benefício", TTipoCampoFicha::Texto, 20},
+      {u"NOCARTAO", u"Cartão", TTipoCampoFicha::Texto, 20},
+      {u"BANCOBENEFICIO", u"Banco", TTipoCampoFicha::Texto, 20}}}};
 
 const QList<TGrupoFicha> kPaginasFichaBancoDevedor{
     {u"Referência Bancária",
-     {{u"NUMBANCODEV", u"Banco", T::Texto, 10},
-      {u"NOMEBANCODEV", u"Nome", T::Texto, 40},
-      {u"CODAGENCIADEV", u"Agência", T::Texto, 10},
-      {u"CONTADEV", u"Conta", T::Texto, 10},
-      {u"TIPOCONTADEV", u"Tipo", T::Texto, 1},
-      {u"TempoContaDev", u"Cliente desde", T::MesAno},
-      {u"TELAGENCIADEV", u"Telefone", T::Texto, 15}}}};
+     {{u"NUMBANCODEV", u"Banco", TTipoCampoFicha::Texto, 10},
+      {u"NOMEBANCODEV", u"Nome", TTipoCampoFicha::Texto, 40},
+      {u"CODAGENCIADEV", u"Agência", TTipoCampoFicha::Texto, 10},
+      {u"CONTADEV", u"Conta", TTipoCampoFicha::Texto, 10},
+      {u"TIPOCONTADEV", u"Tipo", TTipoCampoFicha::Texto, 1},
+      {u"TempoContaDev", u"Cliente desde", TTipoCampoFicha::MesAno},
+      {u"TELAGENCIADEV", u"Telefone", TTipoCampoFicha::Texto, 15}}}};
 
 }  // namespace
 
@@ -199,32 +198,32 @@ void TFFichaCadastral::montarPaginas(QTabWidget* Principal)
                 const QString nome = QString::fromUtf16(c.Nome);
                 QWidget* w = nullptr;
                 switch (c.Tipo) {
-                case T::Texto:
-                case T::Data:
-                case T::MesAno: {
+                case TTipoCampoFicha::Texto:
+                case TTipoCampoFicha::Data:
+                case TTipoCampoFicha::MesAno: {
                     auto* e = new QLineEdit(grupo);
                     if (c.Tamanho > 0)
                         e->setMaxLength(c.Tamanho);
-                    if (c.Tipo == T::Data)
+                    if (c.Tipo == TTipoCampoFicha::Data)
                         e->setInputMask(u"99/99/9999;_"_s);
-                    else if (c.Tipo == T::MesAno)
+                    else if (c.Tipo == TTipoCampoFicha::MesAno)
                         e->setInputMask(u"99/9999;_"_s);
                     w = e;
                     break;
                 }
-                case T::Lista:
-                case T::Cidade: {
+                case TTipoCampoFicha::Lista:
+                case TTipoCampoFicha::Cidade: {
                     auto* l = new QComboBox(grupo);
-                    l->setEditable(c.Tipo == T::Cidade || c.Itens.isEmpty());
+                    l->setEditable(c.Tipo == TTipoCampoFicha::Cidade || c.Itens.isEmpty());
                     l->addItems(c.Itens);
                     l->setCurrentIndex(-1);
                     w = l;
                     break;
                 }
-                case T::Opcoes:
+                case TTipoCampoFicha::Opcoes:
                     w = new TRadioGroup(QString(), c.Itens, static_cast<int>(std::min<qsizetype>(3, c.Itens.size())), grupo);
                     break;
-                case T::Memo: {
+                case TTipoCampoFicha::Memo: {
                     auto* m = new QPlainTextEdit(grupo);
                     m->setTabChangesFocus(true);
                     w = m;
