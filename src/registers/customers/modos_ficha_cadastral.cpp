@@ -365,14 +365,6 @@ void TModosFichaCadastral::PesqClienteExit(bool ComEnter)
         FPesqClienteExit2();
 }
 
-bool TModosFichaCadastral::PesqClienteKeyPress(const QString& Texto)
-{
-    for (const QChar c : Texto)
-        if (!c.isDigit() && c != QChar(8))
-            return false;
-    return true;
-}
-
 bool TModosFichaCadastral::FPesqClienteExit2()
 {
     const QString codigo = FStrZero(visao_.Texto(u"PesqCliente"_s).trimmed(), 8);

@@ -75,8 +75,6 @@ public:
     void VoltarClick(bool PorGrade = false);
     // The code box left; only Enter loads the sheet.
     void PesqClienteExit(bool ComEnter);
-    // A character typed in the code box: digits and Backspace only.
-    static bool PesqClienteKeyPress(const QString& Texto);
 
     void PExecutaOpcao();
     void PCancelaOpcao();
