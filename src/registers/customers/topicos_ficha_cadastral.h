@@ -19,6 +19,8 @@ public:
     // Opens the sheets of a customer (code padded to 8): false with none.
     // The first becomes the current sheet.
     virtual bool AbrirFichasCliente(const QString& CodCliente) = 0;
+    // The sheets whose CGCCPFCLI is CgcCpf (empty: of CodCliente), as above.
+    virtual bool AbrirFichasCgcCpf(const QString& CgcCpf, const QString& CodCliente) = 0;
     // The current sheet into the controls.
     virtual void PAtribuiCampos() = 0;
     // A sheet is open (loaded or new).

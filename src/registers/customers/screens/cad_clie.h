@@ -238,6 +238,9 @@ private:
     void criarMotores();
     void iniciarMotores();
     void ligarBotoes();
+    // "&Ficha Cadastral ": the customer's registration sheet (cad_clie_ficha.cpp).
+    void ligarFichaCadastral();
+    void BtFichaCadastralClick();
     void ligarCampos();
     // "Voltar": the search list left without a choice.
     void BtVoltarClick();

@@ -268,11 +268,12 @@ void TFCadClie::ligarBotoes()
             });
         TFImportFornec::Executar(*this, destino, this);
     });
-    // The register's satellites (selection, labels, printing, the sheet,
+    ligarFichaCadastral();
+    // The register's satellites (selection, labels, printing,
     // export, prescriptions, contracts, fingerprints, photo,
     // logo, training video, product groups, countries) are other screens
     // still to come: they say so.
-    for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"BtEtiquetas"_s, u"BtImprimir"_s, u"btFichaCadastral"_s,
+    for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"BtEtiquetas"_s, u"BtImprimir"_s,
                              u"btExportar"_s, u"btReceitas"_s, u"btContratoAbastec"_s,
                              u"btCadastroDigitais"_s, u"BtIncluirFoto"_s, u"btConfigurarLogo"_s, u"btnVideoTrei"_s,
                              u"btGruposProduto"_s, u"BtIncluiPais"_s})
