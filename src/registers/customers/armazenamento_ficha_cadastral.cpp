@@ -633,39 +633,21 @@ void TArmazenamentoFichaCadastral::PExcluiFicha()
 
 // ------------------------------------------- the customer register's calls
 
-void TArmazenamentoFichaCadastral::PMostraFichaCliente(const QString& CgcCpf, const QString& CodCliente)
+bool TArmazenamentoFichaCadastral::AbrirFichasCgcCpf(const QString& CgcCpf, const QString& CodCliente)
 {
     FecharFichas();
     TConsultasFichaCadastral consultas(conexao_);
     const QString cgcCpf = CgcCpf.trimmed();
     fichas_ = cgcCpf.isEmpty() ? consultas.FichasDoCliente(CodCliente.trimmed()) : consultas.FichasDoCgcCpf(cgcCpf);
     corrente_ = fichas_.isEmpty() ? -1 : 0;
-    visaoFicha_.DefinirTexto(u"CGCCPFCLI"_s, cgcCpf);
-    PAtribuiCampos();
-    estado_.FichaSelecionada = true;
+    return corrente_ >= 0;
 }
 
-void TArmazenamentoFichaCadastral::PIncluiFichaCliente(const QString& CodCliente, const QString& Nome,
-                                                       const QString& CgcCpf, const QString& Endereco,
-                                                       const QString& Numero, const QString& Bairro,
-                                                       const QString& Estado, const QString& CodCidade,
-                                                       const QString& Cep, const QString& Fone,
-                                                       const QString& Celular, const QString& EMail)
+void TArmazenamentoFichaCadastral::VincularCliente(const QString& CodCliente)
 {
     if (!atual())
         PNovaFicha();
     codigoDoCadastro_ = CodCliente.trimmed();
     (*atual())[u"CODCLIENTE"_s] = fichaArmNuloSeVazio(codigoDoCadastro_);
     visaoFicha_.DefinirTexto(u"CodCliente"_s, codigoDoCadastro_);
-    visaoFicha_.DefinirTexto(u"NomeCli"_s, Nome);
-    visaoFicha_.DefinirTexto(u"CGCCPFCLI"_s, CgcCpf);
-    visaoFicha_.DefinirTexto(u"ENDERECORESCLI"_s, Endereco);
-    visaoFicha_.DefinirTexto(u"edtNumeroResCli"_s, Numero);
-    visaoFicha_.DefinirTexto(u"BAIRRORESCLI"_s, Bairro);
-    visaoFicha_.DefinirTexto(u"UFRESCLI"_s, Estado);
-    visaoFicha_.DefinirTexto(u"CODCIDADERESCLI"_s, CodCidade);
-    visaoFicha_.DefinirTexto(u"CEPRESCLI"_s, Cep);
-    visaoFicha_.DefinirTexto(u"TELEFONECLI"_s, Fone);
-    visaoFicha_.DefinirTexto(u"CELULARCLI"_s, Celular);
-    visaoFicha_.DefinirTexto(u"EMAILCLI"_s, EMail);
 }

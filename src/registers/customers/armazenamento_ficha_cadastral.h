@@ -25,6 +25,8 @@ public:
 
     void PNovaFicha() override;
     bool AbrirFichasCliente(const QString& CodCliente) override;
+    bool AbrirFichasCgcCpf(const QString& CgcCpf, const QString& CodCliente) override;
+    void VincularCliente(const QString& CodCliente) override;
     void PAtribuiCampos() override;
     bool TemFicha() const override;
     void EditarFicha() override;
@@ -37,18 +39,6 @@ public:
     void ImportarCliente() override;
     bool Gravar() override;
     void PExcluiFicha() override;
-
-    // The customer register's entry points. The sheets of the CPF/CNPJ (of
-    // the customer's code when CgcCpf is empty) are opened, the number put
-    // in its box and the first sheet shown; FichaSelecionada is set.
-    void PMostraFichaCliente(const QString& CgcCpf, const QString& CodCliente);
-    // Fills the boxes of the new sheet the caller has just started (the
-    // inclusion's mode) with the customer's data; the sheet is linked to
-    // CodCliente at once.
-    void PIncluiFichaCliente(const QString& CodCliente, const QString& Nome, const QString& CgcCpf,
-                             const QString& Endereco, const QString& Numero, const QString& Bairro,
-                             const QString& Estado, const QString& CodCidade, const QString& Cep,
-                             const QString& Fone, const QString& Celular, const QString& EMail);
 
     // Whether a customer with a code matches every argument that is not
     // empty (false without asking when both are).

@@ -518,6 +518,7 @@ void TModosFichaCadastral::PIncluiFichaCliente(const TClienteFichaNova& Cliente)
 {
     BtIncClick();
     visao_.DefinirTexto(u"PesqCliente"_s, Cliente.CodCliente);
+    armazenamento_.VincularCliente(Cliente.CodCliente);
     const std::pair<const char16_t*, const QString*> campos[] = {
         {u"NomeCli", &Cliente.Nome},           {u"CGCCPFCLI", &Cliente.CgcCpf},
         {u"ENDERECORESCLI", &Cliente.Endereco}, {u"edtNumeroResCli", &Cliente.Numero},

@@ -21,6 +21,9 @@ public:
     virtual bool AbrirFichasCliente(const QString& CodCliente) = 0;
     // The sheets whose CGCCPFCLI is CgcCpf (empty: of CodCliente), as above.
     virtual bool AbrirFichasCgcCpf(const QString& CgcCpf, const QString& CodCliente) = 0;
+    // The new sheet belongs to that customer from now on (a sheet the
+    // customer register starts: the save links it, whatever its CPF/CNPJ).
+    virtual void VincularCliente(const QString& CodCliente) = 0;
     // The current sheet into the controls.
     virtual void PAtribuiCampos() = 0;
     // A sheet is open (loaded or new).

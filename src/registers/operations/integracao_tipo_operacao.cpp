@@ -1,5 +1,6 @@
 #include "registers/operations/integracao_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "params/faturamento/parafat.h"
 #include "params/financeiro/paracxa.h"

@@ -370,20 +370,22 @@ TEST_F(ArmazenamentoFichaGravada, FichaAbertaDoCadastroDeClientesFicaComOCliente
     estado.ChamadoCadastroCliente = true;
     auto a = armazenamento();
     a.PNovaFicha();
-    a.PIncluiFichaCliente(u"00000008"_s, u"JOSE"_s, QString(), u"RUA B"_s, u"3"_s, u"CENTRO"_s, u"MG"_s,
-                          u"00001"_s, u"30100000"_s, u"3133334444"_s, u"31988887777"_s, u"jose@x.com"_s);
+    a.VincularCliente(u"00000008"_s);
+    visao.textos[u"NomeCli"_s] = u"JOSE"_s;
+    visao.textos[u"ENDERECORESCLI"_s] = u"RUA B"_s;
     EXPECT_EQ(visao.textos.value(u"CodCliente"_s), u"00000008"_s);
-    EXPECT_EQ(visao.textos.value(u"NomeCli"_s), u"JOSE"_s);
     ASSERT_TRUE(a.Gravar());
     EXPECT_EQ(texto(u"SELECT CODCLIENTE FROM FICHACADASTRAL WHERE CODFICHA = 5"_s), u"00000008"_s);
     EXPECT_EQ(conta(u"SELECT COUNT(*) FROM CLIENTE"_s), 2);
 
     // The register shows the sheets of the customer's CPF, or of its code.
-    a.PMostraFichaCliente(u"11144477735"_s, u"00000008"_s);
-    EXPECT_TRUE(estado.FichaSelecionada);
+    ASSERT_TRUE(a.AbrirFichasCgcCpf(u"11144477735"_s, u"00000008"_s));
+    a.PAtribuiCampos();
     EXPECT_EQ(visao.textos.value(u"CodCliente"_s), u"00000003"_s);
-    a.PMostraFichaCliente(QString(), u"00000008"_s);
+    ASSERT_TRUE(a.AbrirFichasCgcCpf(QString(), u"00000008"_s));
+    a.PAtribuiCampos();
     EXPECT_EQ(visao.textos.value(u"CodCliente"_s), u"00000008"_s);
+    EXPECT_FALSE(a.AbrirFichasCgcCpf(u"99999999999"_s, u"00000099"_s));
 }
 
 TEST_F(ArmazenamentoFichaGravada, PesquisaPorInicioDoNome)

@@ -35,6 +35,8 @@ class ArmazenamentoFichaFalso : public IArmazenamentoFichaCadastral {
 public:
     void PNovaFicha() override {}
     bool AbrirFichasCliente(const QString&) override { return false; }
+    bool AbrirFichasCgcCpf(const QString&, const QString&) override { return false; }
+    void VincularCliente(const QString&) override {}
     void PAtribuiCampos() override {}
     bool TemFicha() const override { return true; }
     void EditarFicha() override {}

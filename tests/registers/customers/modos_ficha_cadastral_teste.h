@@ -32,6 +32,10 @@ struct ArmazenamentoFichaGravador : IArmazenamentoFichaCadastral {
         chamadas << QStringLiteral("AbrirFichasCgcCpf %1 %2").arg(CgcCpf, CodCliente);
         return true;
     }
+    void VincularCliente(const QString& CodCliente) override
+    {
+        chamadas << QStringLiteral("VincularCliente ") + CodCliente;
+    }
     void PAtribuiCampos() override
     {
         chamadas << QStringLiteral("PAtribuiCampos");
