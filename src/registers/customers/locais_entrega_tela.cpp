@@ -73,13 +73,13 @@ TLocalEntregaController* locaisTelaController() { return TLocalEntregaController
 
 }  // namespace
 
-TLocaisEntregaTela::TLocaisEntregaTela(IVisaoLocalEntrega& Visao) : visao_(Visao) {}
+TLocaisEntregaTela::TLocaisEntregaTela(IVisaoLocalEntrega& Visao) : locaisTela_(Visao) {}
 
-QString TLocaisEntregaTela::texto(const QString& Controle) const { return visao_.Texto(Controle).trimmed(); }
+QString TLocaisEntregaTela::texto(const QString& Controle) const { return locaisTela_.Texto(Controle).trimmed(); }
 
 QString TLocaisEntregaTela::cep() const
 {
-    QString t = visao_.Texto(u"edtCEP"_s);
+    QString t = locaisTela_.Texto(u"edtCEP"_s);
     t.remove(u'-');
     return t.trimmed();
 }
@@ -101,8 +101,8 @@ void TLocaisEntregaTela::FormCreate()
     cidades_ = locaisTelaController()->CarregarCidades();
     PFiltraCidades(kLocaisTelaSemEstado);
     PTestaPermissao();
-    visao_.Mostrar(u"lblEmAlteracao"_s, false);
-    visao_.Habilitar(u"btnGravar"_s, false);
+    locaisTela_.Mostrar(u"lblEmAlteracao"_s, false);
+    locaisTela_.Habilitar(u"btnGravar"_s, false);
 }
 
 void TLocaisEntregaTela::FormShow(const QString& Titulo)
@@ -121,7 +121,7 @@ void TLocaisEntregaTela::PTestaPermissao()
 void TLocaisEntregaTela::PCamposEnabled(bool Habilitar)
 {
     for (const QString& c : kLocaisTelaHabilitaveis)
-        visao_.Habilitar(c, Habilitar);
+        locaisTela_.Habilitar(c, Habilitar);
 }
 
 void TLocaisEntregaTela::camposPorNivel() { PCamposEnabled(NivelAcesso != u"1"_s); }
@@ -129,7 +129,7 @@ void TLocaisEntregaTela::camposPorNivel() { PCamposEnabled(NivelAcesso != u"1"_s
 void TLocaisEntregaTela::habilitarGravar()
 {
     if (NivelAcesso != u"1"_s)
-        visao_.Habilitar(u"btnGravar"_s, true);
+        locaisTela_.Habilitar(u"btnGravar"_s, true);
 }
 
 void TLocaisEntregaTela::mostraLocais()
@@ -141,7 +141,7 @@ void TLocaisEntregaTela::mostraLocais()
             celulas << locaisTelaCelula(l.Local, c);
         linhas << celulas;
     }
-    visao_.MostrarLocais(linhas);
+    locaisTela_.MostrarLocais(linhas);
 }
 
 void TLocaisEntregaTela::carregaLocais()
@@ -152,17 +152,17 @@ void TLocaisEntregaTela::carregaLocais()
     for (const TLocal& l : lidos)
         locais_.append({l, proximoIndice_++});
     mostraLocais();
-    visao_.DefinirLinhaAtual(locais_.isEmpty() ? -1 : 0);
+    locaisTela_.DefinirLinhaAtual(locais_.isEmpty() ? -1 : 0);
 }
 
 void TLocaisEntregaTela::frameClienteedCodClienteExit()
 {
-    visao_.SairCodigoCliente();
+    locaisTela_.SairCodigoCliente();
     if (codigoCliente().isEmpty())
         return;
     carregaLocais();
     camposPorNivel();
-    visao_.Focar(u"edtLocalEntrega"_s);
+    locaisTela_.Focar(u"edtLocalEntrega"_s);
 }
 
 // ---------------------------------------------------------------- checks
@@ -171,10 +171,10 @@ void TLocaisEntregaTela::recusa(const QString& Controle, const QString& Mensagem
 {
     TMessageUtil::MostrarAlerta(Mensagem);
     if (Limpar)
-        visao_.DefinirTexto(Controle, QString());
-    if (!visao_.Habilitado(Controle))
+        locaisTela_.DefinirTexto(Controle, QString());
+    if (!locaisTela_.Habilitado(Controle))
         PCamposEnabled(true);
-    visao_.Focar(Controle);
+    locaisTela_.Focar(Controle);
 }
 
 bool TLocaisEntregaTela::FValidaCampo(const QString& Controle)
@@ -182,7 +182,7 @@ bool TLocaisEntregaTela::FValidaCampo(const QString& Controle)
     const QString t = texto(Controle);
     if (!t.isEmpty()) {
         if (TFuncoes::VerificarCaracteresInvalidos(t)) {
-            visao_.Focar(Controle);
+            locaisTela_.Focar(Controle);
             return false;
         }
         return true;
@@ -201,7 +201,7 @@ bool TLocaisEntregaTela::FValidaDescricao()
     for (const TLinha& l : Visiveis())
         if (l.Local.Descricao == descricao) {
             TMessageUtil::MostrarAlerta(kLocaisTelaJaExiste);
-            visao_.Focar(u"edtLocalEntrega"_s);
+            locaisTela_.Focar(u"edtLocalEntrega"_s);
             return false;
         }
     return true;
@@ -210,7 +210,7 @@ bool TLocaisEntregaTela::FValidaDescricao()
 bool TLocaisEntregaTela::FValidaCep()
 {
     try {
-        QString t = visao_.Texto(u"edtCEP"_s);
+        QString t = locaisTela_.Texto(u"edtCEP"_s);
         t.remove(u'-');
         QString d = t;
         d.remove(u' ');
@@ -265,7 +265,7 @@ QString TLocaisEntregaTela::cidadeDoCodigo(const QString& Codigo) const
 bool TLocaisEntregaTela::FValidaCidade()
 {
     try {
-        if (!visao_.Habilitado(u"edtCodCidade"_s))
+        if (!locaisTela_.Habilitado(u"edtCodCidade"_s))
             return true;
         const QString codigo = texto(u"edtCodCidade"_s);
         if (!codigo.isEmpty()) {
@@ -273,14 +273,14 @@ bool TLocaisEntregaTela::FValidaCidade()
             const bool listada = std::any_of(filtradas_.cbegin(), filtradas_.cend(),
                                              [&](const auto& c) { return c.CodCidade.trimmed() == cheio; });
             if (listada) {
-                visao_.DefinirTexto(u"edtCodCidade"_s, cheio);
-                visao_.DefinirTexto(u"cmbMostraCidade"_s, cheio);
+                locaisTela_.DefinirTexto(u"edtCodCidade"_s, cheio);
+                locaisTela_.DefinirTexto(u"cmbMostraCidade"_s, cheio);
                 return true;
             }
             recusa(u"edtCodCidade"_s, u"Código da cidade não cadastrada."_s, true);
             return false;
         }
-        if (visao_.Focado() == u"cmbMostraCidade"_s)
+        if (locaisTela_.Focado() == u"cmbMostraCidade"_s)
             return true;
         recusa(u"edtCodCidade"_s, u"Cidade não pode ficar em branco."_s, true);
         return false;
@@ -291,7 +291,7 @@ bool TLocaisEntregaTela::FValidaCidade()
 
 bool TLocaisEntregaTela::FValidaDados()
 {
-    return visao_.ValidaCliente() && FValidaDescricao() && FValidaCep() && FValidaCampo(u"edtEndereco"_s)
+    return locaisTela_.ValidaCliente() && FValidaDescricao() && FValidaCep() && FValidaCampo(u"edtEndereco"_s)
            && FValidaCampo(u"edtNumero"_s) && FValidaCampo(u"edtBairro"_s) && FValidaEstado() && FValidaCidade();
 }
 
@@ -324,13 +324,13 @@ void TLocaisEntregaTela::CidadeEnter(bool ViaEnter)
     const QString estado = texto(u"edtEstado"_s);
     if (estado.isEmpty()) {
         TMessageUtil::MostrarAlerta(u"O estado não pode ficar em branco."_s);
-        visao_.DefinirTexto(u"edtEstado"_s, QString());
-        visao_.Focar(u"edtEstado"_s);
+        locaisTela_.DefinirTexto(u"edtEstado"_s, QString());
+        locaisTela_.Focar(u"edtEstado"_s);
     } else if (!estadoCadastrado(estado)) {
         TMessageUtil::MostrarAlerta(kLocaisTelaEstadoNaoCadastrado);
-        visao_.Focar(u"edtEstado"_s);
+        locaisTela_.Focar(u"edtEstado"_s);
     } else if (ViaEnter && texto(u"edtCodCidade"_s).isEmpty())
-        visao_.AbrirListaCidades();
+        locaisTela_.AbrirListaCidades();
 }
 
 void TLocaisEntregaTela::PFiltraCidades(const QString& Estado)
@@ -342,19 +342,19 @@ void TLocaisEntregaTela::PFiltraCidades(const QString& Estado)
             filtradas_ << c;
             lista << qMakePair(c.CodCidade.trimmed(), c.Cidade.trimmed());
         }
-    visao_.MostrarCidades(lista);
+    locaisTela_.MostrarCidades(lista);
     // The chooser follows the city code typed.
-    visao_.DefinirTexto(u"cmbMostraCidade"_s, texto(u"edtCodCidade"_s));
+    locaisTela_.DefinirTexto(u"cmbMostraCidade"_s, texto(u"edtCodCidade"_s));
 }
 
 void TLocaisEntregaTela::edtEstadoChange() { PFiltraCidades(texto(u"edtEstado"_s)); }
 
-void TLocaisEntregaTela::edtCodCidadeChange() { visao_.DefinirTexto(u"cmbMostraCidade"_s, texto(u"edtCodCidade"_s)); }
+void TLocaisEntregaTela::edtCodCidadeChange() { locaisTela_.DefinirTexto(u"cmbMostraCidade"_s, texto(u"edtCodCidade"_s)); }
 
 void TLocaisEntregaTela::cmbMostraCidadeChange()
 {
-    if (visao_.Focado() == u"cmbMostraCidade"_s)
-        visao_.DefinirTexto(u"edtCodCidade"_s, texto(u"cmbMostraCidade"_s));
+    if (locaisTela_.Focado() == u"cmbMostraCidade"_s)
+        locaisTela_.DefinirTexto(u"edtCodCidade"_s, texto(u"cmbMostraCidade"_s));
 }
 
 void TLocaisEntregaTela::PPreencheEnderecoCep(const QString& Cep)
@@ -370,8 +370,8 @@ void TLocaisEntregaTela::PPreencheEnderecoCep(const QString& Cep)
             web = c->ConsultarCepWeb(codigo);
         if (!registro && !web) {
             TMessageUtil::MostrarAlerta(u"CEP não cadastrado."_s);
-            visao_.DefinirTexto(u"edtCEP"_s, QString());
-            visao_.Focar(u"edtCEP"_s);
+            locaisTela_.DefinirTexto(u"edtCEP"_s, QString());
+            locaisTela_.Focar(u"edtCEP"_s);
             return;
         }
         QString rua;
@@ -379,31 +379,31 @@ void TLocaisEntregaTela::PPreencheEnderecoCep(const QString& Cep)
             rua = registro->TipoLogradouro.trimmed().isEmpty()
                       ? registro->Rua
                       : registro->TipoLogradouro.trimmed() + u". "_s + registro->Rua;
-            visao_.DefinirTexto(u"edtCEP"_s, registro->Cep.trimmed());
-            visao_.DefinirTexto(u"edtEndereco"_s, rua.trimmed());
-            visao_.DefinirTexto(u"edtBairro"_s, registro->Bairro1.trimmed());
-            visao_.DefinirTexto(u"edtEstado"_s, registro->Estado.trimmed());
-            visao_.DefinirTexto(u"edtCodCidade"_s, registro->CodCidade.trimmed());
+            locaisTela_.DefinirTexto(u"edtCEP"_s, registro->Cep.trimmed());
+            locaisTela_.DefinirTexto(u"edtEndereco"_s, rua.trimmed());
+            locaisTela_.DefinirTexto(u"edtBairro"_s, registro->Bairro1.trimmed());
+            locaisTela_.DefinirTexto(u"edtEstado"_s, registro->Estado.trimmed());
+            locaisTela_.DefinirTexto(u"edtCodCidade"_s, registro->CodCidade.trimmed());
             PFiltraCidades(registro->Estado.trimmed());
         } else {
             rua = web->Logradouro;
-            visao_.DefinirTexto(u"edtCEP"_s, web->Cep.trimmed());
-            visao_.DefinirTexto(u"edtEndereco"_s, rua.trimmed());
-            visao_.DefinirTexto(u"edtBairro"_s, web->Bairro.trimmed());
-            visao_.DefinirTexto(u"edtEstado"_s, web->Estado.trimmed());
+            locaisTela_.DefinirTexto(u"edtCEP"_s, web->Cep.trimmed());
+            locaisTela_.DefinirTexto(u"edtEndereco"_s, rua.trimmed());
+            locaisTela_.DefinirTexto(u"edtBairro"_s, web->Bairro.trimmed());
+            locaisTela_.DefinirTexto(u"edtEstado"_s, web->Estado.trimmed());
             PFiltraCidades(web->Estado.trimmed());
             const QString nome = web->Cidade.trimmed().toUpper();
             for (const auto& cidade : filtradas_)
                 if (cidade.Cidade.trimmed() == nome) {
-                    visao_.DefinirTexto(u"edtCodCidade"_s, cidade.CodCidade.trimmed());
-                    visao_.DefinirTexto(u"cmbMostraCidade"_s, cidade.CodCidade.trimmed());
+                    locaisTela_.DefinirTexto(u"edtCodCidade"_s, cidade.CodCidade.trimmed());
+                    locaisTela_.DefinirTexto(u"cmbMostraCidade"_s, cidade.CodCidade.trimmed());
                     break;
                 }
         }
-        visao_.DefinirTexto(u"edtNumero"_s, QString());
-        visao_.DefinirTexto(u"edtComplemento"_s, QString());
+        locaisTela_.DefinirTexto(u"edtNumero"_s, QString());
+        locaisTela_.DefinirTexto(u"edtComplemento"_s, QString());
         if (!rua.trimmed().isEmpty())
-            visao_.Focar(u"edtNumero"_s);
+            locaisTela_.Focar(u"edtNumero"_s);
     } catch (const std::exception& e) {
         throw Exception(locaisTelaCausa(e));
     }
@@ -455,7 +455,7 @@ void TLocaisEntregaTela::PIncluiExclui(int Opcao)
     }
 
     const QList<TLinha> visiveis = Visiveis();
-    const int atual = visao_.LinhaAtual();
+    const int atual = locaisTela_.LinhaAtual();
     if (visiveis.isEmpty() || atual < 0 || atual >= visiveis.size())
         return;
     if (NivelAcesso != u"3"_s) {
@@ -482,14 +482,14 @@ void TLocaisEntregaTela::PIncluiExclui(int Opcao)
 void TLocaisEntregaTela::copiaLinha(const TLinha& Linha)
 {
     const TLocal& l = Linha.Local;
-    visao_.DefinirTexto(u"edtLocalEntrega"_s, l.Descricao);
-    visao_.DefinirTexto(u"edtCEP"_s, l.Endereco.Cep);
-    visao_.DefinirTexto(u"edtEndereco"_s, l.Endereco.Endereco);
-    visao_.DefinirTexto(u"edtNumero"_s, l.Endereco.Numero);
-    visao_.DefinirTexto(u"edtComplemento"_s, l.Endereco.Complemento);
-    visao_.DefinirTexto(u"edtBairro"_s, l.Endereco.Bairro);
-    visao_.DefinirTexto(u"edtEstado"_s, l.Endereco.Estado);
-    visao_.DefinirTexto(u"edtCodCidade"_s, l.Endereco.CodCidade);
+    locaisTela_.DefinirTexto(u"edtLocalEntrega"_s, l.Descricao);
+    locaisTela_.DefinirTexto(u"edtCEP"_s, l.Endereco.Cep);
+    locaisTela_.DefinirTexto(u"edtEndereco"_s, l.Endereco.Endereco);
+    locaisTela_.DefinirTexto(u"edtNumero"_s, l.Endereco.Numero);
+    locaisTela_.DefinirTexto(u"edtComplemento"_s, l.Endereco.Complemento);
+    locaisTela_.DefinirTexto(u"edtBairro"_s, l.Endereco.Bairro);
+    locaisTela_.DefinirTexto(u"edtEstado"_s, l.Endereco.Estado);
+    locaisTela_.DefinirTexto(u"edtCodCidade"_s, l.Endereco.CodCidade);
     PFiltraCidades(l.Endereco.Estado.trimmed());
     IndiceEdicao = Linha.Indice;
 }
@@ -497,40 +497,40 @@ void TLocaisEntregaTela::copiaLinha(const TLinha& Linha)
 void TLocaisEntregaTela::grdLocaisEntregaClick()
 {
     const QList<TLinha> visiveis = Visiveis();
-    const int atual = visao_.LinhaAtual();
+    const int atual = locaisTela_.LinhaAtual();
     if (atual < 0 || atual >= visiveis.size())
         return;
     copiaLinha(visiveis.at(atual));
-    visao_.Habilitar(u"grdLocaisEntrega"_s, true);
+    locaisTela_.Habilitar(u"grdLocaisEntrega"_s, true);
     PCamposEnabled(false);
 }
 
 void TLocaisEntregaTela::PEditaLocal()
 {
     const QList<TLinha> visiveis = Visiveis();
-    const int atual = visao_.LinhaAtual();
+    const int atual = locaisTela_.LinhaAtual();
     if (atual < 0 || atual >= visiveis.size())
         return;
     const TLinha linha = visiveis.at(atual);
     copiaLinha(linha);
-    visao_.Habilitar(u"grdLocaisEntrega"_s, false);
+    locaisTela_.Habilitar(u"grdLocaisEntrega"_s, false);
     if (NivelAcesso == u"1"_s) {
         PCamposEnabled(false);
         return;
     }
     if (linha.Local.Descricao != kLocaisTelaPadrao) {
         emAlteracao_ = true;
-        visao_.Mostrar(u"lblEmAlteracao"_s, true);
+        locaisTela_.Mostrar(u"lblEmAlteracao"_s, true);
         PCamposEnabled(true);
         return;
     }
     PCamposEnabled(false);
     PLimpaCampos();
-    visao_.Habilitar(u"btnGravar"_s, false);
+    locaisTela_.Habilitar(u"btnGravar"_s, false);
     TMessageUtil::MostrarAlerta(u"O endereço Padrão só pode ser alterado em Cadastro de Clientes -> "
                                 "Cobrança/Entrega/NF-e-> Endereço de Entrega(Padrão)."_s);
     camposPorNivel();
-    visao_.Focar(u"edtLocalEntrega"_s);
+    locaisTela_.Focar(u"edtLocalEntrega"_s);
 }
 
 void TLocaisEntregaTela::grdLocaisEntregaTitleClick(int Coluna)
@@ -547,16 +547,16 @@ void TLocaisEntregaTela::grdLocaisEntregaTitleClick(int Coluna)
 void TLocaisEntregaTela::PLimpaCampos()
 {
     for (const QString& c : kLocaisTelaCampos)
-        visao_.DefinirTexto(c, QString());
-    visao_.DefinirTexto(u"cmbMostraCidade"_s, QString());
+        locaisTela_.DefinirTexto(c, QString());
+    locaisTela_.DefinirTexto(u"cmbMostraCidade"_s, QString());
     PFiltraCidades(kLocaisTelaSemEstado);
     IndiceEdicao = 0;
     emAlteracao_ = false;
-    visao_.Mostrar(u"lblEmAlteracao"_s, false);
-    visao_.Habilitar(u"grdLocaisEntrega"_s, true);
-    visao_.DefinirLinhaAtual(Visiveis().isEmpty() ? -1 : 0);
+    locaisTela_.Mostrar(u"lblEmAlteracao"_s, false);
+    locaisTela_.Habilitar(u"grdLocaisEntrega"_s, true);
+    locaisTela_.DefinirLinhaAtual(Visiveis().isEmpty() ? -1 : 0);
     camposPorNivel();
-    visao_.Focar(u"edtLocalEntrega"_s);
+    locaisTela_.Focar(u"edtLocalEntrega"_s);
 }
 
 void TLocaisEntregaTela::PLimpaTela()
@@ -564,18 +564,18 @@ void TLocaisEntregaTela::PLimpaTela()
     PLimpaCampos();
     PCamposEnabled(false);
     PTestaPermissao();
-    visao_.Habilitar(u"btnGravar"_s, false);
+    locaisTela_.Habilitar(u"btnGravar"_s, false);
     locais_.clear();
     mostraLocais();
-    visao_.DefinirLinhaAtual(-1);
+    locaisTela_.DefinirLinhaAtual(-1);
     emAlteracao_ = false;
-    visao_.Mostrar(u"lblEmAlteracao"_s, false);
-    visao_.Habilitar(u"grdLocaisEntrega"_s, true);
+    locaisTela_.Mostrar(u"lblEmAlteracao"_s, false);
+    locaisTela_.Habilitar(u"grdLocaisEntrega"_s, true);
     Excluidos.clear();
-    visao_.DefinirTexto(u"frameCliente.edCodCliente"_s, QString());
-    visao_.DefinirTexto(u"frameCliente.edMostraCliente"_s, QString());
-    visao_.Habilitar(u"frameCliente.edCodCliente"_s, true);
-    visao_.Focar(u"frameCliente.edCodCliente"_s);
+    locaisTela_.DefinirTexto(u"frameCliente.edCodCliente"_s, QString());
+    locaisTela_.DefinirTexto(u"frameCliente.edMostraCliente"_s, QString());
+    locaisTela_.Habilitar(u"frameCliente.edCodCliente"_s, true);
+    locaisTela_.Focar(u"frameCliente.edCodCliente"_s);
 }
 
 bool TLocaisEntregaTela::FHaDados() const
@@ -605,7 +605,7 @@ void TLocaisEntregaTela::btnIncluirEntregaClick()
 
 void TLocaisEntregaTela::btnGravarClick()
 {
-    if (!visao_.ValidaCliente())
+    if (!locaisTela_.ValidaCliente())
         return;
     QList<TLocal> lista;
     for (const TLinha& l : locais_)
@@ -616,11 +616,11 @@ void TLocaisEntregaTela::btnGravarClick()
     Excluidos.clear();
     carregaLocais();
     camposPorNivel();
-    visao_.Focar(u"edtLocalEntrega"_s);
-    visao_.Habilitar(u"btnGravar"_s, false);
+    locaisTela_.Focar(u"edtLocalEntrega"_s);
+    locaisTela_.Habilitar(u"btnGravar"_s, false);
 }
 
-void TLocaisEntregaTela::btnSairClick() { visao_.Fechar(); }
+void TLocaisEntregaTela::btnSairClick() { locaisTela_.Fechar(); }
 
 bool TLocaisEntregaTela::TeclaEsc()
 {
@@ -633,7 +633,7 @@ bool TLocaisEntregaTela::TeclaEsc()
 
 bool TLocaisEntregaTela::PodeFechar()
 {
-    if (visao_.Habilitado(u"btnGravar"_s) && !TMessageUtil::Perguntar(kLocaisTelaCancelar))
+    if (locaisTela_.Habilitado(u"btnGravar"_s) && !TMessageUtil::Perguntar(kLocaisTelaCancelar))
         return false;
     if (emAlteracao_ && !TMessageUtil::Perguntar(kLocaisTelaCancelar))
         return false;

@@ -111,7 +111,7 @@ private:
     bool estadoCadastrado(const QString& Estado) const;
     QString cidadeDoCodigo(const QString& Codigo) const;
 
-    IVisaoLocalEntrega& visao_;
+    IVisaoLocalEntrega& locaisTela_;
     QList<TLinha> locais_;
     int proximoIndice_ = 1;
     QStringList estados_;

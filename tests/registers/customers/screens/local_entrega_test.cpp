@@ -130,6 +130,34 @@ TEST_F(JanelaLocaisEntrega, OCadastroDeClientesAbreUmaJanelaFilhaQueGravaOQueSeD
     EXPECT_TRUE(TFrmLocalEntrega::Instancia().isNull());
 }
 
+TEST_F(JanelaLocaisEntrega, SemClienteOCodigoDigitadoComEnterCarregaALista)
+{
+    TFrmLocalEntrega* tela = TFrmLocalEntrega::AbrirFilho(QString());
+    ASSERT_NE(tela, nullptr);
+    QApplication::setActiveWindow(janela.get());
+    QApplication::processEvents();
+    EXPECT_THAT(descricoes(*tela), IsEmpty());
+    EXPECT_FALSE(tela->Habilitado(u"edtLocalEntrega"_s));
+    QLineEdit* codigo = tela->frameCliente->edCodCliente;
+    EXPECT_EQ(QApplication::focusWidget(), codigo);
+
+    QTest::keyClicks(codigo, u"1"_s);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->text(), u"00000001"_s);
+    EXPECT_THAT(descricoes(*tela), ElementsAre(u"PADRÃO"_s, u"OBRA"_s, u"DEPOSITO"_s));
+    EXPECT_TRUE(tela->Habilitado(u"edtLocalEntrega"_s));
+
+    // Esc with a customer asks, and Yes empties the screen.
+    dialogos.responder(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Deseja cancelar essa operação?"_s));
+    EXPECT_THAT(descricoes(*tela), IsEmpty());
+    EXPECT_EQ(codigo->text(), QString());
+    EXPECT_FALSE(TFrmLocalEntrega::Instancia().isNull());
+}
+
 class JanelaLocaisEntregaConsulta : public JanelaLocaisEntrega {
 protected:
     JanelaLocaisEntregaConsulta() { usuario = u"CONSULTA"_s; }
