@@ -1,5 +1,6 @@
 #include "registers/operations/notas_especificas_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "core/texto/rotinas_texto.h"

@@ -4,6 +4,7 @@
 #include "registers/customers/local_entrega_controller.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/customers/screens/lib_cad.h"
+#include "registers/customers/screens/local_entrega.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_cd_pra.h"
 #include "registers/partners/screens/cad_tip_for.h"
@@ -61,6 +62,7 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The customer registration release: the menu item.
     TFLiBCad::Registrar();
+    TFrmLocalEntrega::Registrar();
     // A customer's delivery places, as the invoice entry's delivery-place
     // dialog and the customer register ask them.
     TLocalEntregaController::Registrar();

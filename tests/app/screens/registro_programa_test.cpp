@@ -56,7 +56,6 @@ const QMap<QString, QString> kDuranteExecucao = {
 // interface says.
 const QMap<QString, QString> kAguardando = {
     {"IExclusaoRateio", "the bank slips and accounts register"},
-    {"TLocalEntregaController::AbridorTela", "the customer's delivery places screen"},
     {"IDescricaoLocalizacao", "the stock locations register"},
     {"IDialogosEtiqueta", "the label layouts register"},
     {"IFiltroFornecedores", "the supplier filter of the lists, selection and labels"},

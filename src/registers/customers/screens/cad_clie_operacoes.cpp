@@ -25,6 +25,7 @@
 #include "registers/customers/dados_cad_clie.h"
 #include "registers/customers/pesquisa_clientes.h"
 #include "registers/customers/screens/import_fornec.h"
+#include "registers/customers/screens/local_entrega.h"
 #include "refdata/localidades/screens/filtro_cep.h"
 #include "registers/customers/validacao_cad_clie.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -617,10 +618,7 @@ void TFCadClie::AbrirLista(const QString& Lista)
 
 void TFCadClie::MostrarCadastroCidades() { ::AbrirTelaMenu(u"Cidades1"_s); }
 
-void TFCadClie::AbrirLocaisEntrega(const QString& CodCliente)
-{
-    ILocalEntregaController::get().CadastroLocaisEntrega(CodCliente);
-}
+void TFCadClie::AbrirLocaisEntrega(const QString& CodCliente) { TFrmLocalEntrega::AbrirFilho(CodCliente); }
 
 void TFCadClie::RevalidaTPOPadraoPrevenda()
 {
