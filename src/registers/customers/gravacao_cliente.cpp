@@ -21,6 +21,7 @@
 #include "registers/customers/checagens_relacionados_cliente.h"
 #include "registers/customers/contas_filiais_cliente.h"
 #include "registers/customers/contatos_cliente.h"
+#include "registers/customers/dados_oftalmologicos_cliente.h"
 #include "registers/customers/dados_cad_clie.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/visao_cad_clie.h"
@@ -47,7 +48,7 @@ constexpr TCamposEndereco kCobranca{u"EnderecoCob", u"edtNumeroCob", u"edtComple
                                     u"CodCidadeCob", u"EstadoCob",    u"CepCob"};
 constexpr TCamposEndereco kEntrega{u"EnderecoEnt", u"edtNumeroEnt", u"edtComplementoEnt", u"BairroEnt",
                                    u"CodCidadeEnt", u"EstadoEnt",    u"CepEnt"};
-constexpr TCamposEndereco kNfe{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
+constexpr TCamposEndereco kNfeGravacao{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
                                u"edtCodCidadeNfe", u"edtEstadoNfe", u"edtCepNfe"};
 constexpr std::array<const char*, 7> kColunasPrincipal{"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO",
                                                        "CODCIDADE", "ESTADO", "CEP"};
@@ -168,8 +169,8 @@ void TGravacaoCliente::PConfirmaEnderecos()
         esvazia(visao_, kCobranca);
     if (FConfirmaEnderecoEntrega())
         esvazia(visao_, kEntrega);
-    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kNfe, kPrincipal))
-        esvazia(visao_, kNfe);
+    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kNfeGravacao, kPrincipal))
+        esvazia(visao_, kNfeGravacao);
 }
 
 bool TGravacaoCliente::FValidaEnderecoNfe()
@@ -238,6 +239,8 @@ bool TGravacaoCliente::PInclui(TDadosCadClie& Dados)
             PGravaCompClie(cod, Dados);
             PGravaContasFiliais(cod);
             topicos_.Contatos.PGravaContatos(cod);
+            if (topicos_.Oftalmologicos)
+                topicos_.Oftalmologicos->PGravaClienteOftalmologico(cod);
             PDesativaOutrosClientes();
             if (p.UsarInteg)
                 PGravaMvInteg(cod, u"I"_s);
@@ -285,6 +288,8 @@ bool TGravacaoCliente::PAltera(TDadosCadClie& Dados)
                 PGravaCompClie(cod, Dados);
             PGravaContasFiliais(cod);
             topicos_.Contatos.PGravaContatos(cod);
+            if (topicos_.Oftalmologicos)
+                topicos_.Oftalmologicos->PGravaClienteOftalmologico(cod);
             PDesativaOutrosClientes();
             if (p.UsarInteg)
                 PGravaMvInteg(cod, u"A"_s);
