@@ -130,6 +130,7 @@ void TDadosOftalmologicosCliente::PMostraDadosOftalmologicos()
     codigoLido_ = codigo();
     consultas_ = TClienteOftalmologicoDao(conexao_).Consultas(codigoLido_);
     lidas_.clear();
+    alteradas_ = false;
     for (QVariantMap& c : consultas_) {
         c[u"DATACONS"_s] = QDate::fromString(oftalmologicoDataTexto(c.value(u"DATACONS"_s)), kFormatoDataOftalmologico);
         lidas_.append({c.value(u"DATACONS"_s), c.value(u"PACIENTE"_s).toString()});
@@ -152,6 +153,7 @@ void TDadosOftalmologicosCliente::PLimpaDadosOftalmologicos()
     codigoLido_ = CodigoSemCliente();
     consultas_ = TClienteOftalmologicoDao(conexao_).Consultas(codigoLido_);
     lidas_.clear();
+    alteradas_ = false;
     for (const QVariantMap& c : consultas_)
         lidas_.append({c.value(u"DATACONS"_s), c.value(u"PACIENTE"_s).toString()});
     visao_.MostrarConsultas({});
@@ -214,6 +216,7 @@ void TDadosOftalmologicosCliente::PGravaDadosOftalmologicos()
         c[coluna] = oftalmologicosMaiusculas().contains(coluna) ? t.toUpper() : t;
     }
     c[u"TIPOPRISMA"_s] = visao_.TipoPrisma();
+    alteradas_ = true;
     if (i >= 0)
         consultas_[i] = c;
     else
@@ -226,12 +229,17 @@ void TDadosOftalmologicosCliente::PExcluiDadosOftalmologicos()
     if (linha.value(0).trimmed().isEmpty())
         return;
     const int i = Localizar(linha.value(0), linha.value(2));
-    if (i >= 0)
+    if (i >= 0) {
         consultas_.removeAt(i);
+        alteradas_ = true;
+    }
 }
 
 void TDadosOftalmologicosCliente::PGravaClienteOftalmologico(const QString& CodCliente)
 {
+    // The customer's own consultations as they were read: nothing to write.
+    if (!alteradas_ && codigoLido_ == CodCliente)
+        return;
     TClienteOftalmologicoDao dao(conexao_);
     // Only rows stored for a real customer are replaced: the code of a
     // customer being included holds none.
@@ -243,6 +251,7 @@ void TDadosOftalmologicosCliente::PGravaClienteOftalmologico(const QString& CodC
         dao.Inclui(c);
     }
     codigoLido_ = CodCliente;
+    alteradas_ = false;
     lidas_.clear();
     for (const QVariantMap& c : consultas_)
         lidas_.append({c.value(u"DATACONS"_s), c.value(u"PACIENTE"_s).toString()});

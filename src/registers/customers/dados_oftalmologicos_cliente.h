@@ -114,4 +114,6 @@ private:
     // patient) stored then: the save replaces exactly those.
     QString codigoLido_;
     QList<QPair<QVariant, QString>> lidas_;
+    // A consultation was saved or deleted in memory since they were read.
+    bool alteradas_ = false;
 };
