@@ -188,7 +188,8 @@ void TDadosOftalmologicosCliente::PMostraConsultaOftalmologica()
     TCadfabrDao fabricantes(conexao_);
     for (const bool longe : {true, false}) {
         const QString cod = visao_.Texto(oftalmologicoCampoFabric(longe)).trimmed();
-        visao_.DefinirTexto(oftalmologicoCampoNome(longe), cod.isEmpty() ? QString() : fabricantes.RetornaDescricao(cod));
+        visao_.DefinirTexto(oftalmologicoCampoNome(longe),
+                            cod.isEmpty() ? QString() : fabricantes.RetornaDescricao(cod));
     }
     visao_.DefinirTipoPrisma(c.value(u"TIPOPRISMA"_s).toInt());
     visao_.Habilitar(u"TipoPrisma"_s, false);

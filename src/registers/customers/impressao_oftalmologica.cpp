@@ -108,7 +108,8 @@ int TImpressaoOftalmologica::Desenhar(QPagedPaintDevice& Dispositivo, const QVar
         texto(u"Fabricante:"_s, longe ? Dados.FabricLonge : Dados.FabricPerto);
         y += linha;
     }
-    texto(u"De:"_s, Consulta.value(u"PERTODE"_s).toString() + u"   Para: "_s + Consulta.value(u"PERTOPARA"_s).toString());
+    texto(u"De:"_s,
+          Consulta.value(u"PERTODE"_s).toString() + u"   Para: "_s + Consulta.value(u"PERTOPARA"_s).toString());
     texto(u"Entra:"_s,
           Consulta.value(u"PERTOENTRA"_s).toString() + u"   Sai: "_s + Consulta.value(u"PERTOSAI"_s).toString());
     texto(u"Prisma:"_s, impressaoOftNumero(Consulta.value(u"PRISMA"_s)) + u"   Tipo Prisma: "_s + Dados.TipoPrisma);

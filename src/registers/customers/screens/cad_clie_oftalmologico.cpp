@@ -211,10 +211,12 @@ void TFCadClie::ligarOftalmologicos()
     clique(u"btConfigurarLogo"_s, [&o] { o.BtImagemClick(); });
     clique(u"btCadastroDigitais"_s, [this] { BtCadDigitaisClick(); });
     clique(u"btReceitas"_s, [this] { BtReceitasClick(); });
-    connect(gridConsultas_, &QTableWidget::cellClicked, this, [this, &o] { protegido([&o] { o.GridConsultasClick(); }); });
+    connect(gridConsultas_, &QTableWidget::cellClicked, this,
+            [this, &o] { protegido([&o] { o.GridConsultasClick(); }); });
     for (const bool longe : {true, false})
         connect(static_cast<QLineEdit*>(controles_.Controle(longe ? u"LongeCodFabric"_s : u"PertoCodFabric"_s)),
-                &QLineEdit::textEdited, this, [this, &o, longe] { protegido([&o, longe] { o.CodFabricChange(longe); }); });
+                &QLineEdit::textEdited, this,
+                [this, &o, longe] { protegido([&o, longe] { o.CodFabricChange(longe); }); });
     connect(static_cast<QLineEdit*>(controles_.Controle(u"Prisma"_s)), &QLineEdit::textChanged, this,
             [this, &o] { protegido([&o] { o.PrismaChange(); }); });
     // The fields' entries and exits.
