@@ -170,6 +170,22 @@ TEST_F(CadClieOftalmologico, ConsultaDigitadaNaInclusaoFicaComOCodigoNovo)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(linhaDaGrade(tela, 0), (QStringList{u"03/04/2024"_s, u"DR BRUNO"_s, u"MARIA DA SILVA"_s}));
+
+    // Esc while a new consultation is typed drops only what was typed: the
+    // stored one and the customer's alteration stay.
+    tela->MostrarAba(u"Dados Oftalmológicos"_s);
+    clicar(tela, "BtIncOft");
+    edit(tela, "Medico")->setText(u"DR NOVO"_s);
+    dialogos.limpar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_THAT(dialogos.textos(), ElementsAre());
+    EXPECT_EQ(tela->Estado().Opcao, u"A"_s);
+    EXPECT_EQ(tela->Oftalmologicos().OpcaoConsulta, QString());
+    EXPECT_EQ(edit(tela, "Medico")->text(), QString());
+    EXPECT_FALSE(edit(tela, "Medico")->isEnabled());
+    ASSERT_EQ(tela->Oftalmologicos().Consultas().size(), 1);
+    EXPECT_EQ(linhaDaGrade(tela, 0), (QStringList{u"03/04/2024"_s, u"DR BRUNO"_s, u"MARIA DA SILVA"_s}));
 }
 
 TEST_F(CadClieOftalmologico, DigitaisSemLeitorSoInformamEComLeitorFicamParaOOk)
