@@ -289,3 +289,21 @@ void TCadastroFiliaisDao::GravaCnae(const QString& CodEmpresa, const QString& Co
     u.ParamByName(QStringLiteral("PCODEMPRESA")).SetAsString(CodEmpresa);
     u.ExecSQL();
 }
+
+QByteArray TCadastroFiliaisDao::LogoFilial(const QString& CodEmpresa)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("SELECT LOGOFILIAL FROM FILIAIS WHERE CODEMPRESA = :CODEMPRESA");
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.Open();
+    return q.Eof() ? QByteArray() : q.Fields(0).AsBytes();
+}
+
+void TCadastroFiliaisDao::GravaLogoFilial(const QString& CodEmpresa, const QByteArray& Imagem)
+{
+    TSQLQuery q(conexao_);
+    q.SQL() << QStringLiteral("UPDATE FILIAIS SET LOGOFILIAL = :IMAGEM WHERE CODEMPRESA = :CODEMPRESA");
+    q.ParamByName(QStringLiteral("IMAGEM")).SetAsBlob(Imagem);
+    q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(CodEmpresa);
+    q.ExecSQL();
+}

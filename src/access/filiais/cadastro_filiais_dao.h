@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -73,6 +74,12 @@ public:
     // invoice; both empty when the branch does not exist.
     QPair<QString, QString> ObservacaoPadrao(const QString& CodEmpresa);
     void AtualizaObservacaoPadrao(const QString& CodEmpresa, const QString& Observacao, const QString& DadosAdic);
+
+    // The branch logo of the printouts (LOGOFILIAL), used by the customer
+    // register's optical print: its bytes, empty when it has none; and its
+    // replacement.
+    QByteArray LogoFilial(const QString& CodEmpresa);
+    void GravaLogoFilial(const QString& CodEmpresa, const QByteArray& Imagem);
 
 private:
     TCustomConnection* conexao_;

@@ -21,6 +21,7 @@
 #include "registers/customers/checagens_relacionados_cliente.h"
 #include "registers/customers/contas_filiais_cliente.h"
 #include "registers/customers/contatos_cliente.h"
+#include "registers/customers/dados_oftalmologicos_cliente.h"
 #include "registers/customers/dados_cad_clie.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/visao_cad_clie.h"
@@ -238,6 +239,8 @@ bool TGravacaoCliente::PInclui(TDadosCadClie& Dados)
             PGravaCompClie(cod, Dados);
             PGravaContasFiliais(cod);
             topicos_.Contatos.PGravaContatos(cod);
+            if (topicos_.Oftalmologicos)
+                topicos_.Oftalmologicos->PGravaClienteOftalmologico(cod);
             PDesativaOutrosClientes();
             if (p.UsarInteg)
                 PGravaMvInteg(cod, u"I"_s);
@@ -285,6 +288,8 @@ bool TGravacaoCliente::PAltera(TDadosCadClie& Dados)
                 PGravaCompClie(cod, Dados);
             PGravaContasFiliais(cod);
             topicos_.Contatos.PGravaContatos(cod);
+            if (topicos_.Oftalmologicos)
+                topicos_.Oftalmologicos->PGravaClienteOftalmologico(cod);
             PDesativaOutrosClientes();
             if (p.UsarInteg)
                 PGravaMvInteg(cod, u"A"_s);

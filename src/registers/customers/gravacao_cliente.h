@@ -15,6 +15,7 @@ class TChecagensRelacionadosCliente;
 class TContasFiliaisCliente;
 class TContatosCliente;
 class TCustomConnection;
+class TDadosOftalmologicosCliente;
 struct TDadosCadClie;
 struct TEstadoCadClie;
 
@@ -39,13 +40,15 @@ public:
 
 // The topics whose pending work the save writes with the customer: the
 // contacts grid, the accounts per branch, the deactivations agreed to and
-// the supplier tie of the checks. None is owned; each works on the same
+// the supplier tie of the checks, and the ophthalmic consultations typed
+// (none: the screen keeps none). None is owned; each works on the same
 // connection as the save, so its rows go into the save's transaction.
 struct TTopicosGravacaoCliente {
     TContatosCliente& Contatos;
     TContasFiliaisCliente& Contas;
     TChecagensCamposCliente& Campos;
     TChecagensRelacionadosCliente& Relacionados;
+    TDadosOftalmologicosCliente* Oftalmologicos = nullptr;
 };
 
 // The customer register's OK (inclusion and alteration) and deletion,

@@ -15,7 +15,21 @@ public:
         aba = Aba;
     }
     QString AbaAtual() const override { return aba; }
+    void MostrarConsultas(const QList<QStringList>& Linhas) override
+    {
+        consultas = Linhas;
+        linhaConsulta = Linhas.isEmpty() ? -1 : 0;
+    }
+    QStringList ConsultaAtual() const override { return consultas.value(linhaConsulta); }
+    int TipoPrisma() const override { return tipoPrisma; }
+    void DefinirTipoPrisma(int Indice) override { tipoPrisma = Indice; }
+    void MostrarAbaOftalmologica(const QString& Aba) override { abasOftalmologicas << Aba; }
 
     QStringList abas;
     QString aba = QStringLiteral("Dados Iniciais");
+    // The ophthalmic tab: the consultations grid's rows and its current row.
+    QList<QStringList> consultas;
+    int linhaConsulta = -1;
+    int tipoPrisma = 0;
+    QStringList abasOftalmologicas;
 };

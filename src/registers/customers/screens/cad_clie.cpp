@@ -790,6 +790,7 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
         esc.ConsultaHabilitada = controles_.Habilitado(u"BtCons"_s);
         esc.OrigemChamada = motor_->OrigemChamada;
         esc.ClienteSelecionado = campos_->ClienteSelecionado;
+        esc.IncluindoConsultaOftalmologica = oftalmologicos_->OpcaoConsulta == u"I"_s;
         const TRespostaEscCliente r = TTeclasCadastroClientes::AcaoEsc(esc);
         switch (r.Acao) {
         case TAcaoEscCliente::EsvaziaLookup:
@@ -797,6 +798,7 @@ bool TFCadClie::FormKeyDown(QKeyEvent* Evento)
                 combo->hidePopup();
             break;
         case TAcaoEscCliente::SaiDaPesquisa: clicar(u"BtVoltar"_s); break;
+        case TAcaoEscCliente::LimpaConsultaOftalmologica: clicar(u"BtCancelaOftal"_s); break;
         case TAcaoEscCliente::FechaPrazosFormas: clicar(u"BtCancelPrFr"_s); break;
         case TAcaoEscCliente::FechaJanela:
             // Asked already: the close asks nothing more.

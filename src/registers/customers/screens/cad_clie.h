@@ -4,6 +4,7 @@
 #include "core/screens/frm_child_basico.h"
 #include "core/screens/visao_por_controles.h"
 #include "registers/customers/consultas_clientes.h"
+#include "registers/customers/dados_oftalmologicos_cliente.h"
 #include "registers/customers/enderecos_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
 #include "registers/customers/gravacao_cliente.h"
@@ -62,7 +63,8 @@ class TFCadClie : public TFrmChildBasico,
                   public IPortaGravacaoCliente,
                   public IPortaEnderecosCliente,
                   public IPortaRelacionadosCliente,
-                  public IPortaOkCadClie {
+                  public IPortaOkCadClie,
+                  public IPortaDadosOftalmologicos {
     Q_OBJECT
 public:
     explicit TFCadClie(QWidget* Pai = nullptr);
@@ -90,6 +92,8 @@ public:
     void DefinirStatus(int Painel, const QString& Texto, bool Negrito = false) override;
 
     TMotorCadClie& Motor() { return *motor_; }
+    TDadosOftalmologicosCliente& Oftalmologicos() { return *oftalmologicos_; }
+    TRegistroCliente& RegistroCliente() { return *registro_; }
 
     // Opened by the exchanges screen to include a customer: the window
     // starts an inclusion when shown, and once it is saved hands the new
@@ -161,6 +165,21 @@ public:
     void PVoltaStatus() override;
     void Fechar() override;
 
+    // --- The ophthalmic tab (cad_clie_oftalmologico.cpp)
+    void MostrarConsultas(const QList<QStringList>& Linhas) override;
+    QStringList ConsultaAtual() const override;
+    int TipoPrisma() const override;
+    void DefinirTipoPrisma(int Indice) override;
+    void MostrarAbaOftalmologica(const QString& Aba) override;
+    void PesquisarFabricante(QString& Codigo, QString& Nome) override;
+    void AbrirCadastroFabricantes() override;
+    QString EscolherImagem() override;
+    // "Cadastro de Digitais": the customer's three fingerprints enrolled on
+    // the session's reader, kept for the next OK.
+    void BtCadDigitaisClick();
+    // "Recei&tas": the customer's optical prescriptions.
+    void BtReceitasClick();
+
     // --- IPortaEnderecosCliente
     QString TextoStatus() const override;
     void DefinirStatus(const QString& Texto) override;
@@ -229,6 +248,7 @@ private:
     QWidget* montarProdutorRural();
     QWidget* montarCartoes();
     QWidget* montarHistorico();
+    QWidget* montarDadosOftalmologicos();
     QWidget* pagina(const QString& Nome, QVBoxLayout*& Layout);
     QGroupBox* grupo(QWidget* Dono, const QString& Nome, const QString& Titulo, QVBoxLayout*& Layout);
 
@@ -242,6 +262,14 @@ private:
     void ligarFichaCadastral();
     void BtFichaCadastralClick();
     void ligarCampos();
+    // The ophthalmic tab's buttons and fields, the fingerprints, the logo
+    // and the prescriptions (cad_clie_oftalmologico.cpp).
+    void ligarOftalmologicos();
+    // The consultations follow the register's mode: read again for the
+    // customer shown when a mode starts on one, emptied for an inclusion
+    // and when idle.
+    void acompanharModoOftalmologico();
+    void mostrarDadosOftalmologicos();
     // "Voltar": the search list left without a choice.
     void BtVoltarClick();
     // The related registers' drop-downs filled from their engine's rows.
@@ -309,6 +337,8 @@ private:
     std::unique_ptr<TConsultaCNPJCliente> consultaCnpj_;
     std::unique_ptr<TRelacionadosCliente> relacionados_;
     std::unique_ptr<TAmarracaoFornecedorCliente> amarracao_;
+    std::unique_ptr<TDadosOftalmologicosCliente> oftalmologicos_;
+    QString opcaoOftalmologica_;
     QHash<QString, std::function<void()>> saidas_;
     QHash<QString, std::function<void()>> entradas_;
     QHash<QString, TMembroRelacionado> codigosDasListas_;
@@ -322,6 +352,8 @@ private:
 
     QTabWidget* abas_ = nullptr;
     QTableWidget* gridContatos_ = nullptr;
+    QTableWidget* gridConsultas_ = nullptr;
+    QTabWidget* pageOftal_ = nullptr;
     QTableWidget* gridContas_ = nullptr;
     QTableWidget* listaContas_ = nullptr;
     TGradePesquisa* gridCliente_ = nullptr;

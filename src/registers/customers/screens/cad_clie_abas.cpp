@@ -86,9 +86,7 @@ void TFCadClie::montarTela()
     abas_->addTab(montarProdutorRural(), u"Produtor Rural"_s);
     abas_->addTab(montarCartoes(), u"Cartões"_s);
     abas_->addTab(montarHistorico(), u"Histórico"_s);
-    QVBoxLayout* vazio = nullptr;
-    // Its content belongs to the ophthalmic data, not built on this window.
-    abas_->addTab(pagina(u"DadosOftalmologicos"_s, vazio), u"Dados Oftalmológicos"_s);
+    abas_->addTab(montarDadosOftalmologicos(), u"Dados Oftalmológicos"_s);
     abas_->setTabVisible(abas_->count() - 1, false);
     geral->addWidget(abas_, 1);
 

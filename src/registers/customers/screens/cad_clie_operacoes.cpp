@@ -95,9 +95,10 @@ void TFCadClie::criarMotores()
     motor_ = std::make_unique<TMotorCadClie>(*this, estado_, *this, *campos_, conexao);
     registro_ = std::make_unique<TRegistroCliente>(*this, estado_, *this, *this, conexao, *campos_, *fiscais_,
                                                    *contatos_, *contas_);
+    oftalmologicos_ = std::make_unique<TDadosOftalmologicosCliente>(*this, estado_, *this, conexao);
     gravacao_ = std::make_unique<TGravacaoCliente>(
         *this, estado_, *this, conexao,
-        TTopicosGravacaoCliente{*contatos_, *contas_, *campos_, *relacionadosChecagens_});
+        TTopicosGravacaoCliente{*contatos_, *contas_, *campos_, *relacionadosChecagens_, oftalmologicos_.get()});
     enderecos_ = std::make_unique<TEnderecosCliente>(*this, estado_, *this, *campos_, *endereco_, conexao);
     servicoCnpj_ = std::make_unique<TConsultaCPFCNPJServico>();
     consultaCnpj_ = std::make_unique<TConsultaCNPJCliente>(*this, *this, *campos_, *enderecos_, *servicoCnpj_);
@@ -177,6 +178,7 @@ void TFCadClie::atualizarGrades()
     mostrarContatos();
     mostrarContas();
     mostrarPrazosFormas();
+    acompanharModoOftalmologico();
 }
 
 bool TFCadClie::event(QEvent* Evento)
@@ -270,13 +272,12 @@ void TFCadClie::ligarBotoes()
         TFImportFornec::Executar(*this, destino, this);
     });
     ligarFichaCadastral();
+    ligarOftalmologicos();
     // The register's satellites (selection, labels, printing,
-    // export, prescriptions, contracts, fingerprints, photo,
-    // logo, training video, product groups, countries) are other screens
-    // still to come: they say so.
+    // export, contracts, photo, training video, product groups, countries)
+    // are other screens still to come: they say so.
     for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"BtEtiquetas"_s, u"BtImprimir"_s,
-                             u"btExportar"_s, u"btReceitas"_s, u"btContratoAbastec"_s,
-                             u"btCadastroDigitais"_s, u"BtIncluirFoto"_s, u"btConfigurarLogo"_s, u"btnVideoTrei"_s,
+                             u"btExportar"_s, u"btContratoAbastec"_s, u"BtIncluirFoto"_s, u"btnVideoTrei"_s,
                              u"btGruposProduto"_s, u"BtIncluiPais"_s})
         if (controles_.Tem(b))
             clique(b, [] { TMessageUtil::MostrarAlerta(u"Rotina não implementada!"_s); });
@@ -423,6 +424,7 @@ void TFCadClie::PMostraDados(const QString& CodCliente)
     registro_->CodigoMostrar = CodCliente;
     motor_->CodigoMostrar = CodCliente;
     registro_->PMostraDados();
+    mostrarDadosOftalmologicos();
     motor_->PNomeCliente();
     atualizarGrades();
     PMudouClienteHistorico();
@@ -571,8 +573,7 @@ void TFCadClie::MostrarStatus(int Painel, const QString& Texto)
     status_[qBound(0, Painel, 1)]->repaint();
 }
 
-// The ophthalmic consultations are not kept by this window.
-void TFCadClie::PLimpaConsultas() {}
+void TFCadClie::PLimpaConsultas() { oftalmologicos_->PLimpaDadosOftalmologicos(); }
 
 void TFCadClie::PVoltaStatus()
 {

@@ -87,7 +87,7 @@ TEST_F(CadClie, CtrlNAbreUmaJanelaQueCabeEm1366EmTodasAsAbas)
     auto* abas = tela->findChild<QTabWidget*>(QStringLiteral("PageCliente"));
     ASSERT_NE(abas, nullptr);
     // Shown with the first tab, without the search bar, its list and the
-    // terms group; the ophthalmic tab, whose content comes later, hidden.
+    // terms group; the ophthalmic tab hidden by the settings.
     EXPECT_EQ(tela->AbaAtual(), QStringLiteral("Dados Iniciais"));
     EXPECT_FALSE(tela->Visivel(QStringLiteral("GridCliente")));
     EXPECT_FALSE(tela->Visivel(QStringLiteral("EdtPesquisa")));
