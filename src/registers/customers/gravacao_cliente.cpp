@@ -47,8 +47,8 @@ constexpr TCamposEndereco kCobranca{u"EnderecoCob", u"edtNumeroCob", u"edtComple
                                     u"CodCidadeCob", u"EstadoCob",    u"CepCob"};
 constexpr TCamposEndereco kEntrega{u"EnderecoEnt", u"edtNumeroEnt", u"edtComplementoEnt", u"BairroEnt",
                                    u"CodCidadeEnt", u"EstadoEnt",    u"CepEnt"};
-constexpr TCamposEndereco kNfe{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
-                               u"edtCodCidadeNfe", u"edtEstadoNfe", u"edtCepNfe"};
+constexpr TCamposEndereco kGravacaoNfe{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
+                                       u"edtCodCidadeNfe", u"edtEstadoNfe", u"edtCepNfe"};
 constexpr std::array<const char*, 7> kColunasPrincipal{"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO",
                                                        "CODCIDADE", "ESTADO", "CEP"};
 
@@ -168,8 +168,8 @@ void TGravacaoCliente::PConfirmaEnderecos()
         esvazia(visao_, kCobranca);
     if (FConfirmaEnderecoEntrega())
         esvazia(visao_, kEntrega);
-    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kNfe, kPrincipal))
-        esvazia(visao_, kNfe);
+    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kGravacaoNfe, kPrincipal))
+        esvazia(visao_, kGravacaoNfe);
 }
 
 bool TGravacaoCliente::FValidaEnderecoNfe()

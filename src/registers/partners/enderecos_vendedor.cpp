@@ -6,6 +6,8 @@
 #include "core/interface/consulta_cep.h"
 #include "core/texto/preenchimento.h"
 #include "core/texto/rotinas_texto.h"
+#include "params/gerais/paracad.h"
+#include "params/parametros_bo.h"
 #include "registers/partners/estado_cad_vende.h"
 #include "registers/partners/visao_cad_vende.h"
 #include "rotinas/conexao/parametros_da_conexao.h"

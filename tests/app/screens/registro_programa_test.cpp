@@ -67,6 +67,7 @@ const QMap<QString, QString> kAguardando = {
     {"TFCdProd::AbridorEstoquePorLocal", "the stock and price queries and product labels"},
     {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
     {"TFCdVende::AbridorEtiquetasVendedor", "the seller labels"},
+    {"TAcoesLateraisCliente::AbridorSelecaoEtiquetas", "the customer selection screen in its labels kind"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

@@ -21,6 +21,8 @@
 #include <memory>
 
 class IHistoricoClientePesquisa;
+class IPortaAcoesLateraisCliente;
+class TAcoesLateraisCliente;
 class QBoxLayout;
 class QGroupBox;
 class QLabel;
@@ -238,6 +240,9 @@ private:
     void criarMotores();
     void iniciarMotores();
     void ligarBotoes();
+    // The side actions: printout, export, labels, photos and product groups
+    // (cad_clie_acoes.cpp).
+    void ligarAcoesLaterais();
     void ligarCampos();
     // "Voltar": the search list left without a choice.
     void BtVoltarClick();
@@ -330,4 +335,6 @@ private:
     QString formasLiberadas_;
     bool preenchendo_ = false;
     bool utilizaNFeNFSe_ = false;
+    std::unique_ptr<IPortaAcoesLateraisCliente> portaAcoesLaterais_;
+    std::unique_ptr<TAcoesLateraisCliente> acoesLaterais_;
 };
