@@ -7,7 +7,6 @@
 #include "model/pedidos/parceiros/clientes/cliente_dao.h"
 #include "registers/customers/consultas_impressao_cliente.h"
 #include "registers/customers/estado_cad_clie.h"
-#include "registers/customers/registro_cliente.h"
 #include "registers/customers/visao_cad_clie.h"
 
 #include <QDate>
@@ -81,9 +80,9 @@ void TExportacaoCliente::Exportar(const QString& CodCliente)
 // --- TAcoesLateraisCliente
 
 TAcoesLateraisCliente::TAcoesLateraisCliente(IVisaoCadClie& Visao, IPortaAcoesLateraisCliente& Porta,
-                                             TEstadoCadClie& Estado, TRegistroCliente& Registro,
+                                             TEstadoCadClie& Estado, QString& GruposProduto,
                                              TCustomConnection* Conexao)
-    : visao_(Visao), porta_(Porta), estado_(Estado), registro_(Registro), conexao_(Conexao)
+    : visao_(Visao), porta_(Porta), estado_(Estado), gruposProduto_(GruposProduto), conexao_(Conexao)
 {
 }
 
@@ -226,5 +225,5 @@ void TAcoesLateraisCliente::BtIncluirFotoClick()
 
 void TAcoesLateraisCliente::btGruProdClick()
 {
-    registro_.GruposProduto = porta_.SelecionarGruposProduto(registro_.GruposProduto);
+    gruposProduto_ = porta_.SelecionarGruposProduto(gruposProduto_);
 }

@@ -10,7 +10,6 @@ class ISaidaListaTexto;
 class IVisaoCadClie;
 class TCustomConnection;
 struct TEstadoCadClie;
-class TRegistroCliente;
 class TSQLConnection;
 
 // What the customer register's side actions ask of the register's window
@@ -60,8 +59,10 @@ private:
 // and the product groups.
 class TAcoesLateraisCliente {
 public:
+    // GruposProduto: the record's product groups (codes joined by "/"),
+    // held by the record while the customer is shown.
     TAcoesLateraisCliente(IVisaoCadClie& Visao, IPortaAcoesLateraisCliente& Porta, TEstadoCadClie& Estado,
-                          TRegistroCliente& Registro, TCustomConnection* Conexao);
+                          QString& GruposProduto, TCustomConnection* Conexao);
     ~TAcoesLateraisCliente();
 
     // The customer selection screen in its labels kind, non-modal. Empty
@@ -89,7 +90,7 @@ private:
     IVisaoCadClie& visao_;
     IPortaAcoesLateraisCliente& porta_;
     TEstadoCadClie& estado_;
-    TRegistroCliente& registro_;
+    QString& gruposProduto_;
     TCustomConnection* conexao_;
     std::unique_ptr<TExportacaoCliente> exportacao_;
 };

@@ -46,7 +46,7 @@ private:
 void TFCadClie::ligarAcoesLaterais()
 {
     portaAcoesLaterais_ = std::make_unique<TPortaAcoesCadClie>(*this, controles_);
-    acoesLaterais_ = std::make_unique<TAcoesLateraisCliente>(*this, *portaAcoesLaterais_, estado_, *registro_,
+    acoesLaterais_ = std::make_unique<TAcoesLateraisCliente>(*this, *portaAcoesLaterais_, estado_, registro_->GruposProduto,
                                                              ConexaoPrincipal());
     for (const auto& [botao, dica] :
          {std::pair{u"BtImprimir"_s, u"Imprimir Dados do Cliente Selecionado"_s},
