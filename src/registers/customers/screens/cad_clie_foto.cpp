@@ -38,6 +38,8 @@ TFCadClieFoto::TFCadClieFoto(QWidget* Pai) : TFrmBasico(Pai), TVisaoPorControles
     setObjectName(u"FCadClieFoto"_s);
     setWindowTitle(u"Cadastro de Fotos do Cliente"_s);
     setModal(true);
+    // Hidden, not freed, when it closes: the next opening reuses it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     montarTela();
     motor_ = std::make_unique<TFotosCliente>(*this, ConexaoPrincipal());
     const auto botao = [this](const QString& Nome, std::function<void()> Acao) {
