@@ -17,8 +17,8 @@ QList<QPair<QString, QString>> TConsultasImpressaoCliente::Dependentes(const QSt
 
 std::optional<QString> TConsultasImpressaoCliente::NomeFornecedor(const QString& CodFornec)
 {
-    const QVariantHash linha =
-        db::PrimeiraLinha(conexao_, u"SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"_s, {{u"PCODFORNEC"_s, CodFornec}});
+    const QVariantHash linha = db::PrimeiraLinha(conexao_, u"SELECT NOME FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"_s,
+                                                 {{u"PCODFORNEC"_s, CodFornec}});
     if (linha.isEmpty())
         return std::nullopt;
     return linha.value(u"NOME"_s).toString().trimmed();

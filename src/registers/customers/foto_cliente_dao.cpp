@@ -12,7 +12,8 @@ QList<TFotoCliente> TFotoClienteDao::FotosDoCliente(const QString& CodCliente)
 {
     QList<TFotoCliente> fotos;
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT CODCLIENTE, SEQUENCIA, FOTO FROM FOTOCLIENTE WHERE CODCLIENTE = :PCODCLIENTE ORDER BY SEQUENCIA"_s;
+    q.SQL() << u"SELECT CODCLIENTE, SEQUENCIA, FOTO FROM FOTOCLIENTE WHERE CODCLIENTE = :PCODCLIENTE "
+               "ORDER BY SEQUENCIA"_s;
     q.ParamByName(u"PCODCLIENTE"_s).SetAsString(CodCliente);
     q.Open();
     while (!q.Eof()) {
@@ -25,8 +26,9 @@ QList<TFotoCliente> TFotoClienteDao::FotosDoCliente(const QString& CodCliente)
 
 int TFotoClienteDao::MaxSequencia(const QString& CodCliente)
 {
-    const QVariant v = db::PrimeiroValor(conexao_, u"SELECT MAX(SEQUENCIA) FROM FOTOCLIENTE WHERE (CODCLIENTE = :PCODCLIENTE)"_s,
-                                         {{u"PCODCLIENTE"_s, CodCliente}});
+    const QVariant v =
+        db::PrimeiroValor(conexao_, u"SELECT MAX(SEQUENCIA) FROM FOTOCLIENTE WHERE (CODCLIENTE = :PCODCLIENTE)"_s,
+                          {{u"PCODCLIENTE"_s, CodCliente}});
     return v.isNull() ? 0 : v.toInt();
 }
 

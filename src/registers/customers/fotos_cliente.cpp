@@ -292,5 +292,6 @@ void TFotosCliente::FormClose()
 
 void TFotosCliente::btnAjudaClick()
 {
-    TMessageUtil::MostrarInformacao(u"As extensões de imagens permitidas são:\rJPG (.jpg)\rJPEG (.jpeg)\rBMP (.bmp)"_s);
+    TMessageUtil::MostrarInformacao(
+        u"As extensões de imagens permitidas são:\rJPG (.jpg)\rJPEG (.jpeg)\rBMP (.bmp)"_s);
 }

@@ -46,12 +46,13 @@ private:
 void TFCadClie::ligarAcoesLaterais()
 {
     portaAcoesLaterais_ = std::make_unique<TPortaAcoesCadClie>(*this, controles_);
-    acoesLaterais_ = std::make_unique<TAcoesLateraisCliente>(*this, *portaAcoesLaterais_, estado_, registro_->GruposProduto,
-                                                             ConexaoPrincipal());
+    acoesLaterais_ = std::make_unique<TAcoesLateraisCliente>(*this, *portaAcoesLaterais_, estado_,
+                                                             registro_->GruposProduto, ConexaoPrincipal());
     for (const auto& [botao, dica] :
          {std::pair{u"BtImprimir"_s, u"Imprimir Dados do Cliente Selecionado"_s},
           std::pair{u"btExportar"_s, u"Exportar Dados do Cliente Selecionado"_s},
-          std::pair{u"BtEtiquetas"_s, u"Emite etiquetas"_s}, std::pair{u"BtIncluirFoto"_s, u"Cadastrar uma foto(.BMP)."_s},
+          std::pair{u"BtEtiquetas"_s, u"Emite etiquetas"_s},
+          std::pair{u"BtIncluirFoto"_s, u"Cadastrar uma foto(.BMP)."_s},
           std::pair{u"btGruposProduto"_s, u"Cadastrar grupos de produto relacionados a este cliente"_s}})
         controles_.DefinirDica(botao, dica);
     protegido([this] { acoesLaterais_->PreparaExportacao(); });

@@ -125,7 +125,9 @@ TEST_F(TelaFotosCliente, FotosPeloBotaoDoCadastro)
     ASSERT_EQ(tela->Texto(u"CodCliente"_s), u"00000001"_s);
     QStringList arquivos{arquivo(u"vermelha.bmp"_s, imagemDeTeste(Qt::red, "BMP")),
                          arquivo(u"azul.jpg"_s, imagemDeTeste(Qt::blue, "JPEG"))};
-    TFCadClieFoto::SeletorArquivo() = [&arquivos](QWidget*) { return arquivos.takeFirst(); };
+    TFCadClieFoto::SeletorArquivo() = [&arquivos](QWidget*) {
+        return arquivos.isEmpty() ? QString() : arquivos.takeFirst();
+    };
     aoMostrar([this](QDialog& d) {
         ASSERT_EQ(d.objectName(), u"FCadClieFoto"_s);
         auto& foto = static_cast<TFCadClieFoto&>(d);
@@ -158,14 +160,32 @@ TEST_F(TelaFotosCliente, FotosPeloBotaoDoCadastro)
     ASSERT_NE(primeira, nullptr);
     EXPECT_FALSE(primeira->isVisible());
 
-    // Opened again: the same window, the photos read anew.
-    aoMostrar([](QDialog& d) {
-        EXPECT_EQ(static_cast<TFCadClieFoto&>(d).Texto(u"pnlIndice"_s), u"1 / 2"_s);
-        d.close();
+    // Opened again: the same window, the photos read anew. F2 chooses a
+    // picture, Esc gives it up after the question, and Esc again closes.
+    arquivos << arquivo(u"outra.bmp"_s, imagemDeTeste(Qt::green, "BMP"));
+    aoMostrar([this](QDialog& d) {
+        auto& foto = static_cast<TFCadClieFoto&>(d);
+        EXPECT_EQ(foto.Texto(u"pnlIndice"_s), u"1 / 2"_s);
+        // Keys go to the control with the focus, as the form previews them.
+        const auto tecla = [&d](Qt::Key Tecla) {
+            if (!d.focusWidget())
+                d.findChild<QWidget*>(u"btnVisualizar"_s)->setFocus();
+            QTest::keyClick(d.focusWidget(), Tecla);
+            QApplication::processEvents();
+        };
+        tecla(Qt::Key_F2);
+        EXPECT_TRUE(foto.Motor().NovaImagem());
+        dialogos.responder(true);
+        tecla(Qt::Key_Escape);
+        EXPECT_FALSE(foto.Motor().NovaImagem());
+        EXPECT_TRUE(d.isVisible());
+        tecla(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
     });
     clicar(tela, u"BtIncluirFoto"_s);
     EXPECT_EQ(TFCadClieFoto::Instancia(), primeira);
-    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Deseja cancelar o cadastro da imagem?"_s});
+    EXPECT_EQ(banco.valor(u"SELECT COUNT(*) FROM FOTOCLIENTE"_s).toInt(), 2);
 }
 
 // "G. Prod." runs the group selection with the groups chosen so far:
