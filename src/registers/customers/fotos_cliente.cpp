@@ -45,13 +45,6 @@ void TFotosCliente::FormShow()
     ConsultarImagem();
 }
 
-void TFotosCliente::FormActivate()
-{
-    // A new picture waiting for OK stays on display.
-    if (!nova_)
-        ConsultarImagem();
-}
-
 bool TFotosCliente::TeclaEsc()
 {
     if (visao_.Habilitado(u"btnCancelar"_s))

@@ -45,9 +45,8 @@ public:
     // A new picture chosen and not yet saved.
     bool NovaImagem() const { return nova_; }
 
-    // On showing and on every activation: the customer's photos read again.
+    // On showing: the customer's photos read again.
     void FormShow();
-    void FormActivate();
     // Esc, F2 and F4 as the form sees them; true when the key was used.
     bool TeclaEsc();
     bool TeclaF2();
