@@ -29,7 +29,7 @@ TEST_F(DigitaisDao, OnlyPeopleWithTheThreeTemplatesAreCandidates)
              "INSERT INTO CLIENTE (CODCLIENTE, NOME, DIGITAL1, DIGITAL2, DIGITAL3) VALUES ('00000002', 'ALFA', 'x', 'y', 'z')",
              "INSERT INTO CLIENTE (CODCLIENTE, NOME, DIGITAL1, DIGITAL2, DIGITAL3) VALUES ('00000001', 'BRAVO', 'p', 'q', 'r')",
              "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000003', 'AAA')",
-             "INSERT INTO FOTOCLIENTE (CODCLIENTE, FOTO) VALUES ('00000001', 'JPEG')"})
+             "INSERT INTO FOTOCLIENTE (CODCLIENTE, SEQUENCIA, FOTO) VALUES ('00000001', 1, 'JPEG')"})
         banco.executar(QString::fromUtf8(sql));
     TDigitaisDao dao(cn.get());
 

@@ -67,6 +67,7 @@ const QMap<QString, QString> kAguardando = {
     {"TFCdProd::AbridorReservasProduto", "the stock and price queries and product labels"},
     {"TFCdVende::AbridorEtiquetasVendedor", "the seller labels"},
     {"IReceitasOftalmologicas", "the customer's optical prescriptions"},
+    {"TAcoesLateraisCliente::AbridorSelecaoEtiquetas", "the customer selection screen in its labels kind"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

@@ -22,6 +22,8 @@
 #include <memory>
 
 class IHistoricoClientePesquisa;
+class IPortaAcoesLateraisCliente;
+class TAcoesLateraisCliente;
 class QBoxLayout;
 class QGroupBox;
 class QLabel;
@@ -261,6 +263,9 @@ private:
     // "&Ficha Cadastral ": the customer's registration sheet (cad_clie_ficha.cpp).
     void ligarFichaCadastral();
     void BtFichaCadastralClick();
+    // The side actions: printout, export, labels, photos and product groups
+    // (cad_clie_acoes.cpp).
+    void ligarAcoesLaterais();
     void ligarCampos();
     // The ophthalmic tab's buttons and fields, the fingerprints, the logo
     // and the prescriptions (cad_clie_oftalmologico.cpp).
@@ -365,4 +370,6 @@ private:
     QString formasLiberadas_;
     bool preenchendo_ = false;
     bool utilizaNFeNFSe_ = false;
+    std::unique_ptr<IPortaAcoesLateraisCliente> portaAcoesLaterais_;
+    std::unique_ptr<TAcoesLateraisCliente> acoesLaterais_;
 };

@@ -273,12 +273,11 @@ void TFCadClie::ligarBotoes()
     });
     ligarFichaCadastral();
     ligarOftalmologicos();
-    // The register's satellites (selection, labels, printing,
-    // export, contracts, photo, training video, product groups, countries)
-    // are other screens still to come: they say so.
-    for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"BtEtiquetas"_s, u"BtImprimir"_s,
-                             u"btExportar"_s, u"btContratoAbastec"_s, u"BtIncluirFoto"_s, u"btnVideoTrei"_s,
-                             u"btGruposProduto"_s, u"BtIncluiPais"_s})
+    ligarAcoesLaterais();
+    // The register's other satellites (selection, contracts, training
+    // video, countries) are other screens still to come: they say so.
+    for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"btContratoAbastec"_s, u"btnVideoTrei"_s,
+                             u"BtIncluiPais"_s})
         if (controles_.Tem(b))
             clique(b, [] { TMessageUtil::MostrarAlerta(u"Rotina não implementada!"_s); });
     // The search list's choice, by a double click (Enter is the key filter's).

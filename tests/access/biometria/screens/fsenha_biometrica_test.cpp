@@ -99,7 +99,7 @@ TEST_F(FSenhaBiometrica, FindsTheCustomerOfTheFingerAndShowsHisPhoto)
     {
         auto q = banco.novaConexao();
         TSQLQuery insere(q.get());
-        insere.SQL() << QStringLiteral("INSERT INTO FOTOCLIENTE (CODCLIENTE, FOTO) VALUES (:COD, :FOTO)");
+        insere.SQL() << QStringLiteral("INSERT INTO FOTOCLIENTE (CODCLIENTE, SEQUENCIA, FOTO) VALUES (:COD, 1, :FOTO)");
         insere.ParamByName(QStringLiteral("COD")).SetAsString(QStringLiteral("00000001"));
         insere.ParamByName(QStringLiteral("FOTO")).SetAsBlob(foto);
         insere.ExecSQL();

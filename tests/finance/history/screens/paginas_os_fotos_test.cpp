@@ -44,10 +44,13 @@ protected:
     void foto(const QByteArray& bytes)
     {
         TSQLQuery q(conexao.get());
-        q.SQL() << u"INSERT INTO FOTOCLIENTE (CODCLIENTE, FOTO) VALUES ('000001', :F)"_s;
+        q.SQL() << u"INSERT INTO FOTOCLIENTE (CODCLIENTE, SEQUENCIA, FOTO) VALUES ('000001', :S, :F)"_s;
+        q.ParamByName(u"S"_s).SetAsInteger(++sequencia);
         q.ParamByName(u"F"_s).SetAsBlob(bytes);
         q.ExecSQL();
     }
+
+    int sequencia = 0;
 
     template <typename T>
     T* filho(IPaginaHistorico& pagina, const char* nome)
@@ -137,11 +140,9 @@ TEST_F(PaginasOSFotos, UmaFotoSemBotoes)
 }
 
 // A bitmap and a JPEG picture of one customer; the buttons wrap at both
-// ends. The dictionary keys FOTOCLIENTE by customer, so the key goes for
-// the page to meet several rows.
+// ends.
 TEST_F(PaginasOSFotos, NavegacaoCircular)
 {
-    banco.executar(u"ALTER TABLE FOTOCLIENTE DROP CONSTRAINT PK_FOTOCLIENTE"_s);
     foto(imagemDeTeste(Qt::red, "JPEG"));
     foto(imagemDeTeste(Qt::blue, "BMP"));
     TPaginaHistoricoFotos pagina(estado, nullptr);
