@@ -47,7 +47,7 @@ constexpr TCamposEndereco kCobranca{u"EnderecoCob", u"edtNumeroCob", u"edtComple
                                     u"CodCidadeCob", u"EstadoCob",    u"CepCob"};
 constexpr TCamposEndereco kEntrega{u"EnderecoEnt", u"edtNumeroEnt", u"edtComplementoEnt", u"BairroEnt",
                                    u"CodCidadeEnt", u"EstadoEnt",    u"CepEnt"};
-constexpr TCamposEndereco kNfe{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
+constexpr TCamposEndereco kGravacaoClienteNfe{u"EnderecoNfe",     u"NumeroNfe",    u"ComplementoNfe", u"edtBairroNfe",
                                u"edtCodCidadeNfe", u"edtEstadoNfe", u"edtCepNfe"};
 constexpr std::array<const char*, 7> kColunasPrincipal{"ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO",
                                                        "CODCIDADE", "ESTADO", "CEP"};
@@ -168,8 +168,8 @@ void TGravacaoCliente::PConfirmaEnderecos()
         esvazia(visao_, kCobranca);
     if (FConfirmaEnderecoEntrega())
         esvazia(visao_, kEntrega);
-    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kNfe, kPrincipal))
-        esvazia(visao_, kNfe);
+    if (visao_.Texto(u"chkEnderecoUnico"_s) == u"S"_s && !mesmoEndereco(visao_, kGravacaoClienteNfe, kPrincipal))
+        esvazia(visao_, kGravacaoClienteNfe);
 }
 
 bool TGravacaoCliente::FValidaEnderecoNfe()

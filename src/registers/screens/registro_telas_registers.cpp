@@ -2,6 +2,7 @@
 
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/local_entrega_controller.h"
+#include "registers/customers/screens/aut_abast.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/customers/screens/lib_cad.h"
 #include "registers/operations/screens/cad_tipo_op.h"
@@ -61,6 +62,8 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The customer registration release: the menu item.
     TFLiBCad::Registrar();
+    // The supply contracts, as the customer register's button opens them.
+    TFAutAbast::Registrar();
     // A customer's delivery places, as the invoice entry's delivery-place
     // dialog and the customer register ask them.
     TLocalEntregaController::Registrar();

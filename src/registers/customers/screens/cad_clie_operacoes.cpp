@@ -273,11 +273,12 @@ void TFCadClie::ligarBotoes()
     // logo, training video, product groups, countries) are other screens
     // still to come: they say so.
     for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"BtEtiquetas"_s, u"BtImprimir"_s, u"btFichaCadastral"_s,
-                             u"btExportar"_s, u"btReceitas"_s, u"btContratoAbastec"_s,
+                             u"btExportar"_s, u"btReceitas"_s,
                              u"btCadastroDigitais"_s, u"BtIncluirFoto"_s, u"btConfigurarLogo"_s, u"btnVideoTrei"_s,
                              u"btGruposProduto"_s, u"BtIncluiPais"_s})
         if (controles_.Tem(b))
             clique(b, [] { TMessageUtil::MostrarAlerta(u"Rotina não implementada!"_s); });
+    ligarContrato();
     // The search list's choice, by a double click (Enter is the key filter's).
     connect(gridCliente_, &QAbstractItemView::doubleClicked, this, [this] {
         protegido([this] { GridClienteDblClick(); });
