@@ -472,7 +472,8 @@ bool TFAutAbast::FormKeyDown(QKeyEvent* Evento)
     const QString grade = gradeFocada();
     if (!grade.isEmpty()) {
         QTableWidget* tabela = tabelas_.value(grade);
-        const bool editando = tabela->state() == QAbstractItemView::EditingState;
+        // The focus on the cell's in-place editor: a cell is being typed.
+        const bool editando = focusWidget() != tabela;
         if (tecla == TGradesContratoAbastecimento::kEnter || tecla == TGradesContratoAbastecimento::kInsert
             || (tecla == TGradesContratoAbastecimento::kDelete && !editando)) {
             // The cell being typed is kept before its check.

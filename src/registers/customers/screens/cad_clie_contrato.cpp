@@ -13,5 +13,5 @@ void TFCadClie::ligarContrato()
     if (!controles_.Tem(u"btContratoAbastec"_s))
         return;
     connect(static_cast<QAbstractButton*>(controles_.Controle(u"btContratoAbastec"_s)), &QAbstractButton::clicked,
-            this, [this] { protegido([] { AbrirTelaForm(QString::fromLatin1(TFAutAbast::kNomeForm)); }); });
+            this, [this] { protegido([] { ::AbrirTelaForm(QString::fromLatin1(TFAutAbast::kNomeForm)); }); });
 }
