@@ -5,6 +5,7 @@
 #include "core/negocio/localiza_produto.h"
 #include "params/faturamento/parafat.h"
 #include "params/gerais/parapesq.h"
+#include "params/pdv/paramecf.h"
 #include "params/parametros_bo.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
 
@@ -93,10 +94,8 @@ std::optional<TProdutoContrato> TConsultasContratoAbastecimento::LocalizaProduto
     return p;
 }
 
-QString TConsultasContratoAbastecimento::GrupoCombustivel(const QString& CodEmpresa)
+QString TConsultasContratoAbastecimento::GrupoCombustivel()
 {
-    return db::PrimeiroValor(conexao_, u"SELECT GRUPOCOMBUSTIVEL FROM PARAMECF WHERE CODEMPRESA = :pCodEmpresa"_s,
-                             {{u"pCodEmpresa"_s, CodEmpresa}})
-        .toString()
-        .trimmed();
+    const auto paramecf = ParametrosDaConexao(conexao_)->RetornaParamecf();
+    return paramecf ? paramecf->GetGrupocombustivel().trimmed() : QString();
 }

@@ -38,8 +38,8 @@ public:
     // The product for what was typed (code or a search key), active
     // products only.
     std::optional<TProdutoContrato> LocalizaProduto(const QString& Digitado);
-    // The fuel products group of the branch's ECF parameters ("" none).
-    QString GrupoCombustivel(const QString& CodEmpresa);
+    // The fuel products group of the logged branch's ECF parameters ("" none).
+    QString GrupoCombustivel();
 
 private:
     TCustomConnection* conexao_;

@@ -1,6 +1,5 @@
 #include "registers/customers/contrato_abastecimento.h"
 
-#include "refdata/filiais/filiais.h"
 #include "access/sessao/sessao.h"
 #include "core/datas/rotinas_data.h"
 #include "core/db/custom_connection.h"
@@ -109,11 +108,10 @@ int TContratoAbastecimento::tipoPagamento() const
 void TContratoAbastecimento::FormCreate()
 {
     grades_.FormataTitulos();
-    if (TFiliais* filial = TSessao::get()->RetornaFilial())
-        grades_.GrupoCombustivel = consultas_.GrupoCombustivel(filial->GetCodempresa());
     visao_.DefinirPrazos(consultas_.CondicoesPagamento());
     PCamposLimpa();
     RgTipoPgtoClick();
+    grades_.GrupoCombustivel = consultas_.GrupoCombustivel();
 }
 
 void TContratoAbastecimento::FormShow()
@@ -152,7 +150,7 @@ bool TContratoAbastecimento::FormKeyDown(int Tecla)
     case kF2 + 6:
         return clica(u"BtPesq"_s);
     case kEsc:
-        if (Navegando && visao_.Visivel(u"BtVoltar"_s)) {
+        if (Navegando) {
             BtVoltarClick();
         } else if (!visao_.Habilitado(u"BtCons"_s) && !Opcao.isEmpty()) {
             PCamposLimpa();

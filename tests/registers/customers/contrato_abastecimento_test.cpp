@@ -280,6 +280,25 @@ TEST_F(ContratoAbastecimento, APesquisaDoPeriodoNavegaPorDataECliente)
     EXPECT_FALSE(visao.pesquisaVisivel);
 }
 
+TEST_F(ContratoAbastecimento, EscLargaANavegacaoDepoisOModoEPorFimFecha)
+{
+    contratoGravado("00000001");
+    motor->BtConsClick();
+    ASSERT_TRUE(cliente(u"1"_s));
+    ASSERT_TRUE(motor->Navegando);
+    EXPECT_TRUE(motor->FormKeyDown(27));
+    EXPECT_FALSE(motor->Navegando);
+    EXPECT_EQ(visao.Texto(u"CodCliente"_s), QString());
+    EXPECT_FALSE(visao.fechada);
+    motor->BtIncClick();
+    EXPECT_TRUE(motor->FormKeyDown(27));
+    EXPECT_EQ(motor->Opcao, QString());
+    EXPECT_TRUE(visao.Habilitado(u"BtInc"_s));
+    EXPECT_FALSE(visao.fechada);
+    EXPECT_TRUE(motor->FormKeyDown(27));
+    EXPECT_TRUE(visao.fechada);
+}
+
 // --- the grids
 
 TEST_F(ContratoAbastecimento, ACelulaDaPlacaAceitaSeteOuOitoComHifen)
