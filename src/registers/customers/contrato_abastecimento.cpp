@@ -367,9 +367,7 @@ void TContratoAbastecimento::PExecutaOpcao()
 void TContratoAbastecimento::avisoLimpa(const QString& Aviso)
 {
     TMessageUtil::MostrarAlerta(Aviso);
-    const QString digitado = visao_.Texto(u"CodCliente"_s);
     PCamposLimpa();
-    Q_UNUSED(digitado);
     visao_.Focar(u"CodCliente"_s);
 }
 

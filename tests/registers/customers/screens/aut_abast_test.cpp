@@ -8,11 +8,14 @@
 #include "registers/customers/controles_cons_clie_emite_cf.h"
 #include "registers/customers/screens/aut_abast.h"
 #include "registers/customers/screens/cons_clie_emite_cf.h"
+#include "janela_cad_clie_teste.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "support/tabela_controles_tela.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -171,6 +174,42 @@ TEST_F(AutAbastPeloNomeDoForm, AsPlacasComEnterInsertEDeleteGravadasNoOk)
     // Still in inclusion, emptied for the next contract.
     EXPECT_EQ(cod->text(), QString());
     EXPECT_EQ(placas(), QStringList({u"|"_s}));
+}
+
+// The customer register's "Contrato de Abastec." opens the contracts as one
+// child window of the main window.
+class AutAbastPeloCadastroDeClientes : public JanelaCadClieTeste {
+protected:
+    void TearDown() override
+    {
+        JanelaCadClieTeste::TearDown();
+        RemoverTelaForm(u"FAutAbast"_s);
+    }
+    int contratosAbertos() const
+    {
+        int n = 0;
+        for (QMdiSubWindow* sub : janela->AreaMdi()->subWindowList())
+            n += qobject_cast<TFAutAbast*>(sub->widget()) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(AutAbastPeloCadastroDeClientes, OBotaoAbreUmaUnicaJanela)
+{
+    TFCadClie* cadastro = abrir();
+    ASSERT_NE(cadastro, nullptr);
+    auto* botao = qobject_cast<QAbstractButton*>(cadastro->ControlesNomeados().Controle(u"btContratoAbastec"_s));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), u"Contrato de Abastec."_s);
+    botao->setEnabled(true);
+    botao->click();
+    QApplication::processEvents();
+    EXPECT_EQ(contratosAbertos(), 1);
+    EXPECT_FALSE(TFAutAbast::Instancia().isNull());
+    botao->click();
+    QApplication::processEvents();
+    EXPECT_EQ(contratosAbertos(), 1);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
 }  // namespace teste_registers_customers_screens_aut_abast_test
