@@ -2,6 +2,7 @@
 
 #include "access/filiais/screens/cad_fili.h"
 #include "registers/customers/local_entrega_controller.h"
+#include "registers/customers/screens/aut_abast.h"
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/customers/screens/lib_cad.h"
 #include "registers/customers/screens/local_entrega.h"
@@ -62,7 +63,11 @@ void registrarTelasRegisters()
     TFCadClie::Registrar();
     // The customer registration release: the menu item.
     TFLiBCad::Registrar();
+    // A customer's delivery places window, opened by the customer register
+    // and the invoice entry's delivery-place dialog.
     TFrmLocalEntrega::Registrar();
+    // The supply contracts, as the customer register's button opens them.
+    TFAutAbast::Registrar();
     // A customer's delivery places, as the invoice entry's delivery-place
     // dialog and the customer register ask them.
     TLocalEntregaController::Registrar();

@@ -275,6 +275,9 @@ private:
     // and when idle.
     void acompanharModoOftalmologico();
     void mostrarDadosOftalmologicos();
+    // "Contrato de Abastec.": the customer's supply contract
+    // (cad_clie_contrato.cpp).
+    void ligarContrato();
     // "Voltar": the search list left without a choice.
     void BtVoltarClick();
     // The related registers' drop-downs filled from their engine's rows.

@@ -274,10 +274,10 @@ void TFCadClie::ligarBotoes()
     ligarFichaCadastral();
     ligarOftalmologicos();
     ligarAcoesLaterais();
-    // The register's other satellites (selection, contracts, training
-    // video, countries) are other screens still to come: they say so.
-    for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"btContratoAbastec"_s, u"btnVideoTrei"_s,
-                             u"BtIncluiPais"_s})
+    ligarContrato();
+    // The register's other satellites (selection, training video,
+    // countries) are other screens still to come: they say so.
+    for (const QString& b : {u"BtLista"_s, u"BtProcura"_s, u"btnVideoTrei"_s, u"BtIncluiPais"_s})
         if (controles_.Tem(b))
             clique(b, [] { TMessageUtil::MostrarAlerta(u"Rotina não implementada!"_s); });
     // The search list's choice, by a double click (Enter is the key filter's).
