@@ -403,7 +403,7 @@ TEST_F(ModosFichaCadastral, EntradaPeloCadastroDeClientes)
                               u"ana@x.com"_s};
     modos.PIncluiFichaCliente(cliente);
     EXPECT_EQ(estado.Opcao, u"I"_s);
-    EXPECT_THAT(armazenamento.chamadas, ElementsAre(u"PNovaFicha"_s));
+    EXPECT_THAT(armazenamento.chamadas, ElementsAre(u"PNovaFicha"_s, u"VincularCliente 00000042"_s));
     EXPECT_EQ(visao.Texto(u"PesqCliente"_s), u"00000042"_s);
     EXPECT_EQ(visao.Texto(u"NomeCli"_s), u"ANA"_s);
     EXPECT_EQ(visao.Texto(u"edtNumeroResCli"_s), u"10"_s);
