@@ -13,6 +13,7 @@
 #include "model/pedidos/parceiros/clientes/numeracao_clientes.h"
 #include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
+#include "registers/customers/consultas_checagens_ficha.h"
 #include "registers/customers/consultas_ficha_cadastral.h"
 #include "registers/customers/estado_ficha_cadastral.h"
 #include "registers/customers/visao_ficha_cadastral.h"
@@ -369,6 +370,24 @@ void TArmazenamentoFichaCadastral::PAtribuiCampos()
         visaoFicha_.DefinirTexto(fichaArmNome(c), FFormataTelefone(fichaArmTexto(r.value(fichaArmNome(c)))));
         visaoFicha_.Habilitar(fichaArmNome(c), false);
     }
+    carregarCidades();
+}
+
+void TArmazenamentoFichaCadastral::carregarCidades()
+{
+    // Each city look-up lists the cities of its state, so that the code it
+    // holds shows as its city's name.
+    constexpr std::pair<const char16_t*, const char16_t*> pares[] = {
+        {u"UFRESCLI", u"CODCIDADERESCLI"}, {u"UFEMP", u"CODCIDADEEMP"}, {u"UFRESDEV", u"CODCIDADEDEV"}};
+    TConsultasChecagensFicha consultas(conexao_);
+    for (const auto& [uf, cidade] : pares) {
+        const QString estado = visaoFicha_.Texto(fichaArmNome(uf)).trimmed();
+        const QString codigo = visaoFicha_.Texto(fichaArmNome(cidade)).trimmed();
+        visaoFicha_.DefinirCidades(fichaArmNome(cidade), estado.isEmpty()
+                                                             ? QList<QPair<QString, QString>>()
+                                                             : consultas.CidadesDoEstado(estado));
+        visaoFicha_.DefinirTexto(fichaArmNome(cidade), codigo);
+    }
 }
 
 // ------------------------------------------------------ controls -> sheet
@@ -486,6 +505,7 @@ void TArmazenamentoFichaCadastral::PPegaDadosCliente(const QVariantHash& Cliente
         numero = prefixo.mid(2, 2) + celular;
     if (!numero.isEmpty())
         visaoFicha_.DefinirTexto(u"CELULARCLI"_s, FFormataTelefone(numero));
+    carregarCidades();
 }
 
 QHash<QString, QVariant> TArmazenamentoFichaCadastral::PPegaDadosFicha(const QString& CgcCpfCliente,

@@ -59,6 +59,8 @@ public:
     static const QStringList& OpcoesEstadoCivilDev();
 
 private:
+    // The city look-ups filled for the states the boxes hold.
+    void carregarCidades();
     // The controls' values written over the sheet (what OK copies).
     void copiarDaTela(QHash<QString, QVariant>& F) const;
     // The customer's code for the sheet: the customer of the typed CPF/CNPJ,

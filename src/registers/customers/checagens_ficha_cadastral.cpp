@@ -577,10 +577,7 @@ void TChecagensFichaCadastral::reabreCidades(const QString& Lista, const QString
 {
     const auto cidades = TConsultasChecagensFicha(conexao_).CidadesDoEstado(Estado);
     cidades_[Lista] = cidades;
-    QStringList nomes;
-    for (const auto& c : cidades)
-        nomes << c.second;
-    visao_.DefinirItens(Lista, nomes);
+    visao_.DefinirCidades(Lista, cidades);
 }
 
 bool TChecagensFichaCadastral::validaEstado(const QString& Controle, const QString& Cidade, const QString& Vazio,

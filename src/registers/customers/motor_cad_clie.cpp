@@ -204,7 +204,6 @@ void TMotorCadClie::FormCreate()
     visao_.Mostrar(u"grpTPOPadraoPrevenda"_s, impostosNaPrevenda());
 
     PCamposNaoEnabled();
-    visao_.Mostrar(u"btContratoAbastec"_s, false);
     PDestacaCamposObrigatorios();
 }
 

@@ -3,6 +3,7 @@
 #include "core/interface/visao_controles.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,11 @@ public:
     virtual void DefinirItens(const QString& Controle, const QStringList& Itens) = 0;
     virtual int Indice(const QString& Controle) const = 0;
     virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
+
+    // The cities of a city look-up (CODCIDADERESCLI, CODCIDADEEMP,
+    // CODCIDADEDEV), each code with its name: the list shows the names and
+    // the control's text is the chosen city's code.
+    virtual void DefinirCidades(const QString& Controle, const QList<QPair<QString, QString>>& Cidades) = 0;
 
     // The status bar's panel 0 (the mode word) or 1 (a notice), and its
     // background (yellow while the notice of a read-only CPF/CNPJ shows).

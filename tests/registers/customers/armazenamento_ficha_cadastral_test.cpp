@@ -206,6 +206,8 @@ protected:
 
 TEST_F(ArmazenamentoFichaGravada, CarregaNaTelaEGravaDeVoltaSemMudar)
 {
+    banco.executar("DELETE FROM CIDADES WHERE CODCIDADE = '00001'");
+    banco.executar("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'UBERLANDIA', 'MG')");
     auto a = armazenamento();
     ASSERT_TRUE(a.AbrirFichasCliente(u"3"_s));
     a.PAtribuiCampos();
@@ -234,6 +236,9 @@ TEST_F(ArmazenamentoFichaGravada, CarregaNaTelaEGravaDeVoltaSemMudar)
     EXPECT_EQ(t.value(u"RENDACLI"_s), u"1.234,50"_s);
     EXPECT_EQ(t.value(u"UFRESDEV"_s), u"MG"_s);
     EXPECT_EQ(t.value(u"CODCIDADEDEV"_s), u"00001"_s);
+    // The city look-up lists its state's cities, so the code shows by name.
+    EXPECT_TRUE(visao.cidades.value(u"CODCIDADEDEV"_s).contains(qMakePair(u"00001"_s, u"UBERLANDIA"_s)));
+    EXPECT_TRUE(visao.cidades.value(u"CODCIDADERESCLI"_s).isEmpty());
     EXPECT_EQ(t.value(u"Observacao"_s), u"obs"_s);
 
     const QString colunas =

@@ -408,8 +408,11 @@ TEST_F(ChecagensFichaCadastral, EstadosRecusadosEListasDeCidades)
     texto(u"UFRESCLI"_s, u"MG"_s);
     estado.UltimaTecla = 0;
     EXPECT_TRUE(checagens->UFResCliExit2());
-    EXPECT_THAT(visao.itens.value(u"CODCIDADERESCLI"_s), ElementsAre(u"ARAXA"_s, u"UBERABA"_s));
-    EXPECT_EQ(checagens->Cidades(u"CODCIDADERESCLI"_s).value(0).first, u"00011"_s);
+    // The look-up shows the names, by name, and keeps each one's code.
+    const auto cidadesMg = visao.cidades.value(u"CODCIDADERESCLI"_s);
+    ASSERT_EQ(cidadesMg.size(), 2);
+    EXPECT_EQ(cidadesMg[0], qMakePair(u"00011"_s, u"ARAXA"_s));
+    EXPECT_EQ(cidadesMg[1].second, u"UBERABA"_s);
     EXPECT_THAT(visao.listasAbertas, IsEmpty());
     sair(u"UFRESCLI"_s, 13);
     EXPECT_THAT(visao.listasAbertas, ElementsAre(u"CODCIDADERESCLI"_s));
@@ -423,7 +426,8 @@ TEST_F(ChecagensFichaCadastral, EstadosRecusadosEListasDeCidades)
     texto(u"CODCIDADEEMP"_s, {});
     EXPECT_TRUE(checagens->UFEMPExit2());
     EXPECT_THAT(visao.listasAbertas, ElementsAre(u"CODCIDADEEMP"_s));
-    EXPECT_THAT(visao.itens.value(u"CODCIDADEEMP"_s), ElementsAre(u"SANTOS"_s));
+    ASSERT_EQ(visao.cidades.value(u"CODCIDADEEMP"_s).size(), 1);
+    EXPECT_EQ(visao.cidades.value(u"CODCIDADEEMP"_s)[0].second, u"SANTOS"_s);
 
     // The joint debtor's list only in insert or edit with no city chosen.
     visao.listasAbertas.clear();

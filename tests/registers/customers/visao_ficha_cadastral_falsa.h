@@ -60,6 +60,11 @@ public:
         Confere(Controle);
         indices[Controle] = I;
     }
+    void DefinirCidades(const QString& Controle, const QList<QPair<QString, QString>>& Lista) override
+    {
+        Confere(Controle);
+        cidades[Controle] = Lista;
+    }
     QString Status(int Painel) const override { return status[Painel]; }
     void DefinirStatus(int Painel, const QString& Texto) override { status[Painel] = Texto; }
     void DestacarStatus(bool Amarelo) override { statusAmarelo = Amarelo; }
@@ -83,6 +88,7 @@ public:
     QHash<QString, QString> mascaras;
     QSet<QString> somenteLeitura;
     QHash<QString, int> indices;
+    QHash<QString, QList<QPair<QString, QString>>> cidades;
     QString status[2];
     bool statusAmarelo = false;
     QList<QStringList> grade;

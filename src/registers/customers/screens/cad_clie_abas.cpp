@@ -151,7 +151,7 @@ void TFCadClie::montarBotoes(QBoxLayout* Destino)
         .botao(u"btCadastroDigitais"_s, u"Cadastro de Digitais"_s)
         .botao(u"btConfigurarLogo"_s, u"Configurar logo para impressão."_s)
         .botao(u"btnVideoTrei"_s, u"Vídeo de Treinamento"_s);
-    for (const QString& b : {u"btExportar"_s, u"btReceitas"_s, u"btContratoAbastec"_s})
+    for (const QString& b : {u"btExportar"_s, u"btReceitas"_s})
         controles_.Controle(b)->hide();
 }
 

@@ -103,6 +103,12 @@ QString fichaCadastralMascaraQt(const QString& Mascara)
     return saida + u';' + (partes.size() > 2 && !partes[2].isEmpty() ? partes[2] : u"_"_s);
 }
 
+// The city look-ups: they list names and hold the chosen city's code.
+bool fichaTelaEhCidade(const QString& Controle)
+{
+    return Controle == u"CODCIDADERESCLI"_s || Controle == u"CODCIDADEEMP"_s || Controle == u"CODCIDADEDEV"_s;
+}
+
 }  // namespace
 
 TFFichaCadastral::TFFichaCadastral(QWidget* Pai)
@@ -448,6 +454,45 @@ bool TFFichaCadastral::EhSomenteLeitura(const QString& Controle) const
 {
     auto* e = qobject_cast<QLineEdit*>(controles_.Controle(Controle));
     return e && e->isReadOnly();
+}
+
+QString TFFichaCadastral::Texto(const QString& Controle) const
+{
+    if (fichaTelaEhCidade(Controle))
+        if (auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle))) {
+            // A name of the list (chosen or typed) gives its code; a code
+            // typed stays as typed.
+            const int i = c->findText(c->currentText().trimmed(), Qt::MatchFixedString);
+            if (i >= 0 && c->itemData(i).isValid())
+                return c->itemData(i).toString();
+            return c->currentText().trimmed();
+        }
+    return TVisaoPorControles<IVisaoFichaCadastral>::Texto(Controle);
+}
+
+void TFFichaCadastral::DefinirTexto(const QString& Controle, const QString& Valor)
+{
+    if (fichaTelaEhCidade(Controle))
+        if (auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle))) {
+            const int i = Valor.trimmed().isEmpty() ? -1 : c->findData(Valor.trimmed());
+            c->setCurrentIndex(i);
+            if (i < 0)
+                c->setEditText(Valor);
+            return;
+        }
+    TVisaoPorControles<IVisaoFichaCadastral>::DefinirTexto(Controle, Valor);
+}
+
+void TFFichaCadastral::DefinirCidades(const QString& Controle, const QList<QPair<QString, QString>>& Cidades)
+{
+    auto* c = qobject_cast<QComboBox*>(controles_.Controle(Controle));
+    if (!c)
+        throw Exception(u"A lista de cidades não existe: "_s + Controle);
+    const QSignalBlocker bloqueio(c);
+    c->clear();
+    for (const auto& [codigo, nome] : Cidades)
+        c->addItem(nome, codigo);
+    c->setCurrentIndex(-1);
 }
 
 void TFFichaCadastral::DefinirItens(const QString& Controle, const QStringList& Itens)

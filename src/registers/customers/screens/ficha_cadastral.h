@@ -49,7 +49,10 @@ public:
     QString Mascara(const QString& Controle) const override;
     void SomenteLeitura(const QString& Controle, bool Sim) override;
     bool EhSomenteLeitura(const QString& Controle) const override;
+    QString Texto(const QString& Controle) const override;
+    void DefinirTexto(const QString& Controle, const QString& Valor) override;
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
+    void DefinirCidades(const QString& Controle, const QList<QPair<QString, QString>>& Cidades) override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
     QString Status(int Painel) const override;

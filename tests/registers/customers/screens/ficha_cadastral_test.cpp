@@ -124,6 +124,25 @@ TEST_F(TelaFichaCadastral, TemOsControlesDosTopicosECabeNaTela)
     EXPECT_FALSE(visivel(u"PesqCliente"_s));
 }
 
+TEST_F(TelaFichaCadastral, AListaDeCidadesMostraONomeEGuardaOCodigo)
+{
+    tela->DefinirCidades(u"CODCIDADERESCLI"_s, {{u"00011"_s, u"ARAXA"_s}, {u"00012"_s, u"UBERABA"_s}});
+    auto* cidades = controle<QComboBox>(u"CODCIDADERESCLI"_s);
+    tela->DefinirTexto(u"CODCIDADERESCLI"_s, u"00012"_s);
+    EXPECT_EQ(cidades->currentText(), u"UBERABA"_s);
+    EXPECT_EQ(tela->Texto(u"CODCIDADERESCLI"_s), u"00012"_s);
+    // Chosen in the list, or its name typed, the city is its code.
+    cidades->setCurrentIndex(0);
+    EXPECT_EQ(tela->Texto(u"CODCIDADERESCLI"_s), u"00011"_s);
+    cidades->setEditText(u"uberaba"_s);
+    EXPECT_EQ(tela->Texto(u"CODCIDADERESCLI"_s), u"00012"_s);
+    // A code outside the list stays as it is; empty is none.
+    tela->DefinirTexto(u"CODCIDADERESCLI"_s, u"00099"_s);
+    EXPECT_EQ(tela->Texto(u"CODCIDADERESCLI"_s), u"00099"_s);
+    tela->DefinirTexto(u"CODCIDADERESCLI"_s, QString());
+    EXPECT_EQ(tela->Texto(u"CODCIDADERESCLI"_s), QString());
+}
+
 TEST_F(TelaFichaCadastral, OsSeisPassosPelosBotoes)
 {
     auto* principal = controle<QTabWidget>(u"PcPrincipal"_s);
