@@ -58,7 +58,9 @@ std::unique_ptr<TColecaoUsuarioBiometrico> TDigitaisDao::ClientesComDigitais(Ord
 std::optional<QByteArray> TDigitaisDao::FotoCliente(const QString& CodCliente) const
 {
     TSQLQuery q(conexao_);
-    q.SQL() << QStringLiteral("SELECT FOTO FROM FOTOCLIENTE WHERE CODCLIENTE = :CODCLIENTE");
+    // A customer may have several photos: the first one stands for it.
+    q.SQL() << QStringLiteral(
+        "SELECT FIRST 1 FOTO FROM FOTOCLIENTE WHERE CODCLIENTE = :CODCLIENTE ORDER BY SEQUENCIA");
     q.ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(CodCliente);
     q.Open();
     std::optional<QByteArray> foto;

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 QList<QByteArray> TConsultasHistoricoFotos::FotosCliente(const QString& CodCliente)
 {
     TSQLQuery q(conexao_);
-    q.SQL() << u"SELECT FOTO FROM FOTOCLIENTE WHERE CODCLIENTE = :CODCLIENTE"_s;
+    q.SQL() << u"SELECT FOTO FROM FOTOCLIENTE WHERE CODCLIENTE = :CODCLIENTE ORDER BY SEQUENCIA"_s;
     q.ParamByName(u"CODCLIENTE"_s).SetAsString(CodCliente);
     q.Open();
     QList<QByteArray> r;
