@@ -413,6 +413,9 @@ void TFAutAbast::ligarBotoes()
     connect(tipoPgto_, &TRadioGroup::escolhaMudou, this, [this] { protegido([this] { motor_->RgTipoPgtoClick(); }); });
     auto* combo = static_cast<QComboBox*>(controles_.Controle(u"MostraPrazo"_s));
     connect(combo, &QComboBox::activated, this, [this] { protegido([this] { motor_->MostraPrazoClick(); }); });
+    // The open list's keys: one closing it but Esc or Enter moves on.
+    listaPrazos_ = combo;
+    combo->view()->installEventFilter(this);
     auto* codPrazo = static_cast<QLineEdit*>(controles_.Controle(u"CodPrazo"_s));
     connect(codPrazo, &QLineEdit::textEdited, this, [this, combo](const QString& Texto) {
         const int i = combo->findData(Texto.trimmed());
@@ -438,6 +441,20 @@ QString TFAutAbast::gradeFocada() const
     return tabelas_.contains(nome) ? nome : QString();
 }
 
+bool TFAutAbast::eventFilter(QObject* Objeto, QEvent* Evento)
+{
+    if (listaPrazos_ && Evento->type() == QEvent::KeyPress && Objeto == listaPrazos_->view()) {
+        const int tecla = static_cast<QKeyEvent*>(Evento)->key();
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab || tecla == Qt::Key_F4) {
+            listaPrazos_->hidePopup();
+            listaPrazos_->setFocus();
+            focusNextChild();
+            return true;
+        }
+    }
+    return TFrmChildBasico::eventFilter(Objeto, Evento);
+}
+
 void TFAutAbast::focoMudou(QWidget* Antes, QWidget* Depois)
 {
     if (!motor_)
@@ -446,6 +463,14 @@ void TFAutAbast::focoMudou(QWidget* Antes, QWidget* Depois)
     const QString depois = Depois ? controles_.NomeDe(Depois, this) : QString();
     if (antes == depois)
         return;
+    // The terms list entered with Enter while no term is typed drops down
+    // on its first term (the key down a dropped list is sent).
+    if (depois == u"MostraPrazo"_s && motor_->UltimaTecla == 13 && controles_.Texto(u"CodPrazo"_s).trimmed().isEmpty())
+        if (auto* combo = qobject_cast<QComboBox*>(Depois); combo && combo->count() > 0) {
+            combo->showPopup();
+            if (combo->currentIndex() < 0)
+                combo->view()->setCurrentIndex(combo->model()->index(0, combo->modelColumn()));
+        }
     if (tabelas_.contains(antes))
         protegido([this, antes] { motor_->Grades().Sair(antes); });
     if (tabelas_.contains(depois))

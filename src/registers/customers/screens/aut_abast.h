@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QTableWidget;
 class QTabWidget;
@@ -78,6 +79,7 @@ protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
     bool TeclaAcima(int& Tecla) override;
     bool event(QEvent* Evento) override;
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void resizeEvent(QResizeEvent* Evento) override;
 
@@ -98,6 +100,8 @@ private:
     QLabel* status_ = nullptr;
     QTableWidget* pesquisa_ = nullptr;
     QHash<QString, QTableWidget*> tabelas_;
+    // The terms list, whose open list's keys the window watches.
+    QComboBox* listaPrazos_ = nullptr;
     QHash<QString, std::shared_ptr<TGradeTabelaContrato>> grades_;
     std::unique_ptr<TContratoAbastecimento> motor_;
 };

@@ -13,9 +13,12 @@
 #include "support/tabela_controles_tela.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -174,6 +177,40 @@ TEST_F(AutAbastPeloNomeDoForm, AsPlacasComEnterInsertEDeleteGravadasNoOk)
     // Still in inclusion, emptied for the next contract.
     EXPECT_EQ(cod->text(), QString());
     EXPECT_EQ(placas(), QStringList({u"|"_s}));
+}
+
+TEST_F(AutAbastPeloNomeDoForm, AListaDePrazosAbrePeloEnterSemPrazoEFechaPeloTab)
+{
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('001', 'TRINTA DIAS')");
+    banco.executar("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('002', 'SESSENTA DIAS')");
+    ASSERT_NE(abrir(), nullptr);
+    clicar(u"BtInc"_s);
+    w<QTabWidget>(u"PageControl"_s)->setCurrentIndex(2);
+    for (auto* opcao : w(u"RgTipoPgto"_s)->findChildren<QRadioButton*>())
+        if (opcao->text() == u"Pagto. a Prazo"_s)
+            QTest::mouseClick(opcao, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* prazo = w<QLineEdit>(u"CodPrazo"_s);
+    auto* lista = w<QComboBox>(u"MostraPrazo"_s);
+    ASSERT_TRUE(prazo->isVisible());
+    prazo->setFocus();
+    QApplication::processEvents();
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    ASSERT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(lista->view()->currentIndex().row(), 0);
+    // Tab closes the list and moves on.
+    QTest::keyClick(lista->view(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), lista);
+
+    // With a term typed, Enter enters the list without dropping it.
+    prazo->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(prazo, u"2"_s);
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(lista->view()->isVisible());
 }
 
 // The customer register's "Contrato de Abastec." opens the contracts as one
