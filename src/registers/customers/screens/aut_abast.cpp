@@ -6,7 +6,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
-#include "core/sessao/sessao_atual.h"
+#include "core/sessao/tabela_acessos.h"
 #include "registers/customers/screens/cons_clie_emite_cf.h"
 #include "shell/dialogos/screens/digita_data.h"
 #include "shell/menu/screens/menu_itens.h"
@@ -602,7 +602,9 @@ void TFAutAbast::DefinirStatus(const QString& Texto)
 
 QString TFAutAbast::NivelAcesso() const
 {
-    return QString::number(sessaoAtual::nivelAcesso(QString::fromLatin1(kNomeForm)));
+    // A window no menu item names: the administrators get every right, the
+    // others what their access table keeps under its name.
+    return FNivelAcessoNomeForm(QString::fromLatin1(kNomeForm));
 }
 
 void TFAutAbast::DefinirPrazos(const QList<QPair<QString, QString>>& Prazos)

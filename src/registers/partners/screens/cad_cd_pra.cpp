@@ -5,7 +5,7 @@
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
-#include "core/sessao/sessao_atual.h"
+#include "core/sessao/tabela_acessos.h"
 #include "core/texto/rotinas_texto.h"
 #include "registers/partners/integracao_cond_pag.h"
 #include "registers/partners/pesquisa_cond_pag.h"
@@ -615,5 +615,7 @@ void TCadCdPra::Fechar()
 
 QString TCadCdPra::NivelAcesso() const
 {
-    return QString::number(sessaoAtual::nivelAcesso(QString::fromLatin1(kNomeForm)));
+    // A window no menu item names: the administrators get every right, the
+    // others what their access table keeps under its name.
+    return FNivelAcessoNomeForm(QString::fromLatin1(kNomeForm));
 }

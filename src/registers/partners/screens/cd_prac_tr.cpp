@@ -3,7 +3,7 @@
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/funcoes_tela.h"
-#include "core/sessao/sessao_atual.h"
+#include "core/sessao/tabela_acessos.h"
 #include "shell/menu/screens/menu_itens.h"
 
 #include <QApplication>
@@ -387,5 +387,7 @@ void TFCdPracTr::Fechar()
 
 QString TFCdPracTr::NivelAcesso() const
 {
-    return QString::number(sessaoAtual::nivelAcesso(QString::fromLatin1(TMotorCdPracTr::kNomeForm)));
+    // A window no menu item names: the administrators get every right, the
+    // others what their access table keeps under its name.
+    return FNivelAcessoNomeForm(QString::fromLatin1(TMotorCdPracTr::kNomeForm));
 }

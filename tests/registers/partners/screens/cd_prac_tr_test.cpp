@@ -4,6 +4,7 @@
 // the cities panel and saved, Cancelar after cities were added, and the
 // search grid driven by the keyboard, on a real database.
 #include "access/sessao/sessao.h"
+#include "core/sessao/tabela_acessos.h"
 #include "registers/partners/controles_cd_prac_tr.h"
 #include "registers/partners/screens/cd_prac_tr.h"
 #include "registers/screens/janela_registros_teste.h"
@@ -33,6 +34,7 @@ protected:
     {
         JanelaRegistrosTeste::SetUp();
         TSessao::getInstancia()->DefineNivelAcesso(u"3"_s, u"FCdPracTr"_s);
+        TabelaAcessos().Adicionar(u"FCDPRACTR"_s, u"3"_s);
         banco.executar(u"DELETE FROM CIDADES"_s);
         banco.executar(u"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00123', 'CAMPINAS', 'SP')"_s);
         banco.executar(u"INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('50308', 'SAO PAULO', 'SP')"_s);
