@@ -244,3 +244,28 @@ int TNumeracaoserienfeDao::DevolveNumero(const QString& Codempresa, const QStrin
                                           "AND SERIE = :S AND NUMERO = :N"),
                            {{QStringLiteral("E"), Codempresa}, {QStringLiteral("S"), Serie}, {QStringLiteral("N"), Numero}});
 }
+
+void TNumernfDao::GravaNumerosParametros(const QString& Codempresa, bool Existe, int NumNF,
+                                         std::optional<int> Servico, std::optional<int> NumNFD)
+{
+    db::ValoresSql valores{{QStringLiteral("PCodEmpresa"), Codempresa}, {QStringLiteral("PNumNF"), NumNF}};
+    QString sql;
+    if (Existe) {
+        sql = QStringLiteral("Update NUMERNF Set NUMNF = :PNumNF");
+        if (Servico) {
+            sql += QStringLiteral(", NUMNFA = :PNumNFA");
+            valores.append({QStringLiteral("PNumNFA"), *Servico});
+        }
+        if (NumNFD) {
+            sql += QStringLiteral(", NUMNFD = :PNumNFD");
+            valores.append({QStringLiteral("PNumNFD"), *NumNFD});
+        }
+        sql += QStringLiteral(" Where CODEMPRESA = :PCodEmpresa");
+    } else if (NumNFD) {
+        sql = QStringLiteral("Insert into NUMERNF (CODEMPRESA, NUMNF, NUMNFD) values (:PCodEmpresa, :PNumNF, :PNumNFD)");
+        valores.append({QStringLiteral("PNumNFD"), *NumNFD});
+    } else {
+        sql = QStringLiteral("Insert into NUMERNF (CODEMPRESA, NUMNF) values (:PCodEmpresa, :PNumNF)");
+    }
+    db::ExecutarSql(Conexao(), sql, valores);
+}

@@ -112,6 +112,13 @@ public:
     // The invoice number generator (G_NUMNF) as it stands.
     int ValorGeradorNumNF();
 
+    // --- the billing parameters -------------------------------------------
+    // The branch's row as the billing parameters store it: an existing row
+    // takes NUMNF, NUMNFA (when Servico is given) and NUMNFD (when given); a
+    // new one is inserted with NUMNF and NUMNFD (when given) only.
+    void GravaNumerosParametros(const QString& Codempresa, bool Existe, int NumNF, std::optional<int> Servico,
+                                std::optional<int> NumNFD);
+
 };
 
 template <typename F>
