@@ -11,4 +11,7 @@ public:
 
     QString NomePadrao() override;
     bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) override;
+    // The input slots of the default printer's CUPS description
+    // (/etc/cups/ppd/<printer>.ppd), by their shown names.
+    QStringList Bandejas() override;
 };
