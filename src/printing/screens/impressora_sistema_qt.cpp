@@ -40,15 +40,18 @@ QStringList TImpressoraSistemaQt::Bandejas()
     QFile ppd(QStringLiteral("/etc/cups/ppd/") + nome + QStringLiteral(".ppd"));
     if (!ppd.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
+    return BandejasDoPpd(QString::fromUtf8(ppd.readAll()));
+}
+
+QStringList TImpressoraSistemaQt::BandejasDoPpd(const QString& Texto)
+{
     // "*InputSlot Tray1/Bandeja 1: ..." names the tray "Bandeja 1" (the key
     // when it has no text of its own).
-    static const QRegularExpression entrada(QStringLiteral("^\\*InputSlot\\s+([^/:\\s]+)(?:/([^:]*))?:"));
+    static const QRegularExpression entrada(QStringLiteral("^\\*InputSlot\\s+([^/:\\s]+)(?:/([^:\\n]*))?:"),
+                                            QRegularExpression::MultilineOption);
     QStringList bandejas;
-    while (!ppd.atEnd()) {
-        const QString linha = QString::fromUtf8(ppd.readLine());
-        const auto achado = entrada.match(linha);
-        if (!achado.hasMatch())
-            continue;
+    for (auto it = entrada.globalMatch(Texto); it.hasNext();) {
+        const auto achado = it.next();
         const QString texto = achado.captured(2).trimmed();
         const QString bandeja = texto.isEmpty() ? achado.captured(1) : texto;
         if (!bandejas.contains(bandeja))
