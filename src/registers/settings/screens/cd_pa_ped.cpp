@@ -190,6 +190,7 @@ QWidget* TFCdPaPed::paginaOutras()
                 [this, Lista] { protegido([this, Lista] { motor_->ListaClick(Lista); }); });
         if (Mais) {
             auto* mais = new QPushButton(u"+"_s);
+            mais->setObjectName(u"BtMais"_s + Codigo);
             mais->setFixedWidth(24);
             mais->setAutoDefault(false);
             mais->setFocusPolicy(Qt::NoFocus);

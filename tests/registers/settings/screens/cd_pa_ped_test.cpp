@@ -7,6 +7,7 @@
 #include "printing/impressora_sistema.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/settings/controles_cd_pa_ped.h"
+#include "registers/sales/screens/cad_tipo_doc.h"
 #include "registers/settings/screens/cd_pa_ped.h"
 #include "support/tabela_controles_tela.h"
 
@@ -142,6 +143,24 @@ TEST_F(CdPaPedPeloMenu, CodigoComEnterEGravacaoPeloOk)
     EXPECT_EQ(banco.valor("SELECT CODOPERLANC FROM PARAPED").toString().trimmed(), u"007"_s);
     EXPECT_EQ(banco.valor("SELECT BANDEJALANCAMENTOS FROM PARAPED").toString().trimmed(), u"Superior"_s);
     EXPECT_TRUE(TFCdPaPed::Instancia().isNull());
+}
+
+TEST_F(CdPaPedPeloMenu, OsBotoesMaisAbremOsCadastros)
+{
+    TFCdPaPed* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    controle<QTabWidget>(*tela, u"PageControl1"_s)->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* contas = tela->findChild<QAbstractButton*>(u"BtMaisFreteContcx"_s);
+    ASSERT_NE(contas, nullptr);
+    QTest::mouseClick(contas, Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList({u"Rotina não implementada!"_s}));
+
+    auto* tipos = tela->findChild<QAbstractButton*>(u"BtMaisTpDocPDVN"_s);
+    ASSERT_NE(tipos, nullptr);
+    QTest::mouseClick(tipos, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NE(aberta<TCadTipoDoc>(), nullptr);
 }
 
 }  // namespace teste_registers_settings_screens_cd_pa_ped_test
