@@ -323,6 +323,22 @@ void TParametrosPedidos::ListaClick(const QString& Lista)
         visao_.DefinirTexto(par->Codigo, codigo);
 }
 
+void TParametrosPedidos::ListaCloseUp(const QString& Lista)
+{
+    if (parPedidosDe(Lista) && UltimaTecla != 27 && UltimaTecla != 13)
+        visao_.FocarProximo();
+}
+
+void TParametrosPedidos::ListaEnter(const QString& Lista)
+{
+    const ParLookupPedidos* par = parPedidosDe(Lista);
+    if (!par || par->Lista != Lista || UltimaTecla != 13)
+        return;
+    const QString codigo = pedidosEhContaCaixa(par->Codigo) ? conta(par->Codigo) : visao_.Texto(par->Codigo).trimmed();
+    if (codigo.isEmpty())
+        visao_.AbrirLista(Lista);
+}
+
 void TParametrosPedidos::CodigoExit(const QString& Controle)
 {
     if (UltimaTecla != 13)

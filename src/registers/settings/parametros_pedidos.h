@@ -40,6 +40,11 @@ public:
     // Codigo/Lista are the pair's control names.
     void CodigoChange(const QString& Codigo);
     void ListaClick(const QString& Lista);
+    // Closing a list moves on to the next control, unless the last key was
+    // Esc or Enter.
+    void ListaCloseUp(const QString& Lista);
+    // Entering a list with Enter while its code is empty drops it down.
+    void ListaEnter(const QString& Lista);
     // Leaving a code or its list: the pair's check, only after Enter.
     void CodigoExit(const QString& Controle);
 

@@ -20,8 +20,11 @@ public:
     // The chosen index of a list or radio group (-1 none).
     virtual int Indice(const QString& Controle) const = 0;
     virtual void DefinirIndice(const QString& Controle, int Indice) = 0;
-    // Whether a list is dropped down now.
+    // Whether a list is dropped down now; drops it down.
     virtual bool ListaAberta(const QString& Controle) const = 0;
+    virtual void AbrirLista(const QString& Controle) = 0;
+    // Moves the focus to the control after the focused one.
+    virtual void FocarProximo() = 0;
     // The tab widget Paginas shows its page Pagina.
     virtual void MostrarPagina(const QString& Paginas, const QString& Pagina) = 0;
     virtual void Fechar() = 0;

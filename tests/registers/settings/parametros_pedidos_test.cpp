@@ -66,6 +66,12 @@ public:
             textos[Controle] = itens.value(Controle).value(Indice);
     }
     bool ListaAberta(const QString& Controle) const override { return Confere(Controle), abertas.contains(Controle); }
+    void AbrirLista(const QString& Controle) override
+    {
+        Confere(Controle);
+        abertas.insert(Controle);
+    }
+    void FocarProximo() override { ++avancos; }
     void MostrarPagina(const QString& Paginas, const QString& Pagina) override
     {
         Confere(Paginas);
@@ -78,6 +84,7 @@ public:
     QHash<QString, int> indices;
     QSet<QString> abertas;
     QString pagina;
+    int avancos = 0;
     bool fechada = false;
 };
 
@@ -372,6 +379,25 @@ TEST_F(ParametrosPedidos, EscComUmaListaAbertaLimpaSeuCodigo)
     EXPECT_EQ(visao.Texto(u"CodOperAut"_s), QString());
     EXPECT_EQ(visao.Texto(u"CodOperLanca"_s), u"001"_s);
     EXPECT_EQ(visao.foco, u"CodOperAut"_s);
+}
+
+TEST_F(ParametrosPedidos, AsListasComEnterEAoFechar)
+{
+    motor->FormCreate();
+    // Entered with Enter: dropped down only while the code is empty.
+    motor->FormKeyDown(13);
+    motor->ListaEnter(u"MostraLancamento"_s);
+    visao.DefinirTexto(u"MercContCx"_s, QString());
+    motor->ListaEnter(u"MostraContasMerc"_s);
+    EXPECT_EQ(visao.abertas, QSet<QString>({u"MostraContasMerc"_s}));
+    // Closed with Enter the focus stays; picked with the mouse it moves on.
+    motor->ListaCloseUp(u"MostraContasMerc"_s);
+    EXPECT_EQ(visao.avancos, 0);
+    motor->FormKeyUp();
+    motor->ListaEnter(u"MostraContasFrete"_s);
+    motor->ListaCloseUp(u"MostraContasMerc"_s);
+    EXPECT_EQ(visao.avancos, 1);
+    EXPECT_EQ(visao.abertas.size(), 1);
 }
 
 }  // namespace teste_registers_settings_parametros_pedidos_test

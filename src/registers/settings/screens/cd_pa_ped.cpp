@@ -46,7 +46,7 @@ TFCdPaPed::TFCdPaPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IV
     setAttribute(Qt::WA_DeleteOnClose);
     montarTela();
     motor_ = std::make_unique<TParametrosPedidos>(*this, ConexaoPrincipal(), Registro<IImpressoraSistema>::atual());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Antes, QWidget*) { focoMudou(Antes); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Antes, QWidget* Agora) { focoMudou(Antes, Agora); });
     Instancia() = this;
     protegido([this] { motor_->FormCreate(); });
 }
@@ -186,8 +186,12 @@ QWidget* TFCdPaPed::paginaOutras()
         Grade->addWidget(lista, Linha, 2);
         connect(codigo, &QLineEdit::textEdited, this,
                 [this, Codigo] { protegido([this, Codigo] { motor_->CodigoChange(Codigo); }); });
-        connect(lista, &QComboBox::activated, this,
-                [this, Lista] { protegido([this, Lista] { motor_->ListaClick(Lista); }); });
+        connect(lista, &QComboBox::activated, this, [this, Lista] {
+            protegido([this, Lista] {
+                motor_->ListaClick(Lista);
+                motor_->ListaCloseUp(Lista);
+            });
+        });
         if (Mais) {
             auto* mais = new QPushButton(u"+"_s);
             mais->setObjectName(u"BtMais"_s + Codigo);
@@ -335,15 +339,18 @@ void TFCdPaPed::protegido(const std::function<void()>& Acao)
     }
 }
 
-void TFCdPaPed::focoMudou(QWidget* Antes)
+void TFCdPaPed::focoMudou(QWidget* Antes, QWidget* Agora)
 {
-    if (!Antes || !motor_)
+    if (!motor_)
         return;
-    const QString nome = controles_.NomeDe(Antes, this);
-    if (nome.isEmpty())
-        return;
-    protegido([this, nome] { motor_->CodigoExit(nome); });
-    motor_->FormKeyUp();
+    const QString saiu = Antes ? controles_.NomeDe(Antes, this) : QString();
+    const QString entrou = Agora ? controles_.NomeDe(Agora, this) : QString();
+    if (!saiu.isEmpty())
+        protegido([this, saiu] { motor_->CodigoExit(saiu); });
+    if (!entrou.isEmpty())
+        protegido([this, entrou] { motor_->ListaEnter(entrou); });
+    if (!saiu.isEmpty())
+        motor_->FormKeyUp();
 }
 
 bool TFCdPaPed::FormKeyDown(QKeyEvent* Evento)
@@ -394,6 +401,17 @@ bool TFCdPaPed::ListaAberta(const QString& Controle) const
 {
     auto* lista = qobject_cast<QComboBox*>(controles_.Controle(Controle));
     return lista && lista->view() && lista->view()->isVisible();
+}
+
+void TFCdPaPed::AbrirLista(const QString& Controle)
+{
+    if (auto* lista = qobject_cast<QComboBox*>(controles_.Controle(Controle)))
+        lista->showPopup();
+}
+
+void TFCdPaPed::FocarProximo()
+{
+    FocaProximo(true);
 }
 
 void TFCdPaPed::MostrarPagina(const QString& Paginas, const QString& Pagina)

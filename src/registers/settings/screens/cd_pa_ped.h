@@ -37,6 +37,8 @@ public:
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
     bool ListaAberta(const QString& Controle) const override;
+    void AbrirLista(const QString& Controle) override;
+    void FocarProximo() override;
     void MostrarPagina(const QString& Paginas, const QString& Pagina) override;
     void Fechar() override;
 
@@ -50,7 +52,7 @@ private:
     QWidget* paginaCampos();
     QWidget* paginaOutras();
     void protegido(const std::function<void()>& Acao);
-    void focoMudou(QWidget* Antes);
+    void focoMudou(QWidget* Antes, QWidget* Agora);
 
     TControlesNomeados controles_;
     std::unique_ptr<TParametrosPedidos> motor_;
