@@ -1046,3 +1046,24 @@ bool TParametrosBO::VerificaCampoHabilitadoUsuario(int IdCampo, const QString& U
         throw Exception(MensagemDe(e) + QStringLiteral("\rException"));
     }
 }
+
+// --- Order parameters
+
+int TParametrosBO::GravaParapedColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    return TParapedDao(Conexao()).GravaColunas(Valores);
+}
+
+int TParametrosBO::GravaParacadColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    const int linhas = TParacadDao(Conexao()).GravaColunas(Valores);
+    paracad_.reset();
+    return linhas;
+}
+
+int TParametrosBO::GravaParafatColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    const int linhas = TParafatDao(Conexao()).GravaColunas(Valores);
+    parafat_.reset();
+    return linhas;
+}

@@ -396,6 +396,16 @@ public:
     // again with its class name after a carriage return.
     bool VerificaCampoHabilitadoUsuario(int IdCampo, const QString& Usuario);
 
+    // --- Order parameters (the local order parameters screen) ---------------
+
+    // The columns named (program constants) of the PARAPED, PARACAD and
+    // PARAFAT rows with their values, in the caller's transaction; the kept
+    // PARACAD and PARAFAT models go, so that their next readers load what
+    // is stored now. Each answers the rows changed.
+    int GravaParapedColunas(const QList<QPair<QString, QVariant>>& Valores);
+    int GravaParacadColunas(const QList<QPair<QString, QVariant>>& Valores);
+    int GravaParafatColunas(const QList<QPair<QString, QVariant>>& Valores);
+
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 

@@ -3,6 +3,7 @@
 #include "core/funcoes/registro.h"
 
 #include <QString>
+#include <QStringList>
 
 struct TOpcoesPaginas;
 
@@ -19,4 +20,7 @@ public:
     // The text laid out as pages on the printer Impressora (empty: the
     // default one); false when the printer is not valid.
     virtual bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) = 0;
+    // The names of the paper trays (media sources) the default printer
+    // offers, in its order; empty when it offers none or there is no printer.
+    virtual QStringList Bandejas() { return {}; }
 };

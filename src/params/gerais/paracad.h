@@ -210,4 +210,7 @@ public:
     // Sets HISTMEDIA3MESES ("S" or "N") of every row.
     void GravaHistMedia3Meses(const QString& Valor);
     void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
+    // The columns named (program constants) with their values, on every row;
+    // the rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

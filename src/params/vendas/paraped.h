@@ -56,4 +56,7 @@ public:
 
     // The first row as a new model; nullptr when the table is empty.
     std::unique_ptr<TParaped> Busca();
+    // The columns named (program constants) with their values, on every row
+    // of the table (it holds one); the rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

@@ -2,8 +2,10 @@
 
 #include "printing/impressao_paginada.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 void TImpressoraSistemaQt::Registrar()
 {
@@ -27,4 +29,33 @@ bool TImpressoraSistemaQt::ImprimirPaginas(const QString& Impressora, const QStr
     impressora.setPageLayout(impressaoPaginada::layoutPagina(Opcoes));
     return impressaoPaginada::desenhar(impressora, Texto, Opcoes) > 0
         || impressaoPaginada::paginar(Texto, Opcoes.LinhasPorPagina).isEmpty();
+}
+
+QStringList TImpressoraSistemaQt::Bandejas()
+{
+    const QString nome = NomePadrao();
+    // A printer's name never walks out of the CUPS folder.
+    if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.startsWith(QLatin1Char('.')))
+        return {};
+    QFile ppd(QStringLiteral("/etc/cups/ppd/") + nome + QStringLiteral(".ppd"));
+    if (!ppd.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return BandejasDoPpd(QString::fromUtf8(ppd.readAll()));
+}
+
+QStringList TImpressoraSistemaQt::BandejasDoPpd(const QString& Texto)
+{
+    // "*InputSlot Tray1/Bandeja 1: ..." names the tray "Bandeja 1" (the key
+    // when it has no text of its own).
+    static const QRegularExpression entrada(QStringLiteral("^\\*InputSlot\\s+([^/:\\s]+)(?:/([^:\\n]*))?:"),
+                                            QRegularExpression::MultilineOption);
+    QStringList bandejas;
+    for (auto it = entrada.globalMatch(Texto); it.hasNext();) {
+        const auto achado = it.next();
+        const QString texto = achado.captured(2).trimmed();
+        const QString bandeja = texto.isEmpty() ? achado.captured(1) : texto;
+        if (!bandejas.contains(bandeja))
+            bandejas << bandeja;
+    }
+    return bandejas;
 }

@@ -11,4 +11,10 @@ public:
 
     QString NomePadrao() override;
     bool ImprimirPaginas(const QString& Impressora, const QString& Texto, const TOpcoesPaginas& Opcoes) override;
+    // The input slots of the default printer's CUPS description
+    // (/etc/cups/ppd/<printer>.ppd), by their shown names.
+    QStringList Bandejas() override;
+    // The trays a printer description (PPD text) names in its InputSlot
+    // entries: each one's shown text, its key when it has none.
+    static QStringList BandejasDoPpd(const QString& Texto);
 };
