@@ -1046,3 +1046,13 @@ bool TParametrosBO::VerificaCampoHabilitadoUsuario(int IdCampo, const QString& U
         throw Exception(MensagemDe(e) + QStringLiteral("\rException"));
     }
 }
+
+// --- Price formulas of the billing parameters ---
+
+void TParametrosBO::GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
+                                        const QString& LucroReal, const QString& LucroPresumido)
+{
+    TParafatDao::GravaFormulasPrecos(Conexao ? Conexao : this->Conexao(), Custo, Venda, LucroReal, LucroPresumido);
+    parafat_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
+}

@@ -337,4 +337,9 @@ public:
     void GravaObservacaoPadrao(const QString& Observacao, const QString& DadosAdic);
     // REGIAO00 (the head office's state) of the row.
     static void GravaRegiaoMatriz(TCustomConnection* Conexao, const QString& Estado);
+    // The price formulas of the row (FORMULAPC, FORMULAPV,
+    // PRECOCUSTOLUCROREAL, PRECOCUSTOLUCROPRESUMIDO) as given, in the
+    // caller's transaction on Conexao; the other columns left as they are.
+    static void GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
+                                    const QString& LucroReal, const QString& LucroPresumido);
 };
