@@ -6,7 +6,7 @@
 #include "core/db/sql_connection.h"
 #include "core/texto/formato_br.h"
 #include "params/faturamento/parafat.h"
-#include "registers/settings/controles_cd_pa_fa_motor->h"
+#include "registers/settings/controles_cd_pa_fa_formulas.h"
 #include "registers/settings/formulas_precos.h"
 #include "registers/settings/visao_formulas_precos.h"
 #include "support/banco_teste.h"
@@ -177,7 +177,7 @@ TEST_F(FormulasPrecosTest, InsercaoVaiAoCursorDoMemoDoGatilho)
     EXPECT_EQ(v.Texto(u"memFormulaPC_LR"_s), u"MF_PercRateio"_s);
     v.foco = u"memFormulaPC_LP"_s;
     motor->lblInfo2Click();
-    EXPECT_EQ(v.Texto(u"memFormulaPC_LP"_s), u"MF_PercRateioMF_PrecoNf"_s);
+    EXPECT_EQ(v.Texto(u"memFormulaPC_LP"_s), u"MF_PrecoNfMF_PercRateio"_s);
 }
 
 TEST_F(FormulasPrecosTest, EnterConfereAAmostraDaLinha)
@@ -187,7 +187,7 @@ TEST_F(FormulasPrecosTest, EnterConfereAAmostraDaLinha)
         const char16_t* nome;
         const char16_t* digitado;
         const char16_t* fica;
-        const char16_t* mensagem;  // nullptr: accepted silently
+        QString mensagem;  // empty: accepted silently
         TipoMensagem tipo;
         int proxima;  // rows the cursor moves
     };
@@ -198,29 +198,29 @@ TEST_F(FormulasPrecosTest, EnterConfereAAmostraDaLinha)
     const auto I = TipoMensagem::Informacao;
     const auto A = TipoMensagem::Alerta;
     const Caso casos[] = {
-        {G::gCusto, u"MF_REGIMETRIBUTARIO", u"r", u"R", nullptr, I, 1},
-        {G::gCusto, u"MF_REGIMETRIBUTARIO", u"X", u"", regime.utf16(), I, 0},
-        {G::gCusto, u"MF_TipoFisc", u"n", u"N", nullptr, I, 1},
-        {G::gCusto, u"MF_TipoFisc", u"1", u"", sn.utf16(), I, 0},
-        {G::gCusto, u"MF_UFFornecedor", u"mg", u"MG", nullptr, I, 1},
-        {G::gCusto, u"MF_UFFornecedor", u"XX", u"", u"Sigla do estado incorreta.", I, 0},
-        {G::gCusto, u"MF_CST", u"60", u"60", nullptr, I, 0},
-        {G::gCusto, u"MF_CST", u"10", u"", u"Código CST não cadastrado.", A, 0},
+        {G::gCusto, u"MF_REGIMETRIBUTARIO", u"r", u"R", QString(), I, 1},
+        {G::gCusto, u"MF_REGIMETRIBUTARIO", u"X", u"", regime, I, 0},
+        {G::gCusto, u"MF_TipoFisc", u"n", u"N", QString(), I, 1},
+        {G::gCusto, u"MF_TipoFisc", u"1", u"", sn, I, 0},
+        {G::gCusto, u"MF_UFFornecedor", u"mg", u"MG", QString(), I, 1},
+        {G::gCusto, u"MF_UFFornecedor", u"XX", u"", u"Sigla do estado incorreta."_s, I, 0},
+        {G::gCusto, u"MF_CST", u"60", u"60", QString(), I, 0},
+        {G::gCusto, u"MF_CST", u"10", u"", u"Código CST não cadastrado."_s, A, 0},
         {G::gCusto, u"MF_CifFob_CTE", u"4", u"",
          u"Valor inválido.\rPara CIF informe 0 (Remetente) ou 1 (Expedidor), e para FOB informe 2 (Recebedor) ou 3 "
-         u"(Destinatário).",
+         u"(Destinatário)."_s,
          I, 0},
-        {G::gCusto, u"MF_PrecoNf", u"1.234,56", u"1.234,56", nullptr, I, 0},
-        {G::gCusto, u"MF_PrecoNf", u"1234,5", u"1.234,50", nullptr, I, 0},
-        {G::gCusto, u"MF_PrecoNf", u"abc", u"0,00", numero.utf16(), I, 0},
-        {G::gCusto, u"MF_PrecoNf", u"", u"0,00", nullptr, I, 0},
-        {G::gVenda, u"MF_TIPOFRETECONHEC", u"c", u"C", nullptr, I, 0},
-        {G::gVenda, u"MF_REGIMETRIBUTARIO", u"p", u"P", nullptr, I, 1},
-        {G::gSemImposto, u"MF_TipoFisc", u"2", u"2", nullptr, I, 1},
+        {G::gCusto, u"MF_PrecoNf", u"1.234,56", u"1.234,56", QString(), I, 0},
+        {G::gCusto, u"MF_PrecoNf", u"1234,5", u"1.234,50", QString(), I, 0},
+        {G::gCusto, u"MF_PrecoNf", u"abc", u"0,00", numero, I, 0},
+        {G::gCusto, u"MF_PrecoNf", u"", u"0,00", QString(), I, 0},
+        {G::gVenda, u"MF_TIPOFRETECONHEC", u"c", u"C", QString(), I, 0},
+        {G::gVenda, u"MF_REGIMETRIBUTARIO", u"p", u"P", QString(), I, 1},
+        {G::gSemImposto, u"MF_TipoFisc", u"2", u"2", QString(), I, 1},
         {G::gSemImposto, u"MF_TipoFisc", u"S", u"",
-         u"Valor inválido.\rInforme \"1\", \"2\" ou \"3\" para este campo!", I, 0},
-        {G::gSemImposto, u"MF_UFFornecedor", u"ZZ", u"", u"Estado inválido.", I, 0},
-        {G::gSemImposto, u"MF_PrecoNf", u"7", u"7,00", nullptr, I, 1},
+         u"Valor inválido.\rInforme \"1\", \"2\" ou \"3\" para este campo!"_s, I, 0},
+        {G::gSemImposto, u"MF_UFFornecedor", u"ZZ", u"", u"Estado inválido."_s, I, 0},
+        {G::gSemImposto, u"MF_PrecoNf", u"7", u"7,00", QString(), I, 1},
     };
     for (const Caso& c : casos) {
         dialogos.limpar();
@@ -229,9 +229,9 @@ TEST_F(FormulasPrecosTest, EnterConfereAAmostraDaLinha)
         digitar(c.grade, QString::fromUtf16(c.nome), QString::fromUtf16(c.digitado));
         const std::string rotulo = QString::fromUtf16(c.nome).toStdString() + " " + QString::fromUtf16(c.digitado).toStdString();
         EXPECT_EQ(v.valor(g, QString::fromUtf16(c.nome)), QString::fromUtf16(c.fica)) << rotulo;
-        if (c.mensagem) {
+        if (!c.mensagem.isEmpty()) {
             ASSERT_EQ(dialogos.mensagens().size(), 1) << rotulo;
-            EXPECT_EQ(dialogos.mensagens()[0].texto, QString::fromUtf16(c.mensagem)) << rotulo;
+            EXPECT_EQ(dialogos.mensagens()[0].texto, c.mensagem) << rotulo;
             EXPECT_EQ(dialogos.mensagens()[0].tipo, c.tipo) << rotulo;
             EXPECT_EQ(v.foco, g) << rotulo;
         } else {

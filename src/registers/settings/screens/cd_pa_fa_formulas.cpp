@@ -92,6 +92,12 @@ TCdPaFaFormulas::TCdPaFaFormulas(TControlesNomeados& Controles, QWidget& Tela, Q
     abas_.addTab(paginas_[TFormulasPrecos::gSemImposto], u"Preço de Custo Sem Imp. Recuperáveis"_s);
     for (QWidget* p : paginas_)
         controles_.Registrar(p);
+    // Each time the third page is shown, none of its memos has lost the
+    // focus yet.
+    connect(&abas_, &QTabWidget::currentChanged, this, [this](int) {
+        if (abas_.currentWidget() == paginas_[TFormulasPrecos::gSemImposto])
+            formulas_.ReiniciarMemoSemImposto();
+    });
 }
 
 QTableWidget* TCdPaFaFormulas::montarGrade(TFormulasPrecos::TGrade Grade, const QString& Nome, int L0, int L1,

@@ -60,11 +60,12 @@ protected:
         auto* g = controle<QTableWidget>(Grade);
         g->setCurrentCell(Linha - 1, 2);
         g->editItem(g->item(Linha - 1, 2));
-        auto* editor = g->findChild<QLineEdit*>();
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(Linha - 1, 2)));
         ASSERT_NE(editor, nullptr);
         editor->clear();
         QTest::keyClicks(editor, Texto);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
     QString celula(const QString& Grade, int Linha)
