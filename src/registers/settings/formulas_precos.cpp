@@ -236,8 +236,6 @@ void TFormulasPrecos::Gravar(TCustomConnection* Conexao)
 
 // --- Memos ---
 
-void TFormulasPrecos::FormulaPCChange() {}
-
 void TFormulasPrecos::FormulaPVChange()
 {
     const auto restam = kFormulasLimitePV - v_.Texto(u"FormulaPV"_s).size();
@@ -303,7 +301,7 @@ bool TFormulasPrecos::AceitaCaractere(TGrade Grade, int Linha, QChar Caractere)
     return true;
 }
 
-bool TFormulasPrecos::aceitaTexto(TGrade Grade, int Linha, const QString& Nome, const QString& Valor,
+bool TFormulasPrecos::aceitaTexto(TGrade Grade, const QString& Nome, const QString& Valor,
                                   QString& Mensagem, bool& Alerta, bool& Avanca) const
 {
     const QString n = Nome.toUpper();
@@ -349,7 +347,6 @@ bool TFormulasPrecos::aceitaTexto(TGrade Grade, int Linha, const QString& Nome, 
         return formulasUmDe(Valor, {u"S", u"P", u"R"});
     }
     Mensagem.clear();
-    Q_UNUSED(Linha);
     return true;  // MF_CODFILIAL: anything
 }
 
@@ -371,7 +368,7 @@ void TFormulasPrecos::GradeEnter(TGrade Grade)
     if (texto) {
         QString mensagem;
         bool alerta = false;
-        aceito = aceitaTexto(Grade, linha, var.Nome, valor, mensagem, alerta, avanca);
+        aceito = aceitaTexto(Grade, var.Nome, valor, mensagem, alerta, avanca);
         if (aceito) {
             v_.DefinirCelula(grade, kFormulasColunaValor, linha, valor);
         } else {

@@ -52,8 +52,8 @@ public:
 
     // --- Memos ---
 
-    void FormulaPCChange();
-    // Also the change of both memos of the third tab.
+    // The change of the sale formula, and of both memos of the third tab:
+    // the counter of the sale formula's characters left.
     void FormulaPVChange();
     // A memo of the third tab lost the focus.
     void memFormulaPC_LPExit(TMemoSemImposto Memo) { memoSemImposto_ = Memo; }
@@ -130,7 +130,7 @@ private:
     double avaliar(TGrade Grade, const QString& Memo, const QString& Aba, const QString& MensagemVazia);
     void calcularRateio(TGrade Grade);
     void mostrarResultado(const QString& Campo, double (TFormulasPrecos::*Teste)());
-    bool aceitaTexto(TGrade Grade, int Linha, const QString& Nome, const QString& Valor, QString& Mensagem,
+    bool aceitaTexto(TGrade Grade, const QString& Nome, const QString& Valor, QString& Mensagem,
                      bool& Alerta, bool& Avanca) const;
 
     IVisaoFormulasPrecos& v_;

@@ -170,7 +170,6 @@ QWidget* TCdPaFaFormulas::montarPaginaCusto()
     auto* m = new QPlainTextEdit(p);
     m->setObjectName(u"FormulaPC"_s);
     controles_.Registrar(m);
-    connect(m, &QPlainTextEdit::textChanged, this, [this] { formulas_.FormulaPCChange(); });
     esquerda->addWidget(m, 1);
     esquerda->addWidget(montarOperadores(u"PC"_s, [this](const QString& t) { formulas_.SpeedButton11Click(t); }));
 
