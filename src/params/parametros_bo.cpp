@@ -1058,6 +1058,7 @@ int TParametrosBO::GravaParacadColunas(const QList<QPair<QString, QVariant>>& Va
 {
     const int linhas = TParacadDao(Conexao()).GravaColunas(Valores);
     paracad_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARACAD|"));
     return linhas;
 }
 
@@ -1065,5 +1066,16 @@ int TParametrosBO::GravaParafatColunas(const QList<QPair<QString, QVariant>>& Va
 {
     const int linhas = TParafatDao(Conexao()).GravaColunas(Valores);
     parafat_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
     return linhas;
+}
+
+// --- Price formulas of the billing parameters ---
+
+void TParametrosBO::GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
+                                        const QString& LucroReal, const QString& LucroPresumido)
+{
+    TParafatDao::GravaFormulasPrecos(Conexao ? Conexao : this->Conexao(), Custo, Venda, LucroReal, LucroPresumido);
+    parafat_.reset();
+    TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
 }

@@ -406,6 +406,15 @@ public:
     int GravaParacadColunas(const QList<QPair<QString, QVariant>>& Valores);
     int GravaParafatColunas(const QList<QPair<QString, QVariant>>& Valores);
 
+    // --- Price formulas of the billing parameters ---
+
+    // The cost, sale-price, real-profit and presumed-profit formulas of
+    // PARAFAT as given, on Conexao inside its caller's transaction (none is
+    // begun); the kept PARAFAT is read again at its next use. Failures pass
+    // unchanged.
+    void GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
+                             const QString& LucroReal, const QString& LucroPresumido);
+
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 

@@ -395,4 +395,9 @@ bool MetasVendedorPorValor()
     return ligada(QStringLiteral("MetasVendedorPorValor"));
 }
 
+bool RateioCustoSemDeduzirIPI()
+{
+    return ligada(QStringLiteral("RateioCustoSemDeduzirIPI"));
+}
+
 }  // namespace instalacao

@@ -199,6 +199,10 @@
 //   MetasVendedorPorValor     "S": the seller register's goals button opens
 //                             the goals per seller and month instead of the
 //                             commission per goal (default off)
+//   RateioCustoSemDeduzirIPI  "S": the test of the cost-price formula on the
+//                             billing parameters takes the item's share of
+//                             the invoice over the invoice's base without
+//                             deducting its IPI (default off)
 namespace instalacao {
 
 QString arquivo();
@@ -286,5 +290,6 @@ QString RemetenteEmailPadrao();
 QString LeitorBiometrico();
 // Absolute path.
 QString ArquivoLeitorSimulado();
+bool RateioCustoSemDeduzirIPI();
 
 }  // namespace instalacao

@@ -340,4 +340,9 @@ public:
     // The columns named (program constants) with their values, on every row;
     // the rows changed.
     int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
+    // The price formulas of the row (FORMULAPC, FORMULAPV,
+    // PRECOCUSTOLUCROREAL, PRECOCUSTOLUCROPRESUMIDO) as given, in the
+    // caller's transaction on Conexao; the other columns left as they are.
+    static void GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
+                                    const QString& LucroReal, const QString& LucroPresumido);
 };

@@ -71,6 +71,19 @@ void TParafatDao::GravaObservacaoPadrao(const QString& Observacao, const QString
     q.ExecSQL();
 }
 
+void TParafatDao::GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
+                                      const QString& LucroReal, const QString& LucroPresumido)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("UPDATE PARAFAT SET FORMULAPC = :FORMULAPC, FORMULAPV = :FORMULAPV, "
+                              "PRECOCUSTOLUCROREAL = :LUCROREAL, PRECOCUSTOLUCROPRESUMIDO = :LUCROPRESUMIDO");
+    q.ParamByName(QStringLiteral("FORMULAPC")).SetAsMemo(Custo);
+    q.ParamByName(QStringLiteral("FORMULAPV")).SetAsString(Venda);
+    q.ParamByName(QStringLiteral("LUCROREAL")).SetAsMemo(LucroReal);
+    q.ParamByName(QStringLiteral("LUCROPRESUMIDO")).SetAsMemo(LucroPresumido);
+    q.ExecSQL();
+}
+
 void TParafatDao::GravaRegiaoMatriz(TCustomConnection* Conexao, const QString& Estado)
 {
     TSQLQuery q(Conexao);
