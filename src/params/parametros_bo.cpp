@@ -1046,3 +1046,53 @@ bool TParametrosBO::VerificaCampoHabilitadoUsuario(int IdCampo, const QString& U
         throw Exception(MensagemDe(e) + QStringLiteral("\rException"));
     }
 }
+
+// --- Billing parameters screen ----------------------------------------------
+
+void TParametrosBO::GravaColunasParametrosFaturamento(const QString& Tabela,
+                                                      const QList<QPair<QString, QVariant>>& Valores)
+{
+    if (Valores.isEmpty())
+        return;
+    const QString t = Tabela.toUpper();
+    if (t == QLatin1String("PARAFAT")) {
+        TParafatDao(Conexao()).GravaColunas(Valores);
+        parafat_.reset();
+    } else if (t == QLatin1String("PARACAD")) {
+        TParacadDao(Conexao()).GravaColunas(Valores);
+        paracad_.reset();
+    } else if (t == QLatin1String("PARANF")) {
+        TParanfDao(Conexao()).GravaColunas(Valores);
+        paranf_.reset();
+    } else if (t == QLatin1String("PARATLM")) {
+        TParatlmDao(Conexao()).GravaColunas(Valores);
+        paratlm_.reset();
+    } else if (t == QLatin1String("PARAPESQ")) {
+        TParapesqDao(Conexao()).GravaColunas(Valores);
+        parapesq_.reset();
+    } else {
+        throw Exception(QStringLiteral("Tabela de parâmetros inválida: ") + Tabela);
+    }
+}
+
+bool TParametrosBO::ParametrosFaturamentoTemColuna(const QString& Tabela, const QString& Coluna)
+{
+    const QString t = Tabela.toUpper();
+    if (t == QLatin1String("PARAFAT"))
+        return TParafatDao(Conexao()).TemColuna(Coluna);
+    if (t == QLatin1String("PARACAD"))
+        return TParacadDao(Conexao()).TemColuna(Coluna);
+    if (t == QLatin1String("PARANF"))
+        return TParanfDao(Conexao()).TemColuna(Coluna);
+    if (t == QLatin1String("PARATLM"))
+        return TParatlmDao(Conexao()).TemColuna(Coluna);
+    if (t == QLatin1String("PARAPESQ"))
+        return TParapesqDao(Conexao()).TemColuna(Coluna);
+    return false;
+}
+
+void TParametrosBO::GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QString& Valor)
+{
+    TParanfeDao(Conexao()).GravaUsarRefGrade(CodEmpresa, Valor);
+    paranfe_.reset();
+}

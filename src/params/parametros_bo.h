@@ -396,6 +396,21 @@ public:
     // again with its class name after a carriage return.
     bool VerificaCampoHabilitadoUsuario(int IdCampo, const QString& Usuario);
 
+    // --- Billing parameters screen ------------------------------------------
+
+    // The columns named (program constants, never outside text) of the one
+    // row of PARACAD, PARAFAT, PARANF, PARATLM or PARAPESQ (an empty PARAPESQ
+    // gains its row first), set to the values given, on the instance's
+    // connection inside whatever transaction it holds; the kept row of that
+    // table is read again at its next use. Another table raises "Tabela de
+    // parâmetros inválida: X". Failures pass unchanged.
+    void GravaColunasParametrosFaturamento(const QString& Tabela, const QList<QPair<QString, QVariant>>& Valores);
+    // Whether that table of the list above has the column.
+    bool ParametrosFaturamentoTemColuna(const QString& Tabela, const QString& Coluna);
+    // PARANFE.USARREFGRADE of the branch's row, inside whatever transaction
+    // the instance's connection holds; the kept PARANFE is read again.
+    void GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QString& Valor);
+
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 

@@ -337,4 +337,7 @@ public:
     void GravaObservacaoPadrao(const QString& Observacao, const QString& DadosAdic);
     // REGIAO00 (the head office's state) of the row.
     static void GravaRegiaoMatriz(TCustomConnection* Conexao, const QString& Estado);
+    // The billing parameters screen: the columns named (program constants,
+    // never outside text) set to their values in every row; the rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

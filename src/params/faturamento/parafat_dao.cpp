@@ -78,3 +78,8 @@ void TParafatDao::GravaRegiaoMatriz(TCustomConnection* Conexao, const QString& E
     q.ParamByName(QStringLiteral("ESTADO")).SetAsString(Estado);
     q.ExecSQL();
 }
+
+int TParafatDao::GravaColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    return AtualizarColunas(Valores);
+}

@@ -210,4 +210,7 @@ public:
     // Sets HISTMEDIA3MESES ("S" or "N") of every row.
     void GravaHistMedia3Meses(const QString& Valor);
     void GravaCoresPedidos(const QString& CorFaturado, const QString& CorNaoFaturado);
+    // The billing parameters screen: the columns named (program constants,
+    // never outside text) set to their values in every row; the rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

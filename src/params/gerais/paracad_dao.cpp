@@ -79,3 +79,8 @@ void TParacadDao::GravaCoresPedidos(const QString& CorFaturado, const QString& C
     q.ParamByName(QStringLiteral("PCOR_PEDIDONAOFATURADO")).SetAsString(CorNaoFaturado);
     q.ExecSQL();
 }
+
+int TParacadDao::GravaColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    return AtualizarColunas(Valores);
+}

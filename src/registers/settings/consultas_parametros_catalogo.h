@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TCustomConnection;
+
+// The reads of the billing parameters' lists: the operation types the
+// cost and sale-price lists offer, and the branch's tax regime.
+class TConsultasParametrosCatalogo {
+public:
+    explicit TConsultasParametrosCatalogo(TCustomConnection* Conexao) : conexao_(Conexao) {}
+
+    // The items of the operation types of those kinds (TPOPERACAO), in table
+    // order, each as the code, " -- " and the description.
+    QStringList OperacoesDosTipos(const QStringList& Tipos);
+    // FILIAIS.REGIMETRIBUTARIO of the branch, trimmed; empty without a row.
+    QString RegimeTributario(const QString& CodEmpresa);
+
+private:
+    TCustomConnection* conexao_;
+};
