@@ -14,6 +14,7 @@
 #include "core/texto/formato_br.h"
 #include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/consultas_parametros_catalogo.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
@@ -1049,45 +1050,74 @@ bool TParametrosBO::VerificaCampoHabilitadoUsuario(int IdCampo, const QString& U
 
 // --- Billing parameters screen ----------------------------------------------
 
-void TParametrosBO::GravaColunasParametrosFaturamento(const QString& Tabela,
-                                                      const QList<QPair<QString, QVariant>>& Valores)
+namespace {
+
+QString fachadaNomeTabelaFat(TParametrosBO::TTabelaFat Tabela)
+{
+    switch (Tabela) {
+    case TParametrosBO::TTabelaFat::Parafat:
+        return QStringLiteral("PARAFAT");
+    case TParametrosBO::TTabelaFat::Paracad:
+        return QStringLiteral("PARACAD");
+    case TParametrosBO::TTabelaFat::Paranf:
+        return QStringLiteral("PARANF");
+    case TParametrosBO::TTabelaFat::Paratlm:
+        return QStringLiteral("PARATLM");
+    case TParametrosBO::TTabelaFat::Parapesq:
+        return QStringLiteral("PARAPESQ");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString TParametrosBO::RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna)
+{
+    return RetornaCampo(fachadaNomeTabelaFat(Tabela), Coluna, {});
+}
+
+void TParametrosBO::GravaColunasFat(TTabelaFat Tabela, const QList<QPair<QString, QVariant>>& Valores)
 {
     if (Valores.isEmpty())
         return;
-    const QString t = Tabela.toUpper();
-    if (t == QLatin1String("PARAFAT")) {
+    switch (Tabela) {
+    case TTabelaFat::Parafat:
         TParafatDao(Conexao()).GravaColunas(Valores);
         parafat_.reset();
-    } else if (t == QLatin1String("PARACAD")) {
+        break;
+    case TTabelaFat::Paracad:
         TParacadDao(Conexao()).GravaColunas(Valores);
         paracad_.reset();
-    } else if (t == QLatin1String("PARANF")) {
+        break;
+    case TTabelaFat::Paranf:
         TParanfDao(Conexao()).GravaColunas(Valores);
         paranf_.reset();
-    } else if (t == QLatin1String("PARATLM")) {
+        break;
+    case TTabelaFat::Paratlm:
         TParatlmDao(Conexao()).GravaColunas(Valores);
         paratlm_.reset();
-    } else if (t == QLatin1String("PARAPESQ")) {
+        break;
+    case TTabelaFat::Parapesq:
         TParapesqDao(Conexao()).GravaColunas(Valores);
         parapesq_.reset();
-    } else {
-        throw Exception(QStringLiteral("Tabela de parâmetros inválida: ") + Tabela);
+        break;
     }
 }
 
-bool TParametrosBO::ParametrosFaturamentoTemColuna(const QString& Tabela, const QString& Coluna)
+bool TParametrosBO::TemColunaFat(TTabelaFat Tabela, const QString& Coluna)
 {
-    const QString t = Tabela.toUpper();
-    if (t == QLatin1String("PARAFAT"))
+    switch (Tabela) {
+    case TTabelaFat::Parafat:
         return TParafatDao(Conexao()).TemColuna(Coluna);
-    if (t == QLatin1String("PARACAD"))
+    case TTabelaFat::Paracad:
         return TParacadDao(Conexao()).TemColuna(Coluna);
-    if (t == QLatin1String("PARANF"))
+    case TTabelaFat::Paranf:
         return TParanfDao(Conexao()).TemColuna(Coluna);
-    if (t == QLatin1String("PARATLM"))
+    case TTabelaFat::Paratlm:
         return TParatlmDao(Conexao()).TemColuna(Coluna);
-    if (t == QLatin1String("PARAPESQ"))
+    case TTabelaFat::Parapesq:
         return TParapesqDao(Conexao()).TemColuna(Coluna);
+    }
     return false;
 }
 
@@ -1095,4 +1125,9 @@ void TParametrosBO::GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QS
 {
     TParanfeDao(Conexao()).GravaUsarRefGrade(CodEmpresa, Valor);
     paranfe_.reset();
+}
+
+QStringList TParametrosBO::OperacoesDosTiposFat(const QStringList& Tipos)
+{
+    return TConsultasParametrosCatalogo(Conexao()).OperacoesDosTipos(Tipos);
 }

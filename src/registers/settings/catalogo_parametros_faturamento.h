@@ -43,14 +43,16 @@ enum class TTipo {
     Particular,   // handled by the engine by name
 };
 
-// Where a value lives: a parameter table's column, a key of PARADIV
-// (installation) or PARADIVEMP (logged branch), or a place of its own
-// (Tabela empty: the engine knows it by the control's name).
+// Where a value lives: a column of the one row of a parameter table, a key
+// of the installation's or the logged branch's key/value parameters, or a
+// place of its own that the engine knows by the control's name.
+enum class TFonte { Parafat, Paracad, Paranf, Paratlm, Parapesq, Paradiv, Paradivemp, Propria };
+
 struct TParametro {
     std::string_view Controle;
     std::string_view Legenda;  // UTF-8
     int Aba;
-    std::string_view Tabela;
+    TFonte Fonte;
     std::string_view Coluna;
     TTipo Tipo;
     std::string_view Codigos = {};

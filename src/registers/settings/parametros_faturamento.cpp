@@ -9,12 +9,13 @@
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "registers/settings/catalogo_parametros_faturamento.h"
-#include "registers/settings/consultas_parametros_catalogo.h"
+#include "params/faturamento/consultas_parametros_catalogo.h"
 
 #include <QDate>
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using catalogoFat::TParametro;
@@ -26,11 +27,26 @@ using TColunasParamFat = QList<QPair<QString, QVariant>>;
 
 const QString paramFatDataVazia = u"  /  /    "_s;
 
-// The tables written column by column through the facade.
-bool paramFatTabelaDeColunas(const QString& Tabela)
+using TTabelaFat = TParametrosBO::TTabelaFat;
+
+// The table of one row a catalogue entry is stored in, if any.
+std::optional<TTabelaFat> paramFatTabela(catalogoFat::TFonte Fonte)
 {
-    static const QStringList tabelas = {u"PARAFAT"_s, u"PARACAD"_s, u"PARANF"_s, u"PARATLM"_s, u"PARAPESQ"_s};
-    return tabelas.contains(Tabela);
+    using F = catalogoFat::TFonte;
+    switch (Fonte) {
+    case F::Parafat:
+        return TTabelaFat::Parafat;
+    case F::Paracad:
+        return TTabelaFat::Paracad;
+    case F::Paranf:
+        return TTabelaFat::Paranf;
+    case F::Paratlm:
+        return TTabelaFat::Paratlm;
+    case F::Parapesq:
+        return TTabelaFat::Parapesq;
+    default:
+        return std::nullopt;
+    }
 }
 
 double paramFatNumero(const QString& Texto, bool* Ok = nullptr)
@@ -81,14 +97,14 @@ TParametrosBO* TParametrosFaturamento::bo() const
     return TParametrosBO::getInstancia(conexao_);
 }
 
-QString TParametrosFaturamento::stored(const QString& Tabela, const QString& Coluna) const
+QString TParametrosFaturamento::stored(TParametrosBO::TTabelaFat Tabela, const QString& Coluna) const
 {
-    return bo()->RetornaCampo(Tabela, Coluna, {});
+    return bo()->RetornaCampoFat(Tabela, Coluna);
 }
 
-bool TParametrosFaturamento::temColuna(const QString& Tabela, const QString& Coluna) const
+bool TParametrosFaturamento::temColuna(TParametrosBO::TTabelaFat Tabela, const QString& Coluna) const
 {
-    return bo()->ParametrosFaturamentoTemColuna(Tabela, Coluna);
+    return bo()->TemColunaFat(Tabela, Coluna);
 }
 
 bool TParametrosFaturamento::marcado(const QString& Controle) const
@@ -119,23 +135,24 @@ void TParametrosFaturamento::carregarCatalogo()
     const QString filial = ValoresLogin().FilialLogada;
     for (const TParametro& p : catalogoFat::Parametros()) {
         const QString controle = catalogoFat::Texto(p.Controle);
-        const QString tabela = catalogoFat::Texto(p.Tabela);
         const QString coluna = catalogoFat::Texto(p.Coluna);
         if (p.Tipo == TTipo::Particular)
             continue;
         int inteiro = 0;
         QString gravado;
-        if (tabela == u"PARADIV"_s) {
+        if (p.Fonte == catalogoFat::TFonte::Paradiv) {
             inteiro = bo()->RetornaParaDiv(coluna)->GetCampoInteger();
             gravado = QString::number(inteiro);
-        } else if (tabela == u"PARADIVEMP"_s) {
+        } else if (p.Fonte == catalogoFat::TFonte::Paradivemp) {
             inteiro = bo()->RetornaParaDivEmp(filial, coluna)->GetCampoInteger();
             gravado = QString::number(inteiro);
-        } else {
-            if (p.SoSeExiste && !temColuna(tabela, coluna))
+        } else if (const auto tabela = paramFatTabela(p.Fonte)) {
+            if (p.SoSeExiste && !temColuna(*tabela, coluna))
                 continue;
-            gravado = stored(tabela, coluna);
+            gravado = stored(*tabela, coluna);
             inteiro = gravado.trimmed().toInt();
+        } else {
+            continue;
         }
         const QString t = gravado.trimmed();
         const QString codigos = catalogoFat::Texto(p.Codigos);
@@ -179,31 +196,31 @@ void TParametrosFaturamento::carregarCatalogo()
     }
 
     // The values of their own.
-    visao_.DefinirTexto(u"FormulaPC"_s, stored(u"PARAFAT"_s, u"FORMULAPC"_s));
-    visao_.DefinirTexto(u"EdPortaComunicacao"_s, stored(u"PARACAD"_s, u"PORTACOMUNICACAO"_s).trimmed());
-    visao_.DefinirTexto(u"ClienteAv"_s, stored(u"PARAFAT"_s, u"CLIENTEAV"_s).trimmed());
-    visao_.DefinirTexto(u"EVenda"_s, stored(u"PARACAD"_s, u"RAVEETIQUETAVENDA"_s));
-    visao_.DefinirTexto(u"EDevTrans"_s, stored(u"PARACAD"_s, u"RAVEETIQUETADEVTRANS"_s));
+    visao_.DefinirTexto(u"FormulaPC"_s, stored(TTabelaFat::Parafat, u"FORMULAPC"_s));
+    visao_.DefinirTexto(u"EdPortaComunicacao"_s, stored(TTabelaFat::Paracad, u"PORTACOMUNICACAO"_s).trimmed());
+    visao_.DefinirTexto(u"ClienteAv"_s, stored(TTabelaFat::Parafat, u"CLIENTEAV"_s).trimmed());
+    visao_.DefinirTexto(u"EVenda"_s, stored(TTabelaFat::Paracad, u"RAVEETIQUETAVENDA"_s));
+    visao_.DefinirTexto(u"EDevTrans"_s, stored(TTabelaFat::Paracad, u"RAVEETIQUETADEVTRANS"_s));
 
-    const QString refProd = stored(u"PARAFAT"_s, u"EXIBE_REF_PROD"_s).trimmed();
-    const QString refFabric = stored(u"PARAFAT"_s, u"EXIBE_REF_FABRIC"_s).trimmed();
+    const QString refProd = stored(TTabelaFat::Parafat, u"EXIBE_REF_PROD"_s).trimmed();
+    const QString refFabric = stored(TTabelaFat::Parafat, u"EXIBE_REF_FABRIC"_s).trimmed();
     if (refProd == u"N"_s && refFabric == u"N"_s)
         visao_.DefinirIndice(u"rgpMostraReferencia"_s, 0);
     else
         visao_.DefinirIndice(u"rgpMostraReferencia"_s, refProd == u"S"_s ? 1 : 2);
 
-    tipoComissaoEscalonada_ = stored(u"PARAFAT"_s, u"TIPO_COMISSAO_ESCALONADA"_s).trimmed();
+    tipoComissaoEscalonada_ = stored(TTabelaFat::Parafat, u"TIPO_COMISSAO_ESCALONADA"_s).trimmed();
     visao_.DefinirIndice(u"cmbComissaoEscalonada"_s, 0);
 
-    if (temColuna(u"PARAFAT"_s, u"DT_MOVBLOQUEIO"_s)) {
-        const QDate d = QDate::fromString(stored(u"PARAFAT"_s, u"DT_MOVBLOQUEIO"_s).left(10), Qt::ISODate);
+    if (temColuna(TTabelaFat::Parafat, u"DT_MOVBLOQUEIO"_s)) {
+        const QDate d = QDate::fromString(stored(TTabelaFat::Parafat, u"DT_MOVBLOQUEIO"_s).left(10), Qt::ISODate);
         visao_.DefinirTexto(u"DtBloqueio"_s,
                             d.isValid() && d.year() > 1900 ? d.toString(u"dd/MM/yyyy"_s) : paramFatDataVazia);
     }
 
     const QString estado = ValoresLogin().EstadoFilial.trimmed();
     if (estado == u"SP"_s)
-        marcar(u"ckREDF"_s, stored(u"PARANF"_s, u"UTILIZAREDF"_s).trimmed() == u"S"_s);
+        marcar(u"ckREDF"_s, stored(TTabelaFat::Paranf, u"UTILIZAREDF"_s).trimmed() == u"S"_s);
     if (estado == u"DF"_s)
         visao_.DefinirIndice(u"rdgDefinirPadraoAltItens"_s,
                              bo()->RetornaParaDiv(u"PADRAOALTINFOITENSNF"_s)->GetCampoInteger());
@@ -212,11 +229,10 @@ void TParametrosFaturamento::carregarCatalogo()
     const auto parapdv = bo()->RetornaParapdv();
     marcar(u"ckbObrigaPDV"_s, parapdv && parapdv->GetObrigacodautorizacaopdv().trimmed() == u"S"_s);
 
-    TConsultasParametrosCatalogo consultas(conexao_);
-    itensGravaCusto_ = consultas.OperacoesDosTipos({u"9"_s, u"A"_s});
-    itensGravaVenda_ = consultas.OperacoesDosTipos({u"9"_s});
-    carregarOperacoes(u"LBGravaCusto"_s, itensGravaCusto_, stored(u"PARAFAT"_s, u"GRAVACUSTO"_s));
-    carregarOperacoes(u"lbGravaVenda"_s, itensGravaVenda_, stored(u"PARATLM"_s, u"GRAVAVENDA"_s));
+    itensGravaCusto_ = bo()->OperacoesDosTiposFat({u"9"_s, u"A"_s});
+    itensGravaVenda_ = bo()->OperacoesDosTiposFat({u"9"_s});
+    carregarOperacoes(u"LBGravaCusto"_s, itensGravaCusto_, stored(TTabelaFat::Parafat, u"GRAVACUSTO"_s));
+    carregarOperacoes(u"lbGravaVenda"_s, itensGravaVenda_, stored(TTabelaFat::Paratlm, u"GRAVAVENDA"_s));
 
     carregarPesquisaProduto();
     carregarBoletos();
@@ -239,7 +255,7 @@ void TParametrosFaturamento::carregarPesquisaProduto()
     for (const TChavePesqFat& c : paramFatChaves)
         visao_.DefinirTexto(QString::fromLatin1(c.Controle), {});
     for (int n = 1; n <= 3; ++n) {
-        const QString chave = stored(u"PARAPESQ"_s, u"CHAVE%1"_s.arg(n)).trimmed();
+        const QString chave = stored(TTabelaFat::Parapesq, u"CHAVE%1"_s.arg(n)).trimmed();
         for (const TChavePesqFat& c : paramFatChaves)
             if (chave == QString::fromUtf8(c.Nome))
                 visao_.DefinirTexto(QString::fromLatin1(c.Controle), QString::number(n));
@@ -268,7 +284,7 @@ void TParametrosFaturamento::carregarBoletos()
         visao_.DefinirTexto(u"MostraConta"_s, f->GetConta().trimmed());
         return;
     }
-    const QString fat = u"PARAFAT"_s;
+    const TTabelaFat fat = TTabelaFat::Parafat;
     if (!temColuna(fat, u"IMPBOLETAAPOSFATURAR"_s))
         return;
     auto coluna = [&](const char* Nome, const std::function<void(const QString&)>& Mostra) {
@@ -390,7 +406,7 @@ void TParametrosFaturamento::aplicarRegras(const QString& Mudou)
     visao_.Mostrar(u"chkUtilizaPcoVdaLote"_s, false);
     visao_.Mostrar(u"rdgControleLotePDV"_s, false);
     visao_.Mostrar(u"rdgReceitasOftalmologicas"_s,
-                   stored(u"PARACAD"_s, u"DADOSOFTALMOLOGICOSCLI"_s).trimmed() == u"S"_s);
+                   stored(TTabelaFat::Paracad, u"DADOSOFTALMOLOGICOSCLI"_s).trimmed() == u"S"_s);
     const QString regime = TConsultasParametrosCatalogo(conexao_).RegimeTributario(ValoresLogin().FilialLogada);
     visao_.ExibirAba(catalogoFat::abaPrecoSemImposto, regime == u"P"_s || regime == u"R"_s);
 }
@@ -486,7 +502,7 @@ bool TParametrosFaturamento::FValidaParametros()
 
 bool TParametrosFaturamento::validarData()
 {
-    if (!visao_.Habilitado(u"DtBloqueio"_s) || !temColuna(u"PARAFAT"_s, u"DT_MOVBLOQUEIO"_s))
+    if (!visao_.Habilitado(u"DtBloqueio"_s) || !temColuna(TTabelaFat::Parafat, u"DT_MOVBLOQUEIO"_s))
         return true;
     const QString texto = visao_.Texto(u"DtBloqueio"_s);
     if (texto == paramFatDataVazia || texto.trimmed().isEmpty())
@@ -550,7 +566,7 @@ void TParametrosFaturamento::PGravaParametros()
 {
     const QString filial = ValoresLogin().FilialLogada;
     const QString estado = ValoresLogin().EstadoFilial.trimmed();
-    std::map<QString, TColunasParamFat> colunas;
+    std::map<TTabelaFat, TColunasParamFat> colunas;
     QList<QPair<QString, int>> chavesDiv;
     QList<QPair<QString, int>> chavesDivEmp;
 
@@ -558,7 +574,6 @@ void TParametrosFaturamento::PGravaParametros()
         if (p.Tipo == TTipo::Particular)
             continue;
         const QString controle = catalogoFat::Texto(p.Controle);
-        const QString tabela = catalogoFat::Texto(p.Tabela);
         const QString coluna = catalogoFat::Texto(p.Coluna);
         const QString codigos = catalogoFat::Texto(p.Codigos);
         QVariant valor;
@@ -600,16 +615,17 @@ void TParametrosFaturamento::PGravaParametros()
         case TTipo::Particular:
             break;
         }
-        if (tabela == u"PARADIV"_s)
+        const auto tabela = paramFatTabela(p.Fonte);
+        if (p.Fonte == catalogoFat::TFonte::Paradiv)
             chavesDiv.append({coluna, valor.toInt()});
-        else if (tabela == u"PARADIVEMP"_s)
+        else if (p.Fonte == catalogoFat::TFonte::Paradivemp)
             chavesDivEmp.append({coluna, valor.toInt()});
-        else if (paramFatTabelaDeColunas(tabela) && (!p.SoSeExiste || temColuna(tabela, coluna)))
-            colunas[tabela].append({coluna, valor});
+        else if (tabela && (!p.SoSeExiste || temColuna(*tabela, coluna)))
+            colunas[*tabela].append({coluna, valor});
     }
 
     // The values of their own.
-    TColunasParamFat& cad = colunas[u"PARACAD"_s];
+    TColunasParamFat& cad = colunas[TTabelaFat::Paracad];
     bool portaOk = false;
     const int porta = visao_.Texto(u"EdPortaComunicacao"_s).trimmed().toInt(&portaOk);
     cad.append({u"PORTACOMUNICACAO"_s, portaOk ? porta : 587});
@@ -617,11 +633,11 @@ void TParametrosFaturamento::PGravaParametros()
     cad.append({u"RAVEETIQUETAVENDA"_s, etiqueta ? visao_.Texto(u"EVenda"_s) : QString()});
     cad.append({u"RAVEETIQUETADEVTRANS"_s, etiqueta ? visao_.Texto(u"EDevTrans"_s) : QString()});
 
-    TColunasParamFat& nf = colunas[u"PARANF"_s];
+    TColunasParamFat& nf = colunas[TTabelaFat::Paranf];
     if (estado == u"SP"_s)
         nf.append({u"UTILIZAREDF"_s, marcado(u"ckREDF"_s) ? u"S"_s : u"N"_s});
 
-    TColunasParamFat& fat = colunas[u"PARAFAT"_s];
+    TColunasParamFat& fat = colunas[TTabelaFat::Parafat];
     fat.append({u"GRAVACUSTO"_s, codigosMarcados(u"LBGravaCusto"_s)});
     const int referencia = visao_.Indice(u"rgpMostraReferencia"_s);
     fat.append({u"EXIBE_REF_PROD"_s, referencia == 1 ? u"S"_s : u"N"_s});
@@ -629,20 +645,20 @@ void TParametrosFaturamento::PGravaParametros()
     const QString clienteAv = visao_.Texto(u"ClienteAv"_s).trimmed();
     if (!clienteAv.isEmpty())
         fat.append({u"CLIENTEAV"_s, clienteAv});
-    if (temColuna(u"PARAFAT"_s, u"DT_MOVBLOQUEIO"_s)) {
+    if (temColuna(TTabelaFat::Parafat, u"DT_MOVBLOQUEIO"_s)) {
         const QDate d = QDate::fromString(visao_.Texto(u"DtBloqueio"_s).trimmed(), u"dd/MM/yyyy"_s);
         fat.append({u"DT_MOVBLOQUEIO"_s, d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate))});
     }
     gravarBoletos(fat);
 
-    TColunasParamFat& tlm = colunas[u"PARATLM"_s];
+    TColunasParamFat& tlm = colunas[TTabelaFat::Paratlm];
     tlm.append({u"GRAVAVENDA"_s, codigosMarcados(u"lbGravaVenda"_s)});
 
     // In the order of the screen: PARACAD, PARANF, PARAFAT with its
     // companions, PARAPESQ, PARATLM.
-    bo()->GravaColunasParametrosFaturamento(u"PARACAD"_s, colunas[u"PARACAD"_s]);
-    bo()->GravaColunasParametrosFaturamento(u"PARANF"_s, colunas[u"PARANF"_s]);
-    bo()->GravaColunasParametrosFaturamento(u"PARAFAT"_s, colunas[u"PARAFAT"_s]);
+    bo()->GravaColunasFat(TTabelaFat::Paracad, colunas[TTabelaFat::Paracad]);
+    bo()->GravaColunasFat(TTabelaFat::Paranf, colunas[TTabelaFat::Paranf]);
+    bo()->GravaColunasFat(TTabelaFat::Parafat, colunas[TTabelaFat::Parafat]);
     if (!marcado(u"ControleGrade"_s))
         bo()->GravaUsarRefGradeParanfe(filial, u"N"_s);
     if (estado == u"DF"_s)
@@ -653,10 +669,10 @@ void TParametrosFaturamento::PGravaParametros()
         bo()->GravaParaDivEmp(filial, k.first, u"I"_s, k.second, {}, 0, conexao_);
 
     gravarPesquisaProduto();
-    bo()->GravaColunasParametrosFaturamento(u"PARAPESQ"_s, colunas[u"PARAPESQ"_s]);
+    bo()->GravaColunasFat(TTabelaFat::Parapesq, colunas[TTabelaFat::Parapesq]);
 
     bo()->GravaConciliacaoCartao(filial, marcado(u"ckbUsaConcCartao"_s) ? u"S"_s : u"N"_s);
-    bo()->GravaColunasParametrosFaturamento(u"PARATLM"_s, colunas[u"PARATLM"_s]);
+    bo()->GravaColunasFat(TTabelaFat::Paratlm, colunas[TTabelaFat::Paratlm]);
 
     if (GravaCaminhoVersoes)
         GravaCaminhoVersoes();
@@ -670,10 +686,10 @@ void TParametrosFaturamento::PGravaParametros()
         throw Exception(u"Falha ao gravar os parâmetros do PDV."_s + MensagemDe(e));
     }
 
-    bo()->GravaFormulaCusto(u"PARAFAT"_s, visao_.Texto(u"FormulaPC"_s).toUpper());
+    bo()->GravaFormulaCusto(TParametrosBO::TabelaParafat(), visao_.Texto(u"FormulaPC"_s).toUpper());
     // The scaled commission is not offered here: what is stored stays.
     if (!tipoComissaoEscalonada_.isEmpty())
-        bo()->GravaColunasParametrosFaturamento(u"PARAFAT"_s,
+        bo()->GravaColunasFat(TTabelaFat::Parafat,
                                                 {{u"TIPO_COMISSAO_ESCALONADA"_s, tipoComissaoEscalonada_.toInt()}});
 
     // The invoice numbers go last, just before the commit.
@@ -685,7 +701,7 @@ void TParametrosFaturamento::gravarPesquisaProduto()
 {
     QString chaves[3];
     for (int n = 1; n <= 3; ++n)
-        chaves[n - 1] = stored(u"PARAPESQ"_s, u"CHAVE%1"_s.arg(n)).trimmed();
+        chaves[n - 1] = stored(TTabelaFat::Parapesq, u"CHAVE%1"_s.arg(n)).trimmed();
     TColunasParamFat valores;
     for (const TChavePesqFat& c : paramFatChaves) {
         const int n = visao_.Texto(QString::fromLatin1(c.Controle)).trimmed().toInt();
@@ -699,12 +715,12 @@ void TParametrosFaturamento::gravarPesquisaProduto()
         for (int n = 1; n <= 3; ++n)
             valores.append({u"CHAVE%1"_s.arg(n), QString::fromUtf8(paramFatChaves[n - 1].Nome)});
     }
-    bo()->GravaColunasParametrosFaturamento(u"PARAPESQ"_s, valores);
+    bo()->GravaColunasFat(TTabelaFat::Parapesq, valores);
 }
 
 void TParametrosFaturamento::gravarBoletos(QList<QPair<QString, QVariant>>& Parafat)
 {
-    const QString fat = u"PARAFAT"_s;
+    const TTabelaFat fat = TTabelaFat::Parafat;
     const QString banco = visao_.Texto(u"CodBanco"_s).trimmed();
     const QString banco3 = banco.isEmpty() ? QString() : paramFatBanco4(banco).mid(1, 3);
     const QString carteira = visao_.Texto(u"Carteira"_s).trimmed();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "params/parametros_bo.h"
 #include "registers/settings/visao_parametros_faturamento.h"
 
 #include <QString>
 #include <QVariant>
 #include <functional>
 
-class TParametrosBO;
 class TSQLConnection;
 
 // The billing parameters ("Parâmetros de Faturamento") without the window:
@@ -66,8 +66,8 @@ public:
 
 private:
     TParametrosBO* bo() const;
-    QString stored(const QString& Tabela, const QString& Coluna) const;
-    bool temColuna(const QString& Tabela, const QString& Coluna) const;
+    QString stored(TParametrosBO::TTabelaFat Tabela, const QString& Coluna) const;
+    bool temColuna(TParametrosBO::TTabelaFat Tabela, const QString& Coluna) const;
     bool marcado(const QString& Controle) const;
     void marcar(const QString& Controle, bool Sim);
 

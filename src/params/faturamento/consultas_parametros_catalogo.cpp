@@ -1,4 +1,4 @@
-#include "registers/settings/consultas_parametros_catalogo.h"
+#include "params/faturamento/consultas_parametros_catalogo.h"
 
 #include "core/db/sql_direto.h"
 
