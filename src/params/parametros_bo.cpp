@@ -1121,6 +1121,11 @@ bool TParametrosBO::TemColunaFat(TTabelaFat Tabela, const QString& Coluna)
     return false;
 }
 
+QString TParametrosBO::TabelaParacad()
+{
+    return QStringLiteral("PARACAD");
+}
+
 void TParametrosBO::GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QString& Valor)
 {
     TParanfeDao(Conexao()).GravaUsarRefGrade(CodEmpresa, Valor);

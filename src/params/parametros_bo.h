@@ -410,6 +410,9 @@ public:
     // holds; the kept row of that table is read again at its next use.
     // Failures pass unchanged.
     void GravaColunasFat(TTabelaFat Tabela, const QList<QPair<QString, QVariant>>& Valores);
+    // The name of the settings table, under which the audit rows of its
+    // changes are written.
+    static QString TabelaParacad();
     // PARANFE.USARREFGRADE of the branch's row, inside whatever transaction
     // the instance's connection holds; the kept PARANFE is read again.
     void GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QString& Valor);

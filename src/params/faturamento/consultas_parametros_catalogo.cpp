@@ -32,3 +32,8 @@ QString TConsultasParametrosCatalogo::RegimeTributario(const QString& CodEmpresa
         {{u"CODEMPRESA"_s, CodEmpresa}});
     return linhas.isEmpty() ? QString() : linhas.first().value(u"REGIMETRIBUTARIO"_s).toString().trimmed();
 }
+
+bool TConsultasParametrosCatalogo::ExisteItemPerfilImposto()
+{
+    return db::PrimeiroValor(conexao_, u"SELECT COUNT(*) AS QTD FROM PERFILIMPOSTO_ITENS"_s).toInt() > 0;
+}

@@ -6,6 +6,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/sessao/valores_login.h"
 #include "params/faturamento/parafatemp.h"
+#include "refdata/auditoria/log_bo.h"
 #include "params/parametros_bo.h"
 #include "params/pdv/parapdv.h"
 #include "registers/settings/catalogo_parametros_faturamento.h"
@@ -26,6 +27,17 @@ namespace {
 using TColunasParamFat = QList<QPair<QString, QVariant>>;
 
 const QString paramFatDataVazia = u"  /  /    "_s;
+constexpr int paramFatAcaoAlteracao = 2;  // "Alteração" in the audit journal
+
+// The cost-price formula names none of the ICMS variables (each form
+// searched as written).
+bool paramFatFormulaSemVariavelICMS(const QString& Formula)
+{
+    for (const QString& v : {u"MF_AliqICMProd"_s, u"MF_ALIQICMPROD"_s, u"MF_BaseICMProd"_s, u"MF_BASEICMPROD"_s})
+        if (Formula.contains(v, Qt::CaseSensitive))
+            return false;
+    return true;
+}
 
 using TTabelaFat = TParametrosBO::TTabelaFat;
 
@@ -407,7 +419,12 @@ void TParametrosFaturamento::aplicarRegras(const QString& Mudou)
     visao_.Mostrar(u"rdgControleLotePDV"_s, false);
     visao_.Mostrar(u"rdgReceitasOftalmologicas"_s,
                    stored(TTabelaFat::Paracad, u"DADOSOFTALMOLOGICOSCLI"_s).trimmed() == u"S"_s);
-    const QString regime = TConsultasParametrosCatalogo(conexao_).RegimeTributario(ValoresLogin().FilialLogada);
+    TConsultasParametrosCatalogo consultas(conexao_);
+    const bool operacaoPadrao =
+        consultas.ExisteItemPerfilImposto() && !paramFatFormulaSemVariavelICMS(visao_.Texto(u"FormulaPC"_s));
+    visao_.Mostrar(u"edtOperacaoPadrao"_s, operacaoPadrao);
+    visao_.Mostrar(u"cmbOperacaoPadrao"_s, operacaoPadrao);
+    const QString regime = consultas.RegimeTributario(ValoresLogin().FilialLogada);
     visao_.ExibirAba(catalogoFat::abaPrecoSemImposto, regime == u"P"_s || regime == u"R"_s);
 }
 
@@ -452,6 +469,13 @@ bool TParametrosFaturamento::BtOkClick()
         return false;
     if (!FValidaParametros())
         return false;
+    if (visao_.Visivel(u"cmbOperacaoPadrao"_s) && visao_.Texto(u"cmbOperacaoPadrao"_s).trimmed().isEmpty()
+        && !paramFatFormulaSemVariavelICMS(visao_.Texto(u"FormulaPC"_s))
+        && TConsultasParametrosCatalogo(conexao_).ExisteItemPerfilImposto())
+        TMessageUtil::MostrarAlerta(u"Atençao. Foi utilizada a variável MF_AliqICMProd \r\nou MF_BaseICMProd na "
+                                    u"fórmula do preço de custo.\r\nPara que o cálculo seja feito corretamente a "
+                                    u"\r\noperação padrão para venda deve ser configurada\r\nna aba de preço de "
+                                    u"custo."_s);
 
     try {
         conexao_->ExecutarEmTransacao([this] { PGravaParametros(); });
@@ -656,7 +680,10 @@ void TParametrosFaturamento::PGravaParametros()
 
     // In the order of the screen: PARACAD, PARANF, PARAFAT with its
     // companions, PARAPESQ, PARATLM.
+    const bool usarLog = stored(TTabelaFat::Paracad, u"USARLOG"_s).trimmed() == u"S"_s;
     bo()->GravaColunasFat(TTabelaFat::Paracad, colunas[TTabelaFat::Paracad]);
+    if (usarLog)
+        TLogBO::get()->RegistraLog(TParametrosBO::TabelaParacad(), {}, {}, paramFatAcaoAlteracao, conexao_);
     bo()->GravaColunasFat(TTabelaFat::Paranf, colunas[TTabelaFat::Paranf]);
     bo()->GravaColunasFat(TTabelaFat::Parafat, colunas[TTabelaFat::Parafat]);
     if (!marcado(u"ControleGrade"_s))
@@ -670,6 +697,8 @@ void TParametrosFaturamento::PGravaParametros()
 
     gravarPesquisaProduto();
     bo()->GravaColunasFat(TTabelaFat::Parapesq, colunas[TTabelaFat::Parapesq]);
+    if (usarLog)
+        TLogBO::get()->RegistraLog(TParametrosBO::TabelaParafat(), {}, {}, paramFatAcaoAlteracao, conexao_);
 
     bo()->GravaConciliacaoCartao(filial, marcado(u"ckbUsaConcCartao"_s) ? u"S"_s : u"N"_s);
     bo()->GravaColunasFat(TTabelaFat::Paratlm, colunas[TTabelaFat::Paratlm]);

@@ -3,6 +3,7 @@
 // checks of "&Ok" that refuse to save, the per-branch bank slips, the grade
 // switch's companion in PARANFE, the one transaction of the save, and the
 // search over the captions.
+#include "access/sessao/sessao.h"
 #include "core/conexao/conexao.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
@@ -85,6 +86,8 @@ protected:
     void TearDown() override
     {
         motor.reset();
+        TSessao::destruirInstancia();
+        TConexao::destruirInstancia();
         parametros.reset();
         ValoresLogin() = TValoresLogin();
     }
@@ -449,6 +452,40 @@ TEST_F(ParametrosFaturamentoTela, RegrasDeVisibilidadeDaCarga)
     visao->DefinirIndice(u"AtualizarPV"_s, 1);
     motor->AoMudar(u"AtualizarPV"_s);
     EXPECT_TRUE(visao->Habilitado(u"cbApenasLucro"_s));
+}
+
+TEST_F(ParametrosFaturamentoTela, OperacaoPadraoDeVendaEAuditoriaDaGravacao)
+{
+    banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
+    banco.executar("UPDATE OR INSERT INTO CADUSUA (USUARIO, NOME) VALUES ('ADMIN', 'ADMIN') MATCHING (USUARIO)");
+    TSessao::get()->DefineUsuario(u"ADMIN"_s);
+    banco.executar("UPDATE PARAFAT SET FORMULAPC = 'CUSTO * MF_AliqICMProd'");
+    carregar();
+    EXPECT_FALSE(visao->Visivel(u"cmbOperacaoPadrao"_s));  // no tax-profile item
+
+    banco.executar("INSERT INTO PERFILIMPOSTO_ITENS (ID) VALUES (1)");
+    carregar();
+    EXPECT_TRUE(visao->Visivel(u"cmbOperacaoPadrao"_s));
+    EXPECT_TRUE(visao->Visivel(u"edtOperacaoPadrao"_s));
+    ASSERT_TRUE(ok()) << dialogos.textos().join(u"|"_s).toStdString();
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Atençao. Foi utilizada a variável MF_AliqICMProd \r\nou MF_BaseICMProd na fórmula do "
+                            u"preço de custo.\r\nPara que o cálculo seja feito corretamente a \r\noperação padrão "
+                            u"para venda deve ser configurada\r\nna aba de preço de custo."_s,
+                            u"Alterações salvas com sucesso.\r\nAs mesmas terão efeito quando o sistema for "
+                            u"reiniciado."_s));
+    EXPECT_EQ(texto("SELECT FORMULAPC FROM PARAFAT"), u"CUSTO * MF_ALIQICMPROD"_s);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'PARACAD'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM MOVLOG WHERE NOMETAB = 'PARAFAT'"), 1);
+
+    // The formula saved upper-cased names the variable in a form searched
+    // for too: the group stays.
+    carregar();
+    EXPECT_TRUE(visao->Visivel(u"cmbOperacaoPadrao"_s));
+    visao->DefinirTexto(u"FormulaPC"_s, u"CUSTO * 2"_s);
+    visao->DefinirTexto(u"cmbOperacaoPadrao"_s, u"VENDA"_s);
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(texto("SELECT DESCOPERPADRAO FROM PARAFAT"), u"VENDA"_s);
 }
 
 TEST_F(ParametrosFaturamentoTela, PesquisaPercorreAsLegendasEntreAbas)
