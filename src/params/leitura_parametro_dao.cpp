@@ -16,7 +16,8 @@ QString TLeituraParametroDao::ValorDaColuna(const QString& Tabela, const QString
         QStringLiteral("PARANFE"),  QStringLiteral("PARANFSE"),   QStringLiteral("PARANF"),
         QStringLiteral("PARADIV"),  QStringLiteral("PARADIVEMP"), QStringLiteral("PARAFATEMP"),
         QStringLiteral("PARACXA"),  QStringLiteral("PARAORC"),    QStringLiteral("PARAREC"),
-        QStringLiteral("PARAPED"),  QStringLiteral("PARAMENTREGA"), QStringLiteral("FILIAIS")};
+        QStringLiteral("PARAPED"),  QStringLiteral("PARAMENTREGA"), QStringLiteral("FILIAIS"),
+        QStringLiteral("PARAPESQ")};
     const QString tabela = Tabela.trimmed().toUpper();
     const QString coluna = Coluna.trimmed().toUpper();
     try {

@@ -14,6 +14,7 @@
 #include "core/texto/formato_br.h"
 #include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
+#include "params/faturamento/consultas_parametros_catalogo.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
@@ -1078,4 +1079,93 @@ void TParametrosBO::GravaFormulasPrecos(TCustomConnection* Conexao, const QStrin
     TParafatDao::GravaFormulasPrecos(Conexao ? Conexao : this->Conexao(), Custo, Venda, LucroReal, LucroPresumido);
     parafat_.reset();
     TCacheExecucao::Esquecer(QStringLiteral("PARAFAT|"));
+}
+
+// --- Billing parameters screen ----------------------------------------------
+
+namespace {
+
+QString fachadaNomeTabelaFat(TParametrosBO::TTabelaFat Tabela)
+{
+    switch (Tabela) {
+    case TParametrosBO::TTabelaFat::Parafat:
+        return QStringLiteral("PARAFAT");
+    case TParametrosBO::TTabelaFat::Paracad:
+        return QStringLiteral("PARACAD");
+    case TParametrosBO::TTabelaFat::Paranf:
+        return QStringLiteral("PARANF");
+    case TParametrosBO::TTabelaFat::Paratlm:
+        return QStringLiteral("PARATLM");
+    case TParametrosBO::TTabelaFat::Parapesq:
+        return QStringLiteral("PARAPESQ");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString TParametrosBO::RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna)
+{
+    return RetornaCampo(fachadaNomeTabelaFat(Tabela), Coluna, {});
+}
+
+void TParametrosBO::GravaColunasFat(TTabelaFat Tabela, const QList<QPair<QString, QVariant>>& Valores)
+{
+    if (Valores.isEmpty())
+        return;
+    switch (Tabela) {
+    case TTabelaFat::Parafat:
+        TParafatDao(Conexao()).GravaColunas(Valores);
+        parafat_.reset();
+        break;
+    case TTabelaFat::Paracad:
+        TParacadDao(Conexao()).GravaColunas(Valores);
+        paracad_.reset();
+        break;
+    case TTabelaFat::Paranf:
+        TParanfDao(Conexao()).GravaColunas(Valores);
+        paranf_.reset();
+        break;
+    case TTabelaFat::Paratlm:
+        TParatlmDao(Conexao()).GravaColunas(Valores);
+        paratlm_.reset();
+        break;
+    case TTabelaFat::Parapesq:
+        TParapesqDao(Conexao()).GravaColunas(Valores);
+        parapesq_.reset();
+        break;
+    }
+}
+
+bool TParametrosBO::TemColunaFat(TTabelaFat Tabela, const QString& Coluna)
+{
+    switch (Tabela) {
+    case TTabelaFat::Parafat:
+        return TParafatDao(Conexao()).TemColuna(Coluna);
+    case TTabelaFat::Paracad:
+        return TParacadDao(Conexao()).TemColuna(Coluna);
+    case TTabelaFat::Paranf:
+        return TParanfDao(Conexao()).TemColuna(Coluna);
+    case TTabelaFat::Paratlm:
+        return TParatlmDao(Conexao()).TemColuna(Coluna);
+    case TTabelaFat::Parapesq:
+        return TParapesqDao(Conexao()).TemColuna(Coluna);
+    }
+    return false;
+}
+
+QString TParametrosBO::TabelaParacad()
+{
+    return QStringLiteral("PARACAD");
+}
+
+void TParametrosBO::GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QString& Valor)
+{
+    TParanfeDao(Conexao()).GravaUsarRefGrade(CodEmpresa, Valor);
+    paranfe_.reset();
+}
+
+QStringList TParametrosBO::OperacoesDosTiposFat(const QStringList& Tipos)
+{
+    return TConsultasParametrosCatalogo(Conexao()).OperacoesDosTipos(Tipos);
 }

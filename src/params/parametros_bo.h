@@ -415,6 +415,30 @@ public:
     void GravaFormulasPrecos(TCustomConnection* Conexao, const QString& Custo, const QString& Venda,
                              const QString& LucroReal, const QString& LucroPresumido);
 
+    // --- Billing parameters screen ------------------------------------------
+
+    // The parameter tables of one row that the screen edits column by column.
+    enum class TTabelaFat { Parafat, Paracad, Paranf, Paratlm, Parapesq };
+    // One column of the table's row as text (see RetornaCampo).
+    QString RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna);
+    // Whether the table has the column.
+    bool TemColunaFat(TTabelaFat Tabela, const QString& Coluna);
+    // The columns named (program constants, never outside text) of the
+    // table's row set to the values given (an empty PARAPESQ gains its row
+    // first), on the instance's connection inside whatever transaction it
+    // holds; the kept row of that table is read again at its next use.
+    // Failures pass unchanged.
+    void GravaColunasFat(TTabelaFat Tabela, const QList<QPair<QString, QVariant>>& Valores);
+    // The name of the settings table, under which the audit rows of its
+    // changes are written.
+    static QString TabelaParacad();
+    // PARANFE.USARREFGRADE of the branch's row, inside whatever transaction
+    // the instance's connection holds; the kept PARANFE is read again.
+    void GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QString& Valor);
+    // The items of the operation types of those kinds (CDOPERC.TPOPERACAO),
+    // in table order, each as the code, " -- " and the description.
+    QStringList OperacoesDosTiposFat(const QStringList& Tipos);
+
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 

@@ -128,4 +128,7 @@ public:
     bool Atualizar(const TParanf& Paranf, const TCondicaoSQL& Where = {});
     // Whether EXIBETELADEMEDIDA of the first row is "S"; false without a row.
     bool ExibeTelaDeMedida();
+    // The billing parameters screen: the columns named (program constants,
+    // never outside text) set to their values in every row; the rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

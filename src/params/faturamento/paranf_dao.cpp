@@ -46,3 +46,8 @@ bool TParanfDao::ExibeTelaDeMedida()
     q.Open();
     return !q.Eof() && q.Fields(0).AsString() == QLatin1String("S");
 }
+
+int TParanfDao::GravaColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    return AtualizarColunas(Valores);
+}

@@ -131,4 +131,6 @@ public:
     bool AlertaCertificado(const QString& Codempresa, int& Dias, QDate& Confirmado);
     // DATALERTACERT of the branch.
     void GravaDataAlertaCertificado(const QString& Codempresa, const QDate& Data);
+    // USARREFGRADE of the branch's row; the rows changed.
+    int GravaUsarRefGrade(const QString& Codempresa, const QString& Valor);
 };

@@ -87,3 +87,14 @@ void TParanfeDao::GravaDataAlertaCertificado(const QString& Codempresa, const QD
     q.ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(Codempresa);
     q.ExecSQL();
 }
+
+int TParanfeDao::GravaUsarRefGrade(const QString& Codempresa, const QString& Valor)
+{
+    TCondicaoSQL valores = parametros::DaFilial(Codempresa);
+    valores.Parametros.append({QStringLiteral("VALOR"), Valor});
+    TSQLQuery& q =
+        Consulta(QStringLiteral("UPDATE PARANFE SET USARREFGRADE = :VALOR WHERE CODEMPRESA = :CODEMPRESA"), valores);
+    q.ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
+    return q.RowsAffected();
+}

@@ -8,3 +8,10 @@ std::unique_ptr<TParapesq> TParapesqDao::Busca()
 {
     return Primeiro();
 }
+
+int TParapesqDao::GravaColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    if (!Busca())
+        InserirCompleto(TParapesq());
+    return AtualizarColunas(Valores);
+}

@@ -64,4 +64,8 @@ public:
     // required: a missing one, like any database error, passes to the
     // caller unchanged.
     std::unique_ptr<TParapesq> Busca();
+    // The billing parameters screen: the columns named (program constants,
+    // never outside text) set to their values; an empty table gains its row
+    // first. The rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

@@ -244,4 +244,7 @@ public:
     bool Grava(const TParatlm& Paratlm);
     // NUMFORMULARIO of every row.
     static void GravaNumFormulario(TCustomConnection* Conexao, int Numero);
+    // The billing parameters screen: the columns named (program constants,
+    // never outside text) set to their values in every row; the rows changed.
+    int GravaColunas(const QList<QPair<QString, QVariant>>& Valores);
 };

@@ -26,3 +26,8 @@ void TParatlmDao::GravaNumFormulario(TCustomConnection* Conexao, int Numero)
     q.ParamByName(QStringLiteral("NUMFORMULARIO")).SetAsInteger(Numero);
     q.ExecSQL();
 }
+
+int TParatlmDao::GravaColunas(const QList<QPair<QString, QVariant>>& Valores)
+{
+    return AtualizarColunas(Valores);
+}
