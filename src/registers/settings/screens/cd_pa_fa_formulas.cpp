@@ -158,6 +158,46 @@ QWidget* TCdPaFaFormulas::montarOperadores(const QString& Sufixo,
     return caixa;
 }
 
+void TCdPaFaFormulas::montarLinhaRateio(QVBoxLayout* Coluna, QWidget* Pagina, const QString& Nome,
+                                        TFormulasPrecos::TGrade Grade)
+{
+    auto* linhaRateio = new QHBoxLayout;
+    linhaRateio->addWidget(formulasTelaRotulo(u"Você poderá utilizar em sua fórmula uma variável chamada"_s, Pagina));
+    auto* rotulo = new QLabel(u"<u>MF_PercRateio</u>"_s, Pagina);
+    rotulo->setObjectName(Nome);
+    rotulo->setStyleSheet(u"color: red;"_s);
+    rotulo->setCursor(Qt::PointingHandCursor);
+    rotulo->installEventFilter(this);
+    rotuloRateio_[Grade] = rotulo;
+    controles_.Registrar(rotulo);
+    linhaRateio->addWidget(rotulo);
+    linhaRateio->addStretch();
+    Coluna->addLayout(linhaRateio);
+    Coluna->addWidget(formulasTelaRotulo(u", que representa o % de participação do produto na NF. Informe o valor "
+                                         u"total da NF e a qtde de itens p/ correto funcionamento."_s,
+                                         Pagina));
+}
+
+QPushButton* TCdPaFaFormulas::montarLinhaCalculo(QVBoxLayout* Coluna, QWidget* Pagina, const QString& Botao,
+                                                 const QString& Resultado, bool SomenteLeitura)
+{
+    auto* linhaCalculo = new QHBoxLayout;
+    auto* calcula = new QPushButton(u"&Calcula"_s, Pagina);
+    calcula->setObjectName(Botao);
+    controles_.Registrar(calcula);
+    auto* resultado = new QLineEdit(Pagina);
+    resultado->setObjectName(Resultado);
+    resultado->setReadOnly(SomenteLeitura);
+    resultado->setAlignment(Qt::AlignRight);
+    resultado->setFixedWidth(120);
+    controles_.Registrar(resultado);
+    linhaCalculo->addWidget(calcula);
+    linhaCalculo->addWidget(resultado);
+    linhaCalculo->addStretch();
+    Coluna->addLayout(linhaCalculo);
+    return calcula;
+}
+
 QWidget* TCdPaFaFormulas::montarPaginaCusto()
 {
     auto* p = new QWidget;
@@ -173,36 +213,10 @@ QWidget* TCdPaFaFormulas::montarPaginaCusto()
     esquerda->addWidget(m, 1);
     esquerda->addWidget(montarOperadores(u"PC"_s, [this](const QString& t) { formulas_.SpeedButton11Click(t); }));
 
-    auto* linhaRateio = new QHBoxLayout;
-    linhaRateio->addWidget(formulasTelaRotulo(u"Você poderá utilizar em sua fórmula uma variável chamada"_s, p));
-    auto* rotulo = new QLabel(u"<u>MF_PercRateio</u>"_s, p);
-    rotulo->setObjectName(u"Label32"_s);
-    rotulo->setStyleSheet(u"color: red;"_s);
-    rotulo->setCursor(Qt::PointingHandCursor);
-    rotulo->installEventFilter(this);
-    rotuloRateio_[TFormulasPrecos::gCusto] = rotulo;
-    controles_.Registrar(rotulo);
-    linhaRateio->addWidget(rotulo);
-    linhaRateio->addStretch();
-    esquerda->addLayout(linhaRateio);
-    esquerda->addWidget(formulasTelaRotulo(u", que representa o % de participação do produto na NF. Informe o valor "
-                                           u"total da NF e a qtde de itens p/ correto funcionamento."_s,
-                                           p));
+    montarLinhaRateio(esquerda, p, u"Label32"_s, TFormulasPrecos::gCusto);
 
-    auto* linhaCalculo = new QHBoxLayout;
-    auto* calcula = new QPushButton(u"&Calcula"_s, p);
-    calcula->setObjectName(u"BtCalc"_s);
-    controles_.Registrar(calcula);
-    connect(calcula, &QPushButton::clicked, this, [this] { formulas_.BtCalcClick(); });
-    auto* resultado = new QLineEdit(p);
-    resultado->setObjectName(u"PrecoCusto"_s);
-    resultado->setAlignment(Qt::AlignRight);
-    resultado->setFixedWidth(120);
-    controles_.Registrar(resultado);
-    linhaCalculo->addWidget(calcula);
-    linhaCalculo->addWidget(resultado);
-    linhaCalculo->addStretch();
-    esquerda->addLayout(linhaCalculo);
+    connect(montarLinhaCalculo(esquerda, p, u"BtCalc"_s, u"PrecoCusto"_s, false), &QPushButton::clicked, this,
+            [this] { formulas_.BtCalcClick(); });
 
     topo->addLayout(esquerda, 1);
     topo->addWidget(montarGrade(TFormulasPrecos::gCusto, u"gridvar"_s, 161, 248, 98));
@@ -242,36 +256,10 @@ QWidget* TCdPaFaFormulas::montarPaginaVenda()
     esquerda->addWidget(contador);
     esquerda->addWidget(montarOperadores(u"PV"_s, [this](const QString& t) { formulas_.SpeedButton13Click(t); }));
 
-    auto* linhaRateio = new QHBoxLayout;
-    linhaRateio->addWidget(formulasTelaRotulo(u"Você poderá utilizar em sua fórmula uma variável chamada"_s, p));
-    auto* rotulo = new QLabel(u"<u>MF_PercRateio</u>"_s, p);
-    rotulo->setObjectName(u"Label34"_s);
-    rotulo->setStyleSheet(u"color: red;"_s);
-    rotulo->setCursor(Qt::PointingHandCursor);
-    rotulo->installEventFilter(this);
-    rotuloRateio_[TFormulasPrecos::gVenda] = rotulo;
-    controles_.Registrar(rotulo);
-    linhaRateio->addWidget(rotulo);
-    linhaRateio->addStretch();
-    esquerda->addLayout(linhaRateio);
-    esquerda->addWidget(formulasTelaRotulo(u", que representa o % de participação do produto na NF. Informe o valor "
-                                           u"total da NF e a qtde de itens p/ correto funcionamento."_s,
-                                           p));
+    montarLinhaRateio(esquerda, p, u"Label34"_s, TFormulasPrecos::gVenda);
 
-    auto* linhaCalculo = new QHBoxLayout;
-    auto* calcula = new QPushButton(u"&Calcula"_s, p);
-    calcula->setObjectName(u"BtCalcSugestao"_s);
-    controles_.Registrar(calcula);
-    connect(calcula, &QPushButton::clicked, this, [this] { formulas_.BtCalcSugestaoClick(); });
-    auto* resultado = new QLineEdit(p);
-    resultado->setObjectName(u"Sugestao"_s);
-    resultado->setAlignment(Qt::AlignRight);
-    resultado->setFixedWidth(120);
-    controles_.Registrar(resultado);
-    linhaCalculo->addWidget(calcula);
-    linhaCalculo->addWidget(resultado);
-    linhaCalculo->addStretch();
-    esquerda->addLayout(linhaCalculo);
+    connect(montarLinhaCalculo(esquerda, p, u"BtCalcSugestao"_s, u"Sugestao"_s, false), &QPushButton::clicked, this,
+            [this] { formulas_.BtCalcSugestaoClick(); });
 
     topo->addLayout(esquerda, 1);
     topo->addWidget(montarGrade(TFormulasPrecos::gVenda, u"GridVarPV"_s, 145, 253, 105));
@@ -310,21 +298,7 @@ QWidget* TCdPaFaFormulas::montarPaginaSemImposto()
         esquerda->addWidget(m, 1);
         const auto inserir = [this, Nome](const QString& t) { formulas_.InserirNaFormula(Nome, t); };
         esquerda->addWidget(montarOperadores(Sufixo, inserir));
-        auto* linha = new QHBoxLayout;
-        auto* calcula = new QPushButton(u"&Calcula"_s, p);
-        calcula->setObjectName(Botao);
-        controles_.Registrar(calcula);
-        auto* r = new QLineEdit(p);
-        r->setObjectName(Resultado);
-        r->setReadOnly(true);
-        r->setAlignment(Qt::AlignRight);
-        r->setFixedWidth(120);
-        controles_.Registrar(r);
-        linha->addWidget(calcula);
-        linha->addWidget(r);
-        linha->addStretch();
-        esquerda->addLayout(linha);
-        return std::pair{m, calcula};
+        return std::pair{m, montarLinhaCalculo(esquerda, p, Botao, Resultado, true)};
     };
     auto [lr, calculaLR] = montaMemo(u"Fórmula Preço de Custo para Lucro Real"_s, u"memFormulaPC_LR"_s, 1, u"LR"_s,
                                      u"btnCalcLucroReal"_s, u"edtSugestPrecoLR"_s);
@@ -335,21 +309,7 @@ QWidget* TCdPaFaFormulas::montarPaginaSemImposto()
     connect(calculaLR, &QPushButton::clicked, this, [this] { formulas_.btnCalcLucroRealClick(); });
     connect(calculaLP, &QPushButton::clicked, this, [this] { formulas_.btnCalcLucroPresumidoClick(); });
 
-    auto* linhaRateio = new QHBoxLayout;
-    linhaRateio->addWidget(formulasTelaRotulo(u"Você poderá utilizar em sua fórmula uma variável chamada"_s, p));
-    auto* rotulo = new QLabel(u"<u>MF_PercRateio</u>"_s, p);
-    rotulo->setObjectName(u"lblInfo2"_s);
-    rotulo->setStyleSheet(u"color: red;"_s);
-    rotulo->setCursor(Qt::PointingHandCursor);
-    rotulo->installEventFilter(this);
-    rotuloRateio_[TFormulasPrecos::gSemImposto] = rotulo;
-    controles_.Registrar(rotulo);
-    linhaRateio->addWidget(rotulo);
-    linhaRateio->addStretch();
-    esquerda->addLayout(linhaRateio);
-    esquerda->addWidget(formulasTelaRotulo(u", que representa o % de participação do produto na NF. Informe o valor "
-                                           u"total da NF e a qtde de itens p/ correto funcionamento."_s,
-                                           p));
+    montarLinhaRateio(esquerda, p, u"lblInfo2"_s, TFormulasPrecos::gSemImposto);
     esquerda->addWidget(formulasTelaRotulo(
         u"As fórmulas configuradas acima serão utilizadas apenas para geração de valores nos registros do "
         u"inventário do arquivo fiscal SPED Fiscal e no relatório de posição de estoque através da marcação de uma "

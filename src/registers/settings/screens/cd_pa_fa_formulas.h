@@ -8,6 +8,7 @@
 #include <QObject>
 
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
@@ -44,6 +45,11 @@ protected:
     bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
+    // The line offering MF_PercRateio (its link named Nome) under a
+    // formula, and the "&Calcula" button with its result box.
+    void montarLinhaRateio(QVBoxLayout* Coluna, QWidget* Pagina, const QString& Nome, TFormulasPrecos::TGrade Grade);
+    QPushButton* montarLinhaCalculo(QVBoxLayout* Coluna, QWidget* Pagina, const QString& Botao,
+                                    const QString& Resultado, bool SomenteLeitura);
     QWidget* montarPaginaCusto();
     QWidget* montarPaginaVenda();
     QWidget* montarPaginaSemImposto();
