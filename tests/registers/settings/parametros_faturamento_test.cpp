@@ -56,6 +56,26 @@ public:
             abasOcultas.insert(Aba);
     }
     QString LegendaJanelaPrincipal() const override { return legendaPrincipal; }
+    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Lista) override
+    {
+        Confere(Controle);
+        listas[Controle] = Lista;
+    }
+    bool ListaAberta(const QString& Controle) const override { return Confere(Controle), abertas.contains(Controle); }
+    void AbrirLista(const QString& Controle) override { Confere(Controle), abertas.insert(Controle); }
+    void FocarProximo(bool) override {}
+    void Fechar() override { fechada = true; }
+    QString EscolherArquivo(const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+    void AbrirTela(const QString& NomeForm) override { telas << NomeForm; }
+    void AbrirContasCaixa() override { telas << u"CadPContas"_s; }
+    void ConfigurarEnvioEmail() override { telas << u"fEnviarEmail"_s; }
+    void AbrirUrl(const QString& Url) override { telas << Url; }
+
+    QHash<QString, QList<QPair<QString, QString>>> listas;
+    QSet<QString> abertas;
+    QStringList telas;
+    bool fechada = false;
 
     QHash<QString, int> indices;
     QHash<QString, QList<int>> marcados;

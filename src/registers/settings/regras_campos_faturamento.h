@@ -1,0 +1,105 @@
+#pragma once
+
+#include "registers/settings/visao_parametros_faturamento.h"
+
+#include <QChar>
+#include <QString>
+
+class TSQLConnection;
+
+// The field rules of the billing parameters screen: the checks run as its
+// fields are left, the code fields kept in step with their lookup lists,
+// the switches that refuse to be turned off while rows use them, the
+// product-search order, the volume-label files, the e-mail port, the
+// versions folder and the downgrade release. They act on the screen's
+// controls only; "&Ok" (TParametrosFaturamento) stores what they leave
+// there, and calls the checks it needs through its hooks (Instalar).
+//
+// Most checks of a field left run only when the field was left with Enter:
+// the screen passes every key pressed (FormKeyDown) and its release
+// (FormKeyUp). The user, the branch and the movement date are the session's.
+class TParametrosFaturamento;
+
+class TRegrasCamposFaturamento {
+public:
+    TRegrasCamposFaturamento(IVisaoParametrosFaturamento& Visao, TSQLConnection* Conexao);
+
+    // Fills the lookup lists (document types, cash accounts, banks, sale
+    // types, the default sale operations, the printers are the screen's);
+    // called before the parameters are shown.
+    void CarregarListas();
+    // Gives the save its checks and the versions folder's load and write.
+    void Instalar(TParametrosFaturamento& Motor);
+
+    // --- Keys
+    void FormKeyDown(int Tecla);
+    void FormKeyUp();
+    int UltimaTecla() const { return ultimaTecla_; }
+    // Esc: true when a list's rule took it (the screen stays open).
+    bool TeclaEsc();
+    // Up arrow: true when the focus moved back and the key is swallowed.
+    bool SetaAcima();
+    // Whether a typed character is kept by the field (the search order,
+    // the decimals, the e-mail port).
+    static bool AceitaTecla(const QString& Controle, QChar Tecla);
+
+    // --- Code fields and their lists (Controle: the code field or list)
+    // Typing in a code field.
+    void CodigoChange(const QString& Controle);
+    // A field or list left (by any means; the rules see the last key).
+    void CampoExit(const QString& Controle);
+    // A list entered, clicked, closed up or dropped down.
+    void ListaEnter(const QString& Lista);
+    void ListaClick(const QString& Lista);
+    void ListaCloseUp(const QString& Lista);
+    void ListaDropDown(const QString& Lista);
+
+    // --- Checks (true when the value may stay); NaGravacao appends
+    // "\r\nAs alterações não serão salvas." to their messages.
+    bool FValidaTipoDocNf();
+    bool FValidaTipoDocPed();
+    bool FValidaTipoDocNfServ();
+    bool FValidaContaCaixa();
+    bool FValidaBanco();
+    bool FValidaCarteira(bool NaGravacao);
+    bool FValidaTipoVendaTV();
+    bool FValidaTipoVendaInterior();
+    bool FValidaTipoVendaOutras();
+    bool FValidaClienteAvulso(const QString& Codigo);
+    bool FValidaDataBloqueio();
+    bool FValidaOrdemPesquisa(int Posicao);
+    static bool FArquivoRaveValido(const QString& Arquivo);
+    bool FValidaPortaEmail(bool NaGravacao);
+    bool FValidaCaminhoVersoes(bool NaGravacao);
+    bool FValidaOperacaoPadrao();
+
+    // --- Switches (called after the click changed the box); a refused
+    // change is put back.
+    void ControleLoteClick();
+    void ControleGradeClick();
+    void ControleSerieClick();
+    void RetCustoAntNFClick();
+    void CBEtiquetaVolumeClick();
+
+    // --- Buttons
+    void SpeedButton1Click();  // document types register
+    void SpeedButton4Click();  // cash accounts register
+    void BtVendaClick();
+    void BtDevTransClick();
+    void BitBtn1Click();  // the explanation of "Obrigar preenchimento no PDV/PV"
+    void BitBtn2Click();
+    void btnCaminhoVersoesClick();
+    void PLiberaDowngrade();
+    void PConfiguraEnvioEmail();
+    void btnVideoTreiClick();
+
+    // The versions folder: shown at load, written inside the save's
+    // transaction on Conexao.
+    void CarregaCaminhoVersoes();
+    void PGravaCaminhoVersoes(TSQLConnection* Conexao);
+
+private:
+    IVisaoParametrosFaturamento& visao_;
+    TSQLConnection* conexao_;
+    int ultimaTecla_ = 0;
+};

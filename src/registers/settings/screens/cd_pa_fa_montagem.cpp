@@ -1,0 +1,133 @@
+#include "registers/settings/screens/cd_pa_fa_montagem.h"
+
+#include "core/screens/controles_nomeados.h"
+#include "core/screens/radio_group.h"
+#include "registers/settings/catalogo_parametros_faturamento.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// Keeps a label's enabled and visible state that of its control.
+class TRotuloSegueControle : public QObject {
+public:
+    TRotuloSegueControle(QLabel* Rotulo, QWidget* Controle) : QObject(Rotulo), rotulo_(Rotulo)
+    {
+        Controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override
+    {
+        auto* controle = static_cast<QWidget*>(Objeto);
+        if (!rotulo_)
+            return false;
+        switch (Evento->type()) {
+        case QEvent::EnabledChange:
+            rotulo_->setEnabled(controle->isEnabled());
+            break;
+        case QEvent::ShowToParent:
+            rotulo_->setVisible(true);
+            break;
+        case QEvent::HideToParent:
+            rotulo_->setVisible(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLabel> rotulo_;
+};
+
+}  // namespace
+
+QString TMontagemCdPaFa::Legenda(const QString& Nome)
+{
+    const catalogoFat::TParametro* p = catalogoFat::Parametro(Nome);
+    return p ? catalogoFat::Legenda(*p) : QString();
+}
+
+void TMontagemCdPaFa::nomear(QWidget* Widget, const QString& Nome)
+{
+    Widget->setObjectName(Nome);
+    controles_.Registrar(Widget);
+}
+
+QCheckBox* TMontagemCdPaFa::Caixa(const QString& Nome)
+{
+    return Registrar(new QCheckBox(Legenda(Nome)), Nome);
+}
+
+TRadioGroup* TMontagemCdPaFa::Grupo(const QString& Nome, const QStringList& Itens, int Colunas)
+{
+    return Registrar(new TRadioGroup(Legenda(Nome), Itens, Colunas), Nome);
+}
+
+QComboBox* TMontagemCdPaFa::Opcoes(const QString& Nome, const QStringList& Itens)
+{
+    auto* c = Registrar(new QComboBox, Nome);
+    c->addItems(Itens);
+    return c;
+}
+
+QLineEdit* TMontagemCdPaFa::Campo(const QString& Nome, int Tamanho, int Largura)
+{
+    auto* e = Registrar(new QLineEdit, Nome);
+    if (Tamanho > 0)
+        e->setMaxLength(Tamanho);
+    if (Largura > 0)
+        e->setFixedWidth(Largura);
+    return e;
+}
+
+QComboBox* TMontagemCdPaFa::Lista(const QString& Nome, int Largura)
+{
+    auto* c = Registrar(new QComboBox, Nome);
+    if (Largura > 0)
+        c->setFixedWidth(Largura);
+    else
+        c->setMinimumWidth(150);
+    return c;
+}
+
+QListWidget* TMontagemCdPaFa::ListaMarcavel(const QString& Nome)
+{
+    return Registrar(new QListWidget, Nome);
+}
+
+QPushButton* TMontagemCdPaFa::Botao(const QString& Nome, const QString& Texto, int Largura)
+{
+    auto* b = Registrar(new QPushButton(Texto), Nome);
+    b->setAutoDefault(false);
+    if (Largura > 0)
+        b->setFixedWidth(Largura);
+    return b;
+}
+
+QLabel* TMontagemCdPaFa::Rotulo(const QString& Texto, QWidget* Controle)
+{
+    auto* l = new QLabel(Texto);
+    l->setBuddy(Controle);
+    new TRotuloSegueControle(l, Controle);
+    return l;
+}
+
+QHBoxLayout* TMontagemCdPaFa::Linha(const QString& Nome, QWidget* Campo)
+{
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(Rotulo(Legenda(Nome), Campo));
+    linha->addWidget(Campo);
+    linha->addStretch(1);
+    return linha;
+}
