@@ -29,6 +29,11 @@ QString filtroQt(const QString& Filtro)
     return filtros.join(QStringLiteral(";;"));
 }
 
+const Registro<EscolhaPasta>::Valor& escolhaPastaAtual()
+{
+    return Registro<EscolhaPasta>::atual();
+}
+
 }  // namespace
 
 QString salvar(const PedidoSalvar& Pedido, QWidget* Pai)
@@ -58,6 +63,16 @@ QString abrir(const PedidoAbrir& Pedido, QWidget* Pai)
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
+}
+
+QString pasta(const PedidoPasta& Pedido, QWidget* Pai)
+{
+    if (const auto& escolha = escolhaPastaAtual())
+        return escolha(Pedido);
+    const QString inicial = !Pedido.PastaInicial.isEmpty() && QDir(Pedido.PastaInicial).exists()
+                                ? Pedido.PastaInicial
+                                : QString();
+    return QFileDialog::getExistingDirectory(Pai, Pedido.Titulo, inicial);
 }
 
 }  // namespace dialogoArquivo

@@ -37,4 +37,15 @@ struct Abridor : FuncaoRegistrada<QString(const PedidoAbrir& Pedido)> {};
 QString abrir(const PedidoAbrir& Pedido, QWidget* Pai = nullptr);
 
 
+struct PedidoPasta {
+    QString Titulo;         // the dialog's caption
+    QString PastaInicial;   // folder shown first, when it exists
+};
+
+struct EscolhaPasta : FuncaoRegistrada<QString(const PedidoPasta& Pedido)> {};
+
+// Asks for an existing folder. Empty when the user cancelled.
+QString pasta(const PedidoPasta& Pedido, QWidget* Pai = nullptr);
+
+
 }  // namespace dialogoArquivo

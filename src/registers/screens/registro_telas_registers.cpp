@@ -22,6 +22,7 @@
 #include "registers/sales/screens/cad_tipo_venda.h"
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
+#include "registers/settings/screens/cd_pa_fa.h"
 #include "registers/settings/screens/cd_pa_ped.h"
 #include "registers/taxes/gtin_controller.h"
 #include "registers/taxes/parceiro/consulta_parceiro_tributario_bo.h"
@@ -65,6 +66,7 @@ void registrarTelasRegisters()
     // The customer registration release: the menu item.
     TFLiBCad::Registrar();
     TFCdPaPed::Registrar();
+    TFCdPaFa::Registrar();
     // A customer's delivery places window, opened by the customer register
     // and the invoice entry's delivery-place dialog.
     TFrmLocalEntrega::Registrar();

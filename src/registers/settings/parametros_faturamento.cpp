@@ -721,6 +721,9 @@ void TParametrosFaturamento::PGravaParametros()
         bo()->GravaColunasFat(TTabelaFat::Parafat,
                                                 {{u"TIPO_COMISSAO_ESCALONADA"_s, tipoComissaoEscalonada_.toInt()}});
 
+    if (GravaExtras)
+        GravaExtras(conexao_);
+
     // The invoice numbers go last, just before the commit.
     if (GravaNumeracao)
         GravaNumeracao();

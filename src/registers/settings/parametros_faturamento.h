@@ -36,6 +36,10 @@ public:
     // The versions folder: shown at the load, written inside the save.
     std::function<void()> CarregaCaminhoVersoes;
     std::function<void()> GravaCaminhoVersoes;
+    // What the screen's other pages store with the parameters (the price
+    // formulas), inside the save's transaction on the connection given,
+    // before the invoice numbers.
+    std::function<void(TSQLConnection* Conexao)> GravaExtras;
 
     // The load: every catalogue value shown, then the enable and visibility
     // rules as they stand at the end of the load.

@@ -26,6 +26,7 @@ const QMap<QString, QString> kProprios = {
     {"trocaExecutavel::Iniciador", "the new executable is started as a process of the system"},
     {"dialogoArquivo::Abridor", "the system's file dialog"},
     {"dialogoArquivo::Salvador", "the system's file dialog"},
+    {"dialogoArquivo::EscolhaPasta", "the system's folder dialog"},
     {"dialogoModal::Executor", "the dialog runs its own event loop"},
     {"dialogosImpressao::Abridor", "the system's print dialogs"},
     {"dialogosImpressao::EscolhaImpressora", "the system's print dialogs"},

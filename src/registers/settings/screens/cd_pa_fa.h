@@ -6,6 +6,7 @@
 #include "registers/settings/visao_parametros_faturamento.h"
 
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,8 @@ public:
     TCdPaFaFormulas& PaginasFormulas() { return *formulas_; }
 
     // --- IVisaoParametrosFaturamento
+    // The cash-account fields read without their mask's dots.
+    QString Texto(const QString& Controle) const override;
     int Indice(const QString& Controle) const override;
     void DefinirIndice(const QString& Controle, int Indice) override;
     void DefinirItens(const QString& Controle, const QStringList& Itens) override;
@@ -60,6 +63,9 @@ public:
     void AbrirContasCaixa() override;
     void ConfigurarEnvioEmail() override;
     void AbrirUrl(const QString& Url) override;
+
+    // The size the window opens at.
+    QSize sizeHint() const override;
 
 protected:
     bool FormKeyDown(QKeyEvent* Evento) override;
@@ -92,6 +98,9 @@ private:
     void focoMudou(QWidget* Antes, QWidget* Agora);
     // A switch, radio group or list of the catalogue changed by the user.
     void mudou(const QString& Controle);
+    // "&Ok": the save, then the user's own menu built again.
+    void gravar();
+    void montarMeuMenu();
 
     TControlesNomeados controles_;
     std::unique_ptr<TMontagemCdPaFa> montagem_;
@@ -101,4 +110,7 @@ private:
     std::unique_ptr<TParametrosFaturamento> motor_;
     std::unique_ptr<TRegrasCamposFaturamento> regras_;
     std::unique_ptr<TNumeracaoNotasParametros> numeracao_;
+    bool mostrado_ = false;
+    // The save reached the generator: a failed commit puts it back.
+    bool geradorDefinido_ = false;
 };

@@ -7,19 +7,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
-// Keeps a label's enabled and visible state that of its control.
+// Keeps a widget's visible (and enabled) state that of its control.
 class TRotuloSegueControle : public QObject {
 public:
-    TRotuloSegueControle(QLabel* Rotulo, QWidget* Controle) : QObject(Rotulo), rotulo_(Rotulo)
+    TRotuloSegueControle(QWidget* Rotulo, QWidget* Controle, bool Habilitacao)
+        : QObject(Rotulo), rotulo_(Rotulo), habilitacao_(Habilitacao)
     {
         Controle->installEventFilter(this);
     }
@@ -32,7 +37,8 @@ protected:
             return false;
         switch (Evento->type()) {
         case QEvent::EnabledChange:
-            rotulo_->setEnabled(controle->isEnabled());
+            if (habilitacao_)
+                rotulo_->setEnabled(controle->isEnabled());
             break;
         case QEvent::ShowToParent:
             rotulo_->setVisible(true);
@@ -47,7 +53,21 @@ protected:
     }
 
 private:
-    QPointer<QLabel> rotulo_;
+    QPointer<QWidget> rotulo_;
+    bool habilitacao_;
+};
+
+// A lookup list that tells when it is dropped down.
+class TListaCdPaFa : public QComboBox {
+public:
+    std::function<void()> AoAbrir;
+
+    void showPopup() override
+    {
+        if (AoAbrir)
+            AoAbrir();
+        QComboBox::showPopup();
+    }
 };
 
 }  // namespace
@@ -71,7 +91,19 @@ QCheckBox* TMontagemCdPaFa::Caixa(const QString& Nome)
 
 TRadioGroup* TMontagemCdPaFa::Grupo(const QString& Nome, const QStringList& Itens, int Colunas)
 {
-    return Registrar(new TRadioGroup(Legenda(Nome), Itens, Colunas), Nome);
+    auto* g = Registrar(new TRadioGroup(Legenda(Nome), Itens, 1), Nome);
+    // The items run across the columns, row after row, tightly.
+    auto* grade = qobject_cast<QGridLayout*>(g->layout());
+    if (!grade)
+        return g;
+    grade->setContentsMargins(6, 2, 6, 2);
+    grade->setVerticalSpacing(0);
+    const int colunas = std::max(Colunas, 1);
+    for (int i = 0; i < g->Count(); ++i)
+        grade->removeWidget(g->Botao(i));
+    for (int i = 0; i < g->Count(); ++i)
+        grade->addWidget(g->Botao(i), i / colunas, i % colunas);
+    return g;
 }
 
 QComboBox* TMontagemCdPaFa::Opcoes(const QString& Nome, const QStringList& Itens)
@@ -93,7 +125,9 @@ QLineEdit* TMontagemCdPaFa::Campo(const QString& Nome, int Tamanho, int Largura)
 
 QComboBox* TMontagemCdPaFa::Lista(const QString& Nome, int Largura)
 {
-    auto* c = Registrar(new QComboBox, Nome);
+    auto* c = Registrar(new TListaCdPaFa, Nome);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
     if (Largura > 0)
         c->setFixedWidth(Largura);
     else
@@ -119,8 +153,55 @@ QLabel* TMontagemCdPaFa::Rotulo(const QString& Texto, QWidget* Controle)
 {
     auto* l = new QLabel(Texto);
     l->setBuddy(Controle);
-    new TRotuloSegueControle(l, Controle);
+    Seguir(l, Controle);
     return l;
+}
+
+void TMontagemCdPaFa::Seguir(QWidget* Seguidor, QWidget* Controle, bool Habilitacao)
+{
+    new TRotuloSegueControle(Seguidor, Controle, Habilitacao);
+    if (Habilitacao)
+        Seguidor->setEnabled(Controle->isEnabled());
+}
+
+void TMontagemCdPaFa::LigarMudanca(QWidget* Controle)
+{
+    const QString nome = Controle->objectName();
+    const auto mudou = [this, nome] {
+        if (ligacoes_.Mudou)
+            ligacoes_.Mudou(nome);
+    };
+    if (auto* g = qobject_cast<TRadioGroup*>(Controle)) {
+        for (int i = 0; i < g->Count(); ++i)
+            QObject::connect(g->Botao(i), &QAbstractButton::clicked, Controle, mudou);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(Controle)) {
+        QObject::connect(b, &QAbstractButton::clicked, Controle, mudou);
+    } else if (auto* c = qobject_cast<QComboBox*>(Controle)) {
+        QObject::connect(c, &QComboBox::activated, Controle, mudou);
+    }
+}
+
+void TMontagemCdPaFa::LigarCodigo(QLineEdit* Campo)
+{
+    const QString nome = Campo->objectName();
+    QObject::connect(Campo, &QLineEdit::textEdited, Campo, [this, nome] {
+        if (ligacoes_.CodigoDigitado)
+            ligacoes_.CodigoDigitado(nome);
+    });
+}
+
+void TMontagemCdPaFa::LigarLista(QComboBox* Lista)
+{
+    const QString nome = Lista->objectName();
+    QObject::connect(Lista, &QComboBox::activated, Lista, [this, nome] {
+        if (ligacoes_.ListaEscolhida)
+            ligacoes_.ListaEscolhida(nome);
+    });
+    if (auto* l = dynamic_cast<TListaCdPaFa*>(Lista))
+        l->AoAbrir = [this, nome] {
+            if (ligacoes_.ListaAberta)
+                ligacoes_.ListaAberta(nome);
+        };
 }
 
 QHBoxLayout* TMontagemCdPaFa::Linha(const QString& Nome, QWidget* Campo)

@@ -29,15 +29,15 @@ namespace {
 
 const QString kCdPaPedMascaraConta = u"99.99.999;_"_s;
 
-void cdPaPedAbrirContasCaixa()
+}  // namespace
+
+void TFCdPaPed::AbrirContasCaixa()
 {
-    if (const auto& abrir = Registro<TFCdPaPed::AbridorContasCaixa>::atual())
+    if (const auto& abrir = Registro<AbridorContasCaixa>::atual())
         abrir();
     else
         TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
 }
-
-}  // namespace
 
 TFCdPaPed::TFCdPaPed(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoParametrosPedidos>(controles_, *this)
 {
@@ -200,7 +200,7 @@ QWidget* TFCdPaPed::paginaOutras()
             mais->setFocusPolicy(Qt::NoFocus);
             Grade->addWidget(mais, Linha, 3);
             if (Conta)
-                connect(mais, &QPushButton::clicked, this, [] { cdPaPedAbrirContasCaixa(); });
+                connect(mais, &QPushButton::clicked, this, [] { AbrirContasCaixa(); });
             else
                 connect(mais, &QPushButton::clicked, this, [] { AbrirTelaForm(u"CadTipoDoc"_s); });
         }

@@ -20,6 +20,8 @@ public:
     // accounts register, registered by its room (none: "Rotina não
     // implementada!").
     struct AbridorContasCaixa : FuncaoRegistrada<void()> {};
+    // Opens that register through the slot, or tells that it is missing.
+    static void AbrirContasCaixa();
 
     explicit TFCdPaPed(QWidget* Pai = nullptr);
     ~TFCdPaPed() override;
