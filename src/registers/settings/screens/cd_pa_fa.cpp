@@ -310,6 +310,10 @@ void TFCdPaFa::focoMudou(QWidget* Antes, QWidget* Agora)
 {
     if (!motor_ || !regras_ || !numeracao_)
         return;
+    // A control is left only for another of the form: a dialog taking the
+    // focus, or another window, leaves nothing.
+    if (!Agora || !isAncestorOf(Agora))
+        return;
     const QString saiu = Antes ? controles_.NomeDe(Antes, this) : QString();
     const QString entrou = Agora ? controles_.NomeDe(Agora, this) : QString();
     if (saiu == entrou)
@@ -325,7 +329,7 @@ void TFCdPaFa::focoMudou(QWidget* Antes, QWidget* Agora)
 
     // Leaving the product register settings tests the cost formula.
     QWidget* grupo = controles_.Tem(u"GBCadProdutos"_s) ? controles_.Controle(u"GBCadProdutos"_s) : nullptr;
-    const bool saiuDoGrupo = grupo && Antes && grupo->isAncestorOf(Antes) && !(Agora && grupo->isAncestorOf(Agora));
+    const bool saiuDoGrupo = grupo && Antes && grupo->isAncestorOf(Antes) && !grupo->isAncestorOf(Agora);
     if (saiuDoGrupo || cdPaFaSaidaCalculaCusto(saiu))
         protegido([this] { formulas_->Formulas().BtCalcClick(); });
 

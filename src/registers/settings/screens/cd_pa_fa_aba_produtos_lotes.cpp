@@ -2,6 +2,9 @@
 // discount) and "Lotes" of the billing parameters.
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/radio_group.h"
+#include "core/sessao/valores_login.h"
+#include "params/gerais/paradivemp.h"
+#include "params/parametros_bo.h"
 #include "registers/settings/screens/cd_pa_fa.h"
 #include "registers/settings/screens/cd_pa_fa_formulas.h"
 #include "registers/settings/screens/cd_pa_fa_montagem.h"
@@ -137,6 +140,13 @@ QWidget* TFCdPaFa::montarAbaLotes()
 
     auto* controle = m.Caixa(u"ControleLote"_s);
     auto* saida = m.Grupo(u"ConfLoteSaida"_s, {u"Automática (Ordenado por Data de validade e Código)"_s, u"Manual"_s}, 2);
+    // A branch that issues pre-sales calls its documents so.
+    protegido([saida] {
+        const auto dav = TParametrosBO::getInstancia(ConexaoPrincipal())
+                             ->RetornaParaDivEmp(ValoresLogin().FilialLogada, u"UTILIZADAV"_s);
+        if (dav->GetCampoInteger() == 1)
+            saida->setTitle(u" Seleção de Lote na Emissão de NF e na Pré-venda de forma "_s);
+    });
     auto* semLote = m.Grupo(u"ExisteLoteVenda"_s,
                             {u"Avisar e Cancelar"_s, u"Avisar e Continuar"_s, u"Continuar"_s}, 3);
     auto* pdv = m.Grupo(u"rdgControleLotePDV"_s, {u"Automática"_s, u"Automática possibilitando alterações"_s}, 2);
