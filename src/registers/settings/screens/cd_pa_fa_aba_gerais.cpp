@@ -159,7 +159,6 @@ QWidget* TFCdPaFa::montarAbaGerais()
     direita->addLayout(contas);
 
     auto* porta = m.Campo(u"EdPortaComunicacao"_s, 5, 60);
-    porta->setPlaceholderText(u"587"_s);
     porta->setToolTip(u"587"_s);
     esquerda->addLayout(m.Linha(u"EdPortaComunicacao"_s, porta));
     esquerda->addStretch(1);

@@ -227,6 +227,9 @@ TEST_F(CdPaFaPeloMenu, OkGravaOsParametrosEAsFormulasNumaVez)
 {
     TFCdPaFa* tela = abrir();
     ASSERT_NE(tela, nullptr);
+    IItemMenuAcesso* raiz = janela->MenuRaiz();
+    ASSERT_NE(raiz, nullptr);
+    ASSERT_NE(raiz->Items(0)->Caption(), QLatin1String(TNiveisAcessoMenu::CaptionMeuMenu));
     abas(*tela)->setCurrentIndex(catalogoFat::abaSugestaoVenda);
     QApplication::processEvents();
     // The tab puts the focus in its formula.
@@ -244,6 +247,8 @@ TEST_F(CdPaFaPeloMenu, OkGravaOsParametrosEAsFormulasNumaVez)
     // The account is stored as its digits, without the mask's dots.
     EXPECT_EQ(banco.valor("SELECT CTACXAVDVISTA FROM PARAFAT").toString().trimmed(), u"1010002"_s);
     EXPECT_EQ(TFCdPaFa::Instancia().data(), tela);
+    // The user's own menu is built again at the top of the main menu.
+    EXPECT_EQ(raiz->Items(0)->Caption(), QLatin1String(TNiveisAcessoMenu::CaptionMeuMenu));
 }
 
 TEST_F(CdPaFaPeloMenu, OBotaoDoTipoDeDocumentoAbreOCadastro)
