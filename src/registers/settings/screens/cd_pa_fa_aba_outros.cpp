@@ -35,6 +35,7 @@ namespace {
 // blank for each digit not typed, "  /  /    " when empty.
 const QString kAbaOutrosDataVazia = u"  /  /    "_s;
 constexpr int kAbaOutrosLarguraCaminho = 370;
+constexpr int kAbaOutrosTamanhoCaminho = 250;  // VERSOESCAB.CAMINHOVERSOES
 constexpr int kAbaOutrosLarguraCaminhoSemDowngrade = 500;
 
 const QString kAbaOutrosExplicacaoObrigaPdv =
@@ -85,6 +86,11 @@ protected:
             for (const QChar c : QGuiApplication::clipboard()->text())
                 if (c.isDigit())
                     digitar(c);
+            return;
+        }
+        if (Evento->matches(QKeySequence::Cut)) {
+            copy();
+            apagarSelecao();
             return;
         }
         if (Evento->key() == Qt::Key_Backspace || Evento->key() == Qt::Key_Delete) {
@@ -265,7 +271,8 @@ QWidget* TFCdPaFa::montarAbaOutros()
             });
         });
     };
-    const auto botao = [&](const QString& Nome, const QString& Texto, int Largura, void (TRegrasCamposFaturamento::*Acao)()) {
+    const auto botao = [&](const QString& Nome, const QString& Texto, int Largura,
+                           void (TRegrasCamposFaturamento::*Acao)()) {
         QPushButton* b = m.Botao(Nome, Texto, Largura);
         connect(b, &QPushButton::clicked, this, [this, Acao] {
             protegido([this, Acao] {
@@ -276,7 +283,7 @@ QWidget* TFCdPaFa::montarAbaOutros()
         return b;
     };
 
-    // --- Left: the product-search order, the series and the sale types.
+    // --- Left: the product-search order, the series and what is sold.
     auto* ordem = new QGroupBox(u"Procurar Produto na Ordem"_s);
     auto* gradeOrdem = new QGridLayout(ordem);
     gradeOrdem->setContentsMargins(6, 4, 6, 4);
@@ -366,7 +373,8 @@ QWidget* TFCdPaFa::montarAbaOutros()
     auto* linhaVersoes = new QHBoxLayout(versoes);
     linhaVersoes->setContentsMargins(6, 2, 6, 4);
     linhaVersoes->addWidget(
-        m.Campo(u"edtCaminhoVersoes"_s, 0, admin ? kAbaOutrosLarguraCaminho : kAbaOutrosLarguraCaminhoSemDowngrade));
+        m.Campo(u"edtCaminhoVersoes"_s, kAbaOutrosTamanhoCaminho,
+                admin ? kAbaOutrosLarguraCaminho : kAbaOutrosLarguraCaminhoSemDowngrade));
     linhaVersoes->addWidget(
         botao(u"btnCaminhoVersoes"_s, u"..."_s, 25, &TRegrasCamposFaturamento::btnCaminhoVersoesClick));
     // The downgrade release is the administrator's.

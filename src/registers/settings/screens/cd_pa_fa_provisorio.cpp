@@ -16,7 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 class TFCdPaFa::TVisaoNumeracao {};
 
-TFCdPaFa::TFCdPaFa(QWidget* Pai) : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoParametrosFaturamento>(controles_, *this)
+TFCdPaFa::TFCdPaFa(QWidget* Pai)
+    : TFrmChildBasico(Pai), TVisaoPorControles<IVisaoParametrosFaturamento>(controles_, *this)
 {
     setObjectName(u"FCdPaFa"_s);
     montarTela();
@@ -71,7 +72,10 @@ void TFCdPaFa::mudou(const QString& Controle)
 
 int TFCdPaFa::Indice(const QString& Controle) const { return controles_.Indice(Controle); }
 void TFCdPaFa::DefinirIndice(const QString& Controle, int Indice) { controles_.DefinirIndice(Controle, Indice); }
-void TFCdPaFa::DefinirItens(const QString& Controle, const QStringList& Itens) { controles_.DefinirItens(Controle, Itens); }
+void TFCdPaFa::DefinirItens(const QString& Controle, const QStringList& Itens)
+{
+    controles_.DefinirItens(Controle, Itens);
+}
 QList<int> TFCdPaFa::Marcados(const QString&) const { return {}; }
 void TFCdPaFa::DefinirMarcados(const QString&, const QList<int>&) {}
 int TFCdPaFa::AbaAtual() const { return abas_->currentIndex(); }

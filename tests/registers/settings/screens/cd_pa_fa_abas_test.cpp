@@ -119,7 +119,7 @@ TEST_F(CdPaFaAbas, CadaParametroDoCatalogoEstaNaSuaAbaEOsControlesDasRegrasTambe
         {u"DecimaisVlrEnt", "QLineEdit", 1},
         {u"DecimaisPrecoDigNf", "QLineEdit", 1},
         {u"DECIMAISQTDEDIGNF", "QLineEdit", 1},
-        {u"edtCaminhoVersoes", "QLineEdit", 0},
+        {u"edtCaminhoVersoes", "QLineEdit", 250},
         {u"MostraTVenda", "QComboBox", 0},
         {u"MostraTpVendaInterior", "QComboBox", 0},
         {u"MostraTpVendaOutras", "QComboBox", 0},
@@ -259,6 +259,8 @@ TEST_F(CdPaFaAbas, RotulosBotoesEBiselesSeguemSeuCampo)
 
     // Without the optical prescriptions the panel of grids moves up.
     mostrarAba(u"Outros"_s);
+    tela->Mostrar(u"rdgReceitasOftalmologicas"_s, true);
+    QApplication::processEvents();
     QWidget* grade = controle(u"ControleGrade"_s);
     const int antes = grade->mapTo(pagina(u"Outros"_s), QPoint()).y();
     tela->Mostrar(u"rdgReceitasOftalmologicas"_s, false);
@@ -308,6 +310,9 @@ TEST_F(CdPaFaAbas, ADataDeBloqueioGuardaSuasBarrasEVaziaLeAMascaraVazia)
     data->setCursorPosition(3);
     QTest::keyClicks(data, u"1"_s);
     EXPECT_EQ(tela->Texto(u"DtBloqueio"_s), u"01/12/20  "_s);
+    data->setSelection(3, 2);
+    QTest::keyClick(data, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(tela->Texto(u"DtBloqueio"_s), u"01/  /20  "_s);
     data->selectAll();
     QTest::keyClick(data, Qt::Key_Delete);
     EXPECT_EQ(tela->Texto(u"DtBloqueio"_s), u"  /  /    "_s);
