@@ -3,12 +3,14 @@
 #include "core/screens/controles_nomeados.h"
 #include "core/screens/radio_group.h"
 #include "registers/settings/catalogo_parametros_faturamento.h"
+#include "registers/settings/regras_campos_faturamento.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,4 +213,69 @@ QHBoxLayout* TMontagemCdPaFa::Linha(const QString& Nome, QWidget* Campo)
     linha->addWidget(Campo);
     linha->addStretch(1);
     return linha;
+}
+
+namespace {
+
+// Drops a typed character that the field rules refuse for the field.
+class TCdPaFaFiltroTeclas : public QObject {
+public:
+    explicit TCdPaFaFiltroTeclas(QObject* Campo) : QObject(Campo) { Campo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override
+    {
+        if (Evento->type() != QEvent::KeyPress)
+            return false;
+        const QString texto = static_cast<QKeyEvent*>(Evento)->text();
+        if (texto.isEmpty() || !texto.at(0).isPrint())
+            return false;
+        return !TRegrasCamposFaturamento::AceitaTecla(Objeto->objectName(), texto.at(0));
+    }
+};
+
+// Keeps a widget's enabled and visible state that of the control it sits by.
+class TCdPaFaSegueControle : public QObject {
+public:
+    TCdPaFaSegueControle(QWidget* Seguidor, QWidget* Controle) : QObject(Seguidor), seguidor_(Seguidor)
+    {
+        Controle->installEventFilter(this);
+        Seguidor->setEnabled(Controle->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override
+    {
+        if (!seguidor_)
+            return false;
+        switch (Evento->type()) {
+        case QEvent::EnabledChange:
+            seguidor_->setEnabled(static_cast<QWidget*>(Objeto)->isEnabled());
+            break;
+        case QEvent::ShowToParent:
+            seguidor_->setVisible(true);
+            break;
+        case QEvent::HideToParent:
+            seguidor_->setVisible(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> seguidor_;
+};
+
+}  // namespace
+
+void TMontagemCdPaFa::FiltrarTeclas(QLineEdit* Campo)
+{
+    new TCdPaFaFiltroTeclas(Campo);
+}
+
+void TMontagemCdPaFa::Seguir(QWidget* Seguidor, QWidget* Controle)
+{
+    new TCdPaFaSegueControle(Seguidor, Controle);
 }

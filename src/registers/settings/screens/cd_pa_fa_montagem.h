@@ -76,6 +76,14 @@ public:
     // The catalogue's label of a field with the field after it.
     QHBoxLayout* Linha(const QString& Nome, QWidget* Campo);
 
+    // Drops the typed characters the field rules refuse for that field
+    // (TRegrasCamposFaturamento::AceitaTecla by the field's name); editing
+    // keys (Backspace, Enter, arrows) always pass.
+    static void FiltrarTeclas(QLineEdit* Campo);
+    // Keeps Seguidor (a button, a list, a bevel) enabled and shown while
+    // Controle is.
+    static void Seguir(QWidget* Seguidor, QWidget* Controle);
+
 private:
     void nomear(QWidget* Widget, const QString& Nome);
 
