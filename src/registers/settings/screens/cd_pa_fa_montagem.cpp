@@ -234,48 +234,10 @@ protected:
     }
 };
 
-// Keeps a widget's enabled and visible state that of the control it sits by.
-class TCdPaFaSegueControle : public QObject {
-public:
-    TCdPaFaSegueControle(QWidget* Seguidor, QWidget* Controle) : QObject(Seguidor), seguidor_(Seguidor)
-    {
-        Controle->installEventFilter(this);
-        Seguidor->setEnabled(Controle->isEnabled());
-    }
-
-protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override
-    {
-        if (!seguidor_)
-            return false;
-        switch (Evento->type()) {
-        case QEvent::EnabledChange:
-            seguidor_->setEnabled(static_cast<QWidget*>(Objeto)->isEnabled());
-            break;
-        case QEvent::ShowToParent:
-            seguidor_->setVisible(true);
-            break;
-        case QEvent::HideToParent:
-            seguidor_->setVisible(false);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> seguidor_;
-};
 
 }  // namespace
 
 void TMontagemCdPaFa::FiltrarTeclas(QLineEdit* Campo)
 {
     new TCdPaFaFiltroTeclas(Campo);
-}
-
-void TMontagemCdPaFa::Seguir(QWidget* Seguidor, QWidget* Controle)
-{
-    new TCdPaFaSegueControle(Seguidor, Controle);
 }

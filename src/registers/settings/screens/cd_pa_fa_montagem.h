@@ -80,9 +80,6 @@ public:
     // (TRegrasCamposFaturamento::AceitaTecla by the field's name); editing
     // keys (Backspace, Enter, arrows) always pass.
     static void FiltrarTeclas(QLineEdit* Campo);
-    // Keeps Seguidor (a button, a list, a bevel) enabled and shown while
-    // Controle is.
-    static void Seguir(QWidget* Seguidor, QWidget* Controle);
 
 private:
     void nomear(QWidget* Widget, const QString& Nome);

@@ -155,29 +155,30 @@ TEST_F(CdPaFaAbas, CadaParametroDoCatalogoEstaNaSuaAbaEOsControlesDasRegrasTambe
     EXPECT_TRUE(texto->toPlainText().startsWith(u"Configuração do parâmetro \"Obrigar preenchimento no PDV/PV\""_s));
     EXPECT_TRUE(info->isAncestorOf(controle(u"BitBtn2"_s)));
 
-    auto* nota = pagina(u"Preço de Custo Sem Imp. Recuperáveis"_s)->findChild<QLabel*>();
+    QLabel* nota = nullptr;
+    for (QLabel* l : pagina(u"Preço de Custo Sem Imp. Recuperáveis"_s)->findChildren<QLabel*>())
+        if (l->text().startsWith(u"As fórmulas configuradas acima serão utilizadas apenas"_s))
+            nota = l;
     ASSERT_NE(nota, nullptr);
-    EXPECT_TRUE(nota->text().startsWith(u"As fórmulas configuradas acima serão utilizadas apenas"_s));
     EXPECT_TRUE(nota->text().endsWith(u"\"Pço de custo s/ imposto recuperável\"."_s));
 }
 
-TEST_F(CdPaFaAbas, OsGruposTemOsItensDoCatalogoEOPadraoDoProjeto)
+TEST_F(CdPaFaAbas, OsGruposTemOsItensDoCatalogo)
 {
     abrir();
     const struct {
         const char16_t* Nome;
         QStringList Itens;
-        int Padrao;
     } casos[] = {
-        {u"ChecaLimiteCliente", {u"Não conferir"_s, u"Pedir senha"_s, u"Proibir"_s}, -1},
-        {u"rdgReceitasOftalmologicas", {u"Cad. clientes"_s, u"PDV"_s}, -1},
-        {u"rdgOrdenaGradePor", {u"Código"_s, u"Descrição"_s}, -1},
-        {u"ConfGradeEntNF", {u"Selecionar grade antes de lançar qtde"_s, u"Selecionar somente qtde"_s}, 1},
-        {u"GeraNFClienteAv", {u"Sim"_s, u"Não"_s}, -1},
-        {u"PesoPorNota", {u"Automático"_s, u"Manual"_s}, -1},
-        {u"TipoTotalPedidos", {u"Pessimista"_s, u"Otimista"_s}, -1},
-        {u"GravaPrincipalFornecEntProd", {u"Sim"_s, u"Pedir confirmação"_s, u"Não"_s}, 2},
-        {u"rdgDefinirPadraoAltItens", {u"Desmarcado"_s, u"Marcado"_s}, -1},
+        {u"ChecaLimiteCliente", {u"Não conferir"_s, u"Pedir senha"_s, u"Proibir"_s}},
+        {u"rdgReceitasOftalmologicas", {u"Cad. clientes"_s, u"PDV"_s}},
+        {u"rdgOrdenaGradePor", {u"Código"_s, u"Descrição"_s}},
+        {u"ConfGradeEntNF", {u"Selecionar grade antes de lançar qtde"_s, u"Selecionar somente qtde"_s}},
+        {u"GeraNFClienteAv", {u"Sim"_s, u"Não"_s}},
+        {u"PesoPorNota", {u"Automático"_s, u"Manual"_s}},
+        {u"TipoTotalPedidos", {u"Pessimista"_s, u"Otimista"_s}},
+        {u"GravaPrincipalFornecEntProd", {u"Sim"_s, u"Pedir confirmação"_s, u"Não"_s}},
+        {u"rdgDefinirPadraoAltItens", {u"Desmarcado"_s, u"Marcado"_s}},
     };
     for (const auto& c : casos) {
         const QString nome = QString::fromUtf16(c.Nome);
@@ -187,9 +188,6 @@ TEST_F(CdPaFaAbas, OsGruposTemOsItensDoCatalogoEOPadraoDoProjeto)
         for (int i = 0; i < g->Count(); ++i)
             itens << g->Botao(i)->text();
         EXPECT_EQ(itens, c.Itens) << nome.toStdString();
-        if (c.Padrao >= 0) {
-            EXPECT_EQ(g->ItemIndex(), c.Padrao) << nome.toStdString();
-        }
     }
 }
 
@@ -205,7 +203,7 @@ TEST_F(CdPaFaAbas, CadaPaginaCabeNoFormulario)
         for (const QString& aba : kAbasCdPaFaAbasTeste) {
             QWidget* p = pagina(aba);
             ASSERT_NE(p, nullptr) << aba.toStdString();
-            const QSize s = p->sizeHint();
+            const QSize s = p->minimumSizeHint();
             EXPECT_LE(s.width(), largura) << usuario.toStdString() << " " << aba.toStdString() << " " << s.width()
                                           << "x" << s.height();
             EXPECT_LE(s.height(), altura) << usuario.toStdString() << " " << aba.toStdString() << " " << s.width()

@@ -28,12 +28,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace Qt::Literals::StringLiterals;
 
-// Tabs whose controls another builder of the screen adds; their names are
-// held against the form once those tabs are in.
-const QList<int> kCdPaFaTesteAbasPendentes = {catalogoFat::abaOutros, catalogoFat::abaCliente,
-                                              catalogoFat::abaNotasFiscais, catalogoFat::abaIntegracaoB2B,
-                                              catalogoFat::abaPrecoSemImposto};
-
 class CdPaFaPeloMenu : public JanelaRegistrosTeste {
 protected:
     CdPaFaPeloMenu() : JanelaRegistrosTeste({u"Locais1"_s}) {}
@@ -90,22 +84,6 @@ protected:
         QTest::mouseClick(controle<QAbstractButton>(Tela, Botao), Qt::LeftButton);
         QApplication::processEvents();
     }
-    // The names of the engine's table that lie on the tabs built here.
-    template <std::size_t N>
-    static std::string ausentesNasAbasProntas(const TControlesNomeados& Controles,
-                                              const std::string_view (&Tabela)[N])
-    {
-        QStringList ausentes;
-        for (const std::string_view nome : Tabela) {
-            const QString n = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-            const catalogoFat::TParametro* p = catalogoFat::Parametro(n);
-            if (p && kCdPaFaTesteAbasPendentes.contains(p->Aba))
-                continue;
-            if (!Controles.Tem(n))
-                ausentes << n;
-        }
-        return ausentes.join(u", "_s).toStdString();
-    }
 };
 
 TEST_F(CdPaFaPeloMenu, OItemAbreUmaJanelaQueCabeEmCadaAbaComOsControlesDosMotores)
@@ -117,7 +95,7 @@ TEST_F(CdPaFaPeloMenu, OItemAbreUmaJanelaQueCabeEmCadaAbaComOsControlesDosMotore
     EXPECT_EQ(tela->objectName(), u"FCdPaFa"_s);
     EXPECT_EQ(tela->windowTitle(), u"Parâmetros de Faturamento"_s);
     EXPECT_EQ(TFCdPaFa::Instancia().data(), tela);
-    EXPECT_EQ(ausentesNasAbasProntas(tela->ControlesNomeados(), controlesCdPaFa::Nomes), std::string());
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesCdPaFa::Nomes), std::string());
     EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesCdPaFaFormulas::Todos), std::string());
     EXPECT_EQ(tela->Texto(u"BtOk"_s), u"&Ok"_s);
     EXPECT_EQ(tela->Texto(u"edtPesquisaParametro"_s), u"Localizar parâmetro..."_s);
