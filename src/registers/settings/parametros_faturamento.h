@@ -36,6 +36,9 @@ public:
     // The versions folder: shown at the load, written inside the save.
     std::function<void()> CarregaCaminhoVersoes;
     std::function<void()> GravaCaminhoVersoes;
+    // The agencies of the bank-slip bank shown at the load, listed before
+    // the stored agency is chosen among them.
+    std::function<void(const QString& Banco)> CarregaAgencias;
 
     // The load: every catalogue value shown, then the enable and visibility
     // rules as they stand at the end of the load.
