@@ -27,10 +27,14 @@ public:
     TRegrasCamposFaturamento(IVisaoParametrosFaturamento& Visao, TSQLConnection* Conexao);
 
     // Fills the lookup lists (document types, cash accounts, banks, sale
-    // types, the default sale operations, the printers are the screen's);
+    // types, the default sale operations) and the installed printers, and
+    // names the lot selection after the pre-sale where the branch uses it;
     // called before the parameters are shown.
     void CarregarListas();
-    // Gives the save its checks and the versions folder's load and write.
+    // Gives the load and the save what these rules own: the manager's
+    // release, the walk-in customer and the other checks of "&Ok", the
+    // versions folder's load (after which the lists take the rows of the
+    // codes loaded) and write, and the agencies of the stored bank.
     void Instalar(TParametrosFaturamento& Motor);
 
     // --- Keys
