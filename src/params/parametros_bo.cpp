@@ -15,6 +15,7 @@
 #include "params/dav/paramdav.h"
 #include "params/faturamento/cdoperc.h"
 #include "params/faturamento/consultas_parametros_catalogo.h"
+#include "params/faturamento/consultas_parametros_campos_fat.h"
 #include "params/faturamento/operacoes_usuario.h"
 #include "params/faturamento/parafat.h"
 #include "params/faturamento/parafatemp.h"
@@ -1168,4 +1169,16 @@ void TParametrosBO::GravaUsarRefGradeParanfe(const QString& CodEmpresa, const QS
 QStringList TParametrosBO::OperacoesDosTiposFat(const QStringList& Tipos)
 {
     return TConsultasParametrosCatalogo(Conexao()).OperacoesDosTipos(Tipos);
+}
+
+// --- Billing parameters: field rules ------------------------------------
+
+QList<QPair<QString, QString>> TParametrosBO::ContasRemessaDoBanco(const QString& CodBanco, const QString& Agencia)
+{
+    return TConsultasParametrosCamposFat(Conexao()).ContasDoBanco(CodBanco, Agencia);
+}
+
+QList<QPair<QString, QString>> TParametrosBO::OperacoesPadraoVendaFat()
+{
+    return TConsultasParametrosCamposFat(Conexao()).OperacoesPadraoVenda();
 }

@@ -439,6 +439,15 @@ public:
     // in table order, each as the code, " -- " and the description.
     QStringList OperacoesDosTiposFat(const QStringList& Tipos);
 
+    // --- Billing parameters: field rules ------------------------------------
+
+    // The agency and account of each bank-slip account of the bank (of any
+    // branch), of that agency too when one is given, in table order.
+    QList<QPair<QString, QString>> ContasRemessaDoBanco(const QString& CodBanco, const QString& Agencia = {});
+    // The code and description of the operation types a sale inside the
+    // state may default to, in table order.
+    QList<QPair<QString, QString>> OperacoesPadraoVendaFat();
+
 private:
     explicit TParametrosBO(TSQLConnection* Conexao);
 

@@ -23,4 +23,7 @@ public:
     // The names of the paper trays (media sources) the default printer
     // offers, in its order; empty when it offers none or there is no printer.
     virtual QStringList Bandejas() { return {}; }
+    // The names of the printers installed on the workstation, in the
+    // system's order; empty when there is none.
+    virtual QStringList Impressoras() { return {}; }
 };

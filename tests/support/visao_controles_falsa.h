@@ -24,8 +24,14 @@ public:
     template <std::size_t N>
     explicit VisaoControlesFalsa(const std::string_view (&Tabela)[N])
     {
-        for (const std::string_view nome : Tabela)
-            tabela_.insert(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
+        aceitar(Tabela);
+    }
+    // A form whose engines keep their names in several tables.
+    template <std::size_t N, std::size_t M>
+    VisaoControlesFalsa(const std::string_view (&Tabela)[N], const std::string_view (&Outra)[M])
+    {
+        aceitar(Tabela);
+        aceitar(Outra);
     }
 
     QString Texto(const QString& Controle) const override { return Confere(Controle), textos.value(Controle); }
@@ -103,5 +109,12 @@ protected:
     }
 
 private:
+    template <std::size_t N>
+    void aceitar(const std::string_view (&Tabela)[N])
+    {
+        for (const std::string_view nome : Tabela)
+            tabela_.insert(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
+    }
+
     QSet<QString> tabela_;
 };

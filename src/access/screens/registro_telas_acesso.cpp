@@ -18,6 +18,7 @@ void registrarTelasAcesso()
     // the access dialogs.
     Registro<ILiberacaoGerente>::registrar(TFSenhaLiberacao::Liberacao());
     Registro<ILiberacaoParametro>::registrar(TFSenhaLParam::Liberacao());
+    Registro<ILiberacaoAdministrador>::registrar(TFSenhaLParam::LiberacaoAdministrador());
     // The login's notice on benefit codes, acknowledged for good only with
     // a supervisor's release.
     Registro<avisoCodigoBeneficio::Exibidor>::registrar(

@@ -80,4 +80,27 @@ QString caminhoMapeado(const QString& Caminho)
     return juntar(m->first, m->second);
 }
 
+bool caminhoDeRede(const QString& Caminho)
+{
+    const QString texto = Caminho.trimmed();
+    if (texto.startsWith(QStringLiteral("\\\\")))
+        return true;
+    const QString caminho = semBarraFinal(comBarras(texto));
+    if (caminho.isEmpty())
+        return false;
+    const QStringList entradas = TIniFile(instalacao::arquivo()).ReadSectionValues(QStringLiteral("Caminhos"));
+    for (const QString& entrada : entradas) {
+        const qsizetype igual = entrada.indexOf(QLatin1Char('='));
+        if (igual <= 0 || !entrada.left(igual).trimmed().startsWith(QStringLiteral("\\\\")))
+            continue;
+        const QString destino = semBarraFinal(comBarras(entrada.mid(igual + 1).trimmed()));
+        if (destino.isEmpty())
+            continue;
+        if (caminho.compare(destino, Qt::CaseSensitive) == 0
+            || caminho.startsWith(destino.endsWith(QLatin1Char('/')) ? destino : destino + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace caminhos

@@ -25,4 +25,9 @@ QString mapearCaminho(const QString& Caminho);
 // (".."). For folders whose files the program runs or installs.
 QString caminhoMapeado(const QString& Caminho);
 
+// Whether the path reaches a folder of another machine: a share written as
+// such ("\\servidor\versoes"), or a local path lying in the folder that a
+// key of [Caminhos] naming a share maps to.
+bool caminhoDeRede(const QString& Caminho);
+
 }  // namespace caminhos

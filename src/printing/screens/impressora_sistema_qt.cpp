@@ -31,6 +31,11 @@ bool TImpressoraSistemaQt::ImprimirPaginas(const QString& Impressora, const QStr
         || impressaoPaginada::paginar(Texto, Opcoes.LinhasPorPagina).isEmpty();
 }
 
+QStringList TImpressoraSistemaQt::Impressoras()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
 QStringList TImpressoraSistemaQt::Bandejas()
 {
     const QString nome = NomePadrao();

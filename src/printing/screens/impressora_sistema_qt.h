@@ -14,6 +14,8 @@ public:
     // The input slots of the default printer's CUPS description
     // (/etc/cups/ppd/<printer>.ppd), by their shown names.
     QStringList Bandejas() override;
+    // The printers CUPS offers (QPrinterInfo).
+    QStringList Impressoras() override;
     // The trays a printer description (PPD text) names in its InputSlot
     // entries: each one's shown text, its key when it has none.
     static QStringList BandejasDoPpd(const QString& Texto);

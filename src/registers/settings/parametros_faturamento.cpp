@@ -292,6 +292,8 @@ void TParametrosFaturamento::carregarBoletos()
         visao_.DefinirIndice(u"ImpBoletaPP"_s, f->GetTipoBoleto());
         visao_.DefinirIndice(u"RgMensagem"_s, f->GetTipoMensagemBoleto());
         marcar(u"BoxAgruparBoletos"_s, f->GetAgruparBoletos() == 1);
+        if (CarregaAgencias && !visao_.Texto(u"CodBanco"_s).trimmed().isEmpty())
+            CarregaAgencias(visao_.Texto(u"CodBanco"_s).trimmed());
         visao_.DefinirTexto(u"MostraAgencia"_s, f->GetAgencia().trimmed());
         visao_.DefinirTexto(u"MostraConta"_s, f->GetConta().trimmed());
         return;
@@ -312,6 +314,8 @@ void TParametrosFaturamento::carregarBoletos()
     });
     coluna("IMPRESSORABOLETA", [&](const QString& v) { visao_.DefinirTexto(u"MostraImpress"_s, v); });
     coluna("CONVENIO", [&](const QString& v) { visao_.DefinirTexto(u"Convenio"_s, v); });
+    if (CarregaAgencias && !visao_.Texto(u"CodBanco"_s).trimmed().isEmpty())
+        CarregaAgencias(visao_.Texto(u"CodBanco"_s).trimmed());
     coluna("AGENCIA", [&](const QString& v) { visao_.DefinirTexto(u"MostraAgencia"_s, v.trimmed()); });
     coluna("CONTA", [&](const QString& v) {
         if (!v.trimmed().isEmpty())

@@ -40,6 +40,9 @@ public:
     // formulas), inside the save's transaction on the connection given,
     // before the invoice numbers.
     std::function<void(TSQLConnection* Conexao)> GravaExtras;
+    // The agencies of the bank-slip bank shown at the load, listed before
+    // the stored agency is chosen among them.
+    std::function<void(const QString& Banco)> CarregaAgencias;
 
     // The load: every catalogue value shown, then the enable and visibility
     // rules as they stand at the end of the load.

@@ -3,6 +3,8 @@
 #include "registers/settings/visao_parametros_faturamento.h"
 
 #include <QChar>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class TSQLConnection;
@@ -25,10 +27,14 @@ public:
     TRegrasCamposFaturamento(IVisaoParametrosFaturamento& Visao, TSQLConnection* Conexao);
 
     // Fills the lookup lists (document types, cash accounts, banks, sale
-    // types, the default sale operations, the printers are the screen's);
+    // types, the default sale operations) and the installed printers, and
+    // names the lot selection after the pre-sale where the branch uses it;
     // called before the parameters are shown.
     void CarregarListas();
-    // Gives the save its checks and the versions folder's load and write.
+    // Gives the load and the save what these rules own: the manager's
+    // release, the walk-in customer and the other checks of "&Ok", the
+    // versions folder's load (after which the lists take the rows of the
+    // codes loaded) and write, and the agencies of the stored bank.
     void Instalar(TParametrosFaturamento& Motor);
 
     // --- Keys
@@ -98,8 +104,44 @@ public:
     void CarregaCaminhoVersoes();
     void PGravaCaminhoVersoes(TSQLConnection* Conexao);
 
+    // The agencies of the bank-slip accounts that the bank filter (and the
+    // agency one, when set) leaves, each once in a row, the first chosen.
+    void PCarregaAgencias();
+
 private:
+    using TItens = QList<QPair<QString, QString>>;  // code, description
+
+    // The code of a pair as its list takes it (a cash account: its digits).
+    QString codigoDe(const QString& Codigo) const;
+    void limparCodigo(const QString& Codigo);
+    // A refusal: the message (a warning, or information), the tab shown,
+    // the field emptied when asked, then focused.
+    void recusar(const QString& Campo, const QString& Mensagem, int Aba, bool Esvaziar, bool Informacao = false);
+    bool validaTipoDoc(const QString& Codigo, const QString& Lista, const QString& Branco, const QString& NaoAchado);
+    bool validaTipoVenda(const QString& Codigo, const QString& Lista, const QString& Proximo,
+                         const QString& NaoAchado);
+    bool checagemComplementar(const QString& Nome);
+    void decimaisExit(const QString& Campo);
+    // The bank typed or chosen: the accounts follow it, the agency and
+    // account start again; an agency chosen or left narrows the accounts.
+    void bancoMudou();
+    void agenciaMudou(bool LimpaConta);
+    void preencherContas();
+    // After the load: each list on the row of its code.
+    void aposCarga();
+    bool marcado(const QString& Controle) const;
+
     IVisaoParametrosFaturamento& visao_;
     TSQLConnection* conexao_;
     int ultimaTecla_ = 0;
+    // A check under way: the focus it moves checks nothing more.
+    bool verificando_ = false;
+    TItens tiposDoc_;
+    TItens contasCaixa_;
+    TItens bancos_;
+    TItens tiposVenda_;
+    TItens operacoes_;
+    // What the bank-slip accounts are narrowed to.
+    QString filtroBanco_;
+    QString filtroAgencia_;
 };

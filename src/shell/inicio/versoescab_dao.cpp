@@ -123,6 +123,28 @@ bool TVersoescabDao::CaminhoVersoes(TCustomConnection* Conexao, QString& Caminho
     return true;
 }
 
+QString TVersoescabDao::PrimeiroCaminhoVersoes(TCustomConnection* Conexao)
+{
+    TSQLQuery q(Conexao);
+    q.SQL() << QStringLiteral("SELECT CAMINHOVERSOES FROM VERSOESCAB");
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    q.First();
+    return q.Fields(0).AsString();
+}
+
+void TVersoescabDao::GravaCaminhoVersoes(TCustomConnection* Conexao, const QString& Caminho)
+{
+    TSQLQuery q(Conexao);
+    if (contar(Conexao, QStringLiteral("SELECT COUNT(*) AS QTD FROM VERSOESCAB")) == 0)
+        q.SQL() << QStringLiteral("INSERT INTO VERSOESCAB (CAMINHOVERSOES) VALUES (:CAMINHO)");
+    else
+        q.SQL() << QStringLiteral("UPDATE VERSOESCAB SET CAMINHOVERSOES = :CAMINHO");
+    q.ParamByName(QStringLiteral("CAMINHO")).SetAsString(Caminho);
+    q.ExecSQL();
+}
+
 bool TVersoescabDao::ExistemNovasVersoes(TCustomConnection* Conexao)
 {
     TSQLQuery q(Conexao);

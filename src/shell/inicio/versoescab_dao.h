@@ -33,6 +33,11 @@ public:
     static int ColunasCaminhoVersoes(TCustomConnection* Conexao);
     // CAMINHOVERSOES and CAMINHOVALIDO (-1 when null); false without a row.
     static bool CaminhoVersoes(TCustomConnection* Conexao, QString& Caminho, int& Valido);
+    // The versions folder as the billing parameters edit it: CAMINHOVERSOES
+    // of the first row (empty without one); written into every row, or into
+    // a new row when the table has none.
+    static QString PrimeiroCaminhoVersoes(TCustomConnection* Conexao);
+    static void GravaCaminhoVersoes(TCustomConnection* Conexao, const QString& Caminho);
     // Whether VERSOESITEM lists a system other than 0000 and 0131.
     static bool ExistemNovasVersoes(TCustomConnection* Conexao);
 };

@@ -22,6 +22,15 @@ public:
     }
 };
 
+class LiberacaoAdministradorDialogo : public ILiberacaoAdministrador {
+public:
+    bool SolicitaLiberacao(const QString& Descricao, bool Registrar) override
+    {
+        TFSenhaLParam dialogo;
+        return dialogo.FLiberaAdministrador(Descricao, Registrar);
+    }
+};
+
 }  // namespace
 
 TFSenhaLParam::TFSenhaLParam(QWidget* Pai)
@@ -35,6 +44,12 @@ TFSenhaLParam::~TFSenhaLParam() = default;
 ILiberacaoParametro* TFSenhaLParam::Liberacao()
 {
     static LiberacaoParametroDialogo liberacao;
+    return &liberacao;
+}
+
+ILiberacaoAdministrador* TFSenhaLParam::LiberacaoAdministrador()
+{
+    static LiberacaoAdministradorDialogo liberacao;
     return &liberacao;
 }
 

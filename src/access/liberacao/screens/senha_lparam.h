@@ -29,6 +29,8 @@ public:
     // The release the settings screens ask through ILiberacaoParametro: a
     // fresh dialog per request.
     static ILiberacaoParametro* Liberacao();
+    // The administrator's release (FLiberaAdministrador) the same way.
+    static ILiberacaoAdministrador* LiberacaoAdministrador();
 
 private:
     bool mostraERegistra(const QString& Descricao, bool Registrar);

@@ -18,6 +18,18 @@ public:
     virtual bool SolicitaLiberacao(const QString& Descricao, bool Registrar) = 0;
 };
 
+// The administrator's own release (the same dialog with the user fixed to
+// "ADMIN", whatever the installation asks of the other saves): for the
+// actions only the administrator may allow, such as a version downgrade.
+// Registered at start-up next to ILiberacaoParametro.
+class ILiberacaoAdministrador {
+public:
+    virtual ~ILiberacaoAdministrador() = default;
+    // Asks the administrator's password; true when he released it. With
+    // Registrar the release is recorded.
+    virtual bool SolicitaLiberacao(const QString& Descricao, bool Registrar) = 0;
+};
+
 // The caption search of the parameter screens: finds the next or previous
 // control of the screen whose caption matches the words, brings its tab to
 // the front and focuses it. Registered at start-up by the subsystem that
