@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -116,9 +117,6 @@ TFCdPaFa::TFCdPaFa(QWidget* Pai)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Antes, QWidget* Agora) { focoMudou(Antes, Agora); });
     Instancia() = this;
 
-    QStringList impressoras;
-    protegido([&impressoras] { PListaImpressoras(impressoras); });
-    controles_.DefinirItens(u"MostraImpress"_s, impressoras);
     protegido([this] { regras_->CarregarListas(); });
     protegido([this] { motor_->FormCreate(); });
     protegido([this, conexao] {
@@ -179,6 +177,10 @@ void TFCdPaFa::montarTela()
     geral->addWidget(abas_, 1);
     geral->addWidget(montarRodape());
 
+    // A tab clicked takes the focus first, as a page control does: the
+    // field left is left by the user, and no field of the new page is
+    // entered on its own.
+    abas_->tabBar()->setFocusPolicy(Qt::StrongFocus);
     // Each formula tab shown puts the focus in its formula.
     connect(abas_, &QTabWidget::currentChanged, this, [this](int Aba) {
         QString memo;
@@ -285,9 +287,13 @@ void TFCdPaFa::mudou(const QString& Controle)
     protegido([this, Controle] {
         if (Controle == u"ControleLote"_s)
             regras_->ControleLoteClick();
-        else if (Controle == u"ControleGrade"_s || Controle == u"ckVendeAgrotoxicos"_s
-                 || Controle == u"ckSelfColor"_s || Controle == u"ckShotColor"_s)
+        else if (Controle == u"ControleGrade"_s)
             regras_->ControleGradeClick();
+        // These three share the grade switch's handler only to apply its
+        // rule again: they never turn the switch back on.
+        else if (Controle == u"ckVendeAgrotoxicos"_s || Controle == u"ckSelfColor"_s
+                 || Controle == u"ckShotColor"_s)
+            motor_->AoMudar(u"ControleGrade"_s);
         else if (Controle == u"ControleSerie"_s)
             regras_->ControleSerieClick();
         else if (Controle == u"RetCustoAntNF"_s)

@@ -7,6 +7,7 @@
 #include "registers/sales/screens/cad_tipo_doc.h"
 #include "registers/settings/catalogo_parametros_faturamento.h"
 #include "registers/settings/controles_cd_pa_fa.h"
+#include "registers/settings/controles_cd_pa_fa_campos.h"
 #include "registers/settings/controles_cd_pa_fa_formulas.h"
 #include "registers/settings/screens/cd_pa_fa.h"
 #include "support/tabela_controles_tela.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -97,6 +99,7 @@ TEST_F(CdPaFaPeloMenu, OItemAbreUmaJanelaQueCabeEmCadaAbaComOsControlesDosMotore
     EXPECT_EQ(TFCdPaFa::Instancia().data(), tela);
     EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesCdPaFa::Nomes), std::string());
     EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesCdPaFaFormulas::Todos), std::string());
+    EXPECT_EQ(controlesAusentes(tela->ControlesNomeados(), controlesCdPaFaCampos::Nomes), std::string());
     EXPECT_EQ(tela->Texto(u"BtOk"_s), u"&Ok"_s);
     EXPECT_EQ(tela->Texto(u"edtPesquisaParametro"_s), u"Localizar parâmetro..."_s);
     // What the load showed.
@@ -124,8 +127,14 @@ TEST_F(CdPaFaPeloMenu, OItemAbreUmaJanelaQueCabeEmCadaAbaComOsControlesDosMotore
         EXPECT_LE(s.height(), area->height()) << s.height() << " in " << area->height();
     }
     for (int i = 0; i < pc->count(); ++i) {
-        pc->setCurrentIndex(i);
+        // The user clicks the tabs offered; a hidden one is shown to be
+        // measured.
+        if (pc->isTabVisible(i))
+            QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(i).center());
+        else
+            pc->setCurrentIndex(i);
         QApplication::processEvents();
+        EXPECT_EQ(pc->currentIndex(), i);
         const QSize minimo = pc->widget(i)->minimumSizeHint();
         EXPECT_LE(minimo.width(), pc->widget(i)->width()) << legendas.at(i).toStdString();
         EXPECT_LE(minimo.height(), pc->widget(i)->height()) << legendas.at(i).toStdString();
