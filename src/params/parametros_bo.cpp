@@ -45,6 +45,9 @@
 #include "params/vendas/paraecom.h"
 #include "params/vendas/paramentrega.h"
 #include "params/vendas/paramtrocas.h"
+#include "params/vendas/dados_param_ecommerce_dao.h"
+#include "params/vendas/param_ecommerce.h"
+#include "params/vendas/paraecom_produto.h"
 #include "params/vendas/paraorc.h"
 #include "params/vendas/paraped.h"
 #include "params/vendas/paratlm.h"
@@ -624,6 +627,16 @@ std::unique_ptr<TParaecom> TParametrosBO::BuscaParaecom(const QString& CodEmpres
 {
     return fachadaParametros::buscarComPrefixo(fachadaParametros::kFalhaParaecom,
                                                [&] { return TParaecomDAO(Conexao()).Busca(CodEmpresa); });
+}
+
+std::unique_ptr<TParamECommerce> TParametrosBO::RetornaParamECommerce()
+{
+    return TDadosParamECommerce(Conexao()).RetornaParametros();
+}
+
+std::unique_ptr<TColParaecom_produto> TParametrosBO::ListaParaecom_produto(const TCondicaoSQL& Onde)
+{
+    return TParaecom_produtoDAO(Conexao()).Listar(Onde);
 }
 
 std::unique_ptr<TParamsped> TParametrosBO::BuscaParamsped(const QString& CodEmpresa)

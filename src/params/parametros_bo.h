@@ -24,6 +24,8 @@ class TParacmp;
 class TParactb;
 class TParacxa;
 class TParaecom;
+class TColParaecom_produto;
+class TParamECommerce;
 class TParamrem;
 class TParamsped;
 class TParafat;
@@ -219,6 +221,13 @@ public:
     std::unique_ptr<TParamfe> BuscaParamfe(const QString& CodEmpresa);
     std::unique_ptr<TParafatemp> BuscaParafatemp(const QString& CodEmpresa);
     std::unique_ptr<TParaecom> BuscaParaecom(const QString& CodEmpresa);
+    // The store integration's settings (see TDadosParamECommerce), a new
+    // object of the caller's read at every call; its refusal of a fixed
+    // delivery service and database failures pass unchanged.
+    std::unique_ptr<TParamECommerce> RetornaParamECommerce();
+    // The store fields of the product of the condition (empty: every one);
+    // nullptr when there is none.
+    std::unique_ptr<TColParaecom_produto> ListaParaecom_produto(const TCondicaoSQL& Onde);
     // nullptr when the branch has no row.
     std::unique_ptr<TParamsped> BuscaParamsped(const QString& CodEmpresa);
     // The branch's bank-slip accounts (PARAMREM) by bank, agency and account;

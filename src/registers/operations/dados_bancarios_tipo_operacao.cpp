@@ -1,5 +1,6 @@
 #include "registers/operations/dados_bancarios_tipo_operacao.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/message_util.h"
 #include "core/texto/preenchimento.h"
 #include "registers/operations/consultas_operacoes_bancos.h"

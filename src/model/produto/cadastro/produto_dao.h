@@ -286,6 +286,35 @@ public:
     // least one), their codes without trailing blanks.
     QSet<QString> ServicosEntre(const QStringList& Codprods);
 
+    // --- the store's product data (produto_dao_ecommerce.cpp) --------------
+    // In the caller's transaction. Each write marks the row for the store's
+    // replication (FLAG_REPLICACAO_ECOM "*"); each answers the rows changed
+    // (0 without the product).
+    // The reference data the store's product form edits.
+    struct TReferenciaECommerce {
+        QString RefFabricante;
+        QString CodGrupo;
+        QString CodSubGrupo;
+        QString CodFabric;
+        bool Ativo = false;
+        double Preco = 0;
+        double Preco2 = 0;
+    };
+    int GravaReferenciaECommerce(const QString& Codprod, const TReferenciaECommerce& Referencia);
+    // A SKU's manufacturer reference, price and active flag.
+    int GravaSKUECommerce(const QString& Codprod, const QString& RefFabricante, double Preco, bool Ativo);
+    // A new SKU product Codprod copied from its parent's row (descriptions,
+    // grouping, units, prices and every tax column), with its own code as
+    // reference, the manufacturer reference and active flag given, the
+    // parent and the registration day. Nothing without the parent's row; a
+    // code already taken fails with the database's duplicate-key error.
+    int CriaProdutoSKU(const QString& Codprod, const QString& CodprodPai, const QString& RefFabricante, bool Ativo,
+                       const QDateTime& Cadastro);
+    // ATIVO "N", marked for the replication.
+    int DesativaProdutoECommerce(const QString& Codprod);
+    // The replication mark taken off (empty text).
+    int LimpaReplicacaoECommerce(const QString& Codprod);
+
 private:
     struct Busca;
 
