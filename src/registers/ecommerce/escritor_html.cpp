@@ -114,6 +114,7 @@ private:
             if (it.currentBlock().isValid())
                 ++blocos;
         const bool soTexto = Celula && blocos <= 1;
+        bool depoisDeQuadro = false;
         for (auto it = Inicio; !it.atEnd(); ++it) {
             if (QTextFrame* filho = it.currentFrame()) {
                 fecharListas(listas, 0);
@@ -121,10 +122,18 @@ private:
                     escreverTabela(tabela);
                 else
                     escreverConteudo(filho->begin(), false);
+                depoisDeQuadro = true;
                 continue;
             }
             const QTextBlock bloco = it.currentBlock();
             if (!bloco.isValid())
+                continue;
+            // Rich text keeps an empty paragraph after every table of its
+            // own: it is no paragraph of the description.
+            const bool proprioDoQuadro = depoisDeQuadro && bloco.text().isEmpty() && !bloco.textList()
+                && !bloco.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+            depoisDeQuadro = false;
+            if (proprioDoQuadro)
                 continue;
             if (QTextList* lista = bloco.textList()) {
                 escreverItem(listas, lista, bloco);

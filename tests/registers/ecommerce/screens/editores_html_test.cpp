@@ -344,6 +344,34 @@ TEST_F(EditorVisual, ComandosDaBarraComoMarcasEEstilos)
     }
 }
 
+TEST_F(EditorVisual, DescricaoRicaReescritaELidaDeNovoIgual)
+{
+    // A description as the store's other programs write one.
+    const QString guardado =
+        u"<h2>Caneta</h2>\r\n<p>Tinta <font size=\"5\" color=\"#0000ff\">azul</font> "
+        u"<a href=\"https://loja.exemplo/c?x=1&amp;y=2\">veja</a></p>\r\n"
+        u"<ul><li>Ponta fina<ol><li>0,5 mm</li><li>0,7 mm</li></ol></li><li>Corpo</li></ul>\r\n"
+        u"<table border=\"1\"><tr><td>Cor</td><td>Azul</td></tr><tr><td colspan=\"2\">Caixa</td></tr></table>\r\n"
+        u"<blockquote>Garantia</blockquote><p>a<sup>2</sup> <s>velho</s></p>"_s;
+    editor.SetConteudoHTML(guardado);
+    irAoFim();
+    digitarTexto(editor.WebBrowser1, u"!"_s);
+    const QString escrito = editor.ConteudoHTML();
+    semCabecalho(escrito);
+    EXPECT_EQ(s(escrito),
+              "<h2>Caneta</h2><p>Tinta <span style=\"color: #0000FF\"><font size=\"5\">azul</font></span> "
+              "<a href=\"https://loja.exemplo/c?x=1&amp;y=2\">veja</a></p>"
+              "<ul><li>Ponta fina<ol><li>0,5 mm</li><li>0,7 mm</li></ol></li><li>Corpo</li></ul>"
+              "<table border=\"1\" cellspacing=\"2\" cellpadding=\"0\"><tr><td>Cor</td><td>Azul</td></tr>"
+              "<tr><td colspan=\"2\">Caixa</td></tr></table>"
+              "<p style=\"margin-left: 40px; margin-right: 40px\">Garantia</p><p>a<sup>2</sup> <s>velho!</s></p>");
+    // Read back and edited again, only the edit differs.
+    editor.SetConteudoHTML(escrito);
+    irAoFim();
+    digitarTexto(editor.WebBrowser1, u"?"_s);
+    EXPECT_EQ(s(editor.ConteudoHTML()), s(QString(escrito).replace(u"velho!"_s, u"velho!?"_s)));
+}
+
 TEST_F(EditorVisual, NegritoSemSelecaoValeParaODigitado)
 {
     editor.SetConteudoHTML(u"<p>Caneta </p>"_s);
