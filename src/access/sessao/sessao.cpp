@@ -63,10 +63,12 @@ const std::array<DadosSistema, 29> tabelaSistemas{{
 
 TSessao* TSessao::getInstancia()
 {
-    if (!instancia) {
+    if (!instancia)
         instancia = new TSessao();
+    // The session answers the shared routines whenever no other stands in
+    // for it (one that stood in and went leaves the place empty).
+    if (!Registro<ISessaoAtual>::atual())
         Registro<ISessaoAtual>::registrar(instancia);
-    }
     return instancia;
 }
 

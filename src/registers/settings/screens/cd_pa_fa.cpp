@@ -2,6 +2,7 @@
 
 #include "access/login/janela_principal.h"
 #include "access/menu/screens/configura_meu_menu.h"
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/interface/servicos_desktop.h"
