@@ -26,7 +26,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -93,9 +95,14 @@ void preencherBench(BancoNovoBench& Banco)
                                   "MATCHING (TIPODOCTO)"));
     Banco.executar(QStringLiteral("UPDATE OR INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('PD', 'PEDIDO') "
                                   "MATCHING (TIPODOCTO)"));
+    Banco.executar(QStringLiteral("UPDATE OR INSERT INTO CARTEIR (CODCART, DESCRICAO) VALUES ('009', 'SIMPLES') "
+                                  "MATCHING (CODCART)"));
     preencherParametrosBench(Banco);
     Banco.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'NF', TIPODOCTOPED = 'PD', CONTROLESERIE = 'N', "
-                                  "TAMANHOSERIAL = 10, GRAVACUSTO = '003#006#009#', USAPARAMPORFILIAL = 1"));
+                                  "TAMANHOSERIAL = 10, GRAVACUSTO = '003#006#009#', USAPARAMPORFILIAL = 1, "
+                                  "FORMULAPC = 'MF_PRECONF', DECIMAISQTDEENT = 2, DECIMAISVLRENT = 2, "
+                                  "DECIMAISPRECODIGNF = 2"));
+    Banco.executar(QStringLiteral("UPDATE PARATLM SET DECIMAISQTDEDIGNF = 2"));
     Banco.executar(QStringLiteral("DELETE FROM PARAPESQ"));
     Banco.executar(QStringLiteral("INSERT INTO PARAPESQ (CHAVE1, CHAVE2, CHAVE3) VALUES ('Código Produto', "
                                   "'Referência', 'Referência Fabricante')"));
@@ -132,8 +139,10 @@ int main(int argc, char** argv)
             tela->resize(1000, 640);
             tela->show();
             auto* abas = tela->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            // Each tab clicked, as the user opens them.
             for (int i = 0; abas && i < abas->count(); ++i) {
-                abas->setCurrentIndex(i);
+                if (abas->isTabVisible(i))
+                    QTest::mouseClick(abas->tabBar(), Qt::LeftButton, {}, abas->tabBar()->tabRect(i).center());
                 QApplication::processEvents();
             }
         });
