@@ -189,6 +189,41 @@ TEST_F(CdPaFaPeloMenu, EscNumCampoFechaAJanela)
     EXPECT_EQ(aberta<TFCdPaFa>(), nullptr);
 }
 
+// Esc in the lists beside the document types and the cash accounts clears
+// the code and moves on, and the window stays open.
+TEST_F(CdPaFaPeloMenu, EscNasListasDeTiposEContasLimpaOCodigoEAJanelaFica)
+{
+    TFCdPaFa* tela = abrir();
+    ASSERT_NE(tela, nullptr);
+    const struct {
+        const char16_t* Lista;
+        const char16_t* Codigo;
+        const char16_t* Destino;
+    } casos[] = {
+        {u"MostraTipoDocNf", u"TipoDoctoNf", u"TipoDoctoPed"},
+        {u"MostraTipoDocPed", u"TipoDoctoPed", u"CtaCxaVdVista"},
+        {u"MostraContaCxa", u"CtaCxaVdVista", u"CtaCxaVdVista"},
+        {u"MostraContaCxa2", u"CtaCxaVdPre", nullptr},
+    };
+    for (const auto& c : casos) {
+        const QString lista = QString::fromUtf16(c.Lista);
+        const QString codigo = QString::fromUtf16(c.Codigo);
+        tela->DefinirTexto(codigo, codigo == u"CtaCxaVdPre"_s ? u"1010001"_s : u"DP"_s);
+        QWidget* w = controle(*tela, lista);
+        ASSERT_NE(w, nullptr) << lista.toStdString();
+        w->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_FALSE(TFCdPaFa::Instancia().isNull()) << lista.toStdString();
+        EXPECT_EQ(tela->Texto(codigo), QString()) << lista.toStdString();
+        if (c.Destino)
+            EXPECT_EQ(tela->Focado(), QString::fromUtf16(c.Destino)) << lista.toStdString();
+    }
+    EXPECT_THAT(dialogos.textos(), IsEmpty()) << dialogos.textos().join(u" | "_s).toStdString();
+}
+
 TEST_F(CdPaFaPeloMenu, OkComTipoFTNaoGravaNada)
 {
     TFCdPaFa* tela = abrir();
