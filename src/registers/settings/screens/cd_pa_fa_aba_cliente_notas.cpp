@@ -36,18 +36,6 @@ QFrame* abaNotasBevel(const QString& Nome)
     return f;
 }
 
-// The items of a short radio group side by side.
-TRadioGroup* abaNotasEmLinha(TRadioGroup* Grupo)
-{
-    auto* grade = static_cast<QGridLayout*>(Grupo->layout());
-    grade->setContentsMargins(6, 2, 6, 2);
-    for (int i = 0; i < Grupo->Count(); ++i) {
-        grade->removeWidget(Grupo->Botao(i));
-        grade->addWidget(Grupo->Botao(i), 0, i);
-    }
-    return Grupo;
-}
-
 }  // namespace
 
 QWidget* TFCdPaFa::montarAbaCliente()
@@ -155,7 +143,7 @@ QWidget* TFCdPaFa::montarAbaNotasFiscais()
     grupo(linhaGrupos, m.Grupo(u"PesoPorNota"_s, {u"Automático"_s, u"Manual"_s}), u"PesoPorNota"_s);
     grupo(linhaGrupos, m.Grupo(u"TipoTotalPedidos"_s, {u"Pessimista"_s, u"Otimista"_s}), u"TipoTotalPedidos"_s);
     esquerda->addLayout(linhaGrupos);
-    abaNotasEmLinha(grupo(esquerda,
+    TMontagemCdPaFa::EmLinha(grupo(esquerda,
                           m.Grupo(u"GravaPrincipalFornecEntProd"_s, {u"Sim"_s, u"Pedir confirmação"_s, u"Não"_s}),
                           u"GravaPrincipalFornecEntProd"_s))
         ->SetItemIndex(2);
@@ -188,7 +176,7 @@ QWidget* TFCdPaFa::montarAbaNotasFiscais()
     colunaDigitacao->setSpacing(2);
     caixa(colunaDigitacao, u"cbxDtRetroativa"_s);
     caixa(colunaDigitacao, u"Considera3descricoesProd"_s);
-    auto* padrao = abaNotasEmLinha(m.Registrar(new TRadioGroup(QString(), {u"Desmarcado"_s, u"Marcado"_s}),
+    auto* padrao = TMontagemCdPaFa::EmLinha(m.Registrar(new TRadioGroup(QString(), {u"Desmarcado"_s, u"Marcado"_s}),
                                                u"rdgDefinirPadraoAltItens"_s));
     QFrame* bevelAcima = abaNotasBevel(u"bvlServPrestado1"_s);
     QFrame* bevelAbaixo = abaNotasBevel(u"bvlServPrestado2"_s);

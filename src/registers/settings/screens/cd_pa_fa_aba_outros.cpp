@@ -191,18 +191,6 @@ private:
     bool normalizando_ = false;
 };
 
-// The items of a short radio group side by side.
-TRadioGroup* abaOutrosEmLinha(TRadioGroup* Grupo)
-{
-    auto* grade = static_cast<QGridLayout*>(Grupo->layout());
-    grade->setContentsMargins(6, 2, 6, 2);
-    for (int i = 0; i < Grupo->Count(); ++i) {
-        grade->removeWidget(Grupo->Botao(i));
-        grade->addWidget(Grupo->Botao(i), 0, i);
-    }
-    return Grupo;
-}
-
 QVBoxLayout* abaOutrosColuna(QHBoxLayout* Colunas)
 {
     auto* c = new QVBoxLayout;
@@ -323,14 +311,14 @@ QWidget* TFCdPaFa::montarAbaOutros()
 
     // --- Right: the optical prescriptions and the panel of grids, which
     // takes the prescriptions' place when they are hidden.
-    abaOutrosEmLinha(grupo(direita, u"rdgReceitasOftalmologicas"_s, {u"Cad. clientes"_s, u"PDV"_s}));
+    TMontagemCdPaFa::EmLinha(grupo(direita, u"rdgReceitasOftalmologicas"_s, {u"Cad. clientes"_s, u"PDV"_s}));
     auto* grades = new QFrame;
     grades->setFrameShape(QFrame::StyledPanel);
     auto* colunaGrades = new QVBoxLayout(grades);
     colunaGrades->setContentsMargins(6, 4, 6, 4);
     colunaGrades->setSpacing(2);
     caixa(colunaGrades, u"ControleGrade"_s);
-    abaOutrosEmLinha(grupo(colunaGrades, u"rdgOrdenaGradePor"_s, {u"Código"_s, u"Descrição"_s}));
+    TMontagemCdPaFa::EmLinha(grupo(colunaGrades, u"rdgOrdenaGradePor"_s, {u"Código"_s, u"Descrição"_s}));
     grupo(colunaGrades, u"ConfGradeEntNF"_s,
           {u"Selecionar grade antes de lançar qtde"_s, u"Selecionar somente qtde"_s})
         ->SetItemIndex(1);
@@ -384,7 +372,7 @@ QWidget* TFCdPaFa::montarAbaOutros()
     downgrade->setVisible(admin);
     linhaVersoes->addStretch(1);
     QHBoxLayout* linhaLimite = new QHBoxLayout;
-    abaOutrosEmLinha(grupo(linhaLimite, u"ChecaLimiteCliente"_s, {u"Não conferir"_s, u"Pedir senha"_s, u"Proibir"_s}));
+    TMontagemCdPaFa::EmLinha(grupo(linhaLimite, u"ChecaLimiteCliente"_s, {u"Não conferir"_s, u"Pedir senha"_s, u"Proibir"_s}));
     linhaLimite->addStretch(1);
     abaixo->addLayout(linhaLimite, 5, 0);
     abaixo->addWidget(versoes, 5, 1, Qt::AlignLeft);

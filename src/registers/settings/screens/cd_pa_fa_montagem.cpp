@@ -108,6 +108,19 @@ TRadioGroup* TMontagemCdPaFa::Grupo(const QString& Nome, const QStringList& Iten
     return g;
 }
 
+TRadioGroup* TMontagemCdPaFa::EmLinha(TRadioGroup* Grupo)
+{
+    auto* grade = qobject_cast<QGridLayout*>(Grupo->layout());
+    if (!grade)
+        return Grupo;
+    grade->setContentsMargins(6, 2, 6, 2);
+    for (int i = 0; i < Grupo->Count(); ++i) {
+        grade->removeWidget(Grupo->Botao(i));
+        grade->addWidget(Grupo->Botao(i), 0, i);
+    }
+    return Grupo;
+}
+
 QComboBox* TMontagemCdPaFa::Opcoes(const QString& Nome, const QStringList& Itens)
 {
     auto* c = Registrar(new QComboBox, Nome);

@@ -55,6 +55,8 @@ public:
 
     QCheckBox* Caixa(const QString& Nome);
     TRadioGroup* Grupo(const QString& Nome, const QStringList& Itens, int Colunas = 1);
+    // The items of a short radio group side by side, in one row.
+    static TRadioGroup* EmLinha(TRadioGroup* Grupo);
     // A drop-down of fixed options, read by index.
     QComboBox* Opcoes(const QString& Nome, const QStringList& Itens);
     // A field of at most Tamanho characters (0: any), Largura pixels wide
