@@ -5,6 +5,7 @@
 #include "core/db/sql_direto.h"
 #include "params/dao_parametros.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 QString TLeituraParametroDao::ValorDaColuna(const QString& Tabela, const QString& Coluna,
@@ -30,6 +31,23 @@ QString TLeituraParametroDao::ValorDaColuna(const QString& Tabela, const QString
     } catch (const std::exception&) {
         return {};
     }
+}
+
+void TLeituraParametroDao::ConfereLeitura(const QString& Tabela, const QStringList& Colunas) const
+{
+    // Table and column names are the caller's constants, checked here as
+    // plain names.
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    QStringList colunas;
+    for (const QString& c : Colunas)
+        if (nome.match(c.trimmed()).hasMatch())
+            colunas << c.trimmed().toUpper();
+    if (!nome.match(Tabela.trimmed()).hasMatch() || colunas.isEmpty())
+        return;
+    db::PrimeiroValor(conexao_,
+                      QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(colunas.join(QStringLiteral(", ")),
+                                                                     Tabela.trimmed().toUpper()),
+                      {});
 }
 
 bool TLeituraParametroDao::PrazoNosParametros(const QString& CodPrazo) const

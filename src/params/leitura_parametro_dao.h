@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TCustomConnection;
 struct TCondicaoSQL;
@@ -19,6 +20,10 @@ public:
     // payment terms register's in-use test. A table without those columns
     // names none; failures reach the caller.
     bool PrazoNosParametros(const QString& CodPrazo) const;
+    // Reads the first row of a settings table with those columns, only to
+    // know that it can be read: a missing table or column, or a failed
+    // read, reaches the caller with the database's reason.
+    void ConfereLeitura(const QString& Tabela, const QStringList& Colunas) const;
 
 private:
     TCustomConnection* conexao_;

@@ -1123,6 +1123,11 @@ QString TParametrosBO::RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna)
     return RetornaCampo(fachadaNomeTabelaFat(Tabela), Coluna, {});
 }
 
+void TParametrosBO::ConfereLeituraFat(TTabelaFat Tabela, const QStringList& Colunas)
+{
+    TLeituraParametroDao(Conexao()).ConfereLeitura(fachadaNomeTabelaFat(Tabela), Colunas);
+}
+
 void TParametrosBO::GravaColunasFat(TTabelaFat Tabela, const QList<QPair<QString, QVariant>>& Valores)
 {
     if (Valores.isEmpty())

@@ -430,6 +430,9 @@ public:
     enum class TTabelaFat { Parafat, Paracad, Paranf, Paratlm, Parapesq };
     // One column of the table's row as text (see RetornaCampo).
     QString RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna);
+    // Reads the table's row with those columns only to know it can be read;
+    // a failure reaches the caller with the database's reason.
+    void ConfereLeituraFat(TTabelaFat Tabela, const QStringList& Colunas);
     // Whether the table has the column.
     bool TemColunaFat(TTabelaFat Tabela, const QString& Coluna);
     // The columns named (program constants, never outside text) of the

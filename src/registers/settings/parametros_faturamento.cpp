@@ -142,9 +142,38 @@ void TParametrosFaturamento::FormCreate()
     aplicarRegras({});
 }
 
+QHash<QString, QString> TParametrosFaturamento::PAbreParaTlm()
+{
+    // The PARATLM values are read together; when the table cannot be read
+    // the user is told and its controls keep their defaults.
+    QHash<QString, QString> valores;
+    try {
+        bo()->ConfereLeituraFat(TTabelaFat::Paratlm,
+                                {u"DECIMAISQTDEDIGNF"_s, u"VALIDADECADASTRO"_s, u"USAFICHACADASTRAL"_s,
+                                 u"EXIBEFICHACADASTRALCLIENTE"_s, u"GRAVAVENDA"_s, u"TIPODAV"_s,
+                                 u"TIPOVENDAINTERIOR"_s, u"TIPOVENDAOUTRAS"_s, u"OBRIGAFABRICANTELOTE"_s,
+                                 u"REPETEDOCTRANSF"_s, u"USARGENERATORNUMNF"_s, u"CONTESTOQUELOCAL"_s,
+                                 u"GERACXATODASNFVARPED"_s});
+        for (const TParametro& p : catalogoFat::Parametros())
+            if (p.Fonte == catalogoFat::TFonte::Paratlm && p.Tipo != TTipo::Particular)
+                valores.insert(catalogoFat::Texto(p.Coluna),
+                               stored(TTabelaFat::Paratlm, catalogoFat::Texto(p.Coluna)));
+        valores.insert(u"GRAVAVENDA"_s, stored(TTabelaFat::Paratlm, u"GRAVAVENDA"_s));
+    } catch (const std::exception& e) {
+        TMessageUtil::MostrarAlerta(
+            u"Ouve um problema ao abrir a tabela ParaTlm.\rSoluções:\r1º. Atualize a base de dados;\r2º. Caso o "
+            u"problema persista, mesmo com a atualização da base de dados,\rentre em contato com o suporte da QVD "
+            u"Informática e informe a mensagem abaixo:\r\r"_s
+            + MensagemDe(e));
+        return {};
+    }
+    return valores;
+}
+
 void TParametrosFaturamento::carregarCatalogo()
 {
     const QString filial = ValoresLogin().FilialLogada;
+    const QHash<QString, QString> paratlm = PAbreParaTlm();
     for (const TParametro& p : catalogoFat::Parametros()) {
         const QString controle = catalogoFat::Texto(p.Controle);
         const QString coluna = catalogoFat::Texto(p.Coluna);
@@ -158,6 +187,9 @@ void TParametrosFaturamento::carregarCatalogo()
         } else if (p.Fonte == catalogoFat::TFonte::Paradivemp) {
             inteiro = bo()->RetornaParaDivEmp(filial, coluna)->GetCampoInteger();
             gravado = QString::number(inteiro);
+        } else if (p.Fonte == catalogoFat::TFonte::Paratlm) {
+            gravado = paratlm.value(coluna);
+            inteiro = gravado.trimmed().toInt();
         } else if (const auto tabela = paramFatTabela(p.Fonte)) {
             if (p.SoSeExiste && !temColuna(*tabela, coluna))
                 continue;
@@ -244,7 +276,7 @@ void TParametrosFaturamento::carregarCatalogo()
     itensGravaCusto_ = bo()->OperacoesDosTiposFat({u"9"_s, u"A"_s});
     itensGravaVenda_ = bo()->OperacoesDosTiposFat({u"9"_s});
     carregarOperacoes(u"LBGravaCusto"_s, itensGravaCusto_, stored(TTabelaFat::Parafat, u"GRAVACUSTO"_s));
-    carregarOperacoes(u"lbGravaVenda"_s, itensGravaVenda_, stored(TTabelaFat::Paratlm, u"GRAVAVENDA"_s));
+    carregarOperacoes(u"lbGravaVenda"_s, itensGravaVenda_, paratlm.value(u"GRAVAVENDA"_s));
 
     carregarPesquisaProduto();
     carregarBoletos();
@@ -721,12 +753,23 @@ void TParametrosFaturamento::PGravaParametros()
 
     bo()->GravaFormulaCusto(TParametrosBO::TabelaParafat(), visao_.Texto(u"FormulaPC"_s).toUpper());
     // The scaled commission is not offered here: what is stored stays.
-    if (!tipoComissaoEscalonada_.isEmpty())
-        bo()->GravaColunasFat(TTabelaFat::Parafat,
-                                                {{u"TIPO_COMISSAO_ESCALONADA"_s, tipoComissaoEscalonada_.toInt()}});
+    if (!tipoComissaoEscalonada_.isEmpty()) {
+        try {
+            bo()->GravaColunasFat(TTabelaFat::Parafat,
+                                  {{u"TIPO_COMISSAO_ESCALONADA"_s, tipoComissaoEscalonada_.toInt()}});
+        } catch (const std::exception&) {
+            throw Exception(u"Houve um erro ao atualizar a comissao escalonada."_s);
+        }
+    }
 
-    if (GravaExtras)
-        GravaExtras(conexao_);
+    // The formulas, those without recoverable taxes among them.
+    if (GravaExtras) {
+        try {
+            GravaExtras(conexao_);
+        } catch (const std::exception&) {
+            throw Exception(u"Houve um erro ao atualizar os preços de custo sem impostos recuperáveis."_s);
+        }
+    }
 
     // The invoice numbers go last, just before the commit.
     if (GravaNumeracao)

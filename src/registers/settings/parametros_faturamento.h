@@ -3,6 +3,7 @@
 #include "params/parametros_bo.h"
 #include "registers/settings/visao_parametros_faturamento.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -78,6 +79,9 @@ private:
     bool marcado(const QString& Controle) const;
     void marcar(const QString& Controle, bool Sim);
 
+    // The PARATLM values of the catalogue by column; empty after telling the
+    // user it could not be read.
+    QHash<QString, QString> PAbreParaTlm();
     void carregarCatalogo();
     void carregarOperacoes(const QString& Lista, const QStringList& Tipos, const QString& Gravado);
     void carregarBoletos();

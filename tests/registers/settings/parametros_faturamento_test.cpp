@@ -474,6 +474,24 @@ TEST_F(ParametrosFaturamentoTela, RegrasDeVisibilidadeDaCarga)
     EXPECT_TRUE(visao->Habilitado(u"cbApenasLucro"_s));
 }
 
+// A PARATLM that cannot be read is reported with the reason; its controls
+// keep their defaults and the rest of the screen loads.
+TEST_F(ParametrosFaturamentoTela, ParatlmIlegivelAvisaEMantemOsPadroes)
+{
+    banco.executar("UPDATE PARATLM SET OBRIGAFABRICANTELOTE = 'S', TIPOVENDAINTERIOR = '0001'");
+    banco.executar("UPDATE PARAFAT SET ATUALIZARPC = 'S'");
+    banco.executar("ALTER TABLE PARATLM DROP GRAVAVENDA");
+    carregar();
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos().first().startsWith(u"Ouve um problema ao abrir a tabela ParaTlm.\rSoluções:"_s));
+    EXPECT_TRUE(dialogos.textos().first().contains(u"GRAVAVENDA"_s, Qt::CaseInsensitive))
+        << dialogos.textos().first().toStdString();
+    EXPECT_EQ(visao->Texto(u"FabricLote"_s), u"N"_s);
+    EXPECT_EQ(visao->Texto(u"CodTpVendaInterior"_s), QString());
+    EXPECT_EQ(visao->Marcados(u"lbGravaVenda"_s), QList<int>());
+    EXPECT_EQ(visao->Texto(u"AtualizarPC"_s), u"S"_s);
+}
+
 TEST_F(ParametrosFaturamentoTela, OperacaoPadraoDeVendaEAuditoriaDaGravacao)
 {
     banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
