@@ -1123,9 +1123,23 @@ QString TParametrosBO::RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna)
     return RetornaCampo(fachadaNomeTabelaFat(Tabela), Coluna, {});
 }
 
-void TParametrosBO::ConfereLeituraFat(TTabelaFat Tabela, const QStringList& Colunas)
+void TParametrosBO::AbreParatlm()
 {
-    TLeituraParametroDao(Conexao()).ConfereLeitura(fachadaNomeTabelaFat(Tabela), Colunas);
+    fachadaParametros::buscarComPrefixo(
+        QStringLiteral("Ouve um problema ao abrir a tabela ParaTlm.\rSoluções:\r1º. Atualize a base de dados;\r"
+                       "2º. Caso o problema persista, mesmo com a atualização da base de dados,\rentre em contato "
+                       "com o suporte da QVD Informática e informe a mensagem abaixo:\r\r"),
+        [&] {
+            TLeituraParametroDao(Conexao()).ConfereLeitura(
+                QStringLiteral("PARATLM"),
+                {QStringLiteral("DECIMAISQTDEDIGNF"), QStringLiteral("VALIDADECADASTRO"),
+                 QStringLiteral("USAFICHACADASTRAL"), QStringLiteral("EXIBEFICHACADASTRALCLIENTE"),
+                 QStringLiteral("GRAVAVENDA"), QStringLiteral("TIPODAV"), QStringLiteral("TIPOVENDAINTERIOR"),
+                 QStringLiteral("TIPOVENDAOUTRAS"), QStringLiteral("OBRIGAFABRICANTELOTE"),
+                 QStringLiteral("REPETEDOCTRANSF"), QStringLiteral("USARGENERATORNUMNF"),
+                 QStringLiteral("CONTESTOQUELOCAL"), QStringLiteral("GERACXATODASNFVARPED")});
+            return 0;
+        });
 }
 
 void TParametrosBO::GravaColunasFat(TTabelaFat Tabela, const QList<QPair<QString, QVariant>>& Valores)

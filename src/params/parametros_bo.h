@@ -430,9 +430,10 @@ public:
     enum class TTabelaFat { Parafat, Paracad, Paranf, Paratlm, Parapesq };
     // One column of the table's row as text (see RetornaCampo).
     QString RetornaCampoFat(TTabelaFat Tabela, const QString& Coluna);
-    // Reads the table's row with those columns only to know it can be read;
-    // a failure reaches the caller with the database's reason.
-    void ConfereLeituraFat(TTabelaFat Tabela, const QStringList& Colunas);
+    // Reads the PARATLM row with the columns the billing parameters show,
+    // only to know it can be read; a failure is raised with the screen's
+    // message for it, followed by the database's reason.
+    void AbreParatlm();
     // Whether the table has the column.
     bool TemColunaFat(TTabelaFat Tabela, const QString& Coluna);
     // The columns named (program constants, never outside text) of the

@@ -148,23 +148,14 @@ QHash<QString, QString> TParametrosFaturamento::PAbreParaTlm()
     // the user is told and its controls keep their defaults.
     QHash<QString, QString> valores;
     try {
-        bo()->ConfereLeituraFat(TTabelaFat::Paratlm,
-                                {u"DECIMAISQTDEDIGNF"_s, u"VALIDADECADASTRO"_s, u"USAFICHACADASTRAL"_s,
-                                 u"EXIBEFICHACADASTRALCLIENTE"_s, u"GRAVAVENDA"_s, u"TIPODAV"_s,
-                                 u"TIPOVENDAINTERIOR"_s, u"TIPOVENDAOUTRAS"_s, u"OBRIGAFABRICANTELOTE"_s,
-                                 u"REPETEDOCTRANSF"_s, u"USARGENERATORNUMNF"_s, u"CONTESTOQUELOCAL"_s,
-                                 u"GERACXATODASNFVARPED"_s});
+        bo()->AbreParatlm();
         for (const TParametro& p : catalogoFat::Parametros())
             if (p.Fonte == catalogoFat::TFonte::Paratlm && p.Tipo != TTipo::Particular)
                 valores.insert(catalogoFat::Texto(p.Coluna),
                                stored(TTabelaFat::Paratlm, catalogoFat::Texto(p.Coluna)));
         valores.insert(u"GRAVAVENDA"_s, stored(TTabelaFat::Paratlm, u"GRAVAVENDA"_s));
     } catch (const std::exception& e) {
-        TMessageUtil::MostrarAlerta(
-            u"Ouve um problema ao abrir a tabela ParaTlm.\rSoluções:\r1º. Atualize a base de dados;\r2º. Caso o "
-            u"problema persista, mesmo com a atualização da base de dados,\rentre em contato com o suporte da QVD "
-            u"Informática e informe a mensagem abaixo:\r\r"_s
-            + MensagemDe(e));
+        TMessageUtil::MostrarAlerta(MensagemDe(e));
         return {};
     }
     return valores;
