@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -165,6 +166,29 @@ TEST_F(TelaDadosAdicEcom, EscPerguntaENaoMexeNoRegistro)
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("Deseja realmente abortar esta operação?", "Deseja realmente abortar esta operação?"));
     EXPECT_EQ(dados.GetNomeprod(), u"ORIGINAL");
+}
+
+TEST_F(TelaDadosAdicEcom, EnterConfereOCampoDeixado)
+{
+    TDadosadicecom dados;
+    aoMostrar([&](TfrmDadosAdicEcom& t) {
+        auto* ean = t.findChild<QLineEdit*>(u"edtCodBarras"_s);
+        t.findChild<QTabWidget*>(u"pgcDados"_s)->setCurrentIndex(0);
+        ean->setFocus();
+        QTest::keyClicks(ean, u"78a9"_s);
+        EXPECT_EQ(ean->text(), u"789");
+        QTest::keyClick(ean, Qt::Key_Return);
+        EXPECT_THAT(dialogos.textos(), ElementsAre("Código de EAN precisa ter 13 digitos."));
+        EXPECT_TRUE(ean->text().isEmpty());
+        EXPECT_EQ(t.focusWidget(), ean);
+        QTest::keyClicks(ean, u"7891234567895"_s);
+        QTest::keyClick(ean, Qt::Key_Return);
+        EXPECT_NE(t.focusWidget(), ean);
+        EXPECT_EQ(dialogos.textos().size(), 1);
+        dialogos.responder(true);
+        t.Motor().btnCancelarClick();
+    });
+    EXPECT_FALSE(Registro<IEcommerceProduto>::exigido().EditarDadosAdicionais(dados, u"000123"_s));
 }
 
 TEST_F(TelaDadosAdicEcom, OutrasTelasDaLojaAindaNaoExistem)
