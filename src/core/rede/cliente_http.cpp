@@ -152,6 +152,7 @@ TRespostaHttp enviarNestaThread(const TRequisicaoHttp& r, int tempoEsperaMs, con
 
     const QVariant status = resp->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (grandeDemais) {
+        resposta.GrandeDemais = true;
         resposta.Erro = QStringLiteral("A resposta do serviço passou do limite de %1 bytes.").arg(limiteTamanho);
     } else if (status.isValid() && !esgotado) {
         resposta.Status = status.toInt();

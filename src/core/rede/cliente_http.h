@@ -52,6 +52,8 @@ struct TRespostaHttp {
     QByteArray TipoConteudo;  // the Content-Type of the answer
     QByteArray Corpo;
     QString Erro;  // why no answer came (empty when one did)
+    // The answer was cut off for passing the request's TamanhoMaximo.
+    bool GrandeDemais = false;
 };
 
 namespace clienteHttp {

@@ -6,6 +6,7 @@
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/customers/screens/lib_cad.h"
 #include "registers/customers/screens/local_entrega.h"
+#include "registers/ecommerce/screens/ecommerce_produto_telas.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_cd_pra.h"
 #include "registers/partners/screens/cad_tip_for.h"
@@ -77,6 +78,8 @@ void registrarTelasRegisters()
     TLocalEntregaController::Registrar();
     // The supplier register: the menu item "Fornecedores".
     TFCdForne::Registrar();
+    // The online-store screens the product register opens.
+    TEcommerceProdutoTelas::Registrar();
     // The carrier register: the menu item, and the "Inclui Transportadora"
     // buttons that open it through the item.
     TFCadTrans::Registrar();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "registers/ecommerce/ecommerce_produto.h"
+
+// The online-store screens the product register opens: the additional-data
+// window now; the store's product data and its view of a product answer
+// "Rotina não implementada!" until their windows exist.
+class TEcommerceProdutoTelas : public IEcommerceProduto {
+public:
+    bool EditarDadosAdicionais(TDadosadicecom& Dados, const QString& CodProd) override;
+    void AbrirDadosProdutoEcommerce(const QString& CodProd) override;
+    void AbrirVisaoEcommerce(const QString& CodProd) override;
+
+    // The one instance, put in the register's slot at start-up.
+    static void Registrar();
+};
