@@ -107,6 +107,9 @@ TEST_F(ConfirmacaoNoMotorCadProd, InconsistenciasPerguntadasENaoDeixaOProdutoCom
 // description too) and says why.
 TEST_F(ConfirmacaoNoMotorCadProd, FalhaNoPrecoDaGradeDesfazOProduto)
 {
+    // A database without the store's variants, whose grade rows are written
+    // again by the grade step.
+    banco.executar(u"DROP TABLE ECOM_PRODUTO_FILHO"_s);
     banco.executar(u"UPDATE PARAFAT SET CONTROLEGRADE = 'S'"_s);
     banco.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'P')"_s);
     banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, GRADE, DT_CADASTRO) "

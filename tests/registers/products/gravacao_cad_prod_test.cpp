@@ -407,6 +407,8 @@ TEST_F(GravacaoCadProd, CustoIntegradoComDuasGradesETresFiliais)
 
 TEST_F(GravacaoCadProd, GradeRetiradaPerdeSoAsLinhasDeEstoqueSemMovimento)
 {
+    // A database without the store's variants: a retired grid's rows go.
+    banco.executar(u"DROP TABLE ECOM_PRODUTO_FILHO"_s);
     filiais({u"02"_s});
     produto(u"000060"_s, u"BERMUDA"_s, 1);
     for (const QString g : {u"0001"_s, u"0002"_s, u"0003"_s}) {
@@ -596,8 +598,8 @@ TEST_F(GravacaoCadProd, IntegracaoDasGradesExclusaoSoDoQueSaiDaTabela)
     for (const bool tabelaFilhos : {false, true}) {
         SCOPED_TRACE(tabelaFilhos);
         BancoDeTeste novo;
-        if (tabelaFilhos)
-            novo.executar(u"CREATE TABLE ECOM_PRODUTO_FILHO (CODPROD_KXE VARCHAR(6), SKUATIVA INTEGER)"_s);
+        if (!tabelaFilhos)
+            novo.executar(u"DROP TABLE ECOM_PRODUTO_FILHO"_s);
         novo.executar(u"UPDATE PARACAD SET USARINTEG = 'S'"_s);
         novo.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000060', 'BLUSA', 1)"_s);
         for (const QString g : {u"0001"_s, u"0009"_s})
@@ -765,9 +767,8 @@ TEST_F(GravacaoCadProd, LojaVirtualRecusaAInclusaoOuAbreOsDadosDepois)
 
 TEST_F(GravacaoCadProd, AlteracaoLimpaSkusInativosAvisaDoSTEGravaOServico)
 {
-    banco.executar(u"CREATE TABLE ECOM_PRODUTO_FILHO (CODPROD_KXE VARCHAR(6), SKUATIVA INTEGER)"_s);
-    banco.executar(u"INSERT INTO ECOM_PRODUTO_FILHO VALUES ('000110', 0)"_s);
-    banco.executar(u"INSERT INTO ECOM_PRODUTO_FILHO VALUES ('000110', 1)"_s);
+    banco.executar(u"INSERT INTO ECOM_PRODUTO_FILHO (CODPROD_KXE, SKUATIVA) VALUES ('000110', 0)"_s);
+    banco.executar(u"INSERT INTO ECOM_PRODUTO_FILHO (CODPROD_KXE, SKUATIVA) VALUES ('000110', 1)"_s);
     banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000110', 'CONSERTO', 'S')"_s);
     banco.executar(u"INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) "
                    "VALUES ('0500', '000110', 0, 0, 1)"_s);

@@ -152,8 +152,10 @@ TEST_F(RotinasPedidoDocumento, PedidoDoEcommerce)
     EXPECT_EQ(codigo, QString());
 
     banco.executar("INSERT INTO ECOM_RELACIONA_PEDIDO (CODIGOERP, CODIGOECOM, CODEMPRESA) VALUES ('00000001', 'A1', '01')");
-    // Without the e-commerce product table the link is not looked for.
-    EXPECT_FALSE(FPedidoEcommerce(cn.get(), QStringLiteral("00000001"), QStringLiteral("01")));
+    // Without the e-commerce product table (an older database) the link is not looked for.
+    banco.executar("DROP TABLE ECOM_PRODUTO_FILHO");
+    auto antiga = banco.novaConexao();
+    EXPECT_FALSE(FPedidoEcommerce(antiga.get(), QStringLiteral("00000001"), QStringLiteral("01")));
     banco.executar("CREATE TABLE ECOM_PRODUTO_FILHO (ID INTEGER)");
     auto nova = banco.novaConexao();
     EXPECT_TRUE(FPedidoEcommerce(nova.get(), QStringLiteral("00000001"), QStringLiteral("01")));

@@ -449,7 +449,7 @@ std::unique_ptr<TColGrade> TClassProdutoDAO::ListaGrades(const QString& Codprod,
     // code in characters 7 to 10. Where the database keeps no e-commerce
     // variants, the grades are named as the grade register names them.
     const QString variante =
-        QStringLiteral(" Left Join Ecom_Produto_Filho F On (F.Codprod_Erp = %1 "
+        QStringLiteral(" Left Join Ecom_Produto_Filho F On (F.Codprod_Kxe = %1 "
                        "And (Trim(Substring(F.Cod_Sku From 7 For 4)) = ProdGrade.CodGrade "
                        "Or Trim(Substring(F.Codprod_Ecom From 7 For 4)) = ProdGrade.CodGrade))");
     QString descricao = QStringLiteral("Coalesce(Grade.Descricao, '%1')").arg(kGradePadrao);
@@ -460,7 +460,7 @@ std::unique_ptr<TColGrade> TClassProdutoDAO::ListaGrades(const QString& Codprod,
                                    "Then F.Descricao_Cor Else F.Descricao_Sku End), ''), Grade.Descricao, '%1')")
                         .arg(kGradePadrao);
         juncoes = variante.arg(QStringLiteral("ProdGrade.CodProd")) +
-                  QStringLiteral(" Left Join Ecom_Produto_Pai P On (P.Codprod_Erp = Produto.CodProd)");
+                  QStringLiteral(" Left Join Ecom_Produto_Pai P On (P.Codprod_Kxe = Produto.CodProd)");
         ordem = QStringLiteral(" Order By F.Ordem");
     } else if (!Ecommerce && TemEcommerce()) {
         juncoes = variante.arg(QStringLiteral("Produto.CodProd"));
@@ -514,9 +514,9 @@ QString TClassProdutoDAO::descricaoComposta(const QString& Codprod, const QStrin
     if (Ecommerce) {
         nome = QStringLiteral("Coalesce(Nullif(Trim(Case When P.Tipo_Div_GradeComposta_Cor = %1 "
                               "Then F.Descricao_Cor Else F.Descricao_Sku End), ''), S.DescSubGrade)");
-        juncoes = QStringLiteral(" Left Join Ecom_Produto_Filho F On (F.Codprod_Erp = :CODPROD "
+        juncoes = QStringLiteral(" Left Join Ecom_Produto_Filho F On (F.Codprod_Kxe = :CODPROD "
                                  "And Substring(F.Cod_Sku From 7 For 4) = :CODGRADE) "
-                                 "Left Join Ecom_Produto_Pai P On (P.Codprod_Erp = :CODPROD)");
+                                 "Left Join Ecom_Produto_Pai P On (P.Codprod_Kxe = :CODPROD)");
     }
     const QString parte = QStringLiteral("Select %1 As Descricao, %2 As Divisao From SubGrade S%3 "
                                          "Where S.CodSubGrade = :COD%2 And S.TipoDivisao = %2");

@@ -189,8 +189,10 @@ TEST_F(ClassProdutoDao, GradesDoProduto)
     EXPECT_EQ(composta->GetItem(0)->GetDescricao(), QStringLiteral("AZUL P"));
     EXPECT_EQ(composta->GetItem(0)->GetCodBarra(), QStringLiteral("barracomposta"));
 
-    // Without e-commerce variants in the database, their names are the grades'.
-    TClassProdutoDAO dao(cn.get());
+    // Without e-commerce variants in the database (an older one), their names are the grades'.
+    banco.executar("DROP TABLE ECOM_PRODUTO_FILHO");
+    auto semEcommerce = banco.novaConexao();
+    TClassProdutoDAO dao(semEcommerce.get());
     EXPECT_FALSE(dao.TemEcommerce());
     EXPECT_EQ(dao.ListaGrades(QStringLiteral("100003"), true)->GetItem(0)->GetDescricao(), QStringLiteral("AZUL P"));
     auto subgrades = dao.RetornaSubGradesProduto(QStringLiteral("100003"));
@@ -204,13 +206,12 @@ TEST_F(ClassProdutoDao, GradesDoProduto)
 
 TEST_F(ClassProdutoDao, GradesComVariantesDoEcommerce)
 {
-    banco.executar("CREATE TABLE ECOM_PRODUTO_PAI (CODPROD_ERP VARCHAR(6), EQUIVALENCIA_GRADECOMUM INTEGER, "
-                   "TIPO_DIV_GRADECOMPOSTA_COR INTEGER)");
-    banco.executar("CREATE TABLE ECOM_PRODUTO_FILHO (CODPROD_ERP VARCHAR(6), COD_SKU VARCHAR(20), CODPROD_ECOM VARCHAR(20), "
-                   "DESCRICAO_COR VARCHAR(40), DESCRICAO_SKU VARCHAR(40), ORDEM INTEGER)");
-    banco.executar("INSERT INTO ECOM_PRODUTO_PAI VALUES ('100002', 0, 1)");
-    banco.executar("INSERT INTO ECOM_PRODUTO_FILHO VALUES ('100002', '1000020008', NULL, 'Verde Musgo', 'SKU V', 1)");
-    banco.executar("INSERT INTO ECOM_PRODUTO_FILHO VALUES ('100002', '1000020007', NULL, ' ', 'SKU A', 2)");
+    banco.executar("INSERT INTO ECOM_PRODUTO_PAI (CODPROD_KXE, EQUIVALENCIA_GRADECOMUM, TIPO_DIV_GRADECOMPOSTA_COR) "
+                   "VALUES ('100002', 0, 1)");
+    const char* colunas = "INSERT INTO ECOM_PRODUTO_FILHO (CODPROD_KXE, COD_SKU, CODPROD_ECOM, DESCRICAO_COR, "
+                          "DESCRICAO_SKU, ORDEM) VALUES ";
+    banco.executar(QLatin1String(colunas) + QLatin1String("('100002', '1000020008', NULL, 'Verde Musgo', 'SKU V', 1)"));
+    banco.executar(QLatin1String(colunas) + QLatin1String("('100002', '1000020007', NULL, ' ', 'SKU A', 2)"));
     auto cnNova = banco.novaConexao();
     TClassProdutoDAO dao(cnNova.get());
     ASSERT_TRUE(dao.TemEcommerce());

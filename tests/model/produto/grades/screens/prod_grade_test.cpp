@@ -166,6 +166,8 @@ TEST_F(GradesDoProduto, PrecoEBarraConferidosAoTeclarEnter)
 
 TEST_F(GradesDoProduto, RetirarUmaGradeRecusadoComMovimentoDaFilial)
 {
+    // A database without the store's variants: a grade taken out goes at Ok.
+    banco.executar("DROP TABLE ECOM_PRODUTO_FILHO");
     struct Caso {
         const char* nome;
         int tipo;
@@ -227,6 +229,8 @@ TEST_F(GradesDoProduto, RetirarTodasPerguntaUmaVezPorGradeComMovimento)
 
 TEST_F(GradesDoProduto, OkSemGradeApagaAsGravadasComRastroNumaTransacao)
 {
+    // A database without the store's variants: a grade taken out goes at Ok.
+    banco.executar("DROP TABLE ECOM_PRODUTO_FILHO");
     banco.executar("DELETE FROM MVGERAL");
     banco.executar("UPDATE PARACAD SET USARLOG = 'S'");
     SessaoProdutoTeste::usuarioLogado(banco);
