@@ -6,6 +6,7 @@
 // decimals fields keep only the digits the rules accept.
 #include "core/screens/radio_group.h"
 #include "core/sessao/valores_login.h"
+#include "params/parametros_bo.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/settings/catalogo_parametros_faturamento.h"
 #include "registers/settings/screens/cd_pa_fa.h"
