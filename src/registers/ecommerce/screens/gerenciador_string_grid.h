@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 
 class QComboBox;
 class QKeyEvent;
@@ -38,7 +39,7 @@ class TGerenciadorStringGrid : public QObject, public ICelulasGrade {
 public:
     ~TGerenciadorStringGrid() override;
 
-    QTableWidget* Grid() const { return grid_; }
+    QTableWidget* Grid() const { return grid_.data(); }
     // Check marks drawn with image 1 (marked) or 0; none: drawn as text.
     void SetImagensCheck(const QList<QIcon>& Imagens) { imagensCheck_ = Imagens; }
 
@@ -162,7 +163,7 @@ private:
     void GarantaColuna(int Col);
     void AlternaMarca(int Col, int Row);
 
-    QTableWidget* grid_;
+    QPointer<QTableWidget> grid_;
     QList<QIcon> imagensCheck_;
     QList<bool> colunasEditaveis_;
     QList<TTipoColunaStringGrid> tiposColuna_;
