@@ -143,15 +143,14 @@ TEST_F(GridSKU, CelulasDigitadas)
         {6, "gg", "GG", ""},
         {6, "", "P", ""},
         {7, "azul", "azul", "O valor de Cor não está preenchido no produto pai, não podendo, portanto, ser usado nos filhos."},
-        {6, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "", "Tamanho não pode ter mais de 50 caracteres."},
+        {6, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "Tamanho não pode ter mais de 50 caracteres."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         gerenciador->CarregaGrid(lista);
         dialogos.limpar();
         digitar(j.grid, 2, c.col, QString::fromUtf8(c.digitado));
-        if (*c.celula || c.col != 6)
-            EXPECT_EQ(celula(c.col, 2), QString::fromUtf8(c.celula));
+        EXPECT_EQ(celula(c.col, 2), QString::fromUtf8(c.celula));
         if (*c.mensagem) {
             EXPECT_THAT(dialogos.textos(), ElementsAre(QString::fromUtf8(c.mensagem)));
             EXPECT_EQ(j.grid->currentColumn(), c.col);
@@ -388,7 +387,7 @@ TEST_F(GridCaracteGrupo, RepeticaoCancelamentoEInclusao)
     gerenciador->CarregaGrid([this] {
         TListaEComDadoCaracteGrupo l;
         dm.ListaDadosDoProduto(u"000001"_s, l, false);
-        return std::move(l);
+        return l;
     }());
     j.grid->setCurrentCell(1, 3);
     gerenciador->IniciaEdicaoLinha(1);
