@@ -1,6 +1,9 @@
 #pragma once
 
+#include "registers/ecommerce/dados_adicionais_ecom_tela.h"
+
 #include <QString>
+#include <memory>
 
 class TDadosadicecom;
 
@@ -12,9 +15,12 @@ class IEcommerceProduto {
 public:
     virtual ~IEcommerceProduto() = default;
 
-    // The additional-data form ("Dados Adicionais E-Commerce") modally over
-    // Dados, filled in place; true when confirmed.
-    virtual bool EditarDadosAdicionais(TDadosadicecom& Dados, const QString& CodProd) = 0;
+    // The additional-data form ("Dados Adicionais E-Commerce") modally with
+    // what the register shows of the product (Abertura) over its record
+    // Dados, filled in place; without a record (null) a confirmed form
+    // hands a new one back in Novo. True when confirmed.
+    virtual bool EditarDadosAdicionais(const TAberturaDadosAdicEcom& Abertura, TDadosadicecom* Dados,
+                                       std::unique_ptr<TDadosadicecom>& Novo) = 0;
     // The store's product data form for the product.
     virtual void AbrirDadosProdutoEcommerce(const QString& CodProd) = 0;
     // The store's view of the product.

@@ -3,8 +3,12 @@
 #include "registers/ecommerce/class_dados_adic_ecom.h"
 #include "registers/ecommerce/dadosadicecom.h"
 #include "registers/ecommerce/dadosadicecom_dao.h"
+#include "registers/ecommerce/ecommerce_produto.h"
 #include "core/funcoes/message_util.h"
+#include "core/funcoes/registro.h"
 #include "core/sessao/valores_login.h"
+#include "core/texto/formato_br.h"
+#include "params/gerais/paracad.h"
 #include "params/parametros_bo.h"
 #include "params/vendas/paraecom.h"
 #include "registers/products/visao_cad_prod.h"
@@ -46,6 +50,47 @@ void TDadosAdicEcomCadProd::PGravaDadosAdicEcom(const QString& CodProd, bool Inc
         dao.Atualizar(*dados_);
     else
         dao.Inserir(*dados_);
+}
+
+void TDadosAdicEcomCadProd::btnAdicEcomClick()
+{
+    IVisaoCadProd& v = ctx_.Visao;
+    const auto parametros = ParametrosDaConexao(ctx_.Conexao);
+    const auto paraecom = parametros->RetornaParaecom(ValoresLogin().FilialLogada);
+    const bool integracao2 = paraecom && paraecom->GetTipointegracao() == 2;
+    const int tipoGrade = rotinas_.TipoGrade();
+    if (integracao2 && tipoGrade == 2) {
+        TMessageUtil::MostrarAlerta(u"Não é possível integrar produto com grade especial para loja virtual."_s);
+        return;
+    }
+
+    TAberturaDadosAdicEcom abertura;
+    abertura.CodProd = v.Texto(u"CodProd"_s).trimmed();
+    abertura.Descricao = v.Texto(u"Descricao"_s);
+    // The store's price: the sale price its parameter names, else the
+    // first; the record takes it too when the parameter names one.
+    const auto paracad = parametros->RetornaParacad();
+    const int indice = paracad ? paracad->GetPrecoecommerce() : 0;
+    const bool comPreco = indice >= 1 && indice <= 4;
+    static const QString precos[] = {u"Preco"_s, u"Preco2"_s, u"Preco3"_s, u"Preco4"_s};
+    abertura.Preco = formatoBR::lerNumero(v.Texto(precos[comPreco ? indice - 1 : 0]).trimmed()).value_or(0);
+    if (dados_ && comPreco)
+        dados_->SetPreco(abertura.Preco);
+    abertura.Status = v.Status(0);
+    abertura.TipoGrade = tipoGrade == 1 || tipoGrade == 3 ? tipoGrade : 0;
+    if (integracao2 && !dados_) {
+        abertura.Descricao2 = v.Texto(u"Descricao2"_s);
+        abertura.Descricao3 = v.Texto(u"Descricao3"_s);
+    }
+
+    std::unique_ptr<TDadosadicecom> novo;
+    if (const auto& telas = Registro<IEcommerceProduto>::atual()) {
+        telas->EditarDadosAdicionais(abertura, dados_.get(), novo);
+        if (!dados_ && novo)
+            dados_ = std::move(novo);
+    } else {
+        TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    }
 }
 
 bool TDadosAdicEcomCadProd::recusa(const QString& Mensagem)

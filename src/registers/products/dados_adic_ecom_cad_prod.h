@@ -40,6 +40,12 @@ public:
     // and one of the two levels of a composed one. A refusal is told and
     // focuses the additional-data button.
     bool FValidaDadosECommerce();
+    // "Dados adicionais e-commerce": the additional-data form over the
+    // record held, with the product's code, description, store price,
+    // mode and grade kind (for the integration kind 2 without a record,
+    // also its two other descriptions); a record the form creates is held
+    // from then on. The integration kind 2 takes no special grade.
+    void btnAdicEcomClick();
 
 private:
     bool recusa(const QString& Mensagem);

@@ -10,6 +10,8 @@
 #include "model/produto/unidades/produnid.h"
 #include "registers/products/aplicacoes_cad_prod.h"
 #include "registers/products/modos_cad_prod.h"
+#include "registers/ecommerce/dados_produto_ecommerce.h"
+#include "registers/ecommerce/ecommerce_produto.h"
 #include "registers/products/motor_cad_prod.h"
 #include "registers/products/pesquisa_cad_prod.h"
 #include "registers/taxes/icms_por_empresa.h"
@@ -609,8 +611,35 @@ std::optional<TCodigoDescricaoCadProd> TRotinasCadProd::LocalizaFabricante()
     return m_.Porta().LocalizarFabricante();
 }
 bool TRotinasCadProd::ValidaFornecedorPrincipal() { return m_.Porta().ValidarFornecedorPrincipal(); }
-void TRotinasCadProd::PAbreDadosEcommerce(bool) {}
-QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString&, bool) { return QString(); }
+void TRotinasCadProd::PAbreDadosEcommerce(bool AposInclusao)
+{
+    IVisaoCadProd& v = m_.Contexto().Visao;
+    const QString codigo = v.Texto(u"CodProd"_s).trimmed();
+    const auto& telas = Registro<IEcommerceProduto>::atual();
+    // The store's product data when the installation keeps them, else its
+    // view of a product already stored.
+    if (m_.Estado().EstadoECommerce == 1) {
+        if (telas)
+            telas->AbrirDadosProdutoEcommerce(codigo);
+        else
+            TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+        return;
+    }
+    if (!AposInclusao && (codigo.isEmpty() || v.Habilitado(u"CodProd"_s))) {
+        TMessageUtil::MostrarInformacao(
+            u"Só é possível visualizar os Dados E-Comerce em modo de alteração ou consulta."_s);
+        return;
+    }
+    if (telas)
+        telas->AbrirVisaoEcommerce(codigo);
+    else
+        TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+}
+
+QString TRotinasCadProd::MensagemAlteracaoAtivo(const QString& CodProd, bool NovoAtivo)
+{
+    return TDmProdutoECommerce(m_.Contexto().Conexao).MensagemAlteracaoAtivo(CodProd, NovoAtivo);
+}
 void TRotinasCadProd::GravaGradesBaixar(const QString& CodProd) { m_.Unidades().GravaGradesBaixar(CodProd); }
 void TRotinasCadProd::AtualizaCustoLista(const QString& CodProd) { m_.Precos().AtualizaCustoLista(CodProd); }
 bool TRotinasCadProd::FTemProdGrade() { return m_.Registro().FTemProdGrade(); }

@@ -5,7 +5,9 @@
 #include "core/db/sql_connection.h"
 #include "core/sessao/valores_login.h"
 #include "params/parametros_bo.h"
+#include "core/funcoes/registro.h"
 #include "registers/ecommerce/dadosadicecom.h"
+#include "registers/ecommerce/ecommerce_produto.h"
 #include "registers/products/dados_adic_ecom_cad_prod.h"
 #include "registers/products/estado_cad_prod.h"
 #include "support/banco_teste.h"
@@ -130,6 +132,83 @@ TEST_F(DadosAdicEcomCadProd, ValidaAtributosDeGradeDaLoja)
     estado.Opcao = u"I"_s;
     EXPECT_TRUE(dados->FValidaDadosECommerce());
     TParametrosBO::destruirInstancia();
+}
+
+namespace {
+
+// The store screens as the register reaches them: what the additional-data
+// form was opened with, and a record it creates when there was none.
+class TelasLojaGravadas : public IEcommerceProduto {
+public:
+    bool EditarDadosAdicionais(const TAberturaDadosAdicEcom& Abertura, TDadosadicecom* Dados,
+                               std::unique_ptr<TDadosadicecom>& Novo) override
+    {
+        aberturas << Abertura;
+        recebidos << Dados;
+        if (!Dados) {
+            Novo = std::make_unique<TDadosadicecom>();
+            Novo->SetNomeprod(u"CRIADO"_s);
+        }
+        return true;
+    }
+    void AbrirDadosProdutoEcommerce(const QString&) override {}
+    void AbrirVisaoEcommerce(const QString&) override {}
+    QList<TAberturaDadosAdicEcom> aberturas;
+    QList<TDadosadicecom*> recebidos;
+};
+
+}  // namespace
+
+// "Dados adicionais e-commerce" opens the form with what the register
+// shows: the price its parameter names (given to the record too), the mode,
+// the grade kind and, for the integration kind 2 without a record, the two
+// other descriptions; a record the form creates is held. A special grade is
+// refused for the integration kind 2.
+TEST_F(DadosAdicEcomCadProd, BotaoDadosAdicionaisAbreOFormularioPeloSlot)
+{
+    TelasLojaGravadas telas;
+    Registro<IEcommerceProduto>::Substituicao slot{&telas};
+    ValoresLogin().FilialLogada = u"01"_s;
+    banco.executar(u"INSERT INTO PARAECOM (CODEMPRESAECOM, TIPOINTEGRACAO) VALUES ('01', 2)"_s);
+    banco.executar(u"UPDATE PARACAD SET PRECOECOMMERCE = 3"_s);
+    TParametrosBO::destruirInstancia();
+    visao.DefinirTexto(u"CodProd"_s, u"000010"_s);
+    visao.DefinirTexto(u"Descricao"_s, u"CANETA"_s);
+    visao.DefinirTexto(u"Descricao2"_s, u"<b>Azul</b>"_s);
+    visao.DefinirTexto(u"Descricao3"_s, u"Tinta gel"_s);
+    visao.DefinirTexto(u"Preco"_s, u"1,50"_s);
+    visao.DefinirTexto(u"Preco3"_s, u"2,75"_s);
+    visao.DefinirStatus(0, u"Alteração"_s);
+    rotinas.tipo = 3;
+
+    dados->btnAdicEcomClick();
+    ASSERT_EQ(telas.aberturas.size(), 1);
+    const TAberturaDadosAdicEcom& a = telas.aberturas.first();
+    EXPECT_EQ(a.CodProd, u"000010"_s);
+    EXPECT_EQ(a.Descricao, u"CANETA"_s);
+    EXPECT_DOUBLE_EQ(a.Preco, 2.75);
+    EXPECT_EQ(a.Status, u"Alteração"_s);
+    EXPECT_EQ(a.TipoGrade, 3);
+    EXPECT_EQ(a.Descricao2, u"<b>Azul</b>"_s);
+    EXPECT_EQ(a.Descricao3, u"Tinta gel"_s);
+    EXPECT_EQ(telas.recebidos.first(), nullptr);
+    ASSERT_NE(dados->DadosAdicEcom(), nullptr);
+    EXPECT_EQ(dados->DadosAdicEcom()->GetNomeprod(), u"CRIADO"_s);
+
+    // With the record held: it is lent, takes the price, and the other
+    // descriptions stay out.
+    dados->btnAdicEcomClick();
+    ASSERT_EQ(telas.aberturas.size(), 2);
+    EXPECT_EQ(telas.recebidos.last(), dados->DadosAdicEcom());
+    EXPECT_DOUBLE_EQ(dados->DadosAdicEcom()->GetPreco(), 2.75);
+    EXPECT_TRUE(telas.aberturas.last().Descricao2.isEmpty());
+
+    DialogosRoteirizados dialogos;
+    rotinas.tipo = 2;
+    dados->btnAdicEcomClick();
+    EXPECT_EQ(telas.aberturas.size(), 2);
+    EXPECT_EQ(dialogos.textos(),
+              QStringList{u"Não é possível integrar produto com grade especial para loja virtual."_s});
 }
 
 }  // namespace teste_registers_products_dados_adic_ecom_cad_prod_test

@@ -7,12 +7,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-bool TEcommerceProdutoTelas::EditarDadosAdicionais(TDadosadicecom& Dados, const QString& CodProd)
+bool TEcommerceProdutoTelas::EditarDadosAdicionais(const TAberturaDadosAdicEcom& Abertura, TDadosadicecom* Dados,
+                                                   std::unique_ptr<TDadosadicecom>& Novo)
 {
-    TAberturaDadosAdicEcom abertura;
-    abertura.CodProd = CodProd;
-    abertura.Preco = Dados.GetPreco();
-    return TfrmDadosAdicEcom::Abrir(abertura, &Dados);
+    return TfrmDadosAdicEcom::Abrir(Abertura, Dados, &Novo);
 }
 
 void TEcommerceProdutoTelas::AbrirDadosProdutoEcommerce(const QString&)

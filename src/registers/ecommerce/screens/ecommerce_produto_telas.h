@@ -7,7 +7,8 @@
 // "Rotina não implementada!" until their windows exist.
 class TEcommerceProdutoTelas : public IEcommerceProduto {
 public:
-    bool EditarDadosAdicionais(TDadosadicecom& Dados, const QString& CodProd) override;
+    bool EditarDadosAdicionais(const TAberturaDadosAdicEcom& Abertura, TDadosadicecom* Dados,
+                               std::unique_ptr<TDadosadicecom>& Novo) override;
     void AbrirDadosProdutoEcommerce(const QString& CodProd) override;
     void AbrirVisaoEcommerce(const QString& CodProd) override;
 

@@ -11,6 +11,7 @@
 #include "registers/products/banco_fiscal_cad_prod.h"
 #include "registers/products/complementos_cad_prod.h"
 #include "registers/products/controle_serie_lote_cad_prod.h"
+#include "registers/products/dados_adic_ecom_cad_prod.h"
 #include "registers/products/federais_cad_prod.h"
 #include "registers/products/grades_cad_prod.h"
 #include "registers/products/icms_cad_prod.h"
@@ -301,6 +302,7 @@ void TFCdProd::ligarEventos()
     clique(u"BtEtiqueta"_s, [&co] { co.BtEtiquetaClick(); });
     clique(u"btnVideoTrei"_s, [&co] { co.btnVideoTreiClick(); });
     clique(u"btDadosECommerce"_s, [&co] { co.btDadosECommerceClick(); });
+    clique(u"btnAdicEcom"_s, [&m] { m.DadosAdicEcom().btnAdicEcomClick(); });
     clique(u"chkIntegraProdEcom"_s, [&co] { co.chkIntegraProdEcomClick(); });
     // The copy of the product to the secondary fiscal database.
     clique(u"btExportar"_s, [&m] { m.BancoFiscal().btExportarClick(); });

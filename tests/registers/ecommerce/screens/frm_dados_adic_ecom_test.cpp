@@ -86,6 +86,17 @@ protected:
     int mostrada = 0;
 };
 
+// The register's call through its slot, for product 000123 at the record's
+// price.
+bool editarPeloSlot(TDadosadicecom& Dados)
+{
+    TAberturaDadosAdicEcom abertura;
+    abertura.CodProd = u"000123"_s;
+    abertura.Preco = Dados.GetPreco();
+    std::unique_ptr<TDadosadicecom> novo;
+    return Registro<IEcommerceProduto>::exigido().EditarDadosAdicionais(abertura, &Dados, novo);
+}
+
 TEST_F(TelaDadosAdicEcom, OkPreencheORegistroDoCadastro)
 {
     TDadosadicecom dados;
@@ -135,7 +146,7 @@ TEST_F(TelaDadosAdicEcom, OkPreencheORegistroDoCadastro)
         EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'\n').toStdString();
         EXPECT_FALSE(t.isVisible());
     });
-    EXPECT_TRUE(Registro<IEcommerceProduto>::exigido().EditarDadosAdicionais(dados, u"000123"_s));
+    EXPECT_TRUE(editarPeloSlot(dados));
     EXPECT_EQ(mostrada, 1);
     EXPECT_EQ(dados.GetNomeprod(), u"CAMISETA");
     EXPECT_DOUBLE_EQ(dados.GetPreco(), 25);
@@ -162,7 +173,7 @@ TEST_F(TelaDadosAdicEcom, EscPerguntaENaoMexeNoRegistro)
         QTest::keyClick(nome, Qt::Key_Escape);
         EXPECT_FALSE(t.isVisible());
     });
-    EXPECT_FALSE(Registro<IEcommerceProduto>::exigido().EditarDadosAdicionais(dados, u"000123"_s));
+    EXPECT_FALSE(editarPeloSlot(dados));
     EXPECT_THAT(dialogos.textos(),
                 ElementsAre("Deseja realmente abortar esta operação?", "Deseja realmente abortar esta operação?"));
     EXPECT_EQ(dados.GetNomeprod(), u"ORIGINAL");
@@ -188,7 +199,7 @@ TEST_F(TelaDadosAdicEcom, EnterConfereOCampoDeixado)
         dialogos.responder(true);
         t.Motor().btnCancelarClick();
     });
-    EXPECT_FALSE(Registro<IEcommerceProduto>::exigido().EditarDadosAdicionais(dados, u"000123"_s));
+    EXPECT_FALSE(editarPeloSlot(dados));
 }
 
 TEST_F(TelaDadosAdicEcom, OutrasTelasDaLojaAindaNaoExistem)
