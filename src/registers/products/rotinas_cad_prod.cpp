@@ -10,6 +10,9 @@
 #include "model/produto/unidades/produnid.h"
 #include "registers/products/aplicacoes_cad_prod.h"
 #include "registers/products/modos_cad_prod.h"
+#include "params/parametros_bo.h"
+#include "rotinas/conexao/parametros_da_conexao.h"
+#include "params/vendas/param_ecommerce.h"
 #include "registers/ecommerce/dados_produto_ecommerce.h"
 #include "registers/ecommerce/ecommerce_produto.h"
 #include "registers/products/motor_cad_prod.h"
@@ -650,7 +653,11 @@ void TRotinasCadProd::PGravaLogPrecosUnidade(const QString& CodProd, const QStri
     m_.Precos().PGravaLogPrecosUnidade(CodProd, Unidade, Precos);
 }
 void TRotinasCadProd::PAtivaPrecoPorMarkup() { m_.Precos().PAtivaPrecoPorMarkup(); }
-bool TRotinasCadProd::UtilizaECom() { return false; }
+bool TRotinasCadProd::UtilizaECom()
+{
+    const auto ecommerce = ParametrosDaConexao(m_.Contexto().Conexao)->RetornaParamECommerce();
+    return ecommerce && ecommerce->UtilizaECom;
+}
 void TRotinasCadProd::PCarregaMarcas() { m_.Porta().CarregarMarcas(); }
 void TRotinasCadProd::PCarregaMateriaisEmbalagem() { m_.Complementos().PCarregaMateriaisEmbalagem(); }
 bool TRotinasCadProd::MostrarCalculoMarkup(TValoresMarkup& Valores, int DecimaisPreco, const QString& Descricao,
