@@ -13,7 +13,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
-#include "support/visao_controles_falsa.h"
+#include "visao_parametros_faturamento_falsa.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,64 +25,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace Qt::Literals::StringLiterals;
 using catalogoFat::TTipo;
-
-class VisaoParametrosFaturamentoFalsa : public VisaoControlesFalsa<IVisaoParametrosFaturamento> {
-public:
-    VisaoParametrosFaturamentoFalsa() : VisaoControlesFalsa(controlesCdPaFa::Nomes) {}
-    int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int Indice) override
-    {
-        Confere(Controle);
-        indices[Controle] = Indice;
-    }
-    void DefinirItens(const QString& Controle, const QStringList& Itens) override
-    {
-        Confere(Controle);
-        itens[Controle] = Itens;
-    }
-    QList<int> Marcados(const QString& Lista) const override { return Confere(Lista), marcados.value(Lista); }
-    void DefinirMarcados(const QString& Lista, const QList<int>& Itens) override
-    {
-        Confere(Lista);
-        marcados[Lista] = Itens;
-    }
-    int AbaAtual() const override { return aba; }
-    void MostrarAba(int Aba) override { aba = Aba; }
-    void ExibirAba(int Aba, bool Sim) override
-    {
-        if (Sim)
-            abasOcultas.remove(Aba);
-        else
-            abasOcultas.insert(Aba);
-    }
-    QString LegendaJanelaPrincipal() const override { return legendaPrincipal; }
-    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Lista) override
-    {
-        Confere(Controle);
-        listas[Controle] = Lista;
-    }
-    bool ListaAberta(const QString& Controle) const override { return Confere(Controle), abertas.contains(Controle); }
-    void AbrirLista(const QString& Controle) override { Confere(Controle), abertas.insert(Controle); }
-    void FocarProximo(bool) override {}
-    void Fechar() override { fechada = true; }
-    QString EscolherArquivo(const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-    void AbrirTela(const QString& NomeForm) override { telas << NomeForm; }
-    void AbrirContasCaixa() override { telas << u"CadPContas"_s; }
-    void ConfigurarEnvioEmail() override { telas << u"fEnviarEmail"_s; }
-    void AbrirUrl(const QString& Url) override { telas << Url; }
-
-    QHash<QString, QList<QPair<QString, QString>>> listas;
-    QSet<QString> abertas;
-    QStringList telas;
-    bool fechada = false;
-
-    QHash<QString, int> indices;
-    QHash<QString, QList<int>> marcados;
-    QSet<int> abasOcultas;
-    int aba = 0;
-    QString legendaPrincipal = u"Movanta"_s;
-};
 
 class ParametrosFaturamentoTela : public TesteComConexao {
 protected:

@@ -19,7 +19,7 @@
 #include "support/banco_teste.h"
 #include "support/conexao_parametros.h"
 #include "support/dialogos_roteirizados.h"
-#include "support/visao_controles_falsa.h"
+#include "visao_parametros_faturamento_falsa.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,72 +37,11 @@ constexpr int kEnter = 13;
 constexpr int kTab = 9;
 constexpr int kEsc = 27;
 
-class VisaoRegrasFalsa : public VisaoControlesFalsa<IVisaoParametrosFaturamento> {
+// The screen with the names of the catalogue and of the lists and buttons;
+// no tab shown before a rule shows one.
+class VisaoRegrasFalsa : public VisaoParametrosFaturamentoFalsa {
 public:
-    VisaoRegrasFalsa() : VisaoControlesFalsa(controlesCdPaFa::Nomes, controlesCdPaFaCampos::Nomes) {}
-    int Indice(const QString& Controle) const override { return Confere(Controle), indices.value(Controle, -1); }
-    void DefinirIndice(const QString& Controle, int Indice) override
-    {
-        Confere(Controle);
-        indices[Controle] = Indice;
-    }
-    void DefinirItens(const QString& Controle, const QStringList& Itens) override
-    {
-        Confere(Controle);
-        itens[Controle] = Itens;
-    }
-    QList<int> Marcados(const QString& Lista) const override { return Confere(Lista), marcados.value(Lista); }
-    void DefinirMarcados(const QString& Lista, const QList<int>& Itens) override
-    {
-        Confere(Lista);
-        marcados[Lista] = Itens;
-    }
-    int AbaAtual() const override { return aba; }
-    void MostrarAba(int Aba) override { aba = Aba; }
-    void ExibirAba(int, bool) override {}
-    QString LegendaJanelaPrincipal() const override { return u"Movanta"_s; }
-    void DefinirLista(const QString& Controle, const QList<QPair<QString, QString>>& Lista) override
-    {
-        Confere(Controle);
-        listas[Controle] = Lista;
-    }
-    bool ListaAberta(const QString& Controle) const override { return Confere(Controle), abertas.contains(Controle); }
-    void AbrirLista(const QString& Controle) override { Confere(Controle), abertas.insert(Controle); }
-    void FocarProximo(bool Avancar) override { movimentos << (Avancar ? 1 : -1); }
-    void Fechar() override {}
-    QString EscolherArquivo(const QString& Filtro) override
-    {
-        filtros << Filtro;
-        return arquivoEscolhido;
-    }
-    QString EscolherPasta(const QString& Titulo, const QString&) override
-    {
-        filtros << Titulo;
-        return pastaEscolhida;
-    }
-    void AbrirTela(const QString& NomeForm) override { telas << NomeForm; }
-    void AbrirContasCaixa() override { telas << u"CadPContas"_s; }
-    void ConfigurarEnvioEmail() override { telas << u"fEnviarEmail"_s; }
-    void AbrirUrl(const QString& Url) override { telas << Url; }
-
-    QStringList codigosDaLista(const QString& Lista) const
-    {
-        QStringList r;
-        for (const auto& i : listas.value(Lista))
-            r << i.first;
-        return r;
-    }
-
-    QHash<QString, QList<QPair<QString, QString>>> listas;
-    QSet<QString> abertas;
-    QList<int> movimentos;
-    QStringList telas;
-    QStringList filtros;
-    QString arquivoEscolhido;
-    QString pastaEscolhida;
-    QHash<QString, int> indices;
-    QHash<QString, QList<int>> marcados;
-    int aba = -1;
+    VisaoRegrasFalsa() : VisaoParametrosFaturamentoFalsa(ComCampos{}) { aba = -1; }
 };
 
 // The releases of the access room, answered by the test.

@@ -3,6 +3,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "registers/ecommerce/codifica_html.h"
+#include "registers/ecommerce/screens/botao_barra_html.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>
@@ -14,12 +15,7 @@ namespace {
 
 QToolButton* insercaoHtmlBotao(QWidget* Pai, const char* Nome, const QString& Texto, const QString& Dica)
 {
-    auto* b = new QToolButton(Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setText(Texto);
-    b->setToolTip(Dica);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    auto* b = botaoBarraHtml(Pai, Nome, Texto, Dica);
     b->setFixedSize(23, 22);
     return b;
 }

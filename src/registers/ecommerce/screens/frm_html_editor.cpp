@@ -5,6 +5,7 @@
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/rotinas_tela.h"
 #include "registers/ecommerce/editor_html.h"
+#include "registers/ecommerce/screens/botao_barra_html.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -32,12 +33,7 @@ const HtmlEditorTamanho htmlEditorTamanhos[] = {
 QToolButton* htmlEditorBotao(QWidget* Pai, const char* Nome, const QString& Texto, const QString& Dica,
                              bool Alterna = false)
 {
-    auto* b = new QToolButton(Pai);
-    b->setObjectName(QLatin1String(Nome));
-    b->setText(Texto);
-    b->setToolTip(Dica);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    auto* b = botaoBarraHtml(Pai, Nome, Texto, Dica);
     b->setCheckable(Alterna);
     return b;
 }
