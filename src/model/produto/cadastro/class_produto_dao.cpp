@@ -542,12 +542,18 @@ QString TClassProdutoDAO::descricaoComposta(const QString& Codprod, const QStrin
 
 std::unique_ptr<TColSubGrade> TClassProdutoDAO::RetornaSubGradesProduto(const QString& Codprod)
 {
-    const std::unique_ptr<TColGrade> grades = ListaGrades(Codprod, true);
+    // Only the grades' codes count, read at once: a product of hundreds of
+    // composite grades costs two reads, not two per grade.
     QSet<QString> usados;
-    for (const TClassGrade* g : grades->Itens()) {
-        usados.insert(g->GetCodgrade().mid(0, 2));
-        usados.insert(g->GetCodgrade().mid(2, 2));
+    TSQLQuery& g = Consulta(QStringLiteral("Select CodGrade From ProdGrade Where CodProd = :CODPROD"));
+    g.ParamByName(QStringLiteral("CODPROD")).SetAsString(Codprod);
+    g.Open();
+    for (; !g.Eof(); g.Next()) {
+        const QString codigo = g.Fields(0).AsString().trimmed();
+        usados.insert(codigo.mid(0, 2));
+        usados.insert(codigo.mid(2, 2));
     }
+    g.Close();
     auto lista = std::make_unique<TColSubGrade>();
     TSQLQuery& q = Consulta(QStringLiteral(" Select CodSubGrade,DescSubGrade,TipoDivisao from SubGrade "));
     q.Open();
