@@ -155,31 +155,37 @@ void TDadosEComerceTela::preencheGrades(bool TodasAtivas)
     } else {
         const std::unique_ptr<classproduto::TColGrade> grades =
             classproduto::TClassProdutoDAO(conexao_).ListaGrades(codProd_, true);
+        // One statement for every grid's stored row.
+        TEcom_produto_filhoDao filhos(conexao_);
+        const bool corNaPrimeira = v_.Texto(kDadosEComDivCor) != u"2";
+        const bool comumComoTamanho = v_.Indice(kDadosEComGradeComum) == kDadosEComComumTamanho;
         for (const classproduto::TClassGrade* g : grades->Itens()) {
             const bool composta = g->GetTipoGrade() == 3;
             linhas << QStringList{g->GetCodgrade(), g->GetDescricao(), composta ? u"Composta"_s : u"Comum"_s,
-                                  TodasAtivas ? u"S"_s : marcaAtiva(g->GetCodgrade(), composta)};
+                                  TodasAtivas ? u"S"_s
+                                              : marcaAtiva(filhos, g->GetCodgrade(), composta, corNaPrimeira,
+                                                           comumComoTamanho)};
         }
     }
     v_.DefinirGrade(kDadosEComGrades, linhas);
 }
 
-QString TDadosEComerceTela::marcaAtiva(const QString& CodGrade, bool Composta) const
+QString TDadosEComerceTela::marcaAtiva(TEcom_produto_filhoDao& Filhos, const QString& CodGrade, bool Composta,
+                                      bool CorNaPrimeira, bool ComumComoTamanho) const
 {
     // The grid's stored row, by the codes the store knows it by.
     QString produtoEcom;
     QString sku;
     if (Composta) {
-        const QString cor = v_.Texto(kDadosEComDivCor) != u"2" ? CodGrade.mid(0, 2) : CodGrade.mid(2, 2);
-        produtoEcom = codProd_ + cor;
+        produtoEcom = codProd_ + (CorNaPrimeira ? CodGrade.mid(0, 2) : CodGrade.mid(2, 2));
         sku = codProd_ + CodGrade;
-    } else if (v_.Indice(kDadosEComGradeComum) == kDadosEComComumTamanho) {
+    } else if (ComumComoTamanho) {
         produtoEcom = codProd_;
         sku = codProd_ + CodGrade;
     } else {
         produtoEcom = codProd_ + CodGrade;
     }
-    return TEcom_produto_filhoDao(conexao_).Retornar(produtoEcom, sku)->GetSkuativa() == 1 ? u"S"_s : u"N"_s;
+    return Filhos.Retornar(produtoEcom, sku)->GetSkuativa() == 1 ? u"S"_s : u"N"_s;
 }
 
 void TDadosEComerceTela::preencheSubgrades()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class TEcom_produto_filhoDao;
 class TSQLConnection;
 
 // The window "Dados E-Comerce" as its engine sees it: the controls of
@@ -105,7 +106,11 @@ public:
 private:
     void preencheGrades(bool TodasAtivas);
     void preencheSubgrades();
-    QString marcaAtiva(const QString& CodGrade, bool Composta) const;
+    // The "Ativa" mark of the grid's stored row: for a composite grid the
+    // store product is the product code and the colour's half of the grid
+    // code (the first half unless the colour is division 2).
+    QString marcaAtiva(TEcom_produto_filhoDao& Filhos, const QString& CodGrade, bool Composta, bool CorNaPrimeira,
+                       bool ComumComoTamanho) const;
     void recusa(const QString& Controle, const QString& Mensagem);
 
     IVisaoDadosEComerce& v_;
