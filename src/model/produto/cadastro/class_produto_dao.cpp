@@ -35,6 +35,10 @@ const QString kColunasProduto =
 
 const QString kGradePadrao = QStringLiteral("GRADE PADRÃO");
 
+// A composite grade's barcode.
+const QString kClassProdutoCodBarraGrade =
+    QStringLiteral("Select CodBarra From ProdGrade Where CodProd = :CODPROD And CodGrade = :CODGRADE");
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -156,9 +160,7 @@ void TClassProdutoDAO::RetornaReferenciaAtual(TCustomConnection* Conexao, const 
 void TClassProdutoDAO::RetornaCodBarraGrade(TCustomConnection* Conexao, const QString& Codprod,
                                             const QString& Codgrade, QString& CodBarra)
 {
-    CodBarra = TClassProdutoDAO(Conexao).primeiroTexto(
-        QStringLiteral("Select CodBarra From ProdGrade Where CodProd = :CODPROD And CodGrade = :CODGRADE"), Codprod,
-        Codgrade);
+    CodBarra = TClassProdutoDAO(Conexao).primeiroTexto(kClassProdutoCodBarraGrade, Codprod, Codgrade);
 }
 
 QString TClassProdutoDAO::primeiroTexto(const QString& Sql, const QString& Codprod, const QString& Codgrade)
@@ -493,9 +495,8 @@ std::unique_ptr<TColGrade> TClassProdutoDAO::ListaGrades(const QString& Codprod,
         grade->SetCodgrade(l.codgrade);
         grade->SetTipoGrade(l.tipo);
         if (l.tipo == 3) {
-            QString codBarra;
-            RetornaCodBarraGrade(Conexao(), Codprod, l.codgrade, codBarra);
-            grade->SetCodBarra(codBarra);
+            // On this DAO's statement, prepared once for every grade.
+            grade->SetCodBarra(primeiroTexto(kClassProdutoCodBarraGrade, Codprod, l.codgrade));
             grade->SetDescricao(descricaoComposta(Codprod, l.codgrade, Ecommerce && TemEcommerce()));
         } else {
             grade->SetDescricao(l.descricao);

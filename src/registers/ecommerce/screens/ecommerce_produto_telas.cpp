@@ -2,8 +2,10 @@
 
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/registro.h"
+#include "core/screens/frm_basico.h"
 #include "registers/ecommerce/dadosadicecom.h"
 #include "registers/ecommerce/screens/frm_dados_adic_ecom.h"
+#include "registers/ecommerce/screens/frm_dados_ecomerce.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,9 +20,9 @@ void TEcommerceProdutoTelas::AbrirDadosProdutoEcommerce(const QString&)
     TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
 }
 
-void TEcommerceProdutoTelas::AbrirVisaoEcommerce(const QString&)
+void TEcommerceProdutoTelas::AbrirVisaoEcommerce(const QString& CodProd)
 {
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    TFrmDadosEComerce::MostraDadosEComerce(nullptr, CodProd, TFrmBasico::ConexaoPrincipal());
 }
 
 void TEcommerceProdutoTelas::Registrar()

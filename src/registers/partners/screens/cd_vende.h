@@ -129,5 +129,10 @@ private:
     // An event handler is running: the focus it moves runs no other.
     bool tratando_ = false;
     bool mostrado_ = false;
-    std::unique_ptr<TLigacoesCdVende> ligacoes_;
+    // Freed where the type is whole, so every file that builds the form
+    // compiles without it.
+    struct TLiberaLigacoes {
+        void operator()(TLigacoesCdVende* Ligacoes) const;
+    };
+    std::unique_ptr<TLigacoesCdVende, TLiberaLigacoes> ligacoes_;
 };

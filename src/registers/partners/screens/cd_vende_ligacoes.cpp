@@ -83,6 +83,8 @@ public:
     TMotorCadVende Motor;
 };
 
+void TFCdVende::TLiberaLigacoes::operator()(TLigacoesCdVende* Ligacoes) const { delete Ligacoes; }
+
 TFCdVende::~TFCdVende()
 {
     // The engine and topics point at the widgets: they go first.
@@ -124,7 +126,7 @@ TPesquisaVendedores& TFCdVende::Pesquisa()
 void TFCdVende::criarMotor()
 {
     IVisaoCadVende& visao = *this;
-    ligacoes_ = std::make_unique<TLigacoesCdVende>(visao, ConexaoPrincipal());
+    ligacoes_.reset(new TLigacoesCdVende(visao, ConexaoPrincipal()));
     protegido([this] { ligacoes_->Motor.FormCreate(); });
 }
 

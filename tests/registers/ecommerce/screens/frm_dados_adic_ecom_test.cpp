@@ -204,10 +204,8 @@ TEST_F(TelaDadosAdicEcom, EnterConfereOCampoDeixado)
 
 TEST_F(TelaDadosAdicEcom, OutrasTelasDaLojaAindaNaoExistem)
 {
-    IEcommerceProduto& telas = Registro<IEcommerceProduto>::exigido();
-    telas.AbrirDadosProdutoEcommerce(u"000123"_s);
-    telas.AbrirVisaoEcommerce(u"000123"_s);
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!", "Rotina não implementada!"));
+    Registro<IEcommerceProduto>::exigido().AbrirDadosProdutoEcommerce(u"000123"_s);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!"));
 }
 
 }  // namespace
