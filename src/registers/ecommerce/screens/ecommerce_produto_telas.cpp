@@ -3,6 +3,7 @@
 #include "core/funcoes/message_util.h"
 #include "core/funcoes/registro.h"
 #include "registers/ecommerce/dadosadicecom.h"
+#include "registers/ecommerce/screens/cad_produto_ecom.h"
 #include "registers/ecommerce/screens/frm_dados_adic_ecom.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,9 +14,9 @@ bool TEcommerceProdutoTelas::EditarDadosAdicionais(const TAberturaDadosAdicEcom&
     return TfrmDadosAdicEcom::Abrir(Abertura, Dados, &Novo);
 }
 
-void TEcommerceProdutoTelas::AbrirDadosProdutoEcommerce(const QString&)
+void TEcommerceProdutoTelas::AbrirDadosProdutoEcommerce(const QString& CodProd)
 {
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    TFCadProdutoECom::AbreCadastroProdutoECom(CodProd);
 }
 
 void TEcommerceProdutoTelas::AbrirVisaoEcommerce(const QString&)
