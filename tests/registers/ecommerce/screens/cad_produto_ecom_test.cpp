@@ -7,7 +7,9 @@
 
 #include "core/screens/num_edit.h"
 #include "model/produto/screens/cadastro_produto_teste.h"
+#include "registers/ecommerce/ecommerce_produto.h"
 #include "registers/ecommerce/screens/frame_edicao_html.h"
+#include "registers/screens/janela_registros_teste.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -77,7 +79,7 @@ TEST_F(CadProdutoECom, AbreProdutoNaOperacaoDosDireitos)
         EXPECT_EQ(tela->TituloProd->isEnabled(), c.editavel);
         EXPECT_EQ(tela->BtOk->isEnabled(), c.editavel);
         EXPECT_FALSE(tela->MostraGrupo->isEnabled());
-        EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+        EXPECT_TRUE(dialogos.textos().isEmpty());
         delete tela.data();
     }
 
@@ -153,6 +155,37 @@ TEST_F(CadProdutoECom, ListaEm160Colunas)
     QFile esperado(QStringLiteral(MOVANTA_DADOS_TESTE "/registers/ecommerce/screens/dados/lista_produtos_ecom.txt"));
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
     EXPECT_EQ(saida.readAll(), esperado.readAll());
+}
+
+// As the running program opens it: the product register's store slot opens
+// one child window that fits a 1366×768 desktop, and a second call brings
+// the same window up with the other product.
+class CadProdutoEComPeloCadastro : public JanelaRegistrosTeste {
+protected:
+    CadProdutoEComPeloCadastro() : JanelaRegistrosTeste({}, {TFCadProdutoECom::NomeForm()}) {}
+};
+
+TEST_F(CadProdutoEComPeloCadastro, SlotDoCadastroAbreUmaJanelaQueCabe)
+{
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, PRECO, UNIDADESAIDA, CODTRIBUT00) VALUES "
+                   "('000100', 'CAMISA', 'S', 10, 'UN', '000')"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, PRECO, UNIDADESAIDA, CODTRIBUT00) VALUES "
+                   "('000200', 'CANETA', 'S', 2, 'UN', '000')"_s);
+    TabelaAcessos().Adicionar(u"FCADPRODUTOECOM"_s, u"3"_s);
+    Registro<IEcommerceProduto>::exigido().AbrirDadosProdutoEcommerce(u"000100"_s);
+    QApplication::processEvents();
+    TFCadProdutoECom* tela = aberta<TFCadProdutoECom>();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->windowTitle(), u"Cadastro de Dados de Produtos para E-Commerce");
+    EXPECT_EQ(tela->Opcao, u"I");
+    EXPECT_EQ(tela->TituloProd->text(), u"CAMISA");
+    EXPECT_TRUE(cabe(*tela, janela->AreaMdi()->width()));
+
+    // The product being included stays: the register says so.
+    Registro<IEcommerceProduto>::exigido().AbrirDadosProdutoEcommerce(u"000200"_s);
+    EXPECT_EQ(aberta<TFCadProdutoECom>(), tela);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Já há um produto aberto no momento."_s));
+    EXPECT_EQ(tela->CodProd->text(), u"000100");
 }
 
 }  // namespace teste_registers_ecommerce_screens_cad_produto_ecom_test
