@@ -826,8 +826,9 @@ bool TFCadProdutoECom::TeclaEnter(int& Tecla)
 bool TFCadProdutoECom::PodeFechar(int& Tecla)
 {
     // Esc in a table's cell editor only leaves the editor.
-    if (auto* grade = qobject_cast<QTableWidget*>(focusWidget() ? focusWidget()->parentWidget() : nullptr))
-        if (grade->parentWidget() && (grade == GridSKU || grade == GridCaracteGrupo)) {
+    QWidget* foco = focusWidget();
+    for (QTableWidget* grade : {GridSKU, GridCaracteGrupo})
+        if (foco && foco != grade && grade->isAncestorOf(foco)) {
             grade->setFocus();
             return false;
         }

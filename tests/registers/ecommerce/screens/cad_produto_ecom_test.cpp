@@ -92,6 +92,47 @@ TEST_F(CadProdutoECom, AbreProdutoNaOperacaoDosDireitos)
     EXPECT_EQ(tela->Opcao, u"A");
 }
 
+// The key typed in an inclusion: a product that has store data already is
+// altered instead; a manufacturer reference finds the product; one that no
+// product has is refused; a type out of its range becomes the first.
+TEST_F(CadProdutoECom, CodigoEReferenciaDigitados)
+{
+    abrir();
+    clicar(tela->BtIncluir);
+    EXPECT_TRUE(tela->RefFabricante->isEnabled());
+    digitar(tela->CodProd, u"100"_s);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Este produto já possui dados de E-Commerce. Será feita uma alteração."_s));
+    EXPECT_EQ(tela->Opcao, u"A");
+    EXPECT_EQ(tela->CodProd->text(), u"000100");
+    EXPECT_FALSE(tela->CodProd->isEnabled());
+    EXPECT_EQ(tela->focusWidget(), tela->RefFabricante);
+    dialogos.limpar();
+
+    tela->pgcPrincipal->setCurrentWidget(tela->tshECommerce);
+    digitar(tela->TipoProdWeb, u"5"_s);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Tipo de produto inválido."_s));
+    EXPECT_EQ(tela->TipoProdWeb->Value(), 1);
+    EXPECT_EQ(tela->MostraTipoProdWeb->currentText(), u"Produto");
+    dialogos.limpar();
+
+    clicar(tela->BtCancelar);
+    clicar(tela->BtIncluir);
+    digitar(tela->RefFabricante, u"NINGUEM"_s);
+    EXPECT_THAT(dialogos.textos(),
+                ElementsAre(u"Não foi encontrado nenhum produto com esta Referência de Fabricante."_s));
+    EXPECT_TRUE(tela->RefFabricante->text().isEmpty());
+    dialogos.limpar();
+    // Typed in lower case, kept in upper case.
+    tela->RefFabricante->setFocus();
+    QTest::keyClicks(tela->RefFabricante, u"ref-b"_s);
+    QTest::keyClick(tela->RefFabricante, Qt::Key_Return);
+    EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(u'|').toStdString();
+    EXPECT_EQ(tela->CodProd->text(), u"000200");
+    EXPECT_EQ(tela->Opcao, u"I");
+    EXPECT_EQ(tela->TituloProd->text(), u"CANETA");
+}
+
 // Ok checks the prices: an offer above the full price is refused and
 // nothing is written; a valid save writes and tells, and the register is
 // ready for the next product.

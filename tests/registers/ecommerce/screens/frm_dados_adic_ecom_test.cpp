@@ -202,12 +202,10 @@ TEST_F(TelaDadosAdicEcom, EnterConfereOCampoDeixado)
     EXPECT_FALSE(editarPeloSlot(dados));
 }
 
-TEST_F(TelaDadosAdicEcom, OutrasTelasDaLojaAindaNaoExistem)
+TEST_F(TelaDadosAdicEcom, VisaoDaLojaAindaNaoExiste)
 {
-    IEcommerceProduto& telas = Registro<IEcommerceProduto>::exigido();
-    telas.AbrirDadosProdutoEcommerce(u"000123"_s);
-    telas.AbrirVisaoEcommerce(u"000123"_s);
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!", "Rotina não implementada!"));
+    Registro<IEcommerceProduto>::exigido().AbrirVisaoEcommerce(u"000123"_s);
+    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!"));
 }
 
 }  // namespace
