@@ -1126,9 +1126,17 @@ void TFCadProdutoECom::CabecalhoLista(TPrintFast& Motor)
     Motor.HeaderData().ColHeader1 = TCadProdutoEComTela::ColunasLista();
 }
 
+void TFCadProdutoECom::OpcaoLista()
+{
+    // The filter is asked before the print destination: a cancelled filter
+    // prints nothing.
+    if (!FiltraListagem())
+        return;
+    TFrmCadastroBasico::OpcaoLista();
+}
+
 void TFCadProdutoECom::ImprimeLista()
 {
-    if (!PFRel || !FiltraListagem())
-        return;
-    motor_->ImprimeLista(*PFRel);
+    if (PFRel)
+        motor_->ImprimeLista(*PFRel);
 }

@@ -112,6 +112,7 @@ public:
     void OpcaoConsulta() override;
     void OpcaoExclusao() override;
     void OpcaoPesquisa() override;
+    void OpcaoLista() override;
     void RegistroProximo() override;
     void RegistroAnterior() override;
     void PCamposEnabled(QObject* Componente, bool Liga) override;

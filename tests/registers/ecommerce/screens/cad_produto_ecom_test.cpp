@@ -178,19 +178,25 @@ TEST_F(CadProdutoECom, ListaEm160Colunas)
     TIniFile(banco.pasta().arquivo(u"Impressoras.ini"_s))
         .WriteString(u"Portas"_s, u"LPT1"_s, u"arquivo:"_s + banco.pasta().arquivo(u"lista.prn"_s));
     QStringList filtros;
-    Registro<dialogoModal::Executor>::registrar([&filtros](QDialog& d) {
+    bool cancela = true;
+    Registro<dialogoModal::Executor>::registrar([&filtros, &cancela](QDialog& d) {
         d.show();
         QApplication::processEvents();
         if (d.objectName() == u"Filtragem") {
             filtros << d.windowTitle();
             d.findChild<QLineEdit*>(u"Valor"_s)->setText(u" camisa "_s);
-            return int(QDialog::Accepted);
+            return int(cancela ? QDialog::Rejected : QDialog::Accepted);
         }
         QTest::mouseClick(d.findChild<QPushButton*>(u"BtImprimir"_s), Qt::LeftButton);
         return d.result();
     });
+    // A cancelled filter prints nothing and asks for no destination.
     clicar(tela->BtLista);
-    EXPECT_THAT(filtros, ElementsAre(u"Filtragem"_s));
+    EXPECT_FALSE(QFile::exists(banco.pasta().arquivo(u"lista.prn"_s)));
+    EXPECT_EQ(tela->Opcao, QString());
+    cancela = false;
+    clicar(tela->BtLista);
+    EXPECT_THAT(filtros, ElementsAre(u"Filtragem"_s, u"Filtragem"_s));
     QFile saida(banco.pasta().arquivo(u"lista.prn"_s));
     ASSERT_TRUE(saida.open(QIODevice::ReadOnly));
     QFile esperado(QStringLiteral(MOVANTA_DADOS_TESTE "/registers/ecommerce/screens/dados/lista_produtos_ecom.txt"));
