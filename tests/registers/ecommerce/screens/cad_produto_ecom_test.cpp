@@ -160,6 +160,30 @@ TEST_F(CadProdutoECom, OkRecusaPrecoPorAcimaDoCheioEGrava)
     EXPECT_TRUE(tela->CodProd->text().isEmpty());
 }
 
+// Where products are sold as parents with children the SKU page shows the
+// family; the product's own row follows the price typed and the save
+// writes the family with it.
+TEST_F(CadProdutoECom, FamiliaDeSKUsNaPaginaSKU)
+{
+    banco.executar(u"INSERT INTO PARAECOM (CODEMPRESAECOM, CODPARAECOM, PRODPAIFILHO) VALUES ('01', '1', 'S')"_s);
+    banco.executar(u"UPDATE ECOM_PRODUTO SET TAMANHOSKU = 'M' WHERE CODPROD = '000100'"_s);
+    banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFFABRICANTE, CODPRODPAI, CODFABRIC, ATIVO, PRECO, "
+                   "UNIDADESAIDA, CODTRIBUT00) VALUES ('000101', 'CAMISA P', 'REF-A-P', '000100', '00001', 'S', 90, "
+                   "'UN', '000')"_s);
+    banco.executar(u"INSERT INTO ECOM_PRODUTO (CODPROD, TITULOPROD, ATIVOECOM, TIPOPRODWEB, PRESENTE, TAMANHOSKU) "
+                   "VALUES ('000101', 'CAMISA P', 'S', 1, 2, 'P')"_s);
+    abrir();
+    ASSERT_GE(tela->pgcECommerce->indexOf(tela->tshSKU), 0);
+    tela->AbreProduto(u"000100"_s);
+    tela->PrecoPor->SetValue(95);
+    clicar(tela->BtOk);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Dados de e-commerce do produto 000100 atualizados com sucesso."
+                                               "\rSKU's atualizados: 000100 (REF-A), 000101 (REF-A-P)"_s));
+    EXPECT_EQ(texto(u"SELECT LIST(CODPROD || '=' || CAST(PRECO AS INTEGER), ' ') FROM (SELECT * FROM PRODUTO "
+                    "WHERE CODPROD STARTING '0001' ORDER BY CODPROD)"_s),
+              u"000100=95 000101=90");
+}
+
 // The list of the products with store data whose description or title
 // holds the filter typed, 160 columns wide.
 TEST_F(CadProdutoECom, ListaEm160Colunas)
