@@ -4,6 +4,7 @@
 #include "core/funcoes/registro.h"
 #include "core/screens/frm_basico.h"
 #include "registers/ecommerce/dadosadicecom.h"
+#include "registers/ecommerce/screens/cad_produto_ecom.h"
 #include "registers/ecommerce/screens/frm_dados_adic_ecom.h"
 #include "registers/ecommerce/screens/frm_dados_ecomerce.h"
 
@@ -15,9 +16,9 @@ bool TEcommerceProdutoTelas::EditarDadosAdicionais(const TAberturaDadosAdicEcom&
     return TfrmDadosAdicEcom::Abrir(Abertura, Dados, &Novo);
 }
 
-void TEcommerceProdutoTelas::AbrirDadosProdutoEcommerce(const QString&)
+void TEcommerceProdutoTelas::AbrirDadosProdutoEcommerce(const QString& CodProd)
 {
-    TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
+    TFCadProdutoECom::AbreCadastroProdutoECom(CodProd);
 }
 
 void TEcommerceProdutoTelas::AbrirVisaoEcommerce(const QString& CodProd)

@@ -202,12 +202,6 @@ TEST_F(TelaDadosAdicEcom, EnterConfereOCampoDeixado)
     EXPECT_FALSE(editarPeloSlot(dados));
 }
 
-TEST_F(TelaDadosAdicEcom, OutrasTelasDaLojaAindaNaoExistem)
-{
-    Registro<IEcommerceProduto>::exigido().AbrirDadosProdutoEcommerce(u"000123"_s);
-    EXPECT_THAT(dialogos.textos(), ElementsAre("Rotina não implementada!"));
-}
-
 }  // namespace
 
 }  // namespace teste_registers_ecommerce_screens_frm_dados_adic_ecom_test
