@@ -192,9 +192,13 @@ bool TCadProdutoEComTela::ExcluiRegistro(const QString& CodProd)
 {
     if (!TMessageUtil::Perguntar(u"Deseja excluir os dados de E-Commerce deste produto?"_s))
         return false;
+    // The warning is told before the transaction starts: no transaction
+    // waits on the user.
+    const bool temFilhos = dmProduto_.TemFilhos(CodProd);
+    if (temFilhos)
+        TMessageUtil::MostrarInformacao(u"Esse produto possui filhos. Será efetuada apenas uma desativação."_s);
     TTransacaoCadastro(false, conexao_).Executar([&] {
-        if (dmProduto_.TemFilhos(CodProd)) {
-            TMessageUtil::MostrarInformacao(u"Esse produto possui filhos. Será efetuada apenas uma desativação."_s);
+        if (temFilhos) {
             dmProduto_.DesativaProduto(CodProd);
         } else {
             dmCaracte_.ExcluiDadosDoProduto(CodProd);

@@ -162,4 +162,37 @@ TEST_F(GravacaoProdutoECom, FalhaNosSKUsNaoDeixaNada)
     EXPECT_EQ(linha().toStdString(), "55/60/CAMISA NOVA/REF-NOVA");
 }
 
+// Deleting a product's store data: one with children is only deactivated
+// (its store row kept, after the warning); one without loses its store row
+// and characteristics; a "No" to the question touches nothing.
+TEST_F(GravacaoProdutoECom, ExclusaoDesativaUmPaiEApagaOsDadosDeUmProdutoSemFilhos)
+{
+    banco.executar(u"INSERT INTO ECOM_PRODUTO (CODPROD, TITULOPROD, ATIVOECOM, TIPOPRODWEB, PRESENTE) VALUES "
+                   "('000101', 'CAMISA P', 'S', 1, 2)"_s);
+    TCadProdutoEComTela motor(TConexao::getInstancia()->GetConexao());
+    auto estado = [this](const char* Codigo) {
+        return banco
+            .valor(u"SELECT P.ATIVO || '/' || (SELECT COUNT(*) FROM ECOM_PRODUTO E WHERE E.CODPROD = P.CODPROD) "
+                   "FROM PRODUTO P WHERE P.CODPROD = '%1'"_s.arg(QLatin1String(Codigo)))
+            .toString()
+            .toStdString();
+    };
+
+    dialogos.responder(false);
+    EXPECT_FALSE(motor.ExcluiRegistro(u"000100"_s));
+    EXPECT_EQ(estado("000100"), "S/1");
+
+    dialogos.limpar();
+    dialogos.responder(true);
+    EXPECT_TRUE(motor.ExcluiRegistro(u"000100"_s));
+    EXPECT_THAT(dialogos.textos(), ::testing::Contains(u"Esse produto possui filhos. Será efetuada apenas uma "
+                                                       "desativação."_s));
+    EXPECT_EQ(estado("000100"), "N/1");
+
+    dialogos.limpar();
+    dialogos.responder(true);
+    EXPECT_TRUE(motor.ExcluiRegistro(u"000101"_s));
+    EXPECT_EQ(estado("000101"), "N/0");
+}
+
 }  // namespace teste_registers_ecommerce_cad_produto_ecom_tela_test
