@@ -6,6 +6,7 @@
 #include "registers/customers/screens/cad_clie.h"
 #include "registers/customers/screens/lib_cad.h"
 #include "registers/customers/screens/local_entrega.h"
+#include "registers/ecommerce/screens/cad_produto_ecom.h"
 #include "registers/ecommerce/screens/ecommerce_produto_telas.h"
 #include "registers/operations/screens/cad_tipo_op.h"
 #include "registers/partners/screens/cad_cd_pra.h"
@@ -59,6 +60,9 @@ void registrarTelasRegisters()
     RegistrarTelaForm(TFNatReceita::NomeForm(), [] { return new TFNatReceita; });
     // Sale types: opened by the entry form's button, under its form name.
     RegistrarTelaForm(QStringLiteral("FCadTipoVenda"), [] { return new TFCadTipoVenda; });
+    // The store's product data: opened by the product register's
+    // "E-Commerce", under its form name.
+    RegistrarTelaForm(TFCadProdutoECom::NomeForm(), [] { return new TFCadProdutoECom; });
     // Its progressive discount's help notice.
     Registro<TFCadTipoVenda::InformativoAjuda>::registrar(&TFrmInformativoAjuda::Mostrar);
     // The customer register: the menu item, and the "Inclui Clientes" buttons

@@ -154,9 +154,7 @@ void TFCadProdutoECom::AbreCadastroProdutoECom(const QString& CodProd)
 {
     if (!Instancia()) {
         // As a child window of the main window when there is one.
-        if (!TelaForm(NomeForm()))
-            RegistrarTelaForm(NomeForm(), [] { return new TFCadProdutoECom; });
-        if (Registro<AbridorTelaForm>::atual())
+        if (TelaForm(NomeForm()) && Registro<AbridorTelaForm>::atual())
             AbrirTelaForm(NomeForm());
     }
     if (!Instancia()) {
