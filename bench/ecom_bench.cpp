@@ -2,7 +2,8 @@
 // sizes x 15 colours) with a stock row per grade in 5 branches, all five in
 // the store's branch list. Times:
 //   - the derivation of its store products and SKUs (limit 200 ms);
-//   - the product data form opened on it (limit 300 ms);
+//   - the product data form opened on it, with a family of 30 SKU
+//     products (limit 300 ms);
 //   - the save of the store view, parent and 300 child rows in their one
 //     transaction (limit 500 ms).
 // Then counts the statements each step runs for 1 and 300 grades, and
@@ -18,9 +19,16 @@
 
 #include "core/conexao/conexao.h"
 #include "core/db/sql_connection.h"
+#include "core/screens/frm_basico.h"
 #include "model/produto/cadastro/ecom_produto_filho_dao.h"
+#include "registers/ecommerce/dados_ecomerce_tela.h"
+#include "registers/ecommerce/screens/cad_produto_ecom.h"
+#include "registers/ecommerce/screens/frm_dados_ecomerce.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +41,10 @@ constexpr int kTamanhos = 20;
 constexpr int kCores = 15;
 constexpr int kExecucoes = 11;
 constexpr double kLimiteListaMs = 200;
+constexpr double kLimiteAberturaMs = 300;
+constexpr double kLimiteGravacaoMs = 500;
+// The SKU products of the 300-grade product's family in the data form.
+constexpr int kFilhos = 30;
 
 // The product of 300 composite grades and the one of a single grade.
 const QString kCodigoGrades = u"002500"_s;
@@ -79,6 +91,24 @@ void gerarEcomBench(BancoNovoBench& Banco)
     for (int f = 0; f < kFiliais; ++f)
         filiais << filialBench(f);
     Banco.executar(u"INSERT INTO ECOM_LISTAFILIAIS (LISTAFILIAIS) VALUES ('%1')"_s.arg(filiais.join(u',')));
+    // The store in use with products as parents and children: the two
+    // products and their SKU children have store data.
+    Banco.executar(u"INSERT INTO PARAECOM (CODEMPRESAECOM, CODPARAECOM, TIPOINTEGRACAO, UTILIZAECOM, PRODPAIFILHO, "
+                   "FILIALSINCRONIZACAO) VALUES ('01', '1', 1, 'S', 'S', '01')"_s);
+    auto dadosLoja = [&](const QString& CodProd) {
+        Banco.executar(u"INSERT INTO ECOM_PRODUTO (CODPROD, TITULOPROD, ATIVOECOM, TIPOPRODWEB, PRESENTE) "
+                       "VALUES ('%1', 'LOJA %1', 'S', 1, 2)"_s.arg(CodProd));
+    };
+    dadosLoja(kCodigoGrades);
+    dadosLoja(kCodigoUmaGrade);
+    auto filho = [&](const QString& Pai, const QString& CodProd) {
+        Banco.executar(u"UPDATE PRODUTO SET CODPRODPAI = '%1', REFFABRICANTE = 'REF %2' WHERE CODPROD = '%2'"_s.arg(
+            Pai, CodProd));
+        dadosLoja(CodProd);
+    };
+    for (int i = 0; i < kFilhos; ++i)
+        filho(kCodigoGrades, u"%1"_s.arg(4000 + i, 6, 10, QChar(u'0')));
+    filho(kCodigoUmaGrade, u"004900"_s);
 }
 
 void imprimir(const char* Passo, const Tempos& t, double Limite)
@@ -87,6 +117,33 @@ void imprimir(const char* Passo, const Tempos& t, double Limite)
                 Passo, t.mediana, t.pior, t.cpu, t.comandos, t.preparos, Limite,
                 t.mediana < Limite ? "ok" : "ACIMA DO LIMITE");
 }
+
+// The data form opened on the product, as the product register opens it;
+// whether it shows the product.
+bool abreDados(const QString& CodProd)
+{
+    TFCadProdutoECom::AbreCadastroProdutoECom(CodProd);
+    TFCadProdutoECom* tela = TFCadProdutoECom::Instancia();
+    return tela && tela->CodProd->text() == CodProd;
+}
+
+// Back to idle, as "Cancelar" leaves it.
+void cancelaDados()
+{
+    if (TFCadProdutoECom* tela = TFCadProdutoECom::Instancia())
+        tela->BtCancelar->click();
+}
+
+// The store view of the product filled as its window opens; its save timed.
+struct VisaoLojaBench {
+    TFrmDadosEComerce tela{nullptr, TFrmBasico::ConexaoPrincipal()};
+    explicit VisaoLojaBench(const QString& CodProd)
+    {
+        tela.Motor().Preparar(CodProd);
+        tela.Motor().MostraDadosProduto();
+    }
+    bool grava() { return tela.Motor().GravaDadosEComerce(); }
+};
 
 bool lista(const QString& CodProd, int Esperadas)
 {
@@ -116,7 +173,43 @@ int main(int argc, char** argv)
     if (!listaConstante)
         imprimirMaisExecutados("ListaSKU, 300 grades", 3, [&] { lista(kCodigoGrades, grades); });
 
+    // The data form: its first opening builds it, the others reuse it.
+    QElapsedTimer primeira;
+    primeira.start();
+    ok = abreDados(kCodigoGrades) && ok;
+    std::printf("%-44s %7.2f ms\n", "Dados de produto: primeira abertura", primeira.nsecsElapsed() / 1e6);
+    const Tempos tAbre = medir(kExecucoes, cancelaDados, [&] { ok = abreDados(kCodigoGrades) && ok; });
+    imprimir("Dados de produto aberto, 300 grades", tAbre, kLimiteAberturaMs);
+    const Tempos tAbreUma = medir(kExecucoes, cancelaDados, [&] { ok = abreDados(kCodigoUmaGrade) && ok; });
+    imprimir("Dados de produto aberto, 1 grade", tAbreUma, kLimiteAberturaMs);
+    std::printf("  comandos da abertura: %0.f e %0.f (%d e 1 SKUs na família)\n", tAbreUma.comandos, tAbre.comandos,
+                kFilhos);
+    cancelaDados();
+
+    // The store view's save: parent and child rows in one transaction.
+    const QString codigos[] = {kCodigoGrades, kCodigoUmaGrade};
+    Tempos tGrava[2];
+    for (int i = 0; i < 2; ++i) {
+        VisaoLojaBench visao(codigos[i]);
+        ok = visao.grava() && ok;  // the parent and child rows stored first
+        tGrava[i] = medir(kExecucoes, [] {}, [&] { ok = visao.grava() && ok; });
+    }
+    // Its opening has no limit: timed for the record.
+    const Tempos tVisao = medir(5, [] {}, [&] { VisaoLojaBench visao(kCodigoGrades); });
+    std::printf("%-44s mediana %7.2f ms  comandos %4.0f\n", "Visão da loja aberta, 300 grades (sem limite)",
+                tVisao.mediana, tVisao.comandos);
+    imprimir("Visão da loja gravada, 300 grades", tGrava[0], kLimiteGravacaoMs);
+    imprimir("Visão da loja gravada, 1 grade", tGrava[1], kLimiteGravacaoMs);
+    std::printf("  comandos da gravação: %0.f e %0.f\n", tGrava[1].comandos, tGrava[0].comandos);
+    {
+        VisaoLojaBench visao(kCodigoGrades);
+        imprimirMaisExecutados("Gravação, 300 grades", 3, [&] { visao.grava(); });
+    }
+
     if (!ok)
         std::printf("ERRO: um passo não deu o resultado esperado\n");
-    return ok && tLista.mediana < kLimiteListaMs ? 0 : 1;
+    return ok && tLista.mediana < kLimiteListaMs && tAbre.mediana < kLimiteAberturaMs
+                   && tGrava[0].mediana < kLimiteGravacaoMs
+               ? 0
+               : 1;
 }
