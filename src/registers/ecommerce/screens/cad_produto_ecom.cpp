@@ -1005,6 +1005,10 @@ void TFCadProdutoECom::OpcaoPesquisa()
         return;
     }
     TFrmCadastroBasico::OpcaoPesquisa();
+    // The search grid shows the titled columns only: the group, subgroup
+    // and manufacturer codes stay in the listing for the report.
+    for (int i = 0; i < motor_->Listagem().FieldCount(); ++i)
+        GridPesq->setColumnHidden(i, motor_->Listagem().Fields(i).DisplayLabel.isEmpty());
     GridPesq->selectRow(0);
 }
 

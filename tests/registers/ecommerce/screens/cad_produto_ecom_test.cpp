@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -226,6 +227,33 @@ TEST_F(CadProdutoECom, ListaEm160Colunas)
     QFile esperado(QStringLiteral(MOVANTA_DADOS_TESTE "/registers/ecommerce/screens/dados/lista_produtos_ecom.txt"));
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
     EXPECT_EQ(saida.readAll(), esperado.readAll());
+}
+
+// "Pesquisa" asks for a piece of the description or title, shows the
+// matching products with the titled columns only, and the row picked is
+// the product shown.
+TEST_F(CadProdutoECom, PesquisaMostraAsColunasTituladasEAbreOEscolhido)
+{
+    abrir();
+    Registro<dialogoModal::Executor>::registrar([](QDialog& d) {
+        d.findChild<QLineEdit*>(u"Valor"_s)->setText(u"verao"_s);
+        return int(QDialog::Accepted);
+    });
+    clicar(tela->BtPesquisa);
+    QTableView* grade = tela->GridPesq;
+    ASSERT_TRUE(grade->isVisible());
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    QStringList titulos;
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        if (!grade->isColumnHidden(c))
+            titulos << grade->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{u"Código"_s, u"Código Pai"_s, u"Referência"_s, u"Descrição"_s, u"Preço Por"_s,
+                                    u"Preço Cheio"_s, u"Título"_s, u"Modelo"_s}));
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->CodProd->text(), u"000100");
+    EXPECT_EQ(tela->TituloProd->text(), u"CAMISA POLO PARA O VERAO EM ALGODAO");
 }
 
 // As the running program opens it: the product register's store slot opens
