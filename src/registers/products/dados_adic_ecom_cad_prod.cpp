@@ -1,6 +1,8 @@
 #include "registers/products/dados_adic_ecom_cad_prod.h"
 
+#include "platform/pasta_programa.h"
 #include "registers/ecommerce/class_dados_adic_ecom.h"
+#include "registers/ecommerce/codifica_html.h"
 #include "registers/ecommerce/dadosadicecom.h"
 #include "registers/ecommerce/dadosadicecom_dao.h"
 #include "registers/ecommerce/ecommerce_produto.h"
@@ -13,6 +15,10 @@
 #include "params/vendas/paraecom.h"
 #include "registers/products/visao_cad_prod.h"
 #include "rotinas/conexao/parametros_da_conexao.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +87,9 @@ void TDadosAdicEcomCadProd::btnAdicEcomClick()
     if (integracao2 && !dados_) {
         abertura.Descricao2 = v.Texto(u"Descricao2"_s);
         abertura.Descricao3 = v.Texto(u"Descricao3"_s);
+        const QByteArray foto = rotinas_.Foto();
+        if (!foto.isEmpty() && !abertura.CodProd.isEmpty())
+            abertura.ArquivoFoto = arquivoFotoLoja(abertura.CodProd, foto);
     }
 
     std::unique_ptr<TDadosadicecom> novo;
@@ -91,6 +100,35 @@ void TDadosAdicEcomCadProd::btnAdicEcomClick()
     } else {
         TMessageUtil::MostrarInformacao(u"Rotina não implementada!"_s);
     }
+}
+
+QString TDadosAdicEcomCadProd::PastaFotosLoja()
+{
+    return plataforma::pastaPrograma() + u"ImagensEcommerce/"_s;
+}
+
+QString TDadosAdicEcomCadProd::arquivoFotoLoja(const QString& CodProd, const QByteArray& Foto)
+{
+    // The window takes pictures as files; the register holds only the
+    // picture's bytes. Only the code's own characters name the file.
+    QString nome;
+    for (const QChar c : CodProd.trimmed().toLower())
+        if (c.isLetterOrNumber())
+            nome += c;
+    if (nome.isEmpty() || !QDir().mkpath(PastaFotosLoja()))
+        return {};
+    const bool jpeg = TipoImagemHTML(Foto) == u"image/jpeg";
+    const QString caminho = PastaFotosLoja() + nome + (jpeg ? u".jpg"_s : u".png"_s);
+    if (jpeg) {
+        QSaveFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(Foto) != Foto.size() || !arquivo.commit())
+            return {};
+        return caminho;
+    }
+    const QImage imagem = QImage::fromData(Foto);
+    if (imagem.isNull() || !imagem.save(caminho, "PNG"))
+        return {};
+    return caminho;
 }
 
 bool TDadosAdicEcomCadProd::recusa(const QString& Mensagem)

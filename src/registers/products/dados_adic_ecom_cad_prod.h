@@ -2,6 +2,7 @@
 
 #include "registers/products/estado_cad_prod.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -13,6 +14,8 @@ public:
     virtual ~IRotinasDadosAdicEcomCadProd() = default;
     // The grade kind ticked: 1 "Comum", 2 "Especial", 3 "Composta", 0 none.
     virtual int TipoGrade() const = 0;
+    // The product's picture as the register holds it (empty: none).
+    virtual QByteArray Foto() const = 0;
 };
 
 // The additional store data of the product on screen, held while the
@@ -43,12 +46,22 @@ public:
     // "Dados adicionais e-commerce": the additional-data form over the
     // record held, with the product's code, description, store price,
     // mode and grade kind (for the integration kind 2 without a record,
-    // also its two other descriptions); a record the form creates is held
-    // from then on. The integration kind 2 takes no special grade.
+    // also its two other descriptions and its picture, written for the
+    // window as a file of the program's store pictures folder); a record the
+    // form creates is held from then on. The integration kind 2 takes no
+    // special grade.
     void btnAdicEcomClick();
+
+    // The folder the register writes a product's picture to for the
+    // additional-data window: "ImagensEcommerce" in the program's folder.
+    static QString PastaFotosLoja();
 
 private:
     bool recusa(const QString& Mensagem);
+    // The picture written for the window as "<code>.jpg" (a JPEG) or
+    // "<code>.png" (anything else, converted); its path, or empty when it
+    // cannot be written or read.
+    static QString arquivoFotoLoja(const QString& CodProd, const QByteArray& Foto);
 
     TContextoCadProd& ctx_;
     IRotinasDadosAdicEcomCadProd& rotinas_;

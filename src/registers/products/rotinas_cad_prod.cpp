@@ -298,6 +298,7 @@ bool TRotinasCadProd::MostrarDefinicaoAutomatica(TListasGradeCadProd&) { return 
 // ---- save
 
 bool TRotinasCadProd::TemFotoNova() const { return !m_.Complementos().Foto().isEmpty(); }
+QByteArray TRotinasCadProd::Foto() const { return m_.Complementos().Foto(); }
 
 void TRotinasCadProd::PGravaFoto(const QString& CodProd)
 {

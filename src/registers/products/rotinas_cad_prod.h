@@ -396,6 +396,7 @@ public:
     void BtCancelarClick() override;
     void PExcluiAtividadesServico() override;
     int TipoGrade() const override;
+    QByteArray Foto() const override;
 
 private:
     TMotorCadProd& m_;

@@ -14,6 +14,9 @@
 #include "support/dialogos_roteirizados.h"
 #include "visao_cad_prod_falsa.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace teste_registers_products_dados_adic_ecom_cad_prod_test {
@@ -25,7 +28,9 @@ namespace {
 class RotinasDadosAdicEcomFalsas : public IRotinasDadosAdicEcomCadProd {
 public:
     int TipoGrade() const override { return tipo; }
+    QByteArray Foto() const override { return foto; }
     int tipo = 0;
+    QByteArray foto;
 };
 
 class DadosAdicEcomCadProd : public TesteComBanco {
@@ -209,6 +214,57 @@ TEST_F(DadosAdicEcomCadProd, BotaoDadosAdicionaisAbreOFormularioPeloSlot)
     EXPECT_EQ(telas.aberturas.size(), 2);
     EXPECT_EQ(dialogos.textos(),
               QStringList{u"Não é possível integrar produto com grade especial para loja virtual."_s});
+}
+
+// For the integration kind 2 without a record, the register's picture
+// reaches the form as a file named by the product's code: a JPEG as it is,
+// any other picture as PNG; no picture, or bytes no picture reader takes,
+// hand no file.
+TEST_F(DadosAdicEcomCadProd, FotoDoCadastroChegaAoFormularioComoArquivo)
+{
+    TelasLojaGravadas telas;
+    Registro<IEcommerceProduto>::Substituicao slot{&telas};
+    ValoresLogin().FilialLogada = u"01"_s;
+    banco.executar(u"INSERT INTO PARAECOM (CODEMPRESAECOM, TIPOINTEGRACAO) VALUES ('01', 2)"_s);
+    TParametrosBO::destruirInstancia();
+    visao.DefinirTexto(u"CodProd"_s, u"000010"_s);
+    rotinas.tipo = 1;
+    auto bytes = [](const char* Formato) {
+        QImage imagem(4, 3, QImage::Format_RGB32);
+        imagem.fill(Qt::red);
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        imagem.save(&buffer, Formato);
+        return b;
+    };
+    const QString pasta = TDadosAdicEcomCadProd::PastaFotosLoja();
+    const struct {
+        const char* nome;
+        QByteArray foto;
+        QString arquivo;
+    } casos[] = {
+        {"jpeg", bytes("JPEG"), pasta + u"000010.jpg"_s},
+        {"bmp convertido", bytes("BMP"), pasta + u"000010.png"_s},
+        {"sem foto", {}, {}},
+        {"bytes ilegiveis", QByteArray("nada"), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rotinas.foto = c.foto;
+        dados->PLiberaDadosAdicEcom();
+        dados->btnAdicEcomClick();
+        ASSERT_FALSE(telas.aberturas.isEmpty());
+        const QString arquivo = telas.aberturas.last().ArquivoFoto;
+        EXPECT_EQ(arquivo, c.arquivo);
+        if (c.arquivo.endsWith(u".jpg"_s)) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.foto);
+        } else if (!c.arquivo.isEmpty()) {
+            EXPECT_EQ(QImage(arquivo, "PNG").size(), QSize(4, 3));
+        }
+    }
 }
 
 }  // namespace teste_registers_products_dados_adic_ecom_cad_prod_test

@@ -3,8 +3,7 @@
 #include "registers/ecommerce/ecommerce_produto.h"
 
 // The online-store screens the product register opens: the additional-data
-// window now; the store's product data and its view of a product answer
-// "Rotina não implementada!" until their windows exist.
+// window, the store's product data and its view of a product.
 class TEcommerceProdutoTelas : public IEcommerceProduto {
 public:
     bool EditarDadosAdicionais(const TAberturaDadosAdicEcom& Abertura, TDadosadicecom* Dados,
