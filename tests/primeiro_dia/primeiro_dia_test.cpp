@@ -1,0 +1,347 @@
+// A shop's first day, the way a clerk walks it: the program's own first
+// start creates the database in a program folder of the test's own, ADMIN
+// logs in through the login screen, and every row after that is typed into
+// the real screens, each opened from its menu item by caption. The steps run
+// in order on the same database; each one leaves in the fixture what the
+// next ones need (the codes it created).
+#include "access/login/checagens_inicio.h"
+#include "app/registro_programa.h"
+#include "core/db/sql_connection.h"
+#include "core/funcoes/registro.h"
+#include "core/interface/pesquisa/pesquisa.h"
+#include "core/interface/servicos_desktop.h"
+#include "core/screens/dialogo_modal.h"
+#include "core/screens/frm_basico.h"
+#include "core/screens/radio_group.h"
+#include "core/screens/registro_telas_core.h"
+#include "dbupgrade/atualizacao_partida.h"
+#include "printing/screens/tela_imp.h"
+#include "shell/inicio/banco_local.h"
+#include "shell/menu/screens/menu_prin.h"
+#include "shell/screens/registro_telas_shell.h"
+#include "support/consultas_teste.h"
+#include "support/dialogos_roteirizados.h"
+#include "support/pasta_temporaria.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QQueue>
+#include <QTest>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace teste_primeiro_dia_primeiro_dia_test {
+
+using ::testing::IsEmpty;
+
+namespace {
+
+const QString kSenhaInicial = QStringLiteral("Ini#2024");
+const QString kAtualizeFilial = QStringLiteral("Atualize o cadastro da filial.");
+const QString kFilialSemRegime = QStringLiteral(
+    "A(s) filial(is) abaixo esta(ão) sem a informação do regime tributário em seu cadastro.\rAntes de acessar o "
+    "Perfil de Imposto, corrija o(s) cadastro(s) da(s) filial(is).\r\r01 - ");
+
+// What the clerk typed on the way, for the later steps.
+struct CodigosDoDia {
+    QString estado;
+    QString cidade;
+    QString cnpj;
+};
+
+class PrimeiroDia : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pasta.escrever(QStringLiteral("MovantaInstalacao.ini"),
+                       QStringLiteral("[Instalacao]\nSenhaInicialAdministrador=%1\n").arg(kSenhaInicial));
+        servicosDesktop::definirEncerrador([](int) { ADD_FAILURE() << "the program asked to end"; });
+        Registro<dialogoModal::Executor>::registrar([this](QDialog& d) { return conduzir(d); });
+        ASSERT_NO_FATAL_FAILURE(partida());
+    }
+    void TearDown() override
+    {
+        if (janela) {
+            janela->AreaMdi()->closeAllSubWindows();
+            QApplication::processEvents();
+        }
+        janela.reset();
+        dialogos.reset();
+        Registro<dialogoModal::Executor>::registrar({});
+        servicosDesktop::definirEncerrador({});
+        EXPECT_THAT(roteiro, IsEmpty()) << "dialogs the test waited for never came";
+    }
+
+    // The start-up as the program's main runs it on a new installation.
+    void partida()
+    {
+        registrarTelasCore();
+        PIniciaRotinas();
+        registrarPrograma();
+        dialogos = std::make_unique<DialogosRoteirizados>();
+        const QString banco = PrepararBancoLocal();
+        ASSERT_EQ(banco, pasta.arquivo(QStringLiteral("dados/MOVANTA.FDB")));
+        checagensInicio::AbrirBancoNaPartida();
+        atualizacaoPartida::AtualizarEstruturaNaPartida();
+        janela = std::make_unique<TMenuPrin>();
+        registrarJanelaPrincipal(*janela);
+        ASSERT_TRUE(janela->AbrirConexoes());
+        TTelaImp::CriarTelaImp(&janela->CnMovanta);
+        Registro<TFrmBasico::TConexaoPrincipal>::registrar(&janela->CnMovanta);
+        ASSERT_TRUE(janela->FormCreate());
+        cn = consultaTeste::conectar(banco);
+    }
+
+    // ---------------------------------------------------------- the clerk
+
+    // The modal dialogs come in the order the test expects them; each is
+    // driven by the handler queued for it.
+    using Conducao = std::function<int(QDialog&)>;
+    int conduzir(QDialog& Dialogo)
+    {
+        if (roteiro.isEmpty()) {
+            ADD_FAILURE() << "unexpected dialog " << Dialogo.objectName().toStdString() << " \""
+                          << Dialogo.windowTitle().toStdString() << '"';
+            return QDialog::Rejected;
+        }
+        return roteiro.dequeue()(Dialogo);
+    }
+    // The login screen: the user, the password and the branch typed, Ok.
+    Conducao login(const QString& Usuario, const QString& Senha, const QString& Filial)
+    {
+        return [=](QDialog& d) {
+            auto* usuario = d.findChild<QLineEdit*>(QStringLiteral("Usuario"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return usuario->isVisible() && usuario->isEnabled(); }, 5000));
+            for (const auto& [nome, texto] : {std::pair{"Usuario", Usuario}, std::pair{"Senha", Senha}}) {
+                auto* campo = d.findChild<QLineEdit*>(QLatin1String(nome));
+                campo->clear();
+                QTest::keyClicks(campo, texto);
+            }
+            auto* filial = d.findChild<QLineEdit*>(QStringLiteral("CodEmpresa"));
+            if (filial->isEnabled()) {
+                filial->clear();
+                QTest::keyClicks(filial, Filial);
+            }
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BtOk")), Qt::LeftButton);
+            return d.result();
+        };
+    }
+    void entrar()
+    {
+        roteiro.enqueue(login(QStringLiteral("admin"), kSenhaInicial, QStringLiteral("01")));
+        janela->setGeometry(0, 0, 1366, 738);
+        janela->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return janela->LoginRealizado; }, 10000));
+        QApplication::processEvents();
+    }
+    // The user changed through the toolbar's key button: the login again.
+    void entrarDeNovo()
+    {
+        roteiro.enqueue(login(QStringLiteral("admin"), kSenhaInicial, QStringLiteral("01")));
+        janela->BtSenhaIniClick();
+        QApplication::processEvents();
+    }
+
+    // The menu item reached through the captions of the menus on its way.
+    QAction* itemMenu(const QStringList& Captions) const
+    {
+        QList<QAction*> acoes = janela->menuBar()->actions();
+        QAction* achado = nullptr;
+        for (const QString& caption : Captions) {
+            achado = nullptr;
+            for (QAction* a : acoes)
+                if (a->text() == caption)
+                    achado = a;
+            if (!achado)
+                return nullptr;
+            acoes = achado->menu() ? achado->menu()->actions() : QList<QAction*>{};
+        }
+        return achado;
+    }
+    // Opens the screen of the menu item and answers it (nullptr: nothing
+    // opened); the clerk works on it as the active window.
+    QWidget* abrir(const QStringList& Captions)
+    {
+        QAction* acao = itemMenu(Captions);
+        if (!acao) {
+            ADD_FAILURE() << "no menu item " << Captions.join(QStringLiteral(" > ")).toStdString();
+            return nullptr;
+        }
+        EXPECT_TRUE(acao->isEnabled()) << Captions.join(QStringLiteral(" > ")).toStdString();
+        const int antes = janela->AreaMdi()->subWindowList().size();
+        acao->trigger();
+        QApplication::processEvents();
+        const auto subs = janela->AreaMdi()->subWindowList();
+        if (subs.size() <= antes) {
+            ADD_FAILURE() << "the menu item opened no screen: " << Captions.join(QStringLiteral(" > ")).toStdString();
+            return nullptr;
+        }
+        QWidget* tela = subs.last()->widget();
+        janela->AreaMdi()->setActiveSubWindow(subs.last());
+        QApplication::setActiveWindow(janela.get());
+        QApplication::processEvents();
+        return tela;
+    }
+    void fechar(QWidget* Tela)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(Tela->parentWidget()))
+            sub->close();
+        QApplication::processEvents();
+    }
+
+    template <class W = QLineEdit>
+    static W* filho(QWidget* Tela, const char* Nome)
+    {
+        auto* w = Tela->findChild<W*>(QLatin1String(Nome));
+        EXPECT_NE(w, nullptr) << Nome;
+        return w;
+    }
+    static void tecla(QWidget* Tela, Qt::Key Tecla)
+    {
+        QWidget* alvo = Tela->focusWidget() ? Tela->focusWidget() : Tela;
+        QTest::keyClick(alvo, Tecla);
+    }
+    // Typed into the field and left with Enter, as the clerk does.
+    static void digitar(QWidget* Tela, const char* Campo, const QString& Texto)
+    {
+        QLineEdit* c = filho(Tela, Campo);
+        c->setFocus();
+        c->setText(Texto);
+        QTest::keyClick(c, Qt::Key_Return);
+    }
+    // Typed only: the clerk goes on with the mouse.
+    static void escrever(QWidget* Tela, const char* Campo, const QString& Texto)
+    {
+        filho(Tela, Campo)->setText(Texto);
+    }
+    static void clicar(QWidget* Tela, const char* Botao)
+    {
+        QTest::mouseClick(filho<QPushButton>(Tela, Botao), Qt::LeftButton);
+    }
+
+    // The messages shown since the last look, for readable failures.
+    std::string vistas() const { return dialogos->textos().join(QStringLiteral(" / ")).toStdString(); }
+    bool viu(const QString& Texto) const { return dialogos->textos().contains(Texto); }
+
+    // The tax profile register, opened and asked for a new profile: what
+    // the clerk is told about the branches' tax regime.
+    void pedirPerfilDeImposto()
+    {
+        QWidget* perfil = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Produtos"),
+                                 QStringLiteral("Perfil de Imposto")});
+        ASSERT_NE(perfil, nullptr);
+        clicar(perfil, "btnInclusao");
+        fechar(perfil);
+    }
+
+    QString valor(const QString& Sql) const { return consultaTeste::valor(cn.get(), Sql).toString().trimmed(); }
+
+    // ---------------------------------------------------------- the steps
+
+    // ADMIN at branch 01 of the new database: the branch is still bare, so
+    // the login asks for its register and the tax profile refuses to open.
+    void entrarNaLojaNova()
+    {
+        ASSERT_NO_FATAL_FAILURE(entrar());
+        EXPECT_TRUE(viu(kAtualizeFilial)) << vistas();
+        EXPECT_EQ(janela->TextoPainel(1), QStringLiteral("ADMIN"));
+        dialogos->limpar();
+        ASSERT_NO_FATAL_FAILURE(pedirPerfilDeImposto());
+        EXPECT_TRUE(viu(kFilialSemRegime)) << vistas();
+        dialogos->limpar();
+    }
+
+    // The branch's state and city, then the branch itself: identity,
+    // address, the fields NF-e issuing needs and the tax regime.
+    void completarFilial()
+    {
+        QWidget* estados = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Estados")});
+        ASSERT_NE(estados, nullptr);
+        tecla(estados, Qt::Key_F2);
+        digitar(estados, "Estado", QStringLiteral("sp"));
+        digitar(estados, "AliqIcm", QStringLiteral("18"));
+        clicar(estados, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(estados);
+        EXPECT_EQ(valor(QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = 'SP'")), QStringLiteral("18"));
+        codigos.estado = QStringLiteral("SP");
+
+        QWidget* cidades = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Cidades")});
+        ASSERT_NE(cidades, nullptr);
+        clicar(cidades, "BtIncluir");
+        codigos.cidade = filho(cidades, "CodCidade")->text();
+        EXPECT_EQ(codigos.cidade, QStringLiteral("00001"));
+        escrever(cidades, "Cidade", QStringLiteral("SAO PAULO"));
+        escrever(cidades, "Estado", QStringLiteral("SP"));
+        escrever(cidades, "CodMun", QStringLiteral("3550308"));
+        clicar(cidades, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(cidades);
+        EXPECT_EQ(valor(QStringLiteral("SELECT CIDADE || '/' || ESTADO FROM CIDADES WHERE CODCIDADE = '00001'")),
+                  QStringLiteral("SAO PAULO/SP"));
+
+        QWidget* filiais = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Filiais"), QStringLiteral("&Filiais")});
+        ASSERT_NE(filiais, nullptr);
+        tecla(filiais, Qt::Key_F3);
+        digitar(filiais, "CodEmpresa", QStringLiteral("01"));
+        codigos.cnpj = QStringLiteral("11222333000181");
+        escrever(filiais, "NomeEmpresa", QStringLiteral("LOJA CENTRO"));
+        escrever(filiais, "RazaoSocial", QStringLiteral("LOJA CENTRO COMERCIO LTDA"));
+        escrever(filiais, "CGC", codigos.cnpj);
+        escrever(filiais, "InscEst", QStringLiteral("110042490114"));
+        escrever(filiais, "CEP", QStringLiteral("01310100"));
+        escrever(filiais, "Endereco", QStringLiteral("AV PAULISTA"));
+        escrever(filiais, "Numero", QStringLiteral("1000"));
+        escrever(filiais, "Bairro", QStringLiteral("BELA VISTA"));
+        escrever(filiais, "Estado", codigos.estado);
+        escrever(filiais, "CodCidade", codigos.cidade);
+        escrever(filiais, "mail", QStringLiteral("loja@lojacentro.com.br"));
+        filho<TRadioGroup>(filiais, "rgRegimeTribut")->SetItemIndex(0);
+        // The logged branch is saved only with the card service's
+        // credentials on "Integração".
+        escrever(filiais, "edtUsuarioSmartTEF", QStringLiteral("lojacentro"));
+        escrever(filiais, "edtSenhaSmartTEF", QStringLiteral("tef#01"));
+        escrever(filiais, "edtChaveSmartTEF", QStringLiteral("OCP-0001"));
+        clicar(filiais, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(filiais);
+        EXPECT_EQ(valor(QStringLiteral("SELECT CGC || '|' || INSCEST || '|' || ENDERECO || '|' || CODCIDADE || '|' || "
+                                       "REGIMETRIBUTARIO FROM FILIAIS WHERE CODEMPRESA = '01'")),
+                  QStringLiteral("11222333000181|110042490114|AV PAULISTA|00001|S"));
+
+        // The next login and the tax profile find the branch complete.
+        dialogos->limpar();
+        ASSERT_NO_FATAL_FAILURE(entrarDeNovo());
+        EXPECT_FALSE(viu(kAtualizeFilial)) << vistas();
+        dialogos->limpar();
+        ASSERT_NO_FATAL_FAILURE(pedirPerfilDeImposto());
+        EXPECT_EQ(vistas(), "");
+    }
+
+    PastaProgramaTemporaria pasta;
+    // After the start-up's registration, which puts the real message boxes
+    // in place.
+    std::unique_ptr<DialogosRoteirizados> dialogos;
+    QQueue<Conducao> roteiro;
+    std::unique_ptr<TMenuPrin> janela;
+    std::unique_ptr<TSQLConnection> cn;
+    CodigosDoDia codigos;
+};
+
+}  // namespace
+
+TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
+{
+    ASSERT_NO_FATAL_FAILURE(entrarNaLojaNova());
+    ASSERT_NO_FATAL_FAILURE(completarFilial());
+}
+
+}  // namespace teste_primeiro_dia_primeiro_dia_test
