@@ -12,6 +12,7 @@
 #include "core/interface/servicos_desktop.h"
 #include "core/screens/dialogo_modal.h"
 #include "core/screens/frm_basico.h"
+#include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "core/screens/registro_telas_core.h"
 #include "dbupgrade/atualizacao_partida.h"
@@ -23,6 +24,7 @@
 #include "support/dialogos_roteirizados.h"
 #include "support/pasta_temporaria.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -55,6 +57,10 @@ struct CodigosDoDia {
     QString estado;
     QString cidade;
     QString cnpj;
+    QString unidade;
+    QString grupo;
+    QString vendedor;
+    QString transportadora;
 };
 
 class PrimeiroDia : public ::testing::Test {
@@ -224,7 +230,23 @@ protected:
     }
     static void clicar(QWidget* Tela, const char* Botao)
     {
-        QTest::mouseClick(filho<QPushButton>(Tela, Botao), Qt::LeftButton);
+        auto* b = filho<QAbstractButton>(Tela, Botao);
+        if (!b)
+            return;
+        EXPECT_TRUE(b->isEnabled() && b->isVisible()) << Botao;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // Typed key by key after a click into the field, as the clerk types.
+    static void teclar(QWidget* Tela, const char* Campo, const QString& Texto)
+    {
+        QLineEdit* c = filho(Tela, Campo);
+        if (!c)
+            return;
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, Texto);
+        QApplication::processEvents();
     }
 
     // The messages shown since the last look, for readable failures.
@@ -243,6 +265,8 @@ protected:
     }
 
     QString valor(const QString& Sql) const { return consultaTeste::valor(cn.get(), Sql).toString().trimmed(); }
+    // The same, for comparisons that print readably when they fail.
+    std::string linha(const QString& Sql) const { return valor(Sql).toStdString(); }
 
     // ---------------------------------------------------------- the steps
 
@@ -271,7 +295,8 @@ protected:
         clicar(estados, "BtOk");
         EXPECT_EQ(vistas(), "");
         fechar(estados);
-        EXPECT_EQ(valor(QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = 'SP'")), QStringLiteral("18"));
+        EXPECT_EQ(linha(QStringLiteral("SELECT ALIQICM FROM ESTADOS WHERE ESTADO = 'SP'")),
+                  "18");
         codigos.estado = QStringLiteral("SP");
 
         QWidget* cidades = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Cidades")});
@@ -285,8 +310,8 @@ protected:
         clicar(cidades, "BtOk");
         EXPECT_EQ(vistas(), "");
         fechar(cidades);
-        EXPECT_EQ(valor(QStringLiteral("SELECT CIDADE || '/' || ESTADO FROM CIDADES WHERE CODCIDADE = '00001'")),
-                  QStringLiteral("SAO PAULO/SP"));
+        EXPECT_EQ(linha(QStringLiteral("SELECT CIDADE || '/' || ESTADO FROM CIDADES WHERE CODCIDADE = '00001'")),
+                  "SAO PAULO/SP");
 
         QWidget* filiais = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Filiais"), QStringLiteral("&Filiais")});
         ASSERT_NE(filiais, nullptr);
@@ -313,9 +338,9 @@ protected:
         clicar(filiais, "BtOk");
         EXPECT_EQ(vistas(), "");
         fechar(filiais);
-        EXPECT_EQ(valor(QStringLiteral("SELECT CGC || '|' || INSCEST || '|' || ENDERECO || '|' || CODCIDADE || '|' || "
+        EXPECT_EQ(linha(QStringLiteral("SELECT CGC || '|' || INSCEST || '|' || ENDERECO || '|' || CODCIDADE || '|' || "
                                        "REGIMETRIBUTARIO FROM FILIAIS WHERE CODEMPRESA = '01'")),
-                  QStringLiteral("11222333000181|110042490114|AV PAULISTA|00001|S"));
+                  "11222333000181|110042490114|AV PAULISTA|00001|S");
 
         // The next login and the tax profile find the branch complete.
         dialogos->limpar();
@@ -324,6 +349,77 @@ protected:
         dialogos->limpar();
         ASSERT_NO_FATAL_FAILURE(pedirPerfilDeImposto());
         EXPECT_EQ(vistas(), "");
+    }
+
+    // The registers the products and the orders lean on, each from its
+    // own menu item: a unit, a product group, a seller and a carrier.
+    void cadastrarTabelas()
+    {
+        QWidget* unidades = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Produtos"),
+                                   QStringLiteral("&Unidades de Venda")});
+        ASSERT_NE(unidades, nullptr);
+        tecla(unidades, Qt::Key_F2);
+        digitar(unidades, "Unidade", QStringLiteral("un"));
+        escrever(unidades, "Descricao", QStringLiteral("unidade"));
+        filho<TNumEdit>(unidades, "FatorConversao")->setFocus();
+        filho<TNumEdit>(unidades, "FatorConversao")->SetValue(1);
+        clicar(unidades, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(unidades);
+        codigos.unidade = QStringLiteral("UN");
+        EXPECT_EQ(linha(QStringLiteral("SELECT DESCRICAO || '|' || FATORCONVERSAO || '|' || MULTDIVIDE FROM "
+                                       "UNIDADES WHERE UNIDADE = 'UN'")),
+                  "UNIDADE|1.000000000000000|M");
+
+        QWidget* grupos = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Produtos"), QStringLiteral("&Grupos")});
+        ASSERT_NE(grupos, nullptr);
+        tecla(grupos, Qt::Key_F2);
+        codigos.grupo = filho(grupos, "CodGrupo")->text();
+        EXPECT_EQ(codigos.grupo, QStringLiteral("001"));
+        tecla(grupos, Qt::Key_Return);
+        teclar(grupos, "Descricao", QStringLiteral("ferragens"));
+        clicar(grupos, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(grupos);
+        EXPECT_EQ(linha(QStringLiteral("SELECT DESCRICAO FROM GRUPROD WHERE CODGRUPO = '001'")),
+                  "FERRAGENS");
+
+        QWidget* vendedores = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Vendedores")});
+        ASSERT_NE(vendedores, nullptr);
+        tecla(vendedores, Qt::Key_F2);
+        teclar(vendedores, "Nome", QStringLiteral("ana souza"));
+        teclar(vendedores, "CodTipoPes", QStringLiteral("f"));
+        teclar(vendedores, "CGCCPF", QStringLiteral("11144477735"));
+        teclar(vendedores, "Bairro", QStringLiteral("centro"));
+        teclar(vendedores, "Estado", codigos.estado);
+        teclar(vendedores, "CodCidade", codigos.cidade);
+        clicar(vendedores, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(vendedores);
+        codigos.vendedor = valor(QStringLiteral("SELECT MAX(CODVENDEDOR) FROM VENDEND"));
+        EXPECT_EQ(linha(QStringLiteral("SELECT CODVENDEDOR || '|' || NOME || '|' || CODCIDADE || '|' || ATIVO "
+                                       "FROM VENDEND")),
+                  "0001|ANA SOUZA|00001|S");
+
+        QWidget* transportadoras = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Transportadora")});
+        ASSERT_NE(transportadoras, nullptr);
+        clicar(transportadoras, "BtInc");
+        codigos.transportadora = filho(transportadoras, "CodTranspt")->text();
+        teclar(transportadoras, "Nome", QStringLiteral("rapido cargas"));
+        teclar(transportadoras, "Endereco", QStringLiteral("rua um"));
+        teclar(transportadoras, "Bairro", QStringLiteral("centro"));
+        teclar(transportadoras, "Estado", codigos.estado);
+        teclar(transportadoras, "CodCidade", codigos.cidade);
+        teclar(transportadoras, "TipoPessoa", QStringLiteral("J"));
+        teclar(transportadoras, "CGCCPF", QStringLiteral("11444777000161"));
+        teclar(transportadoras, "Cep", QStringLiteral("01310100"));
+        teclar(transportadoras, "InscEst", QStringLiteral("110042490114"));
+        clicar(transportadoras, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(transportadoras);
+        EXPECT_EQ(linha(QStringLiteral("SELECT CODTRANSPT || '|' || NOME || '|' || CGCCPF || '|' || INSCEST FROM "
+                                       "TRANSPT")),
+                  (codigos.transportadora + QStringLiteral("|RAPIDO CARGAS|11444777000161|110042490114")).toStdString());
     }
 
     PastaProgramaTemporaria pasta;
@@ -342,6 +438,7 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
 {
     ASSERT_NO_FATAL_FAILURE(entrarNaLojaNova());
     ASSERT_NO_FATAL_FAILURE(completarFilial());
+    ASSERT_NO_FATAL_FAILURE(cadastrarTabelas());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
