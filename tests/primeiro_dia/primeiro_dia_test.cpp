@@ -26,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -61,6 +62,8 @@ struct CodigosDoDia {
     QString grupo;
     QString vendedor;
     QString transportadora;
+    QString cfop;
+    QString operacao;
 };
 
 class PrimeiroDia : public ::testing::Test {
@@ -422,6 +425,63 @@ protected:
                   (codigos.transportadora + QStringLiteral("|RAPIDO CARGAS|11444777000161|110042490114")).toStdString());
     }
 
+    // The clerk's choice among a group's options, with the mouse.
+    static void escolher(QWidget* Tela, const char* Grupo, int Opcao)
+    {
+        if (auto* g = filho<TRadioGroup>(Tela, Grupo))
+            QTest::mouseClick(g->Botao(Opcao), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // The sale of goods: its CFOP registered from the operation type's
+    // "Inclui Cfop´s" button, then the operation type that bills it,
+    // updates the stock and raises receivables.
+    void cadastrarOperacao()
+    {
+        QWidget* operacoes = abrir({QStringLiteral("C&adastros"), QStringLiteral("Tipo de &Operações")});
+        ASSERT_NE(operacoes, nullptr);
+        clicar(operacoes, "BtInc");
+        codigos.operacao = filho(operacoes, "CodOper")->text();
+        EXPECT_EQ(codigos.operacao, QStringLiteral("001"));
+        const int antes = janela->AreaMdi()->subWindowList().size();
+        clicar(operacoes, "IncCfop");
+        const auto subs = janela->AreaMdi()->subWindowList();
+        ASSERT_GT(subs.size(), antes) << "Inclui Cfop´s opened no screen";
+        QWidget* cfops = subs.last()->widget();
+        janela->AreaMdi()->setActiveSubWindow(subs.last());
+        QApplication::processEvents();
+        tecla(cfops, Qt::Key_F2);
+        digitar(cfops, "CodCFOP", QStringLiteral("5102"));
+        teclar(cfops, "Descricao", QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS"));
+        filho<TRadioGroup>(cfops, "EntradaSaida")->Botao(1)->click();
+        filho<TRadioGroup>(cfops, "Procedencia")->Botao(0)->click();
+        clicar(cfops, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(cfops);
+        codigos.cfop = QStringLiteral("5102");
+        EXPECT_EQ(linha(QStringLiteral("SELECT CFOP || '|' || ENTRADASAIDA || '|' || PROCEDENCIA FROM CFOP")),
+                  "5102|1|0");
+
+        janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(operacoes->parentWidget()));
+        QApplication::processEvents();
+        teclar(operacoes, "Descricao", QStringLiteral("VENDA"));
+        escolher(operacoes, "TpOperacao", 1);
+        auto* nop = filho(operacoes, "NOP");
+        nop->setFocus();
+        nop->home(false);
+        QTest::keyClicks(nop, codigos.cfop);
+        escolher(operacoes, "GeraRec", 0);
+        escolher(operacoes, "ImprimeNf", 0);
+        if (auto* estoque = filho<QCheckBox>(operacoes, "AtualEst"); estoque && !estoque->isChecked())
+            QTest::mouseClick(estoque, Qt::LeftButton);
+        clicar(operacoes, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(operacoes);
+        EXPECT_EQ(linha(QStringLiteral("SELECT CODOPER || '|' || DESCRICAO || '|' || TPOPERACAO || '|' || SUBSTRING(NOP FROM 1 FOR 4) || '|' "
+                                       "|| GERAREC || '|' || ATUALEST FROM CDOPERC")),
+                  "001|VENDA|2|5102|S|S");
+    }
+
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes
     // in place.
@@ -439,6 +499,7 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(entrarNaLojaNova());
     ASSERT_NO_FATAL_FAILURE(completarFilial());
     ASSERT_NO_FATAL_FAILURE(cadastrarTabelas());
+    ASSERT_NO_FATAL_FAILURE(cadastrarOperacao());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
