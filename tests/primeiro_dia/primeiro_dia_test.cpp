@@ -17,6 +17,7 @@
 #include "core/screens/registro_telas_core.h"
 #include "dbupgrade/atualizacao_partida.h"
 #include "printing/screens/tela_imp.h"
+#include "registers/taxes/perfil/tributacao_uf_perfil.h"
 #include "shell/inicio/banco_local.h"
 #include "shell/menu/screens/menu_prin.h"
 #include "shell/screens/registro_telas_shell.h"
@@ -35,6 +36,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QQueue>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <gmock/gmock.h>
@@ -64,6 +67,7 @@ struct CodigosDoDia {
     QString transportadora;
     QString cfop;
     QString operacao;
+    int perfil = 0;
 };
 
 class PrimeiroDia : public ::testing::Test {
@@ -482,6 +486,58 @@ protected:
                   "001|VENDA|2|5102|S|S");
     }
 
+    // The tax profile of the branch's resale under the operation: CST IPI
+    // 53, and the state's row of the grid (Simples CSOSN 0102, the CFOP,
+    // 18% on the whole base) typed cell by cell.
+    void cadastrarPerfilDeImposto()
+    {
+        QWidget* perfis = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Produtos"),
+                                 QStringLiteral("Perfil de Imposto")});
+        ASSERT_NE(perfis, nullptr);
+        clicar(perfis, "btnInclusao");
+        teclar(perfis, "edtDescricao", QStringLiteral("REVENDA SIMPLES"));
+        auto* operacoes = filho<QTableWidget>(perfis, "dbgTipoOper");
+        ASSERT_NE(operacoes, nullptr);
+        ASSERT_GE(operacoes->rowCount(), 1);
+        // The operation marked with the space bar on its row.
+        operacoes->setFocus();
+        operacoes->setCurrentCell(0, 1);
+        QTest::keyClick(operacoes, Qt::Key_Space);
+        QApplication::processEvents();
+        teclar(perfis, "edtCodCSTIPI", QStringLiteral("53"));
+        auto* grade = filho<QTableView>(perfis, "dbgTributacaoPorUF");
+        ASSERT_NE(grade, nullptr);
+        QAbstractItemModel* celulas = grade->model();
+        int sp = -1;
+        for (int l = 0; l < celulas->rowCount(); ++l)
+            if (celulas->index(l, int(TColunaUF::UF)).data().toString() == codigos.estado)
+                sp = l;
+        ASSERT_GE(sp, 0);
+        for (const auto& [coluna, texto] : {std::pair{TColunaUF::CSOSN, QStringLiteral("0102")},
+                                            std::pair{TColunaUF::CFOP, codigos.cfop},
+                                            std::pair{TColunaUF::AliquotaICMS, QStringLiteral("18")},
+                                            std::pair{TColunaUF::BaseICMS, QStringLiteral("100")}}) {
+            const QModelIndex celula = celulas->index(sp, int(coluna));
+            EXPECT_TRUE(celulas->flags(celula) & Qt::ItemIsEditable) << int(coluna);
+            EXPECT_TRUE(celulas->setData(celula, texto, Qt::EditRole)) << int(coluna);
+        }
+        clicar(perfis, "btnOK");
+        codigos.perfil = valor(QStringLiteral("SELECT MAX(ID) FROM PERFILIMPOSTO")).toInt();
+        ASSERT_GT(codigos.perfil, 0) << vistas();
+        EXPECT_EQ(vistas(), QStringLiteral("Perfil de Imposto cadastrado com sucesso.\rCódigo cadastrado: %1.")
+                                .arg(codigos.perfil)
+                                .toStdString());
+        dialogos->limpar();
+        fechar(perfis);
+        EXPECT_EQ(linha(QStringLiteral("SELECT LIST(UF || '/' || TRIM(CSOSN) || '/' || CFOP) FROM "
+                                       "PERFILIMPOSTO_TRIBUTACAO_UF WHERE ID_PERFILIMPOSTO = %1")
+                            .arg(codigos.perfil)),
+                  "SP/0102/5102");
+        EXPECT_EQ(linha(QStringLiteral("SELECT LIST(CODOPER) FROM PERFILIMPOSTO_OPERACAO WHERE ID_PERFILIMPOSTO = %1")
+                            .arg(codigos.perfil)),
+                  "001");
+    }
+
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes
     // in place.
@@ -500,6 +556,7 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(completarFilial());
     ASSERT_NO_FATAL_FAILURE(cadastrarTabelas());
     ASSERT_NO_FATAL_FAILURE(cadastrarOperacao());
+    ASSERT_NO_FATAL_FAILURE(cadastrarPerfilDeImposto());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
