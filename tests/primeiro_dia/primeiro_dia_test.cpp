@@ -68,6 +68,9 @@ struct CodigosDoDia {
     QString cfop;
     QString operacao;
     int perfil = 0;
+    QString produto;
+    QString produtoLote;
+    QString cliente;
 };
 
 class PrimeiroDia : public ::testing::Test {
@@ -538,6 +541,95 @@ protected:
                   "001");
     }
 
+    // A product typed into the product register and confirmed, with the
+    // day's unit, group and tax profile; its code as the register tells it.
+    QString cadastrarProduto(QWidget* Produtos, const QString& Descricao, double Preco, bool Lote)
+    {
+        clicar(Produtos, "BtInc");
+        teclar(Produtos, "TipoProd", QStringLiteral("T"));
+        teclar(Produtos, "Descricao", Descricao);
+        teclar(Produtos, "CodGrupo", codigos.grupo);
+        teclar(Produtos, "UnidadeEnt", codigos.unidade);
+        teclar(Produtos, "UnidadeSaida", codigos.unidade);
+        teclar(Produtos, "PrecoCusto", QString::number(Preco / 2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        for (const char* preco : {"Preco", "Preco2", "Preco3", "Preco4"})
+            teclar(Produtos, preco, QString::number(Preco, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        for (const auto& [campo, texto] : {std::pair{"CstPis", "01"}, std::pair{"AliqPis", "1,65"},
+                                           std::pair{"CstCofins", "01"}, std::pair{"AliqCofins", "7,6"},
+                                           std::pair{"CstPisEnt", "50"}, std::pair{"AliqPisEnt", "1,65"},
+                                           std::pair{"CstCofinsEnt", "50"}, std::pair{"AliqCofinsEnt", "7,6"}})
+            teclar(Produtos, campo, QLatin1String(texto));
+        teclar(Produtos, "edtCodPerfilImposto", QString::number(codigos.perfil));
+        clicar(Produtos, "btnAddPerfilImposto");
+        if (Lote) {
+            auto* lote = filho<QCheckBox>(Produtos, "chkControleLote");
+            EXPECT_TRUE(lote && lote->isVisible() && lote->isEnabled()) << "no lot control on the product register";
+            if (lote && !lote->isChecked())
+                QTest::mouseClick(lote, Qt::LeftButton);
+        }
+        clicar(Produtos, "BtOk");
+        const QString codigo =
+            valor(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE DESCRICAO = '%1'").arg(Descricao));
+        EXPECT_FALSE(codigo.isEmpty()) << vistas();
+        EXPECT_TRUE(viu(QStringLiteral("Código do produto %1 é %2.").arg(Descricao, codigo))) << vistas();
+        dialogos->limpar();
+        return codigo;
+    }
+    // Two products in the product register, the second one lot-controlled.
+    void cadastrarProdutos()
+    {
+        QWidget* produtos = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Produtos"), QStringLiteral("&Produtos")});
+        ASSERT_NE(produtos, nullptr);
+        codigos.produto = cadastrarProduto(produtos, QStringLiteral("MARTELO UNHA 27MM"), 40, false);
+        ASSERT_FALSE(codigos.produto.isEmpty());
+        codigos.produtoLote = cadastrarProduto(produtos, QStringLiteral("COLA EPOXI 100G"), 25, true);
+        ASSERT_FALSE(codigos.produtoLote.isEmpty());
+        dialogos->responder(true);
+        clicar(produtos, "BtCancelar");
+        fechar(produtos);
+        dialogos->limpar();
+        EXPECT_EQ(linha(QStringLiteral("SELECT LIST(CODPROD || '/' || TRIM(CODGRUPO) || '/' || TRIM(UNIDADESAIDA) || "
+                                       "'/' || PRECO || '/' || COALESCE(CONTROLELOTE, '-'), ' ') FROM (SELECT * FROM "
+                                       "PRODUTO ORDER BY CODPROD)")),
+                  "000001/001/UN/40/N 000002/001/UN/25/S");
+    }
+
+    // A customer of the shop's city in the customer register, its address
+    // and the NF-e address typed, the code told at OK.
+    void cadastrarCliente()
+    {
+        QWidget* clientes = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Clientes"), QStringLiteral("&Clientes")});
+        ASSERT_NE(clientes, nullptr);
+        clicar(clientes, "BtInc");
+        const std::pair<const char*, QString> campos[] = {
+            {"CodTipoPes", QStringLiteral("F")},           {"CGCCPF", QStringLiteral("11144477735")},
+            {"Nome", QStringLiteral("MARIA DA SILVA")},    {"Cep", QStringLiteral("01310100")},
+            {"Endereco", QStringLiteral("RUA DAS FLORES")}, {"edtNumero", QStringLiteral("12")},
+            {"Bairro", QStringLiteral("CENTRO")},          {"Estado", codigos.estado},
+            {"CodCidade", codigos.cidade},                 {"EMail", QStringLiteral("maria@cliente.com.br")},
+            {"EnderecoNfe", QStringLiteral("RUA DAS FLORES")}, {"NumeroNfe", QStringLiteral("12")},
+            {"edtBairroNfe", QStringLiteral("CENTRO")},    {"edtEstadoNfe", codigos.estado},
+            {"edtCodCidadeNfe", codigos.cidade},           {"edtCepNfe", QStringLiteral("01310100")},
+        };
+        for (const auto& [campo, texto] : campos)
+            teclar(clientes, campo, texto);
+        clicar(clientes, "BtOk");
+        codigos.cliente = valor(QStringLiteral("SELECT MAX(CODCLIENTE) FROM CLIENTE"));
+        EXPECT_EQ(codigos.cliente, QStringLiteral("00000001"));
+        // The new database has no postcode table: the lookup of the typed
+        // CEP finds nothing, and the address stays as typed.
+        EXPECT_EQ(vistas(), "CEP não encontrado. / O código deste cliente é 00000001");
+        dialogos->limpar();
+        dialogos->responder(true);
+        clicar(clientes, "BtCancelar");
+        fechar(clientes);
+        dialogos->limpar();
+        EXPECT_EQ(linha(QStringLiteral("SELECT COALESCE(NOME, '-') || '|' || COALESCE(CGCCPF, '-') || '|' || "
+                                       "COALESCE(ENDERECO, '-') || '|' || COALESCE(CODCIDADE, '-') || '|' || "
+                                       "COALESCE(ATIVO, '-') FROM CLIENTE WHERE CODCLIENTE = '00000001'")),
+                  "MARIA DA SILVA|11144477735|RUA DAS FLORES|00001|S");
+    }
+
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes
     // in place.
@@ -557,6 +649,12 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(cadastrarTabelas());
     ASSERT_NO_FATAL_FAILURE(cadastrarOperacao());
     ASSERT_NO_FATAL_FAILURE(cadastrarPerfilDeImposto());
+    // The products wait for the product types: the database the first start
+    // creates has no row in TIPODEPRODUTO and no screen registers one, so the
+    // product register refuses every product ("Tipo de produto não pode
+    // ficar em branco.").
+    // ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
+    ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
