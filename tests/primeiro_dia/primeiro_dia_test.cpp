@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QQueue>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -71,6 +72,7 @@ struct CodigosDoDia {
     QString produto;
     QString produtoLote;
     QString cliente;
+    QString prazo;
 };
 
 class PrimeiroDia : public ::testing::Test {
@@ -243,8 +245,19 @@ protected:
         auto* b = filho<QAbstractButton>(Tela, Botao);
         if (!b)
             return;
-        EXPECT_TRUE(b->isEnabled() && b->isVisible()) << Botao;
+        trazerAba(b);
+        EXPECT_TRUE(b->isEnabled()) << Botao << " disabled";
+        EXPECT_TRUE(b->isVisible()) << Botao << " hidden";
         QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The tabs a control lies on brought forward, as the clerk clicks them.
+    static void trazerAba(QWidget* Controle)
+    {
+        for (QWidget* w = Controle; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                if (abas->indexOf(w) >= 0)
+                    abas->setCurrentWidget(w);
         QApplication::processEvents();
     }
     // Typed key by key after a click into the field, as the clerk types.
@@ -253,6 +266,7 @@ protected:
         QLineEdit* c = filho(Tela, Campo);
         if (!c)
             return;
+        trazerAba(c);
         c->setFocus();
         c->selectAll();
         QTest::keyClicks(c, Texto);
@@ -630,6 +644,49 @@ protected:
                   "MARIA DA SILVA|11144477735|RUA DAS FLORES|00001|S");
     }
 
+    // The payment term has no menu item of its own: the clerk reaches its
+    // register from the "+" beside the customer's payment term, with the
+    // customer open for alteration, and types a term of 30 days.
+    void cadastrarPrazo()
+    {
+        QWidget* clientes = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Clientes"), QStringLiteral("&Clientes")});
+        ASSERT_NE(clientes, nullptr);
+        clicar(clientes, "BtAlt");
+        teclar(clientes, "CodCliente", codigos.cliente);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(filho(clientes, "Nome")->text(), QStringLiteral("MARIA DA SILVA"));
+        const int antes = janela->AreaMdi()->subWindowList().size();
+        clicar(clientes, "BtIncluiPrazo");
+        const auto subs = janela->AreaMdi()->subWindowList();
+        ASSERT_GT(subs.size(), antes) << "the customer's \"+\" opened no payment term register";
+        QWidget* prazos = subs.last()->widget();
+        janela->AreaMdi()->setActiveSubWindow(subs.last());
+        QApplication::processEvents();
+        EXPECT_EQ(prazos->windowTitle(), QStringLiteral("Cadastro de Prazos de Pagamento"));
+        tecla(prazos, Qt::Key_F2);
+        codigos.prazo = filho(prazos, "CodPrazo")->text();
+        EXPECT_EQ(codigos.prazo, QStringLiteral("001"));
+        tecla(prazos, Qt::Key_Return);
+        teclar(prazos, "Descricao", QStringLiteral("trinta dias"));
+        teclar(prazos, "Prazo1", QStringLiteral("30"));
+        teclar(prazos, "Percent1", QStringLiteral("100"));
+        tecla(prazos, Qt::Key_Return);
+        clicar(prazos, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        fechar(prazos);
+        EXPECT_EQ(linha(QStringLiteral("SELECT DESCRICAO || '|' || CAST(PRAZO1 AS INTEGER) || '|' || CAST(PERCENT1 AS "
+                                       "NUMERIC(9, 2)) FROM CONDPAG WHERE CODPRAZO = '001'")),
+                  "TRINTA DIAS|30|100.00");
+
+        janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(clientes->parentWidget()));
+        QApplication::processEvents();
+        dialogos->responder(true);
+        clicar(clientes, "BtCancelar");
+        fechar(clientes);
+        dialogos->limpar();
+    }
+
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes
     // in place.
@@ -655,6 +712,7 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     // ficar em branco.").
     // ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
+    ASSERT_NO_FATAL_FAILURE(cadastrarPrazo());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
