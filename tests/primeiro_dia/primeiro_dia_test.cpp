@@ -267,6 +267,7 @@ protected:
         if (!c)
             return;
         trazerAba(c);
+        EXPECT_TRUE(c->isEnabled() && !c->isReadOnly()) << Campo << " closed to typing";
         c->setFocus();
         c->selectAll();
         QTest::keyClicks(c, Texto);
@@ -559,15 +560,18 @@ protected:
     // day's unit, group and tax profile; its code as the register tells it.
     QString cadastrarProduto(QWidget* Produtos, const QString& Descricao, double Preco, bool Lote)
     {
-        clicar(Produtos, "BtInc");
+        // After a save the register is ready for the next product.
+        if (filho<QAbstractButton>(Produtos, "BtInc")->isEnabled())
+            clicar(Produtos, "BtInc");
         teclar(Produtos, "TipoProd", QStringLiteral("T"));
+        teclar(Produtos, "TipoProduto", QStringLiteral("00"));
         teclar(Produtos, "Descricao", Descricao);
         teclar(Produtos, "CodGrupo", codigos.grupo);
         teclar(Produtos, "UnidadeEnt", codigos.unidade);
         teclar(Produtos, "UnidadeSaida", codigos.unidade);
-        teclar(Produtos, "PrecoCusto", QString::number(Preco / 2, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+        teclar(Produtos, "PrecoCusto", QString::number(Preco / 2));
         for (const char* preco : {"Preco", "Preco2", "Preco3", "Preco4"})
-            teclar(Produtos, preco, QString::number(Preco, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+            teclar(Produtos, preco, QString::number(Preco));
         for (const auto& [campo, texto] : {std::pair{"CstPis", "01"}, std::pair{"AliqPis", "1,65"},
                                            std::pair{"CstCofins", "01"}, std::pair{"AliqCofins", "7,6"},
                                            std::pair{"CstPisEnt", "50"}, std::pair{"AliqPisEnt", "1,65"},
@@ -589,6 +593,59 @@ protected:
         dialogos->limpar();
         return codigo;
     }
+    // The general parameters of a new installation, saved once the clerk has
+    // given what their OK asks for (the receivables' document types, the
+    // order of the product search's keys), with lots switched on, which a
+    // lot-controlled product needs.
+    void ajustarParametrosGerais()
+    {
+        QWidget* parametros = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Parâmetros"),
+                                     QStringLiteral("&Gerais")});
+        ASSERT_NE(parametros, nullptr);
+        // A new installation has no document types: the receivables of an
+        // invoice and of an order get theirs from the register the button
+        // beside the invoice's type opens.
+        const int antes = janela->AreaMdi()->subWindowList().size();
+        clicar(parametros, "SpeedButton1");
+        const auto subs = janela->AreaMdi()->subWindowList();
+        ASSERT_GT(subs.size(), antes) << "the document types' button opened no register";
+        QWidget* tipos = subs.last()->widget();
+        janela->AreaMdi()->setActiveSubWindow(subs.last());
+        QApplication::processEvents();
+        tecla(tipos, Qt::Key_F2);
+        for (const auto& [tipo, descricao] : {std::pair{"dp", "duplicata"}, std::pair{"pd", "pedido"}}) {
+            digitar(tipos, "TipoDocto", QLatin1String(tipo));
+            teclar(tipos, "DescTipo", QLatin1String(descricao));
+            clicar(tipos, "BtOk");
+        }
+        EXPECT_EQ(vistas(), "");
+        tecla(tipos, Qt::Key_Escape);
+        fechar(tipos);
+        EXPECT_EQ(linha(QStringLiteral("SELECT LIST(TIPODOCTO || '=' || DESCTIPO, ' ') FROM (SELECT * FROM TIPODOC "
+                                       "ORDER BY TIPODOCTO)")),
+                  "DP=DUPLICATA PD=PEDIDO");
+        janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(parametros->parentWidget()));
+        QApplication::processEvents();
+        teclar(parametros, "TipoDoctoNf", QStringLiteral("DP"));
+        teclar(parametros, "TipoDoctoPed", QStringLiteral("PD"));
+        // The order of the product search's keys, none of them given yet.
+        teclar(parametros, "Codigo", QStringLiteral("1"));
+        teclar(parametros, "Referencia", QStringLiteral("2"));
+        teclar(parametros, "Fabricante", QStringLiteral("3"));
+
+        auto* lote = filho<QCheckBox>(parametros, "ControleLote");
+        ASSERT_NE(lote, nullptr);
+        trazerAba(lote);
+        if (!lote->isChecked())
+            QTest::mouseClick(lote, Qt::LeftButton);
+        clicar(parametros, "BtOk");
+        EXPECT_EQ(vistas(), "Alterações salvas com sucesso.\r\nAs mesmas terão efeito quando o sistema for reiniciado.");
+        dialogos->limpar();
+        fechar(parametros);
+        EXPECT_EQ(linha(QStringLiteral("SELECT CONTROLELOTE || '|' || TIPODOCTONF || '|' || TIPODOCTOPED FROM PARAFAT")),
+                  "S|DP|PD");
+    }
+
     // Two products in the product register, the second one lot-controlled.
     void cadastrarProdutos()
     {
@@ -609,7 +666,8 @@ protected:
     }
 
     // A customer of the shop's city in the customer register, its address
-    // and the NF-e address typed, the code told at OK.
+    // typed (the NF-e address, closed to typing, follows it), the code told
+    // at OK.
     void cadastrarCliente()
     {
         QWidget* clientes = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Clientes"), QStringLiteral("&Clientes")});
@@ -621,9 +679,6 @@ protected:
             {"Endereco", QStringLiteral("RUA DAS FLORES")}, {"edtNumero", QStringLiteral("12")},
             {"Bairro", QStringLiteral("CENTRO")},          {"Estado", codigos.estado},
             {"CodCidade", codigos.cidade},                 {"EMail", QStringLiteral("maria@cliente.com.br")},
-            {"EnderecoNfe", QStringLiteral("RUA DAS FLORES")}, {"NumeroNfe", QStringLiteral("12")},
-            {"edtBairroNfe", QStringLiteral("CENTRO")},    {"edtEstadoNfe", codigos.estado},
-            {"edtCodCidadeNfe", codigos.cidade},           {"edtCepNfe", QStringLiteral("01310100")},
         };
         for (const auto& [campo, texto] : campos)
             teclar(clientes, campo, texto);
@@ -706,10 +761,12 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(cadastrarTabelas());
     ASSERT_NO_FATAL_FAILURE(cadastrarOperacao());
     ASSERT_NO_FATAL_FAILURE(cadastrarPerfilDeImposto());
-    // The products wait for the product types: the database the first start
-    // creates has no row in TIPODEPRODUTO and no screen registers one, so the
-    // product register refuses every product ("Tipo de produto não pode
-    // ficar em branco.").
+    ASSERT_NO_FATAL_FAILURE(ajustarParametrosGerais());
+    // The products wait for a user who may set their prices: ADMIN of a new
+    // database has no price level in CADUSUA.PRECOSAALTERAR, the product
+    // register opens no price to him ("Preço de venda não pode ser zero."),
+    // and the users register refuses to alter ADMIN ("Usuário ADMIN não pode
+    // ser alterado/excluido.").
     // ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
     ASSERT_NO_FATAL_FAILURE(cadastrarPrazo());
