@@ -59,6 +59,7 @@ protected:
 // the form still altering, "yes" saves.
 TEST_F(ConfirmacaoNoMotorCadProd, InconsistenciasPerguntadasENaoDeixaOProdutoComoEstava)
 {
+    banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
     banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);

@@ -751,6 +751,7 @@ TEST_F(IdentificacaoCadProd, BotoesDeCadastroPorF2)
 // list, and families are picked at once where grades are written off.
 TEST_F(IdentificacaoCadProd, BuscasAoLadoDosCodigos)
 {
+    banco.executar("DELETE FROM TIPODEPRODUTO");  // the test's own types only
     banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')");
     banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('04', 'ACABADO')");
     banco.executar("INSERT INTO FAMILIA (CODIGO, DESCRICAO) VALUES ('02', 'ABRASIVOS')");

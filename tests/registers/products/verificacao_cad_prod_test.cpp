@@ -180,6 +180,7 @@ public:
     {
         TParametrosBO::destruirInstancia();
         ValoresLogin().FilialLogada = u"01"_s;
+        banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
         banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('01', 'REVENDA')"_s);
         banco.executar(u"INSERT INTO CFOP (CFOP, DESCRICAO, ENTRADASAIDA, PROCEDENCIA) VALUES ('5102', 'VENDA', 1, 0)"_s);
         banco.executar(u"INSERT INTO FORNECE (CODFORNEC, NOME, ATIVO) VALUES ('000007', 'ACME', 'N')"_s);

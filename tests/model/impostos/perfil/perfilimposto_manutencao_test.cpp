@@ -278,6 +278,7 @@ TEST_F(ManutencaoDePerfis, ListasEDescricoesDosCadastros)
     EXPECT_EQ(csts->GetItem(0)->GetCodcstipi(), QStringLiteral("50"));
 
     banco.executar("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'FERRAGENS')");
+    banco.executar("DELETE FROM TIPODEPRODUTO");  // the test's own types only
     banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('01', 'REVENDA')");
     QString descricao = QStringLiteral("anterior");
     c->RetornaDescricaoGrupo(QStringLiteral("001"), descricao);

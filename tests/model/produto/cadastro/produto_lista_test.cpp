@@ -244,11 +244,29 @@ TEST_F(ProdutoLista, ProximoEMaiorCodigo)
     }
 }
 
+// A new database carries the SPED item types, so that the first product of
+// a fresh installation can be given its type.
+TEST_F(ProdutoLista, BancoNovoTrazOsTiposDeProdutoDoSped)
+{
+    EXPECT_EQ(banco.valor("SELECT LIST(CODTIPOPRODUTO, ' ') FROM (SELECT CODTIPOPRODUTO FROM TIPODEPRODUTO ORDER BY "
+                          "CODTIPOPRODUTO)")
+                  .toString(),
+              QStringLiteral("00 01 02 03 04 05 06 07 08 09 10 99"));
+    TTipodeProdutoDao dao(cn.get());
+    for (const auto& [codigo, descricao] : {std::pair{"00", "Mercadoria para Revenda"}, std::pair{"01", "Matéria-Prima"},
+                                            std::pair{"09", "Serviços"}, std::pair{"99", "Outras"}}) {
+        const auto tipo = dao.RetornaTipodeProduto(QLatin1String(codigo));
+        ASSERT_TRUE(tipo) << codigo;
+        EXPECT_EQ(tipo->GetDescricao(), QString::fromUtf8(descricao)) << codigo;
+    }
+}
+
 TEST_F(ProdutoLista, ConsultasDoProduto)
 {
     produto(QStringLiteral("000001"), QStringLiteral(", DESCRICAO, CONTROLELOTE, GRADE, ID_MARCA, PRECO3"),
             QStringLiteral(", 'ARROZ', 'S', 1, 7, 3.5"));
     produto(QStringLiteral("000002"), QStringLiteral(", CODPRODBAIXA"), QStringLiteral(", '000001'"));
+    banco.executar("DELETE FROM TIPODEPRODUTO");  // the test's own types only
     banco.executar("INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('09', 'SERVIÇOS')");
     TProdutoDaoImpl dao(cn.get());
 

@@ -445,6 +445,7 @@ TEST_F(CadProdPeloMenu, EscNumaInclusaoPerguntaAntesDeAbandonar)
 // altered and confirmed again.
 TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
 {
+    banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
     banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
@@ -518,6 +519,7 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
 // "&Sim" or "&Não"; "&Não" leaves the product as stored, the window freed.
 TEST_F(CadProdPeloMenu, InconsistenciasNaListaComoPerguntaENaoNaoGrava)
 {
+    banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
     banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
