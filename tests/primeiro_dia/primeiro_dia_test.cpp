@@ -499,8 +499,9 @@ protected:
         clicar(operacoes, "BtOk");
         EXPECT_EQ(vistas(), "");
         fechar(operacoes);
-        EXPECT_EQ(linha(QStringLiteral("SELECT CODOPER || '|' || DESCRICAO || '|' || TPOPERACAO || '|' || SUBSTRING(NOP FROM 1 FOR 4) || '|' "
-                                       "|| GERAREC || '|' || ATUALEST FROM CDOPERC")),
+        // The CFOP field keeps its mask's second, empty half.
+        EXPECT_EQ(linha(QStringLiteral("SELECT CODOPER || '|' || DESCRICAO || '|' || TPOPERACAO || '|' || "
+                                       "SUBSTRING(NOP FROM 1 FOR 4) || '|' || GERAREC || '|' || ATUALEST FROM CDOPERC")),
                   "001|VENDA|2|5102|S|S");
     }
 
