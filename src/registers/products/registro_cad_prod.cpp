@@ -1214,6 +1214,28 @@ void TRegistroCadProd::PPreencheProduto(TProduto& Produto) const
     }
     Produto.SetCodigomapa(v.Texto(u"CodigoMAPA"_s));
     Produto.SetCodigoembalagem(v.Texto(u"CodigoEmbalagem"_s));
+
+    // How the product leaves the shop; as it was when none is ticked.
+    if (v.Texto(u"rdbEntrega"_s) == u"S")
+        Produto.SetTipoentrega(u"E"_s);
+    else if (v.Texto(u"rdbRetirada"_s) == u"S")
+        Produto.SetTipoentrega(u"R"_s);
+    else if (v.Texto(u"rdbBaixaAutomatica"_s) == u"S")
+        Produto.SetTipoentrega(u"B"_s);
+    // Series and lots only where the installation controls them.
+    const auto parafat = TParametrosBO::getInstancia(c_.Conexao)->RetornaParafat();
+    if (parafat && ehSimCadProd(parafat->GetControleserie())) {
+        Produto.SetControleserie(v.Texto(u"chkControleSerie"_s) == u"S" ? u"S"_s : u"N"_s);
+        Produto.SetAceitaprecozero(v.Texto(u"AceitaPrecoZero"_s) == u"S" ? u"S"_s : u"N"_s);
+        Produto.SetVlrcobraroper(lerRealCadProd(v.Texto(u"VlrCobrarOper"_s)));
+    }
+    if (parafat && ehSimCadProd(parafat->GetControlelote()))
+        Produto.SetControlelote(v.Texto(u"chkControleLote"_s) == u"S" ? u"S"_s : u"N"_s);
+    const auto paracadFarmacia = TParametrosBO::getInstancia(c_.Conexao)->RetornaParacad();
+    Produto.SetFarmaciapopular(paracadFarmacia && ehSimCadProd(paracadFarmacia->GetControlafarmaciapopular())
+                                       && v.Texto(u"UsaFarmaciaPopular"_s) == u"S"
+                                   ? u"S"_s
+                                   : u"N"_s);
 }
 
 void TRegistroCadProd::PPreencheProdutoDetalhe(TProdutodetalhe& Detalhe) const

@@ -660,6 +660,45 @@ TEST_F(GravacaoCadProd, ColunasQueNaoSaoOValorDoControle)
     }
 }
 
+// Series and lots are stored only where the installation controls them, the
+// way the product leaves the shop as ticked, and the popular pharmacy mark
+// only where the installation keeps it.
+TEST_F(GravacaoCadProd, SerieLoteEntregaEFarmaciaPopularSeguemOsParametros)
+{
+    struct Caso {
+        const char* nome;
+        const char* serie;
+        const char* lote;
+        const char* esperado;  // CONTROLESERIE|ACEITAPRECOZERO|CONTROLELOTE|TIPOENTREGA|FARMACIAPOPULAR, untouched ones empty
+    };
+    const Caso casos[] = {
+        {"ambos controlados", "S", "S", "S|S|S|E|N"},
+        {"nenhum controlado", "N", "N", "|||E|N"},
+        {"so lotes", "N", "S", "||S|E|N"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.executar(u"UPDATE PARAFAT SET CONTROLESERIE = '%1', CONTROLELOTE = '%2'"_s.arg(
+            QLatin1String(c.serie), QLatin1String(c.lote)));
+        banco.executar(u"UPDATE PARACAD SET CONTROLAFARMACIAPOPULAR = 'N'"_s);
+        TParametrosBO::destruirInstancia();
+        Estacao& e = estacao();
+        e.v.DefinirTexto(u"chkControleSerie"_s, u"S"_s);
+        e.v.DefinirTexto(u"AceitaPrecoZero"_s, u"S"_s);
+        e.v.DefinirTexto(u"chkControleLote"_s, u"S"_s);
+        e.v.DefinirTexto(u"rdbEntrega"_s, u"S"_s);
+        e.v.DefinirTexto(u"UsaFarmaciaPopular"_s, u"S"_s);
+        ASSERT_TRUE(e.inclui(u"ALICATE"_s));
+        EXPECT_EQ(banco.valor(u"SELECT COALESCE(CONTROLESERIE, '-') || '|' || COALESCE(ACEITAPRECOZERO, '-') || '|' "
+                              "|| COALESCE(CONTROLELOTE, '-') || '|' || COALESCE(TIPOENTREGA, '-') || '|' || "
+                              "COALESCE(FARMACIAPOPULAR, '-') FROM PRODUTO WHERE CODPROD = '%1'"_s.arg(
+                                  e.gravacao.CodigoGravado()))
+                      .toString()
+                      .toStdString(),
+                  c.esperado);
+    }
+}
+
 TEST_F(GravacaoCadProd, HoraDaPromocaoSoMudaComAPromocao)
 {
     produto(u"000080"_s, u"COLA"_s);
