@@ -582,6 +582,8 @@ protected:
         clicar(Produtos, "btnAddPerfilImposto");
         if (Lote) {
             auto* lote = filho<QCheckBox>(Produtos, "chkControleLote");
+            if (lote)
+                trazerAba(lote);
             EXPECT_TRUE(lote && lote->isVisible() && lote->isEnabled()) << "no lot control on the product register";
             if (lote && !lote->isChecked())
                 QTest::mouseClick(lote, Qt::LeftButton);
@@ -661,7 +663,7 @@ protected:
         fechar(produtos);
         dialogos->limpar();
         EXPECT_EQ(linha(QStringLiteral("SELECT LIST(CODPROD || '/' || TRIM(CODGRUPO) || '/' || TRIM(UNIDADESAIDA) || "
-                                       "'/' || PRECO || '/' || COALESCE(CONTROLELOTE, '-'), ' ') FROM (SELECT * FROM "
+                                       "'/' || CAST(PRECO AS INTEGER) || '/' || COALESCE(CONTROLELOTE, '-'), ' ') FROM (SELECT * FROM "
                                        "PRODUTO ORDER BY CODPROD)")),
                   "000001/001/UN/40/N 000002/001/UN/25/S");
     }
@@ -763,12 +765,9 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(cadastrarOperacao());
     ASSERT_NO_FATAL_FAILURE(cadastrarPerfilDeImposto());
     ASSERT_NO_FATAL_FAILURE(ajustarParametrosGerais());
-    // The products wait for a user who may set their prices: ADMIN of a new
-    // database has no price level in CADUSUA.PRECOSAALTERAR, the product
-    // register opens no price to him ("Preço de venda não pode ser zero."),
-    // and the users register refuses to alter ADMIN ("Usuário ADMIN não pode
-    // ser alterado/excluido.").
-    // ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
+    // ADMIN of a new database may set every price (CADUSUA.PRECOSAALTERAR's
+    // default), so the product register opens them to him.
+    ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
     ASSERT_NO_FATAL_FAILURE(cadastrarPrazo());
 }
