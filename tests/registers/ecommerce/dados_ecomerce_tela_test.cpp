@@ -25,6 +25,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The store's four lookup lists, each with the row "<LIST>-<Sufixo>".
+void listasLojaTeste(const BancoDeTeste& b, const char* Sufixo, const char* Descricao)
+{
+    for (const char* tabela : {"MARCA", "FORNECEDOR", "FAMILIA", "GRUPO"})
+        b.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-%2', '%3')"_s.arg(
+            QLatin1String(tabela), QLatin1String(Sufixo), QLatin1String(Descricao)));
+}
+
+// Product 000123 of composite grids 0110 and 0210: sizes 01 "P" and 02 "M"
+// (division 1), colour 10 "Azul" (division 2).
+void camisetaCompostaTeste(const BancoDeTeste& b)
+{
+    b.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000123', 'CAMISETA', 3)"_s);
+    b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)"_s);
+    b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 1)"_s);
+    b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('10', 'Azul', 2)"_s);
+    b.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000123', '0110', 'S')"_s);
+    b.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000123', '0210', 'S')"_s);
+}
+
 class VisaoDadosEComerceFalsa : public VisaoControlesFalsa<IVisaoDadosEComerce> {
 public:
     VisaoDadosEComerceFalsa() : VisaoControlesFalsa(controlesDadosEComerce::Nomes) { indices[u"RgAtivo"_s] = 0; }
@@ -67,12 +87,8 @@ protected:
         tela_ = std::make_unique<TDadosEComerceTela>(v, cn.get());
         filialAnterior_ = ValoresLogin().FilialLogada;
         ValoresLogin().FilialLogada = u"07"_s;
-        for (const char* tabela : {"MARCA", "FORNECEDOR", "FAMILIA", "GRUPO"}) {
-            banco.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-1', 'PRIMEIRO')"_s.arg(
-                QLatin1String(tabela)));
-            banco.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-2', 'SEGUNDO')"_s.arg(
-                QLatin1String(tabela)));
-        }
+        listasLojaTeste(banco, "1", "PRIMEIRO");
+        listasLojaTeste(banco, "2", "SEGUNDO");
         banco.executar(u"INSERT INTO ECOM_LISTAFILIAIS (LISTAFILIAIS) VALUES ('01')"_s);
     }
     void TearDown() override { ValoresLogin().FilialLogada = filialAnterior_; }
@@ -244,15 +260,8 @@ TEST_F(DadosEComerceTela, CompostaLeAsMarcasPelosCodigosDaLojaEGravaOsNomesDasSu
         BancoDeTeste b;
         auto conexao = b.novaConexao();
         ValoresLogin().FilialLogada = u"07"_s;
-        for (const char* tabela : {"MARCA", "FORNECEDOR", "FAMILIA", "GRUPO"})
-            b.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-2', 'SEGUNDO')"_s.arg(
-                QLatin1String(tabela)));
-        b.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000123', 'CAMISETA', 3)"_s);
-        b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)"_s);
-        b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 1)"_s);
-        b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('10', 'Azul', 2)"_s);
-        b.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000123', '0110', 'S')"_s);
-        b.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000123', '0210', 'S')"_s);
+        listasLojaTeste(b, "2", "SEGUNDO");
+        camisetaCompostaTeste(b);
         b.executar(u"INSERT INTO SUBGRADE_APELIDO (CODSUBGRADE, APELIDO) VALUES ('10', 'Azul Royal')"_s);
         b.executar(u"INSERT INTO ECOM_PRODUTO_PAI (CODPROD_KXE, DESCRICAO, TIPO_DIV_GRADECOMPOSTA_COR, "
                    "TIPO_DIV_GRADECOMPOSTA_SKU, EQUIVALENCIA_GRADECOMUM, COD_FORNEC_ECOM, COD_FAMILIA_ECOM, "
@@ -407,9 +416,7 @@ TEST_F(DadosEComerceTela, ValidacoesDoOk)
         SCOPED_TRACE(c.nome);
         BancoDeTeste b;
         auto conexao = b.novaConexao();
-        for (const char* tabela : {"MARCA", "FORNECEDOR", "FAMILIA", "GRUPO"})
-            b.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-1', 'PRIMEIRO')"_s.arg(
-                QLatin1String(tabela)));
+        listasLojaTeste(b, "1", "PRIMEIRO");
         b.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000123', 'CAMISETA', %1)"_s.arg(
             c.composta ? 3 : 1));
         b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)"_s);
@@ -463,15 +470,8 @@ TEST_F(DadosEComerceTela, GravacaoQueFalhaNoMeioNaoDeixaNada)
         BancoDeTeste b;
         auto conexao = b.novaConexao();
         ValoresLogin().FilialLogada = u"07"_s;
-        for (const char* tabela : {"MARCA", "FORNECEDOR", "FAMILIA", "GRUPO"})
-            b.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-1', 'PRIMEIRO')"_s.arg(
-                QLatin1String(tabela)));
-        b.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000123', 'CAMISETA', 3)"_s);
-        b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('01', 'P', 1)"_s);
-        b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('02', 'M', 1)"_s);
-        b.executar(u"INSERT INTO SUBGRADE (CODSUBGRADE, DESCSUBGRADE, TIPODIVISAO) VALUES ('10', 'Azul', 2)"_s);
-        b.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000123', '0110', 'S')"_s);
-        b.executar(u"INSERT INTO PRODGRADE (CODPROD, CODGRADE, ATIVA) VALUES ('000123', '0210', 'S')"_s);
+        listasLojaTeste(b, "1", "PRIMEIRO");
+        camisetaCompostaTeste(b);
         b.executar(u"INSERT INTO SUBGRADE_APELIDO (CODSUBGRADE, APELIDO) VALUES ('01', 'ANTIGO')"_s);
         b.executar(u"INSERT INTO ECOM_PRODUTO_FILHO (CODPROD_KXE, CODPROD_ECOM, COD_SKU, SKUATIVA, ORDEM) "
                    "VALUES ('000123', '00012399', '0001239999', 1, 7)"_s);
@@ -523,9 +523,7 @@ TEST_F(DadosEComerceTela, PaginaDeGradesPorTipoDeGrade)
         SCOPED_TRACE(c.nome);
         BancoDeTeste b;
         auto conexao = b.novaConexao();
-        for (const char* tabela : {"MARCA", "FORNECEDOR", "FAMILIA", "GRUPO"})
-            b.executar(u"INSERT INTO ECOM_LISTA%1 (CODIGO, DESCRICAO) VALUES ('%1-1', 'PRIMEIRO')"_s.arg(
-                QLatin1String(tabela)));
+        listasLojaTeste(b, "1", "PRIMEIRO");
         b.executar(u"INSERT INTO ECOM_LISTAFILIAIS (LISTAFILIAIS) VALUES ('01')"_s);
         b.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000123', 'CAMISETA', %1)"_s.arg(c.tipo));
         b.executar(u"INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', 'VERMELHO')"_s);

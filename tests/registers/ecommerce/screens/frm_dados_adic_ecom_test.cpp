@@ -13,6 +13,7 @@
 #include "registers/ecommerce/ecommerce_produto.h"
 #include "registers/ecommerce/screens/frm_dados_adic_ecom.h"
 #include "registers/ecommerce/screens/frm_html_editor.h"
+#include "registers/ecommerce/screens/janela_modal_loja_teste.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "support/imagens_teste.h"
 #include "support/tabela_controles_tela.h"
@@ -64,22 +65,8 @@ protected:
         JanelaRegistrosTeste::TearDown();
     }
     // Passos drive the window while it is shown modally.
-    void aoMostrar(std::function<void(TfrmDadosAdicEcom&)> Passos)
-    {
-        Registro<dialogoModal::Executor>::registrar([this, Passos](QDialog& d) {
-            ++mostrada;
-            mostrarAtiva(d);
-            Passos(dynamic_cast<TfrmDadosAdicEcom&>(d));
-            return d.result();
-        });
-    }
-    static void clicar(QWidget& Tela, const char* Botao)
-    {
-        auto* b = Tela.findChild<QPushButton*>(QString::fromLatin1(Botao));
-        ASSERT_NE(b, nullptr) << Botao;
-        b->click();
-        QApplication::processEvents();
-    }
+    void aoMostrar(std::function<void(TfrmDadosAdicEcom&)> Passos) { aoMostrarJanelaLoja(mostrada, std::move(Passos)); }
+    static void clicar(QWidget& Tela, const char* Botao) { clicarNaJanelaLoja(Tela, Botao); }
 
     QString imagens_;
     QString foto_;

@@ -11,6 +11,7 @@
 #include "registers/ecommerce/controles_dados_ecomerce.h"
 #include "registers/ecommerce/ecommerce_produto.h"
 #include "registers/ecommerce/screens/frm_dados_ecomerce.h"
+#include "registers/ecommerce/screens/janela_modal_loja_teste.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "support/consultas_teste.h"
 #include "support/tabela_controles_tela.h"
@@ -48,22 +49,8 @@ protected:
         banco.executar(u"INSERT INTO ECOM_LISTAFILIAIS (LISTAFILIAIS) VALUES ('01')"_s);
     }
     // Passos drive the window while it is shown modally.
-    void aoMostrar(std::function<void(TFrmDadosEComerce&)> Passos)
-    {
-        Registro<dialogoModal::Executor>::registrar([this, Passos](QDialog& d) {
-            ++mostrada;
-            mostrarAtiva(d);
-            Passos(dynamic_cast<TFrmDadosEComerce&>(d));
-            return d.result();
-        });
-    }
-    static void clicar(QWidget& Tela, const char* Botao)
-    {
-        auto* b = Tela.findChild<QPushButton*>(QString::fromLatin1(Botao));
-        ASSERT_NE(b, nullptr) << Botao;
-        b->click();
-        QApplication::processEvents();
-    }
+    void aoMostrar(std::function<void(TFrmDadosEComerce&)> Passos) { aoMostrarJanelaLoja(mostrada, std::move(Passos)); }
+    static void clicar(QWidget& Tela, const char* Botao) { clicarNaJanelaLoja(Tela, Botao); }
     static void digitar(QWidget& Tela, const char* Campo, const QString& Texto)
     {
         auto* e = Tela.findChild<QLineEdit*>(QString::fromLatin1(Campo));
