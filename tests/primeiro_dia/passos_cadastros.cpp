@@ -219,10 +219,12 @@ void PrimeiroDia::cadastrarPerfilDeImposto()
     auto* operacoes = filho<QTableWidget>(perfis, "dbgTipoOper");
     ASSERT_NE(operacoes, nullptr);
     ASSERT_GE(operacoes->rowCount(), 1);
-    // The operation marked with the space bar on its row.
-    operacoes->setFocus();
-    operacoes->setCurrentCell(0, 1);
-    QTest::keyClick(operacoes, Qt::Key_Space);
+    // The operation marked with a double click on its row.
+    trazerAba(operacoes);
+    const QPoint celula = operacoes->visualRect(operacoes->model()->index(0, 1)).center();
+    QTest::mousePress(operacoes->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseRelease(operacoes->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(operacoes->viewport(), Qt::LeftButton, {}, celula);
     QApplication::processEvents();
     teclar(perfis, "edtCodCSTIPI", QStringLiteral("53"));
     auto* grade = filho<QTableView>(perfis, "dbgTributacaoPorUF");
