@@ -2,6 +2,7 @@
 
 #include "core/interface/impressao/impressora_padrao.h"
 #include "core/screens/apresentador_qt.h"
+#include "core/screens/cursor_mascara.h"
 #include "core/screens/funcoes_tela.h"
 #include "core/screens/janela_progresso.h"
 
@@ -25,5 +26,7 @@ void registrarTelasCore()
     apresentadorQt::instalar();
     // Work the user waits for runs behind a window that can cancel it.
     janelaProgresso::instalar();
+    // Typing goes into an empty masked box wherever it was clicked.
+    cursorMascara::instalar();
     Registro<IImpressoraPadrao>::registrar(&g_impressoraPadrao);
 }
