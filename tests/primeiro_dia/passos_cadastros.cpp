@@ -2,6 +2,8 @@
 // orders lean on.
 #include "primeiro_dia/primeiro_dia.h"
 
+#include <QComboBox>
+
 namespace primeiro_dia {
 
 // ADMIN at branch 01 of the new database: the branch is still bare, so
@@ -269,6 +271,9 @@ QString PrimeiroDia::cadastrarProduto(QWidget* Produtos, const QString& Descrica
         clicar(Produtos, "BtInc");
     teclar(Produtos, "TipoProd", QStringLiteral("T"));
     teclar(Produtos, "TipoProduto", QStringLiteral("00"));
+    // The type's name shows beside its code, from the register's list.
+    if (auto* tipo = filho<QComboBox>(Produtos, "MostraTipoProduto"))
+        EXPECT_EQ(tipo->currentText(), QStringLiteral("Mercadoria para Revenda"));
     teclar(Produtos, "Descricao", Descricao);
     teclar(Produtos, "CodGrupo", codigos.grupo);
     teclar(Produtos, "UnidadeEnt", codigos.unidade);

@@ -102,6 +102,9 @@ void TRotinasCadProd::PLeiauteCriacao()
 {
     m_.Leiaute().PAjustaCriacao();
     m_.Complementos().PreparaCriacao();
+    // The lookup lists (product types, families, locations, volumes) are
+    // read once, when the window is made.
+    m_.Identificacao().CarregaBuscas();
 }
 
 // The showing's first rules run before the pending product is looked at;

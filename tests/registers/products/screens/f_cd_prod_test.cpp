@@ -465,6 +465,9 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
     ASSERT_EQ(tela->Motor().Estado().Opcao, u"I"_s);
     digita(u"TipoProd"_s, u"T"_s);
     digita(u"TipoProduto"_s, u"00"_s);
+    // The type's name, from the list the window read when it was made.
+    EXPECT_EQ(static_cast<QComboBox*>(tela->Controles().Controle(u"MostraTipoProduto"_s))->currentText(),
+              u"REVENDA"_s);
     digita(u"Descricao"_s, u"PARAFUSO SEXTAVADO"_s);
     digita(u"UnidadeEnt"_s, u"UN"_s);
     digita(u"UnidadeSaida"_s, u"UN"_s);
