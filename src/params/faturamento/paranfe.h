@@ -133,4 +133,11 @@ public:
     void GravaDataAlertaCertificado(const QString& Codempresa, const QDate& Data);
     // USARREFGRADE of the branch's row; the rows changed.
     int GravaUsarRefGrade(const QString& Codempresa, const QString& Valor);
+    // The issuing settings of the model's branch (Codempresa): environment,
+    // state of the web services, layout and message versions, portal and
+    // application version, the two folders, tax-regime code, synchronous
+    // sending, A3 certificate and the PDV receivable switch. Updates the
+    // branch's row or inserts it, the other columns then taking their
+    // defaults.
+    void GravaConfiguracaoEmissao(const TParanfe& Paranfe);
 };

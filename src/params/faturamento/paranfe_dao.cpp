@@ -98,3 +98,40 @@ int TParanfeDao::GravaUsarRefGrade(const QString& Codempresa, const QString& Val
     TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
     return q.RowsAffected();
 }
+
+void TParanfeDao::GravaConfiguracaoEmissao(const TParanfe& Paranfe)
+{
+    TSQLQuery& q = Consulta(
+        QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, UFWS, VERSAOLAYOUT, VERSAOCABECXML, "
+                       "VERSAODADOSCABECXML, VERSAOENVILOTEXML, VERSAOPROCLOTEXML, VERSAOPROCDISTXML, VERSAOCONSSITXML, "
+                       "VERSAOINUTXML, VERSAOCANCXML, VERSAOCONTIGXML, PORTALFISCAL, VERSAOAPL, DIRETORIOXML, "
+                       "DIRETORIOXSD, CODREGTRIBUT, USAENVIOSINCRONO, CERTIFICADOA3, GERARVENCPDV) "
+                       "VALUES (:CODEMPRESA, :TIPOAMBIENTE, :UFWS, :VERSAOLAYOUT, :VERSAOCABECXML, "
+                       ":VERSAODADOSCABECXML, :VERSAOENVILOTEXML, :VERSAOPROCLOTEXML, :VERSAOPROCDISTXML, "
+                       ":VERSAOCONSSITXML, :VERSAOINUTXML, :VERSAOCANCXML, :VERSAOCONTIGXML, :PORTALFISCAL, "
+                       ":VERSAOAPL, :DIRETORIOXML, :DIRETORIOXSD, :CODREGTRIBUT, :USAENVIOSINCRONO, :CERTIFICADOA3, "
+                       ":GERARVENCPDV) MATCHING (CODEMPRESA)"),
+        TCondicaoSQL({}, {{QStringLiteral("CODEMPRESA"), Paranfe.GetCodempresa()},
+                          {QStringLiteral("TIPOAMBIENTE"), Paranfe.GetTipoambiente()},
+                          {QStringLiteral("UFWS"), Paranfe.GetUfws()},
+                          {QStringLiteral("VERSAOLAYOUT"), Paranfe.GetVersaolayout()},
+                          {QStringLiteral("VERSAOCABECXML"), Paranfe.GetVersaocabecxml()},
+                          {QStringLiteral("VERSAODADOSCABECXML"), Paranfe.GetVersaodadoscabecxml()},
+                          {QStringLiteral("VERSAOENVILOTEXML"), Paranfe.GetVersaoenvilotexml()},
+                          {QStringLiteral("VERSAOPROCLOTEXML"), Paranfe.GetVersaoproclotexml()},
+                          {QStringLiteral("VERSAOPROCDISTXML"), Paranfe.GetVersaoprocdistxml()},
+                          {QStringLiteral("VERSAOCONSSITXML"), Paranfe.GetVersaoconssitxml()},
+                          {QStringLiteral("VERSAOINUTXML"), Paranfe.GetVersaoinutxml()},
+                          {QStringLiteral("VERSAOCANCXML"), Paranfe.GetVersaocancxml()},
+                          {QStringLiteral("VERSAOCONTIGXML"), Paranfe.GetVersaocontigxml()},
+                          {QStringLiteral("PORTALFISCAL"), Paranfe.GetPortalfiscal()},
+                          {QStringLiteral("VERSAOAPL"), Paranfe.GetVersaoapl()},
+                          {QStringLiteral("DIRETORIOXML"), Paranfe.GetDiretorioxml()},
+                          {QStringLiteral("DIRETORIOXSD"), Paranfe.GetDiretorioxsd()},
+                          {QStringLiteral("CODREGTRIBUT"), Paranfe.GetCodregtribut()},
+                          {QStringLiteral("USAENVIOSINCRONO"), Paranfe.GetUsaenviosincrono()},
+                          {QStringLiteral("CERTIFICADOA3"), Paranfe.GetCertificadoa3()},
+                          {QStringLiteral("GERARVENCPDV"), Paranfe.GetGerarvencpdv()}}));
+    q.ExecSQL();
+    TCacheExecucao::Esquecer(QStringLiteral("PARANFE|"));
+}

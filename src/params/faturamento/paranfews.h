@@ -4,6 +4,7 @@
 // (or SVC authoriser "VA"/"VR"), service type, environment and layout
 // version.
 
+#include <QHash>
 #include <QString>
 
 class TCustomConnection;
@@ -15,5 +16,15 @@ namespace paranfews {
 // transaction it holds.
 QString RetornaURLWebService(TCustomConnection* Conexao, const QString& UFWS, const QString& TipoWs,
                              const QString& TipoAmb, const QString& VersaoXML);
+
+// The addresses stored for a state, environment and layout version, by
+// service type.
+QHash<QString, QString> URLsWebService(TCustomConnection* Conexao, const QString& UFWS, const QString& TipoAmb,
+                                       const QString& VersaoXML);
+
+// Stores the address of a service: updates the row of the four keys or
+// inserts it. Runs in the connection's running transaction, if any.
+void GravaURLWebService(TCustomConnection* Conexao, const QString& UFWS, const QString& TipoWs, const QString& TipoAmb,
+                        const QString& VersaoXML, const QString& URL);
 
 }  // namespace paranfews

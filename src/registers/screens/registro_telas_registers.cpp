@@ -25,6 +25,7 @@
 #include "registers/sales/screens/cd_rotas.h"
 #include "registers/sales/screens/cd_unid.h"
 #include "registers/settings/screens/cd_pa_fa.h"
+#include "registers/settings/screens/cd_pa_nfe.h"
 #include "registers/settings/screens/cd_pa_ped.h"
 #include "registers/taxes/gtin_controller.h"
 #include "registers/taxes/parceiro/consulta_parceiro_tributario_bo.h"
@@ -72,6 +73,8 @@ void registrarTelasRegisters()
     TFLiBCad::Registrar();
     TFCdPaPed::Registrar();
     TFCdPaFa::Registrar();
+    // The branch's NF-e settings: the menu item "NF-e".
+    TFCdPaNfe::Registrar();
     // A customer's delivery places window, opened by the customer register
     // and the invoice entry's delivery-place dialog.
     TFrmLocalEntrega::Registrar();

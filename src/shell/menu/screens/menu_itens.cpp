@@ -73,6 +73,7 @@ QList<TItemMenu> montarItens()
     l << item(fil, "CodCNAE", "&Código CNAE", "CadCNAE", sem, "TfrmCadCNAE", C::Padrao);
     l << item(par, "CadLocal", "Locais", "FCdPaPed", sem, "TFCdPaPed", C::Padrao);
     l << item(par, "Locais1", "&Gerais", "FCdPaFa", sem, "TFCdPaFa", C::Padrao);
+    l << item(par, "ParaNFe", "NF-e", "FCdPaNfe", sem, "TFCdPaNfe", C::Padrao);
     l << item(par, "ParaComp", "Compras", "FParaCmp", sem, "TFParaCmp", C::Seta);
     l << item(kCadastros, "Fornec", "Fornecedores", "FCdForne", sem, "TFCdForne", C::Seta);
 

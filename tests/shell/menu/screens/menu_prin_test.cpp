@@ -100,7 +100,7 @@ TEST(MenuItens, ChavesUnicasCurtasETodoItemComHint)
         nomes.insert(item.Nome.toUpper());
         EXPECT_TRUE(MenusPrincipais().contains(item.Caminho.section(QLatin1Char('/'), 0, 0)));
     }
-    EXPECT_EQ(nomes.size(), 75);
+    EXPECT_EQ(nomes.size(), 76);
     // stored data the access rows use, and the screens' form names
     EXPECT_EQ(ItemMenu(QStringLiteral("VendCli"))->Hint, QStringLiteral("FRlVendClienteFRlVendCidades"));
     EXPECT_EQ(ItemMenu(QStringLiteral("DigEmNf"))->NomeForm(), QStringLiteral("FDigEmNf"));
