@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -345,6 +346,15 @@ protected:
     // register from the "+" beside the customer's payment term, with the
     // customer open for alteration, and types a term of 30 days.
     void cadastrarPrazo();
+
+    // The local order parameters the counter needs: the operation its
+    // orders use and the cash account of the goods it sells, which a new
+    // database has none of.
+    void ajustarParametrosDoBalcao();
+
+    // "Lançamentos" from its menu item: refused without the goods' cash
+    // account.
+    void abrirLancamentos();
 
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes

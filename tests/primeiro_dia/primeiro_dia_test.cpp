@@ -20,6 +20,8 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
     ASSERT_NO_FATAL_FAILURE(cadastrarPrazo());
+    ASSERT_NO_FATAL_FAILURE(ajustarParametrosDoBalcao());
+    ASSERT_NO_FATAL_FAILURE(abrirLancamentos());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
