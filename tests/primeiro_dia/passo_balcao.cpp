@@ -160,11 +160,11 @@ void PrimeiroDia::integrarOperacaoAoCaixa()
 }
 
 // The day's first counter sale: the customer and the seller in the
-// header, three of the product without lots (the lot-controlled one is not
-// sold here: the counter's grid takes no lot), F12 to "Finalizar Venda",
-// 50,00 in cash and the rest on the 30-day term, F12 to close. The print
-// of a new installation has no layout: the clerk is told so and cancels
-// it.
+// header, three of the product without lots, F12 to "Finalizar Venda",
+// 50,00 in cash and the rest on the 30-day term, F12 to close. The
+// lot-controlled product is left to the invoice: the counter's grid would
+// take it, but asks for no lot. The print of a new installation has no
+// layout: the clerk is told so and cancels it.
 void PrimeiroDia::venderNoBalcao()
 {
     const auto estoque = [this] {
