@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -71,6 +72,7 @@ struct CodigosDoDia {
     QString produtoLote;
     QString cliente;
     QString prazo;
+    QString contaCaixa;
 };
 
 class PrimeiroDia : public ::testing::Test {
@@ -291,6 +293,21 @@ protected:
     // The same, for comparisons that print readably when they fail.
     std::string linha(const QString& Sql) const { return valor(Sql).toStdString(); }
 
+    // The check box ticked with a click on its box (a wide box takes no
+    // click far from its caption), its tabs brought forward.
+    static void marcar(QWidget* Tela, const char* Caixa)
+    {
+        auto* c = filho<QCheckBox>(Tela, Caixa);
+        if (!c)
+            return;
+        trazerAba(c);
+        EXPECT_TRUE(c->isVisible() && c->isEnabled()) << Caixa << " closed";
+        if (!c->isChecked())
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->height() / 2, c->height() / 2));
+        EXPECT_TRUE(c->isChecked()) << Caixa;
+        QApplication::processEvents();
+    }
+
     // ---------------------------------------------------------- the steps
 
     // ADMIN at branch 01 of the new database: the branch is still bare, so
@@ -345,6 +362,35 @@ protected:
     // register from the "+" beside the customer's payment term, with the
     // customer open for alteration, and types a term of 30 days.
     void cadastrarPrazo();
+
+    // The local order parameters the counter needs: the operation its
+    // orders use and the cash account of the goods it sells, which a new
+    // database has none of.
+    void ajustarParametrosDoBalcao();
+
+    // "Lançamentos" from its menu item: refused without the goods' cash
+    // account.
+    void abrirLancamentos();
+
+    // The cash accounts, the branch's cash period and its initial cash
+    // balance, as the line's cash system writes them: this program reads
+    // them and keeps none of them.
+    void receberCaixaDaRetaguarda();
+
+    // The goods' cash account typed in the local order parameters, now
+    // found.
+    void definirContaDoBalcao();
+
+    // A manager of the shop in the user register, for the releases.
+    void cadastrarGerente();
+
+    // The sale's operation type altered, with the manager's release, to
+    // integrate with the cash always.
+    void integrarOperacaoAoCaixa();
+
+    // The day's first counter sale keyed in "Lançamentos" and closed in
+    // "Finalizar Venda": part in cash, the rest on the 30-day term.
+    void venderNoBalcao();
 
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes

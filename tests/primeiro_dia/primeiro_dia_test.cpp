@@ -20,6 +20,13 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
     ASSERT_NO_FATAL_FAILURE(cadastrarPrazo());
+    ASSERT_NO_FATAL_FAILURE(ajustarParametrosDoBalcao());
+    ASSERT_NO_FATAL_FAILURE(abrirLancamentos());
+    ASSERT_NO_FATAL_FAILURE(receberCaixaDaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(definirContaDoBalcao());
+    ASSERT_NO_FATAL_FAILURE(cadastrarGerente());
+    ASSERT_NO_FATAL_FAILURE(integrarOperacaoAoCaixa());
+    ASSERT_NO_FATAL_FAILURE(venderNoBalcao());
 }
 
 }  // namespace teste_primeiro_dia_primeiro_dia_test
