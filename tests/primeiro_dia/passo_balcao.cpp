@@ -9,9 +9,9 @@ namespace primeiro_dia {
 
 // The local order parameters the counter needs: the operation its orders
 // use, typed and left with Enter, and the cash account of the goods it
-// sells. A new database has no cash account and this program has no
-// register of them: the account is refused, and the "+" beside it has no
-// register to open. The OK asks for the document types of the counter's
+// sells. A new database has no cash account and their register is not
+// part of the program yet: the account is refused, and the "+" beside it
+// has no register to open. The OK asks for the document types of the counter's
 // receivables.
 void PrimeiroDia::ajustarParametrosDoBalcao()
 {
@@ -63,13 +63,13 @@ const QString kBalcaoSenhaGerente = QStringLiteral("Ger#2024");
 
 }  // namespace
 
-// The cash accounts, the branch's cash-posting period and its initial cash
-// balance come from the line's cash system ("Cadastro de parâmetros do
-// caixa", "Movimento – Período de lançamentos do caixa" and the register
-// of cash accounts): this program reads them and keeps none of them. The
-// rows are those that system writes for the shop: the three levels of a
-// credit account for the goods sold, the period around today and a zero
-// balance opened before it.
+// The branch's cash-posting period and its initial cash balance come from
+// the line's cash system ("Cadastro de parâmetros do caixa", "Movimento –
+// Período de lançamentos do caixa"), which this program only reads; the
+// register of cash accounts ("Cadastro de Contas Caixa") is not part of
+// the program yet. The rows are those the shop keeps there: the three
+// levels of a credit account for the goods sold, the period around today
+// and a zero balance opened before it.
 void PrimeiroDia::receberCaixaDaRetaguarda()
 {
     const QDate hoje = QDate::currentDate();
