@@ -79,6 +79,17 @@ TMenuPrin::TMenuPrin(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(t
     setMinimumSize(800, 600);
     mdi_->setObjectName(QStringLiteral("AreaMdi"));
     setCentralWidget(mdi_);
+    // A child window that becomes the active one is told so, as a window of
+    // its own would be: the child area passes on only the activation of the
+    // whole program, so without this a screen's activation (which fills its
+    // lookup lists) would wait until the program lost and regained the
+    // focus.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* Ativa) {
+        if (QWidget* tela = Ativa ? Ativa->widget() : nullptr) {
+            QEvent ativa(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(tela, &ativa);
+        }
+    });
     resize(1024, 700);
     DbMovanta.DatabaseName = QStringLiteral("DbMovanta");
     DbMovanta.AliasName = QStringLiteral("Movanta");

@@ -78,8 +78,15 @@ class TelaTeste : public QWidget {
 public:
     explicit TelaTeste(const QString& Nome) { setObjectName(Nome); setWindowTitle(Nome); }
     bool recusarFechamento = false;
+    int ativacoes = 0;
 
 protected:
+    bool event(QEvent* Evento) override
+    {
+        if (Evento->type() == QEvent::WindowActivate)
+            ++ativacoes;
+        return QWidget::event(Evento);
+    }
     void closeEvent(QCloseEvent* Evento) override
     {
         if (recusarFechamento)
@@ -251,6 +258,31 @@ TEST_F(MenuPrin, SegundoCliqueAtivaAMesmaJanela)
     janela->ExecutaItem(QStringLiteral("Clientes"));
     EXPECT_EQ(criadas, 3);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
+}
+
+// Without the program's window changing its own activation, a screen
+// opened from the menu, and one brought back in front of another, is
+// activated (its activation fills its lookups); the one left behind is not.
+TEST_F(MenuPrin, TelaQueFicaNaFrenteEAtivada)
+{
+    registrar(QStringLiteral("Clientes"), QStringLiteral("FCadClie"));
+    registrar(QStringLiteral("CadVend"), QStringLiteral("FCdVende"));
+    janela->ExecutaItem(QStringLiteral("Clientes"));
+    QPointer<TelaTeste> clientes = static_cast<TelaTeste*>(janela->TelaAberta(QStringLiteral("Clientes")));
+    ASSERT_TRUE(clientes);
+    EXPECT_EQ(clientes->ativacoes, 1);
+    janela->ExecutaItem(QStringLiteral("CadVend"));
+    QPointer<TelaTeste> vendedores = static_cast<TelaTeste*>(janela->TelaAberta(QStringLiteral("CadVend")));
+    ASSERT_TRUE(vendedores);
+    EXPECT_EQ(vendedores->ativacoes, 1);
+    janela->ExecutaItem(QStringLiteral("Clientes"));
+    EXPECT_EQ(clientes->ativacoes, 2);
+    EXPECT_EQ(vendedores->ativacoes, 1);
+    // Closing the front one brings the other forward, activated.
+    janela->AreaMdi()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(clientes);
+    EXPECT_EQ(vendedores->ativacoes, 2);
 }
 
 TEST_F(MenuPrin, TelaPorNomeDoFormAbreUmaVez)
