@@ -71,7 +71,12 @@ struct CodigosDoDia {
     QString produtoLote;
     QString cliente;
     QString prazo;
+    QString pedidoNFe;
+    QString classificacao;
 };
+
+// The workstation's side of the NF-e exchange (the NF-e step's own).
+struct EstacaoNFe;
 
 class PrimeiroDia : public ::testing::Test {
 protected:
@@ -346,6 +351,16 @@ protected:
     // customer open for alteration, and types a term of 30 days.
     void cadastrarPrazo();
 
+    // Branch 01's NF-e settings and the authority's addresses, and the
+    // workstation's certificate, signer and environment.
+    void configurarNFe();
+    // The customer's NF-e address and the products' fiscal classification,
+    // which the NF-e asks of registers filled before the branch issued any.
+    void prepararCadastrosNFe();
+    // The sale of the day typed in "Digitação/Emissão de Nf": its header
+    // for the customer, the seller, the sale operation and the payment term.
+    void digitarPedidoNFe();
+
     PastaProgramaTemporaria pasta;
     // After the start-up's registration, which puts the real message boxes
     // in place.
@@ -354,6 +369,9 @@ protected:
     std::unique_ptr<TMenuPrin> janela;
     std::unique_ptr<TSQLConnection> cn;
     CodigosDoDia codigos;
+    // Last, so that it goes first: the environment restored before the
+    // program folder goes.
+    std::shared_ptr<EstacaoNFe> nfe;
 };
 
 }  // namespace primeiro_dia
