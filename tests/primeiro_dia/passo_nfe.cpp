@@ -5,10 +5,13 @@
 
 #include "access/sessao/sessao.h"
 #include "core/db/sql_query.h"
+#include "core/instalacao/rotinas_maquina.h"
+#include "core/interface/impressao/impressora_padrao.h"
 #include "nfe/exchange/troca_nfe.h"
 #include "nfe/generator/gerar_xml_nfe.h"
 #include "support/autoridade_nfe_falsa.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 
@@ -17,27 +20,36 @@ namespace primeiro_dia {
 // The workstation's side of the NF-e exchange: the fake authority the
 // branch's addresses point at, the certificate's password and the
 // authorities folder in the environment while it lives, no wait between
-// the polls and the internet reached.
+// the polls, the internet reached, a default printer installed and the
+// clock in São Paulo's time zone.
 struct EstacaoNFe {
+    struct Impressora : IImpressoraPadrao {
+        bool VerificarImpressoraPadrao(bool, int) override { return true; }
+    };
+
     explicit EstacaoNFe(const PastaProgramaTemporaria& Pasta)
         : autoridade(Pasta.arquivo(QStringLiteral("autoridade")))
     {
         qputenv("MOVANTA_SENHA_CERTIFICADO", AutoridadeNFeFalsa::senhaPfx().toUtf8());
         qputenv("MOVANTA_AUTORIDADES", autoridade.pastaAutoridades().toUtf8());
+        DefinirFusoHorarioMaquina(QTimeZone("America/Sao_Paulo"));
     }
     ~EstacaoNFe()
     {
+        DefinirFusoHorarioMaquina(QTimeZone());
         qunsetenv("MOVANTA_SENHA_CERTIFICADO");
         qunsetenv("MOVANTA_AUTORIDADES");
     }
     AutoridadeNFeFalsa autoridade;
     Registro<TEsperaNFe>::Substituicao semEspera{[](int) {}};
     Registro<TVerificaInternetNFe>::Substituicao comInternet{[](bool) { return true; }};
+    Impressora impressora;
+    Registro<IImpressoraPadrao>::Substituicao comImpressora{&impressora};
 };
 
 // What the workstation needs to talk to the authority (its certificate in
 // Certificados/, the certificate's password and the authorities folder in
-// the environment, the signer beside the program, the certificate's name
+// the environment, the signers beside the program, the certificate's name
 // for the workstation), and branch 01's NF-e settings with the authority's
 // addresses, written into their tables: no screen of the menu writes them
 // yet.
@@ -50,6 +62,10 @@ void PrimeiroDia::configurarNFe()
     ASSERT_TRUE(QFile::copy(nfe->autoridade.clientePfx(), pasta.arquivo(QStringLiteral("Certificados/loja.pfx"))));
     QFile::remove(TClassGerarXmlNfe::FCaminhoAssinador());
     ASSERT_TRUE(QFile::link(QStringLiteral(MOVANTA_ASSINADOR), TClassGerarXmlNfe::FCaminhoAssinador()));
+    // The installation's other signers, which the send keeps up to date
+    // beside the NF-e's.
+    for (const char* assinador : {"QVD_Assinatura_NFS-e.exe", "QVD_Assinatura_NFC-e.exe"})
+        ASSERT_TRUE(QFile::link(QStringLiteral(MOVANTA_ASSINADOR), pasta.arquivo(QLatin1String(assinador))));
 
     const auto executar = [this](const QString& Sql, const QList<std::pair<QString, QString>>& Parametros = {}) {
         TSQLQuery q(cn.get());
@@ -163,9 +179,12 @@ void PrimeiroDia::prepararCadastrosNFe()
               "000001=0001 000002=0001");
 }
 
-// The sale of the day typed in the entry form: its header for the
-// customer, the seller, the sale operation and the payment term, numbered
-// by hand (a new installation does not number its orders), saved by OK.
+// The sale of the day typed in the entry form. First the NF-e series of
+// this workstation, from the form's settings: "Alterar Numeração NF-e"
+// opens the series screen, where the clerk confirms series 01. Then the
+// header for the customer, the seller, the sale operation and the payment
+// term, numbered by hand (a new installation does not number its orders),
+// saved by OK.
 //
 // The road stops before the items, which a new database cannot take:
 // - every item is refused at OK with "Código tributário não cadastrado.":
@@ -182,6 +201,38 @@ void PrimeiroDia::digitarPedidoNFe()
 {
     QWidget* dig = abrir({QStringLiteral("&Movimentos"), QStringLiteral("&Digitação/Emissão de Nf")});
     ASSERT_NE(dig, nullptr) << vistas();
+    roteiro.enqueue([this](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FModNF"));
+        d.show();
+        QApplication::processEvents();
+        clicar(&d, "btnNumNFE");
+        d.hide();
+        return int(QDialog::Rejected);
+    });
+    roteiro.enqueue([this](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("FrmSeriesNfe"));
+        d.show();
+        QApplication::processEvents();
+        clicar(&d, "btAlterar");
+        auto* serie = filho<QComboBox>(&d, "cbSerie");
+        if (serie)
+            serie->setCurrentIndex(serie->findText(QStringLiteral("01")));
+        QApplication::processEvents();
+        EXPECT_EQ(filho(&d, "edtNumeroNFe")->text(), QStringLiteral("0"));
+        dialogos->responder(true);
+        clicar(&d, "btOk");
+        d.hide();
+        return int(QDialog::Accepted);
+    });
+    clicar(dig, "BtModNF");
+    EXPECT_EQ(vistas(), "Confirma alteração dos dados? / Dados atualizados com sucesso!");
+    dialogos->limpar();
+    EXPECT_EQ(linha(QStringLiteral("SELECT LIST(CODEMPRESA || '/' || SERIE || '/' || NUMERO) FROM NUMERACAOSERIENFE")),
+              "01/01/0");
+    janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(dig->parentWidget()));
+    QApplication::setActiveWindow(janela.get());
+    QApplication::processEvents();
+
     tecla(dig, Qt::Key_F2);
     for (const auto& [campo, texto] :
          {std::pair{"CodOper", codigos.operacao}, std::pair{"CodCliente", codigos.cliente},
@@ -191,7 +242,14 @@ void PrimeiroDia::digitarPedidoNFe()
         QTest::keyClick(filho(dig, campo), Qt::Key_Return);
         QApplication::processEvents();
     }
-    EXPECT_EQ(vistas(), "");
+    // With the branch issuing NF-e the form asks once a day for the clock's
+    // automatic daylight saving time, which São Paulo's zone no longer has.
+    const QStringList avisos = dialogos->textos();
+    EXPECT_TRUE(avisos.size() == 1
+                && avisos.first().startsWith(QStringLiteral(
+                    "  Para um correto processamento da NF-e, o relógio do Windows deve ser configurado")))
+        << vistas();
+    dialogos->limpar();
     EXPECT_EQ(filho(dig, "MostraCliente")->text(), QStringLiteral("MARIA DA SILVA"));
     clicar(dig, "BtOkCab");
     EXPECT_EQ(vistas(), "");
