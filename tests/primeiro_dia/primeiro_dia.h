@@ -73,7 +73,12 @@ struct CodigosDoDia {
     QString cliente;
     QString prazo;
     QString contaCaixa;
+    QString pedidoNFe;
+    QString classificacao;
 };
+
+// The workstation's side of the NF-e exchange (the NF-e step's own).
+struct EstacaoNFe;
 
 class PrimeiroDia : public ::testing::Test {
 protected:
@@ -363,6 +368,16 @@ protected:
     // customer open for alteration, and types a term of 30 days.
     void cadastrarPrazo();
 
+    // Branch 01's NF-e settings and the authority's addresses, and the
+    // workstation's certificate, signer and environment.
+    void configurarNFe();
+    // The customer's NF-e address and the products' fiscal classification,
+    // which the NF-e asks of registers filled before the branch issued any.
+    void prepararCadastrosNFe();
+    // The sale of the day typed in "Digitação/Emissão de Nf": its header
+    // for the customer, the seller, the sale operation and the payment term.
+    void digitarPedidoNFe();
+
     // The local order parameters the counter needs: the operation its
     // orders use and the cash account of the goods it sells, which a new
     // database has none of.
@@ -400,6 +415,9 @@ protected:
     std::unique_ptr<TMenuPrin> janela;
     std::unique_ptr<TSQLConnection> cn;
     CodigosDoDia codigos;
+    // Last, so that it goes first: the environment restored before the
+    // program folder goes.
+    std::shared_ptr<EstacaoNFe> nfe;
 };
 
 }  // namespace primeiro_dia

@@ -20,6 +20,9 @@ TEST_F(PrimeiroDia, DoBancoNovoAoCadastroDaLoja)
     ASSERT_NO_FATAL_FAILURE(cadastrarProdutos());
     ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
     ASSERT_NO_FATAL_FAILURE(cadastrarPrazo());
+    ASSERT_NO_FATAL_FAILURE(configurarNFe());
+    ASSERT_NO_FATAL_FAILURE(prepararCadastrosNFe());
+    ASSERT_NO_FATAL_FAILURE(digitarPedidoNFe());
     ASSERT_NO_FATAL_FAILURE(ajustarParametrosDoBalcao());
     ASSERT_NO_FATAL_FAILURE(abrirLancamentos());
     ASSERT_NO_FATAL_FAILURE(receberCaixaDaRetaguarda());

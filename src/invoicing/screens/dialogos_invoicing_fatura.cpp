@@ -1,6 +1,6 @@
 #include "invoicing/screens/dialogos_invoicing_fatura.h"
 
-#include "core/screens/funcoes_tela.h"
+#include "core/interface/impressao/impressora_padrao.h"
 
 #include "invoicing/dialogs/electronic/screens/associa_certificado_view.h"
 #include "invoicing/dialogs/taxes/screens/f_alerta_aliq.h"
@@ -58,5 +58,9 @@ std::shared_ptr<TInfoImportacaoNFE> TDialogosInvoicingFatura::InformarImportacao
 
 void TDialogosInvoicingFatura::AlertaAliquotaISS(const QString& Modo) { TFAlertaAliq::Mostrar(Modo); }
 
-// The default printer the NF-e's DANFE goes to (document kind 0, NF-e).
-bool TDialogosInvoicingFatura::ImpressoraPadraoNFe() { return TFuncoesTela::VerificarImpressoraPadrao(true, 0); }
+// The default printer the NF-e's DANFE goes to (document kind 0, NF-e), as
+// the workstation's printing service answers.
+bool TDialogosInvoicingFatura::ImpressoraPadraoNFe()
+{
+    return Registro<IImpressoraPadrao>::exigido().VerificarImpressoraPadrao(true, 0);
+}

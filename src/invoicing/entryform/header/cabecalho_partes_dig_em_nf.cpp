@@ -261,7 +261,9 @@ bool TCabecalhoDigEmNf::CodClienteExit2(const QString& Sender)
         const QString cfop2 = v.Texto(u"CFOPCabec2"_s);
         if (!FValidaCFOPDestino(tpOperacaoAtual_, cfop1, cli.GetTipocliente(), cli.GetEstadoent()))
             return false;
-        if (!cfop2.trimmed().isEmpty() &&
+        // The second pair is present when it holds a code: an operation
+        // without one keeps the empty mask ("    /    ").
+        if (!QString(cfop2).remove(u'/').trimmed().isEmpty() &&
             !FValidaCFOPDestino(tpOperacaoAtual_, cfop2, cli.GetTipocliente(), cli.GetEstadoent()))
             return false;
 

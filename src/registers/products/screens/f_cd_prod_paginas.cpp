@@ -6,6 +6,7 @@
 #include "model/produto/tabelas/screens/frame_marcas.h"
 #include "registers/products/screens/montador_cad_prod.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -334,6 +335,10 @@ void TFCdProd::montarPaginaTributaria(const QString& Nome, QWidget* P)
              {'b', u"btnCadCodBeneficio", u"Códigos de &Benefícios", 0, 0,
               u"Rotina para realizar o cadastro dos códigos de benefícios vinculando os \r\nprodutos ao estado (UF), CST "
               u"e aos códigos de benefício."}});
+        // A product is produced in relevant scale unless the clerk says
+        // otherwise (the column's default); clearing the fields keeps the
+        // box as it is.
+        static_cast<QCheckBox*>(controles_.Controle(u"chkEscalaRelevante"_s))->setChecked(true);
         controles_.Controle(u"CodGeneroItem"_s)
             ->setToolTip(u"Este campo será preenchido automaticamente após selecionar um NCM válido"_s);
         for (const QString& nbs : {u"MostraNBSCodigo"_s, u"MostraNBSDescricao"_s})

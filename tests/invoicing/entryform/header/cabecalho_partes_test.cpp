@@ -144,6 +144,28 @@ TEST_F(CabecalhoCliente, CFOPEstadualParaClienteDeOutroEstado)
     EXPECT_EQ(visao.foco, "CodOper");
 }
 
+// An operation without a second pair of CFOPs keeps its empty mask: only
+// the first pair is checked against the customer of the branch's state.
+TEST_F(CabecalhoCliente, SegundoParDeCFOPsVazioNaoSeConfere)
+{
+    banco.executar("UPDATE PARAFAT SET AVISARNOPERRO = 'S'");
+    banco.executar("UPDATE CDOPERC SET NOP = '5102/    ', NOP2 = '    /    '");
+    parametrosMudaram();
+    ASSERT_TRUE(operacao());
+    EXPECT_EQ(visao.Texto("CFOPCabec2"), "    /    ");
+    visao.textos["CodCliente"] = "1";
+    EXPECT_TRUE(cab().CodClienteExit2("CodCliente"));
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+
+    // A second pair for another state is still refused.
+    banco.executar("UPDATE CDOPERC SET NOP2 = '6102/    '");
+    ASSERT_TRUE(operacao());
+    visao.textos["CodCliente"] = "1";
+    EXPECT_FALSE(cab().CodClienteExit2("CodCliente"));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_THAT(dialogos.textos().first().toStdString(), HasSubstr("Você está utilizando um CFOP para outro estado"));
+}
+
 // A customer of another state needs that state's ICMS rate registered
 // (a Simples Nacional branch does not).
 TEST_F(CabecalhoCliente, AliquotaDoEstadoDeDestino)

@@ -1,6 +1,7 @@
 #include "invoicing/issuing/screens/f_fatura.h"
 #include "invoicing/screens/dialogos_invoicing_fatura.h"
 
+#include "core/interface/impressao/impressora_padrao.h"
 #include "core/screens/num_edit.h"
 #include "core/screens/radio_group.h"
 #include "invoicing/issuing/base/controles_fatura.h"
@@ -517,6 +518,27 @@ TEST_F(TelaFatura, TheMemosConfigureAndLeavingTheAdditionalDataPlainsItsDashes)
     QApplication::processEvents();
     EXPECT_EQ(tela->Texto(QStringLiteral("DadosAdic")), QStringLiteral("a - b - c"));
     EXPECT_TRUE(dialogos.textos().isEmpty()) << dialogos.textos().join(QLatin1Char('|')).toStdString();
+}
+
+// The issuing form asks the workstation's printing service for the NF-e's
+// default printer, the one the program registers at start-up.
+TEST(DialogosFaturaImpressora, TheNFeDefaultPrinterIsTheWorkstationsPrintingService)
+{
+    struct Impressora : IImpressoraPadrao {
+        bool VerificarImpressoraPadrao(bool Exibir, int Documento) override
+        {
+            pedidos << std::pair{Exibir, Documento};
+            return existe;
+        }
+        bool existe = true;
+        QList<std::pair<bool, int>> pedidos;
+    } impressora;
+    Registro<IImpressoraPadrao>::Substituicao registrada(&impressora);
+    TDialogosInvoicingFatura dialogosFatura;
+    EXPECT_TRUE(dialogosFatura.ImpressoraPadraoNFe());
+    impressora.existe = false;
+    EXPECT_FALSE(dialogosFatura.ImpressoraPadraoNFe());
+    EXPECT_THAT(impressora.pedidos, ElementsAre(std::pair{true, 0}, std::pair{true, 0}));
 }
 
 }  // namespace

@@ -490,6 +490,8 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
     EXPECT_THAT(dialogos.textos(), testing::Contains(u"Código do produto PARAFUSO SEXTAVADO é 000001."_s));
     EXPECT_EQ(banco.valor(u"select PRECO from PRODUTO where CODPROD = '000001'"_s).toDouble(), 12.0);
     EXPECT_EQ(banco.valor(u"select UNIDADESAIDA from PRODUTO where CODPROD = '000001'"_s).toString(), u"UN"_s);
+    // "Escala Relevante" was left as the register offers it: ticked.
+    EXPECT_EQ(banco.valor(u"select ESCALARELEVANTE from PRODUTO where CODPROD = '000001'"_s).toInt(), 1);
 
     // The next inclusion follows; abandoned, the product is found again by
     // its code, then altered.
