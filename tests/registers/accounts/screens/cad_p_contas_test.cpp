@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QDialog>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -130,6 +132,46 @@ TEST_F(CadPContasPelosParametros, OMaisDeLocaisAbreORegistroQueIncluiOsTresNivei
     digitar(mercadoria, u"0101001"_s, Qt::TabFocusReason);
     EXPECT_THAT(dialogos.textos(), IsEmpty());
     EXPECT_EQ(FSomenteNumeros(mercadoria->text()), u"0101001"_s);
+}
+
+// In an alteration the chart-links button shows the dialog for the account
+// typed; Space marks the current account and "&Ok" stores it.
+TEST_F(CadPContasPelosParametros, ContasContabeisDoLancamentoAvulsoNumaAlteracao)
+{
+    banco.executar(u"INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('01', 'RECEITAS', 'C')"_s);
+    for (const auto& [redu, descricao] : {std::pair{7, "CAIXA"}, std::pair{9, "BANCO"}})
+        banco.executar(u"INSERT INTO CONTACT (CONTAREDU, CODEMPRESA, DESCRICAO, ANALSINT) VALUES (%1, '00', '%2', "
+                       "'A')"_s.arg(redu)
+                           .arg(QLatin1String(descricao)));
+    AbrirTelaForm(u"CadPContas"_s);
+    QApplication::processEvents();
+    TCadPContas* tela = aberta<TCadPContas>();
+    ASSERT_NE(tela, nullptr);
+    const TControlesNomeados& c = tela->ControlesNomeados();
+    QTest::mouseClick(controle<QAbstractButton>(c, u"BtAlt"_s), Qt::LeftButton);
+    digitar(controle<QLineEdit>(c, u"ContaCx"_s), u"01"_s);
+    EXPECT_EQ(tela->focusWidget(), controle(c, u"Descricao"_s));
+
+    QStringList linhas;
+    Registro<dialogoModal::Executor>::Substituicao executor([&](QDialog& Dialogo) {
+        auto* grade = Dialogo.findChild<QTableWidget*>(u"GridContas"_s);
+        auto* ok = Dialogo.findChild<QAbstractButton*>(u"BtOk"_s);
+        if (!grade || !ok)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < grade->rowCount(); ++i)
+            linhas << grade->item(i, 1)->text() + u" "_s + grade->item(i, 2)->text();
+        grade->setFocus();
+        grade->setCurrentCell(1, 1);
+        QTest::keyClick(grade, Qt::Key_Space);
+        EXPECT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return Dialogo.result();
+    });
+    QTest::mouseClick(controle<QAbstractButton>(c, u"BtCContLancAvulso"_s), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(linhas, (QStringList{u"7 CAIXA"_s, u"9 BANCO"_s}));
+    EXPECT_EQ(banco.valor(u"SELECT LIST(CONTACXA || ':' || CONTAREDU) FROM PCONTAS_CONTACT"_s).toString(), u"01:9"_s);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
 }
 
 }  // namespace teste_registers_accounts_screens_cad_p_contas_test
