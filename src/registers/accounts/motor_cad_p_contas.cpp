@@ -143,13 +143,15 @@ void TMotorCadPContas::PEstadoInicial()
 
 void TMotorCadPContas::PHabilitaCampos()
 {
-    for (const char* c : {"ContaCx", "Descricao", "DC", "rgTipoDespesa", "ConfiguraRGSC", "ContaRedu", "MostraCContabil"})
+    for (const char* c :
+         {"ContaCx", "Descricao", "DC", "rgTipoDespesa", "ConfiguraRGSC", "ContaRedu", "MostraCContabil"})
         visao_.Habilitar(QString::fromLatin1(c), true);
 }
 
 void TMotorCadPContas::PDesabilitaCampos()
 {
-    for (const char* c : {"ContaCx", "Descricao", "DC", "rgTipoDespesa", "ConfiguraRGSC", "ContaRedu", "MostraCContabil"})
+    for (const char* c :
+         {"ContaCx", "Descricao", "DC", "rgTipoDespesa", "ConfiguraRGSC", "ContaRedu", "MostraCContabil"})
         visao_.Habilitar(QString::fromLatin1(c), false);
 }
 

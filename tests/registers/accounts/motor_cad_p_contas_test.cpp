@@ -106,8 +106,8 @@ protected:
     }
     void conta(const QString& Codigo, const QString& Dc, const QString& Descricao = u"CONTA"_s) const
     {
-        banco.executar(u"INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('%1', '%2', '%3')"_s.arg(Codigo, Descricao,
-                                                                                                   Dc));
+        banco.executar(
+            u"INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('%1', '%2', '%3')"_s.arg(Codigo, Descricao, Dc));
     }
     QStringList contas() const
     {
@@ -252,7 +252,8 @@ TEST_F(CadPContas, ExclusaoRecusadaEnquantoAContaEstaEmUso)
         QString uso;  // SQL run before
         QString mensagem;
     };
-    const QString movimentos = u"Já existem movimentos utilizando esta conta caixa.\rA exclusão não será permitida."_s;
+    const QString movimentos =
+        u"Já existem movimentos utilizando esta conta caixa.\rA exclusão não será permitida."_s;
     const Caso casos[] = {
         {"payable", u"0101001"_s,
          u"INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, DT_VENCIMENTO, CONTACXA) VALUES ('01', "

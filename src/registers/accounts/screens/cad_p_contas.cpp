@@ -122,7 +122,8 @@ void TCadPContas::montarTela()
         botao(this, navegacao, nome, legenda);
     for (const auto& [nome, legenda] : operacoes)
         botao(painel, botoes, nome, legenda);
-    static_cast<QPushButton*>(controles_.Controle(u"btnVideoTrei"_s))->setToolTip(u"Conheça o funcionamento desta rotina"_s);
+    static_cast<QPushButton*>(controles_.Controle(u"btnVideoTrei"_s))
+        ->setToolTip(u"Conheça o funcionamento desta rotina"_s);
     static_cast<QPushButton*>(controles_.Controle(u"BtCContLancAvulso"_s))->setAutoDefault(false);
     controles_.Controle(u"BtVoltar"_s)->hide();
     geral->addLayout(navegacao);
@@ -180,7 +181,8 @@ void TCadPContas::ligar()
         if (!ajustando_)
             protegido([this] { motor_->DCClick(); });
     });
-    connect(grade_, &QTableWidget::cellDoubleClicked, this, [this] { protegido([this] { motor_->GridContaCxDblClick(); }); });
+    connect(grade_, &QTableWidget::cellDoubleClicked, this,
+            [this] { protegido([this] { motor_->GridContaCxDblClick(); }); });
     connect(grade_, &QTableWidget::currentCellChanged, this, [this](int Linha) {
         if (!ajustando_ && Linha >= 0 && Linha < motor_->Estado().Contas.size())
             motor_->Estado().Atual = Linha;
