@@ -1,5 +1,6 @@
 #include "registers/customers/consultas_clientes.h"
 
+#include "core/db/custom_connection.h"
 #include "core/db/field.h"
 #include "core/db/sql_direto.h"
 #include "core/db/sql_query.h"

@@ -1,6 +1,7 @@
 #include "registers/screens/registro_telas_registers.h"
 
 #include "access/filiais/screens/cad_fili.h"
+#include "registers/accounts/screens/cad_p_contas.h"
 #include "registers/customers/local_entrega_controller.h"
 #include "registers/customers/screens/aut_abast.h"
 #include "registers/customers/screens/cad_clie.h"
@@ -126,4 +127,8 @@ void registrarTelasRegisters()
     TCadTipFor::Registrar();
     // Products: the menu item, its tool button and the entry form's "+".
     TFCdProd::Registrar();
+    // The cash accounts: opened by the supplier register under its form
+    // name, and by the "+" beside the cash accounts of the parameter screens.
+    TCadPContas::Registrar();
+    Registro<TFCdPaPed::AbridorContasCaixa>::registrar([] { AbrirTelaForm(QStringLiteral("CadPContas")); });
 }

@@ -69,7 +69,6 @@ const QMap<QString, QString> kAguardando = {
     {"TFCdVende::AbridorEtiquetasVendedor", "the seller labels"},
     {"IReceitasOftalmologicas", "the customer's optical prescriptions"},
     {"TAcoesLateraisCliente::AbridorSelecaoEtiquetas", "the customer selection screen in its labels kind"},
-    {"TFCdPaPed::AbridorContasCaixa", "the chart of cash accounts register"},
 };
 
 TEST(RegistroPrograma, SoFicamVaziosOsSlotsDaTabela)

@@ -1,5 +1,6 @@
 #include "registers/customers/screens/local_entrega.h"
 
+#include "core/db/sql_connection.h"
 #include "core/funcoes/excecao.h"
 #include "core/funcoes/message_util.h"
 #include "core/screens/dialogo_modal.h"

@@ -398,16 +398,19 @@ TEST_F(CdForneIntegrado, OsBotoesDeIncluirAbremOsCadastrosPeloNomeDoFormulario)
     tela = abrir();
     ASSERT_NE(tela, nullptr);
     clicar(u"BtInc"_s);
-    // The supplier types open their register; the chart of accounts and the
-    // cash accounts are not part of the program yet.
+    // The supplier types and the cash accounts open their registers; the
+    // chart of accounts is not part of the program yet.
     clicar(u"BtIncTipoFor"_s);
     EXPECT_NE(janela->TelaAberta(u"form:CadTipFor"_s), nullptr);
-    for (const char* b : {"BtIncCtContabil", "BtIncContaCx"}) {
-        QApplication::setActiveWindow(janela.get());
-        dialogos.limpar();
-        clicar(QString::fromLatin1(b));
-        EXPECT_THAT(dialogos.textos(), ElementsAre(u"Rotina não implementada!"_s)) << b;
-    }
+    QApplication::setActiveWindow(janela.get());
+    dialogos.limpar();
+    clicar(u"BtIncContaCx"_s);
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_NE(janela->TelaAberta(u"form:CadPContas"_s), nullptr);
+    QApplication::setActiveWindow(janela.get());
+    dialogos.limpar();
+    clicar(u"BtIncCtContabil"_s);
+    EXPECT_THAT(dialogos.textos(), ElementsAre(u"Rotina não implementada!"_s));
 }
 
 }  // namespace teste_registers_partners_screens_cd_forne_integrado_test

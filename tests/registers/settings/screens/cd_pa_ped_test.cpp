@@ -5,6 +5,7 @@
 // decimals at once.
 #include "params/parametros_bo.h"
 #include "printing/impressora_sistema.h"
+#include "registers/accounts/screens/cad_p_contas.h"
 #include "registers/screens/janela_registros_teste.h"
 #include "registers/settings/controles_cd_pa_ped.h"
 #include "registers/sales/screens/cad_tipo_doc.h"
@@ -36,7 +37,7 @@ public:
 
 class CdPaPedPeloMenu : public JanelaRegistrosTeste {
 protected:
-    CdPaPedPeloMenu() : JanelaRegistrosTeste({u"CadLocal"_s}) {}
+    CdPaPedPeloMenu() : JanelaRegistrosTeste({u"CadLocal"_s}, {u"CadPContas"_s}) {}
 
     void SetUp() override
     {
@@ -154,7 +155,9 @@ TEST_F(CdPaPedPeloMenu, OsBotoesMaisAbremOsCadastros)
     auto* contas = tela->findChild<QAbstractButton*>(u"BtMaisFreteContcx"_s);
     ASSERT_NE(contas, nullptr);
     QTest::mouseClick(contas, Qt::LeftButton);
-    EXPECT_EQ(dialogos.textos(), QStringList({u"Rotina não implementada!"_s}));
+    QApplication::processEvents();
+    EXPECT_THAT(dialogos.textos(), IsEmpty());
+    EXPECT_NE(aberta<TCadPContas>(), nullptr);
 
     auto* tipos = tela->findChild<QAbstractButton*>(u"BtMaisTpDocPDVN"_s);
     ASSERT_NE(tipos, nullptr);
