@@ -1,18 +1,21 @@
 // The counter sale of the first day: the counter's settings in the local
-// order parameters, refused "Lançamentos" while the shop has no cash
-// accounts; then, with what the line's cash system keeps, a sale keyed in
+// order parameters, with the shop's cash accounts registered from the "+"
+// beside the goods' account; "Lançamentos" refused until that account is
+// set; then, with what the line's cash system keeps, a sale keyed in
 // "Lançamentos" and closed in "Finalizar Venda", part in cash and the rest
 // on the payment term.
 #include "primeiro_dia/primeiro_dia.h"
+
+#include "core/screens/radio_group.h"
 
 namespace primeiro_dia {
 
 // The local order parameters the counter needs: the operation its orders
 // use, typed and left with Enter, and the cash account of the goods it
-// sells. A new database has no cash account and their register is not
-// part of the program yet: the account is refused, and the "+" beside it
-// has no register to open. The OK asks for the document types of the counter's
-// receivables.
+// sells. A new database has no cash account: the one typed is refused, and
+// the "+" beside it opens "Cadastro de Contas Caixa", where the clerk
+// registers the three levels of a credit account for the goods sold. The
+// OK asks for the document types of the counter's receivables.
 void PrimeiroDia::ajustarParametrosDoBalcao()
 {
     QWidget* locais = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Parâmetros"), QStringLiteral("Locais")});
@@ -28,9 +31,41 @@ void PrimeiroDia::ajustarParametrosDoBalcao()
     EXPECT_EQ(vistas(), "Conta Caixa não Cadastrada!");
     EXPECT_EQ(filho(locais, "MercContCx")->text(), QStringLiteral(".."));
     dialogos->limpar();
+    const int antes = janela->AreaMdi()->subWindowList().size();
     clicar(locais, "BtMaisMercContCx");
-    EXPECT_EQ(vistas(), "Rotina não implementada!");
-    dialogos->limpar();
+    const auto subs = janela->AreaMdi()->subWindowList();
+    ASSERT_GT(subs.size(), antes) << "the \"+\" opened no register " << vistas();
+    QWidget* contas = subs.last()->widget();
+    janela->AreaMdi()->setActiveSubWindow(subs.last());
+    QApplication::processEvents();
+    EXPECT_EQ(contas->windowTitle(), QStringLiteral("Cadastro de Contas Caixa"));
+    struct ContaNova {
+        const char* codigo;
+        const char* descricao;
+    };
+    for (const ContaNova& conta : {ContaNova{"01", "receitas"}, ContaNova{"0101", "vendas"},
+                                   ContaNova{"0101001", "vendas de mercadorias"}}) {
+        SCOPED_TRACE(conta.codigo);
+        if (filho<QAbstractButton>(contas, "BtInc")->isEnabled())
+            clicar(contas, "BtInc");
+        teclar(contas, "ContaCx", QLatin1String(conta.codigo));
+        tecla(contas, Qt::Key_Return);
+        teclar(contas, "Descricao", QLatin1String(conta.descricao));
+        // The group is a credit account; its sub-accounts take its nature.
+        if (QLatin1String(conta.codigo) == QLatin1String("01"))
+            escolher(contas, "DC", 1);
+        clicar(contas, "BtOk");
+        EXPECT_EQ(vistas(), "");
+        dialogos->limpar();
+    }
+    clicar(contas, "BtSair");
+    QApplication::processEvents();
+    EXPECT_EQ(linha(QStringLiteral("SELECT LIST(CONTACX || ':' || DC || ':' || TRIM(DESCRICAO), ' ') FROM (SELECT * "
+                                   "FROM PCONTAS ORDER BY CONTACX)")),
+              "01:C:RECEITAS 0101:C:VENDAS 0101001:C:VENDAS DE MERCADORIAS");
+    codigos.contaCaixa = QStringLiteral("0101001");
+    janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(locais->parentWidget()));
+    QApplication::processEvents();
 
     teclar(locais, "TpDocPDVN", QStringLiteral("DP"));
     teclar(locais, "TpDocPdvCart", QStringLiteral("DP"));
@@ -65,19 +100,12 @@ const QString kBalcaoSenhaGerente = QStringLiteral("Ger#2024");
 
 // The branch's cash-posting period and its initial cash balance come from
 // the line's cash system ("Cadastro de parâmetros do caixa", "Movimento –
-// Período de lançamentos do caixa"), which this program only reads; the
-// register of cash accounts ("Cadastro de Contas Caixa") is not part of
-// the program yet. The rows are those the shop keeps there: the three
-// levels of a credit account for the goods sold, the period around today
-// and a zero balance opened before it.
+// Período de lançamentos do caixa"), which this program only reads. The
+// rows are those the shop keeps there: the period around today and a zero
+// balance opened before it.
 void PrimeiroDia::receberCaixaDaRetaguarda()
 {
     const QDate hoje = QDate::currentDate();
-    for (const auto& [conta, descricao] : {std::pair{"01", "RECEITAS"}, std::pair{"0101", "VENDAS"},
-                                           std::pair{"0101001", "VENDAS DE MERCADORIAS"}})
-        consultaTeste::executar(cn.get(),
-                                QStringLiteral("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('%1', '%2', 'C')")
-                                    .arg(QLatin1String(conta), QLatin1String(descricao)));
     consultaTeste::executar(cn.get(), QStringLiteral("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) "
                                                      "VALUES ('01', '%1', '%2')")
                                           .arg(hoje.addDays(-10).toString(Qt::ISODate),
@@ -85,7 +113,6 @@ void PrimeiroDia::receberCaixaDaRetaguarda()
     consultaTeste::executar(cn.get(), QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDOINICIAL, SALDO) "
                                                      "VALUES ('01', '%1', 'S', 0)")
                                           .arg(hoje.addDays(-20).toString(Qt::ISODate)));
-    codigos.contaCaixa = QStringLiteral("0101001");
 }
 
 // The goods' cash account typed in the local order parameters and left

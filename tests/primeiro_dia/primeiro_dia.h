@@ -379,17 +379,16 @@ protected:
     void digitarPedidoNFe();
 
     // The local order parameters the counter needs: the operation its
-    // orders use and the cash account of the goods it sells, which a new
-    // database has none of.
+    // orders use and the shop's cash accounts, registered from the "+"
+    // beside the goods' account.
     void ajustarParametrosDoBalcao();
 
     // "Lançamentos" from its menu item: refused without the goods' cash
     // account.
     void abrirLancamentos();
 
-    // The cash accounts, the branch's cash period and its initial cash
-    // balance, as the line's cash system writes them: this program reads
-    // them and keeps none of them.
+    // The branch's cash period and its initial cash balance, as the line's
+    // cash system writes them: this program reads them and keeps neither.
     void receberCaixaDaRetaguarda();
 
     // The goods' cash account typed in the local order parameters, now
