@@ -236,6 +236,11 @@ void TAtualizarNFe::CriarDiretorio(const QString& Arquivo)
         throw Exception(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
 }
 
+bool TAtualizarNFe::TemRecursosFiscais()
+{
+    return QDir(instalacao::PastaRecursosFiscais()).exists();
+}
+
 bool TAtualizarNFe::TemRecurso(const QString& NomeRecurso, const QString& TipoRecurso) const
 {
     const QString pasta = instalacao::PastaRecursosFiscais() + TipoRecurso + QLatin1Char('/');
@@ -343,6 +348,8 @@ void TAtualizarNFe::gravarConjuntoNFSe(const QString& Pasta, const QString& Conj
 
 void TAtualizarNFe::AtualizarArquivos()
 {
+    if (!TemRecursosFiscais())
+        return;
     const QString programa = plataforma::pastaPrograma();
     QDir().mkpath(programa + QStringLiteral("Temp"));
     AtualizarAssinador(QStringLiteral("NFe"), QStringLiteral("NFEEXE"), programa + QStringLiteral("QVD_Assinatura_NF-e.exe"), true);
@@ -406,6 +413,8 @@ void TAtualizarNFe::GravarXSDNFe(const QString& Pasta, bool NFCe)
 
 void TAtualizarNFe::AtualizarXSDNFe(bool SomentePendente)
 {
+    if (!TemRecursosFiscais())
+        return;
     try {
         const auto parametros = TParametrosBO::NovaInstancia(conexao_);
         if (!parametros->ParanfeTemColuna(QStringLiteral("ATUALIZOUXSD")))
@@ -427,6 +436,8 @@ void TAtualizarNFe::AtualizarXSDNFe(bool SomentePendente)
 
 void TAtualizarNFe::AtualizarXSDNFCe(bool SomentePendente)
 {
+    if (!TemRecursosFiscais())
+        return;
     try {
         const auto parametros = TParametrosBO::NovaInstancia(conexao_);
         if (!parametros->ParanfceTemColuna(QStringLiteral("ATUALIZOUXSD")))

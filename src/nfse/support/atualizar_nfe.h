@@ -40,6 +40,11 @@ public:
     // the others are inserted.
     void ImportarCEST();
 
+    // Whether the installation has a fiscal resources folder at all. One
+    // without it (the program ships no signer programs nor schemas) gets
+    // nothing written by the refreshes above, and no failure: they run
+    // again once the folder is installed.
+    static bool TemRecursosFiscais();
     // Whether the installation's fiscal resources hold that resource.
     bool TemRecurso(const QString& NomeRecurso, const QString& TipoRecurso) const;
     // Writes one resource to one file; an existing file is replaced only

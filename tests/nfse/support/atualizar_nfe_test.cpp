@@ -237,6 +237,24 @@ TEST_F(AtualizarNFe, CTeGuardaAsOutrasFiliais)
               QStringLiteral("1:1:cte_v4.00.xsd,1:2:procCTe_v4.00.xsd,2:1:cte_v3.00.xsd,2:2:procCTe_v3.00.xsd"));
 }
 
+// An installation without a fiscal resources folder (the program ships
+// none): the login's and the send's refreshes write nothing and fail
+// nothing, and the schemas stay pending for when the folder comes.
+TEST_F(AtualizarNFe, SemPastaDeRecursosNadaEGravadoNemFalha)
+{
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, DIRETORIOXSD, ATUALIZOUXSD) VALUES "
+                                  "('01', '%1', 'N') MATCHING (CODEMPRESA)")
+                       .arg(programa()));
+    ASSERT_TRUE(QDir(programa() + QStringLiteral("recursos")).removeRecursively());
+    TAtualizarNFe a(cn.get(), QStringLiteral("01"));
+    EXPECT_EQ(falha([&] { a.AtualizarXSDNFe(false); }), QString());
+    EXPECT_EQ(falha([&] { a.AtualizarXSDNFCe(false); }), QString());
+    EXPECT_EQ(falha([&] { a.AtualizarArquivos(); }), QString());
+    EXPECT_FALSE(QFile::exists(programa() + QStringLiteral("QVD_Assinatura_NF-e.exe")));
+    EXPECT_TRUE(arquivos(QString()).filter(QStringLiteral(".xsd")).isEmpty());
+    EXPECT_EQ(coluna(QStringLiteral("SELECT ATUALIZOUXSD FROM PARANFE WHERE CODEMPRESA = '01'")), QStringLiteral("N"));
+}
+
 TEST_F(AtualizarNFe, NFeSoComPastaEPendente)
 {
     // Without a folder nothing is written and the flag stays pending; once
