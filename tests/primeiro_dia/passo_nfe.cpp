@@ -223,16 +223,17 @@ void PrimeiroDia::prepararCadastrosNFe()
 // saved by OK.
 //
 // The road stops before the items, which a new database cannot take:
-// - every item is refused at OK with "Código tributário não cadastrado.":
-//   the item's CST is checked against the CST register, which a new
-//   database leaves empty and no screen of the menu fills;
-// - neither product has stock ("Não há estoque disponível." refuses the
-//   item): the only screen that brings goods in is this form with an entry
-//   through the shop's own document, and the lots of an entry are typed
-//   only when the document's customer is linked to a supplier; a supplier
-//   cannot be saved on a new database, its accounting account being
-//   required ("Conta contábil não pode ficar em branco.") with no chart of
-//   accounts to choose from, and the "+" beside it opens no register.
+// neither product has stock. Unless the form's settings say "Ignora" under
+// "Se o estoque do produto for insuficiente", the entry form refuses an item
+// without a stock record ("Não localizou registro de estoque para o produto
+// …") and, at a new database's "Bloqueia", one without available stock
+// ("Não há estoque disponível."). The only screen that brings goods in is
+// this form with an entry through the shop's own document, and the lots of
+// an entry are typed only when the document's customer is linked to a
+// supplier; a supplier cannot be saved on a new database, its accounting
+// account being required ("Conta contábil não pode ficar em branco.") with
+// no chart of accounts to choose from, and the "+" beside it opens no
+// register.
 void PrimeiroDia::digitarPedidoNFe()
 {
     QWidget* dig = abrir({QStringLiteral("&Movimentos"), QStringLiteral("&Digitação/Emissão de Nf")});
