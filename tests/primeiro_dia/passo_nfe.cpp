@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 
 namespace primeiro_dia {
 
@@ -50,15 +51,15 @@ struct EstacaoNFe {
 // What the workstation needs to talk to the authority (its certificate in
 // Certificados/, the certificate's password and the authorities folder in
 // the environment, the signers beside the program, the certificate's name
-// for the workstation), and branch 01's NF-e settings with the authority's
-// addresses, written into their tables: no screen of the menu writes them
-// yet.
+// for the workstation), then branch 01's NF-e settings from Cadastros >
+// Parâmetros > "NF-e": the homologation environment and the authority's
+// addresses typed into the services' grid, the folders and the regime code
+// as the screen proposes them for a Simples branch.
 void PrimeiroDia::configurarNFe()
 {
     nfe = std::make_shared<EstacaoNFe>(pasta);
     ASSERT_TRUE(nfe->autoridade.valido());
     QDir().mkpath(pasta.arquivo(QStringLiteral("Certificados")));
-    QDir().mkpath(pasta.arquivo(QStringLiteral("xml")));
     ASSERT_TRUE(QFile::copy(nfe->autoridade.clientePfx(), pasta.arquivo(QStringLiteral("Certificados/loja.pfx"))));
     QFile::remove(TClassGerarXmlNfe::FCaminhoAssinador());
     ASSERT_TRUE(QFile::link(QStringLiteral(MOVANTA_ASSINADOR), TClassGerarXmlNfe::FCaminhoAssinador()));
@@ -67,35 +68,70 @@ void PrimeiroDia::configurarNFe()
     for (const char* assinador : {"QVD_Assinatura_NFS-e.exe", "QVD_Assinatura_NFC-e.exe"})
         ASSERT_TRUE(QFile::link(QStringLiteral(MOVANTA_ASSINADOR), pasta.arquivo(QLatin1String(assinador))));
 
-    const auto executar = [this](const QString& Sql, const QList<std::pair<QString, QString>>& Parametros = {}) {
-        TSQLQuery q(cn.get());
-        q.SQL() << Sql;
-        for (const auto& [nome, texto] : Parametros)
-            q.ParamByName(nome).SetAsString(texto);
-        q.ExecSQL();
-    };
-    executar(QStringLiteral("UPDATE OR INSERT INTO PARANFE (CODEMPRESA, VERSAOLAYOUT, TIPOAMBIENTE, VERSAOAPL, LOG, "
-                            "DANFEPAISAGEM, UFWS, DIRETORIOXML, VERSAOCABECXML, VERSAODADOSCABECXML, "
-                            "VERSAOENVILOTEXML, VERSAOPROCLOTEXML, VERSAOPROCDISTXML, VERSAOCONSSITXML, "
-                            "VERSAOINUTXML, PORTALFISCAL, USAENVIOSINCRONO, CODREGTRIBUT) VALUES ('01', '4.00', '2', "
-                            "'MOVANTA1.0', 'N', 'N', 'SP', :PASTA, '4.00', '4.00', '4.00', '4.00', '4.00', '4.00', "
-                            "'4.00', 'http://www.portalfiscal.inf.br/nfe', 0, '1') MATCHING (CODEMPRESA)"),
-             {{QStringLiteral("PASTA"), pasta.arquivo(QStringLiteral("xml"))}});
-    const std::pair<const char*, const char*> servicos[] = {{"1", "NFeStatusServico4"},
-                                                            {"2", "NFeAutorizacao4"},
-                                                            {"3", "NFeRetAutorizacao4"},
-                                                            {"4", "NFeRecepcaoEvento4"},
-                                                            {"5", "NFeInutilizacao4"},
-                                                            {"6", "NFeConsultaProtocolo4"}};
-    for (const auto& [tipo, servico] : servicos)
-        executar(QStringLiteral("INSERT INTO PARANFEWS (UFWS, TIPOWS, TIPOAMB, VERSAOXML, URLWS) VALUES ('SP', :T, "
-                                "'2', '4.00', :U)"),
-                 {{QStringLiteral("T"), QLatin1String(tipo)},
-                  {QStringLiteral("U"), nfe->autoridade.url(QLatin1String(servico))}});
-    executar(QStringLiteral("INSERT INTO NFECERT (CODEMPRESA, SERIALHD, TEXTOCERTIFICADO) VALUES ('01', :S, :T)"),
-             {{QStringLiteral("S"), TSessao::get()->RetornaSerialHD()},
-              {QStringLiteral("T"), QStringLiteral("[NFe]\r\nnomeCertificado=") + AutoridadeNFeFalsa::nomeCliente()
-                                        + QStringLiteral("\r\n")}});
+    QWidget* parametros =
+        abrir({QStringLiteral("C&adastros"), QStringLiteral("&Parâmetros"), QStringLiteral("NF-e")});
+    ASSERT_NE(parametros, nullptr);
+    EXPECT_EQ(filho(parametros, "EdtUFWS")->text(), QStringLiteral("SP"));
+    EXPECT_EQ(filho<QComboBox>(parametros, "CmbCRT")->currentText(), QStringLiteral("1 - Simples Nacional"));
+    // "Homologação", clicked on its circle (a wide button takes no click
+    // far from its caption).
+    auto* ambiente = filho<TRadioGroup>(parametros, "rgAmbiente");
+    ASSERT_NE(ambiente, nullptr);
+    QAbstractButton* homologacao = ambiente->Botao(1);
+    EXPECT_EQ(homologacao->text().remove(QLatin1Char('&')), QStringLiteral("Homologação"));
+    QTest::mouseClick(homologacao, Qt::LeftButton, {}, QPoint(homologacao->height() / 2, homologacao->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(ambiente->ItemIndex(), 1);
+    auto* grade = filho<QTableWidget>(parametros, "GradeServicos");
+    ASSERT_NE(grade, nullptr);
+    trazerAba(grade);
+    ASSERT_EQ(grade->rowCount(), 7);
+    // The grid's rows: status, authorisation, its return, events,
+    // disablement, protocol query, and the public query, left empty.
+    const char* const servicos[] = {"NFeStatusServico4",  "NFeAutorizacao4",    "NFeRetAutorizacao4",
+                                    "NFeRecepcaoEvento4", "NFeInutilizacao4", "NFeConsultaProtocolo4"};
+    for (int linha = 0; linha < 6; ++linha) {
+        grade->setFocus();
+        grade->setCurrentCell(linha, 1);
+        grade->editItem(grade->item(linha, 1));
+        QApplication::processEvents();
+        // The cell's editor, open in the grid.
+        QLineEdit* editor = nullptr;
+        for (auto* e : grade->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr) << linha;
+        editor->selectAll();
+        QTest::keyClicks(editor, nfe->autoridade.url(QLatin1String(servicos[linha])));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    clicar(parametros, "BtOk");
+    EXPECT_EQ(vistas(), "Dados gravados com sucesso.");
+    dialogos->limpar();
+    if (!janela->AreaMdi()->subWindowList().isEmpty())
+        fechar(parametros);
+    EXPECT_EQ(linha(QStringLiteral("SELECT TIPOAMBIENTE || '|' || UFWS || '|' || VERSAOLAYOUT || '|' || CODREGTRIBUT || "
+                                   "'|' || DIRETORIOXML || '|' || DIRETORIOXSD FROM PARANFE WHERE CODEMPRESA = '01'")),
+              QStringLiteral("2|SP|4.00|1|%1|%2")
+                  .arg(pasta.arquivo(QStringLiteral("NFe")), pasta.arquivo(QStringLiteral("NFe/Schemas")))
+                  .toStdString());
+    QStringList enderecos;
+    for (int i = 0; i < 6; ++i)
+        enderecos << QString::number(i + 1) + QLatin1Char('=') + nfe->autoridade.url(QLatin1String(servicos[i]));
+    EXPECT_EQ(linha(QStringLiteral("SELECT LIST(TRIM(TIPOWS) || '=' || TRIM(URLWS), ' ') FROM (SELECT * FROM "
+                                   "PARANFEWS WHERE UFWS = 'SP' AND TIPOAMB = '2' AND VERSAOXML = '4.00' ORDER BY "
+                                   "TIPOWS)")),
+              enderecos.join(QLatin1Char(' ')).toStdString());
+
+    // The workstation's certificate, which this workstation's own settings
+    // name.
+    TSQLQuery q(cn.get());
+    q.SQL() << QStringLiteral("INSERT INTO NFECERT (CODEMPRESA, SERIALHD, TEXTOCERTIFICADO) VALUES ('01', :S, :T)");
+    q.ParamByName(QStringLiteral("S")).SetAsString(TSessao::get()->RetornaSerialHD());
+    q.ParamByName(QStringLiteral("T")).SetAsString(QStringLiteral("[NFe]\r\nnomeCertificado=")
+                                                  + AutoridadeNFeFalsa::nomeCliente() + QStringLiteral("\r\n"));
+    q.ExecSQL();
 }
 
 // What the NF-e asks of the registers the shop filled before it issued
@@ -187,16 +223,17 @@ void PrimeiroDia::prepararCadastrosNFe()
 // saved by OK.
 //
 // The road stops before the items, which a new database cannot take:
-// - every item is refused at OK with "Código tributário não cadastrado.":
-//   the item's CST is checked against the CST register, which a new
-//   database leaves empty and no screen of the menu fills;
-// - neither product has stock ("Não há estoque disponível." refuses the
-//   item): the only screen that brings goods in is this form with an entry
-//   through the shop's own document, and the lots of an entry are typed
-//   only when the document's customer is linked to a supplier; a supplier
-//   cannot be saved on a new database, its accounting account being
-//   required ("Conta contábil não pode ficar em branco.") with no chart of
-//   accounts to choose from, and the "+" beside it opens no register.
+// neither product has stock. Unless the form's settings say "Ignora" under
+// "Se o estoque do produto for insuficiente", the entry form refuses an item
+// without a stock record ("Não localizou registro de estoque para o produto
+// …") and, at a new database's "Bloqueia", one without available stock
+// ("Não há estoque disponível."). The only screen that brings goods in is
+// this form with an entry through the shop's own document, and the lots of
+// an entry are typed only when the document's customer is linked to a
+// supplier; a supplier cannot be saved on a new database, its accounting
+// account being required ("Conta contábil não pode ficar em branco.") with
+// no chart of accounts to choose from, and the "+" beside it opens no
+// register.
 void PrimeiroDia::digitarPedidoNFe()
 {
     QWidget* dig = abrir({QStringLiteral("&Movimentos"), QStringLiteral("&Digitação/Emissão de Nf")});

@@ -209,8 +209,9 @@ void PrimeiroDia::cadastrarOperacao()
 }
 
 // The tax profile of the branch's resale under the operation: CST IPI
-// 53, and the state's row of the grid (Simples CSOSN 0102, the CFOP,
-// 18% on the whole base) typed cell by cell.
+// 53, and the state's row of the grid typed cell by cell: a Simples shop
+// without ICMS credit, CSOSN 0102 and the CFOP, the ICMS rate and base at
+// zero (the register asks for them).
 void PrimeiroDia::cadastrarPerfilDeImposto()
 {
     QWidget* perfis = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Produtos"),
@@ -239,8 +240,8 @@ void PrimeiroDia::cadastrarPerfilDeImposto()
     ASSERT_GE(sp, 0);
     for (const auto& [coluna, texto] : {std::pair{TColunaUF::CSOSN, QStringLiteral("0102")},
                                         std::pair{TColunaUF::CFOP, codigos.cfop},
-                                        std::pair{TColunaUF::AliquotaICMS, QStringLiteral("18")},
-                                        std::pair{TColunaUF::BaseICMS, QStringLiteral("100")}}) {
+                                        std::pair{TColunaUF::AliquotaICMS, QStringLiteral("0")},
+                                        std::pair{TColunaUF::BaseICMS, QStringLiteral("0")}}) {
         const QModelIndex celula = celulas->index(sp, int(coluna));
         EXPECT_TRUE(celulas->flags(celula) & Qt::ItemIsEditable) << int(coluna);
         EXPECT_TRUE(celulas->setData(celula, texto, Qt::EditRole)) << int(coluna);
@@ -253,10 +254,11 @@ void PrimeiroDia::cadastrarPerfilDeImposto()
                             .toStdString());
     dialogos->limpar();
     fechar(perfis);
-    EXPECT_EQ(linha(QStringLiteral("SELECT LIST(UF || '/' || TRIM(CSOSN) || '/' || CFOP) FROM "
+    EXPECT_EQ(linha(QStringLiteral("SELECT LIST(UF || '/' || TRIM(CSOSN) || '/' || CFOP || '/' || "
+                                   "CAST(ALIQICMS AS INTEGER) || '/' || CAST(BASEICMS AS INTEGER)) FROM "
                                    "PERFILIMPOSTO_TRIBUTACAO_UF WHERE ID_PERFILIMPOSTO = %1")
                         .arg(codigos.perfil)),
-              "SP/0102/5102");
+              "SP/0102/5102/0/0");
     EXPECT_EQ(linha(QStringLiteral("SELECT LIST(CODOPER) FROM PERFILIMPOSTO_OPERACAO WHERE ID_PERFILIMPOSTO = %1")
                         .arg(codigos.perfil)),
               "001");

@@ -32,8 +32,9 @@ protected:
         ValoresLogin().FilialLogada = QStringLiteral("01");
         TSessao::getInstancia()->DefineFilial(QStringLiteral("01"));
         banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATUALEST) VALUES ('001', 'VENDA', '4', 'S')");
-        banco.executar("INSERT INTO CST (CODTRIBUT) VALUES ('000')");
-        banco.executar("INSERT INTO CST (CODTRIBUT) VALUES ('040')");
+        banco.executar("DELETE FROM CST");  // the test's own CSTs only
+        banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')");
+        banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('040')");
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000001', 'CAMISA', 'R')");
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000002', 'MONTAGEM', 'S')");
         banco.executar("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('000900', 'KIT', 'R')");

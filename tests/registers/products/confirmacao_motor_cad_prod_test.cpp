@@ -62,8 +62,8 @@ TEST_F(ConfirmacaoNoMotorCadProd, InconsistenciasPerguntadasENaoDeixaOProdutoCom
     banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
-    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
-    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
+    banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
+    banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
     banco.executar(u"UPDATE PARACAD SET ICMSPORREGIAO = 'N'"_s);
     banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, GRADE, DT_CADASTRO, TIPOPROD, CODTIPOPRODUTO, "
                    "UNIDADEENT, UNIDADESAIDA, CODTRIBUT00, PRECO, PRECO2, PRECO3, PRECO4) VALUES ('000100', 'CAFE', "

@@ -49,7 +49,7 @@ public:
     {
         TParametrosBO::destruirInstancia();
         for (const char* cst : {"000", "020", "040", "041", "060", "070"})
-            banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('%1')"_s.arg(QLatin1String(cst)));
+            banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('%1')"_s.arg(QLatin1String(cst)));
         banco.executar(u"INSERT INTO TABMENS (CODMENSAGEM, DESCRICAO, DATAINICIAL, DATAFINAL) VALUES "
                        u"('007', 'ISENTO', '2026-01-01', '2027-06-30')"_s);
         banco.executar(u"INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO, RETEMPISCOFINS) VALUES ('005', 'ATACADO', 'N')"_s);

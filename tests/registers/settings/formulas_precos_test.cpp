@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         TesteComConexao::SetUp();
-        banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
+        banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
         motor = std::make_unique<TFormulasPrecos>(v, cn.get());
         motor->Carregar(nullptr);
     }
@@ -205,7 +205,7 @@ TEST_F(FormulasPrecosTest, EnterConfereAAmostraDaLinha)
         {G::gCusto, u"MF_UFFornecedor", u"mg", u"MG", QString(), I, 1},
         {G::gCusto, u"MF_UFFornecedor", u"XX", u"", u"Sigla do estado incorreta."_s, I, 0},
         {G::gCusto, u"MF_CST", u"60", u"60", QString(), I, 0},
-        {G::gCusto, u"MF_CST", u"10", u"", u"Código CST não cadastrado."_s, A, 0},
+        {G::gCusto, u"MF_CST", u"99", u"", u"Código CST não cadastrado."_s, A, 0},
         {G::gCusto, u"MF_CifFob_CTE", u"4", u"",
          u"Valor inválido.\rPara CIF informe 0 (Remetente) ou 1 (Expedidor), e para FOB informe 2 (Recebedor) ou 3 "
          u"(Destinatário)."_s,

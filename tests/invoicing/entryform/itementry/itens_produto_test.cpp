@@ -256,7 +256,7 @@ TEST_F(ItensProduto, CodigoAvulsoNormalizado)
 TEST_F(ItensProduto, DoisCFOPsNoCabecalho)
 {
     produto(QStringLiteral("000010"));
-    banco.executar(QStringLiteral("INSERT INTO CST (CODTRIBUT) VALUES ('060')"));
+    banco.executar(QStringLiteral("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('060')"));
     banco.executar(QStringLiteral("UPDATE PRODUTO SET CODTRIBUT00 = '060' WHERE CODPROD = '000010'"));
     inclusao();
     visao.textos[QStringLiteral("CFOPCabec")] = QStringLiteral("5102/5405");

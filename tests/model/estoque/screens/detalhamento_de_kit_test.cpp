@@ -101,8 +101,9 @@ protected:
         banco.executar("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATUALEST) "
                        "VALUES ('001', 'VENDA', '4', 'S')");
         banco.executar("UPDATE CDOPERC SET ICMS = 'S' WHERE CODOPER = '001'");
-        banco.executar("INSERT INTO CST (CODTRIBUT) VALUES ('000')");
-        banco.executar("INSERT INTO CST (CODTRIBUT) VALUES ('040')");
+        banco.executar("DELETE FROM CST");  // the test's own CSTs only
+        banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')");
+        banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('040')");
         banco.executar(QStringLiteral("UPDATE PARACAD SET SENHALIB = '%1'").arg(QLatin1String(kSenhaLiberacao)));
         banco.executar("UPDATE PARAFAT SET DECIMAISPRECODIGNF = 2, BAIXARLOTENAVENDA = 'S'");
         banco.executar("UPDATE PARATLM SET DECIMAISQTDEDIGNF = 0, ACAONFSEMESTOQUE = 'B'");

@@ -98,16 +98,34 @@ TEST_F(RegistrosFiscais, ClassificacaoFiscal)
                     .startsWith(QStringLiteral("Ocorreu um erro ao tentar inserir os dados da TClasfiscDao.\rMotivo: ")));
 }
 
+// A new database carries the ICMS situation codes, each origin digit with
+// each situation code, so that the first invoice's items find their CST.
+TEST_F(RegistrosFiscais, BancoNovoTrazOsCstsDoIcms)
+{
+    EXPECT_EQ(banco.valor("SELECT COUNT(*) FROM CST").toInt(), 99);
+    EXPECT_EQ(banco.valor("SELECT LIST(CODTRIBUT, ' ') FROM (SELECT CODTRIBUT FROM CST WHERE CODTRIBUT STARTING "
+                          "WITH '0' ORDER BY CODTRIBUT)")
+                  .toString(),
+              QStringLiteral("000 010 020 030 040 041 050 051 060 070 090"));
+    TCstDaoImpl csts(cn.get());
+    for (const char* codigo : {"000", "041", "590", "860"}) {
+        const auto cst = csts.RetornarCst(QLatin1String(codigo));
+        ASSERT_TRUE(cst) << codigo;
+        EXPECT_EQ(cst->GetNaogeracreditoicms(), QStringLiteral("N")) << codigo;
+    }
+    EXPECT_FALSE(csts.RetornarCst(QStringLiteral("900")));
+}
+
 TEST_F(RegistrosFiscais, CstESegmentos)
 {
-    banco.executar("INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS, TIPOICMSDAPI) VALUES ('040', 'I', '02')");
+    banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS, TIPOICMSDAPI) VALUES ('040', 'I', '02')");
     TCstDaoImpl csts(cn.get());
     auto cst = csts.RetornarCst(QStringLiteral("040"));
     ASSERT_TRUE(cst);
     EXPECT_EQ(cst->GetIsentooutras(), QStringLiteral("I"));
     EXPECT_EQ(cst->GetTipoicmsdapi(), QStringLiteral("02"));
     EXPECT_EQ(cst->GetNaogeracreditoicms(), QStringLiteral("N"));
-    EXPECT_FALSE(csts.RetornarCst(QStringLiteral("000")));
+    EXPECT_FALSE(csts.RetornarCst(QStringLiteral("999")));
 
     TCadsegmDao segmentos(cn.get());
     EXPECT_FALSE(segmentos.RetornarLista());

@@ -307,7 +307,7 @@ TEST_F(ImpostoCfop, QuestoesDeImpostosDosItensDoPedido)
 {
     banco.executar("INSERT INTO CSOSN_PROD (CODCSOSN, CODPROD, OPERACAO, TIPOPESSOA, PADRAO) "
                    "VALUES ('0500', '000001', 1, 1, 1)");
-    banco.executar("INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('040', '1')");
+    banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT, ISENTOOUTRAS) VALUES ('040', '1')");
 
     TImpostosPedido impostos;
     TProduto produto;
@@ -315,7 +315,7 @@ TEST_F(ImpostoCfop, QuestoesDeImpostosDosItensDoPedido)
     EXPECT_EQ(impostos.RetornaCSOSNProduto(cliente.get(), produto), QStringLiteral("0500"));
     EXPECT_EQ(impostos.RetornaCSOSNProduto(nullptr, produto), QString());
     EXPECT_EQ(impostos.RetornaIsentoOutrasCst(QStringLiteral("040")), std::optional<QString>(QStringLiteral("1")));
-    EXPECT_EQ(impostos.RetornaIsentoOutrasCst(QStringLiteral("041")), std::nullopt);
+    EXPECT_EQ(impostos.RetornaIsentoOutrasCst(QStringLiteral("099")), std::nullopt);
 }
 
 }  // namespace

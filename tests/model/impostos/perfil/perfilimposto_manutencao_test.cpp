@@ -219,7 +219,8 @@ TEST_F(ManutencaoDePerfis, VinculosDoProduto)
 TEST_F(ManutencaoDePerfis, ChecagemDeCodigosEPesquisa)
 {
     auto* c = TPerfilImpostoController::getInstancia();
-    banco.executar("INSERT INTO CST (CODTRIBUT) VALUES ('000')");
+    banco.executar("DELETE FROM CST");  // the test's own CSTs only
+    banco.executar("UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')");
     banco.executar("INSERT INTO CST_CFOP (CODTRIBUT, CFOP) VALUES ('000', '5102')");
     EXPECT_FALSE(c->CSTInvalido(QStringLiteral("000")));
     EXPECT_TRUE(c->CSTInvalido(QStringLiteral("090")));

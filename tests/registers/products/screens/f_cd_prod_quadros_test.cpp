@@ -89,7 +89,7 @@ protected:
         banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
         banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
         banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
-        banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
+        banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
     }
     int produtos() { return banco.valor(u"select count(*) from PRODUTO"_s).toInt(); }
 };

@@ -448,7 +448,7 @@ TEST_F(CadProdPeloMenu, IncluiConsultaAlteraEExcluiUmProdutoPelosCampos)
     banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
-    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
+    banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
     TFCdProd* tela = abre();
     ASSERT_NE(tela, nullptr);
     auto clica = [tela](const QString& Botao) {
@@ -527,8 +527,8 @@ TEST_F(CadProdPeloMenu, InconsistenciasNaListaComoPerguntaENaoNaoGrava)
     banco.executar(u"DELETE FROM TIPODEPRODUTO"_s);  // the test's own types only
     banco.executar(u"INSERT INTO TIPODEPRODUTO (CODTIPOPRODUTO, DESCRICAO) VALUES ('00', 'REVENDA')"_s);
     banco.executar(u"INSERT INTO UNIDADES (UNIDADE, FATORCONVERSAO) VALUES ('UN', 1)"_s);
-    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
-    banco.executar(u"INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
+    banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('000')"_s);
+    banco.executar(u"UPDATE OR INSERT INTO CST (CODTRIBUT) VALUES ('060')"_s);
     banco.executar(u"UPDATE PARACAD SET ICMSPORREGIAO = 'N'"_s);
     banco.executar(u"INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, GRADE, TIPOPROD, CODTIPOPRODUTO, UNIDADEENT, "
                    u"UNIDADESAIDA, CODTRIBUT00, PRECO, PRECO2, PRECO3, PRECO4) VALUES ('000100', 'CAFE', 'S', 0, 'T', "
