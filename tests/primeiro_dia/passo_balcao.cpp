@@ -31,13 +31,8 @@ void PrimeiroDia::ajustarParametrosDoBalcao()
     EXPECT_EQ(vistas(), "Conta Caixa não Cadastrada!");
     EXPECT_EQ(filho(locais, "MercContCx")->text(), QStringLiteral(".."));
     dialogos->limpar();
-    const int antes = janela->AreaMdi()->subWindowList().size();
-    clicar(locais, "BtMaisMercContCx");
-    const auto subs = janela->AreaMdi()->subWindowList();
-    ASSERT_GT(subs.size(), antes) << "the \"+\" opened no register " << vistas();
-    QWidget* contas = subs.last()->widget();
-    janela->AreaMdi()->setActiveSubWindow(subs.last());
-    QApplication::processEvents();
+    QWidget* contas = abertaPeloBotao(locais, "BtMaisMercContCx");
+    ASSERT_NE(contas, nullptr);
     EXPECT_EQ(contas->windowTitle(), QStringLiteral("Cadastro de Contas Caixa"));
     struct ContaNova {
         const char* codigo;
@@ -64,8 +59,7 @@ void PrimeiroDia::ajustarParametrosDoBalcao()
                                    "FROM PCONTAS ORDER BY CONTACX)")),
               "01:C:RECEITAS 0101:C:VENDAS 0101001:C:VENDAS DE MERCADORIAS");
     codigos.contaCaixa = QStringLiteral("0101001");
-    janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(locais->parentWidget()));
-    QApplication::processEvents();
+    voltarPara(locais);
 
     teclar(locais, "TpDocPDVN", QStringLiteral("DP"));
     teclar(locais, "TpDocPdvCart", QStringLiteral("DP"));

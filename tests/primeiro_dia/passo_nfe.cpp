@@ -142,13 +142,8 @@ void PrimeiroDia::configurarNFe()
 // has its own menu item.
 void PrimeiroDia::prepararCadastrosNFe()
 {
-    QWidget* clientes = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Clientes"), QStringLiteral("&Clientes")});
+    QWidget* clientes = abrirClienteEmAlteracao();
     ASSERT_NE(clientes, nullptr);
-    clicar(clientes, "BtAlt");
-    teclar(clientes, "CodCliente", codigos.cliente);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(filho(clientes, "Nome")->text(), QStringLiteral("MARIA DA SILVA"));
     teclar(clientes, "TipoCliente", QStringLiteral("0"));
     auto* unico = filho<QCheckBox>(clientes, "chkEnderecoUnico");
     ASSERT_NE(unico, nullptr);

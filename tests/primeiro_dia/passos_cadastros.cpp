@@ -168,13 +168,8 @@ void PrimeiroDia::cadastrarOperacao()
     clicar(operacoes, "BtInc");
     codigos.operacao = filho(operacoes, "CodOper")->text();
     EXPECT_EQ(codigos.operacao, QStringLiteral("001"));
-    const int antes = janela->AreaMdi()->subWindowList().size();
-    clicar(operacoes, "IncCfop");
-    const auto subs = janela->AreaMdi()->subWindowList();
-    ASSERT_GT(subs.size(), antes) << "Inclui Cfop´s opened no screen";
-    QWidget* cfops = subs.last()->widget();
-    janela->AreaMdi()->setActiveSubWindow(subs.last());
-    QApplication::processEvents();
+    QWidget* cfops = abertaPeloBotao(operacoes, "IncCfop");
+    ASSERT_NE(cfops, nullptr);
     tecla(cfops, Qt::Key_F2);
     digitar(cfops, "CodCFOP", QStringLiteral("5102"));
     teclar(cfops, "Descricao", QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS"));
@@ -187,8 +182,7 @@ void PrimeiroDia::cadastrarOperacao()
     EXPECT_EQ(linha(QStringLiteral("SELECT CFOP || '|' || ENTRADASAIDA || '|' || PROCEDENCIA FROM CFOP")),
               "5102|1|0");
 
-    janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(operacoes->parentWidget()));
-    QApplication::processEvents();
+    voltarPara(operacoes);
     teclar(operacoes, "Descricao", QStringLiteral("VENDA"));
     escolher(operacoes, "TpOperacao", 1);
     auto* nop = filho(operacoes, "NOP");
@@ -274,8 +268,9 @@ QString PrimeiroDia::cadastrarProduto(QWidget* Produtos, const QString& Descrica
     teclar(Produtos, "TipoProd", QStringLiteral("T"));
     teclar(Produtos, "TipoProduto", QStringLiteral("00"));
     // The type's name shows beside its code, from the register's list.
-    if (auto* tipo = filho<QComboBox>(Produtos, "MostraTipoProduto"))
+    if (auto* tipo = filho<QComboBox>(Produtos, "MostraTipoProduto")) {
         EXPECT_EQ(tipo->currentText(), QStringLiteral("Mercadoria para Revenda"));
+    }
     teclar(Produtos, "Descricao", Descricao);
     teclar(Produtos, "CodGrupo", codigos.grupo);
     teclar(Produtos, "UnidadeEnt", codigos.unidade);
@@ -319,13 +314,8 @@ void PrimeiroDia::ajustarParametrosGerais()
     // A new installation has no document types: the receivables of an
     // invoice and of an order get theirs from the register the button
     // beside the invoice's type opens.
-    const int antes = janela->AreaMdi()->subWindowList().size();
-    clicar(parametros, "SpeedButton1");
-    const auto subs = janela->AreaMdi()->subWindowList();
-    ASSERT_GT(subs.size(), antes) << "the document types' button opened no register";
-    QWidget* tipos = subs.last()->widget();
-    janela->AreaMdi()->setActiveSubWindow(subs.last());
-    QApplication::processEvents();
+    QWidget* tipos = abertaPeloBotao(parametros, "SpeedButton1");
+    ASSERT_NE(tipos, nullptr);
     tecla(tipos, Qt::Key_F2);
     for (const auto& [tipo, descricao] : {std::pair{"dp", "duplicata"}, std::pair{"pd", "pedido"}}) {
         digitar(tipos, "TipoDocto", QLatin1String(tipo));
@@ -338,8 +328,7 @@ void PrimeiroDia::ajustarParametrosGerais()
     EXPECT_EQ(linha(QStringLiteral("SELECT LIST(TIPODOCTO || '=' || DESCTIPO, ' ') FROM (SELECT * FROM TIPODOC "
                                    "ORDER BY TIPODOCTO)")),
               "DP=DUPLICATA PD=PEDIDO");
-    janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(parametros->parentWidget()));
-    QApplication::processEvents();
+    voltarPara(parametros);
     teclar(parametros, "TipoDoctoNf", QStringLiteral("DP"));
     teclar(parametros, "TipoDoctoPed", QStringLiteral("PD"));
     // The order of the product search's keys, none of them given yet.
@@ -418,20 +407,10 @@ void PrimeiroDia::cadastrarCliente()
 // customer open for alteration, and types a term of 30 days.
 void PrimeiroDia::cadastrarPrazo()
 {
-    QWidget* clientes = abrir({QStringLiteral("C&adastros"), QStringLiteral("&Clientes"), QStringLiteral("&Clientes")});
+    QWidget* clientes = abrirClienteEmAlteracao();
     ASSERT_NE(clientes, nullptr);
-    clicar(clientes, "BtAlt");
-    teclar(clientes, "CodCliente", codigos.cliente);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(filho(clientes, "Nome")->text(), QStringLiteral("MARIA DA SILVA"));
-    const int antes = janela->AreaMdi()->subWindowList().size();
-    clicar(clientes, "BtIncluiPrazo");
-    const auto subs = janela->AreaMdi()->subWindowList();
-    ASSERT_GT(subs.size(), antes) << "the customer's \"+\" opened no payment term register";
-    QWidget* prazos = subs.last()->widget();
-    janela->AreaMdi()->setActiveSubWindow(subs.last());
-    QApplication::processEvents();
+    QWidget* prazos = abertaPeloBotao(clientes, "BtIncluiPrazo");
+    ASSERT_NE(prazos, nullptr);
     EXPECT_EQ(prazos->windowTitle(), QStringLiteral("Cadastro de Prazos de Pagamento"));
     tecla(prazos, Qt::Key_F2);
     codigos.prazo = filho(prazos, "CodPrazo")->text();
@@ -448,8 +427,7 @@ void PrimeiroDia::cadastrarPrazo()
                                    "NUMERIC(9, 2)) FROM CONDPAG WHERE CODPRAZO = '001'")),
               "TRINTA DIAS|30|100.00");
 
-    janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(clientes->parentWidget()));
-    QApplication::processEvents();
+    voltarPara(clientes);
     dialogos->responder(true);
     clicar(clientes, "BtCancelar");
     fechar(clientes);

@@ -213,6 +213,42 @@ protected:
         QApplication::processEvents();
         return tela;
     }
+    // The screen a button of Tela opens as a new child window, brought to
+    // the front (nullptr, and a failure, when the button opened none).
+    QWidget* abertaPeloBotao(QWidget* Tela, const char* Botao)
+    {
+        const int antes = janela->AreaMdi()->subWindowList().size();
+        clicar(Tela, Botao);
+        const auto subs = janela->AreaMdi()->subWindowList();
+        if (subs.size() <= antes) {
+            ADD_FAILURE() << Botao << " opened no screen " << vistas();
+            return nullptr;
+        }
+        QWidget* tela = subs.last()->widget();
+        janela->AreaMdi()->setActiveSubWindow(subs.last());
+        QApplication::processEvents();
+        return tela;
+    }
+    // Back to a screen left behind another one.
+    void voltarPara(QWidget* Tela)
+    {
+        janela->AreaMdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(Tela->parentWidget()));
+        QApplication::processEvents();
+    }
+    // The customer register, with the day's customer opened for alteration.
+    QWidget* abrirClienteEmAlteracao()
+    {
+        QWidget* clientes =
+            abrir({QStringLiteral("C&adastros"), QStringLiteral("&Clientes"), QStringLiteral("&Clientes")});
+        if (!clientes)
+            return nullptr;
+        clicar(clientes, "BtAlt");
+        teclar(clientes, "CodCliente", codigos.cliente);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(filho(clientes, "Nome")->text(), QStringLiteral("MARIA DA SILVA"));
+        return clientes;
+    }
     void fechar(QWidget* Tela)
     {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(Tela->parentWidget()))
