@@ -8,6 +8,8 @@
 
 #include "core/screens/radio_group.h"
 
+#include <QPointer>
+
 namespace primeiro_dia {
 
 // The local order parameters the counter needs: the operation its orders
@@ -228,8 +230,9 @@ void PrimeiroDia::venderNoBalcao()
     EXPECT_EQ(vistas(), "");
 
     tecla(lanca, Qt::Key_F12);
-    auto* fechamento = janela->findChild<QWidget*>(QStringLiteral("FPDVEnc"));
-    ASSERT_NE(fechamento, nullptr);
+    // The closing frees itself once it has closed the sale.
+    QPointer<QWidget> fechamento = janela->findChild<QWidget*>(QStringLiteral("FPDVEnc"));
+    ASSERT_NE(fechamento.data(), nullptr);
     EXPECT_TRUE(fechamento->isVisible());
     EXPECT_EQ(fechamento->windowTitle(), QStringLiteral("Finalizar Venda"));
     QApplication::setActiveWindow(fechamento);
@@ -262,7 +265,7 @@ void PrimeiroDia::venderNoBalcao()
     EXPECT_EQ(vistas(), "Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.");
     dialogos->limpar();
     // The closing goes; "Lançamentos" waits for the next order.
-    EXPECT_FALSE(fechamento->isVisible());
+    EXPECT_TRUE(!fechamento || !fechamento->isVisible());
     EXPECT_EQ(filho(lanca, "TotalPedido")->text(), QStringLiteral("0,00"));
 
     // The day's other orders and their rows are not the counter's.
